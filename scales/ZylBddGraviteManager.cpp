@@ -1,0 +1,7 @@
+#include "ZylBddGraviteManager.h"
+
+// Filled next with the default rows of a new analysis.
+bool ZylBddGraviteManager::createDefaultGravite()
+{
+    return true;
+}

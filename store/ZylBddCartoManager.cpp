@@ -1,0 +1,7 @@
+#include "ZylBddCartoManager.h"
+
+// Filled next with the default rows of a new analysis.
+bool ZylBddCartoManager::createDefaultCarto()
+{
+    return true;
+}
