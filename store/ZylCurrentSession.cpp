@@ -1,0 +1,27 @@
+#include "ZylCurrentSession.h"
+
+ZylCurrentSession *ZylCurrentSession::instance()
+{
+    static ZylCurrentSession holder;
+    return &holder;
+}
+
+QVariant ZylCurrentSession::currentUserId()
+{
+    return instance()->m_userId;
+}
+
+void ZylCurrentSession::setCurrentUserId(const QVariant &id)
+{
+    instance()->m_userId = id;
+}
+
+QVariant ZylCurrentSession::currentAnalyseId()
+{
+    return instance()->m_analyseId;
+}
+
+void ZylCurrentSession::setCurrentAnalyseId(const QVariant &id)
+{
+    instance()->m_analyseId = id;
+}
