@@ -1,0 +1,6 @@
+#include "ZylBaseDelegate.h"
+
+ZylBaseDelegate::ZylBaseDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
