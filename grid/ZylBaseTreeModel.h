@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStandardItemModel>
+
+class QDomNode;
+class QStandardItem;
+class QXmlStreamWriter;
+
+// Item model of the reference-base trees: one column of texts, stored in the
+// tree XML format (an "invisible_root" document element holding "node"
+// elements with a "title" for items with children and "leaf" elements for
+// the others).
+class ZylBaseTreeModel : public QStandardItemModel
+{
+    Q_OBJECT
+public:
+    enum XmlLoadStatus {
+        XmlLoaded,     // the file was parsed and its items read
+        XmlMissing,    // no file, or a file with nothing in it
+        XmlUnreadable  // a file that cannot be opened or parsed
+    };
+    Q_ENUM(XmlLoadStatus)
+
+    explicit ZylBaseTreeModel(const QString& firstItemText, QObject* parent = nullptr);
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Clears the model, then reads the file; an unreadable file leaves it empty.
+    XmlLoadStatus loadTreeFromXml(const QString& fileName);
+    // Reads the file in place of the tree only when it holds a tree; the
+    // tree is kept as it is otherwise.
+    XmlLoadStatus importTreeFromXml(const QString& fileName);
+    // Writes through a temporary file that replaces the old one only once
+    // the whole tree is written; false when nothing could be written.
+    bool saveTreeToXml(const QString& fileName) const;
+
+private:
+    static XmlLoadStatus parseFile(const QString& fileName, class QDomDocument& document);
+    void readSiblings(QDomNode node, QStandardItem* parent);
+    void writeItem(QXmlStreamWriter& writer, const QStandardItem* item) const;
+};

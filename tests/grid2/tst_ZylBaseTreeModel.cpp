@@ -1,0 +1,205 @@
+#include "ZylBaseTreeModel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// "text" for a leaf, "text(child,child)" for an item with children.
+QString describe(const QStandardItem* item)
+{
+    QStringList children;
+    for (int row = 0; row < item->rowCount(); ++row)
+        children << describe(item->child(row));
+    const QString text = item->text();
+    return children.isEmpty() ? text : text + "(" + children.join(",") + ")";
+}
+
+QString describe(const ZylBaseTreeModel& model)
+{
+    return describe(model.invisibleRootItem());
+}
+
+} // namespace
+
+class TestZylBaseTreeModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void startsWithItsFirstItem()
+    {
+        ZylBaseTreeModel model("Base danger");
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.item(0, 0)->text(), QString("Base danger"));
+        const Qt::ItemFlags itemFlags = model.flags(model.index(0, 0));
+        for (Qt::ItemFlag flag : {Qt::ItemIsSelectable, Qt::ItemIsEditable, Qt::ItemIsDragEnabled,
+                                  Qt::ItemIsDropEnabled, Qt::ItemIsEnabled})
+            QVERIFY(itemFlags.testFlag(flag));
+        const Qt::ItemFlags rootFlags = model.flags(QModelIndex());
+        QVERIFY(rootFlags.testFlag(Qt::ItemIsDropEnabled));
+        QVERIFY(!rootFlags.testFlag(Qt::ItemIsDragEnabled));
+    }
+
+    void writesTheExactBytesOfASmallTree()
+    {
+        ZylBaseTreeModel model("Base danger");
+        QStandardItem* root = model.item(0, 0);
+        auto* fire = new QStandardItem("Incendie & <explosion>");
+        fire->appendRow(new QStandardItem("Nappe"));
+        fire->appendRow(new QStandardItem(""));
+        root->appendRow(fire);
+        root->appendRow(new QStandardItem("Chute \"d'objet\""));
+        auto* empty = new QStandardItem("");
+        empty->appendRow(new QStandardItem("é"));
+        root->appendRow(empty);
+
+        const QString path = m_dir.filePath("tree.xml");
+        QVERIFY(model.saveTreeToXml(path));
+        const QByteArray expected =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<invisible_root>\n"
+            "    <node title=\"Base danger\">\n"
+            "        <node title=\"Incendie &amp; &lt;explosion&gt;\">\n"
+            "            <leaf>Nappe</leaf>\n"
+            "            <leaf></leaf>\n"
+            "        </node>\n"
+            "        <leaf>Chute &quot;d'objet&quot;</leaf>\n"
+            "        <node title=\"\">\n"
+            "            <leaf>\xc3\xa9</leaf>\n"
+            "        </node>\n"
+            "    </node>\n"
+            "</invisible_root>\n";
+        QCOMPARE(readAll(path), expected);
+
+        // Reading and writing again changes nothing, empty texts included.
+        ZylBaseTreeModel reread("");
+        QCOMPARE(reread.loadTreeFromXml(path), ZylBaseTreeModel::XmlLoaded);
+        QCOMPARE(describe(reread), describe(model));
+        const QString again = m_dir.filePath("again.xml");
+        QVERIFY(reread.saveTreeToXml(again));
+        QCOMPARE(readAll(again), expected);
+    }
+
+    void singleRootIsOneLeaf()
+    {
+        ZylBaseTreeModel model("Base systeme");
+        const QString path = m_dir.filePath("single.xml");
+        QVERIFY(model.saveTreeToXml(path));
+        QCOMPARE(readAll(path), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                           "<invisible_root>\n"
+                                           "    <leaf>Base systeme</leaf>\n"
+                                           "</invisible_root>\n"));
+        ZylBaseTreeModel reread("x");
+        reread.loadTreeFromXml(path);
+        QCOMPARE(describe(reread), QString("(Base systeme)"));
+    }
+
+    void readsTolerantly_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("tree");
+
+        QTest::newRow("comments anywhere")
+            << QByteArray("<?xml version=\"1.0\"?><!-- a --><invisible_root><!-- b -->"
+                          "<node title=\"R\"><!-- c --><leaf>A</leaf><leaf>B<!-- d --></leaf></node>"
+                          "</invisible_root>")
+            << "(R(A,B))";
+        QTest::newRow("other document element")
+            << QByteArray("<arbre><node title=\"R\"><leaf>A</leaf></node><leaf>S</leaf></arbre>")
+            << "(R(A),S)";
+        QTest::newRow("element names play no part")
+            << QByteArray("<r><groupe title=\"G\" id=\"7\"><x>A</x></groupe></r>") << "(G(A))";
+        QTest::newRow("node without title")
+            << QByteArray("<r><node><leaf>A</leaf></node></r>") << "((A))";
+        QTest::newRow("empty elements are items")
+            << QByteArray("<r><node title=\"R\"><leaf/><leaf></leaf><node title=\"T\"/></node></r>")
+            << "(R(,,T))";
+        QTest::newRow("indented file") << QByteArray("<r>\n  <node title=\"R\">\n    <leaf>A</leaf>\n"
+                                                     "  </node>\n</r>\n")
+                                       << "(R(A))";
+        QTest::newRow("empty document element") << QByteArray("<invisible_root/>") << "";
+    }
+
+    void readsTolerantly()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, tree);
+        const QString path = m_dir.filePath("in.xml");
+        writeFile(path, xml);
+        ZylBaseTreeModel model("old");
+        QCOMPARE(model.loadTreeFromXml(path), ZylBaseTreeModel::XmlLoaded);
+        QCOMPARE(describe(model), tree);
+    }
+
+    void reportsFilesThatHoldNoTree_data()
+    {
+        QTest::addColumn<QByteArray>("xml"); // null: no file at all
+        QTest::addColumn<int>("status");
+        QTest::newRow("missing") << QByteArray() << int(ZylBaseTreeModel::XmlMissing);
+        QTest::newRow("empty") << QByteArray("") << int(ZylBaseTreeModel::XmlMissing);
+        QTest::newRow("malformed") << QByteArray("<r><node title=\"R\"><leaf>A</node></r>")
+                                   << int(ZylBaseTreeModel::XmlUnreadable);
+        QTest::newRow("not xml") << QByteArray("Base danger") << int(ZylBaseTreeModel::XmlUnreadable);
+    }
+
+    void reportsFilesThatHoldNoTree()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, status);
+        const QString path = m_dir.filePath("bad.xml");
+        QFile::remove(path);
+        if (!xml.isNull())
+            writeFile(path, xml);
+
+        ZylBaseTreeModel loaded("old");
+        QCOMPARE(int(loaded.loadTreeFromXml(path)), status);
+        QCOMPARE(loaded.rowCount(), 0);
+
+        // An import keeps the tree it cannot replace.
+        ZylBaseTreeModel imported("old");
+        QCOMPARE(int(imported.importTreeFromXml(path)), status);
+        QCOMPARE(describe(imported), QString("(old)"));
+    }
+
+    void importReplacesTheTree()
+    {
+        const QString path = m_dir.filePath("import.xml");
+        writeFile(path, "<r><node title=\"N\"><leaf>A</leaf></node></r>");
+        ZylBaseTreeModel model("old");
+        QCOMPARE(model.importTreeFromXml(path), ZylBaseTreeModel::XmlLoaded);
+        QCOMPARE(describe(model), QString("(N(A))"));
+    }
+
+    void failedSaveReportsIt()
+    {
+        ZylBaseTreeModel model("new");
+        QVERIFY(!model.saveTreeToXml(m_dir.filePath("missing-dir/tree.xml")));
+        // A directory in the way is left as it is.
+        QVERIFY(QDir(m_dir.path()).mkdir("taken.xml"));
+        QVERIFY(!model.saveTreeToXml(m_dir.filePath("taken.xml")));
+        QVERIFY(QFileInfo(m_dir.filePath("taken.xml")).isDir());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestZylBaseTreeModel)
+#include "tst_ZylBaseTreeModel.moc"
