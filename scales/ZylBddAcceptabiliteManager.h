@@ -1,13 +1,19 @@
 #ifndef ZYLBDDACCEPTABILITEMANAGER_H
 #define ZYLBDDACCEPTABILITEMANAGER_H
 
+#include "ZylCell.h"
+
 #include <QObject>
 
+// The acceptability matrix of an analysis, rows from likelihood V5 down to V1.
 class ZylBddAcceptabiliteManager : public QObject
 {
     Q_OBJECT
 public:
     static bool createDefaultAcceptabilite();
+    static ZylGrid getAcceptabilite(int idAnalyse);
+    static ZylGrid getAcceptabilite();
+    static bool saveAcceptabilite(const ZylGrid &grid);
 
 private:
     ZylBddAcceptabiliteManager() = delete;

@@ -1,13 +1,19 @@
 #ifndef ZYLBDDVRAISEMBLANCEMANAGER_H
 #define ZYLBDDVRAISEMBLANCEMANAGER_H
 
+#include "ZylCell.h"
+
 #include <QObject>
 
+// The likelihood scale of an analysis.
 class ZylBddVraisemblanceManager : public QObject
 {
     Q_OBJECT
 public:
     static bool createDefaultVraisemblance();
+    static ZylGrid getVraisemblance(int idAnalyse);
+    static ZylGrid getVraisemblance();
+    static bool saveVraisemblance(const ZylGrid &grid);
 
 private:
     ZylBddVraisemblanceManager() = delete;

@@ -1,13 +1,19 @@
 #ifndef ZYLCRITICITEMANAGER_H
 #define ZYLCRITICITEMANAGER_H
 
+#include "ZylCell.h"
+
 #include <QObject>
 
+// The criticity classes of an analysis.
 class ZylCriticiteManager : public QObject
 {
     Q_OBJECT
 public:
     static bool createDefaultCriticite();
+    static ZylGrid getCriticite(int idAnalyse);
+    static ZylGrid getCriticite();
+    static bool saveCriticite(const ZylGrid &grid);
 
 private:
     ZylCriticiteManager() = delete;

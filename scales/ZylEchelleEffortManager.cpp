@@ -1,7 +1,50 @@
 #include "ZylEchelleEffortManager.h"
 
-// Filled next with the default rows of a new analysis.
+#include "ZylBddSql.h"
+#include "ZylScaleTable.h"
+
+namespace {
+const QString kTable = QStringLiteral("zylbddechelleeffort");
+}
+
+// Class 0 has one line; classes 1 to 3 five lines each, the title on the first.
 bool ZylEchelleEffortManager::createDefaultEchelleEffort()
 {
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return true;
+    const QStringList levels = {QStringLiteral("Nul"), tr("Faible"), tr("Modéré"), tr("Important")};
+    const QStringList titles = {tr("Effort nul"), tr("Très faible à faible effort"), tr("Effort modéré"), tr("Effort important à très important")};
+    const QStringList fields = {QStringLiteral("classe"), QStringLiteral("level"), QStringLiteral("subIndex"),
+                                QStringLiteral("titles")};
+    for (int k = 0; k < 4; ++k) {
+        const int lines = k == 0 ? 1 : 5;
+        for (int line = 0; line < lines; ++line)
+            ZylScaleTable::insert(kTable, fields,
+                                  {QStringLiteral("E%1").arg(k), levels.at(k), k * 10 + line,
+                                   line == 0 ? QVariant(titles.at(k)) : QVariant(QVariant::String)},
+                                  idAnalyse);
+    }
     return true;
+}
+
+ZylGrid ZylEchelleEffortManager::getEchelleEffort(int idAnalyse)
+{
+    return ZylScaleTable::load(kTable,
+                               {{QStringLiteral("id"), ZylScaleTable::Integer},
+                                {QStringLiteral("classe"), ZylScaleTable::Text},
+                                {QStringLiteral("level"), ZylScaleTable::Text},
+                                {QStringLiteral("subIndex"), ZylScaleTable::Integer},
+                                {QStringLiteral("titles"), ZylScaleTable::Text}},
+                               idAnalyse);
+}
+
+ZylGrid ZylEchelleEffortManager::getEchelleEffort()
+{
+    return getEchelleEffort(ZylBddSql::currentAnalyseId());
+}
+
+bool ZylEchelleEffortManager::saveEchelleEffort(const ZylGrid &grid)
+{
+    return ZylScaleTable::save(kTable, grid, {{QStringLiteral("titles"), ZylScaleTable::Raw}}, {4});
 }

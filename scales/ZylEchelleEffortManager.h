@@ -1,13 +1,19 @@
 #ifndef ZYLECHELLEEFFORTMANAGER_H
 #define ZYLECHELLEEFFORTMANAGER_H
 
+#include "ZylCell.h"
+
 #include <QObject>
 
+// The effort scale of an analysis.
 class ZylEchelleEffortManager : public QObject
 {
     Q_OBJECT
 public:
     static bool createDefaultEchelleEffort();
+    static ZylGrid getEchelleEffort(int idAnalyse);
+    static ZylGrid getEchelleEffort();
+    static bool saveEchelleEffort(const ZylGrid &grid);
 
 private:
     ZylEchelleEffortManager() = delete;

@@ -1,13 +1,19 @@
 #ifndef ZYLECHELLEPERTEMANAGER_H
 #define ZYLECHELLEPERTEMANAGER_H
 
+#include "ZylCell.h"
+
 #include <QObject>
 
+// The loss scale of an analysis.
 class ZylEchellePerteManager : public QObject
 {
     Q_OBJECT
 public:
     static bool createDefaultEchellePerte();
+    static ZylGrid getEchellePerte(int idAnalyse);
+    static ZylGrid getEchellePerte();
+    static bool saveEchellePerte(const ZylGrid &grid);
 
 private:
     ZylEchellePerteManager() = delete;

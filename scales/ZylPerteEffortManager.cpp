@@ -1,7 +1,198 @@
 #include "ZylPerteEffortManager.h"
 
-// Filled next with the default rows of a new analysis.
+#include "ZylBddGridTransaction.h"
+#include "ZylBddSql.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kGravite = QStringLiteral("zylbddperteeffortgravite");
+const QString kDanger = QStringLiteral("zylbddperteeffortdanger");
+const QString kSysteme = QStringLiteral("zylbddperteeffortsysteme");
+const QString kId = QStringLiteral("id");
+const QString kAnalyseId = QStringLiteral("analyse_id");
+
+// The eight values in grid order (columns 2 to 9).
+const QStringList &valueFields()
+{
+    static const QStringList fields = {QStringLiteral("incertitudePerte"), QStringLiteral("indexPerte1"),
+                                       QStringLiteral("indexPerte2"),      QStringLiteral("indexPerte3"),
+                                       QStringLiteral("incertitudeEffort"), QStringLiteral("indexEffort1"),
+                                       QStringLiteral("indexEffort2"),     QStringLiteral("indexEffort3")};
+    return fields;
+}
+
+const QVariantList kGraviteDefaults = {150, 50, 250, 750, 50, 250, 500, 50};
+const QVariantList kIndexDefaults = {50, 50, 150, 500, 50, 50, 250, 750};
+
+ZylGridRow gridRow(int row, int id, const QString &label, const QSqlQuery &query, int firstValue)
+{
+    ZylGridRow line;
+    line.reserve(10);
+    line.append(ZylCell(id, row, 0));
+    line.append(ZylCell(label, row, 1));
+    for (int i = 0; i < 8; ++i)
+        line.append(ZylCell(query.value(firstValue + i).toInt(), row, 2 + i));
+    return line;
+}
+
+} // namespace
+
 bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
 {
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return true;
+    QStringList fields = {QStringLiteral("index")};
+    fields << valueFields() << kAnalyseId;
+    const QString sql = ZylBddSql::insertStatement(kGravite, fields);
+    for (int n = 1; n <= 5; ++n) {
+        QVariantList values = {QStringLiteral("G%1").arg(n)};
+        values << kGraviteDefaults << idAnalyse;
+        ZylBddSql::run(sql, values);
+    }
     return true;
+}
+
+ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
+{
+    ZylGrid grid;
+    if (idAnalyse < 0)
+        return grid;
+    const QString indexTable = danger ? QStringLiteral("zylbddindexdanger") : QStringLiteral("zylbddindexsysteme");
+    const QString valueTable = danger ? kDanger : kSysteme;
+    const QString owner = danger ? QStringLiteral("danger_id") : QStringLiteral("systeme_id");
+
+    struct IndexRow
+    {
+        int id;
+        QString code;
+    };
+    QVector<IndexRow> indexes;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(indexTable, {kId, QStringLiteral("index")}, {kAnalyseId}, {kId}), {idAnalyse}, &ok);
+    while (ok && query.next())
+        indexes.append({query.value(0).toInt(), query.value(1).toString()});
+
+    QStringList fields = {kId};
+    fields << valueFields();
+    const QString select = ZylBddSql::selectStatement(valueTable, fields, {owner});
+    QStringList insertFields = valueFields();
+    insertFields << owner;
+    const QString insert = ZylBddSql::insertStatement(valueTable, insertFields);
+
+    for (int i = 0; i < indexes.size(); ++i) {
+        const IndexRow &index = indexes.at(i);
+        bool found = false;
+        QSqlQuery values = ZylBddSql::select(select, {index.id}, &found);
+        if (found && values.next()) {
+            grid.append(gridRow(i, values.value(0).toInt(), index.code, values, 1));
+            continue;
+        }
+        // A danger or system the map gained since the last load: give it the defaults.
+        QVariantList defaults = kIndexDefaults;
+        defaults << index.id;
+        if (!ZylBddSql::run(insert, defaults))
+            continue;
+        QSqlQuery created = ZylBddSql::select(select, {index.id}, &found);
+        if (found && created.next())
+            grid.append(gridRow(i, created.value(0).toInt(), index.code, created, 1));
+    }
+    return grid;
+}
+
+ZylGrid ZylPerteEffortManager::getPerteEffortDanger(int idAnalyse)
+{
+    return loadPerIndex(true, idAnalyse);
+}
+
+ZylGrid ZylPerteEffortManager::getPerteEffortSysteme(int idAnalyse)
+{
+    return loadPerIndex(false, idAnalyse);
+}
+
+ZylGrid ZylPerteEffortManager::getPerteEffortGravite(int idAnalyse)
+{
+    ZylGrid grid;
+    if (idAnalyse < 0)
+        return grid;
+    QStringList fields = {kId, QStringLiteral("index")};
+    fields << valueFields();
+    bool ok = false;
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(kGravite, fields, {kAnalyseId}, {kId}), {idAnalyse}, &ok);
+    while (ok && query.next())
+        grid.append(gridRow(grid.size(), query.value(0).toInt(), query.value(1).toString(), query, 2));
+    return grid;
+}
+
+ZylGrid ZylPerteEffortManager::getPerteEffortDanger()
+{
+    return getPerteEffortDanger(ZylBddSql::currentAnalyseId());
+}
+
+ZylGrid ZylPerteEffortManager::getPerteEffortSysteme()
+{
+    return getPerteEffortSysteme(ZylBddSql::currentAnalyseId());
+}
+
+ZylGrid ZylPerteEffortManager::getPerteEffortGravite()
+{
+    return getPerteEffortGravite(ZylBddSql::currentAnalyseId());
+}
+
+// Rows are only updated, and only those that belong to the current analysis
+// (the danger and system rows through their index row).
+bool ZylPerteEffortManager::save(const QString &table, const QString &owner, const ZylGrid &grid, bool stamp)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    ZylBddGridTransaction transaction;
+    if (stamp)
+        ZylBddSql::stampAnalyse(idAnalyse);
+    QString sql = ZylBddSql::updateStatement(table, valueFields(), {kId});
+    if (owner.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(ZylBddSql::name(kAnalyseId));
+    } else {
+        const QString indexTable =
+            table == kDanger ? QStringLiteral("zylbddindexdanger") : QStringLiteral("zylbddindexsysteme");
+        sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
+                   .arg(ZylBddSql::name(owner), ZylBddSql::name(kId), ZylBddSql::table(indexTable),
+                        ZylBddSql::name(kAnalyseId));
+    }
+    QSqlQuery update(ZylBddSql::database());
+    if (!update.prepare(sql))
+        return transaction.finish(false);
+    for (const ZylGridRow &line : grid) {
+        bool isId = false;
+        const int id = line.value(0).value().toInt(&isId);
+        if (!isId)
+            continue;
+        for (int i = 0; i < 8; ++i)
+            update.bindValue(i, ZylBddSql::integer(line.value(2 + i).value()));
+        update.bindValue(8, id);
+        update.bindValue(9, idAnalyse);
+        if (!update.exec())
+            return transaction.finish(false);
+    }
+    return transaction.finish(true);
+}
+
+bool ZylPerteEffortManager::savePerteEffortDanger(const ZylGrid &grid)
+{
+    return save(kDanger, QStringLiteral("danger_id"), grid, false);
+}
+
+bool ZylPerteEffortManager::savePerteEffortSysteme(const ZylGrid &grid)
+{
+    return save(kSysteme, QStringLiteral("systeme_id"), grid, false);
+}
+
+bool ZylPerteEffortManager::savePerteEffortGravite(const ZylGrid &grid)
+{
+    return save(kGravite, QString(), grid, true);
 }

@@ -1,16 +1,58 @@
 #ifndef ZYLBDDCARTOMANAGER_H
 #define ZYLBDDCARTOMANAGER_H
 
-#include <QObject>
+#include "ZylCartoCell.h"
+#include "ZylCartoHeaderSize.h"
+#include "ZylCartoSpanRect.h"
 
+#include <QObject>
+#include <QVector>
+
+// Queries on the four map tables of an analysis: cells, merged blocks,
+// column sizes and row sizes.
 class ZylBddCartoManager : public QObject
 {
     Q_OBJECT
 public:
+    using CartoGrid = QVector<QVector<ZylCartoCell>>;
+
     static bool createDefaultCarto();
+
+    static CartoGrid getCartoCells(int idAnalyse);
+    static QVector<ZylCartoHeaderSize> getCartoHheaders(int idAnalyse);
+    static QVector<ZylCartoHeaderSize> getCartoVheaders(int idAnalyse);
+    static QVector<ZylCartoSpanRect> getCartoSpans(int idAnalyse);
+    static CartoGrid getCartoCells();
+    static QVector<ZylCartoHeaderSize> getCartoHheaders();
+    static QVector<ZylCartoHeaderSize> getCartoVheaders();
+    static QVector<ZylCartoSpanRect> getCartoSpans();
+    static int countCartoVheaders();
+
+    // Each save replaces the rows of the current analysis as a whole and
+    // returns false, with the old rows kept, when any statement fails.
+    static bool saveCartoCells(const CartoGrid &cells);
+    static bool saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes);
+    static bool saveCartoVheaders(const QVector<ZylCartoHeaderSize> &sizes);
+    static bool saveCartoSpans(const QVector<ZylCartoSpanRect> &spans);
+    // The whole map in one transaction: cells, column sizes, row sizes, spans.
+    static bool saveCarto(const CartoGrid &cells, const QVector<ZylCartoHeaderSize> &hheaders,
+                          const QVector<ZylCartoHeaderSize> &vheaders, const QVector<ZylCartoSpanRect> &spans);
+
+    static void deleteCartoCells();
+    static void deleteCartoHheaders();
+    static void deleteCartoSpans();
+    static void deleteCartoVheaders();
+
+    // Text form of the font of a new cell (Arial, 9 points).
+    static QString defaultFontText();
 
 private:
     ZylBddCartoManager() = delete;
+    static bool writeCells(int idAnalyse, const CartoGrid &cells);
+    static bool writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes, bool widths);
+    static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans);
+    static bool deleteRows(int idAnalyse, const QString &table);
+    static QVector<ZylCartoHeaderSize> readSizes(int idAnalyse, const QString &table);
 };
 
 #endif

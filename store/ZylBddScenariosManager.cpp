@@ -1,7 +1,311 @@
 #include "ZylBddScenariosManager.h"
 
-// Filled next with the default rows of a new analysis.
+#include "ZylBddGridTransaction.h"
+#include "ZylBddSql.h"
+#include "ZylScenarioColumn.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kScenarios = QStringLiteral("zylbddscenario");
+const QString kWidths = QStringLiteral("zylbddscenarioshheader");
+const QString kAnalyseId = QStringLiteral("analyse_id");
+const QString kId = QStringLiteral("id");
+const QString kPosition = QStringLiteral("position");
+
+// Stored columns of a grid row, in grid order (Ci and Cr left out).
+QVector<int> storedColumns()
+{
+    QVector<int> columns;
+    for (int c = ZylScenarioColumn::IndexDanger; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            columns << c;
+    return columns;
+}
+
+QStringList storedFields()
+{
+    QStringList fields;
+    for (int c : storedColumns())
+        fields << ZylScenarioColumn::field(c);
+    return fields;
+}
+
+// Descriptions of the gravity lines of an analysis by sub-index.
+QHash<int, QStringList> gravityLines(int idAnalyse)
+{
+    QHash<int, QStringList> lines;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbddechellegravite"),
+                                   {QStringLiteral("subIndex"), QStringLiteral("description")}, {kAnalyseId}),
+        {idAnalyse}, &ok);
+    while (ok && query.next())
+        lines[query.value(0).toInt()].append(query.value(1).toString());
+    return lines;
+}
+
+// The consequence as shown: its sub-index, "-" and the description of its
+// single gravity line. A text that matches no single line is shown (and so
+// saved back) as it was typed.
+QVariant consequenceText(const QString &stored, const QHash<int, QStringList> &lines)
+{
+    if (stored.isEmpty())
+        return QStringLiteral("");
+    const QString prefix = stored.left(2);
+    bool isNumber = false;
+    int subIndex = prefix.toInt(&isNumber, 10);
+    if (!isNumber)
+        subIndex = 0;
+    const auto found = lines.constFind(subIndex);
+    if (found != lines.constEnd() && found->size() == 1)
+        return prefix + QLatin1Char('-') + found->first();
+    return stored;
+}
+
+int cellInteger(const ZylCell &cell)
+{
+    if (cell.value().toString().isEmpty())
+        return 0;
+    return ZylBddSql::integer(cell.value());
+}
+
+} // namespace
+
+QVector<QVector<int>> ZylBddScenariosManager::acceptabilite(int idAnalyse)
+{
+    QVector<QVector<int>> matrix;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbddrefaccessibilite"),
+                                   {QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3"),
+                                    QStringLiteral("g4"), QStringLiteral("g5")},
+                                   {kAnalyseId})
+            + QStringLiteral(" ORDER BY %1 DESC").arg(ZylBddSql::name(kId)),
+        {idAnalyse}, &ok);
+    while (ok && query.next()) {
+        QVector<int> line;
+        for (int g = 0; g < 5; ++g)
+            line << query.value(g).toInt();
+        matrix.append(line);
+    }
+    return matrix;
+}
+
+int ZylBddScenariosManager::criticite(const QVector<QVector<int>> &matrix, int v, int g)
+{
+    if (v < 1 || v > matrix.size() || g < 1 || g > 5)
+        return 0;
+    return matrix.at(v - 1).value(g - 1);
+}
+
+ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse)
+{
+    ZylGrid grid;
+    if (idAnalyse < 0)
+        return grid;
+    QStringList fields = {kId};
+    fields << storedFields();
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kScenarios, fields, {kAnalyseId}, {kPosition, kId}),
+                                        {idAnalyse}, &ok);
+    if (!ok)
+        return grid;
+
+    // Read once per load, so the derived columns follow the current scales.
+    const QHash<int, QStringList> lines = gravityLines(idAnalyse);
+    const QVector<QVector<int>> matrix = acceptabilite(idAnalyse);
+    const QVector<int> columns = storedColumns();
+    while (query.next()) {
+        const int row = grid.size();
+        ZylGridRow line(ZylScenarioColumn::Count);
+        line[0] = ZylCell(query.value(0).toInt(), row, 0);
+        for (int i = 0; i < columns.size(); ++i) {
+            const int c = columns.at(i);
+            const QVariant stored = query.value(i + 1);
+            QVariant value;
+            if (c == ZylScenarioColumn::Consequences)
+                value = consequenceText(stored.toString(), lines);
+            else if (ZylScenarioColumn::isInteger(c))
+                value = stored.toInt();
+            else
+                value = ZylBddSql::text(stored);
+            line[c] = ZylCell(value, row, c);
+        }
+        const int ci = criticite(matrix, line[ZylScenarioColumn::Vi].value().toInt(),
+                                 line[ZylScenarioColumn::Gi].value().toInt());
+        const int cr = criticite(matrix, line[ZylScenarioColumn::Vr].value().toInt(),
+                                 line[ZylScenarioColumn::Gr].value().toInt());
+        line[ZylScenarioColumn::Ci] = ZylCell(ci, row, ZylScenarioColumn::Ci);
+        line[ZylScenarioColumn::Cr] = ZylCell(cr, row, ZylScenarioColumn::Cr);
+        grid.append(line);
+    }
+    return grid;
+}
+
+ZylGrid ZylBddScenariosManager::getScenarios()
+{
+    return getScenarios(ZylBddSql::currentAnalyseId());
+}
+
+QVector<int> ZylBddScenariosManager::getScenariosHheader()
+{
+    QVector<int> widths;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return widths;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(kWidths, {QStringLiteral("width")}, {kAnalyseId}, {kPosition, kId}), {idAnalyse},
+        &ok);
+    while (ok && query.next())
+        widths << query.value(0).toInt();
+    return widths;
+}
+
+QVector<int> ZylBddScenariosManager::getScenariosHeights()
+{
+    QVector<int> heights;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return heights;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(kScenarios, {QStringLiteral("height")}, {kAnalyseId}, {kPosition, kId}),
+        {idAnalyse}, &ok);
+    while (ok && query.next())
+        heights << query.value(0).toInt();
+    return heights;
+}
+
+int ZylBddScenariosManager::countCriticite(bool initial, int level)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return 0;
+    const QVector<QVector<int>> matrix = acceptabilite(idAnalyse);
+    const QStringList fields = initial ? QStringList{QStringLiteral("vi"), QStringLiteral("gi")}
+                                       : QStringList{QStringLiteral("vr"), QStringLiteral("gr")};
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kScenarios, fields, {kAnalyseId}), {idAnalyse}, &ok);
+    int count = 0;
+    while (ok && query.next())
+        if (criticite(matrix, query.value(0).toInt(), query.value(1).toInt()) == level)
+            ++count;
+    return count;
+}
+
+int ZylBddScenariosManager::countCriticiteInitiale2()
+{
+    return countCriticite(true, 2);
+}
+
+int ZylBddScenariosManager::countCriticiteResiduelle2()
+{
+    return countCriticite(false, 2);
+}
+
+int ZylBddScenariosManager::countCriticiteInitiale3()
+{
+    return countCriticite(true, 3);
+}
+
 void ZylBddScenariosManager::createDefaultScenariosHheader()
 {
-    
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return;
+    static const int widths[ZylScenarioColumn::Count] = {0,   70,  70,  130, 130, 140, 140, 24, 24, 24, 24, 24, 140,
+                                                         180, 30,  30,  30,  30,  220, 30,  30, 30, 30, 220, 220};
+    QSqlQuery insert(ZylBddSql::database());
+    insert.prepare(ZylBddSql::insertStatement(
+        kWidths, {QStringLiteral("width"), QStringLiteral("height"), kPosition, kAnalyseId}));
+    for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
+        insert.bindValue(0, widths[c]);
+        insert.bindValue(1, 80);
+        insert.bindValue(2, c);
+        insert.bindValue(3, idAnalyse);
+        insert.exec();
+    }
+}
+
+bool ZylBddScenariosManager::writeRow(int idAnalyse, const ZylGridRow &row, int position, int height)
+{
+    if (row.size() < ZylScenarioColumn::Count)
+        return false;
+    bool isId = false;
+    const int id = row.at(0).value().toInt(&isId);
+    if (!isId)
+        return false;
+    static QString sql;
+    static QString sqlDriver;
+    // The statement depends on the driver's quoting: rebuild it after a switch.
+    const QString driver = ZylBddSql::database().driverName();
+    if (sql.isEmpty() || driver != sqlDriver) {
+        QStringList fields = storedFields();
+        fields << kPosition << QStringLiteral("height");
+        sql = ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId});
+        sqlDriver = driver;
+    }
+    QSqlQuery update(ZylBddSql::database());
+    if (!update.prepare(sql))
+        return false;
+    int i = 0;
+    for (int c : storedColumns()) {
+        const ZylCell &cell = row.at(c);
+        if (ZylScenarioColumn::isInteger(c))
+            update.bindValue(i++, cellInteger(cell));
+        else
+            update.bindValue(i++, ZylBddSql::text(cell.value()));
+    }
+    update.bindValue(i++, position);
+    update.bindValue(i++, height);
+    update.bindValue(i++, id);
+    update.bindValue(i++, idAnalyse);
+    return update.exec();
+}
+
+bool ZylBddScenariosManager::saveScenarios(const ZylGridRow &row, int position, int height)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    ZylBddSql::stampAnalyse(idAnalyse);
+    return writeRow(idAnalyse, row, position, height);
+}
+
+bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<int> &heights)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    ZylBddGridTransaction transaction;
+    ZylBddSql::stampAnalyse(idAnalyse);
+    for (int i = 0; i < rows.size(); ++i)
+        if (!writeRow(idAnalyse, rows.at(i), i, heights.value(i, 30)))
+            return transaction.finish(false);
+    return transaction.finish(true);
+}
+
+bool ZylBddScenariosManager::saveScenariosHheader(const QVector<int> &widths)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0 || widths.size() < ZylScenarioColumn::Count)
+        return false;
+    bool ok = false;
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(kWidths, {kId}, {kAnalyseId}, {kId}), {idAnalyse}, &ok);
+    QVector<int> ids;
+    while (ok && query.next())
+        ids << query.value(0).toInt();
+    if (!ok || ids.size() != ZylScenarioColumn::Count)
+        return false;
+    ZylBddGridTransaction transaction;
+    const QString update = ZylBddSql::updateStatement(kWidths, {QStringLiteral("width"), kPosition}, {kId});
+    for (int i = 0; i < ids.size(); ++i)
+        if (!ZylBddSql::run(update, {widths.at(i), i, ids.at(i)}))
+            return transaction.finish(false);
+    return transaction.finish(true);
 }

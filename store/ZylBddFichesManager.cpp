@@ -1,0 +1,173 @@
+#include "ZylBddFichesManager.h"
+
+#include "ZylBddAnalyse.h"
+#include "ZylBddFicheParamSecu.h"
+#include "ZylBddFicheReducRisques.h"
+#include "ZylBddGestionFicheParamSecu.h"
+#include "ZylBddGestionFicheReducRisque.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylBddSql.h"
+
+#include <QSqlQuery>
+
+namespace {
+const QString kId = QStringLiteral("id");
+const QString kAnalyseId = QStringLiteral("analyse_id");
+const QString kPosition = QStringLiteral("position");
+} // namespace
+
+struct ZylBddFichesManager::Kind
+{
+    QString table;
+    QStringList fields;       // grid columns 1.. in order
+    QVector<bool> isInteger;  // per field
+};
+
+const ZylBddFichesManager::Kind &ZylBddFichesManager::reducRisque()
+{
+    static const Kind kind{QStringLiteral("zylbddgestionfichereducrisque"),
+                           {QStringLiteral("name"), QStringLiteral("cover"), QStringLiteral("coverProg"),
+                            QStringLiteral("coverReal"), QStringLiteral("master"), QStringLiteral("masterProg"),
+                            QStringLiteral("masterReal"), QStringLiteral("real"), QStringLiteral("realProg"),
+                            QStringLiteral("realReal"), QStringLiteral("remarques")},
+                           {false, true, false, false, true, false, false, true, false, false, false}};
+    return kind;
+}
+
+const ZylBddFichesManager::Kind &ZylBddFichesManager::paramSecu()
+{
+    static const Kind kind{QStringLiteral("zylbddgestionficheparamsecu"),
+                           {QStringLiteral("name"), QStringLiteral("cover"), QStringLiteral("coverProg"),
+                            QStringLiteral("coverReal"), QStringLiteral("master"), QStringLiteral("masterProg"),
+                            QStringLiteral("masterReal"), QStringLiteral("remarques")},
+                           {false, true, false, false, true, false, false, false}};
+    return kind;
+}
+
+ZylGrid ZylBddFichesManager::load(const Kind &kind, int idAnalyse)
+{
+    ZylGrid grid;
+    if (idAnalyse < 0)
+        return grid;
+    QStringList fields = {kId};
+    fields << kind.fields;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kind.table, fields, {kAnalyseId}, {kPosition, kId}),
+                                        {idAnalyse}, &ok);
+    while (ok && query.next()) {
+        const int row = grid.size();
+        ZylGridRow line;
+        line.append(ZylCell(query.value(0).toInt(), row, 0));
+        for (int i = 0; i < kind.fields.size(); ++i) {
+            const QVariant stored = query.value(i + 1);
+            line.append(ZylCell(kind.isInteger.at(i) ? QVariant(stored.toInt()) : QVariant(ZylBddSql::text(stored)),
+                                row, i + 1));
+        }
+        grid.append(line);
+    }
+    return grid;
+}
+
+ZylGrid ZylBddFichesManager::getGestionFichesReducRisque(int idAnalyse)
+{
+    return load(reducRisque(), idAnalyse);
+}
+
+ZylGrid ZylBddFichesManager::getGestionFichesParamSecu(int idAnalyse)
+{
+    return load(paramSecu(), idAnalyse);
+}
+
+ZylGrid ZylBddFichesManager::getGestionFichesReducRisque()
+{
+    return load(reducRisque(), ZylBddSql::currentAnalyseId());
+}
+
+ZylGrid ZylBddFichesManager::getGestionFichesParamSecu()
+{
+    return load(paramSecu(), ZylBddSql::currentAnalyseId());
+}
+
+// A new entry with the record defaults and its empty sheet; returns its id or -1.
+int ZylBddFichesManager::insertEntry(const Kind &kind, int idAnalyse)
+{
+    auto attach = [idAnalyse](QObject *owner) {
+        ZylBddAnalyse *analyse = new ZylBddAnalyse(owner);
+        analyse->setPk(idAnalyse);
+        return analyse;
+    };
+    if (&kind == &reducRisque()) {
+        ZylBddGestionFicheReducRisque entry;
+        entry.setAnalyse(attach(&entry));
+        entry.setReal(0);
+        entry.setPosition(0);
+        if (!entry.save())
+            return -1;
+        ZylBddFicheReducRisques sheet;
+        sheet.setGestion(&entry);
+        return sheet.save() ? entry.pk().toInt() : -1;
+    }
+    ZylBddGestionFicheParamSecu entry;
+    entry.setAnalyse(attach(&entry));
+    entry.setPosition(0);
+    if (!entry.save())
+        return -1;
+    ZylBddFicheParamSecu sheet;
+    sheet.setGestion(&entry);
+    return sheet.save() ? entry.pk().toInt() : -1;
+}
+
+bool ZylBddFichesManager::save(const Kind &kind, ZylGridRow &row, int position)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0 || row.size() < kind.fields.size() + 1)
+        return false;
+    ZylBddGridTransaction transaction;
+    ZylBddSql::stampAnalyse(idAnalyse);
+
+    bool isId = false;
+    int id = row.at(0).value().toInt(&isId);
+    bool exists = false;
+    if (isId) {
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kind.table, {kAnalyseId}, {kId}), {id}, &ok);
+        if (!ok)
+            return transaction.finish(false);
+        if (query.next()) {
+            if (query.value(0).toInt() != idAnalyse)
+                return transaction.finish(false); // an entry of another analysis
+            exists = true;
+        }
+    }
+    if (!exists) {
+        id = insertEntry(kind, idAnalyse);
+        if (id < 0)
+            return transaction.finish(false);
+    }
+
+    QStringList fields = kind.fields;
+    fields << kPosition;
+    QVariantList values;
+    for (int i = 0; i < kind.fields.size(); ++i) {
+        const QVariant cell = row.at(i + 1).value();
+        values << (kind.isInteger.at(i) ? QVariant(ZylBddSql::integer(cell)) : QVariant(ZylBddSql::text(cell)));
+    }
+    values << position << id << idAnalyse;
+    if (!ZylBddSql::run(ZylBddSql::updateStatement(kind.table, fields, {kId, kAnalyseId}), values))
+        return transaction.finish(false);
+    if (!transaction.finish(true))
+        return false;
+    if (!exists)
+        row[0] = ZylCell(id, row.at(0).row(), 0);
+    return true;
+}
+
+bool ZylBddFichesManager::saveGestionFicheReducRisque(ZylGridRow &row, int position)
+{
+    return save(reducRisque(), row, position);
+}
+
+bool ZylBddFichesManager::saveGestionFicheParamSecu(ZylGridRow &row, int position)
+{
+    return save(paramSecu(), row, position);
+}

@@ -1,0 +1,38 @@
+#ifndef ZYLBDDFICHESMANAGER_H
+#define ZYLBDDFICHESMANAGER_H
+
+#include "ZylCell.h"
+
+#include <QObject>
+
+// Management entries of the risk-reduction and safety-parameter sheets.
+// Risk-reduction grid: id, name, cover, coverProg, coverReal, master,
+// masterProg, masterReal, real, realProg, realReal, remarques.
+// Safety-parameter grid: id, name, cover, coverProg, coverReal, master,
+// masterProg, masterReal, remarques.
+class ZylBddFichesManager : public QObject
+{
+    Q_OBJECT
+public:
+    static ZylGrid getGestionFichesReducRisque(int idAnalyse);
+    static ZylGrid getGestionFichesParamSecu(int idAnalyse);
+    static ZylGrid getGestionFichesReducRisque();
+    static ZylGrid getGestionFichesParamSecu();
+
+    // Updates the entry of the current analysis named by cell 0, or inserts
+    // a new entry with its sheet and writes its id into cell 0, so saving
+    // the same row again updates it. An id of another analysis is refused.
+    static bool saveGestionFicheReducRisque(ZylGridRow &row, int position);
+    static bool saveGestionFicheParamSecu(ZylGridRow &row, int position);
+
+private:
+    ZylBddFichesManager() = delete;
+    struct Kind;
+    static const Kind &reducRisque();
+    static const Kind &paramSecu();
+    static ZylGrid load(const Kind &kind, int idAnalyse);
+    static bool save(const Kind &kind, ZylGridRow &row, int position);
+    static int insertEntry(const Kind &kind, int idAnalyse);
+};
+
+#endif

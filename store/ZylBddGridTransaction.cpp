@@ -1,0 +1,76 @@
+#include "ZylBddGridTransaction.h"
+
+#include "ZylBddSql.h"
+
+#include <QSqlQuery>
+
+int ZylBddGridTransaction::s_depth = 0;
+
+static bool execute(const QString &sql)
+{
+    QSqlQuery query(ZylBddSql::database());
+    return query.exec(sql);
+}
+
+ZylBddGridTransaction::ZylBddGridTransaction()
+{
+    if (s_depth == 0 && ZylBddSql::database().transaction()) {
+        m_mode = Own;
+    } else {
+        // The caller (or an outer save) already holds a transaction.
+        const QString name = QStringLiteral("zyl_grid_%1").arg(s_depth);
+        if (execute(QStringLiteral("SAVEPOINT ") + name)) {
+            m_mode = Savepoint;
+            m_savepoint = name;
+        }
+    }
+    if (m_mode != None)
+        ++s_depth;
+}
+
+ZylBddGridTransaction::~ZylBddGridTransaction()
+{
+    rollback();
+}
+
+bool ZylBddGridTransaction::commit()
+{
+    if (m_mode == None)
+        return false;
+    bool ok = false;
+    if (m_mode == Own)
+        ok = ZylBddSql::database().commit();
+    else
+        ok = execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+    if (!ok) {
+        rollback();
+        return false;
+    }
+    m_mode = None;
+    --s_depth;
+    return true;
+}
+
+void ZylBddGridTransaction::rollback()
+{
+    if (m_mode == None)
+        return;
+    if (m_mode == Own) {
+        ZylBddSql::database().rollback();
+    } else {
+        execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
+        execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+    }
+    m_mode = None;
+    --s_depth;
+}
+
+bool ZylBddGridTransaction::finish(bool ok)
+{
+    if (m_mode == None)
+        return ok; // a driver without transactions: nothing to undo
+    if (ok && commit())
+        return true;
+    rollback();
+    return false;
+}

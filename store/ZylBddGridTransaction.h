@@ -1,0 +1,30 @@
+#ifndef ZYLBDDGRIDTRANSACTION_H
+#define ZYLBDDGRIDTRANSACTION_H
+
+#include <QString>
+
+// One grid save as a unit: a transaction of its own, or a savepoint when
+// the caller already holds a transaction. Rolled back unless committed.
+class ZylBddGridTransaction
+{
+public:
+    ZylBddGridTransaction();
+    ~ZylBddGridTransaction();
+    ZylBddGridTransaction(const ZylBddGridTransaction &) = delete;
+    ZylBddGridTransaction &operator=(const ZylBddGridTransaction &) = delete;
+
+    bool isActive() const { return m_mode != None; }
+    bool commit();
+    void rollback();
+
+    // Commits when ok is true, rolls back otherwise; returns whether the work holds.
+    bool finish(bool ok);
+
+private:
+    enum Mode { None, Own, Savepoint };
+    Mode m_mode = None;
+    QString m_savepoint;
+    static int s_depth;
+};
+
+#endif

@@ -1,0 +1,123 @@
+#include "ZylBddSql.h"
+
+#include "ZylCurrentSession.h"
+
+#include <QDateTime>
+
+#include <QDjango.h>
+#include <QSqlDriver>
+
+QSqlDatabase ZylBddSql::database()
+{
+    return QDjango::database();
+}
+
+QString ZylBddSql::name(const QString &identifier)
+{
+    return database().driver()->escapeIdentifier(identifier, QSqlDriver::FieldName);
+}
+
+QString ZylBddSql::table(const QString &tableName)
+{
+    return database().driver()->escapeIdentifier(tableName, QSqlDriver::TableName);
+}
+
+static QString joinNames(const QStringList &columns, const QString &suffix, const QString &separator)
+{
+    QStringList parts;
+    parts.reserve(columns.size());
+    for (const QString &column : columns)
+        parts << ZylBddSql::name(column) + suffix;
+    return parts.join(separator);
+}
+
+QString ZylBddSql::insertStatement(const QString &tableName, const QStringList &columns)
+{
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table(tableName), joinNames(columns, QString(), QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+QString ZylBddSql::updateStatement(const QString &tableName, const QStringList &columns,
+                                   const QStringList &whereColumns)
+{
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(table(tableName), joinNames(columns, QStringLiteral(" = ?"), QStringLiteral(", ")),
+             joinNames(whereColumns, QStringLiteral(" = ?"), QStringLiteral(" AND ")));
+}
+
+QString ZylBddSql::selectStatement(const QString &tableName, const QStringList &columns,
+                                   const QStringList &whereColumns, const QStringList &orderBy)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+        .arg(joinNames(columns, QString(), QStringLiteral(", ")), table(tableName));
+    if (!whereColumns.isEmpty())
+        sql += QStringLiteral(" WHERE ") + joinNames(whereColumns, QStringLiteral(" = ?"), QStringLiteral(" AND "));
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + joinNames(orderBy, QString(), QStringLiteral(", "));
+    return sql;
+}
+
+bool ZylBddSql::run(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(database());
+    if (!query.prepare(sql))
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    return query.exec();
+}
+
+QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool *ok)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    bool done = query.prepare(sql);
+    if (done) {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        done = query.exec();
+    }
+    if (ok)
+        *ok = done;
+    return query;
+}
+
+int ZylBddSql::currentAnalyseId()
+{
+    bool converts = false;
+    const int id = ZylCurrentSession::currentAnalyseId().toInt(&converts);
+    if (!converts || id < 0)
+        return -1;
+    bool ok = false;
+    QSqlQuery query = select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                 .arg(table(QStringLiteral("zylbddanalyse")), name(QStringLiteral("id"))),
+                             {id}, &ok);
+    if (!ok || !query.next() || query.value(0).toInt() != 1)
+        return -1;
+    return id;
+}
+
+bool ZylBddSql::stampAnalyse(int idAnalyse)
+{
+    if (idAnalyse < 0)
+        return false;
+    return run(updateStatement(QStringLiteral("zylbddanalyse"), {QStringLiteral("dateLastModified")},
+                               {QStringLiteral("id")}),
+               {QDateTime::currentDateTime(), idAnalyse});
+}
+
+QString ZylBddSql::text(const QVariant &value)
+{
+    const QString result = value.toString();
+    return result.isNull() ? QStringLiteral("") : result;
+}
+
+int ZylBddSql::integer(const QVariant &value)
+{
+    bool ok = false;
+    const int result = value.toInt(&ok);
+    return ok ? result : 0;
+}

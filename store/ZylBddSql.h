@@ -1,0 +1,38 @@
+#ifndef ZYLBDDSQL_H
+#define ZYLBDDSQL_H
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Raw statements on the mapper's connection, for the bulk paths of the
+// store where the mapper is too slow. Identifiers are always quoted by the
+// driver, since several columns ("index", "row", "text") are SQL keywords
+// and PostgreSQL keeps the case of quoted names.
+class ZylBddSql
+{
+public:
+    static QSqlDatabase database();
+    static QString name(const QString &identifier);
+    static QString table(const QString &tableName);
+    static QString insertStatement(const QString &tableName, const QStringList &columns);
+    static QString updateStatement(const QString &tableName, const QStringList &columns,
+                                   const QStringList &whereColumns);
+    static QString selectStatement(const QString &tableName, const QStringList &columns,
+                                   const QStringList &whereColumns, const QStringList &orderBy = QStringList());
+    static bool run(const QString &sql, const QVariantList &values);
+    static QSqlQuery select(const QString &sql, const QVariantList &values, bool *ok = nullptr);
+
+    // Id of the current analysis, or -1 when none is open (or its row is gone).
+    static int currentAnalyseId();
+    // Stamps the modification date of an analysis (every save of an edited grid does).
+    static bool stampAnalyse(int idAnalyse);
+
+    // A text for a NOT NULL text column: a null string becomes the empty text.
+    static QString text(const QVariant &value);
+    static int integer(const QVariant &value);
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "ZylCartoCell.h"
+
+ZylCartoCell::ZylCartoCell() = default;

@@ -1,0 +1,70 @@
+#ifndef ZYLCARTOCELL_H
+#define ZYLCARTOCELL_H
+
+#include <QBrush>
+#include <QFont>
+#include <QString>
+#include <QVariant>
+
+// One map cell as a value: the grid cell (value, row, column) with its format and notes.
+class ZylCartoCell
+{
+public:
+    ZylCartoCell();
+
+    QVariant value() const { return m_value; }
+    void setValue(const QVariant &value) { m_value = value; }
+    int row() const { return m_row; }
+    void setRow(int row) { m_row = row; }
+    int column() const { return m_column; }
+    void setColumn(int column) { m_column = column; }
+
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    QBrush foreground() const { return m_foreground; }
+    void setForeground(const QBrush &foreground) { m_foreground = foreground; }
+    int alignment() const { return m_alignment; }
+    void setAlignment(int alignment) { m_alignment = alignment; }
+
+    bool borderLeft() const { return m_borderLeft; }
+    void setBorderLeft(bool on) { m_borderLeft = on; }
+    bool borderRight() const { return m_borderRight; }
+    void setBorderRight(bool on) { m_borderRight = on; }
+    bool borderTop() const { return m_borderTop; }
+    void setBorderTop(bool on) { m_borderTop = on; }
+    bool borderBottom() const { return m_borderBottom; }
+    void setBorderBottom(bool on) { m_borderBottom = on; }
+    bool borderAll() const { return m_borderAll; }
+    void setBorderAll(bool on) { m_borderAll = on; }
+    float borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(float width) { m_borderWidth = width; }
+
+    QString sousSysteme() const { return m_sousSysteme; }
+    void setSousSysteme(const QString &text) { m_sousSysteme = text; }
+    QString itemRisque() const { return m_itemRisque; }
+    void setItemRisque(const QString &text) { m_itemRisque = text; }
+    QString situationRisque() const { return m_situationRisque; }
+    void setSituationRisque(const QString &text) { m_situationRisque = text; }
+    QString remarque() const { return m_remarque; }
+    void setRemarque(const QString &text) { m_remarque = text; }
+
+private:
+    QVariant m_value;
+    int m_row = 0;
+    int m_column = 0;
+    QFont m_font;
+    QBrush m_foreground;
+    int m_alignment = 1;
+    bool m_borderLeft = false;
+    bool m_borderRight = false;
+    bool m_borderTop = false;
+    bool m_borderBottom = false;
+    bool m_borderAll = false;
+    float m_borderWidth = 0.5f;
+    QString m_sousSysteme;
+    QString m_itemRisque;
+    QString m_situationRisque;
+    QString m_remarque;
+};
+
+#endif

@@ -1,0 +1,33 @@
+#ifndef ZYLCARTOSPANRECT_H
+#define ZYLCARTOSPANRECT_H
+
+// A merged block of the map: X values are columns, Y values rows, both corners inclusive.
+class ZylCartoSpanRect
+{
+public:
+    ZylCartoSpanRect() = default;
+    ZylCartoSpanRect(int topLeftX, int topLeftY, int bottomRightX, int bottomRightY);
+
+    int topLeftX() const { return m_topLeftX; }
+    void setTopLeftX(int value) { m_topLeftX = value; }
+    int topLeftY() const { return m_topLeftY; }
+    void setTopLeftY(int value) { m_topLeftY = value; }
+    int bottomRightX() const { return m_bottomRightX; }
+    void setBottomRightX(int value) { m_bottomRightX = value; }
+    int bottomRightY() const { return m_bottomRightY; }
+    void setBottomRightY(int value) { m_bottomRightY = value; }
+
+    bool operator==(const ZylCartoSpanRect &other) const
+    {
+        return m_topLeftX == other.m_topLeftX && m_topLeftY == other.m_topLeftY
+            && m_bottomRightX == other.m_bottomRightX && m_bottomRightY == other.m_bottomRightY;
+    }
+
+private:
+    int m_topLeftX = 0;
+    int m_topLeftY = 0;
+    int m_bottomRightX = 0;
+    int m_bottomRightY = 0;
+};
+
+#endif

@@ -1,0 +1,214 @@
+#include "StoreFixture.h"
+
+#include "ZylBddCartoManager.h"
+#include "ZylBddSql.h"
+
+#include <QtTest>
+
+class TestCartoStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultMapLoads();
+    void defaultCellFormat();
+    void roundTripKeepsEveryColumn();
+    void emptySaveClearsAndStamps();
+    void missingRowGivesFewerVectors();
+    void failedSaveKeepsOldMap();
+    void onlyCurrentAnalysisTouched();
+    void noCurrentAnalysis();
+};
+
+void TestCartoStore::defaultMapLoads()
+{
+    StoreFixture db;
+    QVERIFY(db.isOpen());
+    db.createAnalyse();
+
+    const auto cells = ZylBddCartoManager::getCartoCells();
+    QCOMPARE(cells.size(), 15);
+    for (int r = 0; r < 15; ++r) {
+        QCOMPARE(cells.at(r).size(), 13);
+        for (int c = 0; c < 13; ++c) {
+            QCOMPARE(cells.at(r).at(c).row(), r);
+            QCOMPARE(cells.at(r).at(c).column(), c);
+        }
+    }
+    QCOMPARE(cells[0][0].value().toString(), QStringLiteral("Titre"));
+    QCOMPARE(cells[0][3].value().toString(), QStringLiteral("Fct/Ph/Ssyst 1"));
+    QCOMPARE(cells[1][2].value().toString(), QStringLiteral("p10 = 0"));
+    QCOMPARE(cells[2][2].value().toString(), QStringLiteral("Evénements ou Eléments Dangereux"));
+    QCOMPARE(cells[2][12].value().toString(), QStringLiteral("Fct/Ph/Ssyst261"));
+    QCOMPARE(cells[3][0].value().toString(), QStringLiteral("HS1"));
+    QCOMPARE(cells[4][0].value().toString(), QString());
+    QCOMPARE(cells[14][0].value().toString(), QStringLiteral("HS2"));
+    QCOMPARE(cells[13][2].value().toString(), QStringLiteral("ED1"));
+    QCOMPARE(cells[8][8].value().toString(), QString());
+
+    const auto spans = ZylBddCartoManager::getCartoSpans();
+    const QVector<ZylCartoSpanRect> expected = {{0, 0, 2, 0},  {3, 0, 6, 0},   {7, 0, 12, 0},
+                                                {5, 1, 6, 1},  {0, 3, 0, 6},   {0, 7, 0, 14},
+                                                {1, 7, 1, 10}, {1, 11, 1, 12}, {1, 13, 1, 14}};
+    QCOMPARE(spans.size(), expected.size());
+    for (const auto &span : expected)
+        QVERIFY(spans.contains(span));
+
+    const auto columns = ZylBddCartoManager::getCartoHheaders();
+    const auto rows = ZylBddCartoManager::getCartoVheaders();
+    QCOMPARE(columns.size(), 13);
+    QCOMPARE(rows.size(), 15);
+    for (int i = 0; i < columns.size(); ++i) {
+        QCOMPARE(columns.at(i).width(), 100);
+        QCOMPARE(columns.at(i).position(), i);
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i).height(), 30);
+        QCOMPARE(rows.at(i).position(), i);
+    }
+    QCOMPARE(ZylBddCartoManager::countCartoVheaders(), 15);
+}
+
+void TestCartoStore::defaultCellFormat()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    const ZylCartoCell cell = ZylBddCartoManager::getCartoCells().at(5).at(5);
+    QCOMPARE(cell.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(cell.font().pointSize(), 9);
+    QCOMPARE(cell.foreground().style(), Qt::SolidPattern);
+    QCOMPARE(cell.foreground().color(), QColor(80, 80, 80));
+    QCOMPARE(cell.alignment(), 1);
+    QVERIFY(!cell.borderLeft() && !cell.borderRight() && !cell.borderTop() && !cell.borderBottom()
+            && !cell.borderAll());
+    QCOMPARE(cell.borderWidth(), 0.5f);
+    QVERIFY(cell.sousSysteme().isEmpty() && cell.itemRisque().isEmpty() && cell.situationRisque().isEmpty()
+            && cell.remarque().isEmpty());
+}
+
+void TestCartoStore::roundTripKeepsEveryColumn()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    auto cells = ZylBddCartoManager::getCartoCells();
+    ZylCartoCell &cell = cells[4][6];
+    QFont font(QStringLiteral("Courier"), 14);
+    font.setBold(true);
+    cell.setValue(QStringLiteral("10"));
+    cell.setFont(font);
+    cell.setForeground(QBrush(QColor(QStringLiteral("#ff0000"))));
+    cell.setAlignment(2);
+    cell.setBorderLeft(true);
+    cell.setBorderAll(true);
+    cell.setBorderWidth(0.1f);
+    cell.setSousSysteme(QStringLiteral("a"));
+    cell.setItemRisque(QStringLiteral("b"));
+    cell.setSituationRisque(QStringLiteral("c"));
+    cell.setRemarque(QStringLiteral("d"));
+    QVector<ZylCartoHeaderSize> columns = ZylBddCartoManager::getCartoHheaders();
+    columns[2].setWidth(250);
+    QVector<ZylCartoSpanRect> spans = {{4, 4, 4, 4}};
+    QVERIFY(ZylBddCartoManager::saveCarto(cells, columns, ZylBddCartoManager::getCartoVheaders(), spans));
+
+    const auto again = ZylBddCartoManager::getCartoCells(id);
+    const ZylCartoCell &read = again.at(4).at(6);
+    QCOMPARE(read.value().toString(), QStringLiteral("10"));
+    QCOMPARE(read.font().toString(), font.toString());
+    QCOMPARE(read.foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(read.alignment(), 2);
+    QVERIFY(read.borderLeft() && read.borderAll() && !read.borderTop());
+    QCOMPARE(read.borderWidth(), 0.1f);
+    QCOMPARE(read.remarque(), QStringLiteral("d"));
+    QCOMPARE(read.situationRisque(), QStringLiteral("c"));
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT borderWidth FROM zylbddcartocell WHERE \"row\" = 4 AND "
+                                                 "\"column\" = 6"))
+                 .toDouble(),
+             double(0.1f));
+    QCOMPARE(ZylBddCartoManager::getCartoHheaders().at(2).width(), 250);
+    QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 1);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), id), 195);
+}
+
+void TestCartoStore::emptySaveClearsAndStamps()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const QDateTime before = StoreFixture::scalar(QStringLiteral("SELECT dateLastModified FROM zylbddanalyse WHERE id = ?"),
+                                                  {id}).toDateTime();
+    QVERIFY(ZylBddCartoManager::saveCartoCells({}));
+    QCOMPARE(ZylBddCartoManager::getCartoCells().size(), 0);
+    const QDateTime after = StoreFixture::scalar(QStringLiteral("SELECT dateLastModified FROM zylbddanalyse WHERE id = ?"),
+                                                 {id}).toDateTime();
+    QVERIFY(after > before);
+    // Sizes and spans are not part of a cell save.
+    QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 9);
+}
+
+void TestCartoStore::missingRowGivesFewerVectors()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells();
+    cells.remove(2);
+    cells.resize(3);
+    QVERIFY(ZylBddCartoManager::saveCartoCells(cells));
+    const auto read = ZylBddCartoManager::getCartoCells();
+    QCOMPARE(read.size(), 3);
+    QCOMPARE(read.at(2).first().row(), 3);
+}
+
+// A save that fails halfway (here: a cell table gone missing under the
+// spans) leaves the whole old map in place and reports false.
+void TestCartoStore::failedSaveKeepsOldMap()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const auto cells = ZylBddCartoManager::getCartoCells();
+    auto changed = cells;
+    changed[3][3].setValue(QStringLiteral("2"));
+    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE zylbddcartospan RENAME TO spans_away"), {}));
+    QVERIFY(!ZylBddCartoManager::saveCarto(changed, ZylBddCartoManager::getCartoHheaders(), {}, {{0, 0, 1, 1}}));
+    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE spans_away RENAME TO zylbddcartospan"), {}));
+    QCOMPARE(ZylBddCartoManager::getCartoCells(id).at(3).at(3).value().toString(), QString());
+    QCOMPARE(ZylBddCartoManager::getCartoVheaders().size(), 15);
+    QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 9);
+
+    // Inside a transaction of the caller the failed save is undone on its own.
+    QVERIFY(ZylBddSql::database().transaction());
+    QVERIFY(ZylBddCartoManager::saveCartoSpans({{1, 1, 2, 2}}));
+    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE zylbddcartovheader RENAME TO rows_away"), {}));
+    QVERIFY(!ZylBddCartoManager::saveCartoVheaders({}));
+    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE rows_away RENAME TO zylbddcartovheader"), {}));
+    QVERIFY(ZylBddSql::database().commit());
+    QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 1);
+    QCOMPARE(ZylBddCartoManager::getCartoVheaders().size(), 15);
+}
+
+void TestCartoStore::onlyCurrentAnalysisTouched()
+{
+    StoreFixture db;
+    const int first = db.createAnalyse(QStringLiteral("A"));
+    const int second = db.createAnalyse(QStringLiteral("B"));
+    QVERIFY(ZylBddCartoManager::saveCarto({}, {}, {}, {}));
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), second), 0);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), first), 195);
+    QCOMPARE(ZylBddCartoManager::getCartoHheaders(first).size(), 13);
+    QCOMPARE(ZylBddCartoManager::countCartoVheaders(), 0);
+}
+
+void TestCartoStore::noCurrentAnalysis()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    db.setCurrent(-1);
+    QVERIFY(ZylBddCartoManager::getCartoCells().isEmpty());
+    QVERIFY(ZylBddCartoManager::getCartoSpans().isEmpty());
+    QCOMPARE(ZylBddCartoManager::countCartoVheaders(), 0);
+    QVERIFY(!ZylBddCartoManager::saveCartoCells({}));
+    QVERIFY(ZylBddCartoManager::createDefaultCarto());
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), id), 195);
+    QVERIFY(ZylBddCartoManager::getCartoCells(id + 100).isEmpty());
+}
+
+QTEST_MAIN(TestCartoStore)
+#include "tst_cartostore.moc"
