@@ -1,0 +1,6 @@
+#include "ZylResultsExporter.h"
+
+ZylResultsExporter::ZylResultsExporter(QObject *parent)
+    : QObject(parent)
+{
+}
