@@ -24,8 +24,7 @@ bool neighbourDrawsEdge(const QTableWidgetItem *neighbour, int sideRole)
 void ZylPaintCellBorders(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index, const QTableWidget *table)
 {
-    painter->setRenderHint(QPainter::NonCosmeticDefaultPen);
-
+    // Pens are non-cosmetic by default, so border widths scale with the painter.
     const qreal width = index.data(ZylExtendedItem::BorderWidthRole).toFloat();
     const bool left = flag(index, ZylExtendedItem::BorderLeftRole);
     const bool right = flag(index, ZylExtendedItem::BorderRightRole);

@@ -1,0 +1,26 @@
+#include "DeleteEntireColumns.h"
+
+#include "ZylBaseTableWidget.h"
+
+#include <QCoreApplication>
+
+DeleteEntireColumns::DeleteEntireColumns(ZylBaseTableWidget *table, int firstColumn, int count)
+    : m_table(table)
+    , m_firstColumn(firstColumn)
+    , m_count(qMax(1, count))
+{
+    setText(QCoreApplication::translate("DeleteEntireColumns", "Supprimer Colonne(s)"));
+    const QRect columns(m_firstColumn, 0, m_count, m_table->rowCount());
+    m_saved.setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), m_table->rangeToByteArray(columns));
+}
+
+void DeleteEntireColumns::undo()
+{
+    m_table->insertColumns(m_firstColumn, m_count);
+    m_table->pasteMimeData(&m_saved, 0, m_firstColumn);
+}
+
+void DeleteEntireColumns::redo()
+{
+    m_table->removeColumns(m_firstColumn, m_count);
+}

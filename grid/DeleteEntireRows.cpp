@@ -1,0 +1,26 @@
+#include "DeleteEntireRows.h"
+
+#include "ZylBaseTableWidget.h"
+
+#include <QCoreApplication>
+
+DeleteEntireRows::DeleteEntireRows(ZylBaseTableWidget *table, int firstRow, int count)
+    : m_table(table)
+    , m_firstRow(firstRow)
+    , m_count(qMax(1, count))
+{
+    setText(QCoreApplication::translate("DeleteEntireRows", "Supprimer ligne(s)"));
+    const QRect rows(0, m_firstRow, m_table->columnCount(), m_count);
+    m_saved.setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), m_table->rangeToByteArray(rows));
+}
+
+void DeleteEntireRows::undo()
+{
+    m_table->insertRows(m_firstRow, m_count);
+    m_table->pasteMimeData(&m_saved, m_firstRow, 0);
+}
+
+void DeleteEntireRows::redo()
+{
+    m_table->removeRows(m_firstRow, m_count);
+}

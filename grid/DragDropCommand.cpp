@@ -1,0 +1,71 @@
+#include "DragDropCommand.h"
+
+#include "ZylBaseTableWidget.h"
+#include "ZylCellPayloadReader.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString cellFormat()
+{
+    return QString::fromLatin1(ZylBaseTableWidget::CellFormat);
+}
+
+} // namespace
+
+DragDropCommand::DragDropCommand(ZylBaseTableWidget *table, const QMimeData &dropped, int row, int column)
+    : m_table(table)
+    , m_row(row)
+    , m_column(column)
+{
+    setText(QCoreApplication::translate("DragDropCommand", "Drag & Drop"));
+    if (!dropped.hasFormat(cellFormat()))
+        return;
+
+    const QRect source = m_table->dragSourceBlock(dropped);
+    if (source.isValid()) {
+        m_sourceTop = source.top();
+        m_sourceLeft = source.left();
+        m_sourceHeight = source.height();
+        m_sourceWidth = source.width();
+    }
+
+    const QByteArray payload = dropped.data(cellFormat());
+    m_payload.setData(cellFormat(), payload);
+    ZylCellPayloadReader::blockSize(payload, m_height, m_width);
+    m_height = qMax(1, m_height);
+    m_width = qMax(1, m_width);
+
+    const bool fits = m_row >= 0 && m_column >= 0 && m_row + m_height <= m_table->rowCount()
+                      && m_column + m_width <= m_table->columnCount();
+    m_applicable = fits && sourceBlock() != targetBlock();
+    if (!m_applicable) {
+        m_height = m_width = 0;
+        m_savedTarget.setData(cellFormat(), QByteArray());
+        m_savedSource.setData(cellFormat(), QByteArray());
+        return;
+    }
+    m_savedTarget.setData(cellFormat(), m_table->rangeToByteArray(targetBlock()));
+    m_savedSource.setData(cellFormat(), hasSource() ? m_table->rangeToByteArray(sourceBlock()) : QByteArray());
+}
+
+void DragDropCommand::redo()
+{
+    if (!m_applicable)
+        return;
+    // Clearing the source first keeps the moved cells where the blocks overlap.
+    if (hasSource())
+        m_table->clearRange(sourceBlock());
+    m_table->pasteMimeData(&m_payload, m_row, m_column);
+}
+
+void DragDropCommand::undo()
+{
+    if (!m_applicable)
+        return;
+    m_table->clearRange(targetBlock());
+    m_table->pasteMimeData(&m_savedTarget, m_row, m_column);
+    if (hasSource())
+        m_table->pasteMimeData(&m_savedSource, m_sourceTop, m_sourceLeft);
+}

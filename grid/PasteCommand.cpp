@@ -1,0 +1,123 @@
+#include "PasteCommand.h"
+
+#include "FrenchQLineEdit.h"
+#include "ZylBaseTableWidget.h"
+#include "ZylCellPayloadReader.h"
+#include "ZylCellPayloadWriter.h"
+#include "ZylExtendedItem.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcPaste, "quorvane.grid.paste")
+
+namespace {
+
+QString cellFormat()
+{
+    return QString::fromLatin1(ZylBaseTableWidget::CellFormat);
+}
+
+QString editorFormat()
+{
+    return QString::fromLatin1(FrenchQLineEdit::InternalFormat);
+}
+
+} // namespace
+
+PasteCommand::PasteCommand(ZylBaseTableWidget *table)
+    : m_table(table)
+{
+    setText(QCoreApplication::translate("PasteCommand", "Coller"));
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || data->formats().isEmpty()) {
+        qCDebug(lcPaste) << "nothing on the clipboard";
+        m_previous.setData(cellFormat(), QByteArray());
+        return;
+    }
+    m_row = m_table->currentRow();
+    m_column = m_table->currentColumn();
+    if (data->hasFormat(cellFormat()))
+        prepareCells(*data);
+    else if (data->hasText())
+        prepareText(data->text());
+    else if (data->hasFormat(editorFormat()))
+        prepareEditorText(data->data(editorFormat()));
+    else
+        m_previous.setData(cellFormat(), QByteArray());
+}
+
+bool PasteCommand::fits(int height, int width) const
+{
+    return m_row >= 0 && m_column >= 0 && m_row + height <= m_table->rowCount()
+           && m_column + width <= m_table->columnCount();
+}
+
+void PasteCommand::prepareCells(const QMimeData &data)
+{
+    const QByteArray payload = data.data(cellFormat());
+    m_payload.setData(cellFormat(), payload);
+    int height = 0;
+    int width = 0;
+    ZylCellPayloadReader::blockSize(payload, height, width);
+    if (!payload.isEmpty() && fits(height, width))
+        m_previous.setData(cellFormat(), m_table->rangeToByteArray(QRect(m_column, m_row, width, height)));
+    else
+        m_previous.setData(cellFormat(), QByteArray());
+    qCDebug(lcPaste) << "cells" << height << "x" << width << "at" << m_row << m_column;
+}
+
+// A single value takes the text only: the target cell keeps its format.
+QByteArray PasteCommand::singleValue(const QString &text) const
+{
+    const QTableWidgetItem *target = m_table->item(m_row, m_column);
+    std::unique_ptr<QTableWidgetItem> cell(target ? target->clone() : new ZylExtendedItem);
+    cell->setText(text);
+    ZylCellPayloadWriter writer(1, 1);
+    writer.addCell(cell.get());
+    return writer.payload();
+}
+
+void PasteCommand::prepareText(const QString &text)
+{
+    const QSize size = ZylBaseTableWidget::textBlockSize(text);
+    if (size.width() == 1 && size.height() == 1)
+        m_payload.setData(cellFormat(), singleValue(ZylBaseTableWidget::textLines(text).value(0)));
+    else
+        m_payload.setText(text);
+
+    if (fits(size.height(), size.width())) {
+        m_previous.setData(cellFormat(), m_table->rangeToByteArray(QRect(m_column, m_row, size.width(), size.height())));
+    } else {
+        m_previous.setData(cellFormat(), QByteArray());
+        m_payload.setData(cellFormat(), QByteArray());
+    }
+    qCDebug(lcPaste) << "text" << size.height() << "x" << size.width() << "at" << m_row << m_column;
+}
+
+void PasteCommand::prepareEditorText(const QByteArray &bytes)
+{
+    m_payload.setData(editorFormat(), bytes);
+    m_previous.setData(cellFormat(), m_table->rangeToByteArray(QRect(m_column, m_row, 1, 1)));
+    qCDebug(lcPaste) << "editor text at" << m_row << m_column;
+}
+
+void PasteCommand::redo()
+{
+    if (m_payload.hasFormat(cellFormat()) || m_payload.hasText()) {
+        m_table->pasteMimeData(&m_payload, m_row, m_column);
+    } else if (m_payload.hasFormat(editorFormat())) {
+        if (QTableWidgetItem *cell = m_table->itemOrCreate(m_row, m_column))
+            cell->setText(QString::fromLatin1(m_payload.data(editorFormat())));
+    }
+}
+
+void PasteCommand::undo()
+{
+    if (m_previous.hasFormat(cellFormat()) || m_previous.hasText())
+        m_table->pasteMimeData(&m_previous, m_row, m_column);
+}

@@ -1,0 +1,500 @@
+#include "ZylBaseTableWidget.h"
+
+#include "ZylCellPayloadReader.h"
+#include "ZylCellPayloadWriter.h"
+#include "ZylCellRecord.h"
+#include "ZylExtendedItem.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QLoggingCategory>
+#include <QMimeData>
+
+Q_LOGGING_CATEGORY(lcGridTable, "quorvane.grid.table")
+
+const char *const ZylBaseTableWidget::CellFormat = "cell";
+
+namespace {
+
+const char *const dragTableProperty = "zylDragTable";
+const char *const dragBlockProperty = "zylDragBlock";
+
+QString cellFormat()
+{
+    return QString::fromLatin1(ZylBaseTableWidget::CellFormat);
+}
+
+} // namespace
+
+ZylBaseTableWidget::ZylBaseTableWidget(QWidget *parent)
+    : QTableWidget(parent)
+{
+    verticalHeader()->setMinimumWidth(30);
+}
+
+bool ZylBaseTableWidget::inTable(int row, int column) const
+{
+    return row >= 0 && column >= 0 && row < rowCount() && column < columnCount();
+}
+
+// ---------------------------------------------------------------- cells
+
+QTableWidgetItem *ZylBaseTableWidget::itemOrCreate(int row, int column)
+{
+    if (!inTable(row, column))
+        return nullptr;
+    QTableWidgetItem *existing = item(row, column);
+    if (existing)
+        return existing;
+    auto *created = new ZylExtendedItem;
+    setItem(row, column, created);
+    return created;
+}
+
+bool ZylBaseTableWidget::setCellText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *cell = itemOrCreate(row, column))
+        cell->setText(text);
+    return true;
+}
+
+int ZylBaseTableWidget::cellAlignment(int row, int column) const
+{
+    const QTableWidgetItem *cell = inTable(row, column) ? item(row, column) : nullptr;
+    if (!cell)
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return cell->data(Qt::TextAlignmentRole).toInt();
+}
+
+QFont ZylBaseTableWidget::cellFont(int row, int column)
+{
+    const QTableWidgetItem *cell = itemOrCreate(row, column);
+    return cell ? qvariant_cast<QFont>(cell->data(Qt::FontRole)) : QFont();
+}
+
+QBrush ZylBaseTableWidget::cellForeground(int row, int column)
+{
+    const QTableWidgetItem *cell = itemOrCreate(row, column);
+    return cell ? qvariant_cast<QBrush>(cell->data(Qt::ForegroundRole)) : QBrush(Qt::black, Qt::SolidPattern);
+}
+
+void ZylBaseTableWidget::setCellAlignment(int row, int column, int alignment)
+{
+    if (QTableWidgetItem *cell = itemOrCreate(row, column))
+        cell->setData(Qt::TextAlignmentRole, alignment);
+}
+
+void ZylBaseTableWidget::setCellFont(int row, int column, const QFont &font)
+{
+    if (QTableWidgetItem *cell = itemOrCreate(row, column))
+        cell->setData(Qt::FontRole, font);
+}
+
+void ZylBaseTableWidget::setCellForeground(int row, int column, const QBrush &brush)
+{
+    if (QTableWidgetItem *cell = itemOrCreate(row, column))
+        cell->setData(Qt::ForegroundRole, brush);
+}
+
+QString ZylBaseTableWidget::rangeText(const QRect &block, int role) const
+{
+    QString text;
+    for (int r = block.top(); r < block.top() + block.height(); ++r) {
+        if (r > block.top())
+            text += QLatin1Char('\n');
+        for (int c = block.left(); c < block.left() + block.width(); ++c) {
+            if (c > block.left())
+                text += QLatin1Char('\t');
+            if (const QTableWidgetItem *cell = inTable(r, c) ? item(r, c) : nullptr)
+                text += cell->data(role).toString();
+        }
+    }
+    return text;
+}
+
+void ZylBaseTableWidget::clearRange(const QRect block)
+{
+    for (int r = block.top(); r < block.top() + block.height(); ++r) {
+        for (int c = block.left(); c < block.left() + block.width(); ++c) {
+            if (inTable(r, c) && item(r, c))
+                setItem(r, c, new ZylExtendedItem); // the table deletes the old item
+        }
+    }
+    viewport()->update();
+    emit modified();
+}
+
+void ZylBaseTableWidget::fillRange(int row, int column, int rowCount, int columnCount)
+{
+    for (int i = 1; i < rowCount; ++i) {
+        for (int j = 1; j < columnCount; ++j) {
+            if (inTable(row + i, column + j))
+                setItem(row + i, column + j, new ZylExtendedItem);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- payloads
+
+QByteArray ZylBaseTableWidget::cellToByteArray(int row, int column)
+{
+    const QTableWidgetItem *cell = inTable(row, column) ? item(row, column) : nullptr;
+    return cell ? ZylCellRecord::toByteArray(*cell) : QByteArray();
+}
+
+QByteArray ZylBaseTableWidget::rangeToByteArray(const QRect block)
+{
+    ZylCellPayloadWriter writer(block.height(), block.width());
+    for (int r = block.top(); r < block.top() + block.height(); ++r) {
+        for (int c = block.left(); c < block.left() + block.width(); ++c)
+            writer.addCell(inTable(r, c) ? item(r, c) : nullptr);
+    }
+    return writer.payload();
+}
+
+void ZylBaseTableWidget::copyCellMime(QMimeData *data)
+{
+    data->setData(cellFormat(), rangeToByteArray(selectedRange()));
+}
+
+bool ZylBaseTableWidget::pasteMimeData(const QMimeData *data, int row, int column)
+{
+    if (!data || row < 0 || column < 0)
+        return false;
+    if (data->hasFormat(cellFormat()))
+        return pasteCells(data->data(cellFormat()), row, column);
+    if (data->hasText())
+        return pasteText(data->text(), row, column);
+    return false;
+}
+
+bool ZylBaseTableWidget::pasteCells(const QByteArray &payload, int row, int column)
+{
+    if (payload.isEmpty())
+        return false;
+    ZylCellPayloadReader reader(payload);
+    const int height = reader.height();
+    const int width = reader.width();
+    if (row + height > rowCount() || column + width > columnCount())
+        return false;
+
+    // One repaint for the whole block rather than one per cell.
+    const bool updates = viewport()->updatesEnabled();
+    viewport()->setUpdatesEnabled(false);
+    for (int j = 0; j < height && !reader.atEnd(); ++j) {
+        for (int i = 0; i < width && !reader.atEnd(); ++i) {
+            auto *cell = new ZylExtendedItem;
+            reader.readNext(*cell);
+            setItem(row + j, column + i, cell);
+        }
+    }
+    viewport()->setUpdatesEnabled(updates);
+    viewport()->update();
+    return true;
+}
+
+QStringList ZylBaseTableWidget::textLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && text.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QSize ZylBaseTableWidget::textBlockSize(const QString &text)
+{
+    const QStringList lines = textLines(text);
+    int columns = 1;
+    for (const QString &line : lines)
+        columns = qMax(columns, line.count(QLatin1Char('\t')) + 1);
+    return QSize(columns, lines.size());
+}
+
+bool ZylBaseTableWidget::pasteText(const QString &text, int row, int column)
+{
+    if (text.isEmpty())
+        return false;
+    const QSize size = textBlockSize(text);
+    if (row + size.height() > rowCount() || column + size.width() > columnCount())
+        return false;
+
+    const QStringList lines = textLines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+        for (int j = 0; j < size.width(); ++j) {
+            // A short line leaves the rest of its row empty, as in a block.
+            const QString field = j < fields.size() ? fields.at(j) : QString();
+            if (field.isEmpty() && !item(row + i, column + j))
+                continue;
+            if (QTableWidgetItem *cell = itemOrCreate(row + i, column + j))
+                cell->setText(field);
+        }
+    }
+    return true;
+}
+
+void ZylBaseTableWidget::copyForExcel()
+{
+    const QRect block = selectedRange();
+    if (block.width() <= 0 || block.height() <= 0)
+        return;
+    QString text = rangeText(block, Qt::DisplayRole);
+    text += QLatin1Char('\n');
+    QApplication::clipboard()->setText(text);
+}
+
+// ---------------------------------------------------------------- rows and columns
+
+void ZylBaseTableWidget::insertRows()
+{
+    const QRect block = selectedRange();
+    insertRows(block.top(), qMax(1, block.height()));
+}
+
+void ZylBaseTableWidget::insertRows(int row, int count)
+{
+    for (int r = row; r < row + count; ++r) {
+        qCDebug(lcGridTable) << "insert row" << r;
+        insertRow(r);
+        for (int c = 0; c < columnCount(); ++c)
+            itemOrCreate(r, c);
+    }
+    viewport()->update();
+    emit modified();
+}
+
+void ZylBaseTableWidget::insertColumns(int column, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        insertColumn(column);
+        for (int r = 0; r < rowCount(); ++r)
+            setItem(r, column, new ZylExtendedItem);
+    }
+    viewport()->update();
+    emit modified();
+}
+
+void ZylBaseTableWidget::removeRows(int row, int count)
+{
+    for (int n = 0; n < count; ++n)
+        removeRow(row);
+    clearSelection();
+    viewport()->update();
+    emit modified();
+}
+
+void ZylBaseTableWidget::removeColumns(int column, int count)
+{
+    for (int n = 0; n < count; ++n)
+        removeColumn(column);
+    clearSelection();
+    viewport()->update();
+    emit modified();
+}
+
+// ---------------------------------------------------------------- selection and spans
+
+QRect ZylBaseTableWidget::cellBlock(int row, int column) const
+{
+    const int rows = rowSpan(row, column);
+    const int columns = columnSpan(row, column);
+    if (rows <= 1 && columns <= 1)
+        return QRect(column, row, 1, 1);
+    // The view answers the top-left cell of a span for any point inside it.
+    const QModelIndex anchor = indexAt(QPoint(columnViewportPosition(column), rowViewportPosition(row)));
+    if (anchor.isValid()) {
+        const QRect block(anchor.column(), anchor.row(), columns, rows);
+        if (block.contains(column, row))
+            return block;
+    }
+    return QRect(column, row, columns, rows);
+}
+
+QRect ZylBaseTableWidget::selectedRange() const
+{
+    const QItemSelection selection = selectionModel() ? selectionModel()->selection() : QItemSelection();
+    QRect bounds;
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid())
+            continue;
+        QRect block(range.left(), range.top(), range.width(), range.height());
+        // A merged block crossing the edge of a range belongs to it whole; only
+        // the cells along the edge can belong to such a block.
+        auto widen = [&](int r, int c) {
+            if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
+                block |= cellBlock(r, c);
+        };
+        for (int c = range.left(); c <= range.right(); ++c) {
+            widen(range.top(), c);
+            widen(range.bottom(), c);
+        }
+        for (int r = range.top(); r <= range.bottom(); ++r) {
+            widen(r, range.left());
+            widen(r, range.right());
+        }
+        bounds = bounds.isNull() ? block : (bounds | block);
+    }
+    if (bounds.isNull())
+        return QRect(0, 0, 0, 0);
+    return bounds;
+}
+
+QList<int> ZylBaseTableWidget::selectedRows() const
+{
+    QList<int> rows;
+    const QModelIndexList indexes = selectedIndexes();
+    for (const QModelIndex &index : indexes) {
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    return rows;
+}
+
+QList<QRect> ZylBaseTableWidget::spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const
+{
+    QList<QRect> spans;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            const int rows = rowSpan(r, c);
+            const int columns = columnSpan(r, c);
+            if (rows <= 1 && columns <= 1)
+                continue;
+            const QRect candidate(c, r, columns, rows);
+            bool listed = false;
+            for (const QRect &span : qAsConst(spans))
+                listed = listed || span.intersects(candidate);
+            if (!listed)
+                spans.append(candidate);
+        }
+    }
+    return spans;
+}
+
+QList<QRect> ZylBaseTableWidget::getAllSpanedCells() const
+{
+    return spansIn(0, rowCount() - 1, 0, columnCount() - 1);
+}
+
+QList<QRect> ZylBaseTableWidget::spannedCellsInColumns(int firstColumn, int lastColumn) const
+{
+    return spansIn(0, rowCount() - 1, qMax(0, firstColumn), qMin(columnCount() - 1, lastColumn));
+}
+
+void ZylBaseTableWidget::setSpan(int row, int column, int rowSpan, int columnSpan)
+{
+    QTableView::setSpan(row, column, rowSpan, columnSpan);
+}
+
+void ZylBaseTableWidget::selectCurrentRow()
+{
+    selectRow(currentRow());
+}
+
+void ZylBaseTableWidget::selectCurrentColumn()
+{
+    selectColumn(currentColumn());
+}
+
+void ZylBaseTableWidget::selectAll()
+{
+    clearSelection();
+    QTableWidget::selectAll();
+}
+
+// ---------------------------------------------------------------- hooks and relays
+
+void ZylBaseTableWidget::someThingChanged()
+{
+    viewport()->update();
+    emit modified();
+}
+
+void ZylBaseTableWidget::cellDataChangedSlot(int row, int col, QString &oldText, QString &newText)
+{
+    emit cellDataChangedSignal(row, col, oldText, newText);
+}
+
+void ZylBaseTableWidget::commentTextChanged(QString &)
+{
+}
+
+void ZylBaseTableWidget::initFrozenTables()
+{
+}
+
+void ZylBaseTableWidget::updateFrozenTablesGeometry()
+{
+}
+
+void ZylBaseTableWidget::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    updateFrozenTablesGeometry();
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+QRect ZylBaseTableWidget::boundingBlock(const QList<QTableWidgetItem *> &items) const
+{
+    QRect bounds;
+    for (const QTableWidgetItem *cell : items) {
+        const QRect block = cellBlock(row(cell), column(cell));
+        bounds = bounds.isNull() ? block : (bounds | block);
+    }
+    return bounds.isNull() ? QRect(0, 0, 0, 0) : bounds;
+}
+
+QStringList ZylBaseTableWidget::mimeTypes() const
+{
+    QStringList types = QTableWidget::mimeTypes();
+    types << cellFormat();
+    return types;
+}
+
+QMimeData *ZylBaseTableWidget::mimeData(const QList<QTableWidgetItem *> items) const
+{
+    const QRect block = boundingBlock(items);
+    QClipboard *clipboard = QApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(rangeText(block, Qt::EditRole), QClipboard::Selection);
+
+    auto *data = new QMimeData;
+    data->setData(cellFormat(), const_cast<ZylBaseTableWidget *>(this)->rangeToByteArray(block));
+    // Lets a drop on this table tell a move of its own cells from foreign data.
+    data->setProperty(dragTableProperty, QVariant::fromValue(quintptr(this)));
+    data->setProperty(dragBlockProperty, block);
+    return data;
+}
+
+QRect ZylBaseTableWidget::dragSourceBlock(const QMimeData &data) const
+{
+    if (data.property(dragTableProperty).value<quintptr>() != quintptr(this))
+        return QRect();
+    return data.property(dragBlockProperty).toRect();
+}
+
+bool ZylBaseTableWidget::dropMimeData(int row, int column, const QMimeData *data, Qt::DropAction)
+{
+    if (data)
+        emit dragDropSignal(*data, row, column);
+    return true;
+}
+
+void ZylBaseTableWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void ZylBaseTableWidget::dropEvent(QDropEvent *event)
+{
+    QTableWidget::dropEvent(event);
+    // The page's command moves the cells; the view must not clear them again.
+    if (event->source() == this && event->dropAction() == Qt::MoveAction)
+        event->setDropAction(Qt::CopyAction);
+}

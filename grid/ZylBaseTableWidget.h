@@ -1,0 +1,95 @@
+#ifndef ZYLBASETABLEWIDGET_H
+#define ZYLBASETABLEWIDGET_H
+
+#include <QTableWidget>
+
+class QMimeData;
+
+// Table of every editable grid page. Cells are ZylExtendedItems (or a page
+// subclass); the table never pushes undo commands itself: pages and commands
+// call it, and it reports user gestures through its signals.
+class ZylBaseTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    static const char *const CellFormat;
+
+    explicit ZylBaseTableWidget(QWidget *parent = nullptr);
+
+    virtual bool pasteMimeData(const QMimeData *data, int row, int column);
+    virtual void clearRange(const QRect block);
+    virtual QByteArray cellToByteArray(int row, int column);
+    virtual QByteArray rangeToByteArray(const QRect block);
+    virtual void insertRows(int row, int count);
+    virtual void insertColumns(int column, int count);
+    virtual QTableWidgetItem *itemOrCreate(int row, int column);
+    virtual void setSpan(int row, int column, int rowSpan, int columnSpan);
+    virtual void initFrozenTables();
+    virtual void updateFrozenTablesGeometry();
+
+    QRect selectedRange() const;
+    QList<int> selectedRows() const;
+    bool setCellText(int row, int column, const QString &text);
+    int cellAlignment(int row, int column) const;
+    QFont cellFont(int row, int column);
+    QBrush cellForeground(int row, int column);
+    void setCellAlignment(int row, int column, int alignment);
+    void setCellFont(int row, int column, const QFont &font);
+    void setCellForeground(int row, int column, const QBrush &brush);
+    QString rangeText(const QRect &block, int role) const;
+    void copyCellMime(QMimeData *data);
+    void copyForExcel();
+    void removeRows(int row, int count);
+    void removeColumns(int column, int count);
+    void fillRange(int row, int column, int rowCount, int columnCount);
+    QList<QRect> spannedCellsInColumns(int firstColumn, int lastColumn) const;
+
+    // The merged block holding a cell (1 x 1 for a cell outside any span).
+    QRect cellBlock(int row, int column) const;
+    // Rows and columns of a pasted text: its lines, and their tab-separated fields.
+    static QSize textBlockSize(const QString &text);
+    static QStringList textLines(const QString &text);
+    // Block and table of a drag started here; an invalid block for other data.
+    QRect dragSourceBlock(const QMimeData &data) const;
+
+signals:
+    void modified();
+    void cellDataChangedSignal(int row, int col, QString &oldText, QString &newText);
+    void copySignal();
+    void pasteSignal();
+    void dragDropSignal(const QMimeData &mimeData, int row, int column);
+    void cutSignal(QMimeData &mimeData);
+    void copyForExcelSignal();
+    void pasteForExcelSignal();
+    void deleteRowSignal();
+    void deleteColumnSignal();
+    void insertRowSignal();
+    void insertColumnSignal();
+
+public slots:
+    void someThingChanged();
+    void cellDataChangedSlot(int row, int col, QString &oldText, QString &newText);
+    void selectCurrentRow();
+    void selectCurrentColumn();
+    virtual void commentTextChanged(QString &text);
+    QList<QRect> getAllSpanedCells() const;
+    virtual void insertRows();
+    void selectAll() override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QList<QTableWidgetItem *> items) const override;
+    bool dropMimeData(int row, int column, const QMimeData *data, Qt::DropAction action) override;
+
+private:
+    bool pasteCells(const QByteArray &payload, int row, int column);
+    bool pasteText(const QString &text, int row, int column);
+    QRect boundingBlock(const QList<QTableWidgetItem *> &items) const;
+    QList<QRect> spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
+    bool inTable(int row, int column) const;
+};
+
+#endif // ZYLBASETABLEWIDGET_H
