@@ -1,0 +1,373 @@
+#include "ZylBddAnalyseManager.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDjango.h>
+#include <QDjangoQuerySet.h>
+#include <QSqlDatabase>
+#include <type_traits>
+
+#include "ZylBddAcceptabiliteManager.h"
+#include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseRights.h"
+#include "ZylBddCartoManager.h"
+#include "ZylBddCibleImpactManager.h"
+#include "ZylBddEchelleImportanceManager.h"
+#include "ZylBddFicheParamSecu.h"
+#include "ZylBddFicheReducRisques.h"
+#include "ZylBddGraviteManager.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylBddVersionCopier.h"
+#include "ZylBddVraisemblanceManager.h"
+#include "ZylCriticiteManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylEchelleEffortManager.h"
+#include "ZylEchellePerteManager.h"
+#include "ZylPerteEffortManager.h"
+
+namespace {
+const QString dateFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+
+QDjangoWhere equals(const char *column, const QVariant &value)
+{
+    return QDjangoWhere(QString::fromLatin1(column), QDjangoWhere::Equals, value);
+}
+
+// Runs one default writer; writers that report nothing count as done.
+template <class F>
+bool run(F writer)
+{
+    if constexpr (std::is_void_v<decltype(writer())>) {
+        writer();
+        return true;
+    } else {
+        return writer();
+    }
+}
+
+void appendAnalyseRow(ZylGrid &grid, const ZylBddAnalyse &analyse)
+{
+    const int row = grid.size();
+    grid.append({ZylCell(analyse.pk(), row, 0),
+                 ZylCell(analyse.dateCreated().toString(dateFormat), row, 1),
+                 ZylCell(analyse.dateLastModified().toString(dateFormat), row, 2),
+                 ZylCell(analyse.description(), row, 3),
+                 ZylCell(analyse.details(), row, 4)});
+}
+
+bool insertCreatorRights(ZylBddAnalyse *analyse)
+{
+    ZylBddUser *user = ZylBddUserManager::getCurrentUser();
+    if (!user)
+        return false;
+    ZylBddAnalyseRights rights;
+    rights.setAnalyse(analyse);
+    rights.setUser(user);
+    rights.setReadOnly(false);
+    rights.setReadWrite(true);
+    rights.setIsUserTheCreator(true);
+    const bool ok = rights.save();
+    delete user;
+    return ok;
+}
+
+// The rights rows of the current user, with their analyses, that the
+// filter keeps.
+template <class Keep>
+ZylGrid listAnalyses(Keep keep)
+{
+    ZylGrid grid;
+    QDjangoQuerySet<ZylBddAnalyseRights> rows = QDjangoQuerySet<ZylBddAnalyseRights>()
+                                                    .filter(equals("user__id", ZylCurrentSession::currentUserId()))
+                                                    .selectRelated();
+    const int n = rows.size();
+    ZylBddAnalyseRights rights;
+    for (int i = 0; i < n; ++i) {
+        if (!rows.at(i, &rights))
+            continue;
+        ZylBddAnalyse *analyse = rights.analyse();
+        if (analyse && analyse->version() == 0 && keep(rights))
+            appendAnalyseRow(grid, *analyse);
+    }
+    return grid;
+}
+
+ZylBddAnalyse *loadAnalyse(const QVariant &id)
+{
+    bool ok = false;
+    const int key = id.toInt(&ok);
+    if (!ok)
+        return nullptr;
+    return QDjangoQuerySet<ZylBddAnalyse>().get(equals("pk", key));
+}
+}
+
+ZylBddAnalyse *ZylBddAnalyseManager::getCurrentAnalyse()
+{
+    return loadAnalyse(ZylCurrentSession::currentAnalyseId());
+}
+
+ZylBddAnalyse *ZylBddAnalyseManager::getAnalyseById(int id)
+{
+    return loadAnalyse(id);
+}
+
+void ZylBddAnalyseManager::updateDateLastModified()
+{
+    ZylBddAnalyse *analyse = getCurrentAnalyse();
+    if (!analyse)
+        return;
+    QDjangoQuerySet<ZylBddAnalyse>()
+        .filter(equals("pk", analyse->pk()))
+        .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()}});
+    delete analyse;
+}
+
+bool ZylBddAnalyseManager::writeDefaults()
+{
+    return run(&ZylBddCartoManager::createDefaultCarto)
+           && run(&ZylBddIndexDangerManager::createDefaultIndexDanger)
+           && run(&ZylBddIndexSystemeManager::createDefaultIndexSysteme)
+           && run(&ZylBddCibleImpactManager::createDefaultCiblesImpact)
+           && run(&ZylBddEchelleImportanceManager::createDefaultEchelleImportance)
+           && run(&ZylBddGraviteManager::createDefaultGravite)
+           && run(&ZylBddAcceptabiliteManager::createDefaultAcceptabilite)
+           && run(&ZylBddVraisemblanceManager::createDefaultVraisemblance)
+           && run(&ZylCriticiteManager::createDefaultCriticite)
+           && run(&ZylEchelleEffortManager::createDefaultEchelleEffort)
+           && run(&ZylEchellePerteManager::createDefaultEchellePerte)
+           && run(&ZylPerteEffortManager::createDefaultPerteEffortGravite)
+           && run(&ZylBddScenariosManager::createDefaultScenariosHheader);
+}
+
+bool ZylBddAnalyseManager::createAnalyse(const QString &description, const QString &details)
+{
+    const QVariant previousId = ZylCurrentSession::currentAnalyseId();
+    ZylBddGridTransaction transaction;
+    const QDateTime now = QDateTime::currentDateTime();
+    ZylBddAnalyse analyse;
+    analyse.setDescription(description);
+    analyse.setDetails(details);
+    analyse.setDateCreated(now);
+    analyse.setDateLastModified(now);
+    bool ok = analyse.save();
+    if (ok) {
+        ZylCurrentSession::setCurrentAnalyseId(analyse.pk());
+        ok = insertCreatorRights(&analyse) && writeDefaults();
+    }
+    if (ok) {
+        const QString name = tr("A remplir");
+        ZylBddGestionFicheParamSecu secu;
+        secu.setAnalyse(&analyse);
+        secu.setName(name);
+        ZylBddGestionFicheReducRisque risque;
+        risque.setAnalyse(&analyse);
+        risque.setName(name);
+        ok = secu.save() && risque.save();
+        if (ok) {
+            ZylBddFicheParamSecu ficheSecu;
+            ficheSecu.setGestion(&secu);
+            ZylBddFicheReducRisques ficheRisque;
+            ficheRisque.setGestion(&risque);
+            ok = ficheSecu.save() && ficheRisque.save();
+        }
+    }
+    if (transaction.finish(ok))
+        return true;
+    ZylCurrentSession::setCurrentAnalyseId(previousId);
+    return false;
+}
+
+ZylGrid ZylBddAnalyseManager::getAnalysesList()
+{
+    return listAnalyses([](const ZylBddAnalyseRights &rights) {
+        return rights.readWrite() || rights.isUserTheCreator();
+    });
+}
+
+ZylGrid ZylBddAnalyseManager::getAnalysesRightsList()
+{
+    return listAnalyses([](const ZylBddAnalyseRights &rights) {
+        if (!rights.readWrite())
+            return false;
+        if (rights.isUserTheCreator())
+            return true;
+        const ZylBddUser *user = rights.user();
+        return user && user->isSuperUser();
+    });
+}
+
+ZylGrid ZylBddAnalyseManager::getDeletableAnalyses()
+{
+    const ZylGrid all = getAnalysesList();
+    const QVariant current = ZylCurrentSession::currentAnalyseId();
+    ZylGrid grid;
+    for (const ZylGridRow &row : all) {
+        if (row.value(0).value() == current)
+            continue;
+        ZylGridRow copy = row;
+        for (ZylCell &cell : copy)
+            cell.setRow(grid.size());
+        grid.append(copy);
+    }
+    return grid;
+}
+
+bool ZylBddAnalyseManager::isAccessible(int id)
+{
+    ZylBddAnalyse *analyse = getAnalyseById(id);
+    if (!analyse)
+        return false;
+    QDjangoQuerySet<ZylBddAnalyseRights> rows =
+        QDjangoQuerySet<ZylBddAnalyseRights>()
+            .filter(equals("user__id", ZylCurrentSession::currentUserId())
+                    && equals("analyse__uuid", analyse->uuid()))
+            .selectRelated();
+    const int n = rows.size();
+    bool ok = false;
+    ZylBddAnalyseRights rights;
+    for (int i = 0; i < n && !ok; ++i) {
+        if (!rows.at(i, &rights) || !(rights.readWrite() || rights.isUserTheCreator()))
+            continue;
+        const ZylBddAnalyse *target = rights.analyse();
+        ok = target && (target->pk().toInt() == id || target->version() == 0);
+    }
+    delete analyse;
+    return ok;
+}
+
+bool ZylBddAnalyseManager::setCurrentAnalyseId(const QVariant &id)
+{
+    bool numeric = false;
+    const int key = id.toInt(&numeric);
+    if (!numeric || !isAccessible(key)) {
+        qWarning() << "ZylBddAnalyseManager::setCurrentAnalyseId: analysis not open to the current user" << id;
+        return false;
+    }
+    ZylCurrentSession::setCurrentAnalyseId(id);
+    return true;
+}
+
+bool ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values)
+{
+    if (values.isEmpty())
+        return false;
+    const QDjangoMetaModel model = QDjango::registerModel<ZylBddAnalyse>();
+    const QByteArray key = model.primaryKey();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const QDjangoMetaField field = model.localField(it.key().toLatin1());
+        if (!field.isValid() || it.key().toLatin1() == key || it.key() != field.name()) {
+            qWarning() << "ZylBddAnalyseManager::updateCurrentAnalyse: not a column" << it.key();
+            return false;
+        }
+    }
+    ZylBddAnalyse *analyse = getCurrentAnalyse();
+    if (!analyse)
+        return false;
+    const bool ok = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", analyse->pk())).update(values) >= 0;
+    delete analyse;
+    return ok;
+}
+
+void ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
+{
+    for (const ZylGridRow &row : cells) {
+        if (row.size() < 5)
+            continue;
+        const int id = row.at(0).value().toInt();
+        if (!isAccessible(id)) {
+            qWarning() << "ZylBddAnalyseManager::saveAnalysesIntitules: analysis not open to the current user" << id;
+            continue;
+        }
+        QDjangoQuerySet<ZylBddAnalyse>()
+            .filter(equals("pk", id))
+            .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()},
+                     {QStringLiteral("details"), row.at(4).value().toString()},
+                     {QStringLiteral("description"), row.at(3).value().toString()}});
+    }
+}
+
+bool ZylBddAnalyseManager::deleteAnalyse(int id)
+{
+    ZylBddAnalyse *analyse = getAnalyseById(id);
+    if (!analyse)
+        return true;
+    const QString uuid = analyse->uuid();
+    delete analyse;
+    if (!isAccessible(id)) {
+        qWarning() << "ZylBddAnalyseManager::deleteAnalyse: analysis not open to the current user" << id;
+        return false;
+    }
+    ZylBddGridTransaction transaction;
+    return transaction.finish(QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
+}
+
+ZylGrid ZylBddAnalyseManager::getVersions()
+{
+    ZylGrid grid;
+    ZylBddAnalyse *current = getCurrentAnalyse();
+    if (!current)
+        return grid;
+    QDjangoQuerySet<ZylBddAnalyse> rows = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", current->uuid()));
+    const int n = rows.size();
+    ZylBddAnalyse analyse;
+    for (int i = 0; i < n; ++i) {
+        if (!rows.at(i, &analyse) || analyse.version() == current->version() || analyse.version() == 0)
+            continue;
+        grid.append({ZylCell(analyse.pk(), 0, 0), ZylCell(analyse.version(), 0, 0),
+                     ZylCell(analyse.dateCreated().toString(dateFormat), 0, 0),
+                     ZylCell(analyse.dateLastModified().toString(dateFormat), 0, 0),
+                     ZylCell(analyse.versionDetails(), 0, 0)});
+    }
+    delete current;
+    return grid;
+}
+
+bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
+{
+    if (version == 0) {
+        qWarning() << "ZylBddAnalyseManager::saveVersion: version 0 is the working copy";
+        return false;
+    }
+    ZylBddAnalyse *source = getCurrentAnalyse();
+    if (!source)
+        return false;
+    const int sourceId = source->pk().toInt();
+    if (!isAccessible(sourceId)) {
+        delete source;
+        return false;
+    }
+    ZylBddGridTransaction transaction;
+    const QDateTime now = QDateTime::currentDateTime();
+    ZylBddAnalyse copy(*source);
+    delete source;
+    copy.setDateCreated(now);
+    copy.setDateLastModified(now);
+    copy.setVersion(version);
+    copy.setVersionDetails(details);
+    return transaction.finish(copy.save() && insertCreatorRights(&copy)
+                              && ZylBddVersionCopier::copy(sourceId, copy.pk().toInt()));
+}
+
+bool ZylBddAnalyseManager::deleteVersion(int id)
+{
+    ZylBddAnalyse *analyse = getAnalyseById(id);
+    if (!analyse)
+        return true;
+    const int version = analyse->version();
+    delete analyse;
+    if (version == 0) {
+        qWarning() << "ZylBddAnalyseManager::deleteVersion: refusing to delete a working copy" << id;
+        return false;
+    }
+    if (!isAccessible(id)) {
+        qWarning() << "ZylBddAnalyseManager::deleteVersion: analysis not open to the current user" << id;
+        return false;
+    }
+    return QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).remove();
+}

@@ -1,0 +1,23 @@
+#ifndef ZYLBDDSCHEMA_H
+#define ZYLBDDSCHEMA_H
+
+#include <QStringList>
+
+// The 28 record classes as the mapper knows them.
+class ZylBddSchema
+{
+public:
+    // Registers every record class with the mapper, referenced tables first.
+    // Record objects need this before they are built.
+    static void registerModels();
+    // Registers the classes and creates every table missing from the
+    // mapper's database, with its foreign-key indexes.
+    static void createMissingTables();
+    // The table names, in creation order.
+    static QStringList tableNames();
+
+private:
+    ZylBddSchema() = delete;
+};
+
+#endif

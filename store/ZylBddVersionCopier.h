@@ -1,0 +1,16 @@
+#ifndef ZYLBDDVERSIONCOPIER_H
+#define ZYLBDDVERSIONCOPIER_H
+
+// Copies every row that belongs to one analysis under another analysis
+// row: map, indexes, scales, loss and effort tables, sheets, scenarios,
+// column widths and the links between scenarios and sheets.
+class ZylBddVersionCopier
+{
+public:
+    static bool copy(int sourceId, int targetId);
+
+private:
+    ZylBddVersionCopier() = delete;
+};
+
+#endif

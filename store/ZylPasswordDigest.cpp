@@ -1,0 +1,64 @@
+#include "ZylPasswordDigest.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+const QString prefix = QStringLiteral("pbkdf2-sha256");
+const int saltLength = 16;
+const int keyLength = 32;
+
+QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              iterations, keyLength);
+}
+
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    // Runs over the whole length whatever differs, so timing tells nothing.
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+}
+
+QString ZylPasswordDigest::make(const QString &password)
+{
+    QByteArray salt(saltLength, Qt::Uninitialized);
+    QRandomGenerator *gen = QRandomGenerator::system();
+    for (int i = 0; i < saltLength; ++i)
+        salt[i] = static_cast<char>(gen->bounded(256));
+    return QStringList({prefix, QString::number(Iterations), QString::fromLatin1(salt.toBase64()),
+                        QString::fromLatin1(derive(password, salt, Iterations).toBase64())})
+        .join(QLatin1Char('$'));
+}
+
+bool ZylPasswordDigest::isDigest(const QString &stored)
+{
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    bool numeric = false;
+    return parts.size() == 4 && parts.at(0) == prefix && parts.at(1).toInt(&numeric) > 0 && numeric
+           && !parts.at(2).isEmpty() && !parts.at(3).isEmpty();
+}
+
+bool ZylPasswordDigest::check(const QString &stored, const QString &password, bool *plainText)
+{
+    if (plainText)
+        *plainText = false;
+    if (!isDigest(stored)) {
+        if (plainText)
+            *plainText = true;
+        return sameBytes(stored.toUtf8(), password.toUtf8());
+    }
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    const int iterations = parts.at(1).toInt();
+    const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
+    return sameBytes(derive(password, salt, iterations), key);
+}

@@ -1,0 +1,24 @@
+#ifndef ZYLPASSWORDDIGEST_H
+#define ZYLPASSWORDDIGEST_H
+
+#include <QString>
+
+// Salted PBKDF2-SHA256 digests of user passwords, as stored in the
+// password column: "pbkdf2-sha256$<iterations>$<salt>$<key>" (base64).
+class ZylPasswordDigest
+{
+public:
+    static QString make(const QString &password);
+    static bool isDigest(const QString &stored);
+    // Constant-time check of a password against a stored digest. A stored
+    // value that is not a digest (an older plain-text row) is compared as
+    // text, and *plainText tells the caller to rewrite it.
+    static bool check(const QString &stored, const QString &password, bool *plainText = nullptr);
+
+    static const int Iterations = 100000;
+
+private:
+    ZylPasswordDigest() = delete;
+};
+
+#endif

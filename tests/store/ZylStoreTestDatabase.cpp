@@ -1,0 +1,128 @@
+#include "ZylStoreTestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QDjango.h>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "ZylBddConnection.h"
+#include "ZylBddSchema.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
+
+namespace {
+const QString databaseFile = QStringLiteral("quorvane_bdd.db");
+
+void closeCurrent()
+{
+    QDjango::database().close();
+}
+
+// The default database of a first start, made once.
+QString templateFile()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    const QString path = dir.filePath(databaseFile);
+    if (!made) {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        ZylBddConnection::openDefault();
+        closeCurrent();
+        QDir::setCurrent(previous);
+        made = true;
+    }
+    return path;
+}
+}
+
+ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
+{
+    m_previousDir = QDir::currentPath();
+    if (!fresh && !onPostgres())
+        QFile::copy(templateFile(), m_dir.filePath(databaseFile));
+    QDir::setCurrent(m_dir.path());
+    ZylCurrentSession::setCurrentUserId(-1);
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    if (!ZylBddConnection::openDefault()) {
+        m_error = QStringLiteral("default database did not open");
+        return;
+    }
+    if (onPostgres()) {
+        const QString host = qEnvironmentVariable("QUORVANE_PG_HOST");
+        const int port = qEnvironmentVariableIntValue("QUORVANE_PG_PORT");
+        if (!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), host, port,
+                                                 QStringLiteral("quorvane_store.db"),
+                                                 qEnvironmentVariable("QUORVANE_PG_USER"), QString())) {
+            m_error = QStringLiteral("PostgreSQL did not open");
+            return;
+        }
+        resetSchema();
+    }
+    if (ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"))) {
+        ZylCurrentSession::setCurrentUserId(user->pk());
+        m_ok = true;
+        delete user;
+    }
+    if (!m_ok)
+        m_error = QStringLiteral("Default could not log in");
+}
+
+ZylStoreTestDatabase::~ZylStoreTestDatabase()
+{
+    closeCurrent();
+    QDir::setCurrent(m_previousDir);
+}
+
+bool ZylStoreTestDatabase::onPostgres()
+{
+    return qEnvironmentVariable("QUORVANE_STORE_DB") == QLatin1String("postgres")
+           && qEnvironmentVariableIsSet("QUORVANE_PG_HOST");
+}
+
+QString ZylStoreTestDatabase::q(const QString &name)
+{
+    return QDjango::database().driver()->escapeIdentifier(name, QSqlDriver::TableName);
+}
+
+void ZylStoreTestDatabase::resetSchema()
+{
+    QStringList tables = ZylBddSchema::tableNames();
+    std::reverse(tables.begin(), tables.end());
+    for (const QString &table : tables)
+        exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(table)));
+    ZylBddConnection::initDatabase();
+}
+
+QVariant ZylStoreTestDatabase::scalar(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(QDjango::database());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec() || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+bool ZylStoreTestDatabase::exec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(QDjango::database());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+int ZylStoreTestDatabase::count(const QString &table, const QString &where, const QVariantList &values)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(q(table));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    const QVariant n = scalar(sql, values);
+    return n.isValid() ? n.toInt() : -1;
+}

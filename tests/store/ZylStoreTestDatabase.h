@@ -1,0 +1,41 @@
+#ifndef ZYLSTORETESTDATABASE_H
+#define ZYLSTORETESTDATABASE_H
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+// A fresh store for one test: an empty working directory with the default
+// SQLite database, the user "Default" logged in. With QUORVANE_STORE_DB=postgres
+// (and the server variables of tools/test-servers.sh) the test then runs on
+// an emptied PostgreSQL database instead.
+class ZylStoreTestDatabase
+{
+public:
+    // A fresh store starts from a copy of one database made once per test
+    // program, which spares every test the digest of the default password;
+    // `fresh` builds it from nothing instead.
+    explicit ZylStoreTestDatabase(bool fresh = false);
+    ~ZylStoreTestDatabase();
+
+    bool isOk() const { return m_ok; }
+    QString error() const { return m_error; }
+    QString path() const { return m_dir.path(); }
+
+    static bool onPostgres();
+    // Rows of a table, optionally filtered by an SQL condition with ? marks.
+    static int count(const QString &table, const QString &where = QString(), const QVariantList &values = {});
+    static QVariant scalar(const QString &sql, const QVariantList &values = {});
+    static bool exec(const QString &sql, const QVariantList &values = {});
+    static QString q(const QString &name);
+    // Drops the 28 tables of the mapper's database and builds them again.
+    static void resetSchema();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    bool m_ok = false;
+    QString m_error;
+};
+
+#endif
