@@ -1,0 +1,313 @@
+#include "ZylNativePrinter.h"
+
+#include "ZylCapture.h"
+#include "ZylPrintPreview.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QSvgGenerator>
+#include <QTableView>
+
+namespace {
+const int kSvgFormat = 1;
+
+int headerThickness(const QHeaderView* header, Qt::Orientation orientation)
+{
+    // The same rule as QTableView uses to lay its headers out.
+    if (header->isHidden())
+        return 0;
+    if (orientation == Qt::Horizontal)
+        return qBound(header->minimumHeight(), header->sizeHint().height(), header->maximumHeight());
+    return qBound(header->minimumWidth(), header->sizeHint().width(), header->maximumWidth());
+}
+
+int digitCount(int value)
+{
+    return QString::number(qMax(0, value)).size();
+}
+
+QSize pageSizeOf(QPrinter* printer)
+{
+    return printer->pageLayout().paintRectPixels(printer->resolution()).size();
+}
+}
+
+ZylNativePrinter::ZylNativePrinter(QTableView* view, QWidget* dialogParent, bool multiPage,
+                                   bool toPrinter, bool pdf)
+    : QObject(nullptr)
+    , m_view(view)
+    , m_multiPage(multiPage)
+    , m_dialogParent(dialogParent)
+    , m_toPrinter(toPrinter)
+    , m_pdf(pdf)
+{
+    // Only the sizing matters here; tiles are grabbed when they are drawn.
+    prepareView();
+}
+
+ZylNativePrinter::~ZylNativePrinter() = default;
+
+int ZylNativePrinter::topHeaderHeight() const
+{
+    return headerThickness(m_view->horizontalHeader(), Qt::Horizontal);
+}
+
+int ZylNativePrinter::leftHeaderWidth() const
+{
+    return headerThickness(m_view->verticalHeader(), Qt::Vertical);
+}
+
+QSize ZylNativePrinter::pictureSize() const
+{
+    const QHeaderView* rows = m_view->verticalHeader();
+    const QHeaderView* columns = m_view->horizontalHeader();
+    int height = topHeaderHeight();
+    for (int row = 0; row < rows->count(); ++row)
+        height += rows->sectionSize(row);
+    int width = leftHeaderWidth();
+    for (int column = 0; column < columns->count(); ++column)
+        width += columns->sectionSize(column);
+    return QSize(width, height);
+}
+
+QSize ZylNativePrinter::prepareView()
+{
+    const QSize size = pictureSize();
+    const int frame = m_view->frameWidth();
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The frame is added around so that the picture holds every cell whole.
+    m_view->setFixedSize(size.width() + 2 * frame, size.height() + 2 * frame);
+    m_view->horizontalScrollBar()->setValue(0);
+    m_view->verticalScrollBar()->setValue(0);
+    return size;
+}
+
+QPixmap ZylNativePrinter::grabRect(const QRect& rect) const
+{
+    const int frame = m_view->frameWidth();
+    return m_view->grab(rect.translated(frame, frame));
+}
+
+QPixmap ZylNativePrinter::grabTable()
+{
+    return grabRect(QRect(QPoint(0, 0), prepareView()));
+}
+
+QPrinter* ZylNativePrinter::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(m_multiPage ? QPrinter::ScreenResolution
+                                                           : QPrinter::HighResolution);
+    return m_printer.get();
+}
+
+void ZylNativePrinter::printInSinglePageSlot(QPrinter* printer)
+{
+    m_multiPage = false;
+    const QPixmap picture = grabTable();
+    // Two dots per inch: the page rectangle is counted in half inches and the
+    // picture keeps its own resolution when drawn into it.
+    printer->setResolution(2);
+    printer->setFromTo(1, 1);
+    printer->setPrintRange(QPrinter::PageRange);
+
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QSize target = picture.size().scaled(pageSizeOf(printer), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(QPoint(0, 0), target), picture);
+    painter.end();
+}
+
+bool ZylNativePrinter::forEachTile(const QSize& pageSize, const TileVisitor& visit) const
+{
+    const QHeaderView* rows = m_view->verticalHeader();
+    const QHeaderView* columns = m_view->horizontalHeader();
+    const int rowCount = rows->count();
+    const int columnCount = columns->count();
+    bool ok = true;
+
+    int bandTop = 0;
+    int bandHeight = topHeaderHeight();
+    for (int row = 0; row < rowCount; ++row) {
+        bandHeight += rows->sectionSize(row);
+        const bool lastRow = row == rowCount - 1;
+        if (!lastRow && bandHeight + rows->sectionSize(row + 1) <= pageSize.height())
+            continue;
+
+        int tileLeft = 0;
+        int tileWidth = leftHeaderWidth();
+        for (int column = 0; column < columnCount; ++column) {
+            tileWidth += columns->sectionSize(column);
+            const bool lastColumn = column == columnCount - 1;
+            if (!lastColumn && tileWidth + columns->sectionSize(column + 1) <= pageSize.width())
+                continue;
+            const QRect tile(tileLeft, bandTop, tileWidth, bandHeight);
+            ok = visit(tile, column, row, lastRow && lastColumn) && ok;
+            tileLeft += tileWidth;
+            tileWidth = 0;
+        }
+        bandTop += bandHeight;
+        bandHeight = 0;
+    }
+    return ok;
+}
+
+void ZylNativePrinter::printInMultipageSlot(QPrinter* printer, bool save)
+{
+    m_multiPage = true;
+    prepareView();
+    if (save) {
+        saveTiles(printer);
+        return;
+    }
+
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QSize page = pageSizeOf(printer);
+    forEachTile(page, [&](const QRect& tile, int, int, bool lastTile) {
+        const QPixmap picture = grabRect(tile);
+        painter.drawPixmap(QRect(QPoint(0, 0), tile.size().scaled(page, Qt::KeepAspectRatio)), picture);
+        if (!lastTile)
+            printer->newPage();
+        return true;
+    });
+    painter.end();
+}
+
+void ZylNativePrinter::printInMultipageSlot(QPrinter* printer)
+{
+    printInMultipageSlot(printer, false);
+}
+
+bool ZylNativePrinter::saveTiles(QPrinter* printer)
+{
+    if (m_format == -1)
+        return false;
+    return forEachTile(pageSizeOf(printer), [&](const QRect& tile, int lastColumn, int lastRow, bool) {
+        return renderTile(tile, tileFileName(lastColumn, lastRow));
+    });
+}
+
+QString ZylNativePrinter::tileFileName(int lastColumn, int lastRow) const
+{
+    // Both indices are padded to the widths of the largest ones, so that no
+    // two tiles can share a name (column 1 of row 23 against column 12 of
+    // row 3); a table under ten rows and columns keeps single digits.
+    const int columnDigits = digitCount(m_view->horizontalHeader()->count() - 1);
+    const int rowDigits = digitCount(m_view->verticalHeader()->count() - 1);
+    return m_directory + QLatin1Char('/') + m_baseName
+        + QStringLiteral("%1").arg(lastColumn, columnDigits, 10, QLatin1Char('0'))
+        + QStringLiteral("%1").arg(lastRow, rowDigits, 10, QLatin1Char('0'))
+        + QLatin1Char('.') + m_suffix;
+}
+
+bool ZylNativePrinter::renderTile(const QRect& tile, const QString& path)
+{
+    QPixmap picture = grabRect(tile);
+    QRect source(QPoint(0, 0), tile.size());
+    return render(picture, source, path);
+}
+
+bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)
+{
+    bool written = false;
+    if (m_format == kSvgFormat) {
+        QSvgGenerator generator;
+        generator.setFileName(path);
+        generator.setSize(sourceRect.size());
+        generator.setViewBox(QRect(QPoint(0, 0), sourceRect.size()));
+        QPainter painter;
+        if (painter.begin(&generator)) {
+            painter.drawPixmap(QPoint(0, 0), picture, sourceRect);
+            written = painter.end();
+        }
+        written = written && QFileInfo::exists(path);
+    } else {
+        QImage image(sourceRect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing
+                               | QPainter::TextAntialiasing);
+        painter.drawPixmap(QPoint(0, 0), picture, sourceRect);
+        painter.end();
+        written = image.save(path, m_suffix.toLatin1().constData());
+    }
+    if (written)
+        m_writtenFiles << path;
+    return written;
+}
+
+bool ZylNativePrinter::exportTo(QString url)
+{
+    m_fileName = url;
+    const QFileInfo info(url);
+    // The last suffix names the format, so "grid.v2.png" is still a PNG.
+    m_suffix = info.suffix();
+    m_directory = info.absolutePath();
+    m_baseName = info.completeBaseName();
+    m_format = ZylCapture::formatOf(m_suffix);
+    m_writtenFiles.clear();
+
+    if (m_multiPage)
+        return saveTiles(printer());
+    QPixmap picture = grabTable();
+    QRect source = picture.rect();
+    return render(picture, source, m_fileName);
+}
+
+void ZylNativePrinter::showPreview()
+{
+    QPrinter* target = printer();
+    if (m_toPrinter && m_pdf)
+        target->setOutputFormat(QPrinter::PdfFormat);
+
+    QPrintPreviewDialog* preview = m_toPrinter ? new QPrintPreviewDialog(target)
+                                               : new ZylPrintPreview(target);
+    m_preview = preview;
+    if (m_multiPage)
+        connect(preview, &QPrintPreviewDialog::paintRequested, this,
+                qOverload<QPrinter*>(&ZylNativePrinter::printInMultipageSlot));
+    else
+        connect(preview, &QPrintPreviewDialog::paintRequested, this,
+                &ZylNativePrinter::printInSinglePageSlot);
+    if (auto* savePreview = qobject_cast<ZylPrintPreview*>(preview))
+        connect(savePreview, &ZylPrintPreview::customSave, this, &ZylNativePrinter::showFileChooser);
+
+    preview->exec();
+    // The save-only preview deletes itself when closed; the other one does not.
+    if (m_preview && !m_preview->testAttribute(Qt::WA_DeleteOnClose))
+        delete m_preview;
+}
+
+void ZylNativePrinter::showFileChooser()
+{
+    QString name = askSaveFileName();
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".png");
+    if (!exportTo(name))
+        showWarning(tr("L'image « %1 » n'a pas pu être enregistrée.").arg(name));
+}
+
+QString ZylNativePrinter::askSaveFileName()
+{
+    return QFileDialog::getSaveFileName(m_dialogParent, tr("Sauver"), QStringLiteral("untitled.png"),
+                                        tr("Images (*.png *.gif *.tiff *.jpg *.svg)"));
+}
+
+void ZylNativePrinter::showWarning(const QString& text)
+{
+    QMessageBox::warning(m_dialogParent, tr("Sauver"), text);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QTableView;
+class QWidget;
+
+// Renders a whole table view, headers included, to a printer, a PDF file or
+// picture files: scaled onto one page, or cut into page-sized tiles (bands of
+// rows first, then the columns of each band).
+class ZylNativePrinter : public QObject
+{
+    Q_OBJECT
+public:
+    ZylNativePrinter(QTableView* view, QWidget* dialogParent, bool multiPage, bool toPrinter,
+                     bool pdf);
+    ~ZylNativePrinter() override;
+
+    // The size of the whole picture: headers and every cell.
+    QSize pictureSize() const;
+    // The printer the preview shows and the tiles are cut for.
+    QPrinter* printer();
+    // Files written by the last exportTo.
+    QStringList writtenFiles() const { return m_writtenFiles; }
+
+public slots:
+    void printInSinglePageSlot(QPrinter* printer);
+    void printInMultipageSlot(QPrinter* printer, bool save);
+    void printInMultipageSlot(QPrinter* printer);
+    // Writes the picture (or its tiles) under the name; false when a file
+    // could not be written or the format is not known.
+    bool exportTo(QString url);
+    void showPreview();
+
+protected:
+    // Dialog hooks, so that the file choice and the messages can be replaced.
+    virtual QString askSaveFileName();
+    virtual void showWarning(const QString& text);
+
+private slots:
+    QPixmap grabTable();
+    bool render(QPixmap& picture, QRect& sourceRect, QString path);
+    void showFileChooser();
+
+private:
+    using TileVisitor = std::function<bool(const QRect& tile, int lastColumn, int lastRow, bool lastTile)>;
+
+    QSize prepareView();
+    int topHeaderHeight() const;
+    int leftHeaderWidth() const;
+    bool forEachTile(const QSize& pageSize, const TileVisitor& visit) const;
+    QPixmap grabRect(const QRect& rect) const;
+    bool renderTile(const QRect& tile, const QString& path);
+    QString tileFileName(int lastColumn, int lastRow) const;
+    bool saveTiles(QPrinter* printer);
+
+    QTableView* m_view;
+    bool m_multiPage;
+    QString m_fileName;
+    int m_format = -1;
+    QString m_suffix;
+    QString m_directory;
+    QWidget* m_dialogParent;
+    bool m_toPrinter;
+    QPointer<QPrintPreviewDialog> m_preview;
+    QString m_baseName;
+    bool m_pdf;
+
+    std::unique_ptr<QPrinter> m_printer;
+    QStringList m_writtenFiles;
+};

@@ -1,0 +1,306 @@
+#include "ZylNativePrinter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const int kRowHeight = 30;
+const int kColumnWidth = 100;
+const int kTopHeader = 30;
+const int kLeftHeader = 40;
+
+// A grid with fixed section and header sizes, so that pages cut predictably.
+QTableWidget* makeGrid(int rows, int columns)
+{
+    auto* grid = new QTableWidget(rows, columns);
+    grid->horizontalHeader()->setFixedHeight(kTopHeader);
+    grid->verticalHeader()->setFixedWidth(kLeftHeader);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    for (int row = 0; row < rows; ++row)
+        grid->setRowHeight(row, kRowHeight);
+    for (int column = 0; column < columns; ++column) {
+        grid->setColumnWidth(column, kColumnWidth);
+        for (int row = 0; row < rows; ++row)
+            grid->setItem(row, column, new QTableWidgetItem(QStringLiteral("R%1C%2").arg(row).arg(column)));
+    }
+    return grid;
+}
+
+// A page of exactly width x height printer pixels (10 pixels a millimetre).
+void setPage(QPrinter& printer, int width, int height)
+{
+    printer.setResolution(254);
+    printer.setPageLayout(QPageLayout(QPageSize(QSizeF(width / 10.0, height / 10.0), QPageSize::Millimeter),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+int darkPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160 && qAlpha(image.pixel(x, y)) > 0)
+                ++count;
+    return count;
+}
+
+QString pdfInfo(const QString& path, const QString& key)
+{
+    QProcess process;
+    process.start("pdfinfo", {path});
+    if (!process.waitForFinished(10000))
+        return QString();
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(key + ":"))
+            return line.mid(key.size() + 1).trimmed();
+    return QString();
+}
+
+class ScriptedPrinter : public ZylNativePrinter
+{
+public:
+    using ZylNativePrinter::ZylNativePrinter;
+    QString answer;
+    QStringList warnings;
+    int asked = 0;
+
+protected:
+    QString askSaveFileName() override
+    {
+        ++asked;
+        return answer;
+    }
+    void showWarning(const QString& text) override { warnings << text; }
+};
+
+} // namespace
+
+class TestZylNativePrinter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup() { m_dir.reset(); }
+
+    void sizesTheViewToTheWholeTable()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(10, 6));
+        grid->setColumnHidden(0, true);
+        ZylNativePrinter printer(grid.get(), nullptr, false, false, false);
+        QCOMPARE(printer.pictureSize(), QSize(kLeftHeader + 5 * kColumnWidth, kTopHeader + 10 * kRowHeight));
+        QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        const int frame = 2 * grid->frameWidth();
+        QCOMPARE(grid->size(), printer.pictureSize() + QSize(frame, frame));
+    }
+
+    void singlePagePictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "grid.png";
+        QTest::newRow("jpg") << "grid.jpg";
+        QTest::newRow("two dots") << "grid.v2.png";
+    }
+
+    void singlePagePictures()
+    {
+        QFETCH(QString, name);
+        std::unique_ptr<QTableWidget> grid(makeGrid(3, 4));
+        ZylNativePrinter printer(grid.get(), nullptr, false, false, false);
+        const QString path = m_dir->filePath(name);
+        QVERIFY(printer.exportTo(path));
+        QCOMPARE(printer.writtenFiles(), QStringList({path}));
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(kLeftHeader + 4 * kColumnWidth, kTopHeader + 3 * kRowHeight));
+        // Headers and cell texts are drawn, and the last cell is not cut by the frame.
+        QVERIFY(darkPixels(image) > 200);
+        QVERIFY(darkPixels(image.copy(QRect(kLeftHeader + 300, kTopHeader + 60, 100, 30))) > 5);
+    }
+
+    void singlePageSvg()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(3, 4));
+        ZylNativePrinter printer(grid.get(), nullptr, false, false, false);
+        const QString path = m_dir->filePath("grid.svg");
+        QVERIFY(printer.exportTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("<svg"));
+        QVERIFY(svg.contains("viewBox=\"0 0 440 120\""));
+    }
+
+    void oneCellGivesOneTileNamedZeroZero()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(1, 1));
+        ZylNativePrinter printer(grid.get(), nullptr, true, false, false);
+        QVERIFY(printer.exportTo(m_dir->filePath("cell.png")));
+        QCOMPARE(printer.writtenFiles(), QStringList({m_dir->filePath("cell00.png")}));
+        QCOMPARE(QImage(m_dir->filePath("cell00.png")).size(), QSize(140, 60));
+    }
+
+    void tilesCutBandsOfRowsThenColumns()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(10, 6));
+        ZylNativePrinter printer(grid.get(), nullptr, true, false, false);
+        setPage(*printer.printer(), 400, 200);
+        QVERIFY(printer.exportTo(m_dir->filePath("grid.png")));
+
+        // The first band holds the column headers and rows 0-4; the second
+        // starts with row 5, which did not fit. Every band starts at the left.
+        const QStringList expected = {"grid24.png", "grid54.png", "grid29.png", "grid59.png"};
+        const QList<QSize> sizes = {{340, 180}, {300, 180}, {340, 150}, {300, 150}};
+        QCOMPARE(printer.writtenFiles().size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(printer.writtenFiles().at(i), m_dir->filePath(expected.at(i)));
+            QCOMPARE(QImage(m_dir->filePath(expected.at(i))).size(), sizes.at(i));
+        }
+    }
+
+    void tilesNeverShareAName()
+    {
+        // Column 1 of the band ending at row 23 and column 12 of the band
+        // ending at row 3 would both be "123" without padding.
+        std::unique_ptr<QTableWidget> grid(makeGrid(24, 13));
+        ZylNativePrinter printer(grid.get(), nullptr, true, false, false);
+        setPage(*printer.printer(), kLeftHeader + 2 * kColumnWidth, kTopHeader + 4 * kRowHeight);
+        QVERIFY(printer.exportTo(m_dir->filePath("t.png")));
+        const QStringList written = printer.writtenFiles();
+        QCOMPARE(written.size(), 7 * 5);
+        QCOMPARE(QSet<QString>(written.begin(), written.end()).size(), written.size());
+        QVERIFY(written.contains(m_dir->filePath("t0123.png")));
+        QVERIFY(written.contains(m_dir->filePath("t1203.png")));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), written.size());
+    }
+
+    void aColumnWiderThanThePageIsATileOfItsOwn()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(2, 3));
+        grid->setColumnWidth(1, 900);
+        ZylNativePrinter printer(grid.get(), nullptr, true, false, false);
+        setPage(*printer.printer(), 400, 400);
+        QVERIFY(printer.exportTo(m_dir->filePath("w.png")));
+        QCOMPARE(printer.writtenFiles().size(), 3);
+        QCOMPARE(QImage(m_dir->filePath("w11.png")).width(), 900);
+    }
+
+    void unwritableTargetsFail_data()
+    {
+        QTest::addColumn<bool>("multiPage");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tiles, unknown suffix") << true << "grid.gif";
+        QTest::newRow("picture, no writer") << false << "grid.xyz";
+        QTest::newRow("picture, no directory") << false << "missing/grid.png";
+        QTest::newRow("tiles, no directory") << true << "missing/grid.png";
+    }
+
+    void unwritableTargetsFail()
+    {
+        QFETCH(bool, multiPage);
+        QFETCH(QString, name);
+        std::unique_ptr<QTableWidget> grid(makeGrid(2, 2));
+        ZylNativePrinter printer(grid.get(), nullptr, multiPage, false, false);
+        QVERIFY(!printer.exportTo(m_dir->filePath(name)));
+        QVERIFY(printer.writtenFiles().isEmpty());
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void fileChooser()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(2, 2));
+        ScriptedPrinter printer(grid.get(), nullptr, false, false, false);
+
+        QMetaObject::invokeMethod(&printer, "showFileChooser");
+        QCOMPARE(printer.asked, 1);
+        QVERIFY(printer.warnings.isEmpty());
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+
+        printer.answer = m_dir->filePath("chosen");
+        QMetaObject::invokeMethod(&printer, "showFileChooser");
+        QVERIFY(QFile::exists(m_dir->filePath("chosen.png")));
+        QVERIFY(printer.warnings.isEmpty());
+
+        printer.answer = m_dir->filePath("missing/chosen.png");
+        QMetaObject::invokeMethod(&printer, "showFileChooser");
+        QCOMPARE(printer.warnings.size(), 1);
+    }
+
+    void printsTilesToPdfPages()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(10, 6));
+        ZylNativePrinter printer(grid.get(), nullptr, true, true, true);
+        QPrinter pdf(QPrinter::ScreenResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(m_dir->filePath("tiles.pdf"));
+        setPage(pdf, 400, 200);
+        printer.printInMultipageSlot(&pdf);
+
+        const QString path = m_dir->filePath("tiles.pdf");
+        QCOMPARE(pdfInfo(path, "Pages"), QString("4"));
+        QCOMPARE(pdfInfo(path, "Page size"), QString("113 x 57 pts")); // 40 x 20 mm
+        QProcess::execute("pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", path,
+                                       m_dir->filePath("page")});
+        const QImage page(m_dir->filePath("page-1.png"));
+        QVERIFY(!page.isNull());
+        QVERIFY(darkPixels(page) > 100);
+    }
+
+    void printsTheWholeTableOnOnePdfPage()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(40, 12));
+        ZylNativePrinter printer(grid.get(), nullptr, false, true, true);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(m_dir->filePath("single.pdf"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        printer.printInSinglePageSlot(&pdf);
+
+        const QString path = m_dir->filePath("single.pdf");
+        QCOMPARE(pdfInfo(path, "Pages"), QString("1"));
+        QCOMPARE(pdfInfo(path, "Page size"), QString("595 x 842 pts (A4)"));
+        QProcess::execute("pdftoppm", {"-png", "-r", "72", path, m_dir->filePath("single")});
+        QVERIFY(darkPixels(QImage(m_dir->filePath("single-1.png"))) > 100);
+    }
+
+    void previewSavesThroughItsSaveAction()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(3, 3));
+        ScriptedPrinter printer(grid.get(), nullptr, false, false, false);
+        printer.answer = m_dir->filePath("preview.png");
+        bool saved = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            for (QAction* action : preview->findChildren<QAction*>())
+                if (action->text() == "Enregistrer")
+                    action->trigger();
+            saved = QFile::exists(m_dir->filePath("preview.png"));
+            preview->close();
+        });
+        printer.showPreview();
+        QVERIFY(saved);
+        QCOMPARE(printer.asked, 1);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_MAIN(TestZylNativePrinter)
+#include "tst_ZylNativePrinter.moc"
