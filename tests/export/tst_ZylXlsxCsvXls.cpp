@@ -1,0 +1,233 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TableFileDump.h"
+#include "ZylXlsxCsvXls.h"
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString kindOf(const QString &path)
+{
+    const QByteArray head = readAll(path).left(8);
+    if (head.startsWith("PK"))
+        return "xlsx";
+    if (head == QByteArray::fromHex("D0CF11E0A1B11AE1"))
+        return "xls";
+    return QFile::exists(path) ? "csv" : "none";
+}
+
+void write(const QString &path, const QStringList &titles, const QList<QStringList> &rows)
+{
+    ZylXlsxCsvXls writer(path);
+    writer.setHeaders(titles);
+    writer.writeRows(rows);
+}
+
+} // namespace
+
+class TestTableFileWriters : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_oldCurrent;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldCurrent = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldCurrent); }
+
+    void suffixChoosesTheFormat_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("xlsx") << "report.xlsx" << "report.xlsx" << "xlsx";
+        QTest::newRow("last suffix decides") << "a.b.xlsx" << "a.b.xlsx" << "xlsx";
+        QTest::newRow("csv") << "report.csv" << "report.csv" << "csv";
+        QTest::newRow("xls") << "report.xls" << "report.xls" << "xls";
+        QTest::newRow("capitals are not known") << "report.XLSX" << "report.XLSX.csv" << "csv";
+        QTest::newRow("mixed case csv") << "report.Csv" << "report.Csv.csv" << "csv";
+        QTest::newRow("no suffix") << "report" << "report.csv" << "csv";
+        QTest::newRow("other suffix") << "report.txt" << "report.txt.csv" << "csv";
+        QTest::newRow("empty path") << "" << "default.csv" << "csv";
+    }
+    void suffixChoosesTheFormat()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, written);
+        QFETCH(QString, kind);
+        {
+            ZylXlsxCsvXls writer(path);
+            writer.setHeaders({"A"});
+            writer.writeRows({{"1"}, {"2"}});
+            QVERIFY(writer.lastWriteSucceeded());
+            QCOMPARE(writer.fileName(), written);
+        }
+        QCOMPARE(kindOf(m_dir.filePath(written)), kind);
+        QFile::remove(m_dir.filePath(written));
+    }
+
+    void csvBytes_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("short row padded") << QStringList{"A", "B"}
+                                          << QList<QStringList>{{"1", "2"}, {"3"}}
+                                          << QByteArray("A;B;\n1;2;\n3;;\n");
+        QTest::newRow("long row cut") << QStringList{"A", "B"} << QList<QStringList>{{"1", "2", "3"}}
+                                      << QByteArray("A;B;\n1;2;\n");
+        QTest::newRow("separator quoted") << QStringList{"T"} << QList<QStringList>{{"x;y"}}
+                                          << QByteArray("T;\n\"x;y\";\n");
+        QTest::newRow("quote doubled") << QStringList{"T"} << QList<QStringList>{{"a\"b"}}
+                                       << QByteArray("T;\n\"a\"\"b\";\n");
+        QTest::newRow("line break quoted") << QStringList{"T"} << QList<QStringList>{{"l1\nl2"}}
+                                           << QByteArray("T;\n\"l1\nl2\";\n");
+        QTest::newRow("comma and tab kept") << QStringList{"T"} << QList<QStringList>{{"a,b\tc"}}
+                                            << QByteArray("T;\na,b\tc;\n");
+        QTest::newRow("title quoted") << QStringList{"a;b", "é"} << QList<QStringList>{}
+                                      << QByteArray("\"a;b\";\xc3\xa9;\n");
+        QTest::newRow("no titles") << QStringList{} << QList<QStringList>{{"1", "2"}, {"3"}}
+                                   << QByteArray("\n\n\n");
+        QTest::newRow("no rows") << QStringList{"A", "B"} << QList<QStringList>{}
+                                 << QByteArray("A;B;\n");
+    }
+    void csvBytes()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir.filePath("bytes.csv");
+        write(path, titles, rows);
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    void csvReplacesLongerContents()
+    {
+        const QString path = m_dir.filePath("again.csv");
+        write(path, {"A"}, {{"a long line of text"}, {"and another one"}});
+        write(path, {"B"}, {{"x"}});
+        QCOMPARE(readAll(path), QByteArray("B;\nx;\n"));
+    }
+
+    void reportsWhetherTheFileWasWritten_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("xlsx") << "xlsx";
+        QTest::newRow("xls") << "xls";
+    }
+    void reportsWhetherTheFileWasWritten()
+    {
+        QFETCH(QString, suffix);
+        ZylXlsxCsvXls good(m_dir.filePath("ok." + suffix));
+        good.setHeaders({"A"});
+        good.writeRows({{"1"}});
+        QVERIFY(good.lastWriteSucceeded());
+
+        ZylXlsxCsvXls bad(m_dir.filePath("missing-folder/ko." + suffix));
+        bad.setHeaders({"A"});
+        QVERIFY(!bad.lastWriteSucceeded());
+        bad.writeRows({{"1"}});
+        QVERIFY(!bad.lastWriteSucceeded());
+    }
+
+    void xlsxReadsBackWithHeaderFormat()
+    {
+        const QString missing = TableFileDump::missingTools();
+        if (!missing.isEmpty())
+            QFAIL(qPrintable(missing));
+        const QString path = m_dir.filePath("styled.xlsx");
+        write(path, {"Période", "Gravité"}, {{"1", "2", "3"}, {"ä"}});
+        const QJsonObject sheet = TableFileDump::firstSheet(path);
+        const QList<QStringList> texts = TableFileDump::texts(sheet);
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.at(0).mid(0, 2), (QStringList{"Période", "Gravité"}));
+        QCOMPARE(texts.at(1), (QStringList{"1", "2", "3"}));
+        QCOMPARE(texts.at(2).first(), QString("ä"));
+        for (int c = 0; c < 2; ++c) {
+            const QJsonObject f = TableFileDump::format(sheet, 0, c);
+            QCOMPARE(f.value("halign").toString(), QString("center"));
+            QCOMPARE(f.value("valign").toString(), QString("center"));
+            QCOMPARE(f.value("borders").toArray(), (QJsonArray{"medium", "medium", "medium", "medium"}));
+            QCOMPARE(f.value("fillType").toString(), QString("solid"));
+            QCOMPARE(f.value("fillRgb").toString(), QString("FF468BB7"));
+        }
+        const QJsonObject data = TableFileDump::format(sheet, 1, 0);
+        QVERIFY(data.value("fillType").isNull());
+        QVERIFY(data.value("borders").toArray().first().isNull());
+    }
+
+    void xlsReadsBackWithHeaderFormat()
+    {
+        const QString missing = TableFileDump::missingTools();
+        if (!missing.isEmpty())
+            QFAIL(qPrintable(missing));
+        const QString path = m_dir.filePath("styled.xls");
+        write(path, {"Période", "Gravité"}, {{"1", "2", "3"}, {"ä"}});
+        const QJsonObject sheet = TableFileDump::firstSheet(path);
+        QCOMPARE(sheet.value("name").toString(), QString("S1"));
+        const QList<QStringList> texts = TableFileDump::texts(sheet);
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts.at(0).mid(0, 2), (QStringList{"Période", "Gravité"}));
+        QCOMPARE(texts.at(1), (QStringList{"1", "2", "3"}));
+        QCOMPARE(texts.at(2).first(), QString("ä"));
+        for (int c = 0; c < 2; ++c) {
+            const QJsonObject f = TableFileDump::format(sheet, 0, c);
+            QCOMPARE(f.value("halign").toInt(), 2);
+            QCOMPARE(f.value("borders").toArray(), (QJsonArray{2, 2, 2, 2}));
+            QCOMPARE(f.value("borderColours").toArray(), (QJsonArray{8, 8, 8, 8}));
+            QCOMPARE(f.value("fillPattern").toInt(), 18);
+            QCOMPARE(f.value("fillColour").toInt(), 49);
+            QCOMPARE(f.value("fillRgb").toString(), QString("33CCCC"));
+            QCOMPARE(f.value("patternColour").toInt(), 64);
+            QCOMPARE(f.value("fontName").toString(), QString("Arial"));
+        }
+        const QJsonObject data = TableFileDump::format(sheet, 1, 2);
+        QCOMPARE(data.value("halign").toInt(), 2);
+        QCOMPARE(data.value("borders").toArray(), (QJsonArray{0, 0, 0, 0}));
+        QCOMPARE(data.value("fillPattern").toInt(), 0);
+        QCOMPARE(sheet.value("widths").toObject().value("1").toInt(), 6300);
+        QCOMPARE(sheet.value("widths").toObject().size(), 1);
+    }
+
+    void workbooksWithoutTitles_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("xlsx") << "xlsx";
+        QTest::newRow("xls") << "xls";
+    }
+    void workbooksWithoutTitles()
+    {
+        QFETCH(QString, suffix);
+        const QString missing = TableFileDump::missingTools();
+        if (!missing.isEmpty())
+            QFAIL(qPrintable(missing));
+        const QString path = m_dir.filePath("untitled." + suffix);
+        write(path, {}, {{"a", "b"}});
+        const QJsonObject sheet = TableFileDump::firstSheet(path);
+        const QList<QStringList> texts = TableFileDump::texts(sheet);
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts.at(0).join(QString()).isEmpty());
+        QCOMPARE(texts.at(1), (QStringList{"a", "b"}));
+        if (suffix == "xls")
+            QVERIFY(sheet.value("widths").toObject().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTableFileWriters)
+#include "tst_ZylXlsxCsvXls.moc"
