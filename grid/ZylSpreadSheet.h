@@ -1,0 +1,199 @@
+#ifndef ZYLSPREADSHEET_H
+#define ZYLSPREADSHEET_H
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QMimeData;
+class QPushButton;
+class QTableView;
+class QToolBar;
+class QUndoStack;
+class QVBoxLayout;
+class ZylBaseTableWidget;
+
+// Base of the grid pages: title bar, menu bar row and grid, the standard
+// actions and menus, and the undo stack that every grid edit goes through.
+// A page builds, in order: undo stack, grid, layout, title, createActions(),
+// its menus, createToolBar(); then adds the grid to the layout and connects it.
+class ZylSpreadSheet : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZylSpreadSheet(QWidget *parent = nullptr);
+    ~ZylSpreadSheet() override;
+
+    QUndoStack *getUndoStack() const { return undoStack; }
+    ZylBaseTableWidget *getTable() const { return table; }
+
+    virtual void createEmptyTable(int rows, int columns);
+    void saveColumnWidths();
+    void saveRowHeights();
+
+public slots:
+    virtual void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText);
+    virtual void cut();
+    virtual void dragDropSlot(const QMimeData &payload, int row, int column);
+    virtual void cutSlot(QMimeData &mimeData);
+    virtual void copy();
+    virtual void font();
+    virtual void paste();
+    virtual void deleteEntireRows();
+    virtual void deleteEntireColumns();
+    virtual void insertRows(int top, int amount);
+    virtual void insertRows();
+    virtual void insertColumns(int left, int amount);
+    virtual void insertColumns();
+    virtual void saveToBdd();
+    virtual void itemSelectionChangedSlot();
+    virtual void spreadSheetModified();
+    virtual void closeRequired();
+    virtual void exportToExcel();
+    virtual void exportToCsv();
+    virtual void fusion();
+    virtual void defusion();
+    virtual void insertCommentaire();
+    virtual void removeCommentaire();
+    virtual void copyForExcel();
+    virtual void closeMainWindowSlot();
+    virtual void printMultipageSlot();
+    virtual void printSinglePageSlot();
+    virtual void exportSinglePageSlot();
+    virtual void exportMultiPageSlot();
+    virtual void pdfMultiPageSlot();
+    virtual void pdfSinglePageSlot();
+    virtual void exportationSlot(QString type);
+    virtual void showSubQmlWindow(QString path);
+    virtual void openRowsColsAddWidget();
+
+    void deleteContents();
+    void align(QString align);
+    void alignLeft();
+    void alignRight();
+    void alignCenter();
+    void foreground();
+    void resizeTo25p();
+    void resizeTo50p();
+    void resizeTo75p();
+    void resizeTo100p();
+    void resizeTo125p();
+    void resizeTo150p();
+    void resizeTo175p();
+    void resizeTo200p();
+    void resizeTo300p();
+    void borderLeftSlot();
+    void borderRightSlot();
+    void borderTopSlot();
+    void borderBottomSlot();
+    void borderAllSlot();
+    void borderNoneSlot();
+    void borderWidth0_5Slot();
+    void borderWidth1Slot();
+    void borderWidth1_5Slot();
+    void borderWidth2Slot();
+    void resizeToViewPort();
+    void resizeToPercent(int percent);
+    void setBorderWidth(float border);
+    void openPreviewExport(QTableView &v, QString &type);
+    void rowHeightChangedSlot(int index, int oldSize, int newSize);
+    void columnHeightChangedSlot(int index, int oldSize, int newSize);
+    QList<QStringList> getTextTable();
+    std::vector<std::vector<std::string>> getTransposedTextTable();
+
+protected:
+    virtual void createActions();
+    virtual void createMenus();
+    virtual void createToolBar();
+    // Connects the grid's signals to the page's slots (the pairs in common use).
+    void connectTable();
+
+    ZylBaseTableWidget *table = nullptr;
+    QVBoxLayout *mainLayout = nullptr;
+    QPushButton *backButton = nullptr;
+    QMenuBar *menuBar = nullptr;
+    QToolBar *menuToolBar = nullptr;
+    QMenu *tableMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *insertMenu = nullptr;
+    QMenu *deleteMenu = nullptr;
+    QMenu *formatMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+
+    QAction *newTableAction = nullptr;
+    QAction *exportExcelAction = nullptr;
+    QAction *exportCsvAction = nullptr;
+    QAction *backAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *deleteRowsAction = nullptr;
+    QAction *deleteColumnsAction = nullptr;
+    QAction *selectRowAction = nullptr;
+    QAction *selectColumnAction = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *insertRowsAction = nullptr;
+    QAction *insertColumnsAction = nullptr;
+    QAction *fontAction = nullptr;
+    QAction *alignLeftAction = nullptr;
+    QAction *alignCenterAction = nullptr;
+    QAction *alignRightAction = nullptr;
+    QAction *foregroundAction = nullptr;
+    QAction *addCommentAction = nullptr;
+    QAction *removeCommentAction = nullptr;
+    QAction *fitAction = nullptr;
+    QAction *zoom25Action = nullptr;
+    QAction *zoom50Action = nullptr;
+    QAction *zoom75Action = nullptr;
+    QAction *zoom100Action = nullptr;
+    QAction *zoom125Action = nullptr;
+    QAction *zoom150Action = nullptr;
+    QAction *zoom175Action = nullptr;
+    QAction *zoom200Action = nullptr;
+    QAction *zoom300Action = nullptr;
+    QAction *borderLeftAction = nullptr;
+    QAction *borderRightAction = nullptr;
+    QAction *borderTopAction = nullptr;
+    QAction *borderBottomAction = nullptr;
+    QAction *borderAllAction = nullptr;
+    QAction *borderNoneAction = nullptr;
+    QAction *borderWidth0_5Action = nullptr;
+    QAction *borderWidth1Action = nullptr;
+    QAction *borderWidth1_5Action = nullptr;
+    QAction *borderWidth2Action = nullptr;
+    QAction *fusionAction = nullptr;
+    QAction *defusionAction = nullptr;
+    QAction *printSinglePageAction = nullptr;
+    QAction *printMultiPageAction = nullptr;
+    QAction *imageSinglePageAction = nullptr;
+    QAction *imageMultiPageAction = nullptr;
+    QAction *pdfSinglePageAction = nullptr;
+    QAction *pdfMultiPageAction = nullptr;
+    QAction *saveAction = nullptr;
+
+    QUndoStack *undoStack = nullptr;
+    QString title;
+    QString iconPath;
+    QList<int> referenceColumnWidths;
+    QList<int> referenceRowHeights;
+
+private:
+    QAction *makeAction(const QString &text, const QString &shortcut = QString());
+    QList<QAction *> selectionActions() const;
+    enum class BorderEdit { Left, Right, Top, Bottom, All, None, Width };
+    void changeBorders(BorderEdit edit, float width = 0.0f);
+
+    // Sub-menus have no parent widget; the page deletes them.
+    QList<QMenu *> m_subMenus;
+};
+
+#endif // ZYLSPREADSHEET_H
