@@ -5,6 +5,8 @@
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <type_traits>
 
 #include "ZylBddAcceptabiliteManager.h"
@@ -128,6 +130,30 @@ void ZylBddAnalyseManager::updateDateLastModified()
     delete analyse;
 }
 
+// Some writers do not report a failed insert: a table left without rows
+// for the new analysis is a failed step all the same.
+static bool defaultsPresent(const QVariant &id)
+{
+    static const char *const tables[] = {
+        "zylbddcartocell",       "zylbddcartohheader",         "zylbddcartovheader",     "zylbddindexdanger",
+        "zylbddindexsysteme",    "zylbddcibleimpact",          "zylbddechelleimportance", "zylbddechellegravite",
+        "zylbddrefaccessibilite", "zylbddechellevraisemblance", "zylbddechellecriticite", "zylbddechelleeffort",
+        "zylbddechelleperte",    "zylbddperteeffortgravite",   "zylbddscenarioshheader"};
+    QSqlDatabase db = QDjango::database();
+    const QString column = db.driver()->escapeIdentifier(QStringLiteral("analyse_id"), QSqlDriver::FieldName);
+    for (const char *table : tables) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                          .arg(db.driver()->escapeIdentifier(QString::fromLatin1(table), QSqlDriver::TableName), column));
+        query.addBindValue(id);
+        if (!query.exec() || !query.next() || query.value(0).toInt() == 0) {
+            qWarning() << "ZylBddAnalyseManager::createAnalyse: no default rows in" << table;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ZylBddAnalyseManager::writeDefaults()
 {
     return run(&ZylBddCartoManager::createDefaultCarto)
@@ -142,7 +168,8 @@ bool ZylBddAnalyseManager::writeDefaults()
            && run(&ZylEchelleEffortManager::createDefaultEchelleEffort)
            && run(&ZylEchellePerteManager::createDefaultEchellePerte)
            && run(&ZylPerteEffortManager::createDefaultPerteEffortGravite)
-           && run(&ZylBddScenariosManager::createDefaultScenariosHheader);
+           && run(&ZylBddScenariosManager::createDefaultScenariosHheader)
+           && defaultsPresent(ZylCurrentSession::currentAnalyseId());
 }
 
 bool ZylBddAnalyseManager::createAnalyse(const QString &description, const QString &details)
