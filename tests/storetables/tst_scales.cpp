@@ -1,0 +1,292 @@
+#include "StoreFixture.h"
+
+#include "ZylBddAcceptabiliteManager.h"
+#include "ZylBddCibleImpactManager.h"
+#include "ZylBddEchelleImportanceManager.h"
+#include "ZylBddGraviteManager.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddVraisemblanceManager.h"
+#include "ZylCriticiteManager.h"
+#include "ZylEchelleEffortManager.h"
+#include "ZylEchellePerteManager.h"
+#include "ZylPerteEffortManager.h"
+
+#include <QtTest>
+
+namespace {
+
+QVector<int> ints(const ZylGridRow &row, int from, int to)
+{
+    QVector<int> result;
+    for (int c = from; c <= to; ++c)
+        result << row.at(c).value().toInt();
+    return result;
+}
+
+QVariant field(const QString &table, const QString &column, int id)
+{
+    return StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(column, table), {id});
+}
+
+QDateTime modified(int idAnalyse)
+{
+    return field(QStringLiteral("zylbddanalyse"), QStringLiteral("dateLastModified"), idAnalyse).toDateTime();
+}
+
+} // namespace
+
+class TestScales : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultCounts_data();
+    void defaultCounts();
+    void defaultContents();
+    void titledLinesOnly();
+    void impactTargetSave();
+    void likelihoodSaveKeepsFixedFields();
+    void acceptabilitySaveConvertsToInteger();
+    void gravitySaveWritesCounters();
+    void saveSkipsMissingAndForeignRows();
+    void lossEffortGravityDefaults();
+    void lossEffortCreatedOnLoad();
+    void lossEffortSaves();
+    void noCurrentAnalysis();
+};
+
+void TestScales::defaultCounts_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("impact targets") << "zylbddcibleimpact" << 5;
+    QTest::newRow("importance") << "zylbddechelleimportance" << 4;
+    QTest::newRow("gravity") << "zylbddechellegravite" << 30;
+    QTest::newRow("acceptability") << "zylbddrefaccessibilite" << 5;
+    QTest::newRow("likelihood") << "zylbddechellevraisemblance" << 5;
+    QTest::newRow("criticity") << "zylbddechellecriticite" << 3;
+    QTest::newRow("effort") << "zylbddechelleeffort" << 16;
+    QTest::newRow("loss") << "zylbddechelleperte" << 16;
+    QTest::newRow("loss and effort per gravity") << "zylbddperteeffortgravite" << 5;
+}
+
+void TestScales::defaultCounts()
+{
+    QFETCH(QString, table);
+    QFETCH(int, rows);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    QCOMPARE(StoreFixture::count(table, id), rows);
+}
+
+void TestScales::defaultContents()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+
+    const ZylGrid acceptability = ZylBddAcceptabiliteManager::getAcceptabilite();
+    QCOMPARE(acceptability.size(), 5);
+    QCOMPARE(ints(acceptability.first(), 1, 5), QVector<int>({2, 2, 3, 3, 3}));
+    QCOMPARE(ints(acceptability.last(), 1, 5), QVector<int>({1, 1, 1, 1, 2}));
+    QCOMPARE(field("zylbddrefaccessibilite", "vraisemblance", acceptability.first().at(0).value().toInt()).toString(),
+             QStringLiteral("V5"));
+
+    const ZylGrid gravity = ZylBddGraviteManager::getGravite(id);
+    QCOMPARE(gravity.size(), 30);
+    QCOMPARE(gravity.at(0).at(1).value().toString(), QStringLiteral("G1"));
+    QCOMPARE(gravity.at(0).at(2).value().toString(), QStringLiteral("Mineure"));
+    QCOMPARE(gravity.at(0).at(3).value().toString(), QStringLiteral("10"));
+    QCOMPARE(gravity.at(0).at(4).value().toString(),
+             QStringLiteral("Aucun impact sur les performances et la sécurité de l'activité"));
+    QCOMPARE(gravity.at(0).at(5).value().toString(), QStringLiteral("0"));
+    QCOMPARE(gravity.at(29).at(3).value().toString(), QStringLiteral("55"));
+    QCOMPARE(gravity.at(29).at(5).column(), 5);
+    QCOMPARE(gravity.at(29).at(5).row(), 29);
+
+    const ZylGrid importance = ZylBddEchelleImportanceManager::getEchelleImportance();
+    QCOMPARE(importance.size(), 4);
+    QCOMPARE(importance.at(0).at(0).value().toString(), QStringLiteral("Pas d'impact"));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(importance.at(i).at(0).value(), importance.at(i).at(1).value());
+        QCOMPARE(importance.at(i).at(2).value().toInt(), i);
+    }
+
+    const ZylGrid targets = ZylBddCibleImpactManager::getCiblesImpact();
+    QCOMPARE(targets.at(4).at(1).value().toString(), QStringLiteral("Environments"));
+    QCOMPARE(targets.at(4).at(2).value().toString(), QStringLiteral("E"));
+
+    const ZylGrid likelihood = ZylBddVraisemblanceManager::getVraisemblance();
+    QCOMPARE(likelihood.at(3).at(2).value().toString(), QStringLiteral("Probable"));
+    QCOMPARE(likelihood.at(4).at(5).value().toString(), QStringLiteral("T5"));
+    QCOMPARE(likelihood.at(0).at(1).value().toString(), QStringLiteral("V1"));
+
+    const ZylGrid criticity = ZylCriticiteManager::getCriticite();
+    QCOMPARE(criticity.at(2).at(1).value().toString(), QStringLiteral("C3"));
+    QCOMPARE(criticity.at(1).at(2).value().toString(), QStringLiteral("Tolérable sous contrôle"));
+
+    const ZylGrid loss = ZylEchellePerteManager::getEchellePerte();
+    QCOMPARE(loss.at(0).at(1).value().toString(), QStringLiteral("P0"));
+    QCOMPARE(loss.at(0).at(2).value().toString(), QStringLiteral("Nul"));
+    QCOMPARE(loss.at(15).at(3).value().toInt(), 34);
+    QCOMPARE(ZylEchelleEffortManager::getEchelleEffort().at(6).at(1).value().toString(), QStringLiteral("E2"));
+}
+
+void TestScales::titledLinesOnly()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    for (const ZylGridRow &row : ZylBddGraviteManager::getGravite())
+        QCOMPARE(!row.at(4).value().toString().isEmpty(), row.at(3).value().toInt() % 10 == 0);
+    for (const ZylGrid &scale : {ZylEchellePerteManager::getEchellePerte(), ZylEchelleEffortManager::getEchelleEffort()})
+        for (const ZylGridRow &row : scale)
+            QCOMPARE(!row.at(4).value().toString().isEmpty(), row.at(3).value().toInt() % 10 == 0);
+}
+
+void TestScales::impactTargetSave()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ZylGrid grid = ZylBddCibleImpactManager::getCiblesImpact();
+    grid[0][1] = ZylCell(QStringLiteral("Sûreté"), 0, 1);
+    grid[0][2] = ZylCell(QStringLiteral("S"), 0, 2);
+    QVERIFY(ZylBddCibleImpactManager::saveCiblesImpact(grid));
+    const int id = grid.at(0).at(0).value().toInt();
+    QCOMPARE(field("zylbddcibleimpact", "name", id).toString(), QStringLiteral("Sûreté"));
+    QCOMPARE(field("zylbddcibleimpact", "\"index\"", id).toString(), QStringLiteral("S"));
+    QCOMPARE(field("zylbddcibleimpact", "realIndex", id).toString(), QStringLiteral("T"));
+    QCOMPARE(field("zylbddcibleimpact", "position", id).toInt(), 0);
+}
+
+void TestScales::likelihoodSaveKeepsFixedFields()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ZylGrid grid = ZylBddVraisemblanceManager::getVraisemblance();
+    for (int c = 1; c <= 6; ++c)
+        grid[0][c] = ZylCell(QStringLiteral("new%1").arg(c), 0, c);
+    QVERIFY(ZylBddVraisemblanceManager::saveVraisemblance(grid));
+    const ZylGridRow read = ZylBddVraisemblanceManager::getVraisemblance().at(0);
+    QCOMPARE(read.at(1).value().toString(), QStringLiteral("V1"));
+    QCOMPARE(read.at(2).value().toString(), QStringLiteral("Impossible à improbable"));
+    QCOMPARE(read.at(3).value().toString(), QStringLiteral("new3"));
+    QCOMPARE(read.at(4).value().toString(), QStringLiteral("new4"));
+    QCOMPARE(read.at(5).value().toString(), QStringLiteral("T1"));
+    QCOMPARE(read.at(6).value().toString(), QStringLiteral("new6"));
+}
+
+void TestScales::acceptabilitySaveConvertsToInteger()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ZylGrid grid = ZylBddAcceptabiliteManager::getAcceptabilite();
+    grid[1][2] = ZylCell(QStringLiteral("x"), 1, 2);
+    grid[1][3] = ZylCell(QStringLiteral("1"), 1, 3);
+    QVERIFY(ZylBddAcceptabiliteManager::saveAcceptabilite(grid));
+    QCOMPARE(ints(ZylBddAcceptabiliteManager::getAcceptabilite().at(1), 1, 5), QVector<int>({1, 0, 1, 3, 3}));
+}
+
+void TestScales::gravitySaveWritesCounters()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const QDateTime before = modified(id);
+    QVERIFY(ZylBddGraviteManager::saveGravite({}, 4, 7, 12));
+    QCOMPARE(field("zylbddanalyse", "nbConsequencesNSI", id).toInt(), 4);
+    QCOMPARE(field("zylbddanalyse", "nbScenariosNSI", id).toInt(), 7);
+    QCOMPARE(field("zylbddanalyse", "rateConsequencesNSI", id).toInt(), 12);
+    QVERIFY(modified(id) > before);
+
+    ZylGrid grid = ZylBddGraviteManager::getGravite();
+    grid[1][1] = ZylCell(QStringLiteral("G9"), 1, 1);
+    grid[1][4] = ZylCell(QStringLiteral("described"), 1, 4);
+    grid[1][5] = ZylCell(QStringLiteral("3"), 1, 5);
+    QVERIFY(ZylBddGraviteManager::saveGravite(grid, 0, 0, 0));
+    const ZylGridRow read = ZylBddGraviteManager::getGravite().at(1);
+    QCOMPARE(read.at(1).value().toString(), QStringLiteral("G1"));
+    QCOMPARE(read.at(4).value().toString(), QStringLiteral("described"));
+    QCOMPARE(read.at(5).value().toString(), QStringLiteral("3"));
+}
+
+void TestScales::saveSkipsMissingAndForeignRows()
+{
+    StoreFixture db;
+    const int other = db.createAnalyse(QStringLiteral("other"));
+    const ZylGrid foreign = ZylCriticiteManager::getCriticite(other);
+    db.createAnalyse();
+    ZylGrid grid = foreign;
+    grid[0][3] = ZylCell(QStringLiteral("changed"), 0, 3);
+    grid.append({ZylCell(999999, 3, 0), ZylCell(QString(), 3, 1), ZylCell(QString(), 3, 2), ZylCell("x", 3, 3)});
+    QVERIFY(ZylCriticiteManager::saveCriticite(grid));
+    QCOMPARE(ZylCriticiteManager::getCriticite(other).at(0).at(3).value().toString(),
+             QStringLiteral("Aucune action n’est à entreprendre"));
+}
+
+void TestScales::lossEffortGravityDefaults()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    const ZylGrid grid = ZylPerteEffortManager::getPerteEffortGravite();
+    QCOMPARE(grid.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(grid.at(i).at(1).value().toString(), QStringLiteral("G%1").arg(i + 1));
+        QCOMPARE(ints(grid.at(i), 2, 9), QVector<int>({150, 50, 250, 750, 50, 250, 500, 50}));
+    }
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddperteeffortdanger")).toInt(), 0);
+}
+
+void TestScales::lossEffortCreatedOnLoad()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    const ZylGrid first = ZylPerteEffortManager::getPerteEffortDanger();
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first.at(1).at(1).value().toString(), QStringLiteral("HS2_2"));
+    QCOMPARE(ints(first.at(0), 2, 9), QVector<int>({50, 50, 150, 500, 50, 50, 250, 750}));
+    const ZylGrid second = ZylPerteEffortManager::getPerteEffortDanger();
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(second.at(1).at(0).value(), first.at(1).at(0).value());
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddperteeffortdanger")).toInt(), 2);
+
+    QVERIFY(ZylBddIndexDangerManager::updateFromCarto({"HS1", "HS2", "Humain"}));
+    const ZylGrid grown = ZylPerteEffortManager::getPerteEffortDanger();
+    QCOMPARE(grown.size(), 3);
+    QCOMPARE(grown.at(2).at(1).value().toString(), QStringLiteral("HUM_N"));
+    QCOMPARE(ZylPerteEffortManager::getPerteEffortSysteme().size(), 2);
+}
+
+void TestScales::lossEffortSaves()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const QDateTime before = modified(id);
+    ZylGrid danger = ZylPerteEffortManager::getPerteEffortDanger();
+    danger[0][4] = ZylCell(QStringLiteral("lots"), 0, 4);
+    danger[0][9] = ZylCell(QStringLiteral("7"), 0, 9);
+    QVERIFY(ZylPerteEffortManager::savePerteEffortDanger(danger));
+    QCOMPARE(modified(id), before);
+    const ZylGridRow read = ZylPerteEffortManager::getPerteEffortDanger().at(0);
+    QCOMPARE(read.at(4).value().toInt(), 0);
+    QCOMPARE(read.at(9).value().toInt(), 7);
+
+    ZylGrid gravity = ZylPerteEffortManager::getPerteEffortGravite();
+    gravity[4][2] = ZylCell(12, 4, 2);
+    QVERIFY(ZylPerteEffortManager::savePerteEffortGravite(gravity));
+    QCOMPARE(ZylPerteEffortManager::getPerteEffortGravite().at(4).at(2).value().toInt(), 12);
+    QVERIFY(modified(id) > before);
+}
+
+void TestScales::noCurrentAnalysis()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    db.setCurrent(-1);
+    QVERIFY(ZylPerteEffortManager::getPerteEffortDanger().isEmpty());
+    QVERIFY(ZylPerteEffortManager::getPerteEffortSysteme().isEmpty());
+    QVERIFY(ZylPerteEffortManager::getPerteEffortGravite().isEmpty());
+    QVERIFY(ZylBddGraviteManager::getGravite().isEmpty());
+    QVERIFY(!ZylBddGraviteManager::saveGravite({}, 1, 1, 1));
+    QCOMPARE(ZylPerteEffortManager::getPerteEffortGravite(id).size(), 5);
+}
+
+QTEST_MAIN(TestScales)
+#include "tst_scales.moc"

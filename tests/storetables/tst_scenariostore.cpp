@@ -1,0 +1,216 @@
+#include "StoreFixture.h"
+
+#include "ZylBddScenariosManager.h"
+#include "ZylBddSql.h"
+#include "ZylScenarioColumn.h"
+
+#include <QtTest>
+
+class TestScenarioStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void criticities_data();
+    void criticities();
+    void consequenceText_data();
+    void consequenceText();
+    void unmatchedConsequenceKeptOnSave();
+    void saveWritesEveryColumn();
+    void saveEmptyNumbersAsZero();
+    void saveTouchesOnlyCurrentAnalysis();
+    void wholeTableSave();
+    void counts();
+    void widths();
+    void noCurrentAnalysis();
+};
+
+void TestScenarioStore::criticities_data()
+{
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("not rated") << 0 << 3 << 0;
+    QTest::newRow("no gravity") << 2 << 0 << 0;
+    QTest::newRow("likelihood above matrix") << 6 << 1 << 0;
+    QTest::newRow("gravity above matrix") << 1 << 6 << 0;
+    QTest::newRow("V2 G3") << 2 << 3 << 2;
+    QTest::newRow("V1 G1") << 1 << 1 << 1;
+    QTest::newRow("V1 G5") << 1 << 5 << 2;
+    QTest::newRow("V5 G1") << 5 << 1 << 2;
+    QTest::newRow("V5 G3") << 5 << 3 << 3;
+}
+
+void TestScenarioStore::criticities()
+{
+    QFETCH(int, v);
+    QFETCH(int, g);
+    QFETCH(int, expected);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"vi", v}, {"gi", g}, {"vr", v}, {"gr", g}});
+    const ZylGrid grid = ZylBddScenariosManager::getScenarios();
+    QCOMPARE(grid.size(), 1);
+    QCOMPARE(grid.at(0).size(), int(ZylScenarioColumn::Count));
+    QCOMPARE(grid.at(0).at(ZylScenarioColumn::Ci).value().toInt(), expected);
+    QCOMPARE(grid.at(0).at(ZylScenarioColumn::Cr).value().toInt(), expected);
+}
+
+void TestScenarioStore::consequenceText_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("line with description")
+        << QStringLiteral("30-old text")
+        << QStringLiteral("30-Forte dégradation ou échec des performances du système sans impact sur la sécurité");
+    QTest::newRow("line without description") << QStringLiteral("31") << QStringLiteral("31-");
+    QTest::newRow("one digit code kept as typed") << QStringLiteral("3-x") << QStringLiteral("3-x");
+    QTest::newRow("unknown line kept as typed") << QStringLiteral("99-free text") << QStringLiteral("99-free text");
+}
+
+void TestScenarioStore::consequenceText()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"consequences", stored}});
+    const QVariant value = ZylBddScenariosManager::getScenarios().at(0).at(ZylScenarioColumn::Consequences).value();
+    QCOMPARE(value.toString(), shown);
+}
+
+// A consequence that matches no gravity line is saved back as it was typed.
+void TestScenarioStore::unmatchedConsequenceKeptOnSave()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"consequences", "77-typed by hand"}});
+    ZylGrid grid = ZylBddScenariosManager::getScenarios();
+    QVERIFY(ZylBddScenariosManager::saveScenarios(grid.at(0), 0, 30));
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT consequences FROM zylbddscenario WHERE id = ?"), {s}).toString(),
+             QStringLiteral("77-typed by hand"));
+}
+
+void TestScenarioStore::saveWritesEveryColumn()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {});
+    ZylGridRow row = ZylBddScenariosManager::getScenarios().at(0);
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
+        row[c] = ZylCell(ZylScenarioColumn::isInteger(c) ? QVariant(c) : QVariant(QStringLiteral("t%1").arg(c)), 0, c);
+    row[ZylScenarioColumn::Vi] = ZylCell(QStringLiteral("2"), 0, ZylScenarioColumn::Vi);
+    row[ZylScenarioColumn::Gi] = ZylCell(3, 0, ZylScenarioColumn::Gi);
+    QVERIFY(ZylBddScenariosManager::saveScenarios(row, 7, 55));
+
+    const ZylGridRow read = ZylBddScenariosManager::getScenarios().at(0);
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
+        if (ZylScenarioColumn::isDerived(c) || c == ZylScenarioColumn::Vi || c == ZylScenarioColumn::Gi)
+            continue;
+        QCOMPARE(read.at(c).value().toString(), row.at(c).value().toString());
+    }
+    QCOMPARE(read.at(ZylScenarioColumn::Ci).value().toInt(), 2);
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT position FROM zylbddscenario WHERE id = ?"), {s}).toInt(), 7);
+    QCOMPARE(ZylBddScenariosManager::getScenariosHeights(), QVector<int>({55}));
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT assoCartoRow FROM zylbddscenario WHERE id = ?"), {s}).toInt(),
+             -1);
+}
+
+void TestScenarioStore::saveEmptyNumbersAsZero()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"gi", 4}, {"p", 2}, {"lpt", 3}});
+    ZylGridRow row = ZylBddScenariosManager::getScenarios().at(0);
+    row[ZylScenarioColumn::Gi] = ZylCell(QStringLiteral(""), 0, ZylScenarioColumn::Gi);
+    row[ZylScenarioColumn::P] = ZylCell(QVariant(), 0, ZylScenarioColumn::P);
+    row[ZylScenarioColumn::Lpt] = ZylCell(QStringLiteral("abc"), 0, ZylScenarioColumn::Lpt);
+    row[ZylScenarioColumn::Remarques] = ZylCell(QVariant(), 0, ZylScenarioColumn::Remarques);
+    QVERIFY(ZylBddScenariosManager::saveScenarios(row, 0, 30));
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT gi + p + lpt FROM zylbddscenario WHERE id = ?"), {s}).toInt(),
+             0);
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT remarques FROM zylbddscenario WHERE id = ?"), {s}).toString(),
+             QString(""));
+}
+
+void TestScenarioStore::saveTouchesOnlyCurrentAnalysis()
+{
+    StoreFixture db;
+    const int other = db.createAnalyse(QStringLiteral("other"));
+    const int foreign = StoreFixture::scenario(other, {{"remarques", "keep"}});
+    db.createAnalyse();
+    ZylGridRow row = ZylBddScenariosManager::getScenarios(other).at(0);
+    row[ZylScenarioColumn::Remarques] = ZylCell(QStringLiteral("changed"), 0, ZylScenarioColumn::Remarques);
+    ZylBddScenariosManager::saveScenarios(row, 0, 30);
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT remarques FROM zylbddscenario WHERE id = ?"), {foreign})
+                 .toString(),
+             QStringLiteral("keep"));
+}
+
+void TestScenarioStore::wholeTableSave()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    for (int i = 0; i < 3; ++i)
+        StoreFixture::scenario(id, {{"remarques", QString::number(i)}}, i);
+    ZylGrid grid = ZylBddScenariosManager::getScenarios();
+    std::reverse(grid.begin(), grid.end());
+    QVERIFY(ZylBddScenariosManager::saveScenarios(grid, {40, 50, 60}));
+    const ZylGrid read = ZylBddScenariosManager::getScenarios();
+    QCOMPARE(read.at(0).at(ZylScenarioColumn::Remarques).value().toString(), QStringLiteral("2"));
+    QCOMPARE(read.at(2).at(ZylScenarioColumn::Remarques).value().toString(), QStringLiteral("0"));
+    QCOMPARE(read.at(2).at(0).row(), 2);
+    QCOMPARE(ZylBddScenariosManager::getScenariosHeights(), QVector<int>({40, 50, 60}));
+}
+
+void TestScenarioStore::counts()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"vi", 1}, {"gi", 5}, {"vr", 1}, {"gr", 1}});
+    StoreFixture::scenario(id, {{"vi", 5}, {"gi", 1}, {"vr", 1}, {"gr", 1}});
+    StoreFixture::scenario(id, {{"vi", 5}, {"gi", 5}, {"vr", 2}, {"gr", 3}});
+    StoreFixture::scenario(id, {{"vi", 2}, {"gi", 9}});
+    QCOMPARE(ZylBddScenariosManager::countCriticiteInitiale2(), 2);
+    QCOMPARE(ZylBddScenariosManager::countCriticiteInitiale3(), 1);
+    QCOMPARE(ZylBddScenariosManager::countCriticiteResiduelle2(), 1);
+}
+
+void TestScenarioStore::widths()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const QVector<int> defaults = {0,   70, 70, 130, 130, 140, 140, 24, 24, 24, 24, 24, 140,
+                                   180, 30, 30, 30,  30,  220, 30,  30, 30, 30, 220, 220};
+    QCOMPARE(ZylBddScenariosManager::getScenariosHheader(), defaults);
+    QVector<int> widths;
+    for (int i = 0; i < 25; ++i)
+        widths << 10 + i;
+    QVERIFY(ZylBddScenariosManager::saveScenariosHheader(widths));
+    QCOMPARE(ZylBddScenariosManager::getScenariosHheader(), widths);
+
+    // A width table that does not hold 25 rows is left as it is.
+    QVERIFY(ZylBddSql::run(QStringLiteral("DELETE FROM zylbddscenarioshheader WHERE analyse_id = ? AND position = 24"),
+                           {id}));
+    QVERIFY(!ZylBddScenariosManager::saveScenariosHheader(defaults));
+    QCOMPARE(ZylBddScenariosManager::getScenariosHheader(), widths.mid(0, 24));
+}
+
+void TestScenarioStore::noCurrentAnalysis()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"vi", 5}, {"gi", 5}});
+    const ZylGridRow row = ZylBddScenariosManager::getScenarios().at(0);
+    db.setCurrent(-1);
+    QVERIFY(ZylBddScenariosManager::getScenarios().isEmpty());
+    QVERIFY(ZylBddScenariosManager::getScenariosHheader().isEmpty());
+    QCOMPARE(ZylBddScenariosManager::countCriticiteInitiale3(), 0);
+    QVERIFY(!ZylBddScenariosManager::saveScenarios(row, 9, 99));
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT height FROM zylbddscenario WHERE id = ?"), {s}).toInt(), 30);
+    QCOMPARE(ZylBddScenariosManager::getScenarios(id).size(), 1);
+}
+
+QTEST_MAIN(TestScenarioStore)
+#include "tst_scenariostore.moc"
