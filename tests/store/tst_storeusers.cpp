@@ -1,0 +1,238 @@
+#include <QDjangoQuerySet.h>
+#include <QSettings>
+#include <QtTest>
+
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddConnection.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylStoreTestDatabase.h"
+
+namespace {
+QString storedPassword(const QString &name)
+{
+    return ZylStoreTestDatabase::scalar(QStringLiteral("SELECT password FROM zylbdduser WHERE name = ?"), {name})
+        .toString();
+}
+
+int insertPlainUser(const QString &name, const QString &password)
+{
+    ZylBddUser user;
+    user.setName(name);
+    user.setPassword(password);
+    user.save();
+    return user.pk().toInt();
+}
+
+ZylGridRow rightsRow(const ZylGrid &grid, int userId)
+{
+    for (const ZylGridRow &row : grid) {
+        if (row.at(0).value().toInt() == userId)
+            return row;
+    }
+    return {};
+}
+}
+
+class TestStoreUsers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultUserLogsInWithSetupPassword();
+    void passwordsStoredAsSaltedDigests();
+    void plainTextPasswordRewrittenOnLogin();
+    void duplicateNamesNeverLogIn();
+    void changeAndDeleteCurrentUser();
+    void getUsersCopiesWithoutKey();
+    void rightsGridListsOthers();
+    void rightsGridWrittenBack();
+    void rightsOfUnknownAnalyseIgnored();
+    void defaultPasswordComesFromSettings();
+};
+
+void TestStoreUsers::defaultUserLogsInWithSetupPassword()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    ZylCurrentSession::setCurrentUserId(-1);
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelk")));
+    QCOMPARE(ZylCurrentSession::currentUserId(), QVariant(-1));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("default"), QStringLiteral("brunelka")));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QScopedPointer<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
+    QCOMPARE(ZylCurrentSession::currentUserId(), user->pk());
+    QVERIFY(!user->isSuperUser());
+}
+
+void TestStoreUsers::passwordsStoredAsSaltedDigests()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    ZylBddUserManager::addUser(QStringLiteral("anne"), QStringLiteral("secret"), true);
+    ZylBddUserManager::addUser(QStringLiteral("paul"), QStringLiteral("secret"), false);
+    const QString anne = storedPassword(QStringLiteral("anne"));
+    QVERIFY(anne.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    QVERIFY(!anne.contains(QStringLiteral("secret")));
+    QVERIFY(anne != storedPassword(QStringLiteral("paul"))); // salted
+    const QStringList parts = anne.split(QLatin1Char('$'));
+    QCOMPARE(parts.size(), 4);
+    QVERIFY(parts.at(1).toInt() >= 100000);
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("anne"), QStringLiteral("secret")));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("anne"), anne)); // the digest is no password
+}
+
+void TestStoreUsers::plainTextPasswordRewrittenOnLogin()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    insertPlainUser(QStringLiteral("ancien"), QStringLiteral("motdepasse"));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("ancien"), QStringLiteral("autre")));
+    QCOMPARE(storedPassword(QStringLiteral("ancien")), QStringLiteral("motdepasse"));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("ancien"), QStringLiteral("motdepasse")));
+    QVERIFY(storedPassword(QStringLiteral("ancien")).startsWith(QStringLiteral("pbkdf2-sha256$")));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("ancien"), QStringLiteral("motdepasse")));
+}
+
+void TestStoreUsers::duplicateNamesNeverLogIn()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    insertPlainUser(QStringLiteral("jumeau"), QStringLiteral("a"));
+    insertPlainUser(QStringLiteral("jumeau"), QStringLiteral("a"));
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("jumeau")));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("jumeau"), QStringLiteral("a")));
+    QVERIFY(!ZylBddUserManager::getUserByName(QStringLiteral("jumeau")));
+    ZylBddUserManager::deleteUser(QStringLiteral("jumeau"));
+    QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("jumeau")));
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
+}
+
+void TestStoreUsers::changeAndDeleteCurrentUser()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    ZylBddUserManager::addUser(QStringLiteral("lea"), QStringLiteral("avant"), false);
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("lea"), QStringLiteral("avant")));
+    QVERIFY(ZylBddUserManager::checkCurrentUserPass(QStringLiteral("avant")));
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(QStringLiteral("après")));
+    QVERIFY(!ZylBddUserManager::checkCurrentUserPass(QStringLiteral("avant")));
+    QVERIFY(ZylBddUserManager::checkCurrentUserPass(QStringLiteral("après")));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("lea"), QStringLiteral("après")));
+
+    const QVariant id = ZylCurrentSession::currentUserId();
+    QVERIFY(ZylBddUserManager::deleteCurrentUser());
+    QCOMPARE(ZylCurrentSession::currentUserId(), id);
+    QVERIFY(!ZylBddUserManager::getCurrentUser());
+    QVERIFY(!ZylBddUserManager::checkCurrentUserPass(QStringLiteral("après")));
+    QVERIFY(!ZylBddUserManager::changeCurrentUserPass(QStringLiteral("x")));
+
+    ZylCurrentSession::setCurrentUserId(-1);
+    QVERIFY(!ZylBddUserManager::getCurrentUser());
+    QVERIFY(!ZylBddUserManager::changeCurrentUserPass(QStringLiteral("x")));
+}
+
+void TestStoreUsers::getUsersCopiesWithoutKey()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    insertPlainUser(QStringLiteral("b"), QStringLiteral("pb"));
+    const QList<ZylBddUser *> users = ZylBddUserManager::getUsers();
+    QCOMPARE(users.size(), 2);
+    QCOMPARE(users.at(1)->name(), QStringLiteral("b"));
+    QCOMPARE(users.at(1)->password(), QStringLiteral("pb"));
+    QVERIFY(users.at(1)->pk().isNull());
+    qDeleteAll(users);
+}
+
+void TestStoreUsers::rightsGridListsOthers()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(ZylBddUserManager::getUsersRights(id).isEmpty()); // only the current user exists
+    const int other = insertPlainUser(QStringLiteral("autre"), QStringLiteral("p"));
+    const ZylGrid grid = ZylBddUserManager::getUsersRights(id);
+    QCOMPARE(grid.size(), 1);
+    QCOMPARE(grid[0].size(), 4);
+    QCOMPARE(grid[0][0].value().toInt(), other);
+    QCOMPARE(grid[0][1].value().toString(), QStringLiteral("autre"));
+    QCOMPARE(grid[0][2].value().toBool(), false);
+    QCOMPARE(grid[0][3].value().toBool(), false);
+    QCOMPARE(grid[0][3].row(), 0);
+    QCOMPARE(grid[0][3].column(), 3);
+}
+
+void TestStoreUsers::rightsGridWrittenBack()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const QVariant creator = ZylCurrentSession::currentUserId();
+    const int other = insertPlainUser(QStringLiteral("autre"), QStringLiteral("p"));
+    const QString rightsOfOther = db.q("user_id") + " = " + QString::number(other);
+
+    // Written back unchanged: no row for a user without rights.
+    ZylGrid grid = ZylBddUserManager::getUsersRights(id);
+    ZylBddUserManager::updateUsersRights(grid, id);
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther), 0);
+
+    // Sharing read-write creates one row, not as creator.
+    grid[0][3].setValue(true);
+    ZylBddUserManager::updateUsersRights(grid, id);
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther), 1);
+    const int firstRow = db.scalar(QStringLiteral("SELECT id FROM zylbddanalyserights WHERE ") + rightsOfOther).toInt();
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther + " AND " + db.q("readWrite") + " = ? AND "
+                      + db.q("isUserTheCreator") + " = ?", {true, false}), 1);
+    ZylCurrentSession::setCurrentUserId(other);
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+
+    // The same grid again replaces the row; clearing keeps a row with both flags off.
+    ZylCurrentSession::setCurrentUserId(creator);
+    ZylBddUserManager::updateUsersRights(grid, id);
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther), 1);
+    QVERIFY(db.scalar(QStringLiteral("SELECT id FROM zylbddanalyserights WHERE ") + rightsOfOther).toInt() != firstRow);
+    grid[0][3].setValue(false);
+    ZylBddUserManager::updateUsersRights(grid, id);
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther + " AND " + db.q("readWrite") + " = ? AND "
+                      + db.q("readOnly") + " = ?", {false, false}), 1);
+    ZylCurrentSession::setCurrentUserId(other);
+    QVERIFY(ZylBddAnalyseManager::getAnalysesList().isEmpty());
+
+    // A user who may not open the analysis changes nothing.
+    grid = {{ZylCell(creator, 0, 0), ZylCell(), ZylCell(false, 0, 2), ZylCell(false, 0, 3)}};
+    ZylBddUserManager::updateUsersRights(grid, id);
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), db.q("readWrite") + " = ?", {true}), 1);
+}
+
+void TestStoreUsers::rightsOfUnknownAnalyseIgnored()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int other = insertPlainUser(QStringLiteral("autre"), QStringLiteral("p"));
+    QTest::ignoreMessage(QtDebugMsg, "ZylBddUserManager::updateUsersRights(QVector<QVector<ZylCell> > cells ,int idAnalyse) Analyse inconnu");
+    ZylBddUserManager::updateUsersRights({{ZylCell(other, 0, 0), ZylCell(), ZylCell(true, 0, 2), ZylCell(true, 0, 3)}}, 999);
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights")), 0);
+}
+
+void TestStoreUsers::defaultPasswordComesFromSettings()
+{
+    if (ZylStoreTestDatabase::onPostgres())
+        QSKIP("first start on SQLite only");
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings().setValue(QStringLiteral("defaultUserPassword"), QStringLiteral("autre-mot"));
+    {
+        ZylStoreTestDatabase db(true);
+        QVERIFY2(db.isOk(), qPrintable(db.error()));
+        QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+        QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("autre-mot")));
+    }
+    QSettings().remove(QStringLiteral("defaultUserPassword"));
+}
+
+QTEST_MAIN(TestStoreUsers)
+#include "tst_storeusers.moc"
