@@ -1,16 +1,14 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ZylCurrentSession.h"
+#include "ZylFinancementCoutCalculSingleton.h"
+#include "ZylMainWindowHolder.h"
+#include "ZylStartup.h"
+
+// Process-wide objects that exist before main runs.
+static ZylMainWindowHolder *const mainWindowHolder = ZylMainWindowHolder::instance();
+static ZylCurrentSession *const currentSession = ZylCurrentSession::instance();
+static ZylFinancementCoutCalculSingleton *const costSingleton = ZylFinancementCoutCalculSingleton::instance();
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.091"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("zylandis.example"));
-
-    QMainWindow window;
-    window.setWindowTitle(QObject::tr("Quorvane VNX v2.0"));
-    window.showMaximized();
-    return app.exec();
+    return ZylStartup::run(argc, argv);
 }

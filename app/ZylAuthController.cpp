@@ -1,0 +1,65 @@
+#include "ZylAuthController.h"
+
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+
+ZylAuthController::ZylAuthController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool ZylAuthController::checkPass(const QString &nom, const QString &pass)
+{
+    return ZylBddUserManager::checkPass(nom, pass);
+}
+
+QStringList ZylAuthController::getUsersName()
+{
+    QStringList names;
+    const QList<ZylBddUser *> users = ZylBddUserManager::getUsers();
+    for (ZylBddUser *user : users) {
+        names.append(user->name());
+        delete user;
+    }
+    return names;
+}
+
+QString ZylAuthController::getCurrentUserName()
+{
+    ZylBddUser *user = ZylBddUserManager::getCurrentUser();
+    if (!user)
+        return QString();
+    const QString name = user->name();
+    delete user;
+    return name;
+}
+
+void ZylAuthController::deleteUser(const QString &nom)
+{
+    ZylBddUserManager::deleteUser(nom);
+}
+
+void ZylAuthController::deleteCurrentUser()
+{
+    ZylBddUserManager::deleteCurrentUser();
+}
+
+void ZylAuthController::addUser(const QString &n, const QString &pass, bool isSuperUser)
+{
+    ZylBddUserManager::addUser(n, pass, isSuperUser);
+}
+
+bool ZylAuthController::userExist(const QString &o)
+{
+    return ZylBddUserManager::userExist(o);
+}
+
+bool ZylAuthController::checkCurrentUserPass(const QString &pass)
+{
+    return ZylBddUserManager::checkCurrentUserPass(pass);
+}
+
+bool ZylAuthController::changeCurrentUserPass(const QString &pass)
+{
+    return ZylBddUserManager::changeCurrentUserPass(pass);
+}

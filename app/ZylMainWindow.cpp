@@ -1,0 +1,394 @@
+#include "ZylMainWindow.h"
+
+#include "ZylMainWindowHolder.h"
+#include "ZylWinSparkle.h"
+
+#include "ZylAllocationSpreadSheet.h"
+#include "ZylBddDangerTreeSheet.h"
+#include "ZylBddEvtRedouteTreeSheet.h"
+#include "ZylBddSystemeTreeSheet.h"
+#include "ZylBddintituleActionTreeSheet.h"
+#include "ZylCartoResultsSpreadsheet.h"
+#include "ZylCartoSpreadsheet.h"
+#include "ZylFinancementCoutView.h"
+#include "ZylGestionFichesRisqueSpreadsheet.h"
+#include "ZylGestionFichesSecuSpreadsheet.h"
+#include "ZylResultsEngine.h"
+#include "ZylScenarioSpreadSheet.h"
+#include "ZylScenariosMajeursSpreadSheet.h"
+#include "ZylStatsSpreadsheet.h"
+#include "ZylTableModel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProgressDialog>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QTimer>
+
+namespace {
+
+const char *const updateFeedKey = "updateFeedUrl";
+const char *const defaultUpdateFeed = "https://updates.zylandis.eu/quorvane/appcast.xml";
+
+int canShutdownCallback()
+{
+    return 1;
+}
+
+void shutdownRequestCallback()
+{
+    // The updater may call from a thread of its own: end the loop from the GUI thread.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
+                              Qt::QueuedConnection);
+}
+
+// Invokes the page's saveToBdd() when it has one; pages that keep nothing have none.
+void saveIfPossible(QObject *page)
+{
+    if (page && page->metaObject()->indexOfMethod("saveToBdd()") >= 0)
+        QMetaObject::invokeMethod(page, "saveToBdd", Qt::DirectConnection);
+}
+
+} // namespace
+
+ZylMainWindow::ZylMainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    connect(this, &ZylMainWindow::windowWasShown, this, &ZylMainWindow::initWinSparkle,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    ZylMainWindowHolder::instance()->setMainWindow(this);
+
+    stack = new QStackedLayout;
+    central = new QWidget(this);
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    scaleFactor = scaleFactorFor(int(devicePixelRatio()), screen ? screen->logicalDotsPerInch() : 96.0);
+    setMinimumHeight(int(scaleFactor * 600));
+    setMinimumWidth(int(scaleFactor * 800));
+
+    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const int language = settings.value(QStringLiteral("language"), 0).toInt();
+
+    quickWidget = new QQuickWidget(this);
+    QQmlContext *context = quickWidget->rootContext();
+    context->setContextProperty(QStringLiteral("editable"), true);
+    context->setContextProperty(QStringLiteral("current_language"), language);
+    context->setContextProperty(QStringLiteral("contentScaleFactor"), scaleFactor);
+    context->setContextProperty(QStringLiteral("applicationVersion"),
+                                QCoreApplication::applicationVersion());
+    quickWidget->setSource(QUrl(QStringLiteral("qrc:/main.qml")));
+    quickWidget->setResizeMode(QQuickWidget::SizeRootObjectToView);
+
+    stack->addWidget(quickWidget);
+    central->setLayout(stack);
+    setCentralWidget(central);
+    setWindowIcon(QIcon(QStringLiteral(":/Components/images/qmlcomponents/images/ico-quorvane.ico")));
+}
+
+ZylMainWindow::~ZylMainWindow()
+{
+    win_sparkle_cleanup();
+    if (progressDialog)
+        delete progressDialog;
+    if (ZylMainWindowHolder::instance()->mainWindow() == this)
+        ZylMainWindowHolder::instance()->setMainWindow(nullptr);
+}
+
+float ZylMainWindow::scaleFactorFor(int devicePixelRatio, qreal logicalDpi)
+{
+    return float(double(devicePixelRatio) * logicalDpi / 96.0);
+}
+
+float ZylMainWindow::contentScaleFactor() const
+{
+    return scaleFactor;
+}
+
+ZylResultsEngine *ZylMainWindow::resultsEngine() const
+{
+    return engine.get();
+}
+
+void ZylMainWindow::setResultsEngine(ZylResultsEngine *e)
+{
+    engine.reset(e);
+}
+
+QQuickWidget *ZylMainWindow::qmlWidget() const
+{
+    return quickWidget;
+}
+
+QWidget *ZylMainWindow::currentPage() const
+{
+    return stack->currentWidget();
+}
+
+int ZylMainWindow::pageCount() const
+{
+    return stack->count();
+}
+
+bool ZylMainWindow::isClosing() const
+{
+    return closing;
+}
+
+void ZylMainWindow::showMainApp()
+{
+    stack->setCurrentWidget(quickWidget);
+}
+
+void ZylMainWindow::addAndShow(QWidget *page)
+{
+    stack->addWidget(page);
+    stack->setCurrentWidget(page);
+}
+
+void ZylMainWindow::createGetShowCarto()
+{
+    if (!cartoPage) {
+        cartoPage = new ZylCartoSpreadsheet(central);
+        cartoPage->populateFromBdd();
+        addAndShow(cartoPage);
+        return;
+    }
+    stack->setCurrentWidget(cartoPage);
+    cartoPage->populateFromBdd();
+}
+
+void ZylMainWindow::createGetShowScenarios()
+{
+    if (!scenarioPage) {
+        scenarioPage = new ZylScenarioSpreadSheet(central);
+        scenarioPage->populateFromBdd();
+        addAndShow(scenarioPage);
+        return;
+    }
+    stack->setCurrentWidget(scenarioPage);
+    scenarioPage->populateFromBdd();
+}
+
+void ZylMainWindow::createGetShowMajorScenarios()
+{
+    if (!majorScenariosPage) {
+        majorScenariosPage = new ZylScenariosMajeursSpreadSheet(central);
+        majorScenariosPage->populate();
+        addAndShow(majorScenariosPage);
+        return;
+    }
+    majorScenariosPage->populate();
+    stack->setCurrentWidget(majorScenariosPage);
+}
+
+void ZylMainWindow::createGetShowGestionFichesRisques()
+{
+    if (!gestionRisquesPage) {
+        gestionRisquesPage = new ZylGestionFichesRisqueSpreadsheet(central);
+        addAndShow(gestionRisquesPage);
+        return;
+    }
+    stack->setCurrentWidget(gestionRisquesPage);
+    gestionRisquesPage->populateFromBdd();
+}
+
+void ZylMainWindow::createGetShowGestionFichesSecu()
+{
+    if (!gestionSecuPage) {
+        gestionSecuPage = new ZylGestionFichesSecuSpreadsheet(central);
+        addAndShow(gestionSecuPage);
+        return;
+    }
+    stack->setCurrentWidget(gestionSecuPage);
+    gestionSecuPage->populateFromBdd();
+}
+
+void ZylMainWindow::createGetShowCartoResultsSpreadsheet()
+{
+    // 1 selects the initial results.
+    const auto initial = static_cast<ZylCartoResultsSpreadsheet::TypeData>(1);
+    if (!cartoResultsPage) {
+        cartoResultsPage = new ZylCartoResultsSpreadsheet(central);
+        cartoResultsPage->populateFromBdd(initial);
+        addAndShow(cartoResultsPage);
+        return;
+    }
+    stack->setCurrentWidget(cartoResultsPage);
+    cartoResultsPage->populateFromBdd(initial);
+}
+
+void ZylMainWindow::createGetShowStatsSpreadSheet()
+{
+    if (!statsPage) {
+        statsPage = new ZylStatsSpreadsheet(central);
+        statsPage->populateStatsDanger();
+        addAndShow(statsPage);
+        return;
+    }
+    stack->setCurrentWidget(statsPage);
+    statsPage->populateStatsDanger();
+}
+
+// The reference trees read their files once, when created.
+void ZylMainWindow::createGetShowBddDanger()
+{
+    if (!dangerTreePage) {
+        dangerTreePage = new ZylBddDangerTreeSheet(central);
+        addAndShow(dangerTreePage);
+        return;
+    }
+    stack->setCurrentWidget(dangerTreePage);
+}
+
+void ZylMainWindow::createGetShowBddSysteme()
+{
+    if (!systemeTreePage) {
+        systemeTreePage = new ZylBddSystemeTreeSheet(central);
+        addAndShow(systemeTreePage);
+        return;
+    }
+    stack->setCurrentWidget(systemeTreePage);
+}
+
+void ZylMainWindow::createGetShowEvtRedouteSpreadsheet()
+{
+    if (!evtRedouteTreePage) {
+        evtRedouteTreePage = new ZylBddEvtRedouteTreeSheet(central);
+        addAndShow(evtRedouteTreePage);
+        return;
+    }
+    stack->setCurrentWidget(evtRedouteTreePage);
+}
+
+void ZylMainWindow::createGetShowIntituleActionSpreadsheet()
+{
+    if (!intituleActionTreePage) {
+        intituleActionTreePage = new ZylBddintituleActionTreeSheet(central);
+        addAndShow(intituleActionTreePage);
+        return;
+    }
+    stack->setCurrentWidget(intituleActionTreePage);
+}
+
+void ZylMainWindow::createAllocationSheet(QWidget *parent)
+{
+    allocationSheet = new ZylAllocationSpreadSheet(parent);
+    connect(allocationSheet, &ZylAllocationSpreadSheet::allocationRecomputeSignal, this,
+            &ZylMainWindow::allocationRecomputeSignal);
+}
+
+void ZylMainWindow::raiseOverlay(QWidget *overlay)
+{
+    overlay->setVisible(true);
+    overlay->raise();
+    overlay->show();
+}
+
+void ZylMainWindow::createGetShowAllocationSpreadsheet()
+{
+    if (!allocationSheet)
+        createAllocationSheet(quickWidget);
+    allocationSheet->compute();
+    raiseOverlay(allocationSheet);
+}
+
+ZylAllocationSpreadSheet *ZylMainWindow::allocationSpreadSheet()
+{
+    if (!allocationSheet)
+        createAllocationSheet(central);
+    allocationSheet->hide();
+    return allocationSheet;
+}
+
+void ZylMainWindow::createGetShowFinancementCoutView()
+{
+    if (!coutView)
+        coutView = new ZylFinancementCoutView(quickWidget);
+    emit coutView->populateModelsSignal();
+    raiseOverlay(coutView);
+}
+
+void ZylMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    emit windowWasShown();
+}
+
+void ZylMainWindow::initWinSparkle()
+{
+    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const QString feed = settings.value(QLatin1String(updateFeedKey), QLatin1String(defaultUpdateFeed)).toString();
+    win_sparkle_set_appcast_url(feed.toUtf8().constData());
+    win_sparkle_set_app_details(reinterpret_cast<const char16_t *>(QCoreApplication::organizationDomain().utf16()),
+                                reinterpret_cast<const char16_t *>(QCoreApplication::applicationName().utf16()),
+                                reinterpret_cast<const char16_t *>(QCoreApplication::applicationVersion().utf16()));
+    win_sparkle_set_can_shutdown_callback(&canShutdownCallback);
+    win_sparkle_set_shutdown_request_callback(&shutdownRequestCallback);
+    win_sparkle_init();
+}
+
+void ZylMainWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (closing)
+        return; // the saving already runs; one progress is enough
+    closing = true;
+
+    progressDialog = new QProgressDialog;
+    progressDialog->setLabelText(tr("Sauvegarde en cours..."));
+    progressDialog->setCancelButton(nullptr);
+    progressDialog->setMinimumDuration(0);
+    progressDialog->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    connect(this, &ZylMainWindow::saveProgressChanged, progressDialog.data(), &QProgressDialog::setValue);
+    progressDialog->show();
+
+    collectSaveSteps();
+    saveStepDone = 0;
+    // One step per turn of the event loop, so that the dialog is painted in between.
+    QTimer::singleShot(0, this, &ZylMainWindow::saveProgressSlot);
+}
+
+void ZylMainWindow::collectSaveSteps()
+{
+    saveSteps.clear();
+    for (int i = 0; i < stack->count(); ++i) {
+        QPointer<QWidget> page = stack->widget(i);
+        if (page != quickWidget)
+            saveSteps.append([page] { saveIfPossible(page); });
+    }
+    if (allocationSheet) {
+        QPointer<QWidget> sheet = allocationSheet;
+        saveSteps.append([sheet] { saveIfPossible(sheet); });
+    }
+    if (QQuickItem *root = quickWidget->rootObject()) {
+        const auto models = root->findChildren<ZylTableModel *>();
+        for (ZylTableModel *m : models) {
+            QPointer<ZylTableModel> model = m;
+            saveSteps.append([model] {
+                if (model)
+                    model->saveToBdd();
+            });
+        }
+    }
+}
+
+void ZylMainWindow::saveProgressSlot()
+{
+    if (saveStepDone < saveSteps.size())
+        saveSteps.at(saveStepDone++)();
+    const int total = saveSteps.size();
+    const int value = total == 0 ? 100 : saveStepDone * 100 / total;
+    emit saveProgressChanged(value);
+    if (saveStepDone >= total) {
+        QCoreApplication::quit();
+        return;
+    }
+    QTimer::singleShot(0, this, &ZylMainWindow::saveProgressSlot);
+}

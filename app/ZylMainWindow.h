@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class QStackedLayout;
+class QQuickWidget;
+class QProgressDialog;
+class ZylCartoSpreadsheet;
+class ZylScenarioSpreadSheet;
+class ZylScenariosMajeursSpreadSheet;
+class ZylGestionFichesRisqueSpreadsheet;
+class ZylGestionFichesSecuSpreadsheet;
+class ZylBddDangerTreeSheet;
+class ZylBddSystemeTreeSheet;
+class ZylCartoResultsSpreadsheet;
+class ZylStatsSpreadsheet;
+class ZylBddintituleActionTreeSheet;
+class ZylBddEvtRedouteTreeSheet;
+class ZylResultsEngine;
+class ZylAllocationSpreadSheet;
+class ZylFinancementCoutView;
+
+// The one top-level window: the QML root page on a stacked layout, the widget
+// pages created on first request, and the saving close path.
+class ZylMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ZylMainWindow(QWidget *parent = nullptr);
+    ~ZylMainWindow() override;
+
+    float contentScaleFactor() const;
+    ZylAllocationSpreadSheet *allocationSpreadSheet();
+
+    ZylResultsEngine *resultsEngine() const;
+    void setResultsEngine(ZylResultsEngine *engine);
+
+    QQuickWidget *qmlWidget() const;
+    QWidget *currentPage() const;
+    int pageCount() const;
+    bool isClosing() const;
+
+    static float scaleFactorFor(int devicePixelRatio, qreal logicalDpi);
+
+signals:
+    void loadFichesRisquesSignal(int id);
+    void loadFichesSecuSignal(int id);
+    void loadScenarioPageSignal();
+    void loadCartoPageSignal();
+    void saveProgressChanged(int value);
+    void allocationRecomputeSignal();
+    void windowWasShown();
+
+public slots:
+    void showMainApp();
+    void createGetShowCarto();
+    void createGetShowScenarios();
+    void createGetShowMajorScenarios();
+    void createGetShowGestionFichesRisques();
+    void createGetShowGestionFichesSecu();
+    void createGetShowCartoResultsSpreadsheet();
+    void createGetShowStatsSpreadSheet();
+    void createGetShowBddDanger();
+    void createGetShowBddSysteme();
+    void createGetShowEvtRedouteSpreadsheet();
+    void createGetShowIntituleActionSpreadsheet();
+    void createGetShowAllocationSpreadsheet();
+    void createGetShowFinancementCoutView();
+    void saveProgressSlot();
+    void initWinSparkle();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void addAndShow(QWidget *page);
+    void raiseOverlay(QWidget *overlay);
+    void createAllocationSheet(QWidget *parent);
+    void collectSaveSteps();
+
+    QStackedLayout *stack = nullptr;
+    QWidget *central = nullptr;
+    ZylCartoSpreadsheet *cartoPage = nullptr;
+    ZylScenarioSpreadSheet *scenarioPage = nullptr;
+    ZylScenariosMajeursSpreadSheet *majorScenariosPage = nullptr;
+    ZylGestionFichesRisqueSpreadsheet *gestionRisquesPage = nullptr;
+    ZylGestionFichesSecuSpreadsheet *gestionSecuPage = nullptr;
+    ZylBddDangerTreeSheet *dangerTreePage = nullptr;
+    ZylBddSystemeTreeSheet *systemeTreePage = nullptr;
+    QQuickWidget *quickWidget = nullptr;
+    ZylCartoResultsSpreadsheet *cartoResultsPage = nullptr;
+    ZylStatsSpreadsheet *statsPage = nullptr;
+    ZylBddintituleActionTreeSheet *intituleActionTreePage = nullptr;
+    ZylBddEvtRedouteTreeSheet *evtRedouteTreePage = nullptr;
+    std::unique_ptr<ZylResultsEngine> engine;
+    ZylAllocationSpreadSheet *allocationSheet = nullptr;
+    ZylFinancementCoutView *coutView = nullptr;
+    float scaleFactor = 1.0f;
+
+    // Close path: each step saves one open page; the progress follows the steps.
+    QPointer<QProgressDialog> progressDialog;
+    QVector<std::function<void()>> saveSteps;
+    int saveStepDone = 0;
+    bool closing = false;
+};

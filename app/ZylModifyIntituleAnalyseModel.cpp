@@ -1,0 +1,64 @@
+#include "ZylModifyIntituleAnalyseModel.h"
+
+#include "ZylBddAnalyseManager.h"
+
+namespace {
+
+const int descriptionColumn = 3;
+const int detailsColumn = 4;
+
+QString textAt(const ZylGridRow &row, int column)
+{
+    return column < row.size() ? row.at(column).value().toString() : QString();
+}
+
+} // namespace
+
+ZylModifyIntituleAnalyseModel::ZylModifyIntituleAnalyseModel(QObject *parent)
+    : ZylLoadAnalyseModel(parent)
+{
+    saved = cells; // the base constructor ran the base populate
+}
+
+ZylModifyIntituleAnalyseModel::~ZylModifyIntituleAnalyseModel()
+{
+    ZylModifyIntituleAnalyseModel::saveToBdd();
+}
+
+void ZylModifyIntituleAnalyseModel::populate()
+{
+    ZylLoadAnalyseModel::populate();
+    saved = cells;
+}
+
+// Only the rows whose title or details differ from the database, matched by id,
+// so that leaving the page does not stamp untouched analyses.
+ZylGrid ZylModifyIntituleAnalyseModel::editedRows() const
+{
+    ZylGrid edited;
+    for (const ZylGridRow &row : cells) {
+        if (row.isEmpty())
+            continue;
+        const QVariant id = row.first().value();
+        bool changed = true;
+        for (const ZylGridRow &before : saved) {
+            if (!before.isEmpty() && before.first().value() == id) {
+                changed = textAt(before, descriptionColumn) != textAt(row, descriptionColumn)
+                          || textAt(before, detailsColumn) != textAt(row, detailsColumn);
+                break;
+            }
+        }
+        if (changed)
+            edited.append(row);
+    }
+    return edited;
+}
+
+bool ZylModifyIntituleAnalyseModel::saveToBdd()
+{
+    const ZylGrid edited = editedRows();
+    if (!edited.isEmpty())
+        ZylBddAnalyseManager::saveAnalysesIntitules(edited);
+    saved = cells;
+    return true;
+}

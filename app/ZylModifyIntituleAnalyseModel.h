@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ZylLoadAnalyseModel.h"
+
+// The analyses list whose titles and details the rename page edits; the edits
+// are written when the page is left.
+class ZylModifyIntituleAnalyseModel : public ZylLoadAnalyseModel
+{
+    Q_OBJECT
+
+public:
+    explicit ZylModifyIntituleAnalyseModel(QObject *parent = nullptr);
+    ~ZylModifyIntituleAnalyseModel() override;
+
+public slots:
+    void populate() override;
+    bool saveToBdd() override;
+
+private:
+    ZylGrid editedRows() const;
+
+    ZylGrid saved; // the titles as the database holds them
+};

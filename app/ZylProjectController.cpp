@@ -1,0 +1,278 @@
+#include "ZylProjectController.h"
+
+#include "ZylMainWindow.h"
+#include "ZylMainWindowHolder.h"
+
+#include "ZylAnalyseConsistencyCheck.h"
+#include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddConnection.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylResultsEngine.h"
+#include "ZylSerialiser.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+ZylMainWindow *window()
+{
+    return ZylMainWindowHolder::instance()->mainWindow();
+}
+
+void appendOnce(QStringList &list, const QString &value)
+{
+    if (!list.contains(value))
+        list.append(value);
+}
+
+} // namespace
+
+ZylProjectController::ZylProjectController(QObject *parent)
+    : QObject(parent)
+{
+    if (ZylMainWindow *w = window()) {
+        connect(w, &ZylMainWindow::loadFichesRisquesSignal, this, &ZylProjectController::loadFichesRisquesSlot);
+        connect(w, &ZylMainWindow::loadFichesSecuSignal, this, &ZylProjectController::loadFichesSecuSlot);
+    }
+}
+
+bool ZylProjectController::report(bool ok, const QString &failure)
+{
+    if (!ok)
+        emit project_failed(failure);
+    return ok;
+}
+
+bool ZylProjectController::addProject(const QString &descriptionRapide, const QString &details)
+{
+    if (!report(ZylBddAnalyseManager::createAnalyse(descriptionRapide, details),
+                tr("L'analyse n'a pas pu être créée.")))
+        return false;
+    emit project_created();
+    return true;
+}
+
+bool ZylProjectController::setProject(const QVariant &id)
+{
+    if (!report(ZylBddAnalyseManager::setCurrentAnalyseId(id), tr("L'analyse n'a pas pu être ouverte.")))
+        return false;
+    emit project_choosed();
+    return true;
+}
+
+bool ZylProjectController::deleteProject(const QVariant &id)
+{
+    if (!report(ZylBddAnalyseManager::deleteAnalyse(id.toInt()), tr("L'analyse n'a pas pu être supprimée.")))
+        return false;
+    emit project_deleted();
+    return true;
+}
+
+bool ZylProjectController::deleteVersion(const QVariant &id)
+{
+    if (!report(ZylBddAnalyseManager::deleteVersion(id.toInt()), tr("La version n'a pas pu être supprimée.")))
+        return false;
+    emit project_deleted();
+    return true;
+}
+
+bool ZylProjectController::saveVersionAnalyse(int version, const QString &details)
+{
+    return report(ZylBddAnalyseManager::saveVersion(version, details),
+                  tr("La version n'a pas pu être enregistrée."));
+}
+
+bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, const QString &password)
+{
+    ZylSerialiser serialiser(nullptr);
+    QString path = filePath;
+    QString pass = password;
+    if (!report(serialiser.serializeAnalyse(idAnalyse, path, pass, true),
+                tr("L'analyse n'a pas pu être exportée.")))
+        return false;
+    emit project_serialized_done();
+    return true;
+}
+
+bool ZylProjectController::serialize(int idAnalyse, const QString &filePath)
+{
+    return serialize(idAnalyse, filePath, QString());
+}
+
+bool ZylProjectController::readSerializedFile(const QString &filePath, const QString &password)
+{
+    ZylSerialiser serialiser(nullptr);
+    QString path = filePath;
+    QString pass = password;
+    if (!serialiser.readSerializedFile(path, pass))
+        return false; // the import dialog tells the user
+    emit project_read_serialized_file_done();
+    return true;
+}
+
+bool ZylProjectController::readSerializedFile(const QString &filePath)
+{
+    return readSerializedFile(filePath, QString());
+}
+
+bool ZylProjectController::connectBdd(const QString &database, const QString &hostName, int port,
+                                      const QString &databaseName, const QString &userName,
+                                      const QString &password)
+{
+    if (!ZylBddConnection::connectBdd(database, hostName, port, databaseName, userName, password))
+        return false;
+    // The open analysis belongs to the former database: the user chooses again.
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    emit project_connect_another_bdd_done();
+    return true;
+}
+
+QVariantList ZylProjectController::getBddParamsConnections()
+{
+    QStringList hosts, ports, databases, users;
+    ZylBddUser *user = ZylBddUserManager::getCurrentUser();
+    if (user) {
+        const QString owner = user->pk().toString();
+        delete user;
+        const auto records = ZylBddConnection::readConnections().vector();
+        for (const auto &record : records) {
+            if (record.owner != owner)
+                continue;
+            appendOnce(hosts, record.hostName);
+            appendOnce(ports, QString::number(record.port));
+            appendOnce(databases, record.databaseName);
+            appendOnce(users, record.userName);
+        }
+    }
+    return {hosts, ports, databases, users};
+}
+
+void ZylProjectController::loadFichesRisquesSlot(int id)
+{
+    emit project_fiche_risques_setted(id);
+}
+
+void ZylProjectController::loadFichesSecuSlot(int id)
+{
+    emit project_fiche_secu_setted(id);
+}
+
+bool ZylProjectController::compute()
+{
+    ZylMainWindow *w = window();
+    if (!w)
+        return false;
+    if (!ZylAnalyseConsistencyCheck::check()) {
+        w->createGetShowScenarios();
+        return false;
+    }
+    if (!w->resultsEngine())
+        w->setResultsEngine(new ZylResultsEngine);
+    return w->resultsEngine()->compute();
+}
+
+QString ZylProjectController::getAnalyseTitle()
+{
+    ZylBddAnalyse *analyse = ZylBddAnalyseManager::getCurrentAnalyse();
+    if (!analyse)
+        return QString();
+    const int version = analyse->version();
+    const QString suffix = version == 0 ? QStringLiteral(" | ") + tr("Dernière version")
+                                        : tr(" | Version ") + QString::number(version);
+    const QString title = analyse->description() + suffix;
+    delete analyse;
+    return title;
+}
+
+void ZylProjectController::change_language(int language)
+{
+    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    if (settings.value(QStringLiteral("language"), 0).toInt() != language)
+        settings.setValue(QStringLiteral("language"), language);
+    settings.sync();
+    if (ZylMainWindow *w = window())
+        w->close();
+}
+
+void ZylProjectController::setCurrentTableCartographie()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowCarto();
+}
+
+void ZylProjectController::setCurrentTableScenarios()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowScenarios();
+}
+
+void ZylProjectController::setCurrentTableFichesRisques()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowGestionFichesRisques();
+}
+
+void ZylProjectController::setCurrentTableFichesSecu()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowGestionFichesSecu();
+}
+
+void ZylProjectController::setBddDanger()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowBddDanger();
+}
+
+void ZylProjectController::setBddSysteme()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowBddSysteme();
+}
+
+void ZylProjectController::setBddEvenementRedoute()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowEvtRedouteSpreadsheet();
+}
+
+void ZylProjectController::setIntituleActionsSetted()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowIntituleActionSpreadsheet();
+}
+
+void ZylProjectController::setScenariosMajeurs()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowMajorScenarios();
+}
+
+void ZylProjectController::setResultsCarto()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowCartoResultsSpreadsheet();
+}
+
+void ZylProjectController::setResultsStatsComplementaires()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowStatsSpreadSheet();
+}
+
+void ZylProjectController::setFinancementCoutView()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowFinancementCoutView();
+}
+
+void ZylProjectController::openResultAllocations()
+{
+    if (ZylMainWindow *w = window())
+        w->createGetShowAllocationSpreadsheet();
+}

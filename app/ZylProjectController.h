@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+// The QML pages' door to whole analyses: create, choose, delete, version,
+// project files, database switch, computation, widget pages and language.
+class ZylProjectController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZylProjectController(QObject *parent = nullptr);
+
+signals:
+    void project_created();
+    void project_choosed();
+    void project_serialized_done();
+    void project_read_serialized_file_done();
+    void project_connect_another_bdd_done();
+    void project_fiche_secu_setted(int id);
+    void project_fiche_risques_setted(int id);
+    void project_deleted();
+    // An operation that did not happen, with the message to show.
+    void project_failed(const QString &message);
+
+public slots:
+    bool addProject(const QString &descriptionRapide, const QString &details);
+    bool setProject(const QVariant &id);
+    bool deleteProject(const QVariant &id);
+    bool deleteVersion(const QVariant &id);
+    bool saveVersionAnalyse(int version, const QString &details);
+    bool serialize(int idAnalyse, const QString &filePath, const QString &password);
+    bool serialize(int idAnalyse, const QString &filePath);
+    bool readSerializedFile(const QString &filePath, const QString &password);
+    bool readSerializedFile(const QString &filePath);
+    bool connectBdd(const QString &database, const QString &hostName, int port, const QString &databaseName,
+                    const QString &userName, const QString &password);
+    QVariantList getBddParamsConnections();
+    void loadFichesRisquesSlot(int id);
+    void loadFichesSecuSlot(int id);
+    bool compute();
+    QString getAnalyseTitle();
+    void change_language(int language);
+
+    void setCurrentTableCartographie();
+    void setCurrentTableScenarios();
+    void setCurrentTableFichesRisques();
+    void setCurrentTableFichesSecu();
+    void setBddDanger();
+    void setBddSysteme();
+    void setBddEvenementRedoute();
+    void setIntituleActionsSetted();
+    void setScenariosMajeurs();
+    void setResultsCarto();
+    void setResultsStatsComplementaires();
+    void setFinancementCoutView();
+    void openResultAllocations();
+
+private:
+    bool report(bool ok, const QString &failure);
+};

@@ -1,0 +1,148 @@
+#include "ZylStartup.h"
+
+#include "ZylMainWindow.h"
+#include "ZylQmlRegistration.h"
+#include "ZylTerminationWatcher.h"
+
+#include "ZylBddConnection.h"
+#include "ZylSerialisationBackup.h"
+#include "ZylSerialiserTypes.h"
+
+#include <QDjango.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+const char *const ZylStartup::styleSheetPath = ":Tables/zyltables/resources/zylstyle.qss";
+const char *const ZylStartup::missingStyleSheetMessage = "stylesheet pas trouvée ouain ouain oauin \n";
+
+namespace {
+
+// With QUORVANE_TRACE_FIRST_FRAME set, the first drawn frame of the QML page is
+// reported on standard error (used by the start-up benchmark and test).
+void traceFirstFrame(ZylMainWindow &window)
+{
+    if (qEnvironmentVariableIsEmpty("QUORVANE_TRACE_FIRST_FRAME"))
+        return;
+    QQuickWindow *quickWindow = window.qmlWidget()->quickWindow();
+    auto *connection = new QMetaObject::Connection;
+    *connection = QObject::connect(quickWindow, &QQuickWindow::afterRendering, quickWindow, [connection] {
+        QObject::disconnect(*connection);
+        delete connection;
+        std::fprintf(stderr, "first-frame\n");
+        std::fflush(stderr);
+    }, Qt::DirectConnection);
+}
+
+void reportDatabaseProblem(ZylMainWindow &window, const QString &problem)
+{
+    const QString message = ZylStartup::databaseMessage(problem);
+    qWarning("%s", qPrintable(message));
+    auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Base de données indisponible"), message,
+                                QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+} // namespace
+
+void ZylStartup::setIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.091"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zylandis.eu"));
+}
+
+QTranslator *ZylStartup::installLanguage(QApplication &app)
+{
+    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    if (settings.value(QStringLiteral("language"), 0).toInt() != 1)
+        return nullptr;
+    auto *translator = new QTranslator; // lives until the process ends
+    translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane_en"), QString(),
+                     QString(), QString());
+    app.installTranslator(translator);
+    return translator;
+}
+
+bool ZylStartup::applyStyleSheet(QApplication &app)
+{
+    QFile file(QString::fromLatin1(styleSheetPath));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::printf("%s", missingStyleSheetMessage);
+        std::fflush(stdout);
+        return false;
+    }
+    app.setStyleSheet(QTextStream(&file).readAll());
+    return true;
+}
+
+// Opening an SQLite file proves little: a file that is no database, a file held
+// by another instance or a read-only one only fail at the first statement.
+// Reading and rewriting the header's user version tries both directions.
+QString ZylStartup::databaseProblem(bool opened)
+{
+    QSqlDatabase db = QDjango::database();
+    if (!opened || !db.isOpen())
+        return db.lastError().text().isEmpty() ? QObject::tr("le fichier ne peut pas être ouvert.")
+                                               : db.lastError().text();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return query.lastError().text();
+    const int userVersion = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion)))
+        return query.lastError().text();
+    return QString();
+}
+
+QString ZylStartup::databaseMessage(const QString &problem)
+{
+    return QObject::tr("La base de données \"%1\" ne peut pas être utilisée : %2\n"
+                       "Les analyses ne pourront être ni lues ni enregistrées. Vérifiez qu'aucun autre "
+                       "Quorvane VNX ne l'utilise et que le dossier et le fichier sont accessibles en "
+                       "écriture, puis relancez le programme.")
+        .arg(QLatin1String(ZylBddConnection::DefaultDatabaseFile), problem);
+}
+
+int ZylStartup::run(int &argc, char **argv)
+{
+    std::srand(unsigned(std::time(nullptr)));
+    QApplication app(argc, argv);
+    setIdentity();
+    installLanguage(app);
+    zylRegisterQmlTypes();
+
+    const bool opened = ZylBddConnection::openDefault();
+    const QString problem = databaseProblem(opened);
+
+    zylRegisterSerialiserTypes();
+    new ZylSerialisationBackup; // lives until the process ends
+    applyStyleSheet(app);
+
+    const QString title = QObject::tr("Quorvane VNX v2.0");
+    ZylMainWindow window;
+    traceFirstFrame(window);
+    ZylTerminationWatcher watcher;
+    QObject::connect(&watcher, &ZylTerminationWatcher::terminationRequested, &window, &QWidget::close);
+
+    window.setWindowTitle(title);
+    window.showMaximized();
+    if (!problem.isEmpty())
+        reportDatabaseProblem(window, problem);
+    return app.exec();
+}

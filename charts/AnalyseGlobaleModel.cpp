@@ -1,0 +1,6 @@
+#include "AnalyseGlobaleModel.h"
+
+AnalyseGlobaleModel::AnalyseGlobaleModel(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,16 @@
+#include "ZylAnalyseCibleImpactModel.h"
+
+ZylAnalyseCibleImpactModel::ZylAnalyseCibleImpactModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// Nothing to compute yet.
+void ZylAnalyseCibleImpactModel::compute()
+{
+}
+
+bool ZylAnalyseCibleImpactModel::checkIfcomputeIsEnable()
+{
+    return false;
+}

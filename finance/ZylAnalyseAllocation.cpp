@@ -1,0 +1,6 @@
+#include "ZylAnalyseAllocation.h"
+
+ZylAnalyseAllocation::ZylAnalyseAllocation(QObject *parent)
+    : QObject(parent)
+{
+}

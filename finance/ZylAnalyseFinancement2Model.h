@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+// Placeholder until the cost and financing subsystem is built: answers "not yet available".
+class ZylAnalyseFinancement2Model : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool available READ isAvailable CONSTANT)
+
+public:
+    explicit ZylAnalyseFinancement2Model(QObject *parent = nullptr);
+
+    bool isAvailable() const { return false; }
+};

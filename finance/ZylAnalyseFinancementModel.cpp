@@ -1,0 +1,6 @@
+#include "ZylAnalyseFinancementModel.h"
+
+ZylAnalyseFinancementModel::ZylAnalyseFinancementModel(QObject *parent)
+    : QObject(parent)
+{
+}

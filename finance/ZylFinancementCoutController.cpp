@@ -1,0 +1,6 @@
+#include "ZylFinancementCoutController.h"
+
+ZylFinancementCoutController::ZylFinancementCoutController(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// Placeholder until the cost and financing subsystem is built: a page that only says it is not yet available.
+class ZylFinancementCoutView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ZylFinancementCoutView(QWidget *parent = nullptr);
+
+signals:
+    void populateModelsSignal();
+};

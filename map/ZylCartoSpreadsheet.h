@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// Placeholder until the hazardous-situation map is built: a page that only says it is not yet available.
+class ZylCartoSpreadsheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ZylCartoSpreadsheet(QWidget *parent = nullptr);
+
+public slots:
+    void populateFromBdd();
+};

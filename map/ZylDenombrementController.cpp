@@ -1,0 +1,6 @@
+#include "ZylDenombrementController.h"
+
+ZylDenombrementController::ZylDenombrementController(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylSerialisationBackup.h"
+
+ZylSerialisationBackup::ZylSerialisationBackup()
+    : QObject(nullptr)
+{
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// Placeholder until the results computation is built: a page that only says it is not yet available.
+class ZylCartoResultsSpreadsheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum TypeData { Initial = 1, Residual = 2 };
+    Q_ENUM(TypeData)
+
+    explicit ZylCartoResultsSpreadsheet(QWidget *parent = nullptr);
+
+public slots:
+    void populateFromBdd(TypeData typeOfRes);
+};

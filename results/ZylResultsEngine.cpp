@@ -1,0 +1,6 @@
+#include "ZylResultsEngine.h"
+
+bool ZylResultsEngine::compute()
+{
+    return false; // not yet available
+}

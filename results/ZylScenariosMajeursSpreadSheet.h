@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// Placeholder until the results computation is built: a page that only says it is not yet available.
+class ZylScenariosMajeursSpreadSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ZylScenariosMajeursSpreadSheet(QWidget *parent = nullptr);
+
+public slots:
+    void populate();
+};

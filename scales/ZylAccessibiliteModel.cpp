@@ -1,0 +1,6 @@
+#include "ZylAccessibiliteModel.h"
+
+ZylAccessibiliteModel::ZylAccessibiliteModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// Placeholder until the scales and reference bases is built: a page that only says it is not yet available.
+class ZylBddintituleActionTreeSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ZylBddintituleActionTreeSheet(QWidget *parent = nullptr);
+};

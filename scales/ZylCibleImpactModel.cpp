@@ -1,0 +1,6 @@
+#include "ZylCibleImpactModel.h"
+
+ZylCibleImpactModel::ZylCibleImpactModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylCriticiteModel.h"
+
+ZylCriticiteModel::ZylCriticiteModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

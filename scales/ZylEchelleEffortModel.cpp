@@ -1,0 +1,6 @@
+#include "ZylEchelleEffortModel.h"
+
+ZylEchelleEffortModel::ZylEchelleEffortModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

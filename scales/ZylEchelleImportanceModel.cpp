@@ -1,0 +1,6 @@
+#include "ZylEchelleImportanceModel.h"
+
+ZylEchelleImportanceModel::ZylEchelleImportanceModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

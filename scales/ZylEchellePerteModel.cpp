@@ -1,0 +1,6 @@
+#include "ZylEchellePerteModel.h"
+
+ZylEchellePerteModel::ZylEchellePerteModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylGraviteModel.h"
+
+ZylGraviteModel::ZylGraviteModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylIndexDangerModel.h"
+
+ZylIndexDangerModel::ZylIndexDangerModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylIndexSystemeModel.h"
+
+ZylIndexSystemeModel::ZylIndexSystemeModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylPerteEffortModel.h"
+
+ZylPerteEffortModel::ZylPerteEffortModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylVraisemblanceModel.h"
+
+ZylVraisemblanceModel::ZylVraisemblanceModel(QObject *parent)
+    : ZylTableModel(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylAnalyseConsistencyCheck.h"
+
+bool ZylAnalyseConsistencyCheck::check()
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "ZylOD.h"
+
+ZylOD::ZylOD(QObject *parent)
+    : QObject(parent)
+{
+}

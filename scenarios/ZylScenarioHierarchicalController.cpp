@@ -1,0 +1,6 @@
+#include "ZylScenarioHierarchicalController.h"
+
+ZylScenarioHierarchicalController::ZylScenarioHierarchicalController(QObject *parent)
+    : QObject(parent)
+{
+}

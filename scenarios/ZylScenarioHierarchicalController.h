@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+// Placeholder until the scenarios subsystem is built: answers "not yet available".
+class ZylScenarioHierarchicalController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool available READ isAvailable CONSTANT)
+
+public:
+    explicit ZylScenarioHierarchicalController(QObject *parent = nullptr);
+
+    bool isAvailable() const { return false; }
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// Placeholder until the scenarios subsystem is built: a page that only says it is not yet available.
+class ZylScenarioSpreadSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ZylScenarioSpreadSheet(QWidget *parent = nullptr);
+
+public slots:
+    void populateFromBdd();
+};

@@ -1,0 +1,6 @@
+#include "ZylFicheRisquesController.h"
+
+ZylFicheRisquesController::ZylFicheRisquesController(QObject *parent)
+    : QObject(parent)
+{
+}

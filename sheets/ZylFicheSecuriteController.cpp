@@ -1,0 +1,6 @@
+#include "ZylFicheSecuriteController.h"
+
+ZylFicheSecuriteController::ZylFicheSecuriteController(QObject *parent)
+    : QObject(parent)
+{
+}
