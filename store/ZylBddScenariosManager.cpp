@@ -16,12 +16,15 @@ const QString kId = QStringLiteral("id");
 const QString kPosition = QStringLiteral("position");
 
 // Stored columns of a grid row, in grid order (Ci and Cr left out).
-QVector<int> storedColumns()
+const QVector<int> &storedColumns()
 {
-    QVector<int> columns;
-    for (int c = ZylScenarioColumn::IndexDanger; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            columns << c;
+    static const QVector<int> columns = [] {
+        QVector<int> result;
+        for (int c = ZylScenarioColumn::IndexDanger; c < ZylScenarioColumn::Count; ++c)
+            if (!ZylScenarioColumn::isDerived(c))
+                result << c;
+        return result;
+    }();
     return columns;
 }
 
@@ -231,26 +234,21 @@ void ZylBddScenariosManager::createDefaultScenariosHheader()
     }
 }
 
-bool ZylBddScenariosManager::writeRow(int idAnalyse, const ZylGridRow &row, int position, int height)
+bool ZylBddScenariosManager::prepareUpdate(QSqlQuery &update)
+{
+    QStringList fields = storedFields();
+    fields << kPosition << QStringLiteral("height");
+    return update.prepare(ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId}));
+}
+
+bool ZylBddScenariosManager::writeRow(QSqlQuery &update, int idAnalyse, const ZylGridRow &row, int position,
+                                      int height)
 {
     if (row.size() < ZylScenarioColumn::Count)
         return false;
     bool isId = false;
     const int id = row.at(0).value().toInt(&isId);
     if (!isId)
-        return false;
-    static QString sql;
-    static QString sqlDriver;
-    // The statement depends on the driver's quoting: rebuild it after a switch.
-    const QString driver = ZylBddSql::database().driverName();
-    if (sql.isEmpty() || driver != sqlDriver) {
-        QStringList fields = storedFields();
-        fields << kPosition << QStringLiteral("height");
-        sql = ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId});
-        sqlDriver = driver;
-    }
-    QSqlQuery update(ZylBddSql::database());
-    if (!update.prepare(sql))
         return false;
     int i = 0;
     for (int c : storedColumns()) {
@@ -273,7 +271,8 @@ bool ZylBddScenariosManager::saveScenarios(const ZylGridRow &row, int position, 
     if (idAnalyse < 0)
         return false;
     ZylBddSql::stampAnalyse(idAnalyse);
-    return writeRow(idAnalyse, row, position, height);
+    QSqlQuery update(ZylBddSql::database());
+    return prepareUpdate(update) && writeRow(update, idAnalyse, row, position, height);
 }
 
 bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<int> &heights)
@@ -283,8 +282,11 @@ bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<in
         return false;
     ZylBddGridTransaction transaction;
     ZylBddSql::stampAnalyse(idAnalyse);
+    QSqlQuery update(ZylBddSql::database());
+    if (!prepareUpdate(update))
+        return transaction.finish(false);
     for (int i = 0; i < rows.size(); ++i)
-        if (!writeRow(idAnalyse, rows.at(i), i, heights.value(i, 30)))
+        if (!writeRow(update, idAnalyse, rows.at(i), i, heights.value(i, 30)))
             return transaction.finish(false);
     return transaction.finish(true);
 }

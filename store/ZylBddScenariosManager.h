@@ -4,6 +4,7 @@
 #include "ZylCell.h"
 
 #include <QObject>
+#include <QSqlQuery>
 #include <QVector>
 
 // The scenarios of an analysis as 25-column grids (see ZylScenarioColumn),
@@ -38,7 +39,8 @@ public:
 private:
     ZylBddScenariosManager() = delete;
     static int countCriticite(bool initial, int level);
-    static bool writeRow(int idAnalyse, const ZylGridRow &row, int position, int height);
+    static bool prepareUpdate(QSqlQuery &update);
+    static bool writeRow(QSqlQuery &update, int idAnalyse, const ZylGridRow &row, int position, int height);
 };
 
 #endif
