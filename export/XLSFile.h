@@ -20,7 +20,9 @@ public:
     // Throws Erreur when there is no sheet at that index.
     XLSSheet getSheet(int index);
     XLSSheet addSheet(std::string name);
-    // 0 on success, -100 without any sheet, another value when the file cannot be written.
+    // 0 on success, -100 without any sheet, another value when the file cannot be
+    // written or lacks what the format cannot hold (over 65536 rows or 256
+    // columns, texts over 32767 characters).
     int save();
 
     int sheetCount() const { return m_sheetCount; }

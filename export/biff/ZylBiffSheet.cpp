@@ -9,9 +9,11 @@ ZylBiffSheet::ZylBiffSheet(const QString &name, ZylBiffFormatTable *formats)
 
 ZylBiffSheet::Cell &ZylBiffSheet::cell(int row, int column)
 {
-    // Positions beyond the BIFF8 grid are kept at its edge.
-    row = qBound(0, row, MaxRows - 1);
-    column = qBound(0, column, MaxColumns - 1);
+    if (row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns) {
+        m_dropped = true;
+        m_outside = Cell();
+        return m_outside;
+    }
     if (m_cells.empty()) {
         m_firstRow = m_lastRow = row;
         m_firstColumn = m_lastColumn = column;

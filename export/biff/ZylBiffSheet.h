@@ -35,8 +35,11 @@ public:
 
     QString name() const { return m_name; }
 
-    // The cell at (row, column), created blank when missing.
+    // The cell at (row, column), created blank when missing. Positions
+    // outside the BIFF8 grid get a scratch cell that is never written.
     Cell &cell(int row, int column);
+    // Whether something was put outside the grid.
+    bool hasDroppedCells() const { return m_dropped; }
     const Cell *findCell(int row, int column) const;
 
     void setText(int row, int column, const QString &text);
@@ -68,6 +71,8 @@ private:
     QVector<Range> m_merges;
     QMap<int, int> m_columnWidths;
     int m_firstRow = 0, m_lastRow = 0, m_firstColumn = 0, m_lastColumn = 0;
+    Cell m_outside;
+    bool m_dropped = false;
 };
 
 #endif

@@ -390,5 +390,18 @@ int ZylBiffWorkbook::save(const QString &fileName) const
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit())
         return WriteFailed;
-    return 0;
+    return isTruncated() ? Truncated : 0;
+}
+
+bool ZylBiffWorkbook::isTruncated() const
+{
+    for (const auto &sheet : m_sheets) {
+        if (sheet->hasDroppedCells())
+            return true;
+        for (const auto &entry : sheet->cells()) {
+            if (entry.second.text.size() > MaxTextLength)
+                return true;
+        }
+    }
+    return false;
 }

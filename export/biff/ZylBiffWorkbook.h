@@ -75,10 +75,12 @@ public:
 
     QByteArray workbookStream() const;
     // 0 on success, NoSheet for a workbook without sheets, WriteFailed when
-    // the file cannot be written.
+    // the file cannot be written, Truncated when it was written without what
+    // the format cannot hold (cells beyond its grid, texts beyond MaxTextLength).
     int save(const QString &fileName) const;
+    bool isTruncated() const;
 
-    enum { NoSheet = -100, WriteFailed = -1 };
+    enum { NoSheet = -100, WriteFailed = -1, Truncated = -2 };
     static const int MaxTextLength = 32767;
 
     // Standard BIFF8 palette, RGB of indices 8 to 63.

@@ -114,6 +114,27 @@ private slots:
         QVERIFY(twice.save() != 0);
     }
 
+    void whatDoesNotFitIsReported()
+    {
+        const QString file = path("edge.xls");
+        xlsFile::XLSFile book(utf8(file), 0);
+        XLSSheet sheet = book.addSheet("S1");
+        sheet.setLabel(65535, 255, "last");
+        QCOMPARE(book.save(), 0);
+        sheet.setLabel(65536, 0, "below");
+        sheet.setLabel(0, 256, "right");
+        QVERIFY(book.save() != 0);
+        QCOMPARE(QString::fromStdString(sheet.getLabel(65535, 255)), QString("last"));
+        QCOMPARE(sheet.lastRow(), 65535);
+
+        xlsFile::XLSFile longText(utf8(path("long.xls")), 0);
+        longText.addSheet("S1").setLabel(0, 0, std::string(40000, 'x'));
+        QVERIFY(longText.save() != 0);
+        ZylBiffReader reader;
+        QVERIFY(reader.read(path("long.xls")));
+        QCOMPARE(reader.sheets().first().cell(0, 0)->text.size(), 32767);
+    }
+
     void colourAndRotationCodes_data()
     {
         QTest::addColumn<int>("code");
