@@ -1,0 +1,120 @@
+// Figures of the grid output and of the reference trees:
+//  - tiled PDF and PNG output of a 1000 x 150 grid;
+//  - load and save of a reference tree of 10 000 items.
+// Run headless: QT_QPA_PLATFORM=offscreen ./bench_grid2
+
+#include "ZylBaseTreeModel.h"
+#include "ZylNativePrinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QStandardItem>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const double kGoalMs = 2000.0;
+
+void report(const char* what, qint64 ms, const QString& detail)
+{
+    std::printf("%-34s %8lld ms  (%.2f of the 2 s goal)  %s\n", what, static_cast<long long>(ms),
+                ms / kGoalMs, qPrintable(detail));
+}
+
+QTableWidget* makeGrid(int rows, int columns)
+{
+    auto* grid = new QTableWidget(rows, columns);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            grid->setItem(row, column, new QTableWidgetItem(QStringLiteral("L%1 C%2").arg(row).arg(column)));
+    return grid;
+}
+
+qint64 dirSize(const QString& path)
+{
+    qint64 total = 0;
+    for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Files))
+        total += info.size();
+    return total;
+}
+
+// Ten levels of ten children under one root, cut at the wanted count.
+void fillTree(ZylBaseTreeModel& model, int wanted)
+{
+    model.clear();
+    auto* root = new QStandardItem(QStringLiteral("Base danger"));
+    model.appendRow(root);
+    QList<QStandardItem*> parents{root};
+    int made = 1;
+    while (made < wanted) {
+        QList<QStandardItem*> next;
+        for (QStandardItem* parent : parents) {
+            for (int i = 0; i < 10 && made < wanted; ++i, ++made) {
+                auto* item = new QStandardItem(QStringLiteral("Danger n°%1 « é »").arg(made));
+                parent->appendRow(item);
+                next << item;
+            }
+        }
+        parents = next;
+    }
+}
+
+void benchGrid(const QString& dir)
+{
+    std::unique_ptr<QTableWidget> grid(makeGrid(1000, 150));
+
+    QElapsedTimer timer;
+    timer.start();
+    ZylNativePrinter pdfPrinter(grid.get(), nullptr, true, true, true);
+    QPrinter pdf(QPrinter::ScreenResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir + "/grid.pdf");
+    pdfPrinter.printInMultipageSlot(&pdf);
+    report("tiled PDF, 1000 x 150 grid", timer.elapsed(),
+           QStringLiteral("%1 KiB").arg(QFileInfo(dir + "/grid.pdf").size() / 1024));
+
+    const QString tiles = dir + "/tiles";
+    QDir().mkpath(tiles);
+    timer.restart();
+    ZylNativePrinter pngPrinter(grid.get(), nullptr, true, false, false);
+    pngPrinter.exportTo(tiles + "/grid.png");
+    report("tiled PNG, 1000 x 150 grid", timer.elapsed(),
+           QStringLiteral("%1 files, %2 KiB").arg(pngPrinter.writtenFiles().size()).arg(dirSize(tiles) / 1024));
+}
+
+void benchTree(const QString& dir)
+{
+    const QString path = dir + "/tree.xml";
+    ZylBaseTreeModel model{QString()};
+    fillTree(model, 10000);
+
+    QElapsedTimer timer;
+    timer.start();
+    model.saveTreeToXml(path);
+    report("save of a 10 000-item tree", timer.elapsed(),
+           QStringLiteral("%1 KiB").arg(QFileInfo(path).size() / 1024));
+
+    ZylBaseTreeModel loaded{QString()};
+    timer.restart();
+    loaded.loadTreeFromXml(path);
+    report("load of a 10 000-item tree", timer.elapsed(), QString());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    benchTree(dir.path());
+    benchGrid(dir.path());
+    return 0;
+}
