@@ -194,9 +194,13 @@ bool ZylNativePrinter::saveTiles(QPrinter* printer)
 {
     if (m_format == -1)
         return false;
-    return forEachTile(pageSizeOf(printer), [&](const QRect& tile, int lastColumn, int lastRow, bool) {
+    int tiles = 0;
+    const bool ok = forEachTile(pageSizeOf(printer), [&](const QRect& tile, int lastColumn, int lastRow, bool) {
+        ++tiles;
         return renderTile(tile, tileFileName(lastColumn, lastRow));
     });
+    // A table without rows or columns gives no tile: nothing was saved.
+    return ok && tiles > 0;
 }
 
 QString ZylNativePrinter::tileFileName(int lastColumn, int lastRow) const

@@ -203,17 +203,20 @@ private slots:
     {
         QTest::addColumn<bool>("multiPage");
         QTest::addColumn<QString>("name");
-        QTest::newRow("tiles, unknown suffix") << true << "grid.gif";
-        QTest::newRow("picture, no writer") << false << "grid.xyz";
-        QTest::newRow("picture, no directory") << false << "missing/grid.png";
-        QTest::newRow("tiles, no directory") << true << "missing/grid.png";
+        QTest::addColumn<int>("rows");
+        QTest::newRow("tiles, unknown suffix") << true << "grid.gif" << 2;
+        QTest::newRow("picture, no writer") << false << "grid.xyz" << 2;
+        QTest::newRow("picture, no directory") << false << "missing/grid.png" << 2;
+        QTest::newRow("tiles, no directory") << true << "missing/grid.png" << 2;
+        QTest::newRow("tiles, no rows") << true << "grid.png" << 0;
     }
 
     void unwritableTargetsFail()
     {
         QFETCH(bool, multiPage);
         QFETCH(QString, name);
-        std::unique_ptr<QTableWidget> grid(makeGrid(2, 2));
+        QFETCH(int, rows);
+        std::unique_ptr<QTableWidget> grid(makeGrid(rows, 2));
         ZylNativePrinter printer(grid.get(), nullptr, multiPage, false, false);
         QVERIFY(!printer.exportTo(m_dir->filePath(name)));
         QVERIFY(printer.writtenFiles().isEmpty());
