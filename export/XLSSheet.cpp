@@ -29,6 +29,15 @@ int rotationOf(int option)
     }
 }
 
+// Changes some attributes of a cell's format and keeps the others.
+template <typename Change>
+void editFormat(ZylBiffSheet *sheet, int row, int column, Change change)
+{
+    ZylBiffFormat f = sheet->format(row, column);
+    change(f);
+    sheet->setFormat(row, column, f);
+}
+
 int weightOf(int boldness)
 {
     static const int weights[] = {700, 550, 400, 800};
@@ -40,11 +49,6 @@ int weightOf(int boldness)
 XLSSheet::XLSSheet(const std::string &name, ZylBiffSheet *sheet) : m_name(name), m_sheet(sheet) {}
 
 XLSSheet::~XLSSheet() = default;
-
-#define EDIT_FORMAT(statement)                    \
-    ZylBiffFormat f = m_sheet->format(row, column); \
-    statement;                                    \
-    m_sheet->setFormat(row, column, f)
 
 void XLSSheet::setLabel(int row, int column, const std::string &text)
 {
@@ -60,8 +64,12 @@ void XLSSheet::setFill(int row, int column, int colour, int fillOption)
 {
     const int pattern = fillPattern(fillOption);
     const int index = xlsFile::colourIndex(colour);
-    EDIT_FORMAT(if (pattern >= 0) f.fillPattern = quint8(pattern);
-                if (index >= 0) f.backgroundColour = quint8(index));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        if (pattern >= 0)
+            f.fillPattern = quint8(pattern);
+        if (index >= 0)
+            f.backgroundColour = quint8(index);
+    });
 }
 
 void XLSSheet::setBorder(int row, int column, int side, int style, int colour)
@@ -69,8 +77,11 @@ void XLSSheet::setBorder(int row, int column, int side, int style, int colour)
     if (side < 0 || side > 3)
         return;
     const int index = xlsFile::colourIndex(colour);
-    EDIT_FORMAT(f.borderStyle[side] = quint8(style & 0x0F);
-                if (index >= 0) f.borderColour[side] = quint8(index));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.borderStyle[side] = quint8(style & 0x0F);
+        if (index >= 0)
+            f.borderColour[side] = quint8(index);
+    });
 }
 
 void XLSSheet::setAllBorders(int row, int column, int colour, int style)
@@ -91,12 +102,16 @@ void XLSSheet::setColumnWidth(int column, int width)
 
 void XLSSheet::setFontName(int row, int column, const std::string &name)
 {
-    EDIT_FORMAT(f.fontName = fromUtf8(name));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.fontName = fromUtf8(name);
+    });
 }
 
 void XLSSheet::setBold(int row, int column, int boldness)
 {
-    EDIT_FORMAT(f.fontWeight = quint16(weightOf(boldness)));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.fontWeight = quint16(weightOf(boldness));
+    });
 }
 
 void XLSSheet::setFontColor(int row, int column, int colour)
@@ -104,41 +119,53 @@ void XLSSheet::setFontColor(int row, int column, int colour)
     const int index = xlsFile::colourIndex(colour);
     if (index < 0)
         return;
-    EDIT_FORMAT(f.fontColour = quint16(index));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.fontColour = quint16(index);
+    });
 }
 
 void XLSSheet::setFontSize(int row, int column, int points)
 {
-    EDIT_FORMAT(f.fontHeight = quint16(qBound(1, points, 409) * 20));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.fontHeight = quint16(qBound(1, points, 409) * 20);
+    });
 }
 
 void XLSSheet::setItalic(int row, int column, bool italic)
 {
-    EDIT_FORMAT(f.italic = italic);
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.italic = italic;
+    });
 }
 
 void XLSSheet::setUnderline(int row, int column, bool underline)
 {
     Q_UNUSED(underline)
-    EDIT_FORMAT(f.underline = 2);
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.underline = 2;
+    });
 }
 
 void XLSSheet::setOrientation(int row, int column, int option)
 {
-    EDIT_FORMAT(f.rotation = quint8(rotationOf(option)));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.rotation = quint8(rotationOf(option));
+    });
 }
 
 void XLSSheet::setHorizontalAlign(int row, int column, int option)
 {
-    EDIT_FORMAT(f.horizontalAlign = quint8(option & 0x07));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.horizontalAlign = quint8(option & 0x07);
+    });
 }
 
 void XLSSheet::setVerticalAlign(int row, int column, int option)
 {
-    EDIT_FORMAT(f.verticalAlign = quint8(option & 0x07));
+    editFormat(m_sheet, row, column, [&](ZylBiffFormat &f) {
+        f.verticalAlign = quint8(option & 0x07);
+    });
 }
-
-#undef EDIT_FORMAT
 
 std::string XLSSheet::getCellType(int row, int column)
 {
