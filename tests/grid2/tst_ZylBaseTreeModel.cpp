@@ -1,6 +1,7 @@
 #include "ZylBaseTreeModel.h"
 
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,25 @@ private slots:
         const Qt::ItemFlags rootFlags = model.flags(QModelIndex());
         QVERIFY(rootFlags.testFlag(Qt::ItemIsDropEnabled));
         QVERIFY(!rootFlags.testFlag(Qt::ItemIsDragEnabled));
+    }
+
+    void dragsCarryWholeSubtrees()
+    {
+        ZylBaseTreeModel model("Base");
+        auto* branch = new QStandardItem("A");
+        branch->appendRow(new QStandardItem("A1"));
+        model.item(0, 0)->appendRow(branch);
+        model.item(0, 0)->appendRow(new QStandardItem("B"));
+        const QModelIndex a = model.index(0, 0, model.index(0, 0));
+        const QModelIndex b = model.index(1, 0, model.index(0, 0));
+
+        std::unique_ptr<QMimeData> data(model.mimeData({a}));
+        QVERIFY(data);
+        QVERIFY(model.canDropMimeData(data.get(), Qt::MoveAction, -1, -1, b));
+        QVERIFY(model.dropMimeData(data.get(), Qt::MoveAction, -1, -1, b));
+        // Dropped on the empty area, a subtree becomes a top-level item.
+        QVERIFY(model.dropMimeData(data.get(), Qt::CopyAction, -1, -1, QModelIndex()));
+        QCOMPARE(describe(model), QString("(Base(A(A1),B(A(A1))),A(A1))"));
     }
 
     void writesTheExactBytesOfASmallTree()
