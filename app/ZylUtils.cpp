@@ -1,5 +1,10 @@
 #include "ZylUtils.h"
 
+#include "ZylBddGraviteManager.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddScenariosManager.h"
+
 #include <QRandomGenerator>
 
 namespace {
@@ -116,6 +121,13 @@ const char *const palette[] = {
     "#2c1608",
 };
 
+// Columns of a scenario row and of the index and gravity grids.
+const int scenarioDangerColumn = 1;
+const int scenarioSystemeColumn = 2;
+const int scenarioConsequenceColumn = 13;
+const int indexCodeColumn = 2;
+const int graviteSubIndexColumn = 3;
+
 const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 const int alphabetSize = 62;
 
@@ -193,6 +205,36 @@ QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyCo
         }
     }
     return values;
+}
+
+QStringList getUsedConsequences()
+{
+    return usedValues(ZylBddGraviteManager::getGravite(), ZylBddScenariosManager::getScenarios(),
+                      graviteSubIndexColumn, scenarioConsequenceColumn, UsedValue::Consequence);
+}
+
+QStringList getUsedDangerIndexes()
+{
+    return usedValues(ZylBddIndexDangerManager::getIndexDanger(), ZylBddScenariosManager::getScenarios(),
+                      indexCodeColumn, scenarioDangerColumn, UsedValue::IndexCode);
+}
+
+QStringList getUsedDangerNames()
+{
+    return usedValues(ZylBddIndexDangerManager::getIndexDanger(), ZylBddScenariosManager::getScenarios(),
+                      indexCodeColumn, scenarioDangerColumn, UsedValue::IndexName);
+}
+
+QStringList getUsedSystemeIndexes()
+{
+    return usedValues(ZylBddIndexSystemeManager::getIndexSysteme(), ZylBddScenariosManager::getScenarios(),
+                      indexCodeColumn, scenarioSystemeColumn, UsedValue::IndexCode);
+}
+
+QStringList getUsedSystemeNames()
+{
+    return usedValues(ZylBddIndexSystemeManager::getIndexSysteme(), ZylBddScenariosManager::getScenarios(),
+                      indexCodeColumn, scenarioSystemeColumn, UsedValue::IndexName);
 }
 
 } // namespace ZylUtils

@@ -26,10 +26,10 @@ QStringList getUsedDangerNames();
 QStringList getUsedSystemeIndexes();
 QStringList getUsedSystemeNames();
 
-// The walk behind the lists above: for each row of outer, the value of
-// valueColumn for the first scenario that matches it and whose key is not yet
-// listed. Rows match when the scenario's scenarioColumn equals the row's
-// keyColumn, or, with prefixMatch, when the scenario text starts with it.
+// The walk behind the lists above: for each row of outer, in order, the first
+// scenario that matches it and whose key is not listed yet gives one value.
+// A scenario matches when its scenarioColumn equals the row's keyColumn, or for
+// consequences when its first two characters do.
 enum class UsedValue { IndexCode, IndexName, Consequence };
 QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn,
                        int scenarioColumn, UsedValue what);
