@@ -29,6 +29,64 @@ std::string toUtf8(const QString &s)
     return std::string(b.constData(), size_t(b.size()));
 }
 
+void copyCell(const ZylBiffReader &reader, const ZylBiffReader::Cell &cell, int row, int col, XLSSheet *sheet)
+{
+    const ZylBiffReader::Xf xf = cell.xf < reader.formats().size()
+                                     ? reader.formats().at(cell.xf)
+                                     : ZylBiffReader::Xf();
+    if (cell.record == 0x00BD || cell.record == 0x0203 || cell.record == 0x027E)
+        sheet->setNumber(row, col, cell.number);
+    else if (cell.hasText)
+        sheet->setLabel(row, col, toUtf8(cell.text));
+
+    const int fill = convertXlsColor(xf.fill);
+    if (fill != NoColour)
+        sheet->setFill(row, col, fill, 6);
+
+    const int c = cell.columnSpan, r = cell.rowSpan;
+    if (c && r)
+        sheet->merge(row, col, row + r - 1, col + c - 1);
+    else if (c)
+        sheet->merge(row, col, row, col + c - 1);
+    else if (r)
+        sheet->merge(row, col, row + r - 1, col);
+
+    const ZylBiffReader::Font *font = xf.font ? reader.font(xf.font) : nullptr;
+    if (font) {
+        const int colour = convertXlsColor(font->colour);
+        if (colour != NoColour)
+            sheet->setFontColor(row, col, colour);
+    }
+
+    const int vertical = (xf.alignment >> 4) & 0x07;
+    sheet->setVerticalAlign(row, col, vertical == 0 ? 0 : vertical == 2 ? 2 : 1);
+    const int horizontal = xf.alignment & 0x07;
+    if (horizontal >= 1 && horizontal <= 3)
+        sheet->setHorizontalAlign(row, col, horizontal);
+
+    if (xf.lineStyle & 0x000F)
+        sheet->setBorder(row, col, 2, 1, 1);
+    if (xf.lineStyle & 0x00F0)
+        sheet->setBorder(row, col, 3, 1, 1);
+    if (xf.lineStyle & 0xF000)
+        sheet->setBorder(row, col, 0, 1, 1);
+    if (xf.lineStyle & 0x0F00)
+        sheet->setBorder(row, col, 1, 1, 1);
+
+    if (font) {
+        if (font->flags & 0x0002)
+            sheet->setItalic(row, col, true);
+        if (font->weight >= 401)
+            sheet->setBold(row, col, 0);
+        if (font->underline)
+            sheet->setUnderline(row, col, true);
+        sheet->setFontSize(row, col, font->height / 20);
+        sheet->setFontName(row, col, toUtf8(font->name));
+    }
+    if (xf.rotation)
+        sheet->setOrientation(row, col, convertXlsRotation(xf.rotation));
+}
+
 } // namespace
 
 int colourIndex(int colour)
@@ -103,69 +161,11 @@ void XLSFile::copyFrom(const std::string &fileName)
     ZylBiffReader reader;
     if (!reader.read(QString::fromUtf8(fileName.data(), int(fileName.size()))))
         return;
-    const ZylBiffReader::Cell blank;
     for (const ZylBiffReader::Sheet &source : reader.sheets()) {
         XLSSheet sheet = addSheet(toUtf8(source.name));
-        for (int row = 0; row <= source.lastRow; ++row) {
-            for (int col = 0; col < source.columnCount; ++col) {
-                const ZylBiffReader::Cell *found = source.cell(row, col);
-                const ZylBiffReader::Cell &cell = found ? *found : blank;
-                const ZylBiffReader::Xf xf = cell.xf < reader.formats().size()
-                                                 ? reader.formats().at(cell.xf)
-                                                 : ZylBiffReader::Xf();
-                if (cell.record == 0x00BD || cell.record == 0x0203 || cell.record == 0x027E)
-                    sheet.setNumber(row, col, cell.number);
-                else if (cell.hasText)
-                    sheet.setLabel(row, col, toUtf8(cell.text));
-
-                const int fill = convertXlsColor(xf.fill);
-                if (fill != NoColour)
-                    sheet.setFill(row, col, fill, 6);
-
-                const int c = cell.columnSpan, r = cell.rowSpan;
-                if (c && r)
-                    sheet.merge(row, col, row + r - 1, col + c - 1);
-                else if (c)
-                    sheet.merge(row, col, row, col + c - 1);
-                else if (r)
-                    sheet.merge(row, col, row + r - 1, col);
-
-                const ZylBiffReader::Font *font = xf.font ? reader.font(xf.font) : nullptr;
-                if (font) {
-                    const int colour = convertXlsColor(font->colour);
-                    if (colour != NoColour)
-                        sheet.setFontColor(row, col, colour);
-                }
-
-                const int vertical = (xf.alignment >> 4) & 0x07;
-                sheet.setVerticalAlign(row, col, vertical == 0 ? 0 : vertical == 2 ? 2 : 1);
-                const int horizontal = xf.alignment & 0x07;
-                if (horizontal >= 1 && horizontal <= 3)
-                    sheet.setHorizontalAlign(row, col, horizontal);
-
-                if (xf.lineStyle & 0x000F)
-                    sheet.setBorder(row, col, 2, 1, 1);
-                if (xf.lineStyle & 0x00F0)
-                    sheet.setBorder(row, col, 3, 1, 1);
-                if (xf.lineStyle & 0xF000)
-                    sheet.setBorder(row, col, 0, 1, 1);
-                if (xf.lineStyle & 0x0F00)
-                    sheet.setBorder(row, col, 1, 1, 1);
-
-                if (font) {
-                    if (font->flags & 0x0002)
-                        sheet.setItalic(row, col, true);
-                    if (font->weight >= 401)
-                        sheet.setBold(row, col, 0);
-                    if (font->underline)
-                        sheet.setUnderline(row, col, true);
-                    sheet.setFontSize(row, col, font->height / 20);
-                    sheet.setFontName(row, col, toUtf8(font->name));
-                }
-                if (xf.rotation)
-                    sheet.setOrientation(row, col, convertXlsRotation(xf.rotation));
-            }
-        }
+        // Only the cells the source holds: an empty position has nothing to copy.
+        for (auto it = source.cells.constBegin(); it != source.cells.constEnd(); ++it)
+            copyCell(reader, it.value(), int(it.key() / 256), int(it.key() % 256), &sheet);
     }
 }
 

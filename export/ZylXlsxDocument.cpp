@@ -13,7 +13,10 @@ QByteArray zipEntry(zip_t *archive, const QString &name)
 {
     zip_stat_t st;
     const QByteArray entry = name.toUtf8();
-    if (zip_stat(archive, entry.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+    // Parts beyond any sensible worksheet are refused rather than inflated.
+    const zip_uint64_t maxSize = 256 * 1024 * 1024;
+    if (zip_stat(archive, entry.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
+        || st.size > maxSize)
         return {};
     zip_file_t *file = zip_fopen(archive, entry.constData(), 0);
     if (!file)

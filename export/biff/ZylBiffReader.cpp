@@ -223,8 +223,11 @@ void ZylBiffReader::readSheet(const QByteArray &stream, quint32 offset, Sheet *s
     Record rec;
     if (!nextRecord(stream, &pos, &rec) || rec.id != 0x0809)
         return;
+    Cell outside;
     auto put = [&](int row, int column, quint16 record, quint16 xf) -> Cell & {
-        Cell &c = sheet->cells[quint32(row) * 256 + quint32(column & 0xFF)];
+        if (column > 255)
+            return outside = Cell();
+        Cell &c = sheet->cells[quint32(row) * 256 + quint32(column)];
         c = Cell();
         c.record = record;
         c.xf = xf;
@@ -238,10 +241,6 @@ void ZylBiffReader::readSheet(const QByteArray &stream, quint32 offset, Sheet *s
         const int row = u16(d, 0);
         const int col = u16(d, 2);
         switch (rec.id) {
-        case 0x0200: // DIMENSIONS
-            sheet->lastRow = qMax(sheet->lastRow, int(u32(d, 4)) - 1);
-            sheet->columnCount = qMax(sheet->columnCount, int(u16(d, 10)));
-            break;
         case 0x00FD: { // LABELSST
             Cell &c = put(row, col, rec.id, u16(d, 4));
             const quint32 index = u32(d, 6);
@@ -289,7 +288,9 @@ void ZylBiffReader::readSheet(const QByteArray &stream, quint32 offset, Sheet *s
     }
     // The first cell of each merged range carries the range's spans.
     for (const QVector<quint16> &m : qAsConst(merges)) {
-        Cell &c = sheet->cells[quint32(m.at(0)) * 256 + quint32(m.at(2) & 0xFF)];
+        if (m.at(2) > 255 || m.at(1) < m.at(0) || m.at(3) < m.at(2))
+            continue;
+        Cell &c = sheet->cells[quint32(m.at(0)) * 256 + quint32(m.at(2))];
         c.rowSpan = m.at(1) - m.at(0) + 1;
         c.columnSpan = m.at(3) - m.at(2) + 1;
     }

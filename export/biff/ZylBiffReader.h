@@ -45,7 +45,7 @@ public:
     {
         QString name;
         int lastRow = -1;   // highest row holding a cell
-        int columnCount = 0;
+        int columnCount = 0; // highest column holding a cell, plus one
         QMap<quint32, Cell> cells; // row * 256 + column
         const Cell *cell(int row, int column) const;
     };

@@ -251,6 +251,38 @@ private slots:
         QCOMPARE(book.save(), -100);
     }
 
+    // Damaged workbooks must neither crash the reader nor make it loop.
+    void copyModeSurvivesDamagedFiles()
+    {
+        const QString source = path("intact.xls");
+        writeFormatted(source);
+        QFile in(source);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray intact = in.readAll();
+        QList<QByteArray> damaged;
+        damaged << intact.left(intact.size() / 2) << intact.left(600);
+        QByteArray scrambled = intact;
+        quint32 seed = 7;
+        for (int i = 0; i < 300; ++i) {
+            seed = seed * 1103515245 + 12345;
+            scrambled[512 + int(seed % 4096)] = char(seed >> 16);
+        }
+        damaged << scrambled;
+        QByteArray loop = intact;
+        for (int s = 0; s < 4; ++s) // the FAT makes the stream's chain a circle
+            loop.replace(512 + 512 * 9 + 4 * s, 4, QByteArray::fromHex("00000000"));
+        damaged << loop;
+        for (int i = 0; i < damaged.size(); ++i) {
+            const QString file = path(QString("damaged-%1.xls").arg(i));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(damaged.at(i));
+            out.close();
+            xlsFile::XLSFile book(utf8(file), 1);
+            QVERIFY(book.sheetCount() <= 1);
+        }
+    }
+
     // Long texts cross the record boundaries of the shared-string table in
     // every way: header at the edge, Latin-1 and UTF-16 runs split mid-text.
     void sharedStringsAcrossRecords()
