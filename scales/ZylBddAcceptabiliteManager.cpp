@@ -21,15 +21,16 @@ bool ZylBddAcceptabiliteManager::createDefaultAcceptabilite()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     const int classes[5][5] = {{2, 2, 3, 3, 3}, {1, 2, 2, 3, 3}, {1, 2, 2, 3, 3}, {1, 1, 2, 2, 3}, {1, 1, 1, 1, 2}};
     const QStringList fields = {QStringLiteral("vraisemblance"), QStringLiteral("g1"), QStringLiteral("g2"),
                                 QStringLiteral("g3"), QStringLiteral("g4"), QStringLiteral("g5")};
     for (int i = 0; i < 5; ++i)
-        ZylScaleTable::insert(kTable, fields,
+        ok &= ZylScaleTable::insert(kTable, fields,
                               {QStringLiteral("V%1").arg(5 - i), classes[i][0], classes[i][1], classes[i][2],
                                classes[i][3], classes[i][4]},
                               idAnalyse);
-    return true;
+    return ok;
 }
 
 ZylGrid ZylBddAcceptabiliteManager::getAcceptabilite(int idAnalyse)

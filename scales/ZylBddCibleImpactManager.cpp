@@ -12,15 +12,16 @@ bool ZylBddCibleImpactManager::createDefaultCiblesImpact()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     const QStringList names = {tr("Technique"), tr("Financier"), tr("Humain"), tr("Management"), tr("Environments")};
     for (int i = 0; i < names.size(); ++i) {
         const QString letter = names.at(i).left(1).toUpper();
-        ZylScaleTable::insert(kTable,
+        ok &= ZylScaleTable::insert(kTable,
                               {QStringLiteral("name"), QStringLiteral("index"), QStringLiteral("realIndex"),
                                QStringLiteral("position")},
                               {names.at(i), letter, letter, i}, idAnalyse);
     }
-    return true;
+    return ok;
 }
 
 ZylGrid ZylBddCibleImpactManager::getCiblesImpact(int idAnalyse)

@@ -12,11 +12,12 @@ bool ZylBddEchelleImportanceManager::createDefaultEchelleImportance()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     const QStringList labels = {tr("Pas d'impact"), tr("Impact faible"), tr("Impact modéré"), tr("Impact élevé")};
     for (int i = 0; i < labels.size(); ++i)
-        ZylScaleTable::insert(kTable, {QStringLiteral("importance"), QStringLiteral("value"), QStringLiteral("position")},
+        ok &= ZylScaleTable::insert(kTable, {QStringLiteral("importance"), QStringLiteral("value"), QStringLiteral("position")},
                               {labels.at(i), i, i}, idAnalyse);
-    return true;
+    return ok;
 }
 
 // No record id in this grid: columns 0 and 1 both hold the label.

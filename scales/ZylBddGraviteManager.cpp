@@ -13,6 +13,7 @@ bool ZylBddGraviteManager::createDefaultGravite()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     const QStringList levels = {tr("G1"), tr("G2"), tr("G3"), tr("G4"), tr("G5")};
     const QStringList names = {tr("Mineure"), tr("Significative"), tr("Grave"), tr("Critique"), tr("Catastrophique")};
     const QStringList descriptions = {
@@ -26,12 +27,12 @@ bool ZylBddGraviteManager::createDefaultGravite()
     for (int level = 1; level <= 5; ++level) {
         for (int line = 0; line < 6; ++line) {
             const QString description = line == 0 ? descriptions.at(level - 1) : QStringLiteral("");
-            ZylScaleTable::insert(kTable, fields,
+            ok &= ZylScaleTable::insert(kTable, fields,
                                   {levels.at(level - 1), names.at(level - 1), level * 10 + line, description, 0},
                                   idAnalyse);
         }
     }
-    return true;
+    return ok;
 }
 
 ZylGrid ZylBddGraviteManager::getGravite(int idAnalyse)

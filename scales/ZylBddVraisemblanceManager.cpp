@@ -12,6 +12,7 @@ bool ZylBddVraisemblanceManager::createDefaultVraisemblance()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     const QStringList names = {tr("Impossible à improbable"), tr("Très peu probable"), tr("Peu probable"),
                                QStringLiteral("Probable"), tr("Très probable à certain")};
     const QStringList frequencies = {tr("Moins d'une fois par T1"), tr("Entre 1 fois par T1 et 1 fois par T2"),
@@ -21,11 +22,11 @@ bool ZylBddVraisemblanceManager::createDefaultVraisemblance()
                                 QStringLiteral("recurrence"), QStringLiteral("t"),    QStringLiteral("tOccurence")};
     const QString empty = QStringLiteral("");
     for (int i = 0; i < 5; ++i)
-        ZylScaleTable::insert(kTable, fields,
+        ok &= ZylScaleTable::insert(kTable, fields,
                               {QStringLiteral("V%1").arg(i + 1), names.at(i), frequencies.at(i), empty,
                                QStringLiteral("T%1").arg(i + 1), empty},
                               idAnalyse);
-    return true;
+    return ok;
 }
 
 ZylGrid ZylBddVraisemblanceManager::getVraisemblance(int idAnalyse)

@@ -12,6 +12,7 @@ bool ZylCriticiteManager::createDefaultCriticite()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     const QStringList levels = {tr("Acceptable"), tr("Tolérable sous contrôle"), tr("Inacceptable")};
     const QStringList titles = {
         tr("Aucune action n’est à entreprendre"), tr("On doit organiser un suivi en termes de gestion du risque"),
@@ -19,11 +20,11 @@ bool ZylCriticiteManager::createDefaultCriticite()
            "toute ou partie de l’activité")};
     // position is NOT NULL; the class order serves.
     for (int i = 0; i < 3; ++i)
-        ZylScaleTable::insert(kTable,
+        ok &= ZylScaleTable::insert(kTable,
                               {QStringLiteral("index"), QStringLiteral("level"), QStringLiteral("title"),
                                QStringLiteral("position")},
                               {QStringLiteral("C%1").arg(i + 1), levels.at(i), titles.at(i), i}, idAnalyse);
-    return true;
+    return ok;
 }
 
 ZylGrid ZylCriticiteManager::getCriticite(int idAnalyse)

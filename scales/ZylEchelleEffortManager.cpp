@@ -13,6 +13,7 @@ bool ZylEchelleEffortManager::createDefaultEchelleEffort()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     const QStringList levels = {QStringLiteral("Nul"), tr("Faible"), tr("Modéré"), tr("Important")};
     const QStringList titles = {tr("Effort nul"), tr("Très faible à faible effort"), tr("Effort modéré"), tr("Effort important à très important")};
     const QStringList fields = {QStringLiteral("classe"), QStringLiteral("level"), QStringLiteral("subIndex"),
@@ -20,12 +21,12 @@ bool ZylEchelleEffortManager::createDefaultEchelleEffort()
     for (int k = 0; k < 4; ++k) {
         const int lines = k == 0 ? 1 : 5;
         for (int line = 0; line < lines; ++line)
-            ZylScaleTable::insert(kTable, fields,
+            ok &= ZylScaleTable::insert(kTable, fields,
                                   {QStringLiteral("E%1").arg(k), levels.at(k), k * 10 + line,
                                    line == 0 ? QVariant(titles.at(k)) : QVariant(QVariant::String)},
                                   idAnalyse);
     }
-    return true;
+    return ok;
 }
 
 ZylGrid ZylEchelleEffortManager::getEchelleEffort(int idAnalyse)

@@ -45,15 +45,16 @@ bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return true;
+    bool ok = true;
     QStringList fields = {QStringLiteral("index")};
     fields << valueFields() << kAnalyseId;
     const QString sql = ZylBddSql::insertStatement(kGravite, fields);
     for (int n = 1; n <= 5; ++n) {
         QVariantList values = {QStringLiteral("G%1").arg(n)};
         values << kGraviteDefaults << idAnalyse;
-        ZylBddSql::run(sql, values);
+        ok &= ZylBddSql::run(sql, values);
     }
-    return true;
+    return ok;
 }
 
 ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)

@@ -121,15 +121,15 @@ bool ZylBddCartoManager::createDefaultCarto()
                                              {1, 7, 1, 10}, {1, 11, 1, 12}, {1, 13, 1, 14}};
 
     QSqlQuery insert(ZylBddSql::database());
-    insert.prepare(ZylBddSql::insertStatement(kCells, cellColumns()));
+    bool ok = insert.prepare(ZylBddSql::insertStatement(kCells, cellColumns()));
     const QString font = defaultFontText();
     const QString color = QStringLiteral("#505050");
     for (const DefaultCell &cell : cells) {
         bindCell(insert, idAnalyse, cell.row, cell.column, cell.text, font, color, 1, false, false, false, false,
                  false, 0.5, empty, empty, empty, empty);
-        insert.exec();
+        ok = ok && insert.exec();
     }
-    writeSpans(idAnalyse, spans);
+    ok = ok && writeSpans(idAnalyse, spans);
 
     QVector<ZylCartoHeaderSize> columns;
     for (int c = 0; c < 13; ++c)
@@ -137,9 +137,7 @@ bool ZylBddCartoManager::createDefaultCarto()
     QVector<ZylCartoHeaderSize> rows;
     for (int r = 0; r < 15; ++r)
         rows.append(ZylCartoHeaderSize(30, 30, r));
-    writeSizes(idAnalyse, kHheaders, columns, true);
-    writeSizes(idAnalyse, kVheaders, rows, false);
-    return true;
+    return ok && writeSizes(idAnalyse, kHheaders, columns, true) && writeSizes(idAnalyse, kVheaders, rows, false);
 }
 
 ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse)

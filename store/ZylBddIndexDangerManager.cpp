@@ -9,9 +9,9 @@ bool ZylBddIndexDangerManager::createDefaultIndexDanger()
     if (idAnalyse < 0)
         return true;
     const ZylBddIndexStore::Side &side = ZylBddIndexStore::danger();
-    ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("HS1"), QStringLiteral("HS1_1"), 0);
-    ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("HS2"), QStringLiteral("HS2_2"), 1);
-    return true;
+    const bool first = ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("HS1"), QStringLiteral("HS1_1"), 0);
+    const bool second = ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("HS2"), QStringLiteral("HS2_2"), 1);
+    return first && second;
 }
 
 ZylGrid ZylBddIndexDangerManager::getIndexDanger()

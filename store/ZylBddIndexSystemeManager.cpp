@@ -9,9 +9,9 @@ bool ZylBddIndexSystemeManager::createDefaultIndexSysteme()
     if (idAnalyse < 0)
         return true;
     const ZylBddIndexStore::Side &side = ZylBddIndexStore::systeme();
-    ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("Fct/Ph/Ssyst 1"), QStringLiteral("FCT_1"), 0);
-    ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("Fct/Ph/Ssyst 2"), QStringLiteral("FCT_2"), 1);
-    return true;
+    const bool first = ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("Fct/Ph/Ssyst 1"), QStringLiteral("FCT_1"), 0);
+    const bool second = ZylBddIndexStore::insertRow(side, idAnalyse, QStringLiteral("Fct/Ph/Ssyst 2"), QStringLiteral("FCT_2"), 1);
+    return first && second;
 }
 
 ZylGrid ZylBddIndexSystemeManager::getIndexSysteme()
