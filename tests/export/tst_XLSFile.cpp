@@ -7,6 +7,9 @@
 #include "TableFileDump.h"
 #include "XLSFile.h"
 #include "ZylBiffReader.h"
+#include "ZylCompoundFile.h"
+
+#include <QtEndian>
 
 namespace {
 
@@ -33,6 +36,30 @@ QString longText(int n, int seed, bool wide)
     for (int i = 0; i < n; ++i)
         s += (wide && i % 5 == 0) ? QChar(0x20AC) : QChar('a' + (i + seed) % 26);
     return s;
+}
+
+QByteArray le16(quint16 v)
+{
+    char b[2];
+    qToLittleEndian<quint16>(v, b);
+    return QByteArray(b, 2);
+}
+
+QByteArray le32(quint32 v)
+{
+    char b[4];
+    qToLittleEndian<quint32>(v, b);
+    return QByteArray(b, 4);
+}
+
+QByteArray record(quint16 id, const QByteArray &data)
+{
+    return le16(id) + le16(quint16(data.size())) + data;
+}
+
+QByteArray bof(quint16 type)
+{
+    return record(0x0809, le16(0x0600) + le16(type) + QByteArray(12, '\0'));
 }
 
 } // namespace
@@ -249,6 +276,40 @@ private slots:
         xlsFile::XLSFile book(utf8(text), 1);
         QCOMPARE(book.sheetCount(), 0);
         QCOMPARE(book.save(), -100);
+    }
+
+    // Cell records that other writers use: RK and MULRK numbers, LABEL, MULBLANK.
+    void readerDecodesOtherCellRecords()
+    {
+        QByteArray stream = bof(0x0005);
+        const int offsetAt = stream.size() + 4;
+        stream += record(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray("\x04\x00", 2) + "Feui");
+        stream += record(0x000A, {});
+        const int sheetAt = stream.size();
+        stream.replace(offsetAt, 4, le32(quint32(sheetAt)));
+        stream += bof(0x0010);
+        stream += record(0x027E, le16(0) + le16(0) + le16(15) + le32(0x3FF80000));          // 1.5
+        stream += record(0x027E, le16(0) + le16(1) + le16(15) + le32(quint32(-7 * 4) | 2)); // -7
+        stream += record(0x00BD, le16(1) + le16(2) + le16(15) + le32((123u << 2) | 3) + le16(15)
+                                     + le32((12345u << 2) | 2) + le16(3));                // 1.23, 12345
+        stream += record(0x0204, le16(2) + le16(0) + le16(15) + le16(2) + QByteArray("\x01\xe9\x00\xac\x20", 5));
+        stream += record(0x00BE, le16(3) + le16(0) + le16(15) + le16(15) + le16(15) + le16(2));
+        stream += record(0x000A, {});
+
+        ZylBiffReader reader;
+        QVERIFY(reader.readData(ZylCompoundFile::build("Workbook", stream)));
+        QCOMPARE(reader.sheets().size(), 1);
+        const ZylBiffReader::Sheet &sheet = reader.sheets().first();
+        QCOMPARE(sheet.name, QString("Feui"));
+        QCOMPARE(sheet.cell(0, 0)->number, 1.5);
+        QCOMPARE(sheet.cell(0, 1)->number, -7.0);
+        QCOMPARE(sheet.cell(1, 2)->number, 1.23);
+        QCOMPARE(sheet.cell(1, 3)->number, 12345.0);
+        QCOMPARE(sheet.cell(1, 3)->record, quint16(0x00BD));
+        QCOMPARE(sheet.cell(2, 0)->text, QString("é€"));
+        QVERIFY(sheet.cell(3, 2) && !sheet.cell(3, 2)->hasText);
+        QCOMPARE(sheet.lastRow, 3);
+        QCOMPARE(sheet.columnCount, 4);
     }
 
     // Damaged workbooks must neither crash the reader nor make it loop.
