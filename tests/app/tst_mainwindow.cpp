@@ -1,0 +1,216 @@
+#include "ZylAllocationSpreadSheet.h"
+#include "ZylFinancementCoutView.h"
+#include "ZylMainWindow.h"
+#include "ZylMainWindowHolder.h"
+#include "ZylTableModel.h"
+#include "ZylUpdater.h"
+#include "ZylWinSparkle.h"
+
+#include <QProgressDialog>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtQml>
+#include <QtTest>
+
+namespace {
+
+int probeSaves = 0;
+
+// A QML table model that counts its saves.
+class SavingProbe : public ZylTableModel
+{
+public:
+    explicit SavingProbe(QObject *parent = nullptr) : ZylTableModel(parent) {}
+    bool saveToBdd() override
+    {
+        ++probeSaves;
+        return true;
+    }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void scaleFactor_data();
+    void scaleFactor();
+    void constructionSetsTheFrame();
+    void pagesAreCreatedOnceAndMadeCurrent_data();
+    void pagesAreCreatedOnceAndMadeCurrent();
+    void allocationFirstReachedFromTheDashboardStaysInTheCentralWidget();
+    void allocationFirstShownIsRaisedOverTheQmlPage();
+    void costViewIsRaisedAndRepopulated();
+    void showingStartsTheUpdaterOnce();
+    void closeSavesTheOpenModelsThenQuits();
+};
+
+void TestMainWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+    QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.091"));
+    QSettings settings;
+    settings.setValue(QStringLiteral("language"), 1);
+    settings.setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
+    qmlRegisterType<SavingProbe>("com.zyl.test", 1, 0, "SavingProbe");
+}
+
+void TestMainWindow::scaleFactor_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("96 dpi") << 1 << 96.0 << 1.0;
+    QTest::newRow("144 dpi") << 1 << 144.0 << 1.5;
+    QTest::newRow("ratio 2") << 2 << 96.0 << 2.0;
+}
+
+void TestMainWindow::scaleFactor()
+{
+    QFETCH(int, ratio);
+    QFETCH(double, dpi);
+    QFETCH(double, expected);
+    QCOMPARE(double(ZylMainWindow::scaleFactorFor(ratio, dpi)), expected);
+}
+
+void TestMainWindow::constructionSetsTheFrame()
+{
+    ZylMainWindow window;
+    QCOMPARE(ZylMainWindowHolder::instance()->mainWindow(), &window);
+    const float scale = window.contentScaleFactor();
+    QCOMPARE(window.minimumWidth(), int(scale * 800));
+    QCOMPARE(window.minimumHeight(), int(scale * 600));
+    QCOMPARE(window.pageCount(), 1);
+    QCOMPARE(window.currentPage(), window.qmlWidget());
+    QQuickItem *root = window.qmlWidget()->rootObject();
+    QVERIFY(root);
+    QCOMPARE(root->property("editableSeen").toBool(), true);
+    QCOMPARE(root->property("languageSeen").toInt(), 1);
+    QCOMPARE(root->property("scaleSeen").toFloat(), scale);
+    QCOMPARE(root->property("versionSeen").toString(), QStringLiteral("2.091"));
+    QCOMPARE(window.qmlWidget()->resizeMode(), QQuickWidget::SizeRootObjectToView);
+}
+
+void TestMainWindow::pagesAreCreatedOnceAndMadeCurrent_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    for (const char *slot : {"createGetShowCarto", "createGetShowScenarios", "createGetShowMajorScenarios",
+                             "createGetShowGestionFichesRisques", "createGetShowGestionFichesSecu",
+                             "createGetShowCartoResultsSpreadsheet", "createGetShowStatsSpreadSheet",
+                             "createGetShowBddDanger", "createGetShowBddSysteme",
+                             "createGetShowEvtRedouteSpreadsheet", "createGetShowIntituleActionSpreadsheet"})
+        QTest::newRow(slot) << QByteArray(slot);
+}
+
+void TestMainWindow::pagesAreCreatedOnceAndMadeCurrent()
+{
+    QFETCH(QByteArray, slot);
+    ZylMainWindow window;
+    QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+    QWidget *page = window.currentPage();
+    QVERIFY(page != window.qmlWidget());
+    QCOMPARE(window.pageCount(), 2);
+    window.showMainApp();
+    QCOMPARE(window.currentPage(), window.qmlWidget());
+    QVERIFY(QMetaObject::invokeMethod(&window, slot.constData()));
+    QCOMPARE(window.currentPage(), page);
+    QCOMPARE(window.pageCount(), 2);
+}
+
+void TestMainWindow::allocationFirstReachedFromTheDashboardStaysInTheCentralWidget()
+{
+    ZylMainWindow window;
+    ZylAllocationSpreadSheet *sheet = window.allocationSpreadSheet();
+    QVERIFY(sheet->isHidden());
+    QCOMPARE(sheet->parentWidget(), window.centralWidget());
+    QSignalSpy relayed(&window, &ZylMainWindow::allocationRecomputeSignal);
+    emit sheet->allocationRecomputeSignal();
+    QCOMPARE(relayed.count(), 1);
+    window.show();
+    window.createGetShowAllocationSpreadsheet();
+    QCOMPARE(window.allocationSpreadSheet(), sheet);
+    QCOMPARE(sheet->parentWidget(), window.centralWidget());
+}
+
+void TestMainWindow::allocationFirstShownIsRaisedOverTheQmlPage()
+{
+    ZylMainWindow window;
+    window.show();
+    window.createGetShowAllocationSpreadsheet();
+    ZylAllocationSpreadSheet *sheet = window.findChild<ZylAllocationSpreadSheet *>();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->parentWidget(), window.qmlWidget());
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(window.pageCount(), 1);
+}
+
+void TestMainWindow::costViewIsRaisedAndRepopulated()
+{
+    ZylMainWindow window;
+    window.show();
+    window.createGetShowFinancementCoutView();
+    auto *view = window.findChild<ZylFinancementCoutView *>();
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), window.qmlWidget());
+    QVERIFY(view->isVisible());
+    QSignalSpy populate(view, &ZylFinancementCoutView::populateModelsSignal);
+    view->hide();
+    window.createGetShowFinancementCoutView();
+    QCOMPARE(populate.count(), 1);
+    QVERIFY(view->isVisible());
+    QCOMPARE(window.findChildren<ZylFinancementCoutView *>().size(), 1);
+}
+
+void TestMainWindow::showingStartsTheUpdaterOnce()
+{
+    win_sparkle_cleanup();
+    ZylMainWindow window;
+    QSignalSpy shown(&window, &ZylMainWindow::windowWasShown);
+    window.show();
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(!win_sparkle_updater()); // queued: not before the event loop runs
+    QTRY_VERIFY(win_sparkle_updater());
+    QVERIFY(win_sparkle_updater()->hasChecked());
+    window.hide();
+    window.show();
+    QCOMPARE(shown.count(), 2);
+}
+
+void TestMainWindow::closeSavesTheOpenModelsThenQuits()
+{
+    probeSaves = 0;
+    ZylMainWindow window;
+    window.show();
+    QVERIFY(window.qmlWidget()->rootObject()->findChild<ZylTableModel *>(QStringLiteral("probe")));
+    QSignalSpy progress(&window, &ZylMainWindow::saveProgressChanged);
+    QTimer::singleShot(0, &window, [&] {
+        window.close();
+        window.close(); // a second request while saving changes nothing
+        QVERIFY(window.isVisible());
+        const auto dialogs = QApplication::topLevelWidgets();
+        int progressDialogs = 0;
+        for (QWidget *w : dialogs) {
+            if (auto *dialog = qobject_cast<QProgressDialog *>(w)) {
+                ++progressDialogs;
+                QCOMPARE(dialog->labelText(), QStringLiteral("Sauvegarde en cours..."));
+                QVERIFY(dialog->isVisible());
+            }
+        }
+        QCOMPARE(progressDialogs, 1);
+        QCOMPARE(probeSaves, 0); // saving runs step by step from the event loop
+    });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(probeSaves, 1);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
