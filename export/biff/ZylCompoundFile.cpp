@@ -3,6 +3,8 @@
 #include <QVector>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace {
 
 const int SectorSize = 512;

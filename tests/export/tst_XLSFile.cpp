@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "Erreur.h"
 #include "TableFileDump.h"
 #include "XLSFile.h"
