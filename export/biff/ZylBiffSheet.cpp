@@ -64,5 +64,18 @@ void ZylBiffSheet::merge(int firstRow, int firstColumn, int lastRow, int lastCol
 {
     if (lastRow < firstRow || lastColumn < firstColumn)
         return;
+    if (firstRow < 0 || firstColumn < 0 || lastRow >= MaxRows || lastColumn >= MaxColumns) {
+        m_dropped = true;
+        return;
+    }
     m_merges.append({firstRow, firstColumn, lastRow, lastColumn});
+}
+
+void ZylBiffSheet::setColumnWidth(int column, int width)
+{
+    if (column < 0 || column >= MaxColumns) {
+        m_dropped = true;
+        return;
+    }
+    m_columnWidths[column] = width;
 }

@@ -38,7 +38,7 @@ public:
     // The cell at (row, column), created blank when missing. Positions
     // outside the BIFF8 grid get a scratch cell that is never written.
     Cell &cell(int row, int column);
-    // Whether something was put outside the grid.
+    // Whether a cell, merge or column width fell outside the grid.
     bool hasDroppedCells() const { return m_dropped; }
     const Cell *findCell(int row, int column) const;
 
@@ -48,7 +48,7 @@ public:
     void setFormat(int row, int column, const ZylBiffFormat &format);
 
     void merge(int firstRow, int firstColumn, int lastRow, int lastColumn);
-    void setColumnWidth(int column, int width) { m_columnWidths[column] = width; }
+    void setColumnWidth(int column, int width);
 
     bool isEmpty() const { return m_cells.empty(); }
     int firstRow() const { return m_firstRow; }

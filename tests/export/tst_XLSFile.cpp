@@ -153,6 +153,14 @@ private slots:
         sheet.setLabel(65536, 0, "below");
         sheet.setLabel(0, 256, "right");
         QVERIFY(book.save() != 0);
+        for (const auto &outside : std::vector<std::function<void(XLSSheet &)>>{
+                 [](XLSSheet &s) { s.merge(65535, 0, 65536, 0); },
+                 [](XLSSheet &s) { s.setColumnWidth(256, 10); }}) {
+            xlsFile::XLSFile other(utf8(path("edge2.xls")), 0);
+            XLSSheet s = other.addSheet("S1");
+            outside(s);
+            QVERIFY(other.save() != 0);
+        }
         QCOMPARE(QString::fromStdString(sheet.getLabel(65535, 255)), QString("last"));
         QCOMPARE(sheet.lastRow(), 65535);
 
