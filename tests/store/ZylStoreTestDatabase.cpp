@@ -1,5 +1,6 @@
 #include "ZylStoreTestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QDjango.h>
@@ -55,8 +56,13 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
     if (onPostgres()) {
         const QString host = qEnvironmentVariable("QUORVANE_PG_HOST");
         const int port = qEnvironmentVariableIntValue("QUORVANE_PG_PORT");
-        if (!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), host, port,
-                                                 QStringLiteral("quorvane_store.db"),
+        // One database per test program: ctest may run them side by side.
+        const QString name = QCoreApplication::applicationName() + QStringLiteral(".db");
+        if (!ensureServerDatabase(QStringLiteral("QPSQL"), name)) {
+            m_error = QStringLiteral("PostgreSQL database could not be made");
+            return;
+        }
+        if (!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), host, port, name,
                                                  qEnvironmentVariable("QUORVANE_PG_USER"), QString())) {
             m_error = QStringLiteral("PostgreSQL did not open");
             return;
@@ -89,6 +95,40 @@ QString ZylStoreTestDatabase::q(const QString &name)
     return QDjango::database().driver()->escapeIdentifier(name, QSqlDriver::TableName);
 }
 
+bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QString &name)
+{
+    const bool pg = driver == QLatin1String("QPSQL");
+    const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
+    if (!qEnvironmentVariableIsSet(qPrintable(prefix + QStringLiteral("HOST"))))
+        return false;
+    const QString connection = QStringLiteral("zyl_test_admin");
+    bool ok = false;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(driver, connection);
+        admin.setHostName(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("HOST"))));
+        admin.setPort(qEnvironmentVariableIntValue(qPrintable(prefix + QStringLiteral("PORT"))));
+        admin.setUserName(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("USER"))));
+        admin.setPassword(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("PASSWORD"))));
+        if (pg)
+            admin.setDatabaseName(QStringLiteral("postgres"));
+        if (admin.open()) {
+            QSqlQuery query(admin);
+            if (pg) {
+                query.prepare(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"));
+                query.addBindValue(name);
+                ok = query.exec() && query.next() && query.value(0).toInt() > 0;
+                if (!ok)
+                    ok = query.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
+            } else {
+                ok = query.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`").arg(name));
+            }
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 void ZylStoreTestDatabase::resetSchema()
 {
     QStringList tables = ZylBddSchema::tableNames();
@@ -112,6 +152,8 @@ QVariant ZylStoreTestDatabase::scalar(const QString &sql, const QVariantList &va
 bool ZylStoreTestDatabase::exec(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(QDjango::database());
+    if (values.isEmpty())
+        return query.exec(sql); // PostgreSQL prepares no DDL
     query.prepare(sql);
     for (const QVariant &value : values)
         query.addBindValue(value);

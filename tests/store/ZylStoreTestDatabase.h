@@ -28,6 +28,9 @@ public:
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
     static bool exec(const QString &sql, const QVariantList &values = {});
     static QString q(const QString &name);
+    // Creates a database on the PostgreSQL ("QPSQL") or MariaDB ("QMYSQL")
+    // test server when it is missing; false when the server is not there.
+    static bool ensureServerDatabase(const QString &driver, const QString &name);
     // Drops the 28 tables of the mapper's database and builds them again.
     static void resetSchema();
 

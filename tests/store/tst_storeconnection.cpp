@@ -1,0 +1,295 @@
+#include <QDataStream>
+#include <QDjango.h>
+#include <QSqlDatabase>
+#include <QtTest>
+
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddConnection.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylStoreTestDatabase.h"
+
+namespace {
+const QString file = QStringLiteral("connector.me");
+
+bool switchTo(const QString &name, int port = 0, const QString &label = QStringLiteral("SQLite"))
+{
+    return ZylBddConnection::connectWithParams(label, QString(), port, name, QStringLiteral("u"), QStringLiteral("pw"));
+}
+
+QString databaseFile()
+{
+    return QDjango::database().databaseName();
+}
+
+QVariant loginAs(const QString &name, const QString &password)
+{
+    ZylBddUserManager::addUser(name, password, true);
+    if (!ZylBddUserManager::checkPass(name, password))
+        return QVariant();
+    return ZylCurrentSession::currentUserId();
+}
+
+void writeBytes(const QByteArray &bytes)
+{
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+}
+
+QByteArray stream(const std::function<void(QDataStream &)> &fill)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_2);
+    fill(out);
+    return bytes;
+}
+
+void writeRecordFields(QDataStream &out, const QString &driver, qint16 port, const QString &password)
+{
+    out << driver << port << QStringLiteral("x.db") << QStringLiteral("user") << password << false
+        << QStringLiteral("host") << QStringLiteral("1");
+}
+}
+
+class TestStoreConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void databaseNameRule_data();
+    void databaseNameRule();
+    void unknownDriverKeepsDatabase();
+    void switchCarriesUserAndForgetsAnalyse();
+    void switchVouchesForExistingUserByDigest();
+    void rememberedConnections();
+    void highPortRememberedOnce();
+    void failedSwitchFallsBackToDefault();
+    void connectionsFileLayout();
+    void corruptConnectionsFileReadsEmpty_data();
+    void corruptConnectionsFileReadsEmpty();
+};
+
+void TestStoreConnection::databaseNameRule_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("empty") << QString() << QStringLiteral("quorvane_bdd.db");
+    QTest::newRow("other suffix") << QStringLiteral("etude.sqlite") << QStringLiteral("etude.db");
+    QTest::newRow("directory kept with .db") << QStringLiteral("/data/etude.db") << QStringLiteral("/data/etude.db");
+    QTest::newRow("directory dropped otherwise") << QStringLiteral("/data/etude.sqlite") << QStringLiteral("etude.db");
+    QTest::newRow("server name") << QStringLiteral("risques") << QStringLiteral("risques.db");
+    QTest::newRow("double suffix") << QStringLiteral("a.b.db") << QStringLiteral("a.db");
+    QTest::newRow("hidden file") << QStringLiteral("dir/.db") << QStringLiteral("dir/.db");
+    QTest::newRow("dot") << QStringLiteral(".") << QStringLiteral("quorvane_bdd.db");
+    QTest::newRow("no base") << QStringLiteral(".sqlite") << QStringLiteral("quorvane_bdd.db");
+}
+
+void TestStoreConnection::databaseNameRule()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, opened);
+    QCOMPARE(ZylBddConnection::normalisedDatabaseName(given), opened);
+}
+
+void TestStoreConnection::unknownDriverKeepsDatabase()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString before = databaseFile();
+    QVERIFY(!switchTo(QStringLiteral("x"), 0, QStringLiteral("Oracle")));
+    QCOMPARE(databaseFile(), before);
+    QVERIFY(QDjango::database().isOpen());
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestStoreConnection::switchCarriesUserAndForgetsAnalyse()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QVariant marc = loginAs(QStringLiteral("marc"), QStringLiteral("mdp"));
+    QVERIFY(marc.isValid());
+    const QString digest = db.scalar(QStringLiteral("SELECT password FROM zylbdduser WHERE name = 'marc'")).toString();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Locale"), QString()));
+
+    QVERIFY(switchTo(QStringLiteral("etude.sqlite")));
+    QVERIFY(QFile::exists(QStringLiteral("etude.db")));
+    QCOMPARE(QFileInfo(databaseFile()).fileName(), QStringLiteral("etude.db"));
+    QVERIFY(!ZylBddConnection::userMustLogIn());
+    QScopedPointer<ZylBddUser> copy(ZylBddUserManager::getCurrentUser());
+    QVERIFY(copy);
+    QCOMPARE(copy->name(), QStringLiteral("marc"));
+    QCOMPARE(copy->password(), digest);
+    QVERIFY(copy->isSuperUser());
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("marc"), QStringLiteral("mdp")));
+
+    // The user "Default" is not carried over: the new database has its own.
+    ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
+    QVERIFY(switchTo(QStringLiteral("troisieme.db")));
+    QVERIFY(ZylBddConnection::userMustLogIn());
+    QCOMPARE(ZylCurrentSession::currentUserId(), QVariant(-1));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+}
+
+void TestStoreConnection::switchVouchesForExistingUserByDigest()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(loginAs(QStringLiteral("marc"), QStringLiteral("mdp")).isValid());
+    QVERIFY(switchTo(QStringLiteral("a.db"))); // copies marc into a.db
+    QVERIFY(switchTo(QStringLiteral("quorvane_bdd.db")));
+    QVERIFY(!ZylBddConnection::userMustLogIn()); // same digest both sides
+    QVERIFY(ZylBddUserManager::getCurrentUser());
+
+    // Someone else under that name in a third database: no way in without logging in.
+    QVERIFY(switchTo(QStringLiteral("b.db")));
+    ZylBddUserManager::changeCurrentUserPass(QStringLiteral("tout autre"));
+    QVERIFY(switchTo(QStringLiteral("quorvane_bdd.db")));
+    QVERIFY(switchTo(QStringLiteral("b.db")));
+    QVERIFY(ZylBddConnection::userMustLogIn());
+    QCOMPARE(ZylCurrentSession::currentUserId(), QVariant(-1));
+}
+
+void TestStoreConnection::rememberedConnections()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString owner = ZylCurrentSession::currentUserId().toString();
+    ZylBddUserManager::addUser(QStringLiteral("Default"), QStringLiteral("x"), false); // keeps ids alike
+    QVERIFY(switchTo(QStringLiteral("etude.db"), 0));
+    ZylCurrentSession::setCurrentUserId(owner);
+    QVERIFY(switchTo(QStringLiteral("etude.db"), 0));
+    QVector<ZylBddConnectParamSerialiser> records = ZylBddConnection::readConnections().vector();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].driver, QStringLiteral("QSQLITE"));
+    QCOMPARE(records[0].databaseName, QStringLiteral("etude.db"));
+    QCOMPARE(records[0].userName, QStringLiteral("u"));
+    QCOMPARE(records[0].password, QString()); // never written
+    QCOMPARE(records[0].owner, owner);
+    QCOMPARE(QFile(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(!raw.readAll().contains("p\0w"));
+
+    // The same parameters used by someone else add that user's record.
+    ZylCurrentSession::setCurrentUserId(77);
+    QVERIFY(switchTo(QStringLiteral("etude.db"), 0));
+    records = ZylBddConnection::readConnections().vector();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[1].owner, QStringLiteral("77"));
+}
+
+void TestStoreConnection::highPortRememberedOnce()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    for (int i = 0; i < 3; ++i) {
+        ZylCurrentSession::setCurrentUserId(1);
+        QVERIFY(switchTo(QStringLiteral("port.db"), 40000));
+    }
+    const QVector<ZylBddConnectParamSerialiser> records = ZylBddConnection::readConnections().vector();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].port, qint16(40000 - 65536));
+}
+
+void TestStoreConnection::failedSwitchFallsBackToDefault()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QVariant user = ZylCurrentSession::currentUserId();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const QVariant analyse = ZylCurrentSession::currentAnalyseId();
+
+    // From the default database: the ids stay good.
+    QVERIFY(!switchTo(QStringLiteral("no/such/dir/x.db")));
+    QCOMPARE(QFileInfo(databaseFile()).fileName(), QStringLiteral("quorvane_bdd.db"));
+    QVERIFY(QDjango::database().isOpen());
+    QCOMPARE(ZylCurrentSession::currentUserId(), user);
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), analyse);
+    QVERIFY(!QFile::exists(file));
+
+    // From another database: its ids mean nothing in the default one.
+    QVERIFY(loginAs(QStringLiteral("marc"), QStringLiteral("m")).isValid());
+    QVERIFY(switchTo(QStringLiteral("ailleurs.db")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("B"), QString()));
+    QVERIFY(!switchTo(QStringLiteral("no/such/dir/x.db")));
+    QCOMPARE(QFileInfo(databaseFile()).fileName(), QStringLiteral("quorvane_bdd.db"));
+    QCOMPARE(ZylCurrentSession::currentUserId(), QVariant(-1));
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
+}
+
+void TestStoreConnection::connectionsFileLayout()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    ZylBddConnectParamSerialiser record;
+    record.driver = QStringLiteral("QPSQL");
+    record.port = 5432;
+    record.databaseName = QStringLiteral("x.db");
+    record.userName = QStringLiteral("user");
+    record.password = QStringLiteral("secret");
+    record.hostName = QStringLiteral("host");
+    record.owner = QStringLiteral("1");
+    ZylBddConnectVectorSerialiser records;
+    records.append(record);
+    QVERIFY(ZylBddConnection::writeConnections(records));
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray expected = stream([](QDataStream &out) {
+        out << quint32(1);
+        writeRecordFields(out, QStringLiteral("QPSQL"), 5432, QStringLiteral(""));
+    });
+    QCOMPARE(in.readAll(), expected);
+
+    // Files written by older releases, password included, still read.
+    writeBytes(stream([](QDataStream &out) {
+        out << quint32(2);
+        writeRecordFields(out, QStringLiteral("QMYSQL"), 3306, QStringLiteral("old"));
+        writeRecordFields(out, QStringLiteral("QODBC"), -1, QString());
+    }));
+    const QVector<ZylBddConnectParamSerialiser> read = ZylBddConnection::readConnections().vector();
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[0].driver, QStringLiteral("QMYSQL"));
+    QCOMPARE(read[0].port, qint16(3306));
+    QCOMPARE(read[1].port, qint16(-1));
+    QCOMPARE(read[1].hostName, QStringLiteral("host"));
+}
+
+void TestStoreConnection::corruptConnectionsFileReadsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray one = stream([](QDataStream &out) {
+        out << quint32(1);
+        writeRecordFields(out, QStringLiteral("QPSQL"), 1, QString());
+    });
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("count larger than records") << stream([](QDataStream &out) {
+        out << quint32(0x7fffffff);
+        writeRecordFields(out, QStringLiteral("QPSQL"), 1, QString());
+    });
+    QTest::newRow("short record") << one.left(one.size() - 3);
+    QTest::newRow("huge string length") << stream([](QDataStream &out) { out << quint32(1) << quint32(0x7ffffffe); });
+    QTest::newRow("odd string length") << stream([](QDataStream &out) { out << quint32(1) << quint32(3) << quint16(0) << quint8(0); });
+    QTest::newRow("garbage") << QByteArray(100, '\xff');
+}
+
+void TestStoreConnection::corruptConnectionsFileReadsEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    writeBytes(bytes);
+    const int size = ZylBddConnection::readConnections().vector().size();
+    QDir::setCurrent(previous);
+    QCOMPARE(size, 0);
+}
+
+QTEST_MAIN(TestStoreConnection)
+#include "tst_storeconnection.moc"

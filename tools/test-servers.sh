@@ -1,0 +1,117 @@
+# Sourced by test.sh before ctest: starts a PostgreSQL and a MariaDB server
+# on loopback, in temporary folders, for the tests that switch databases,
+# and stops them when the calling shell exits. Tests that need a server
+# skip when its variables are not set, so a server that does not start
+# only costs those tests.
+#
+# Exports: QUORVANE_PG_HOST, QUORVANE_PG_PORT, QUORVANE_PG_USER;
+#          QUORVANE_MYSQL_HOST, QUORVANE_MYSQL_PORT, QUORVANE_MYSQL_USER,
+#          QUORVANE_MYSQL_PASSWORD; ODBCINI and QUORVANE_ODBC_DSN (a
+#          PostgreSQL data source through unixODBC).
+
+quorvane_servers_dir="$(mktemp -d /tmp/quorvane-servers.XXXXXX)"
+chmod 755 "$quorvane_servers_dir"
+quorvane_pg_ctl=""
+quorvane_pg_data=""
+quorvane_my_pid=""
+
+# Runs a command as the given system user when we are root (the servers
+# refuse root), as ourselves otherwise.
+quorvane_as() {
+  local who="$1"; shift
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u "$who" -- "$@"
+  else
+    "$@"
+  fi
+}
+
+quorvane_free_port() {
+  local port
+  for _ in $(seq 1 50); do
+    port=$((20000 + RANDOM % 30000))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      echo "$port"
+      return 0
+    fi
+  done
+  return 1
+}
+
+quorvane_start_postgres() {
+  local bin port dir
+  bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
+  [ -x "$bin/initdb" ] || return 1
+  port="$(quorvane_free_port)" || return 1
+  dir="$quorvane_servers_dir/pg"
+  mkdir -p "$dir"
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
+  quorvane_as postgres "$bin/initdb" -D "$dir/data" -U quorvane -A trust --no-sync -E UTF8 \
+    >"$dir/initdb.log" 2>&1 || return 1
+  quorvane_as postgres "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off" \
+    start >/dev/null 2>&1 || return 1
+  quorvane_pg_ctl="$bin/pg_ctl"
+  quorvane_pg_data="$dir/data"
+  export QUORVANE_PG_HOST=127.0.0.1 QUORVANE_PG_PORT="$port" QUORVANE_PG_USER=quorvane
+
+  # The same server through unixODBC, as a data source named like a database file.
+  cat >"$quorvane_servers_dir/odbc.ini" <<ODBC
+[quorvane_odbc.db]
+Driver=PostgreSQL Unicode
+Servername=127.0.0.1
+Port=$port
+Database=quorvane_odbc.db
+Username=quorvane
+ODBC
+  export ODBCINI="$quorvane_servers_dir/odbc.ini" QUORVANE_ODBC_DSN=quorvane_odbc.db
+}
+
+quorvane_start_mariadb() {
+  local port dir
+  command -v mariadbd >/dev/null || return 1
+  port="$(quorvane_free_port)" || return 1
+  dir="$quorvane_servers_dir/my"
+  mkdir -p "$dir"
+  [ "$(id -u)" -eq 0 ] && chown mysql: "$dir"
+  quorvane_as mysql mariadb-install-db --no-defaults --datadir="$dir/data" --skip-test-db \
+    --auth-root-authentication-method=normal >"$dir/install.log" 2>&1 || return 1
+  quorvane_as mysql mariadbd --no-defaults --datadir="$dir/data" --socket="$dir/sock" \
+    --port="$port" --bind-address=127.0.0.1 --pid-file="$dir/pid" --skip-log-bin \
+    --innodb-flush-log-at-trx-commit=0 >"$dir/server.log" 2>&1 &
+  quorvane_my_pid=$!
+  for _ in $(seq 1 120); do
+    mariadb-admin --no-defaults -S "$dir/sock" -u root ping >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  mariadb --no-defaults -S "$dir/sock" -u root -e \
+    "CREATE USER 'quorvane'@'127.0.0.1' IDENTIFIED BY 'quorvane';
+     GRANT ALL PRIVILEGES ON *.* TO 'quorvane'@'127.0.0.1';" >/dev/null 2>&1 || return 1
+  export QUORVANE_MYSQL_HOST=127.0.0.1 QUORVANE_MYSQL_PORT="$port" QUORVANE_MYSQL_USER=quorvane \
+    QUORVANE_MYSQL_PASSWORD=quorvane
+}
+
+quorvane_stop_servers() {
+  if [ -n "$quorvane_pg_ctl" ]; then
+    quorvane_as postgres "$quorvane_pg_ctl" -D "$quorvane_pg_data" -m immediate stop >/dev/null 2>&1 || true
+  fi
+  if [ -n "$quorvane_my_pid" ]; then
+    kill "$quorvane_my_pid" 2>/dev/null || true
+    wait "$quorvane_my_pid" 2>/dev/null || true
+  fi
+  rm -rf "$quorvane_servers_dir"
+}
+trap quorvane_stop_servers EXIT
+
+if quorvane_start_postgres; then
+  echo "test servers: PostgreSQL on 127.0.0.1:$QUORVANE_PG_PORT"
+else
+  echo "test servers: PostgreSQL did not start; its tests will skip"
+  unset QUORVANE_PG_HOST QUORVANE_PG_PORT QUORVANE_PG_USER ODBCINI QUORVANE_ODBC_DSN
+fi
+if quorvane_start_mariadb; then
+  echo "test servers: MariaDB on 127.0.0.1:$QUORVANE_MYSQL_PORT"
+else
+  echo "test servers: MariaDB did not start; its tests will skip"
+  unset QUORVANE_MYSQL_HOST QUORVANE_MYSQL_PORT QUORVANE_MYSQL_USER QUORVANE_MYSQL_PASSWORD
+fi
