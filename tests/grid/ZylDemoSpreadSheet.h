@@ -1,0 +1,34 @@
+#ifndef ZYLDEMOSPREADSHEET_H
+#define ZYLDEMOSPREADSHEET_H
+
+#include "ZylSpreadSheet.h"
+
+class ZylTextEditorDelegate;
+
+// A small page built the way real pages are: undo stack, grid, layout, title,
+// actions, menus, bars, then the grid joins the layout and is connected.
+class ZylDemoSpreadSheet : public ZylSpreadSheet
+{
+    Q_OBJECT
+public:
+    explicit ZylDemoSpreadSheet(int rows = 50, int columns = 20, QWidget *parent = nullptr);
+
+    using ZylSpreadSheet::menuBar;
+    using ZylSpreadSheet::table;
+    using ZylSpreadSheet::referenceColumnWidths;
+    using ZylSpreadSheet::referenceRowHeights;
+
+    ZylTextEditorDelegate *delegate() const { return m_delegate; }
+    QList<QAction *> allActions() const;
+    QAction *action(const QString &member) const;
+
+    int closeRequests = 0;
+
+public slots:
+    void closeRequired() override { ++closeRequests; }
+
+private:
+    ZylTextEditorDelegate *m_delegate;
+};
+
+#endif // ZYLDEMOSPREADSHEET_H

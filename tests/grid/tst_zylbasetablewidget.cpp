@@ -1,0 +1,336 @@
+#include "GridState.h"
+#include "ZylBaseTableWidget.h"
+#include "ZylExtendedItem.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestZylBaseTableWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void itemOrCreate();
+    void cellPastePastesWholeBlockOrNothing_data();
+    void cellPastePastesWholeBlockOrNothing();
+    void cellPasteRoundTrip();
+    void textPaste_data();
+    void textPaste();
+    void textPasteThatDoesNotFit();
+    void pasteOfUnknownData();
+    void copyForExcel();
+    void insertRowsFromSelection_data();
+    void insertRowsFromSelection();
+    void insertAndRemoveColumns();
+    void clearRange();
+    void selectedRange_data();
+    void selectedRange();
+    void spans();
+    void formatAccessors();
+    void dragKeepsClipboardAndMarksSource();
+};
+
+void TestZylBaseTableWidget::itemOrCreate()
+{
+    ZylBaseTableWidget table;
+    table.setRowCount(2);
+    table.setColumnCount(2);
+    QVERIFY(!table.itemOrCreate(-1, 0));
+    QVERIFY(!table.itemOrCreate(2, 0));
+    QTableWidgetItem *created = table.itemOrCreate(1, 1);
+    QVERIFY(dynamic_cast<ZylExtendedItem *>(created));
+    QCOMPARE(table.itemOrCreate(1, 1), created);
+    QVERIFY(table.setCellText(5, 5, QStringLiteral("outside")));
+    QCOMPARE(table.rowCount(), 2);
+}
+
+void TestZylBaseTableWidget::cellPastePastesWholeBlockOrNothing_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("last three rows") << 7 << true;
+    QTest::newRow("one row too low") << 8 << false;
+    QTest::newRow("negative row") << -1 << false;
+}
+
+void TestZylBaseTableWidget::cellPastePastesWholeBlockOrNothing()
+{
+    QFETCH(int, row);
+    QFETCH(bool, pasted);
+    ZylBaseTableWidget table;
+    fillNumbered(table, 10, 4);
+    QMimeData data;
+    data.setData(QStringLiteral("cell"), table.rangeToByteArray(QRect(0, 0, 2, 3)));
+    const QString before = gridState(table);
+
+    QCOMPARE(table.pasteMimeData(&data, row, 1), pasted);
+    if (pasted) {
+        QCOMPARE(table.item(row, 1)->text(), QStringLiteral("0,0"));
+        QCOMPARE(table.item(row + 2, 2)->text(), QStringLiteral("2,1"));
+    } else {
+        QCOMPARE(gridState(table), before);
+    }
+}
+
+void TestZylBaseTableWidget::cellPasteRoundTrip()
+{
+    ZylBaseTableWidget table;
+    fillNumbered(table, 4, 4);
+    auto *styled = new ZylExtendedItem(QStringLiteral("styled"));
+    styled->setData(ZylExtendedItem::BorderAllRole, true);
+    styled->setData(ZylExtendedItem::Note2Role, QStringLiteral("note"));
+    styled->setForeground(QBrush(Qt::red));
+    table.setItem(0, 0, styled);
+    delete table.takeItem(0, 1); // a cell without item travels as an empty record
+
+    QMimeData data;
+    data.setData(QStringLiteral("cell"), table.rangeToByteArray(QRect(0, 0, 2, 1)));
+    QVERIFY(table.pasteMimeData(&data, 3, 2));
+    QCOMPARE(table.cellToByteArray(3, 2), table.cellToByteArray(0, 0));
+    QCOMPARE(table.item(3, 3)->text(), QString());
+
+    QMimeData empty;
+    empty.setData(QStringLiteral("cell"), QByteArray());
+    QVERIFY(!table.pasteMimeData(&empty, 0, 0));
+}
+
+void TestZylBaseTableWidget::textPaste_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("two lines, final line feed") << "a\tb\nc\td\n" << QStringList({"a|b|2,3", "c|d|3,3"});
+    QTest::newRow("two lines, no final line feed") << "a\tb\nc\td" << QStringList({"a|b|2,3", "c|d|3,3"});
+    QTest::newRow("one line of two fields") << "a\tb" << QStringList({"a|b|2,3", "3,1|3,2|3,3"});
+    QTest::newRow("windows line ends") << "a\tb\r\nc\td\r\n" << QStringList({"a|b|2,3", "c|d|3,3"});
+    QTest::newRow("short second line empties the rest") << "a\tb\tc\nd\n"
+                                                         << QStringList({"a|b|c", "d||"});
+    QTest::newRow("semicolons kept") << "x;y" << QStringList({"x;y|2,2|2,3", "3,1|3,2|3,3"});
+}
+
+void TestZylBaseTableWidget::textPaste()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, rows);
+    ZylBaseTableWidget table;
+    fillNumbered(table, 4, 4);
+    QMimeData data;
+    data.setText(text);
+    QVERIFY(table.pasteMimeData(&data, 2, 1));
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(table.rangeText(QRect(1, 2 + i, 3, 1), Qt::EditRole).replace('\t', '|'), rows.at(i));
+}
+
+void TestZylBaseTableWidget::textPasteThatDoesNotFit()
+{
+    ZylBaseTableWidget table;
+    fillNumbered(table, 3, 3);
+    delete table.takeItem(0, 1);
+    QMimeData data;
+    data.setText(QStringLiteral("a\t\tc"));
+    QVERIFY(table.pasteMimeData(&data, 0, 0));
+    QVERIFY(!table.item(0, 1)); // an empty field leaves a cell without item as it is
+    QMimeData middle;
+    middle.setText(QStringLiteral("a\t\tc"));
+    QVERIFY(table.pasteMimeData(&middle, 1, 0));
+    QCOMPARE(table.item(1, 1)->text(), QString());
+
+    const QString before = gridState(table);
+    QMimeData tooWide;
+    tooWide.setText(QStringLiteral("a\tb\tc"));
+    QVERIFY(!table.pasteMimeData(&tooWide, 0, 1));
+    QMimeData tooHigh;
+    tooHigh.setText(QStringLiteral("a\nb\nc\nd"));
+    QVERIFY(!table.pasteMimeData(&tooHigh, 0, 0));
+    QMimeData empty;
+    empty.setText(QString());
+    QVERIFY(!table.pasteMimeData(&empty, 0, 0));
+    QCOMPARE(gridState(table), before);
+}
+
+void TestZylBaseTableWidget::pasteOfUnknownData()
+{
+    ZylBaseTableWidget table;
+    fillNumbered(table, 2, 2);
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-other"), "x");
+    QVERIFY(!table.pasteMimeData(&data, 0, 0));
+}
+
+void TestZylBaseTableWidget::copyForExcel()
+{
+    ZylBaseTableWidget table;
+    table.setRowCount(2);
+    table.setColumnCount(2);
+    table.setItem(0, 0, new ZylExtendedItem(QStringLiteral("a;b")));
+    table.setItem(0, 1, new ZylExtendedItem(QStringLiteral("plain")));
+    table.setItem(1, 1, new ZylExtendedItem(QStringLiteral("last")));
+
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    table.copyForExcel();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+    selectBlock(table, QRect(0, 0, 2, 2));
+    table.copyForExcel();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a;b\tplain\n\tlast\n"));
+
+    // What spreadsheet programs copy pastes back to the same cells.
+    table.clearContents();
+    QVERIFY(table.pasteMimeData(QApplication::clipboard()->mimeData(), 0, 0));
+    QCOMPARE(table.rangeText(QRect(0, 0, 2, 2), Qt::EditRole), QStringLiteral("a;b\tplain\n\tlast"));
+}
+
+void TestZylBaseTableWidget::insertRowsFromSelection_data()
+{
+    QTest::addColumn<QRect>("selection");
+    QTest::addColumn<int>("firstNewRow");
+    QTest::addColumn<int>("count");
+    QTest::newRow("nothing selected") << QRect() << 0 << 1;
+    QTest::newRow("rows 3 to 5") << QRect(1, 3, 2, 3) << 3 << 3;
+}
+
+void TestZylBaseTableWidget::insertRowsFromSelection()
+{
+    QFETCH(QRect, selection);
+    QFETCH(int, firstNewRow);
+    QFETCH(int, count);
+    ZylBaseTableWidget table;
+    fillNumbered(table, 8, 3);
+    if (selection.isValid())
+        selectBlock(table, selection);
+    QSignalSpy modified(&table, &ZylBaseTableWidget::modified);
+    table.insertRows();
+    QCOMPARE(table.rowCount(), 8 + count);
+    for (int r = firstNewRow; r < firstNewRow + count; ++r) {
+        QVERIFY(table.item(r, 2));
+        QCOMPARE(table.item(r, 2)->text(), QString());
+    }
+    QCOMPARE(table.item(firstNewRow + count, 0)->text(), QStringLiteral("%1,0").arg(firstNewRow));
+    QCOMPARE(modified.count(), 1);
+}
+
+void TestZylBaseTableWidget::insertAndRemoveColumns()
+{
+    ZylBaseTableWidget table;
+    fillNumbered(table, 3, 3);
+    table.insertColumns(1, 2);
+    QCOMPARE(table.columnCount(), 5);
+    QVERIFY(dynamic_cast<ZylExtendedItem *>(table.item(2, 2)));
+    QCOMPARE(table.item(0, 3)->text(), QStringLiteral("0,1"));
+    selectBlock(table, QRect(0, 0, 1, 1));
+    QSignalSpy modified(&table, &ZylBaseTableWidget::modified);
+    table.removeColumns(1, 2);
+    QCOMPARE(table.columnCount(), 3);
+    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("0,1"));
+    QVERIFY(!table.selectionModel()->hasSelection());
+    table.removeRows(0, 2);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.item(0, 0)->text(), QStringLiteral("2,0"));
+    QCOMPARE(modified.count(), 2);
+}
+
+void TestZylBaseTableWidget::clearRange()
+{
+    ZylBaseTableWidget table;
+    fillNumbered(table, 3, 3);
+    table.item(1, 1)->setData(ZylExtendedItem::Note1Role, QStringLiteral("note"));
+    table.item(1, 1)->setData(ZylExtendedItem::BorderLeftRole, true);
+    delete table.takeItem(1, 2);
+    const QByteArray defaultRecord = [] {
+        ZylBaseTableWidget other;
+        other.setRowCount(1);
+        other.setColumnCount(1);
+        other.itemOrCreate(0, 0);
+        return other.cellToByteArray(0, 0);
+    }();
+
+    QSignalSpy modified(&table, &ZylBaseTableWidget::modified);
+    table.clearRange(QRect(1, 1, 2, 2));
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(table.cellToByteArray(1, 1), defaultRecord);
+    QCOMPARE(table.cellToByteArray(2, 2), defaultRecord);
+    QVERIFY(!table.item(1, 2));
+    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("0,1"));
+}
+
+void TestZylBaseTableWidget::selectedRange_data()
+{
+    QTest::addColumn<QRect>("selection");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("nothing") << QRect() << QRect(0, 0, 0, 0);
+    QTest::newRow("one cell") << QRect(2, 3, 1, 1) << QRect(2, 3, 1, 1);
+    QTest::newRow("block") << QRect(1, 1, 3, 2) << QRect(1, 1, 3, 2);
+    // The merged block (4,4)-(6,6) belongs whole to a selection that touches it.
+    QTest::newRow("merged anchor") << QRect(4, 4, 1, 1) << QRect(4, 4, 3, 3);
+    QTest::newRow("inside merged block") << QRect(5, 5, 1, 1) << QRect(4, 4, 3, 3);
+    QTest::newRow("crossing merged block") << QRect(2, 5, 3, 1) << QRect(2, 4, 5, 3);
+}
+
+void TestZylBaseTableWidget::selectedRange()
+{
+    QFETCH(QRect, selection);
+    QFETCH(QRect, expected);
+    ZylBaseTableWidget table;
+    fillNumbered(table, 10, 10);
+    table.setSpan(4, 4, 3, 3);
+    table.resize(600, 400);
+    if (selection.isValid())
+        table.selectionModel()->select(QItemSelection(table.model()->index(selection.top(), selection.left()),
+                                                      table.model()->index(selection.bottom(), selection.right())),
+                                       QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(table.selectedRange(), expected);
+}
+
+void TestZylBaseTableWidget::spans()
+{
+    ZylBaseTableWidget table;
+    fillNumbered(table, 6, 6);
+    table.setSpan(0, 0, 2, 2);
+    table.setSpan(3, 2, 1, 3);
+    table.setSpan(4, 4, 2, 2);
+    QCOMPARE(table.getAllSpanedCells(), QList<QRect>({QRect(0, 0, 2, 2), QRect(2, 3, 3, 1), QRect(4, 4, 2, 2)}));
+    QCOMPARE(table.spannedCellsInColumns(0, 1), QList<QRect>({QRect(0, 0, 2, 2)}));
+    QCOMPARE(table.cellBlock(5, 5), QRect(4, 4, 2, 2));
+    QCOMPARE(table.cellBlock(1, 3), QRect(3, 1, 1, 1));
+}
+
+void TestZylBaseTableWidget::formatAccessors()
+{
+    ZylBaseTableWidget table;
+    table.setRowCount(2);
+    table.setColumnCount(2);
+    QCOMPARE(table.cellAlignment(0, 0), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QVERIFY(!table.item(0, 0));
+    QCOMPARE(table.cellFont(0, 0).family(), QStringLiteral("Arial"));
+    QVERIFY(table.item(0, 0));
+    QCOMPARE(table.cellForeground(9, 9), QBrush(Qt::black, Qt::SolidPattern));
+    table.setCellAlignment(1, 1, int(Qt::AlignRight));
+    QCOMPARE(table.cellAlignment(1, 1), int(Qt::AlignRight));
+    table.setCellForeground(5, 5, QBrush(Qt::red));
+    QCOMPARE(table.rowCount(), 2);
+}
+
+void TestZylBaseTableWidget::dragKeepsClipboardAndMarksSource()
+{
+    class DragTable : public ZylBaseTableWidget
+    {
+    public:
+        using ZylBaseTableWidget::mimeData;
+        using ZylBaseTableWidget::mimeTypes;
+    };
+    DragTable table;
+    fillNumbered(table, 5, 5);
+    QApplication::clipboard()->setText(QStringLiteral("before the drag"));
+
+    const QList<QTableWidgetItem *> items = {table.item(1, 1), table.item(2, 2), table.item(1, 2)};
+    std::unique_ptr<QMimeData> data(table.mimeData(items));
+    QCOMPARE(data->data(QStringLiteral("cell")), table.rangeToByteArray(QRect(1, 1, 2, 2)));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before the drag"));
+    QCOMPARE(table.dragSourceBlock(*data), QRect(1, 1, 2, 2));
+    QVERIFY(!ZylBaseTableWidget().dragSourceBlock(*data).isValid());
+    QVERIFY(table.mimeTypes().contains(QStringLiteral("cell")));
+}
+
+QTEST_MAIN(TestZylBaseTableWidget)
+#include "tst_zylbasetablewidget.moc"

@@ -1,0 +1,233 @@
+#include "FrenchQLineEdit.h"
+#include "ZylBaseTableWidget.h"
+#include "ZylComboboxDelegate.h"
+#include "ZylExtendedItem.h"
+#include "ZylHeaderDelegate.h"
+#include "ZylTextEditorDelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestZylDelegates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void comboReportsAndNeverWrites();
+    void comboWithoutMatchingItem();
+    void textEditorReportsAndNeverWrites();
+    void editorClipboard_data();
+    void editorClipboard();
+    void editorPasteOfPrivateFormatOnly();
+    void cutRemovesOnlyTheSelection();
+    void returnFinishesEditing();
+    void deleteEntryEmptiesTheLine();
+    void headerPainting();
+};
+
+void TestZylDelegates::comboReportsAndNeverWrites()
+{
+    ZylBaseTableWidget table;
+    table.setRowCount(2);
+    table.setColumnCount(2);
+    table.setItem(1, 0, new ZylExtendedItem(QStringLiteral("2")));
+    ZylComboboxDelegate delegate;
+    const QModelIndex index = table.model()->index(1, 0);
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&table, QStyleOptionViewItem(), index));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 5);
+    QCOMPARE(combo->itemText(4), QStringLiteral("10"));
+    delegate.setEditorData(combo, index);
+    QCOMPARE(combo->currentText(), QStringLiteral("2"));
+
+    // The table relays the report; nothing is written before a page applies it.
+    connect(&delegate, &ZylBaseDelegate::cellDataChangedSignal, &table, &ZylBaseTableWidget::cellDataChangedSlot);
+    QStringList reports;
+    connect(&table, &ZylBaseTableWidget::cellDataChangedSignal, this,
+            [&](int row, int col, QString &oldText, QString &newText) {
+                reports << QStringLiteral("%1 %2 %3 %4").arg(row).arg(col).arg(oldText, newText);
+            });
+    combo->setCurrentText(QStringLiteral("10"));
+    delegate.setModelData(combo, table.model(), index);
+    QCOMPARE(reports, QStringList({"1 0 2 10"}));
+    QCOMPARE(table.item(1, 0)->text(), QStringLiteral("2"));
+}
+
+void TestZylDelegates::comboWithoutMatchingItem()
+{
+    QTableWidget table(1, 1);
+    table.setItem(0, 0, new ZylExtendedItem(QStringLiteral("x")));
+    ZylComboboxDelegate delegate;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&table, QStyleOptionViewItem(), table.model()->index(0, 0)));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    combo->setCurrentIndex(2);
+    delegate.setEditorData(combo, table.model()->index(0, 0));
+    QCOMPARE(combo->currentIndex(), -1);
+}
+
+void TestZylDelegates::textEditorReportsAndNeverWrites()
+{
+    QTableWidget table(1, 1);
+    table.setItem(0, 0, new ZylExtendedItem(QStringLiteral("old")));
+    ZylTextEditorDelegate delegate;
+    const QModelIndex index = table.model()->index(0, 0);
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&table, QStyleOptionViewItem(), index));
+    auto *line = qobject_cast<FrenchQLineEdit *>(editor.get());
+    QVERIFY(line);
+    delegate.setEditorData(line, index);
+    QCOMPARE(line->text(), QStringLiteral("old"));
+    QStringList reports;
+    connect(&delegate, &ZylBaseDelegate::cellDataChangedSignal, this,
+            [&](int, int, QString &oldText, QString &newText) { reports << oldText + QStringLiteral(">") + newText; });
+    line->setText(QStringLiteral("new"));
+    delegate.setModelData(line, table.model(), index);
+    QCOMPARE(reports, QStringList({"old>new"}));
+    QCOMPARE(table.item(0, 0)->text(), QStringLiteral("old"));
+}
+
+void TestZylDelegates::editorClipboard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("privateBytes");
+    QTest::newRow("latin-1") << QStringLiteral("é") << QByteArray("\xe9");
+    QTest::newRow("beyond latin-1") << QStringLiteral("€ 中") << QByteArray("? ?");
+}
+
+// Plain text keeps every character; the private format is Latin-1.
+void TestZylDelegates::editorClipboard()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, privateBytes);
+    FrenchQLineEdit source;
+    source.setText(text);
+    source.selectAll();
+    source.copy();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->data(QStringLiteral("InternalContentCell")), privateBytes);
+    QCOMPARE(data->text(), text);
+
+    FrenchQLineEdit target;
+    target.setText(QStringLiteral("[]"));
+    target.setCursorPosition(1);
+    target.paste();
+    QCOMPARE(target.text(), QStringLiteral("[") + text + QStringLiteral("]"));
+}
+
+void TestZylDelegates::editorPasteOfPrivateFormatOnly()
+{
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("InternalContentCell"), QByteArray("caf\xe9"));
+    QApplication::clipboard()->setMimeData(data);
+    FrenchQLineEdit target;
+    target.setText(QStringLiteral("un X"));
+    target.setSelection(3, 1);
+    target.paste();
+    QCOMPARE(target.text(), QStringLiteral("un café"));
+
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    target.paste();
+    QCOMPARE(target.text(), QStringLiteral("un café"));
+}
+
+void TestZylDelegates::cutRemovesOnlyTheSelection()
+{
+    FrenchQLineEdit line;
+    line.setText(QStringLiteral("abacada"));
+    line.setSelection(2, 1); // the second "a"
+    line.cut();
+    QCOMPARE(line.text(), QStringLiteral("abcada"));
+    QCOMPARE(QApplication::clipboard()->mimeData()->data(QStringLiteral("InternalContentCell")), QByteArray("a"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a"));
+
+    line.deselect();
+    line.cut();
+    QCOMPARE(line.text(), QStringLiteral("abcada"));
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+
+    // Through the keyboard as well.
+    line.setSelection(0, 2);
+    QTest::keySequence(&line, QKeySequence::Cut);
+    QCOMPARE(line.text(), QStringLiteral("cada"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ab"));
+}
+
+void TestZylDelegates::returnFinishesEditing()
+{
+    FrenchQLineEdit line;
+    line.setText(QStringLiteral("abc"));
+    QSignalSpy finished(&line, &QLineEdit::editingFinished);
+    QSignalSpy returned(&line, &QLineEdit::returnPressed);
+    QTest::keyClick(&line, Qt::Key_Return);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(returned.count(), 0);
+    QCOMPARE(line.text(), QStringLiteral("abc"));
+    QTest::keyClick(&line, Qt::Key_D);
+    QCOMPARE(line.text(), QStringLiteral("abcd"));
+}
+
+void TestZylDelegates::deleteEntryEmptiesTheLine()
+{
+    FrenchQLineEdit line;
+    line.setText(QStringLiteral("abc"));
+    line.setSelection(0, 1);
+    QMenu *menu = line.findChild<QMenu *>();
+    QVERIFY(menu);
+    QStringList entries;
+    QAction *deleteEntry = nullptr;
+    for (QAction *action : menu->actions()) {
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->text() == QStringLiteral("&Supprimer"))
+            deleteEntry = action;
+    }
+    QCOMPARE(entries, QStringList({"Cou&per", "&Copier", "C&oller", "&Supprimer", "-", "S&electionner tout"}));
+    deleteEntry->trigger();
+    QCOMPARE(line.text(), QString());
+    QCOMPARE(line.contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+void TestZylDelegates::headerPainting()
+{
+    QTableWidget table(1, 2);
+    table.setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("a long header text that wraps")));
+    ZylHeaderDelegate header(&table);
+    QCOMPARE(header.orientation(), Qt::Horizontal);
+
+    class Painter : public ZylHeaderDelegate
+    {
+    public:
+        using ZylHeaderDelegate::ZylHeaderDelegate;
+        using ZylHeaderDelegate::paintSection;
+    };
+    Painter painterHeader(&table);
+    QImage image(60, 60, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painterHeader.paintSection(&painter, QRect(0, 0, 59, 59), 1); // no header item: face only
+    painter.end();
+    QCOMPARE(image.pixelColor(30, 30), QColor(120, 120, 120));
+    QCOMPARE(image.pixelColor(0, 30), QColor(150, 150, 150));
+
+    image.fill(Qt::black);
+    painter.begin(&image);
+    painterHeader.paintSection(&painter, QRect(0, 0, 59, 59), 0);
+    painter.end();
+    // Wrapped text puts white ink on several lines of the small section.
+    int inkedRows = 0;
+    for (int y = 1; y < 59; ++y) {
+        bool inked = false;
+        for (int x = 1; x < 59 && !inked; ++x)
+            inked = image.pixelColor(x, y).lightness() > 200;
+        inkedRows += inked ? 1 : 0;
+    }
+    QVERIFY2(inkedRows > 15, qPrintable(QString::number(inkedRows)));
+}
+
+QTEST_MAIN(TestZylDelegates)
+#include "tst_zyldelegates.moc"

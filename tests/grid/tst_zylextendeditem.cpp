@@ -1,0 +1,294 @@
+#include "ZylCellPayloadReader.h"
+#include "ZylCellPayloadWriter.h"
+#include "ZylCellRecord.h"
+#include "ZylExtendedItem.h"
+#include "ZylPaintCellBorders.h"
+#include "ZylPaintCommentMarker.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QtTest>
+
+class TestZylExtendedItem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaults();
+    void borderInvariants();
+    void recordRoundTrip();
+    void recordWithNoBorderMark();
+    void payloadBytes();
+    void payloadReaderStopsAtEnd();
+    void truncatedRecordGivesEmptyFields();
+    void commentMarker_data();
+    void commentMarker();
+    void framedCellRightEdge_data();
+    void framedCellRightEdge();
+};
+
+void TestZylExtendedItem::defaults()
+{
+    ZylExtendedItem item;
+    QCOMPARE(item.data(Qt::TextAlignmentRole).toInt(), 132);
+    QCOMPARE(item.data(ZylExtendedItem::BorderWidthRole).userType(), int(QMetaType::Float));
+    QCOMPARE(item.data(ZylExtendedItem::BorderWidthRole).toFloat(), 0.5f);
+    QCOMPARE(item.data(ZylExtendedItem::BorderColorRole).value<QColor>(), QColor(80, 80, 80));
+    QCOMPARE(item.foreground().color(), QColor(80, 80, 80));
+    QCOMPARE(item.foreground().style(), Qt::SolidPattern);
+    QCOMPARE(item.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(item.font().pointSize(), 9);
+    QVERIFY(!item.font().italic());
+    for (int role = ZylExtendedItem::BorderLeftRole; role <= ZylExtendedItem::BorderNoneRole; ++role)
+        QCOMPARE(item.data(role).toBool(), false);
+    for (int role = ZylExtendedItem::Note1Role; role <= ZylExtendedItem::Note4Role; ++role)
+        QCOMPARE(item.data(role).toString(), QString());
+    QCOMPARE(item.data(ZylExtendedItem::PageIntRole).toInt(), 0);
+    QVERIFY(!item.data(ZylExtendedItem::FillColorRole).value<QColor>().isValid());
+
+    item.setText(QStringLiteral("x"));
+    QCOMPARE(item.data(Qt::EditRole).toString(), QStringLiteral("x"));
+    item.setData(ZylExtendedItem::PageIntRole, 7);
+    item.setData(ZylExtendedItem::FillColorRole, QColor(Qt::red));
+    std::unique_ptr<QTableWidgetItem> copy(item.clone());
+    QVERIFY(dynamic_cast<ZylExtendedItem *>(copy.get()));
+    QCOMPARE(copy->text(), QStringLiteral("x"));
+    QCOMPARE(copy->data(ZylExtendedItem::PageIntRole).toInt(), 7);
+    QCOMPARE(copy->data(ZylExtendedItem::FillColorRole).value<QColor>(), QColor(Qt::red));
+}
+
+void TestZylExtendedItem::borderInvariants()
+{
+    ZylExtendedItem item;
+    item.setData(ZylExtendedItem::BorderNoneRole, true);
+    item.setData(ZylExtendedItem::BorderAllRole, true);
+    QVERIFY(!item.data(ZylExtendedItem::BorderNoneRole).toBool());
+
+    item.setData(ZylExtendedItem::BorderLeftRole, true);
+    item.setData(ZylExtendedItem::BorderNoneRole, true);
+    for (int role = ZylExtendedItem::BorderLeftRole; role <= ZylExtendedItem::BorderAllRole; ++role)
+        QVERIFY2(!item.data(role).toBool(), qPrintable(QString::number(role)));
+
+    // Clearing the frame or setting a side leaves the rest alone.
+    item.setData(ZylExtendedItem::BorderTopRole, true);
+    item.setData(ZylExtendedItem::BorderAllRole, false);
+    QVERIFY(item.data(ZylExtendedItem::BorderTopRole).toBool());
+    QVERIFY(item.data(ZylExtendedItem::BorderNoneRole).toBool());
+}
+
+void TestZylExtendedItem::recordRoundTrip()
+{
+    ZylExtendedItem source(QStringLiteral("Dangers ; é € 中"));
+    source.setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
+    source.setForeground(QBrush(Qt::red, Qt::Dense4Pattern));
+    QFont bold(QStringLiteral("Arial"), 12);
+    bold.setBold(true);
+    source.setFont(bold);
+    source.setData(ZylExtendedItem::BorderWidthRole, 1.5f);
+    source.setData(ZylExtendedItem::BorderColorRole, QColor(Qt::blue));
+    source.setData(ZylExtendedItem::BorderLeftRole, true);
+    source.setData(ZylExtendedItem::BorderBottomRole, true);
+    source.setData(ZylExtendedItem::BorderAllRole, true);
+    for (int i = 0; i < 4; ++i)
+        source.setData(ZylExtendedItem::Note1Role + i, QStringLiteral("note %1").arg(i));
+    source.setData(ZylExtendedItem::PageIntRole, 12);
+    source.setData(ZylExtendedItem::FillColorRole, QColor(Qt::green));
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(ZylCellRecord::StreamVersion);
+        out << source;
+    }
+    ZylExtendedItem copy;
+    QDataStream in(bytes);
+    in.setVersion(ZylCellRecord::StreamVersion);
+    in >> copy;
+
+    QCOMPARE(copy.text(), source.text());
+    QCOMPARE(copy.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(copy.foreground(), source.foreground());
+    QCOMPARE(copy.font(), bold);
+    QCOMPARE(copy.data(ZylExtendedItem::BorderWidthRole).toFloat(), 1.5f);
+    QCOMPARE(copy.data(ZylExtendedItem::BorderColorRole).value<QColor>(), QColor(Qt::blue));
+    for (int role = ZylExtendedItem::BorderLeftRole; role <= ZylExtendedItem::BorderNoneRole; ++role)
+        QCOMPARE(copy.data(role).toBool(), source.data(role).toBool());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(copy.data(ZylExtendedItem::Note1Role + i).toString(), QStringLiteral("note %1").arg(i));
+    // Roles outside the record keep the defaults of the receiving item.
+    QCOMPARE(copy.data(ZylExtendedItem::PageIntRole).toInt(), 0);
+    QVERIFY(!copy.data(ZylExtendedItem::FillColorRole).value<QColor>().isValid());
+
+    // The width travels as a 64-bit double right after the two texts.
+    QCOMPARE(ZylCellRecord::toByteArray(source), bytes);
+}
+
+void TestZylExtendedItem::recordWithNoBorderMark()
+{
+    ZylExtendedItem source;
+    source.setData(ZylExtendedItem::BorderNoneRole, true);
+    QByteArray record = ZylCellRecord::toByteArray(source);
+    // Put the side flags back by hand: the no-border byte, read last, wins.
+    ZylExtendedItem framed;
+    framed.setData(ZylExtendedItem::BorderAllRole, true);
+    framed.setData(ZylExtendedItem::BorderLeftRole, true);
+    ZylCellRecord::fromByteArray(record, framed);
+    QVERIFY(framed.data(ZylExtendedItem::BorderNoneRole).toBool());
+    QVERIFY(!framed.data(ZylExtendedItem::BorderAllRole).toBool());
+    QVERIFY(!framed.data(ZylExtendedItem::BorderLeftRole).toBool());
+}
+
+void TestZylExtendedItem::payloadBytes()
+{
+    QTableWidget table(2, 3);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (!(r == 1 && c == 1))
+                table.setItem(r, c, new ZylExtendedItem(QStringLiteral("%1%2").arg(r).arg(c)));
+
+    ZylCellPayloadWriter writer(2, 3);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            writer.addCell(table.item(r, c));
+    const QByteArray payload = writer.payload();
+
+    QCOMPARE(payload.left(8), QByteArray::fromHex("0000000200000003"));
+    // Same bytes as one QByteArray per record written by a stream of its own.
+    QByteArray expected;
+    QDataStream out(&expected, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << qint32(2) << qint32(3);
+    QByteArray firstRecord;
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem *cell = table.item(r, c);
+            const QByteArray record = cell ? ZylCellRecord::toByteArray(*cell) : QByteArray();
+            if (r == 0 && c == 0)
+                firstRecord = record;
+            out << record;
+        }
+    }
+    QCOMPARE(payload, expected);
+
+    // Layout of the first record: alignment, then the brush (style, colour).
+    QCOMPARE(firstRecord.left(4), QByteArray::fromHex("00000084"));
+    QCOMPARE(firstRecord.mid(4, 1), QByteArray::fromHex("01"));
+    // The empty cell (1,1) is a null array.
+    int offset = 8;
+    for (int i = 0; i < 4; ++i) {
+        QDataStream in(payload.mid(offset));
+        quint32 length = 0;
+        in >> length;
+        offset += 4 + int(length);
+    }
+    QCOMPARE(payload.mid(offset, 4), QByteArray::fromHex("FFFFFFFF"));
+
+    ZylCellPayloadReader reader(payload);
+    QCOMPARE(reader.height(), 2);
+    QCOMPARE(reader.width(), 3);
+    QStringList texts;
+    for (int i = 0; i < 6; ++i) {
+        ZylExtendedItem cell;
+        texts << (reader.readNext(cell) ? cell.text() : QStringLiteral("-"));
+    }
+    QCOMPARE(texts, QStringList({"00", "01", "02", "10", "-", "12"}));
+    QVERIFY(reader.atEnd());
+}
+
+void TestZylExtendedItem::payloadReaderStopsAtEnd()
+{
+    ZylCellPayloadWriter writer(3, 3);
+    ZylExtendedItem only(QStringLiteral("a"));
+    writer.addCell(&only);
+    ZylCellPayloadReader reader(writer.payload());
+    QCOMPARE(reader.height(), 3);
+    ZylExtendedItem cell;
+    QVERIFY(reader.readNext(cell));
+    QVERIFY(reader.atEnd());
+}
+
+void TestZylExtendedItem::truncatedRecordGivesEmptyFields()
+{
+    ZylExtendedItem source(QStringLiteral("text"));
+    source.setData(ZylExtendedItem::Note4Role, QStringLiteral("note"));
+    const QByteArray record = ZylCellRecord::toByteArray(source);
+    ZylExtendedItem target;
+    target.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
+    ZylCellRecord::fromByteArray(record.left(record.size() - 6), target);
+    QCOMPARE(target.text(), QStringLiteral("text"));
+    QCOMPARE(target.data(ZylExtendedItem::Note4Role).toString(), QString());
+}
+
+void TestZylExtendedItem::commentMarker_data()
+{
+    QTest::addColumn<int>("noteRole");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("no note") << 0 << false;
+    QTest::newRow("first note") << int(ZylExtendedItem::Note1Role) << true;
+    QTest::newRow("fourth note only") << int(ZylExtendedItem::Note4Role) << true;
+}
+
+void TestZylExtendedItem::commentMarker()
+{
+    QFETCH(int, noteRole);
+    QFETCH(bool, marked);
+    QTableWidget table(1, 1);
+    auto *cell = new ZylExtendedItem;
+    if (noteRole)
+        cell->setData(noteRole, QStringLiteral("a note"));
+    table.setItem(0, 0, cell);
+
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 30, 20);
+    ZylPaintCommentMarker(&painter, option, table.model()->index(0, 0));
+    painter.end();
+
+    const QColor marker(QStringLiteral("#4680B3"));
+    QCOMPARE(image.pixelColor(28, 1) == marker, marked);
+    QCOMPARE(image.pixelColor(2, 15), QColor(Qt::white));
+}
+
+void TestZylExtendedItem::framedCellRightEdge_data()
+{
+    QTest::addColumn<int>("neighbourRole");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("neighbour without flags") << 0 << true;
+    QTest::newRow("neighbour with left border") << int(ZylExtendedItem::BorderLeftRole) << false;
+    QTest::newRow("framed neighbour") << int(ZylExtendedItem::BorderAllRole) << false;
+}
+
+// A framed cell draws its right edge again unless the neighbour draws it.
+void TestZylExtendedItem::framedCellRightEdge()
+{
+    QFETCH(int, neighbourRole);
+    QFETCH(bool, redrawn);
+    QTableWidget table(1, 2);
+    auto *framed = new ZylExtendedItem;
+    framed->setData(ZylExtendedItem::BorderAllRole, true);
+    framed->setData(ZylExtendedItem::BorderColorRole, QColor(Qt::red));
+    framed->setData(ZylExtendedItem::BorderWidthRole, 1.0f);
+    table.setItem(0, 0, framed);
+    auto *neighbour = new ZylExtendedItem;
+    if (neighbourRole)
+        neighbour->setData(neighbourRole, true);
+    table.setItem(0, 1, neighbour);
+
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(5, 5, 20, 15);
+    ZylPaintCellBorders(&painter, option, table.model()->index(0, 0), &table);
+    painter.end();
+
+    // The frame runs along x = 5 and x = 25; the extra right edge along right() = 24.
+    QVERIFY(image.pixelColor(5, 12) != QColor(Qt::white));
+    QCOMPARE(image.pixelColor(24, 12) != QColor(Qt::white), redrawn);
+}
+
+QTEST_MAIN(TestZylExtendedItem)
+#include "tst_zylextendeditem.moc"
