@@ -152,6 +152,11 @@ QVariantList ZylProjectController::getBddParamsConnections()
     return {hosts, ports, databases, users};
 }
 
+bool ZylProjectController::isLoginRequired()
+{
+    return ZylBddConnection::userMustLogIn();
+}
+
 void ZylProjectController::loadFichesRisquesSlot(int id)
 {
     emit project_fiche_risques_setted(id);

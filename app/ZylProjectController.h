@@ -37,6 +37,8 @@ public slots:
     bool connectBdd(const QString &database, const QString &hostName, int port, const QString &databaseName,
                     const QString &userName, const QString &password);
     QVariantList getBddParamsConnections();
+    // True after a switch when nobody is logged in to the new database yet.
+    bool isLoginRequired();
     void loadFichesRisquesSlot(int id);
     void loadFichesSecuSlot(int id);
     bool compute();

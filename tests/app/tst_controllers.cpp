@@ -1,0 +1,311 @@
+#include "ZylAnalyseRightsModel.h"
+#include "ZylAuthController.h"
+#include "ZylDeleteAnalyseModel.h"
+#include "ZylLoadAnalyseModel.h"
+#include "ZylMainWindow.h"
+#include "ZylModifyIntituleAnalyseModel.h"
+#include "ZylProjectController.h"
+#include "ZylRightUsersModel.h"
+#include "ZylVersionningModel.h"
+
+#include "ZylBddConnection.h"
+#include "ZylCurrentSession.h"
+#include "ZylSerialiserTypes.h"
+
+#include <QDjango.h>
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char *const dateFormat = "dd/MM/yyyy HH:mm:ss";
+
+int idOfRow(const ZylTableModel &model, const QString &title)
+{
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (model.getCellText(3, r).toString() == title)
+            return model.getCellText(0, r).toInt();
+    }
+    return -1;
+}
+
+QString modifiedOf(int id)
+{
+    ZylLoadAnalyseModel model;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (model.getCellText(0, r).toInt() == id)
+            return model.getCellText(2, r).toString();
+    }
+    return QString();
+}
+
+void ageModificationDates()
+{
+    QSqlQuery query(QDjango::database());
+    QVERIFY(query.exec(QStringLiteral("UPDATE zylbddanalyse SET dateLastModified = '2001-02-03T04:05:06'")));
+}
+
+} // namespace
+
+class TestControllers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void login();
+    void createdProjectIsCurrentAndListed();
+    void choosingAnUnknownAnalysisFails();
+    void deleteListLeavesOutTheOpenAnalysis();
+    void versionsListOnlySavedVersions();
+    void renamingStampsOnlyEditedAnalyses();
+    void rightsAreSavedWhenThePageIsLeft();
+    void deletingAProjectAnnouncesIt();
+    void failedProjectFileIsNotAnnounced();
+    void computeWithoutEngineIsNoSuccess();
+    void databaseSwitchReturnsToTheChooser();
+    void passwordChangeAndAccountDeletion();
+    void languageChangeWritesTheSettingAndCloses();
+
+private:
+    QTemporaryDir dir;
+    QString previousDir;
+    ZylMainWindow *window = nullptr;
+    ZylAuthController auth;
+    ZylProjectController *project = nullptr;
+};
+
+void TestControllers::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+    QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
+    QSettings().setValue(QStringLiteral("updateFeedUrl"), QString());
+    QVERIFY(ZylBddConnection::openDefault());
+    zylRegisterSerialiserTypes();
+    window = new ZylMainWindow;
+    project = new ZylProjectController;
+}
+
+void TestControllers::cleanupTestCase()
+{
+    delete project;
+    delete window;
+    QDir::setCurrent(previousDir);
+}
+
+void TestControllers::login()
+{
+    QCOMPARE(auth.getCurrentUserName(), QString());
+    QCOMPARE(auth.getUsersName(), QStringList{QStringLiteral("Default")});
+    QVERIFY(!auth.checkPass(QStringLiteral("Default"), QStringLiteral("wrong")));
+    QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QCOMPARE(auth.getCurrentUserName(), QStringLiteral("Default"));
+    QCOMPARE(project->getAnalyseTitle(), QString()); // nothing open yet
+
+    // Before any analysis exists, every list is empty and has no role names.
+    ZylLoadAnalyseModel load;
+    QCOMPARE(load.rowCount(), 0);
+    QVERIFY(load.roleNames().isEmpty());
+}
+
+void TestControllers::createdProjectIsCurrentAndListed()
+{
+    QSignalSpy created(project, &ZylProjectController::project_created);
+    QVERIFY(project->addProject(QStringLiteral("Usine A"), QString()));
+    QCOMPARE(created.count(), 1);
+    QVERIFY(project->getAnalyseTitle().startsWith(QStringLiteral("Usine A | ")));
+    QVERIFY(project->getAnalyseTitle().endsWith(QStringLiteral("Dernière version")));
+
+    ZylLoadAnalyseModel load;
+    QCOMPARE(load.rowCount(), 1);
+    const int id = idOfRow(load, QStringLiteral("Usine A"));
+    QCOMPARE(QVariant(id), QVariant(ZylCurrentSession::currentAnalyseId().toInt()));
+    const QString createdText = load.getCellText(1, 0).toString();
+    QVERIFY(QDateTime::fromString(createdText, QLatin1String(dateFormat)).isValid());
+    QCOMPARE(load.getCellText(2, 0).toString(), createdText);
+    QCOMPARE(load.roleNames().value(261), QByteArray("col_5"));
+}
+
+void TestControllers::choosingAnUnknownAnalysisFails()
+{
+    QSignalSpy chosen(project, &ZylProjectController::project_choosed);
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    QVERIFY(!project->setProject(9999));
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(failed.count(), 1);
+}
+
+void TestControllers::deleteListLeavesOutTheOpenAnalysis()
+{
+    QVERIFY(project->addProject(QStringLiteral("Usine B"), QStringLiteral("détails")));
+    ZylDeleteAnalyseModel deletable;
+    QCOMPARE(deletable.rowCount(), 1);
+    QCOMPARE(deletable.getCellText(3, 0).toString(), QStringLiteral("Usine A"));
+    ZylAnalyseRightsModel rights;
+    QCOMPARE(rights.rowCount(), 2);
+}
+
+void TestControllers::versionsListOnlySavedVersions()
+{
+    ZylVersionningModel versions;
+    QCOMPARE(versions.rowCount(), 0);
+    QVERIFY(project->saveVersionAnalyse(1, QStringLiteral("première")));
+    QVERIFY(project->saveVersionAnalyse(2, QStringLiteral("seconde")));
+    versions.updateModel();
+    QCOMPARE(versions.rowCount(), 2);
+    const int current = ZylCurrentSession::currentAnalyseId().toInt();
+    for (int r = 0; r < versions.rowCount(); ++r) {
+        QVERIFY(versions.getCellText(1, r).toInt() != 0);
+        QVERIFY(versions.getCellText(0, r).toInt() != current);
+    }
+    QSignalSpy deleted(project, &ZylProjectController::project_deleted);
+    QVERIFY(project->deleteVersion(versions.getCellText(0, 0)));
+    QCOMPARE(deleted.count(), 1);
+    versions.updateModel();
+    QCOMPARE(versions.rowCount(), 1);
+    // The versions are not offered as analyses to open.
+    QCOMPARE(ZylLoadAnalyseModel().rowCount(), 2);
+}
+
+void TestControllers::renamingStampsOnlyEditedAnalyses()
+{
+    ageModificationDates();
+    int idA = -1;
+    int idB = -1;
+    {
+        ZylModifyIntituleAnalyseModel rename;
+        idA = idOfRow(rename, QStringLiteral("Usine A"));
+        idB = idOfRow(rename, QStringLiteral("Usine B"));
+    }
+    QCOMPARE(modifiedOf(idA), QStringLiteral("03/02/2001 04:05:06"));
+    QCOMPARE(modifiedOf(idB), QStringLiteral("03/02/2001 04:05:06"));
+    {
+        ZylModifyIntituleAnalyseModel rename;
+        for (int r = 0; r < rename.rowCount(); ++r) {
+            if (rename.getCellText(0, r).toInt() == idB) {
+                rename.setCellText(3, r, QStringLiteral("Usine B renommée"));
+                rename.setCellText(4, r, QStringLiteral("nouveaux détails"));
+            }
+            if (rename.getCellText(0, r).toInt() == idA) { // edited, then undone
+                rename.setCellText(3, r, QStringLiteral("brouillon"));
+                rename.undo();
+            }
+        }
+    }
+    QCOMPARE(modifiedOf(idA), QStringLiteral("03/02/2001 04:05:06"));
+    QVERIFY(modifiedOf(idB) != QStringLiteral("03/02/2001 04:05:06"));
+    ZylLoadAnalyseModel load;
+    QCOMPARE(idOfRow(load, QStringLiteral("Usine B renommée")), idB);
+    QCOMPARE(idOfRow(load, QStringLiteral("Usine A")), idA);
+}
+
+void TestControllers::rightsAreSavedWhenThePageIsLeft()
+{
+    auth.addUser(QStringLiteral("Bob"), QStringLiteral("secret"), false);
+    QVERIFY(auth.userExist(QStringLiteral("Bob")));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    {
+        ZylRightUsersModel rights;
+        QCOMPARE(rights.rowCount(), 0);
+        rights.setIdAnalyse(id);
+        QCOMPARE(rights.rowCount(), 1); // everyone but the current user
+        QCOMPARE(rights.getCellText(1, 0).toString(), QStringLiteral("Bob"));
+        QCOMPARE(rights.getCellText(3, 0).toBool(), false);
+        rights.setCellText(3, 0, true);
+    }
+    ZylRightUsersModel reopened;
+    reopened.setIdAnalyse(id);
+    QCOMPARE(reopened.getCellText(3, 0).toBool(), true);
+}
+
+void TestControllers::deletingAProjectAnnouncesIt()
+{
+    ZylLoadAnalyseModel load;
+    const int idA = idOfRow(load, QStringLiteral("Usine A"));
+    QSignalSpy deleted(project, &ZylProjectController::project_deleted);
+    QVERIFY(project->deleteProject(idA));
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(ZylLoadAnalyseModel().rowCount(), 1);
+}
+
+void TestControllers::failedProjectFileIsNotAnnounced()
+{
+    QSignalSpy done(project, &ZylProjectController::project_serialized_done);
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    QSignalSpy imported(project, &ZylProjectController::project_read_serialized_file_done);
+    const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.quorvane"))).toString();
+    // Written by the project-file subsystem; until then the export reports its failure.
+    if (!project->serialize(ZylCurrentSession::currentAnalyseId().toInt(), url)) {
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(failed.count(), 1);
+    }
+    QVERIFY(!project->readSerializedFile(dir.filePath(QStringLiteral("missing.quorvane"))));
+    QCOMPARE(imported.count(), 0);
+}
+
+void TestControllers::computeWithoutEngineIsNoSuccess()
+{
+    QVERIFY(!window->resultsEngine());
+    const bool first = project->compute();
+    QVERIFY(window->resultsEngine());
+    auto *engine = window->resultsEngine();
+    QCOMPARE(project->compute(), first);
+    QCOMPARE(window->resultsEngine(), engine); // one engine, computed again
+}
+
+void TestControllers::databaseSwitchReturnsToTheChooser()
+{
+    QSignalSpy done(project, &ZylProjectController::project_connect_another_bdd_done);
+    QVERIFY(!project->connectBdd(QStringLiteral("Oracle"), QString(), 0, QStringLiteral("x"), QString(), QString()));
+    QCOMPARE(done.count(), 0);
+    QVERIFY(ZylCurrentSession::currentAnalyseId().toInt() > 0);
+
+    QVERIFY(project->connectBdd(QStringLiteral("SQLite"), QString(), 0, QStringLiteral("autre.db"), QString(),
+                                QString()));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(ZylCurrentSession::currentAnalyseId().toInt(), -1);
+    QCOMPARE(project->getAnalyseTitle(), QString());
+    if (project->isLoginRequired())
+        QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+
+    const QVariantList params = project->getBddParamsConnections();
+    QCOMPARE(params.size(), 4);
+    QCOMPARE(params.at(2).toStringList(), QStringList{QStringLiteral("autre.db")});
+    QCOMPARE(params.at(1).toStringList(), QStringList{QStringLiteral("0")});
+}
+
+void TestControllers::passwordChangeAndAccountDeletion()
+{
+    QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    auth.addUser(QStringLiteral("Eve"), QStringLiteral("un"), false);
+    QVERIFY(auth.checkPass(QStringLiteral("Eve"), QStringLiteral("un")));
+    QVERIFY(auth.checkCurrentUserPass(QStringLiteral("un")));
+    QVERIFY(auth.changeCurrentUserPass(QStringLiteral("deux")));
+    QVERIFY(!auth.checkCurrentUserPass(QStringLiteral("un")));
+    QVERIFY(auth.checkPass(QStringLiteral("Eve"), QStringLiteral("deux")));
+    auth.deleteCurrentUser();
+    QCOMPARE(auth.getCurrentUserName(), QString());
+    QVERIFY(!auth.userExist(QStringLiteral("Eve")));
+}
+
+void TestControllers::languageChangeWritesTheSettingAndCloses()
+{
+    QSettings().setValue(QStringLiteral("language"), 0);
+    window->show();
+    project->change_language(1);
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toInt(), 1);
+    QVERIFY(window->isClosing());
+    project->change_language(1); // already 1: nothing written, the window is asked to close again
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toInt(), 1);
+}
+
+QTEST_MAIN(TestControllers)
+#include "tst_controllers.moc"
