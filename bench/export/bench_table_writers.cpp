@@ -42,9 +42,10 @@ int writeOne(const QString &path)
     const qint64 ms = timer.elapsed();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-5s %7lld ms %7.1f MB peak %9lld bytes %s\n", qPrintable(QFileInfo(path).suffix()),
-                static_cast<long long>(ms), usage.ru_maxrss / 1024.0,
-                static_cast<long long>(QFileInfo(path).size()), ok ? "ok" : "FAILED");
+    const double mb = usage.ru_maxrss / 1024.0;
+    std::printf("%-5s %7lld ms (%.2f of goal) %7.1f MB peak (%.2f of goal) %9lld bytes %s\n",
+                qPrintable(QFileInfo(path).suffix()), static_cast<long long>(ms), ms / 2000.0, mb,
+                mb / 200.0, static_cast<long long>(QFileInfo(path).size()), ok ? "ok" : "FAILED");
     std::fflush(stdout);
     return ok ? 0 : 1;
 }
