@@ -1,0 +1,174 @@
+// Creating an analysis and saving a version of a large one, against the
+// same rows written with raw prepared statements in one transaction, on a
+// temporary SQLite file. Prints our time, the raw time and their ratio.
+
+#include <QDir>
+#include <QDjango.h>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddCartoManager.h"
+#include "ZylBddConnection.h"
+#include "ZylBddSchema.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCartoHeaderSize.h"
+#include "ZylCartoSpanRect.h"
+#include "ZylCurrentSession.h"
+
+namespace {
+struct TableRows
+{
+    QString table;
+    QStringList columns;
+    QVector<QVariantList> rows;
+};
+
+QString quoted(const QString &name)
+{
+    return QDjango::database().driver()->escapeIdentifier(name, QSqlDriver::FieldName);
+}
+
+// Every row that belongs to the analysis, table by table, read before timing.
+QVector<TableRows> rowsOf(int analyseId)
+{
+    QVector<TableRows> all;
+    QSqlDatabase db = QDjango::database();
+    for (const QString &table : ZylBddSchema::tableNames()) {
+        const QSqlRecord record = db.record(table);
+        QString where;
+        if (table == QLatin1String("zylbddanalyse"))
+            where = QStringLiteral("id = %1").arg(analyseId);
+        else if (record.contains(QStringLiteral("analyse_id")))
+            where = QStringLiteral("analyse_id = %1").arg(analyseId);
+        else if (record.contains(QStringLiteral("gestion_id")) || record.contains(QStringLiteral("danger_id"))
+                 || record.contains(QStringLiteral("systeme_id")))
+            where = QStringLiteral("1 = 1"); // a single analysis holds them all here
+        else
+            continue;
+        TableRows rows{table, {}, {}};
+        for (int i = 1; i < record.count(); ++i)
+            rows.columns.append(record.fieldName(i));
+        QStringList names;
+        for (const QString &column : rows.columns)
+            names.append(quoted(column));
+        QSqlQuery select(db);
+        select.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(names.join(','), table, where));
+        while (select.next()) {
+            QVariantList row;
+            for (int i = 0; i < rows.columns.size(); ++i)
+                row.append(select.value(i));
+            rows.rows.append(row);
+        }
+        all.append(rows);
+    }
+    return all;
+}
+
+// Writes the rows again with one prepared statement per table, in one transaction.
+qint64 rawInsert(const QVector<TableRows> &all)
+{
+    QSqlDatabase db = QDjango::database();
+    QElapsedTimer timer;
+    timer.start();
+    db.transaction();
+    for (const TableRows &rows : all) {
+        QStringList names, marks;
+        for (const QString &column : rows.columns) {
+            names.append(quoted(column));
+            marks.append(QStringLiteral("?"));
+        }
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(rows.table, names.join(','), marks.join(',')));
+        for (const QVariantList &row : rows.rows) {
+            for (int i = 0; i < row.size(); ++i)
+                insert.bindValue(i, row.at(i));
+            insert.exec();
+        }
+    }
+    db.rollback(); // keep the database as it was for the next case
+    return timer.nsecsElapsed();
+}
+
+void print(const char *name, qint64 ours, qint64 raw)
+{
+    std::printf("%-48s ours %9.1f ms   raw %9.1f ms   ratio %5.2f\n", name, ours / 1e6, raw / 1e6,
+                raw > 0 ? double(ours) / double(raw) : 0.0);
+}
+
+void fillLargeAnalyse()
+{
+    const int side = 100;
+    ZylBddCartoManager::CartoGrid grid(side);
+    QVector<ZylCartoHeaderSize> widths, heights;
+    QVector<ZylCartoSpanRect> spans;
+    for (int r = 0; r < side; ++r) {
+        grid[r].resize(side);
+        for (int c = 0; c < side; ++c) {
+            grid[r][c].setRow(r);
+            grid[r][c].setColumn(c);
+            grid[r][c].setValue(QString::number((r * c) % 3 ? 1 : 10));
+        }
+        widths.append(ZylCartoHeaderSize(60, 0, r));
+        heights.append(ZylCartoHeaderSize(0, 22, r));
+        if (r % 10 == 0)
+            spans.append(ZylCartoSpanRect(0, r, 1, r + 1));
+    }
+    ZylBddCartoManager::saveCarto(grid, widths, heights, spans);
+
+    // 5000 scenarios with their texts, written directly.
+    QSqlDatabase db = QDjango::database();
+    db.transaction();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO zylbddscenario (analyse_id, \"indexDanger\", \"indexSysteme\", "
+                                  "\"situationDanger\", \"causeContact\", \"evtRedoute\", \"causeAmorce\", \"trtExistant\", "
+                                  "\"actionMaitrise\", \"gestionsRisques\", consequences, position, gi, vi, p, e, gr, vr, "
+                                  "remarques, lpt, lpf, lph, lpm, lpe, height, \"assoCartoRow\", \"assoCartoColumn\", uuid) "
+                                  "VALUES (?, 'HS1', 'F1', 'situation', 'contact', 'redouté', 'amorce', 'traitement', "
+                                  "'maîtrise', 'gestion', '21 conséquence', ?, 2, 3, 1, 1, 1, 2, 'remarque', 1, 2, 3, 0, "
+                                  "1, 30, 5, 7, ?)"));
+    for (int i = 0; i < 5000; ++i) {
+        insert.bindValue(0, ZylCurrentSession::currentAnalyseId());
+        insert.bindValue(1, i);
+        insert.bindValue(2, QStringLiteral("{s-%1}").arg(i));
+        insert.exec();
+    }
+    db.commit();
+}
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    ZylBddConnection::openDefault();
+    ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
+    ZylCurrentSession::setCurrentUserId(user->pk());
+    delete user;
+
+    QElapsedTimer timer;
+    timer.start();
+    ZylBddAnalyseManager::createAnalyse(QStringLiteral("Banc"), QString());
+    const qint64 create = timer.nsecsElapsed();
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    print("create one analysis", create, rawInsert(rowsOf(id)));
+
+    fillLargeAnalyse();
+    const QVector<TableRows> large = rowsOf(id);
+    timer.restart();
+    const bool saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("banc"));
+    const qint64 version = timer.nsecsElapsed();
+    print("save a version (100x100 map, 5000 scenarios)", version, rawInsert(large));
+    if (!saved)
+        std::printf("version save FAILED\n");
+    std::printf("version under 1 s: %s\n", version < 1000000000LL ? "yes" : "no");
+    return 0;
+}
