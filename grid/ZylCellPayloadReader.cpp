@@ -4,39 +4,42 @@
 
 ZylCellPayloadReader::ZylCellPayloadReader(const QByteArray &payload)
     : m_payload(payload)
-    , m_payloadBuffer(&m_payload)
 {
-    m_payloadBuffer.open(QIODevice::ReadOnly);
-    m_in.setDevice(&m_payloadBuffer);
-    m_in.setVersion(ZylCellRecord::StreamVersion);
-    m_recordIn.setVersion(ZylCellRecord::StreamVersion);
-    m_in >> m_height >> m_width;
+    m_height = int(qint32(readU32()));
+    m_width = int(qint32(readU32()));
+}
+
+// Past the end a stream yields zero; so does this reader.
+quint32 ZylCellPayloadReader::readU32()
+{
+    if (m_payload.size() - m_position < 4) {
+        m_position = m_payload.size();
+        return 0;
+    }
+    const auto *b = reinterpret_cast<const uchar *>(m_payload.constData() + m_position);
+    m_position += 4;
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
 }
 
 bool ZylCellPayloadReader::readNext(QTableWidgetItem &item)
 {
-    QByteArray record;
-    m_in >> record;
-    if (record.isEmpty())
+    const quint32 length = readU32();
+    if (length == 0xFFFFFFFF || length == 0)
         return false;
-    m_recordBuffer.close();
-    m_recordBuffer.setData(record);
-    m_recordBuffer.open(QIODevice::ReadOnly);
-    m_recordIn.setDevice(&m_recordBuffer);
-    m_recordIn.resetStatus();
-    ZylCellRecord::read(m_recordIn, item);
+    if (quint32(m_payload.size() - m_position) < length) {
+        m_position = m_payload.size();
+        return false;
+    }
+    const char *begin = m_payload.constData() + m_position;
+    m_position += int(length);
+    if (!ZylCellRecord::parse(begin, begin + length, item))
+        ZylCellRecord::fromByteArray(QByteArray(begin, int(length)), item);
     return true;
 }
 
 void ZylCellPayloadReader::blockSize(const QByteArray &payload, int &height, int &width)
 {
-    height = width = 0;
-    if (payload.isEmpty())
-        return;
-    QDataStream in(payload);
-    in.setVersion(ZylCellRecord::StreamVersion);
-    qint32 h = 0, w = 0;
-    in >> h >> w;
-    height = h;
-    width = w;
+    ZylCellPayloadReader reader(payload.left(8));
+    height = reader.height();
+    width = reader.width();
 }

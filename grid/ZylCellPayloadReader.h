@@ -1,9 +1,7 @@
 #ifndef ZYLCELLPAYLOADREADER_H
 #define ZYLCELLPAYLOADREADER_H
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QDataStream>
 
 class QTableWidgetItem;
 
@@ -15,7 +13,7 @@ public:
 
     int height() const { return m_height; }
     int width() const { return m_width; }
-    bool atEnd() const { return m_in.atEnd(); }
+    bool atEnd() const { return m_position >= m_payload.size(); }
 
     // Reads the next record into item; false (item untouched) for an empty one.
     bool readNext(QTableWidgetItem &item);
@@ -24,15 +22,12 @@ public:
     static void blockSize(const QByteArray &payload, int &height, int &width);
 
 private:
-    Q_DISABLE_COPY(ZylCellPayloadReader)
+    quint32 readU32();
 
     QByteArray m_payload;
-    QBuffer m_payloadBuffer;
-    QDataStream m_in;
-    QBuffer m_recordBuffer;
-    QDataStream m_recordIn;
-    qint32 m_height = 0;
-    qint32 m_width = 0;
+    int m_position = 0;
+    int m_height = 0;
+    int m_width = 0;
 };
 
 #endif // ZYLCELLPAYLOADREADER_H

@@ -2,28 +2,36 @@
 
 #include "ZylCellRecord.h"
 
-ZylCellPayloadWriter::ZylCellPayloadWriter(int height, int width)
-    : m_payloadBuffer(&m_payload)
-    , m_recordBuffer(&m_record)
+namespace {
+
+void putU32(QByteArray &out, quint32 value)
 {
-    m_payloadBuffer.open(QIODevice::WriteOnly);
-    m_out.setDevice(&m_payloadBuffer);
-    m_out.setVersion(ZylCellRecord::StreamVersion);
-    m_recordBuffer.open(QIODevice::WriteOnly);
-    m_recordOut.setDevice(&m_recordBuffer);
-    m_recordOut.setVersion(ZylCellRecord::StreamVersion);
-    m_out << qint32(height) << qint32(width);
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+} // namespace
+
+ZylCellPayloadWriter::ZylCellPayloadWriter(int height, int width)
+{
+    m_payload.reserve(8 + qMax(0, height * width) * 128);
+    putU32(m_payload, quint32(qint32(height)));
+    putU32(m_payload, quint32(qint32(width)));
 }
 
 void ZylCellPayloadWriter::addCell(const QTableWidgetItem *item)
 {
     if (!item) {
-        m_out << quint32(0xFFFFFFFF);
+        putU32(m_payload, 0xFFFFFFFF);
         return;
     }
-    m_recordBuffer.seek(0);
-    ZylCellRecord::write(m_recordOut, *item);
-    const qint64 length = m_recordBuffer.pos();
-    m_out << quint32(length);
-    m_out.writeRawData(m_record.constData(), int(length));
+    const int lengthAt = m_payload.size();
+    putU32(m_payload, 0);
+    ZylCellRecord::append(m_payload, *item);
+    const quint32 length = quint32(m_payload.size() - lengthAt - 4);
+    char *field = m_payload.data() + lengthAt;
+    field[0] = char(length >> 24);
+    field[1] = char(length >> 16);
+    field[2] = char(length >> 8);
+    field[3] = char(length);
 }

@@ -1,9 +1,7 @@
 #ifndef ZYLCELLPAYLOADWRITER_H
 #define ZYLCELLPAYLOADWRITER_H
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QDataStream>
 
 class QTableWidgetItem;
 
@@ -18,15 +16,7 @@ public:
     QByteArray payload() const { return m_payload; }
 
 private:
-    Q_DISABLE_COPY(ZylCellPayloadWriter)
-
     QByteArray m_payload;
-    QBuffer m_payloadBuffer;
-    QDataStream m_out;
-    // One scratch buffer reused for every record keeps large copies fast.
-    QByteArray m_record;
-    QBuffer m_recordBuffer;
-    QDataStream m_recordOut;
 };
 
 #endif // ZYLCELLPAYLOADWRITER_H

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QTableWidgetItem>
 
+#include <cstring>
+
 namespace {
 
 const int flagRoles[] = {ZylExtendedItem::BorderLeftRole, ZylExtendedItem::BorderRightRole,
@@ -14,17 +16,6 @@ const int flagRoles[] = {ZylExtendedItem::BorderLeftRole, ZylExtendedItem::Borde
 
 const int noteRoles[] = {ZylExtendedItem::Note1Role, ZylExtendedItem::Note2Role,
                          ZylExtendedItem::Note3Role, ZylExtendedItem::Note4Role};
-
-// Reading the same font or brush for many cells keeps one shared copy instead
-// of one private copy per cell.
-template <typename T>
-const T &interned(const T &value)
-{
-    static T last;
-    if (!(last == value))
-        last = value;
-    return last;
-}
 
 } // namespace
 
@@ -63,8 +54,8 @@ void ZylCellRecord::read(QDataStream &in, QTableWidgetItem &item)
         in >> note;
 
     item.setData(Qt::TextAlignmentRole, int(alignment));
-    item.setData(Qt::ForegroundRole, interned(foreground));
-    item.setData(Qt::FontRole, interned(font));
+    item.setData(Qt::ForegroundRole, foreground);
+    item.setData(Qt::FontRole, font);
     item.setData(Qt::EditRole, editText);
     item.setData(Qt::DisplayRole, displayText);
     item.setData(ZylExtendedItem::BorderWidthRole, borderWidth);
@@ -89,4 +80,229 @@ void ZylCellRecord::fromByteArray(const QByteArray &record, QTableWidgetItem &it
     QDataStream in(record);
     in.setVersion(StreamVersion);
     read(in, item);
+}
+
+// ---------------------------------------------------------------- streamless form
+// Mirrors the data-stream encodings at the pinned version: big-endian integers,
+// doubles for floats, strings as a byte length (0xFFFFFFFF when null) and
+// UTF-16BE. Fonts, brushes and colours keep Qt's own encoding, cached because
+// the cells of a grid share a few of them.
+
+namespace {
+
+void putU32(QByteArray &out, quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+void putDouble(QByteArray &out, double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    putU32(out, quint32(bits >> 32));
+    putU32(out, quint32(bits));
+}
+
+void putString(QByteArray &out, const QString &text)
+{
+    if (text.isNull()) {
+        putU32(out, 0xFFFFFFFF);
+        return;
+    }
+    const int length = text.size();
+    putU32(out, quint32(length) * 2);
+    const int start = out.size();
+    out.resize(start + length * 2);
+    char *data = out.data() + start;
+    const ushort *units = text.utf16();
+    for (int i = 0; i < length; ++i) {
+        data[2 * i] = char(units[i] >> 8);
+        data[2 * i + 1] = char(units[i]);
+    }
+}
+
+template <typename T>
+QByteArray encoded(const T &value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(ZylCellRecord::StreamVersion);
+    out << value;
+    return bytes;
+}
+
+template <typename T>
+struct Encoding {
+    T value;
+    QByteArray bytes;
+    bool valid = false;
+};
+
+template <typename T>
+bool sameValue(const T &a, const T &b)
+{
+    return a == b;
+}
+
+// Equal fonts may still differ in what they write; a shared copy never does.
+bool sameValue(const QFont &a, const QFont &b)
+{
+    return a.isCopyOf(b);
+}
+
+template <typename T>
+void putCached(QByteArray &out, const T &value, Encoding<T> &cache)
+{
+    if (!cache.valid || !sameValue(value, cache.value)) {
+        cache.value = value;
+        cache.bytes = encoded(value);
+        cache.valid = true;
+    }
+    out.append(cache.bytes);
+}
+
+bool getU32(const char *&p, const char *end, quint32 &value)
+{
+    if (end - p < 4)
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(p);
+    value = (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+    p += 4;
+    return true;
+}
+
+bool getDouble(const char *&p, const char *end, double &value)
+{
+    quint32 high = 0;
+    quint32 low = 0;
+    if (!getU32(p, end, high) || !getU32(p, end, low))
+        return false;
+    const quint64 bits = (quint64(high) << 32) | low;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool getBool(const char *&p, const char *end, bool &value)
+{
+    if (p >= end)
+        return false;
+    value = *p != 0;
+    ++p;
+    return true;
+}
+
+bool getString(const char *&p, const char *end, QString &text)
+{
+    quint32 bytes = 0;
+    if (!getU32(p, end, bytes))
+        return false;
+    if (bytes == 0xFFFFFFFF) {
+        text = QString();
+        return true;
+    }
+    if ((bytes & 1) || quint32(end - p) < bytes)
+        return false;
+    if (bytes == 0) {
+        text = QStringLiteral("");
+        return true;
+    }
+    const int length = int(bytes / 2);
+    text.resize(length);
+    QChar *data = text.data();
+    const auto *b = reinterpret_cast<const uchar *>(p);
+    for (int i = 0; i < length; ++i)
+        data[i] = QChar(ushort((b[2 * i] << 8) | b[2 * i + 1]));
+    p += bytes;
+    return true;
+}
+
+// Reuses the last decoded value when the same bytes come again.
+template <typename T>
+bool getCached(const char *&p, const char *end, Encoding<T> &cache, T &value)
+{
+    const int available = int(end - p);
+    if (cache.valid && available >= cache.bytes.size()
+        && std::memcmp(p, cache.bytes.constData(), size_t(cache.bytes.size())) == 0) {
+        value = cache.value;
+        p += cache.bytes.size();
+        return true;
+    }
+    const QByteArray raw = QByteArray::fromRawData(p, available);
+    QDataStream in(raw);
+    in.setVersion(ZylCellRecord::StreamVersion);
+    T decoded;
+    in >> decoded;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const int used = int(in.device()->pos());
+    cache.value = decoded;
+    cache.bytes = QByteArray(p, used);
+    cache.valid = true;
+    value = decoded;
+    p += used;
+    return true;
+}
+
+} // namespace
+
+void ZylCellRecord::append(QByteArray &out, const QTableWidgetItem &item)
+{
+    static Encoding<QBrush> brushCache;
+    static Encoding<QFont> fontCache;
+    static Encoding<QColor> colorCache;
+
+    putU32(out, quint32(qint32(item.data(Qt::TextAlignmentRole).toInt())));
+    putCached(out, qvariant_cast<QBrush>(item.data(Qt::ForegroundRole)), brushCache);
+    putCached(out, qvariant_cast<QFont>(item.data(Qt::FontRole)), fontCache);
+    putString(out, item.data(Qt::EditRole).toString());
+    putString(out, item.data(Qt::DisplayRole).toString());
+    putDouble(out, double(item.data(ZylExtendedItem::BorderWidthRole).toFloat()));
+    for (int role : flagRoles)
+        out.append(item.data(role).toBool() ? '\1' : '\0');
+    putCached(out, qvariant_cast<QColor>(item.data(ZylExtendedItem::BorderColorRole)), colorCache);
+    for (int role : noteRoles)
+        putString(out, item.data(role).toString());
+}
+
+bool ZylCellRecord::parse(const char *begin, const char *end, QTableWidgetItem &item)
+{
+    static Encoding<QBrush> brushCache;
+    static Encoding<QFont> fontCache;
+    static Encoding<QColor> colorCache;
+
+    const char *p = begin;
+    quint32 alignment = 0;
+    QBrush foreground;
+    QFont font;
+    QString editText;
+    QString displayText;
+    double borderWidth = 0;
+    bool flags[6] = {};
+    QColor borderColor;
+    QString notes[4];
+
+    bool ok = getU32(p, end, alignment) && getCached(p, end, brushCache, foreground)
+              && getCached(p, end, fontCache, font) && getString(p, end, editText)
+              && getString(p, end, displayText) && getDouble(p, end, borderWidth);
+    for (bool &flag : flags)
+        ok = ok && getBool(p, end, flag);
+    ok = ok && getCached(p, end, colorCache, borderColor);
+    for (QString &note : notes)
+        ok = ok && getString(p, end, note);
+    if (!ok)
+        return false;
+
+    item.setData(Qt::TextAlignmentRole, int(qint32(alignment)));
+    item.setData(Qt::ForegroundRole, foreground);
+    item.setData(Qt::FontRole, font);
+    item.setData(Qt::EditRole, editText);
+    item.setData(Qt::DisplayRole, displayText);
+    item.setData(ZylExtendedItem::BorderWidthRole, float(borderWidth));
+    for (int i = 0; i < 6; ++i)
+        item.setData(flagRoles[i], flags[i]);
+    item.setData(ZylExtendedItem::BorderColorRole, borderColor);
+    for (int i = 0; i < 4; ++i)
+        item.setData(noteRoles[i], notes[i]);
+    return true;
 }

@@ -21,6 +21,12 @@ public:
     // One record written by a stream of its own.
     static QByteArray toByteArray(const QTableWidgetItem &item);
     static void fromByteArray(const QByteArray &record, QTableWidgetItem &item);
+
+    // Same bytes as write(), appended without a stream: large grids copy fast.
+    static void append(QByteArray &out, const QTableWidgetItem &item);
+    // Same result as read() over [begin, end); false when the record is cut
+    // short, for the caller to fall back on read().
+    static bool parse(const char *begin, const char *end, QTableWidgetItem &item);
 };
 
 #endif // ZYLCELLRECORD_H

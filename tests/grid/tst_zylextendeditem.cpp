@@ -22,6 +22,8 @@ private slots:
     void payloadBytes();
     void payloadReaderStopsAtEnd();
     void truncatedRecordGivesEmptyFields();
+    void fastFormMatchesStreams_data();
+    void fastFormMatchesStreams();
     void commentMarker_data();
     void commentMarker();
     void framedCellRightEdge_data();
@@ -218,6 +220,87 @@ void TestZylExtendedItem::truncatedRecordGivesEmptyFields()
     ZylCellRecord::fromByteArray(record.left(record.size() - 6), target);
     QCOMPARE(target.text(), QStringLiteral("text"));
     QCOMPARE(target.data(ZylExtendedItem::Note4Role).toString(), QString());
+
+    // The same record inside a payload reads the same way.
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << qint32(1) << qint32(1) << record.left(record.size() - 6);
+    ZylCellPayloadReader reader(payload);
+    ZylExtendedItem fromPayload;
+    fromPayload.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
+    QVERIFY(reader.readNext(fromPayload));
+    QCOMPARE(ZylCellRecord::toByteArray(fromPayload), ZylCellRecord::toByteArray(target));
+}
+
+void TestZylExtendedItem::fastFormMatchesStreams_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::newRow("default") << 0;
+    QTest::newRow("empty but not null text") << 1;
+    QTest::newRow("wide characters and notes") << 2;
+    QTest::newRow("gradient brush and other font") << 3;
+    QTest::newRow("alternating fonts") << 4;
+}
+
+// The payload writer and reader skip the data streams for speed: their bytes
+// and results must be those of the streams, whatever the cell holds.
+void TestZylExtendedItem::fastFormMatchesStreams()
+{
+    QFETCH(int, variant);
+    QList<ZylExtendedItem *> cells;
+    for (int i = 0; i < 3; ++i)
+        cells << new ZylExtendedItem(QStringLiteral("cell %1").arg(i));
+    QFont serif(QStringLiteral("Serif"), 14);
+    serif.setItalic(true);
+    switch (variant) {
+    case 1:
+        cells[1]->setText(QStringLiteral(""));
+        cells[2]->setData(ZylExtendedItem::Note2Role, QStringLiteral(""));
+        break;
+    case 2:
+        cells[0]->setText(QStringLiteral("é € 中 \U0001F600"));
+        cells[1]->setData(ZylExtendedItem::Note4Role, QStringLiteral("note ; ü"));
+        cells[1]->setData(ZylExtendedItem::BorderColorRole, QColor(1, 2, 3, 4));
+        break;
+    case 3: {
+        QLinearGradient gradient(0, 0, 10, 10);
+        gradient.setColorAt(0, Qt::red);
+        gradient.setColorAt(1, Qt::blue);
+        cells[0]->setForeground(QBrush(gradient));
+        cells[1]->setFont(serif);
+        cells[2]->setData(ZylExtendedItem::BorderWidthRole, 1.25f);
+        break;
+    }
+    default:
+        cells[0]->setFont(serif);
+        cells[2]->setFont(serif);
+        break;
+    }
+
+    QByteArray streamed;
+    QDataStream out(&streamed, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << qint32(1) << qint32(3);
+    ZylCellPayloadWriter writer(1, 3);
+    for (ZylExtendedItem *cell : cells) {
+        out << ZylCellRecord::toByteArray(*cell);
+        writer.addCell(cell);
+    }
+    QCOMPARE(writer.payload(), streamed);
+
+    ZylCellPayloadReader reader(streamed);
+    for (ZylExtendedItem *cell : cells) {
+        ZylExtendedItem fast;
+        QVERIFY(reader.readNext(fast));
+        ZylExtendedItem slow;
+        ZylCellRecord::fromByteArray(ZylCellRecord::toByteArray(*cell), slow);
+        QCOMPARE(ZylCellRecord::toByteArray(fast), ZylCellRecord::toByteArray(slow));
+        QCOMPARE(fast.text().isNull(), slow.text().isNull());
+        QCOMPARE(fast.font(), cell->font());
+        QCOMPARE(fast.foreground(), cell->foreground());
+    }
+    qDeleteAll(cells);
 }
 
 void TestZylExtendedItem::commentMarker_data()

@@ -1,0 +1,82 @@
+// Times the largest grid a page allows (1000 x 150): populating it, selecting
+// all and copying, pasting it back, one undo and one redo of that paste, and
+// one repaint of the visible area. Run with QT_QPA_PLATFORM=offscreen.
+
+#include "ZylBaseTableWidget.h"
+#include "ZylSpreadSheet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class BenchPage : public ZylSpreadSheet
+{
+public:
+    BenchPage()
+    {
+        undoStack = new QUndoStack(this);
+        table = new ZylBaseTableWidget(this);
+        mainLayout = new QVBoxLayout(this);
+        title = QStringLiteral("Banc d'essai");
+        createActions();
+        createMenus();
+        createToolBar();
+        mainLayout->addWidget(table);
+        connectTable();
+    }
+    ZylBaseTableWidget *grid() const { return table; }
+};
+
+double timeIt(const char *step, double goal, const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("%-28s %9.1f ms   goal %5.0f ms   ratio %5.2f\n", step, ms, goal, ms / goal);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int rows = 1000;
+    const int columns = 150;
+    BenchPage page;
+    page.resize(1600, 900);
+    page.show();
+    QApplication::processEvents();
+    ZylBaseTableWidget *grid = page.grid();
+
+    std::printf("grid %d x %d (%d cells)\n", rows, columns, rows * columns);
+    timeIt("populate", 200, [&] {
+        page.createEmptyTable(rows, columns);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                grid->item(r, c)->setText(QStringLiteral("R%1C%2").arg(r).arg(c));
+    });
+    QApplication::processEvents();
+    timeIt("select all and copy", 200, [&] {
+        grid->selectAll();
+        page.copy();
+    });
+    timeIt("paste back", 200, [&] {
+        grid->setCurrentCell(0, 0);
+        grid->selectAll();
+        page.paste();
+    });
+    timeIt("undo of the paste", 200, [&] { page.getUndoStack()->undo(); });
+    timeIt("redo of the paste", 200, [&] { page.getUndoStack()->redo(); });
+    QApplication::processEvents();
+    timeIt("repaint of the visible area", 16, [&] { grid->viewport()->repaint(); });
+    return 0;
+}
