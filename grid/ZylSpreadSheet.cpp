@@ -81,12 +81,22 @@ void ZylSpreadSheet::createActions()
     exportCsvAction = makeAction(tr("CSV"));
     connect(exportCsvAction, &QAction::triggered, this, &ZylSpreadSheet::exportToCsv);
 
-    undoAction = undoStack->createUndoAction(this, QString());
-    undoAction->setText(tr("Annuler"));
-    undoAction->setShortcut(QKeySequence(tr("Ctrl+Z")));
-    redoAction = undoStack->createRedoAction(this, QString());
-    redoAction->setText(tr("Rétablir"));
-    redoAction->setShortcut(QKeySequence(tr("Ctrl+Y")));
+    // The stack's own actions would prefix its English "Undo"/"Redo"; these
+    // show the next command's own (French) text instead.
+    undoAction = makeAction(tr("Annuler"), tr("Ctrl+Z"));
+    undoAction->setEnabled(undoStack->canUndo());
+    connect(undoAction, &QAction::triggered, undoStack, &QUndoStack::undo);
+    connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(undoStack, &QUndoStack::undoTextChanged, undoAction, [this](const QString &text) {
+        undoAction->setText(text.isEmpty() ? tr("Annuler") : text);
+    });
+    redoAction = makeAction(tr("Rétablir"), tr("Ctrl+Y"));
+    redoAction->setEnabled(undoStack->canRedo());
+    connect(redoAction, &QAction::triggered, undoStack, &QUndoStack::redo);
+    connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    connect(undoStack, &QUndoStack::redoTextChanged, redoAction, [this](const QString &text) {
+        redoAction->setText(text.isEmpty() ? tr("Rétablir") : text);
+    });
 
     copyAction = makeAction(tr("&Copier"), tr("Ctrl+C"));
     connect(copyAction, &QAction::triggered, this, &ZylSpreadSheet::copy);

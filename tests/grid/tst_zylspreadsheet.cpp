@@ -165,7 +165,12 @@ void TestZylSpreadSheet::actions()
     table()->item(0, 0)->setSelected(true);
     m_page->alignCenter();
     QVERIFY(m_page->action("undo")->isEnabled());
+    QCOMPARE(m_page->action("undo")->text(), QStringLiteral("Alignement"));
     QVERIFY(!m_page->action("redo")->isEnabled());
+    m_page->action("undo")->trigger();
+    QCOMPARE(m_page->action("undo")->text(), QStringLiteral("Annuler"));
+    QCOMPARE(m_page->action("redo")->text(), QStringLiteral("Alignement"));
+    QVERIFY(m_page->action("redo")->isEnabled());
 }
 
 void TestZylSpreadSheet::enablingBySelection()
