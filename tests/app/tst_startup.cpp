@@ -1,0 +1,167 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs the program itself under the offscreen platform and closes it the way
+// the system does, with SIGTERM.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bareProgramReportsTheMissingStyleSheet();
+    void programClosesCleanlyOnTermination();
+    void englishWithoutTranslationFileStillStarts();
+    void unusableDatabaseIsReported_data();
+    void unusableDatabaseIsReported();
+    void databaseHeldByAnotherInstanceIsReported();
+
+private:
+    struct Run
+    {
+        int exitCode = -1;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    QProcess *start(const QString &program, const QString &workDir, const QString &settings = QString());
+    bool waitForFirstFrame(QProcess *process);
+    Run stop(QProcess *process);
+
+    QHash<QProcess *, QByteArray> errors; // standard error read so far
+};
+
+QProcess *TestStartup::start(const QString &program, const QString &workDir, const QString &settings)
+{
+    const QString config = workDir + QStringLiteral("/config");
+    QDir().mkpath(config + QStringLiteral("/Zylandis"));
+    QFile conf(config + QStringLiteral("/Zylandis/QUORVANE VNX.conf"));
+    if (conf.open(QIODevice::WriteOnly))
+        conf.write(("[General]\nupdateFeedUrl=\n" + settings).toUtf8());
+    conf.close();
+
+    auto *process = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("QUORVANE_TRACE_FIRST_FRAME"), QStringLiteral("1"));
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(workDir);
+    process->start(program, QStringList());
+    return process;
+}
+
+bool TestStartup::waitForFirstFrame(QProcess *process)
+{
+    QByteArray &err = errors[process];
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        process->waitForReadyRead(200);
+        err += process->readAllStandardError();
+        if (err.contains("first-frame"))
+            return true;
+        if (process->state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+TestStartup::Run TestStartup::stop(QProcess *process)
+{
+    process->terminate(); // SIGTERM
+    Run run;
+    if (!process->waitForFinished(20000)) {
+        process->kill();
+        process->waitForFinished();
+        return run;
+    }
+    run.exitCode = process->exitCode();
+    run.status = process->exitStatus();
+    run.out = process->readAllStandardOutput();
+    run.err = errors.value(process) + process->readAllStandardError();
+    return run;
+}
+
+void TestStartup::bareProgramReportsTheMissingStyleSheet()
+{
+    QTemporaryDir dir;
+    QProcess *process = start(QStringLiteral(QUORVANE_BARE), dir.path());
+    process->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(process));
+    const Run run = stop(process);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("stylesheet pas trouvée ouain ouain oauin \n"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("quorvane_bdd.db"))));
+}
+
+void TestStartup::programClosesCleanlyOnTermination()
+{
+    QTemporaryDir dir;
+    QProcess *process = start(QStringLiteral(QUORVANE_PROGRAM), dir.path());
+    process->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(process));
+    const Run run = stop(process);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.err.contains("ne peut pas être utilisée"), run.err.constData());
+}
+
+void TestStartup::englishWithoutTranslationFileStillStarts()
+{
+    QTemporaryDir dir;
+    QProcess *process = start(QStringLiteral(QUORVANE_BARE), dir.path(), QStringLiteral("language=1\n"));
+    process->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(process));
+    const Run run = stop(process);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.status, QProcess::NormalExit);
+}
+
+void TestStartup::unusableDatabaseIsReported_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("not a database") << QByteArray(4096, 'x');
+    QTest::newRow("truncated header") << QByteArray("SQLite format 3");
+}
+
+void TestStartup::unusableDatabaseIsReported()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    QFile db(dir.filePath(QStringLiteral("quorvane_bdd.db")));
+    QVERIFY(db.open(QIODevice::WriteOnly));
+    db.write(contents);
+    db.close();
+    QProcess *process = start(QStringLiteral(QUORVANE_BARE), dir.path());
+    process->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(process));
+    const Run run = stop(process);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("ne peut pas être utilisée")), run.err.constData());
+}
+
+void TestStartup::databaseHeldByAnotherInstanceIsReported()
+{
+    QTemporaryDir dir;
+    QProcess *first = start(QStringLiteral(QUORVANE_BARE), dir.path());
+    first->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(first));
+    QProcess *second = start(QStringLiteral(QUORVANE_BARE), dir.path());
+    second->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(second));
+    const Run secondRun = stop(second);
+    const Run firstRun = stop(first);
+    QCOMPARE(firstRun.exitCode, 0);
+    QCOMPARE(secondRun.exitCode, 0);
+    QVERIFY2(!QString::fromUtf8(firstRun.err).contains(QStringLiteral("ne peut pas être utilisée")),
+             firstRun.err.constData());
+    QVERIFY2(QString::fromUtf8(secondRun.err).contains(QStringLiteral("ne peut pas être utilisée")),
+             secondRun.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
