@@ -16,7 +16,37 @@ private slots:
     void sharesTheTableModel();
     void sizeHelpers();
     void baseHooksWarnAndKeepSize();
+    void bandStaysOverScrollingTable();
 };
+
+namespace {
+
+// A band over the first two rows, built on the hooks as the pages build theirs.
+class TopBand : public ZylFrozenTable
+{
+public:
+    using ZylFrozenTable::ZylFrozenTable;
+    void updateFrozenTableGeometry() override
+    {
+        QTableView *source = sourceView();
+        setGeometry(source->verticalHeader()->width() + source->frameWidth(),
+                    source->horizontalHeader()->height() + source->frameWidth(), source->viewport()->width(),
+                    rowsHeight(0, 2));
+    }
+    void updateSectionWidth(int logicalIndex, int, int newSize) override
+    {
+        setColumnWidth(logicalIndex, newSize);
+        updateFrozenTableGeometry();
+    }
+    void updateSectionHeight(int logicalIndex, int, int newSize) override
+    {
+        setRowHeight(logicalIndex, newSize);
+        updateFrozenTableGeometry();
+    }
+};
+
+} // namespace
+
 
 void TestZylFrozenTable::settings()
 {
@@ -88,6 +118,35 @@ void TestZylFrozenTable::baseHooksWarnAndKeepSize()
     pane.updateFrozenTableGeometry();
     QCOMPARE(pane.columnWidth(0), 40);
     QCOMPARE(pane.geometry(), geometry);
+}
+
+void TestZylFrozenTable::bandStaysOverScrollingTable()
+{
+    QTableWidget table(300, 4);
+    for (int r = 0; r < 300; ++r)
+        table.setItem(r, 0, new ZylExtendedItem(QString::number(r)));
+    table.resize(400, 300);
+    TopBand band(&table);
+    band.setSourceView(&table);
+    band.horizontalHeader()->hide();
+    band.verticalHeader()->hide();
+    connect(table.horizontalHeader(), &QHeaderView::sectionResized, &band, &ZylFrozenTable::updateSectionWidth);
+    connect(table.verticalHeader(), &QHeaderView::sectionResized, &band, &ZylFrozenTable::updateSectionHeight);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    band.updateFrozenTableGeometry();
+    const QRect placed = band.geometry();
+
+    table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+    QVERIFY(table.rowAt(0) > 100);
+    QCOMPARE(band.geometry(), placed);
+    QCOMPARE(band.rowAt(0), 0);
+    QCOMPARE(band.indexAt(QPoint(5, 5)).data().toString(), QStringLiteral("0"));
+
+    table.setRowHeight(1, 50);
+    QCOMPARE(band.geometry().height(), table.rowHeight(0) + 50);
+    table.setColumnWidth(2, 120);
+    QCOMPARE(band.columnWidth(2), 120);
 }
 
 QTEST_MAIN(TestZylFrozenTable)
