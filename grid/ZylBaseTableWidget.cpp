@@ -180,18 +180,23 @@ bool ZylBaseTableWidget::pasteCells(const QByteArray &payload, int row, int colu
     if (row + height > rowCount() || column + width > columnCount())
         return false;
 
-    // One repaint for the whole block rather than one per cell.
-    const bool updates = viewport()->updatesEnabled();
-    viewport()->setUpdatesEnabled(false);
+    // One change notification for the whole block rather than one per cell;
+    // every view of the model (panes included) repaints it once.
+    // (A sorting table moves items as they come: it keeps the per-cell signals.)
+    QAbstractItemModel *cells = model();
+    const bool blocked = cells->blockSignals(!isSortingEnabled());
+    int lastRow = row - 1;
     for (int j = 0; j < height && !reader.atEnd(); ++j) {
         for (int i = 0; i < width && !reader.atEnd(); ++i) {
             auto *cell = new ZylExtendedItem;
             reader.readNext(*cell);
             setItem(row + j, column + i, cell);
+            lastRow = row + j;
         }
     }
-    viewport()->setUpdatesEnabled(updates);
-    viewport()->update();
+    cells->blockSignals(blocked);
+    if (lastRow >= row && width > 0)
+        emit cells->dataChanged(cells->index(row, column), cells->index(lastRow, column + width - 1));
     return true;
 }
 

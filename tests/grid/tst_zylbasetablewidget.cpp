@@ -87,7 +87,12 @@ void TestZylBaseTableWidget::cellPasteRoundTrip()
 
     QMimeData data;
     data.setData(QStringLiteral("cell"), table.rangeToByteArray(QRect(0, 0, 2, 1)));
+    // Views sharing the model (frozen panes) hear of the whole block at once.
+    QSignalSpy changed(table.model(), &QAbstractItemModel::dataChanged);
     QVERIFY(table.pasteMimeData(&data, 3, 2));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), table.model()->index(3, 2));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), table.model()->index(3, 3));
     QCOMPARE(table.cellToByteArray(3, 2), table.cellToByteArray(0, 0));
     QCOMPARE(table.item(3, 3)->text(), QString());
 
