@@ -96,6 +96,14 @@ quorvane_stop_servers() {
     quorvane_as postgres "$quorvane_pg_ctl" -D "$quorvane_pg_data" -m immediate stop >/dev/null 2>&1 || true
   fi
   if [ -n "$quorvane_my_pid" ]; then
+    # runuser does not pass signals on: stop the server by its own pid.
+    local pidfile="$quorvane_servers_dir/my/pid" pid
+    pid="$(cat "$pidfile" 2>/dev/null || true)"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 60); do
+      kill -0 "$quorvane_my_pid" 2>/dev/null || break
+      sleep 0.5
+    done
     kill "$quorvane_my_pid" 2>/dev/null || true
     wait "$quorvane_my_pid" 2>/dev/null || true
   fi
