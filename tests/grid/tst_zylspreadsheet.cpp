@@ -1,3 +1,4 @@
+#include "FrenchQLineEdit.h"
 #include "GridState.h"
 #include "RowsColsWidget.h"
 #include "ZylBaseTableWidget.h"
@@ -112,6 +113,7 @@ private slots:
     void newTableWindow();
     void newTableWithColumnsFixed();
     void editThroughDelegate();
+    void editThroughTheView();
     void clipboardRoundTrips();
     void pasteFromSpreadsheetProgram();
     void rowsAndColumns();
@@ -321,6 +323,24 @@ void TestZylSpreadSheet::editThroughDelegate()
     QCOMPARE(table()->currentRow(), 4);
     m_page->action("redo")->trigger();
     QCOMPARE(table()->item(4, 2)->text(), QStringLiteral("2"));
+}
+
+void TestZylSpreadSheet::editThroughTheView()
+{
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    const QModelIndex index = table()->model()->index(3, 1);
+    table()->setCurrentIndex(index);
+    table()->edit(index);
+    auto *editor = table()->viewport()->findChild<FrenchQLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("typed"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits the editor once back in the event loop.
+    QTRY_COMPARE(table()->item(3, 1)->text(), QStringLiteral("typed"));
+    QCOMPARE(stack()->count(), 1);
+    stack()->undo();
+    QCOMPARE(table()->item(3, 1)->text(), QString());
 }
 
 void TestZylSpreadSheet::clipboardRoundTrips()
