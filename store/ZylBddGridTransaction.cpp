@@ -12,9 +12,26 @@ static bool execute(const QString &sql)
     return query.exec(sql);
 }
 
+// Whether the caller already holds a transaction of its own. SQLite refuses
+// a second BEGIN, but PostgreSQL and MySQL accept one (MySQL even commits the
+// open transaction), so ask them.
+static bool callerTransaction()
+{
+    const QString driver = ZylBddSql::database().driverName();
+    QString sql;
+    if (driver == QLatin1String("QPSQL"))
+        sql = QStringLiteral("SELECT now() <> statement_timestamp()");
+    else if (driver == QLatin1String("QMYSQL"))
+        sql = QStringLiteral("SELECT @@in_transaction");
+    else
+        return false;
+    QSqlQuery query(ZylBddSql::database());
+    return query.exec(sql) && query.next() && query.value(0).toBool();
+}
+
 ZylBddGridTransaction::ZylBddGridTransaction()
 {
-    if (s_depth == 0 && ZylBddSql::database().transaction()) {
+    if (s_depth == 0 && !callerTransaction() && ZylBddSql::database().transaction()) {
         m_mode = Own;
     } else {
         // The caller (or an outer save) already holds a transaction.

@@ -109,6 +109,11 @@ ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse)
     ZylGrid grid;
     if (idAnalyse < 0)
         return grid;
+    // Read once per load, so the derived columns follow the current scales;
+    // read first, as PostgreSQL drops the rows of a streaming query when
+    // another statement runs.
+    const QHash<int, QStringList> lines = gravityLines(idAnalyse);
+    const QVector<QVector<int>> matrix = acceptabilite(idAnalyse);
     QStringList fields = {kId};
     fields << storedFields();
     bool ok = false;
@@ -116,10 +121,6 @@ ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse)
                                         {idAnalyse}, &ok);
     if (!ok)
         return grid;
-
-    // Read once per load, so the derived columns follow the current scales.
-    const QHash<int, QStringList> lines = gravityLines(idAnalyse);
-    const QVector<QVector<int>> matrix = acceptabilite(idAnalyse);
     const QVector<int> columns = storedColumns();
     while (query.next()) {
         const int row = grid.size();

@@ -1,34 +1,37 @@
 #ifndef STOREFIXTURE_H
 #define STOREFIXTURE_H
 
+#include "ZylStoreTestDatabase.h"
+
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 
-// A fresh SQLite database in a temporary folder with every table, and
-// helpers to create analyses with their default contents.
+// A fresh store (SQLite, or PostgreSQL with QUORVANE_STORE_DB=postgres) with
+// the user "Default" logged in, and helpers to create analyses and read rows.
 class StoreFixture
 {
 public:
-    StoreFixture();
-    ~StoreFixture();
-
-    bool isOpen() const { return m_open; }
-    QString path() const;
+    bool isOpen() const { return m_db.isOk(); }
+    QString error() const { return m_db.error(); }
 
     // Creates an analysis with its defaults and makes it current; returns its id.
     int createAnalyse(const QString &title = QStringLiteral("Analyse"));
     void setCurrent(int idAnalyse);
+    // Puts the modification date of an analysis far back, so a stamp shows.
+    static void age(int idAnalyse);
+    static QDateTime modified(int idAnalyse);
 
-    // Raw access for checks.
+    static QString q(const QString &name) { return ZylStoreTestDatabase::q(name); }
     static QVariant scalar(const QString &sql, const QVariantList &values = QVariantList());
-    static int count(const QString &table, int idAnalyse);
+    // One column of the row of a table by id.
+    static QVariant value(const QString &table, const QString &column, int id);
+    // Rows of a table, all of them or those of one analysis.
+    static int count(const QString &table, int idAnalyse = -1);
+    // A scenario of the analysis with the given fields; returns its id.
     static int scenario(int idAnalyse, const QVariantMap &fields, int position = 0);
 
 private:
-    QTemporaryDir m_dir;
-    QString m_connection;
-    bool m_open = false;
+    ZylStoreTestDatabase m_db;
 };
 
 #endif

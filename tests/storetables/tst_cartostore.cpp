@@ -5,6 +5,16 @@
 
 #include <QtTest>
 
+namespace {
+
+bool renameTable(const QString &from, const QString &to)
+{
+    QSqlQuery query(ZylBddSql::database());
+    return query.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(StoreFixture::q(from), StoreFixture::q(to)));
+}
+
+} // namespace
+
 class TestCartoStore : public QObject
 {
     Q_OBJECT
@@ -23,7 +33,7 @@ private slots:
 void TestCartoStore::defaultMapLoads()
 {
     StoreFixture db;
-    QVERIFY(db.isOpen());
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
     db.createAnalyse();
 
     const auto cells = ZylBddCartoManager::getCartoCells();
@@ -120,10 +130,12 @@ void TestCartoStore::roundTripKeepsEveryColumn()
     QCOMPARE(read.borderWidth(), 0.1f);
     QCOMPARE(read.remarque(), QStringLiteral("d"));
     QCOMPARE(read.situationRisque(), QStringLiteral("c"));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT borderWidth FROM zylbddcartocell WHERE \"row\" = 4 AND "
-                                                 "\"column\" = 6"))
-                 .toDouble(),
-             double(0.1f));
+    using F = StoreFixture;
+    const QVariant width = F::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 = ?")
+                                         .arg(F::q("borderWidth"), F::q("zylbddcartocell"), F::q("analyse_id"),
+                                              F::q("row"), F::q("column")),
+                                     {id, 4, 6});
+    QCOMPARE(float(width.toDouble()), 0.1f);
     QCOMPARE(ZylBddCartoManager::getCartoHheaders().at(2).width(), 250);
     QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 1);
     QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), id), 195);
@@ -133,13 +145,10 @@ void TestCartoStore::emptySaveClearsAndStamps()
 {
     StoreFixture db;
     const int id = db.createAnalyse();
-    const QDateTime before = StoreFixture::scalar(QStringLiteral("SELECT dateLastModified FROM zylbddanalyse WHERE id = ?"),
-                                                  {id}).toDateTime();
+    StoreFixture::age(id);
     QVERIFY(ZylBddCartoManager::saveCartoCells({}));
     QCOMPARE(ZylBddCartoManager::getCartoCells().size(), 0);
-    const QDateTime after = StoreFixture::scalar(QStringLiteral("SELECT dateLastModified FROM zylbddanalyse WHERE id = ?"),
-                                                 {id}).toDateTime();
-    QVERIFY(after > before);
+    QCOMPARE(StoreFixture::modified(id).date(), QDate::currentDate());
     // Sizes and spans are not part of a cell save.
     QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 9);
 }
@@ -166,9 +175,9 @@ void TestCartoStore::failedSaveKeepsOldMap()
     const auto cells = ZylBddCartoManager::getCartoCells();
     auto changed = cells;
     changed[3][3].setValue(QStringLiteral("2"));
-    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE zylbddcartospan RENAME TO spans_away"), {}));
+    QVERIFY(renameTable("zylbddcartospan", "spans_away"));
     QVERIFY(!ZylBddCartoManager::saveCarto(changed, ZylBddCartoManager::getCartoHheaders(), {}, {{0, 0, 1, 1}}));
-    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE spans_away RENAME TO zylbddcartospan"), {}));
+    QVERIFY(renameTable("spans_away", "zylbddcartospan"));
     QCOMPARE(ZylBddCartoManager::getCartoCells(id).at(3).at(3).value().toString(), QString());
     QCOMPARE(ZylBddCartoManager::getCartoVheaders().size(), 15);
     QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 9);
@@ -176,9 +185,9 @@ void TestCartoStore::failedSaveKeepsOldMap()
     // Inside a transaction of the caller the failed save is undone on its own.
     QVERIFY(ZylBddSql::database().transaction());
     QVERIFY(ZylBddCartoManager::saveCartoSpans({{1, 1, 2, 2}}));
-    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE zylbddcartovheader RENAME TO rows_away"), {}));
+    QVERIFY(renameTable("zylbddcartovheader", "rows_away"));
     QVERIFY(!ZylBddCartoManager::saveCartoVheaders({}));
-    QVERIFY(ZylBddSql::run(QStringLiteral("ALTER TABLE rows_away RENAME TO zylbddcartovheader"), {}));
+    QVERIFY(renameTable("rows_away", "zylbddcartovheader"));
     QVERIFY(ZylBddSql::database().commit());
     QCOMPARE(ZylBddCartoManager::getCartoSpans().size(), 1);
     QCOMPARE(ZylBddCartoManager::getCartoVheaders().size(), 15);

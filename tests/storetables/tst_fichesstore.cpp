@@ -35,11 +35,20 @@ QStringList names(const ZylGrid &grid)
 
 } // namespace
 
+static ZylGridRow findRow(const ZylGrid &grid, int id)
+{
+    for (const ZylGridRow &row : grid)
+        if (row.at(0).value().toInt() == id)
+            return row;
+    return ZylGridRow();
+}
+
 class TestFichesStore : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void newAnalysisHasOneEntryEach();
     void insertThenUpdateSameRow();
     void orderFollowsPosition();
     void updateKeepsWeightAndUuid();
@@ -49,42 +58,58 @@ private slots:
     void noCurrentAnalysis();
 };
 
+void TestFichesStore::newAnalysisHasOneEntryEach()
+{
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int id = db.createAnalyse();
+    QCOMPARE(names(ZylBddFichesManager::getGestionFichesReducRisque()), QStringList({"A remplir"}));
+    QCOMPARE(names(ZylBddFichesManager::getGestionFichesParamSecu(id)), QStringList({"A remplir"}));
+    QCOMPARE(ZylBddFichesManager::getGestionFichesReducRisque().at(0).size(), 12);
+    QCOMPARE(ZylBddFichesManager::getGestionFichesParamSecu().at(0).size(), 9);
+}
+
 // Saving a new row gives it its id, so a second save of the same row updates it.
 void TestFichesStore::insertThenUpdateSameRow()
 {
     StoreFixture db;
     const int id = db.createAnalyse();
     ZylGridRow row = reducRow(QVariant(), QStringLiteral("first"));
-    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 0));
+    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 1));
     const int entry = row.at(0).value().toInt();
     QVERIFY(entry > 0);
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddfichereducrisques WHERE gestion_id = ?"),
-                                  {entry}).toInt(), 1);
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT numFiche FROM zylbddfichereducrisques WHERE gestion_id = ?"),
-                                  {entry}).toInt(), -1);
+    using F = StoreFixture;
+    const QString sheet = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?");
+    QCOMPARE(F::scalar(sheet.arg("COUNT(*)", F::q("zylbddfichereducrisques"), F::q("gestion_id")), {entry}).toInt(), 1);
+    QCOMPARE(F::scalar(sheet.arg(F::q("numFiche"), F::q("zylbddfichereducrisques"), F::q("gestion_id")), {entry})
+                 .toInt(),
+             -1);
 
     row[1] = ZylCell(QStringLiteral("renamed"), 0, 1);
-    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 0));
+    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 1));
     const ZylGrid grid = ZylBddFichesManager::getGestionFichesReducRisque();
-    QCOMPARE(names(grid), QStringList({"renamed"}));
-    QCOMPARE(grid.at(0).at(0).value().toInt(), entry);
-    QCOMPARE(grid.at(0).at(2).value().toInt(), 10);
-    QCOMPARE(grid.at(0).at(8).value().toInt(), 30);
-    QCOMPARE(grid.at(0).at(10).value().toString(), QStringLiteral("06/01/2024"));
-    QCOMPARE(grid.at(0).at(11).value().toString(), QStringLiteral("remarks"));
-    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddgestionfichereducrisque"), id), 1);
+    QCOMPARE(names(grid), QStringList({"A remplir", "renamed"}));
+    const ZylGridRow read = findRow(grid, entry);
+    QCOMPARE(read.at(2).value().toInt(), 10);
+    QCOMPARE(read.at(8).value().toInt(), 30);
+    QCOMPARE(read.at(10).value().toString(), QStringLiteral("06/01/2024"));
+    QCOMPARE(read.at(11).value().toString(), QStringLiteral("remarks"));
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddgestionfichereducrisque"), id), 2);
 }
 
 void TestFichesStore::orderFollowsPosition()
 {
     StoreFixture db;
     db.createAnalyse();
+    ZylGridRow first = ZylBddFichesManager::getGestionFichesReducRisque().at(0);
+    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(first, 5));
     const int positions[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i) {
         ZylGridRow row = reducRow(QVariant(), QStringLiteral("p%1").arg(positions[i]));
         QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, positions[i]));
     }
-    QCOMPARE(names(ZylBddFichesManager::getGestionFichesReducRisque()), QStringList({"p0", "p1", "p2"}));
+    QCOMPARE(names(ZylBddFichesManager::getGestionFichesReducRisque()),
+             QStringList({"p0", "p1", "p2", "A remplir"}));
 }
 
 void TestFichesStore::updateKeepsWeightAndUuid()
@@ -94,18 +119,12 @@ void TestFichesStore::updateKeepsWeightAndUuid()
     ZylGridRow row = reducRow(QVariant(), QStringLiteral("a"), QStringLiteral("not a number"));
     QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 0));
     const int entry = row.at(0).value().toInt();
-    const QString uuid =
-        StoreFixture::scalar(QStringLiteral("SELECT uuid FROM zylbddgestionfichereducrisque WHERE id = ?"), {entry})
-            .toString();
+    const QString uuid = StoreFixture::value("zylbddgestionfichereducrisque", "uuid", entry).toString();
     QCOMPARE(uuid.size(), 38);
-    QCOMPARE(ZylBddFichesManager::getGestionFichesReducRisque().at(0).at(2).value().toInt(), 0);
+    QCOMPARE(findRow(ZylBddFichesManager::getGestionFichesReducRisque(), entry).at(2).value().toInt(), 0);
     QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 3));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT uuid FROM zylbddgestionfichereducrisque WHERE id = ?"), {entry})
-                 .toString(),
-             uuid);
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT poids FROM zylbddgestionfichereducrisque WHERE id = ?"), {entry})
-                 .toDouble(),
-             1.0);
+    QCOMPARE(StoreFixture::value("zylbddgestionfichereducrisque", "uuid", entry).toString(), uuid);
+    QCOMPARE(StoreFixture::value("zylbddgestionfichereducrisque", "poids", entry).toDouble(), 1.0);
 }
 
 // Only rows of the current analysis are ever touched.
@@ -114,28 +133,29 @@ void TestFichesStore::otherAnalysisRefused()
     StoreFixture db;
     const int other = db.createAnalyse(QStringLiteral("other"));
     ZylGridRow foreign = reducRow(QVariant(), QStringLiteral("foreign"));
-    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(foreign, 0));
+    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(foreign, 1));
     const int mine = db.createAnalyse();
     foreign[1] = ZylCell(QStringLiteral("hijacked"), 0, 1);
     QVERIFY(!ZylBddFichesManager::saveGestionFicheReducRisque(foreign, 0));
-    QCOMPARE(names(ZylBddFichesManager::getGestionFichesReducRisque(other)), QStringList({"foreign"}));
-    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddgestionfichereducrisque"), mine), 0);
+    QCOMPARE(names(ZylBddFichesManager::getGestionFichesReducRisque(other)), QStringList({"A remplir", "foreign"}));
+    QCOMPARE(names(ZylBddFichesManager::getGestionFichesReducRisque(mine)), QStringList({"A remplir"}));
 }
 
 void TestFichesStore::safetyGrid()
 {
     StoreFixture db;
     db.createAnalyse();
+    const int sheets = StoreFixture::count("zylbddficheparamsecu");
     ZylGridRow row = secuRow(QStringLiteral("  "), QStringLiteral("secu"));
-    QVERIFY(ZylBddFichesManager::saveGestionFicheParamSecu(row, 0));
-    QVERIFY(ZylBddFichesManager::saveGestionFicheParamSecu(row, 0));
+    QVERIFY(ZylBddFichesManager::saveGestionFicheParamSecu(row, 1));
+    QVERIFY(ZylBddFichesManager::saveGestionFicheParamSecu(row, 1));
     const ZylGrid grid = ZylBddFichesManager::getGestionFichesParamSecu();
-    QCOMPARE(grid.size(), 1);
-    QCOMPARE(grid.at(0).size(), 9);
-    QCOMPARE(grid.at(0).at(5).value().toInt(), 0);
-    QCOMPARE(grid.at(0).at(8).value().toString(), QStringLiteral("remarks"));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddficheparamsecu")).toInt(), 1);
-    QVERIFY(ZylBddFichesManager::getGestionFichesReducRisque().isEmpty());
+    QCOMPARE(names(grid), QStringList({"A remplir", "secu"}));
+    QCOMPARE(grid.at(1).size(), 9);
+    QCOMPARE(grid.at(1).at(5).value().toInt(), 0);
+    QCOMPARE(grid.at(1).at(8).value().toString(), QStringLiteral("remarks"));
+    QCOMPARE(StoreFixture::count("zylbddficheparamsecu"), sheets + 1);
+    QCOMPARE(ZylBddFichesManager::getGestionFichesReducRisque().size(), 1);
 }
 
 void TestFichesStore::stampsEveryRow()
@@ -143,11 +163,11 @@ void TestFichesStore::stampsEveryRow()
     StoreFixture db;
     const int id = db.createAnalyse();
     ZylGridRow row = reducRow(QVariant(), QStringLiteral("a"));
-    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 0));
-    QVERIFY(StoreFixture::scalar(QStringLiteral("SELECT dateLastModified FROM zylbddanalyse WHERE id = ?"), {id})
-                .toDateTime()
-                .date()
-            == QDate::currentDate());
+    for (int i = 0; i < 2; ++i) {
+        StoreFixture::age(id);
+        QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(row, 0));
+        QCOMPARE(StoreFixture::modified(id).date(), QDate::currentDate());
+    }
 }
 
 void TestFichesStore::noCurrentAnalysis()
@@ -159,7 +179,7 @@ void TestFichesStore::noCurrentAnalysis()
     QVERIFY(!ZylBddFichesManager::saveGestionFicheReducRisque(row, 0));
     QVERIFY(!row.at(0).value().isValid());
     QVERIFY(ZylBddFichesManager::getGestionFichesReducRisque().isEmpty());
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddgestionfichereducrisque")).toInt(), 0);
+    QCOMPARE(StoreFixture::count("zylbddgestionfichereducrisque"), 1);
 }
 
 QTEST_MAIN(TestFichesStore)

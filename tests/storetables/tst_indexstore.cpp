@@ -19,8 +19,7 @@ QStringList pairs(const ZylGrid &grid)
 
 QString scenarioField(int id, const QString &field)
 {
-    return StoreFixture::scalar(QStringLiteral("SELECT %1 FROM zylbddscenario WHERE id = ?").arg(field), {id})
-        .toString();
+    return StoreFixture::value(QStringLiteral("zylbddscenario"), field, id).toString();
 }
 
 } // namespace
@@ -48,7 +47,9 @@ void TestIndexStore::defaults()
     QCOMPARE(pairs(ZylBddIndexDangerManager::getIndexDanger()), QStringList({"HS1=HS1_1", "HS2=HS2_2"}));
     QCOMPARE(pairs(ZylBddIndexSystemeManager::getIndexSysteme(id)),
              QStringList({"Fct/Ph/Ssyst 1=FCT_1", "Fct/Ph/Ssyst 2=FCT_2"}));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT MIN(tij) FROM zylbddindexsysteme")).toInt(), 1);
+    const ZylGrid systems = ZylBddIndexSystemeManager::getIndexSysteme();
+    for (const ZylGridRow &row : systems)
+        QCOMPARE(StoreFixture::value("zylbddindexsysteme", "tij", row.at(0).value().toInt()).toInt(), 1);
     db.setCurrent(-1);
     QVERIFY(ZylBddIndexDangerManager::getIndexDanger().isEmpty());
 }
@@ -110,7 +111,7 @@ void TestIndexStore::removedHeaderDropsItsLossRow()
     QCOMPARE(ZylPerteEffortManager::getPerteEffortSysteme().size(), 2);
     QVERIFY(ZylBddIndexSystemeManager::updateFromCarto({"Fct/Ph/Ssyst 2"}));
     QCOMPARE(pairs(ZylBddIndexSystemeManager::getIndexSysteme()), QStringList({"Fct/Ph/Ssyst 2=FCT_2"}));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddperteeffortsysteme")).toInt(), 1);
+    QCOMPARE(StoreFixture::count("zylbddperteeffortsysteme"), 1);
 }
 
 void TestIndexStore::saveRenamesScenarioCodes()
@@ -122,7 +123,7 @@ void TestIndexStore::saveRenamesScenarioCodes()
     const int mine = StoreFixture::scenario(id, {{"indexDanger", "HS1_1"}});
     const int untouched = StoreFixture::scenario(id, {{"indexDanger", "HS2_2"}});
 
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    StoreFixture::age(id);
     ZylGrid grid = ZylBddIndexDangerManager::getIndexDanger();
     std::swap(grid[0], grid[1]);
     QVERIFY(ZylBddIndexDangerManager::saveIndexDanger(grid));
@@ -135,9 +136,7 @@ void TestIndexStore::saveRenamesScenarioCodes()
     QCOMPARE(scenarioField(mine, "indexDanger"), QStringLiteral("DANGER_A"));
     QCOMPARE(scenarioField(untouched, "indexDanger"), QStringLiteral("HS2_2"));
     QCOMPARE(scenarioField(foreign, "indexDanger"), QStringLiteral("HS1_1"));
-    QVERIFY(StoreFixture::scalar(QStringLiteral("SELECT dateLastModified FROM zylbddanalyse WHERE id = ?"), {id})
-                .toDateTime()
-            > before);
+    QCOMPARE(StoreFixture::modified(id).date(), QDate::currentDate());
 }
 
 // Two codes exchanged in one save: each scenario follows its own row.

@@ -25,12 +25,12 @@ QVector<int> ints(const ZylGridRow &row, int from, int to)
 
 QVariant field(const QString &table, const QString &column, int id)
 {
-    return StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(column, table), {id});
+    return StoreFixture::value(table, column, id);
 }
 
 QDateTime modified(int idAnalyse)
 {
-    return field(QStringLiteral("zylbddanalyse"), QStringLiteral("dateLastModified"), idAnalyse).toDateTime();
+    return StoreFixture::modified(idAnalyse);
 }
 
 } // namespace
@@ -152,7 +152,7 @@ void TestScales::impactTargetSave()
     QVERIFY(ZylBddCibleImpactManager::saveCiblesImpact(grid));
     const int id = grid.at(0).at(0).value().toInt();
     QCOMPARE(field("zylbddcibleimpact", "name", id).toString(), QStringLiteral("Sûreté"));
-    QCOMPARE(field("zylbddcibleimpact", "\"index\"", id).toString(), QStringLiteral("S"));
+    QCOMPARE(field("zylbddcibleimpact", "index", id).toString(), QStringLiteral("S"));
     QCOMPARE(field("zylbddcibleimpact", "realIndex", id).toString(), QStringLiteral("T"));
     QCOMPARE(field("zylbddcibleimpact", "position", id).toInt(), 0);
 }
@@ -189,6 +189,7 @@ void TestScales::gravitySaveWritesCounters()
 {
     StoreFixture db;
     const int id = db.createAnalyse();
+    StoreFixture::age(id);
     const QDateTime before = modified(id);
     QVERIFY(ZylBddGraviteManager::saveGravite({}, 4, 7, 12));
     QCOMPARE(field("zylbddanalyse", "nbConsequencesNSI", id).toInt(), 4);
@@ -231,7 +232,7 @@ void TestScales::lossEffortGravityDefaults()
         QCOMPARE(grid.at(i).at(1).value().toString(), QStringLiteral("G%1").arg(i + 1));
         QCOMPARE(ints(grid.at(i), 2, 9), QVector<int>({150, 50, 250, 750, 50, 250, 500, 50}));
     }
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddperteeffortdanger")).toInt(), 0);
+    QCOMPARE(StoreFixture::count("zylbddperteeffortdanger"), 0);
 }
 
 void TestScales::lossEffortCreatedOnLoad()
@@ -245,7 +246,7 @@ void TestScales::lossEffortCreatedOnLoad()
     const ZylGrid second = ZylPerteEffortManager::getPerteEffortDanger();
     QCOMPARE(second.size(), 2);
     QCOMPARE(second.at(1).at(0).value(), first.at(1).at(0).value());
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddperteeffortdanger")).toInt(), 2);
+    QCOMPARE(StoreFixture::count("zylbddperteeffortdanger"), 2);
 
     QVERIFY(ZylBddIndexDangerManager::updateFromCarto({"HS1", "HS2", "Humain"}));
     const ZylGrid grown = ZylPerteEffortManager::getPerteEffortDanger();
@@ -258,6 +259,7 @@ void TestScales::lossEffortSaves()
 {
     StoreFixture db;
     const int id = db.createAnalyse();
+    StoreFixture::age(id);
     const QDateTime before = modified(id);
     ZylGrid danger = ZylPerteEffortManager::getPerteEffortDanger();
     danger[0][4] = ZylCell(QStringLiteral("lots"), 0, 4);

@@ -88,7 +88,7 @@ void TestScenarioStore::unmatchedConsequenceKeptOnSave()
     const int s = StoreFixture::scenario(id, {{"consequences", "77-typed by hand"}});
     ZylGrid grid = ZylBddScenariosManager::getScenarios();
     QVERIFY(ZylBddScenariosManager::saveScenarios(grid.at(0), 0, 30));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT consequences FROM zylbddscenario WHERE id = ?"), {s}).toString(),
+    QCOMPARE(StoreFixture::value("zylbddscenario", "consequences", s).toString(),
              QStringLiteral("77-typed by hand"));
 }
 
@@ -111,9 +111,9 @@ void TestScenarioStore::saveWritesEveryColumn()
         QCOMPARE(read.at(c).value().toString(), row.at(c).value().toString());
     }
     QCOMPARE(read.at(ZylScenarioColumn::Ci).value().toInt(), 2);
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT position FROM zylbddscenario WHERE id = ?"), {s}).toInt(), 7);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "position", s).toInt(), 7);
     QCOMPARE(ZylBddScenariosManager::getScenariosHeights(), QVector<int>({55}));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT assoCartoRow FROM zylbddscenario WHERE id = ?"), {s}).toInt(),
+    QCOMPARE(StoreFixture::value("zylbddscenario", "assoCartoRow", s).toInt(),
              -1);
 }
 
@@ -128,9 +128,9 @@ void TestScenarioStore::saveEmptyNumbersAsZero()
     row[ZylScenarioColumn::Lpt] = ZylCell(QStringLiteral("abc"), 0, ZylScenarioColumn::Lpt);
     row[ZylScenarioColumn::Remarques] = ZylCell(QVariant(), 0, ZylScenarioColumn::Remarques);
     QVERIFY(ZylBddScenariosManager::saveScenarios(row, 0, 30));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT gi + p + lpt FROM zylbddscenario WHERE id = ?"), {s}).toInt(),
-             0);
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT remarques FROM zylbddscenario WHERE id = ?"), {s}).toString(),
+    for (const char *column : {"gi", "p", "lpt"})
+        QCOMPARE(StoreFixture::value("zylbddscenario", column, s).toInt(), 0);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s).toString(),
              QString(""));
 }
 
@@ -143,7 +143,7 @@ void TestScenarioStore::saveTouchesOnlyCurrentAnalysis()
     ZylGridRow row = ZylBddScenariosManager::getScenarios(other).at(0);
     row[ZylScenarioColumn::Remarques] = ZylCell(QStringLiteral("changed"), 0, ZylScenarioColumn::Remarques);
     ZylBddScenariosManager::saveScenarios(row, 0, 30);
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT remarques FROM zylbddscenario WHERE id = ?"), {foreign})
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", foreign)
                  .toString(),
              QStringLiteral("keep"));
 }
@@ -208,7 +208,7 @@ void TestScenarioStore::noCurrentAnalysis()
     QVERIFY(ZylBddScenariosManager::getScenariosHheader().isEmpty());
     QCOMPARE(ZylBddScenariosManager::countCriticiteInitiale3(), 0);
     QVERIFY(!ZylBddScenariosManager::saveScenarios(row, 9, 99));
-    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT height FROM zylbddscenario WHERE id = ?"), {s}).toInt(), 30);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "height", s).toInt(), 30);
     QCOMPARE(ZylBddScenariosManager::getScenarios(id).size(), 1);
 }
 
