@@ -1,0 +1,25 @@
+import QtQuick 2.4
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import "qrc:/settings.js" as ZYLSETTINGS
+
+Calendar {
+    id: root
+    function dp(value) {
+        return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
+    }
+    selectedDate: new Date()
+    style: CalendarStyle {
+        dayDelegate: Rectangle {
+            color: styleData.selected ? ZYLSETTINGS.constants.colors.brightBlue : "white"
+            Text {
+                anchors.centerIn: parent
+                text: styleData.date.getDate()
+                font.pixelSize: root.dp(14)
+                color: styleData.selected ? "white"
+                       : !styleData.valid ? "#dddddd"
+                       : styleData.visibleMonth ? "#444" : "#bbb"
+            }
+        }
+    }
+}

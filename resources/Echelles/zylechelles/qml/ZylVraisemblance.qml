@@ -1,0 +1,7 @@
+import QtQuick 2.4
+import "qrc:/Components/qmlcomponents/qml"
+
+// Placeholder until the scales is built.
+ZylNotAvailable {
+    pageTitle: qsTr("Echelle de Vraisemblance")
+}

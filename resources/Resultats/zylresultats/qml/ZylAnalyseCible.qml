@@ -1,0 +1,7 @@
+import QtQuick 2.4
+import "qrc:/Components/qmlcomponents/qml"
+
+// Placeholder until the result charts is built.
+ZylNotAvailable {
+    pageTitle: qsTr("Analyse par Cibles d'Impact")
+}

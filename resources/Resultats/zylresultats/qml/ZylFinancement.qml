@@ -1,0 +1,7 @@
+import QtQuick 2.4
+import "qrc:/Components/qmlcomponents/qml"
+
+// Placeholder until cost and financing is built.
+ZylNotAvailable {
+    pageTitle: qsTr("Financement du Risque")
+}

@@ -1,0 +1,38 @@
+import QtQuick 2.4
+import com.zyl.project 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
+import "qrc:/Components/qmlcomponents/qml"
+
+// The language applies at the next start: the window closes after the choice.
+ZylPopupFixedWindow {
+    id: root
+    objectName: "languagePopup"
+    title: qsTr("Choisir le language")
+    widthContent: 400
+    heightContent: 250
+
+    function dp(value) {
+        return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
+    }
+
+    ZylCombobox {
+        id: language
+        objectName: "languageBox"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.dp(30)
+        width: root.dp(200)
+        height: root.dp(40)
+        model: [qsTr("Français"), qsTr("Anglais")]
+        currentIndex: typeof current_language === "undefined" ? 0 : current_language
+    }
+    ZylButton {
+        objectName: "validateButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 10
+        width: root.dp(100)
+        height: root.dp(40)
+        text: qsTr("Valider")
+        onClicked: ZylProjectController.change_language(language.currentIndex)
+    }
+}

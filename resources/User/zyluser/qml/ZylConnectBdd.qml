@@ -1,0 +1,112 @@
+import QtQuick 2.4
+import com.zyl.nav 1.0
+import com.zyl.project 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
+import "qrc:/Components/qmlcomponents/qml"
+import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
+
+Rectangle {
+    id: root
+    objectName: "connectBddPage"
+    color: "#141414"
+
+    // The remembered connections of the current user, read once.
+    readonly property var remembered: ZylProjectController.getBddParamsConnections()
+
+    function dp(value) {
+        return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
+    }
+    function connect() {
+        var ok = ZylProjectController.connectBdd(driver.currentText, host.editText, parseInt(port.editText, 10) || 0,
+                                                 databaseName.editText, user.editText, password.text);
+        if (!ok)
+            Modal.show(root, qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données"));
+    }
+
+    ZylInternalWindow {
+        anchors.fill: parent
+        anchors.margins: root.dp(20)
+        titleInternalWindow: qsTr("Connecter une autre base de données")
+        modelButton: [{ "idButtonDelegate": "choice_analyse",
+                        "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-nav.png",
+                        "tooltipDelegate": qsTr("Retour") }]
+        onClickedOnDelegate: ZylNavController.setProjectItem(button)
+
+        Rectangle {
+            anchors.fill: parent
+            color: ZYLSETTINGS.constants.colors.white240
+            Grid {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: root.dp(30)
+                columns: 2
+                columnSpacing: root.dp(20)
+                rowSpacing: root.dp(12)
+                verticalItemAlignment: Grid.AlignVCenter
+
+                Text { text: qsTr("Base de données"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
+                ZylCombobox {
+                    id: driver
+                    objectName: "driverBox"
+                    width: root.dp(300)
+                    height: root.dp(25)
+                    model: ["SQLite", "MySQL", "ODBC", "PostgreSQL"]
+                }
+                Text { text: qsTr("Nom d'hôte ou adresse IP"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
+                ZylCombobox {
+                    id: host
+                    objectName: "hostBox"
+                    width: root.dp(300)
+                    height: root.dp(25)
+                    editable: true
+                    model: root.remembered[0]
+                }
+                Text { text: qsTr("Port"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
+                ZylCombobox {
+                    id: port
+                    objectName: "portBox"
+                    width: root.dp(300)
+                    height: root.dp(25)
+                    editable: true
+                    model: root.remembered[1]
+                }
+                Text { text: qsTr("Nom de la base de données"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
+                ZylCombobox {
+                    id: databaseName
+                    objectName: "databaseBox"
+                    width: root.dp(300)
+                    height: root.dp(25)
+                    editable: true
+                    model: root.remembered[2]
+                }
+                Text { text: qsTr("Utilisateur"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
+                ZylCombobox {
+                    id: user
+                    objectName: "userBox"
+                    width: root.dp(300)
+                    height: root.dp(25)
+                    editable: true
+                    model: root.remembered[3]
+                }
+                Text { text: qsTr("Mot de passe"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
+                ZylTextField {
+                    id: password
+                    objectName: "passwordField"
+                    width: root.dp(300)
+                    height: root.dp(25)
+                    echoMode: TextInput.Password
+                }
+            }
+            ZylButton {
+                objectName: "connectButton"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: root.dp(20)
+                width: 100
+                height: 40
+                text: qsTr("Connecter")
+                onClicked: root.connect()
+            }
+        }
+    }
+}

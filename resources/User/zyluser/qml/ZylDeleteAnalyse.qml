@@ -1,0 +1,51 @@
+import QtQuick 2.4
+import com.zyl.nav 1.0
+import com.zyl.project 1.0
+import com.zyl.deleteAnalyseModel 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
+import "qrc:/Components/qmlcomponents/qml"
+import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
+
+Rectangle {
+    id: root
+    objectName: "deleteAnalysePage"
+    color: "#141414"
+    property alias table: table
+
+    function dp(value) {
+        return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
+    }
+    function deleteCurrent() {
+        var row = table.currentRow;
+        if (row < 0)
+            return;
+        ZylProjectController.deleteProject(analyses.getCellText(0, row));
+        analyses.removeRow(row);
+        table.currentRow = -1;
+    }
+    function askDelete(row) {
+        table.currentRow = row;
+        var modal = Modal.show(root, qsTr("Information"), qsTr("Vous êtes sur le point de supprimer une analyse. Voulez-vous continuer ?"));
+        modal.okClicked.connect(root.deleteCurrent);
+    }
+
+    ZylDeleteAnalyseModel { id: analyses }
+
+    ZylInternalWindow {
+        anchors.fill: parent
+        anchors.margins: root.dp(20)
+        titleInternalWindow: qsTr("Supprimer une analyse")
+        modelButton: [{ "idButtonDelegate": "delete_analyse_retour",
+                        "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-nav.png",
+                        "tooltipDelegate": qsTr("Retour") }]
+        onClickedOnDelegate: ZylNavController.setProjectItem(button)
+
+        ZylTableDeleteAnalyse {
+            id: table
+            objectName: "analysesTable"
+            anchors.fill: parent
+            model: analyses
+            onDoubleClicked: root.askDelete(row)
+        }
+    }
+}

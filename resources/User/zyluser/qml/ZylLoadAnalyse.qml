@@ -1,0 +1,60 @@
+import QtQuick 2.4
+import com.zyl.nav 1.0
+import com.zyl.project 1.0
+import com.zyl.loadAnalyseModel 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
+import "qrc:/Components/qmlcomponents/qml"
+import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
+
+Rectangle {
+    id: root
+    objectName: "loadAnalysePage"
+    color: "#141414"
+    property alias table: table
+    property var chooser: null
+
+    function dp(value) {
+        return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
+    }
+    function openRow(row) {
+        if (row >= 0)
+            ZylProjectController.setProject(analyses.getCellText(0, row));
+    }
+    function openExport() {
+        var component = Qt.createComponent("qrc:/Components/qmlcomponents/qml/ZylFileTypeChooser.qml");
+        chooser = component.createObject(root);
+        chooser.clicked.connect(function(url) {
+            analyses.exportTo(url);
+            Modal.show(root, qsTr("Information"), qsTr("Le tableau a été exporté avec succès"));
+            chooser.destroy();
+        });
+    }
+
+    ZylLoadAnalyseModel { id: analyses }
+
+    ZylInternalWindow {
+        anchors.fill: parent
+        anchors.margins: root.dp(20)
+        titleInternalWindow: qsTr("Charger une analyse")
+        modelButton: [{ "idButtonDelegate": "export",
+                        "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-exporter.png",
+                        "tooltipDelegate": qsTr("Exporter") },
+                      { "idButtonDelegate": "choice_analyse",
+                        "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-nav.png",
+                        "tooltipDelegate": qsTr("Retour") }]
+        onClickedOnDelegate: {
+            if (button === "export")
+                root.openExport();
+            else
+                ZylNavController.setProjectItem(button);
+        }
+
+        ZylTableUserAnalyses {
+            id: table
+            objectName: "analysesTable"
+            anchors.fill: parent
+            model: analyses
+            onDoubleClicked: root.openRow(row)
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick 2.4
+import com.zyl.nav 1.0
+import com.zyl.modifyIntituleAnalyseModel 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
+import "qrc:/Components/qmlcomponents/qml"
+
+// Titles are written to the database when the page is left.
+Rectangle {
+    id: root
+    objectName: "modifyAnalysePage"
+    color: "#141414"
+    property alias table: table
+    property alias analyses: analyses
+
+    function dp(value) {
+        return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
+    }
+
+    ZylModifyIntituleAnalyseModel { id: analyses }
+
+    ZylInternalWindow {
+        anchors.fill: parent
+        anchors.margins: root.dp(20)
+        titleInternalWindow: qsTr("Modifier une analyse")
+        modelButton: [{ "idButtonDelegate": "delete_analyse_retour",
+                        "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-nav.png",
+                        "tooltipDelegate": qsTr("Retour") }]
+        onClickedOnDelegate: ZylNavController.setProjectItem(button)
+
+        ZylTableModifyAnalyse {
+            id: table
+            objectName: "analysesTable"
+            anchors.fill: parent
+            model: analyses
+        }
+    }
+}

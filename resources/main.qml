@@ -1,0 +1,261 @@
+import QtQuick 2.4
+import com.zyl.nav 1.0
+import com.zyl.project 1.0
+import com.zyl.auth 1.0
+import com.zyl.analyseCibleImpactModel 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
+import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
+
+// The root page: login and full-screen pages, then the side menu and the
+// page of the open analysis.
+Rectangle {
+    id: main
+    objectName: "main"
+    width: 800
+    height: 600
+    color: "#141414"
+
+    signal deleteCompte()
+
+    readonly property string loginPage: "qrc:/User/zyluser/qml/ZylAuth.qml"
+    readonly property string chooserPage: "qrc:/Navigation/zylnavigation/qml/ZylChooseProject.qml"
+    readonly property string dashboardPage: "qrc:/Navigation/zylnavigation/qml/ZylWin8Dashboard.qml"
+    readonly property string verticalMenuPage: "qrc:/Navigation/zylnavigation/qml/ZylVerticalMenu.qml"
+    readonly property string userPages: "qrc:/User/zyluser/qml/"
+
+    function dp(value) {
+        return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
+    }
+
+    function isEmpty(loader) {
+        return loader.source.toString() === "";
+    }
+    function holds(loader, path) {
+        return loader.source.toString() === path;
+    }
+    function showDashboard(state) {
+        mainDash.setSource(dashboardPage, { "state": state });
+    }
+    function loadUnlessShown(path) {
+        if (!holds(mainDash, path))
+            mainDash.source = path;
+    }
+    // Before an analysis is open a user page takes the whole window.
+    function showUserPage(file, properties) {
+        var path = userPages + file;
+        if (isEmpty(mainDash)) {
+            analyseChoice.setSource(path, properties || {});
+        } else if (!holds(mainDash, path) || properties !== undefined) {
+            mainDash.setSource(path, properties || {});
+        }
+    }
+    function message(title, content) {
+        return Modal.show(main, title, content);
+    }
+    function createObject(path, parentItem) {
+        var component = Qt.createComponent(path);
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString());
+            return null;
+        }
+        return component.createObject(parentItem);
+    }
+    function backToLogin() {
+        mainDash.source = "";
+        sideMenu.source = "";
+        analyseChoice.source = loginPage;
+    }
+    function openAnalysis() {
+        sideMenu.source = verticalMenuPage;
+        showDashboard("acceuil");
+    }
+
+    onDeleteCompte: {
+        ZylAuthController.deleteCurrentUser();
+        backToLogin();
+    }
+
+    Loader {
+        id: mainDash
+        objectName: "mainDash"
+        anchors.left: sideMenu.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        onLoaded: fadeIn.restart()
+        NumberAnimation {
+            id: fadeIn
+            target: mainDash
+            property: "opacity"
+            from: 0.5
+            to: 1
+            duration: 300
+        }
+    }
+    Loader {
+        id: sideMenu
+        objectName: "sideMenu"
+        z: 1
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: main.dp(250)
+    }
+    Loader {
+        id: analyseChoice
+        objectName: "analyseChoice"
+        z: 2
+        anchors.fill: parent
+        source: main.loginPage
+    }
+
+    Connections {
+        target: ZylNavController
+        onDashboard_acceuil_setted: main.showDashboard("acceuil")
+        onDashboard_cartographie_setted: main.showDashboard("cartographie")
+        onDashboard_echelles_setted: main.showDashboard("echelles")
+        onDashboard_scenarios_setted: main.showDashboard("scenarios")
+        onDashboard_resultats_setted: main.showDashboard("resultats")
+        onDashboard_tableau_cartographie_setted: ZylProjectController.setCurrentTableCartographie()
+        onDashboard_tableau_scenarios_setted: ZylProjectController.setCurrentTableScenarios()
+        onDashboard_plan_actions_setted: ZylProjectController.setCurrentTableFichesRisques()
+        onDashboard_catalogue_parametres_securite_setted: ZylProjectController.setCurrentTableFichesSecu()
+        onDashboard_bdd_danger_setted: ZylProjectController.setBddDanger()
+        onDashboard_bdd_systeme_setted: ZylProjectController.setBddSysteme()
+        onDashboard_bdd_evenement_redoute_setted: ZylProjectController.setBddEvenementRedoute()
+        onDashboard_bdd_intitule_actions_setted: ZylProjectController.setIntituleActionsSetted()
+        onDashboard_scenarios_majeurs_setted: ZylProjectController.setScenariosMajeurs()
+        onDashboard_results_carto_setted: ZylProjectController.setResultsCarto()
+        onDashboard_stats_complementaires_setted: ZylProjectController.setResultsStatsComplementaires()
+        onDashboard_index_setted: mainDash.source = "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml"
+        onDashboard_cibles_impact_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml"
+        onDashboard_echelle_gravite_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylGravite.qml"
+        onDashboard_reference_acceptabilite_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml"
+        onDashboard_echelle_vraisemblance_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml"
+        onDashboard_echelle_criticite_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCriticite.qml"
+        onDashboard_financement_setted: main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylFinancement.qml")
+        onDashboard_perte_effort_setted: main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml")
+        onDashboard_analyse_globale_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml"
+        onDashboard_analyse_danger_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseDangerGenerique.qml"
+        onDashboard_analyse_fonction_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseFct.qml"
+        onDashboard_analyse_cible_setted: {
+            ZylAnalyseCibleImpactModel.compute();
+            mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml";
+        }
+        onDashboard_alloc_securite_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAllocation.qml"
+        onDashboard_resultats_financement_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylFinancement.qml"
+        onDashboard_versioning_setted: mainDash.source = main.userPages + "ZylVersioning.qml"
+        onDashboard_add_user_setted: main.showUserPage("ZylAddUser.qml")
+        onDashboard_change_pass_setted: main.showUserPage("ZylChangePass.qml")
+        onDashboard_change_rights_setted: main.showUserPage("ZylChangeRights.qml")
+        onAnalyse_to_change_rights_changed: main.showUserPage("ZylChangeRightsByUser.qml", { "idAnalyse": id })
+        onDashboard_utilisateur_setted: {
+            if (main.isEmpty(mainDash))
+                analyseChoice.source = main.userPages + "ZylUserProject.qml";
+            else if (!main.holds(mainDash, main.dashboardPage))
+                main.showDashboard("utilisateur");
+        }
+        onDashboard_change_language_setted: main.createObject(main.userPages + "ZylChangeLanguage.qml", main)
+        onDashboard_del_current_user_setted: {
+            var modal = main.message(qsTr("Attention"), qsTr("Etes-vous sur de vouloir supprimer mon compte ?"));
+            modal.okClicked.connect(main.deleteCompte);
+        }
+        onSideMenu_acceuil_setted: ZylNavController.setDashboardItem("acceuil")
+        onSideMenu_gestion_projet_setted: main.showDashboard("gestionProjet")
+        onSideMenu_step_1_setted: ZylNavController.setDashboardItem("cartographie")
+        onSideMenu_step_2_setted: ZylNavController.setDashboardItem("echelles")
+        onSideMenu_step_3_setted: ZylNavController.setDashboardItem("scenarios")
+        onSideMenu_step_4_calcul_setted: {
+            if (ZylProjectController.compute())
+                ZylNavController.setDashboardItem("resultats");
+            else
+                ZylNavController.desactivateResultatsButton();
+        }
+        onSideMenu_step_4_setted: ZylNavController.setDashboardItem("resultats")
+        onSideMenu_utilisateur_setted: ZylNavController.setDashboardItem("utilisateur")
+        onSideMenu_load_analyse_setted: mainDash.source = main.userPages + "ZylLoadAnalyse.qml"
+        onSideMenu_import_analyse_setted: {
+            if (main.isEmpty(mainDash)) {
+                main.createObject(main.userPages + "ZylReadSerialisedFileDialogue.qml", analyseChoice);
+            } else {
+                main.showDashboard("acceuil");
+                main.createObject(main.userPages + "ZylReadSerialisedFileDialogue.qml", main);
+            }
+        }
+        onSideMenu_serialisation_setted: mainDash.source = main.userPages + "ZylSerialize.qml"
+        onSideMenu_bdd_connect_setted: mainDash.source = main.userPages + "ZylConnectBdd.qml"
+        onSideMenu_log_out_setted: main.backToLogin()
+        onProject_add_setted: {
+            if (main.isEmpty(mainDash)) {
+                analyseChoice.source = main.userPages + "ZylCreateProject.qml";
+            } else {
+                mainDash.source = main.userPages + "ZylCreateProject.qml";
+                analyseChoice.source = "";
+            }
+        }
+        onProject_choose_setted: analyseChoice.source = main.userPages + "ZylLoadAnalyse.qml"
+        onProject_connect_bdd_setted: analyseChoice.source = main.userPages + "ZylConnectBdd.qml"
+        onProject_utilisateur_setted: analyseChoice.source = main.userPages + "ZylUserProject.qml"
+        onProject_choice_analyse_setted: {
+            if (main.isEmpty(mainDash)) {
+                analyseChoice.source = main.chooserPage;
+                mainDash.source = "";
+            } else {
+                main.showDashboard("gestionProjet");
+                analyseChoice.source = "";
+            }
+        }
+        onProject_delete_analyse_retour: {
+            main.showDashboard("gestionProjet");
+            analyseChoice.source = "";
+        }
+        onProject_delete_setted: {
+            mainDash.source = main.userPages + "ZylDeleteAnalyse.qml";
+            analyseChoice.source = "";
+        }
+        onProject_modify_setted: {
+            mainDash.source = main.userPages + "ZylModifyAnalyse.qml";
+            analyseChoice.source = "";
+        }
+    }
+
+    Connections {
+        target: ZylAuthController
+        onAuth_authentificationVerified: analyseChoice.source = main.chooserPage
+    }
+
+    Connections {
+        target: ZylProjectController
+        onProject_created: {
+            main.openAnalysis();
+            analyseChoice.source = "";
+        }
+        onProject_choosed: {
+            var fromInside = main.isEmpty(analyseChoice);
+            main.openAnalysis();
+            if (fromInside)
+                main.message(qsTr("Information"), qsTr("L'analyse a été chargée."));
+            else
+                analyseChoice.source = "";
+        }
+        onProject_connect_another_bdd_done: {
+            if (!main.isEmpty(mainDash)) {
+                mainDash.source = "";
+                sideMenu.source = "";
+            }
+            analyseChoice.source = main.chooserPage;
+            main.message(qsTr("Information"), qsTr("L'application est maintenant connectée à une nouvelle base de données."));
+        }
+        onProject_read_serialized_file_done: {
+            if (!main.isEmpty(analyseChoice)) {
+                sideMenu.source = main.verticalMenuPage;
+                analyseChoice.source = "";
+            }
+            main.showDashboard("acceuil");
+            main.message(qsTr("Information"), qsTr("L'analyse a été chargée avec succès."));
+        }
+        onProject_serialized_done: main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès."))
+        onProject_fiche_secu_setted: mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id })
+        onProject_fiche_risques_setted: mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id })
+    }
+}
