@@ -116,14 +116,34 @@ QString ZylBaseTableWidget::rangeText(const QRect &block, int role) const
 
 void ZylBaseTableWidget::clearRange(const QRect block)
 {
+    const bool blocked = beginBulkChange();
     for (int r = block.top(); r < block.top() + block.height(); ++r) {
         for (int c = block.left(); c < block.left() + block.width(); ++c) {
             if (inTable(r, c) && item(r, c))
                 setItem(r, c, new ZylExtendedItem); // the table deletes the old item
         }
     }
+    endBulkChange(blocked, block);
     viewport()->update();
     emit modified();
+}
+
+// Replacing many items: one change notification for the whole block rather
+// than one per cell; every view of the model (frozen panes included) repaints
+// it once. A sorting table moves items as they come and keeps per-cell signals.
+bool ZylBaseTableWidget::beginBulkChange()
+{
+    return model()->blockSignals(!isSortingEnabled());
+}
+
+void ZylBaseTableWidget::endBulkChange(bool wasBlocked, const QRect &block)
+{
+    QAbstractItemModel *cells = model();
+    cells->blockSignals(wasBlocked);
+    const QRect changed = block & QRect(0, 0, columnCount(), rowCount());
+    if (!changed.isEmpty())
+        emit cells->dataChanged(cells->index(changed.top(), changed.left()),
+                                cells->index(changed.bottom(), changed.right()));
 }
 
 void ZylBaseTableWidget::fillRange(int row, int column, int rowCount, int columnCount)
@@ -180,23 +200,15 @@ bool ZylBaseTableWidget::pasteCells(const QByteArray &payload, int row, int colu
     if (row + height > rowCount() || column + width > columnCount())
         return false;
 
-    // One change notification for the whole block rather than one per cell;
-    // every view of the model (panes included) repaints it once.
-    // (A sorting table moves items as they come: it keeps the per-cell signals.)
-    QAbstractItemModel *cells = model();
-    const bool blocked = cells->blockSignals(!isSortingEnabled());
-    int lastRow = row - 1;
+    const bool blocked = beginBulkChange();
     for (int j = 0; j < height && !reader.atEnd(); ++j) {
         for (int i = 0; i < width && !reader.atEnd(); ++i) {
             auto *cell = new ZylExtendedItem;
             reader.readNext(*cell);
             setItem(row + j, column + i, cell);
-            lastRow = row + j;
         }
     }
-    cells->blockSignals(blocked);
-    if (lastRow >= row && width > 0)
-        emit cells->dataChanged(cells->index(row, column), cells->index(lastRow, column + width - 1));
+    endBulkChange(blocked, QRect(column, row, width, height));
     return true;
 }
 

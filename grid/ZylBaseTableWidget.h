@@ -90,6 +90,8 @@ private:
     QRect boundingBlock(const QList<QTableWidgetItem *> &items) const;
     QList<QRect> spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     bool inTable(int row, int column) const;
+    bool beginBulkChange();
+    void endBulkChange(bool wasBlocked, const QRect &block);
 };
 
 #endif // ZYLBASETABLEWIDGET_H
