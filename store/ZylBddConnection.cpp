@@ -42,6 +42,10 @@ void forgetCurrentConnection()
     }
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
+    // A server connection left behind by an earlier switch.
+    const QString standard = QString::fromLatin1(QSqlDatabase::defaultConnection);
+    if (QSqlDatabase::contains(standard))
+        QSqlDatabase::removeDatabase(standard);
 }
 }
 
@@ -144,6 +148,9 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
 
     if (!db.open()) {
         qWarning() << "ZylBddConnection: cannot open" << driver << name << db.lastError().text();
+        const QString failed = db.connectionName();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(failed); // nothing uses it any more
         openDefaultDatabase();
         // Ids taken from the database we just left mean nothing here.
         if (!wasDefault) {
