@@ -3,7 +3,10 @@
 // one repaint of the visible area. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "ZylBaseTableWidget.h"
+#include "ZylPaintCellBorders.h"
+#include "ZylPaintCommentMarker.h"
 #include "ZylSpreadSheet.h"
+#include "ZylTextEditorDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +18,19 @@
 #include <functional>
 
 namespace {
+
+// Paints cells as the pages do: standard painting, borders, note marker.
+class BenchDelegate : public ZylTextEditorDelegate
+{
+public:
+    using ZylTextEditorDelegate::ZylTextEditorDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ZylTextEditorDelegate::paint(painter, option, index);
+        ZylPaintCellBorders(painter, option, index, qobject_cast<const QTableWidget *>(parent()));
+        ZylPaintCommentMarker(painter, option, index);
+    }
+};
 
 class BenchPage : public ZylSpreadSheet
 {
@@ -30,6 +46,7 @@ public:
         createToolBar();
         mainLayout->addWidget(table);
         connectTable();
+        table->setItemDelegate(new BenchDelegate(table));
     }
     ZylBaseTableWidget *grid() const { return table; }
 };
@@ -64,6 +81,12 @@ int main(int argc, char **argv)
             for (int c = 0; c < columns; ++c)
                 grid->item(r, c)->setText(QStringLiteral("R%1C%2").arg(r).arg(c));
     });
+    // Some framed cells and notes in view, as on a real page.
+    for (int r = 0; r < 40; r += 3)
+        for (int c = 0; c < 20; c += 2) {
+            grid->item(r, c)->setData(1007, true);
+            grid->item(r, c)->setData(1009, QStringLiteral("note"));
+        }
     QApplication::processEvents();
     timeIt("select all and copy", 200, [&] {
         grid->selectAll();

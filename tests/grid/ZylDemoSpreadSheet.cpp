@@ -1,7 +1,8 @@
 #include "ZylDemoSpreadSheet.h"
 
 #include "ZylBaseTableWidget.h"
-#include "ZylTextEditorDelegate.h"
+#include "ZylPaintCellBorders.h"
+#include "ZylPaintCommentMarker.h"
 
 #include <QAction>
 #include <QUndoStack>
@@ -20,10 +21,17 @@ ZylDemoSpreadSheet::ZylDemoSpreadSheet(int rows, int columns, QWidget *parent)
     mainLayout->addWidget(table);
     connectTable();
 
-    m_delegate = new ZylTextEditorDelegate(table);
+    m_delegate = new ZylDemoDelegate(table);
     table->setItemDelegate(m_delegate);
     connect(m_delegate, &ZylBaseDelegate::cellDataChangedSignal, table, &ZylBaseTableWidget::cellDataChangedSlot);
     createEmptyTable(rows, columns);
+}
+
+void ZylDemoDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    ZylTextEditorDelegate::paint(painter, option, index);
+    ZylPaintCellBorders(painter, option, index, qobject_cast<const QTableWidget *>(parent()));
+    ZylPaintCommentMarker(painter, option, index);
 }
 
 QList<QAction *> ZylDemoSpreadSheet::allActions() const

@@ -3,7 +3,17 @@
 
 #include "ZylSpreadSheet.h"
 
-class ZylTextEditorDelegate;
+#include "ZylTextEditorDelegate.h"
+
+// Text editor that paints cells as the pages do: standard painting, then
+// borders and the note marker.
+class ZylDemoDelegate : public ZylTextEditorDelegate
+{
+    Q_OBJECT
+public:
+    using ZylTextEditorDelegate::ZylTextEditorDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};
 
 // A small page built the way real pages are: undo stack, grid, layout, title,
 // actions, menus, bars, then the grid joins the layout and is connected.

@@ -122,6 +122,7 @@ private slots:
     void mergeAndUnmerge();
     void bordersFamily();
     void bordersOnMergedBlockEdge();
+    void bordersAndNotesArePainted();
     void alignmentAndCancelledColour();
     void referenceSizesFollowDraggedSections();
 
@@ -522,6 +523,29 @@ void TestZylSpreadSheet::bordersOnMergedBlockEdge()
     QVERIFY(table()->item(2, 1)->data(ZylExtendedItem::BorderBottomRole).toBool());
     QVERIFY(table()->item(4, 3)->data(ZylExtendedItem::BorderBottomRole).toBool());
     QVERIFY(!table()->item(3, 0)->data(ZylExtendedItem::BorderBottomRole).toBool());
+}
+
+void TestZylSpreadSheet::bordersAndNotesArePainted()
+{
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    table()->item(1, 1)->setData(ZylExtendedItem::Note1Role, QStringLiteral("note"));
+    selectBlock(*table(), QRect(2, 2, 1, 1));
+    m_page->setBorderWidth(2.0f);
+    m_page->borderAllSlot();
+    table()->clearSelection();
+    table()->setCurrentCell(-1, -1);
+
+    const QImage image = table()->viewport()->grab().toImage();
+    const QRect framed = table()->visualRect(table()->model()->index(2, 2));
+    const QRect plain = table()->visualRect(table()->model()->index(4, 4));
+    const QRect noted = table()->visualRect(table()->model()->index(1, 1));
+    auto darkAt = [&](int x, int y) { return image.pixelColor(x, y).lightness() < 150; };
+    // A framed cell's edge is dark; other cells only show the light grid.
+    QVERIFY(darkAt(framed.left(), framed.center().y()));
+    QVERIFY(!darkAt(plain.left(), plain.center().y()));
+    QCOMPARE(image.pixelColor(noted.right() - 1, noted.top() + 1), QColor(QStringLiteral("#4680B3")));
+    QVERIFY(image.pixelColor(plain.right() - 1, plain.top() + 1) != QColor(QStringLiteral("#4680B3")));
 }
 
 void TestZylSpreadSheet::alignmentAndCancelledColour()
