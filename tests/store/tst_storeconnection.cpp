@@ -8,6 +8,7 @@
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylSerialiserTypes.h"
 #include "ZylStoreTestDatabase.h"
 
 namespace {
@@ -70,6 +71,7 @@ private slots:
     void connectionsFileLayout();
     void corruptConnectionsFileReadsEmpty_data();
     void corruptConnectionsFileReadsEmpty();
+    void recordTypesStreamThroughVariants();
 };
 
 void TestStoreConnection::databaseNameRule_data()
@@ -289,6 +291,36 @@ void TestStoreConnection::corruptConnectionsFileReadsEmpty()
     const int size = ZylBddConnection::readConnections().vector().size();
     QDir::setCurrent(previous);
     QCOMPARE(size, 0);
+}
+
+void TestStoreConnection::recordTypesStreamThroughVariants()
+{
+    zylRegisterSerialiserTypes();
+    QVERIFY(QMetaType::type("ZylBddConnectParamSerialiser") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("ZylBddConnectVectorSerialiser") != QMetaType::UnknownType);
+    ZylBddConnectParamSerialiser record;
+    record.driver = QStringLiteral("QMYSQL");
+    record.port = -3;
+    record.owner = QStringLiteral("12");
+    ZylBddConnectVectorSerialiser records;
+    records.append(record);
+    records.append(record);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_2);
+        out << QVariant::fromValue(records);
+    }
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_2);
+    QVariant back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    const QVector<ZylBddConnectParamSerialiser> read = back.value<ZylBddConnectVectorSerialiser>().vector();
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[1].driver, QStringLiteral("QMYSQL"));
+    QCOMPARE(read[1].port, qint16(-3));
+    QCOMPARE(read[1].owner, QStringLiteral("12"));
 }
 
 QTEST_MAIN(TestStoreConnection)
