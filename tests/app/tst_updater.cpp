@@ -1,6 +1,7 @@
 #include "ZylUpdater.h"
 #include "ZylWinSparkle.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -125,11 +126,18 @@ void TestUpdater::newerVersionIsAnnounced()
     updater.setFeedUrl(server.url());
     updater.setAppDetails(QStringLiteral("zylandis.eu"), QStringLiteral("QUORVANE VNX"), QStringLiteral("2.091"));
     QSignalSpy available(&updater, &ZylUpdater::updateAvailable);
-    updater.checkForUpdates(false);
+    updater.checkForUpdates(true);
     QVERIFY(available.wait(5000));
     QCOMPARE(available.at(0).at(0).toString(), QStringLiteral("2.100"));
     QCOMPARE(available.at(0).at(1).toUrl(), QUrl(QStringLiteral("https://e.org/new.exe")));
     QVERIFY(server.request.startsWith("GET /appcast.xml"));
+    // The user is told, without a modal loop that would stop the program.
+    QMessageBox *notice = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        notice = notice ? notice : qobject_cast<QMessageBox *>(w);
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("2.100")));
 }
 
 void TestUpdater::sameVersionIsNoUpdate()
