@@ -117,6 +117,9 @@ QString ZylStartup::probeDefaultDatabase(bool *busy)
 {
     if (busy)
         *busy = false;
+    // A file still to be created is left to the store, which sets its page size first.
+    if (!QFile::exists(QString::fromLatin1(ZylBddConnection::DefaultDatabaseFile)))
+        return QString();
     const QString name = QStringLiteral("quorvane_probe");
     QString problem;
     {

@@ -10,6 +10,7 @@ class TestStartup : public QObject
 
 private slots:
     void bareProgramReportsTheMissingStyleSheet();
+    void newDatabaseGetsItsLargePages();
     void programClosesCleanlyOnTermination();
     void englishWithoutTranslationFileStillStarts();
     void unusableDatabaseIsReported_data();
@@ -96,6 +97,22 @@ void TestStartup::bareProgramReportsTheMissingStyleSheet()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("stylesheet pas trouvée ouain ouain oauin \n"));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("quorvane_bdd.db"))));
+    QVERIFY2(!run.err.contains("ne peut pas"), run.err.constData());
+}
+
+void TestStartup::newDatabaseGetsItsLargePages()
+{
+    QTemporaryDir dir;
+    QProcess *process = start(QStringLiteral(QUORVANE_BARE), dir.path());
+    process->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(process));
+    QCOMPARE(stop(process).exitCode, 0);
+    QFile db(dir.filePath(QStringLiteral("quorvane_bdd.db")));
+    QVERIFY(db.open(QIODevice::ReadOnly));
+    const QByteArray header = db.read(18);
+    QCOMPARE(header.size(), 18);
+    // Bytes 16 and 17 of an SQLite header hold the page size, big-endian.
+    QCOMPARE((quint8(header.at(16)) << 8) | quint8(header.at(17)), 8192);
 }
 
 void TestStartup::programClosesCleanlyOnTermination()
