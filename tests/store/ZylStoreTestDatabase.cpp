@@ -84,10 +84,14 @@ ZylStoreTestDatabase::~ZylStoreTestDatabase()
     QDir::setCurrent(m_previousDir);
 }
 
+bool ZylStoreTestDatabase::postgresWanted()
+{
+    return qEnvironmentVariable("QUORVANE_STORE_DB") == QLatin1String("postgres");
+}
+
 bool ZylStoreTestDatabase::onPostgres()
 {
-    return qEnvironmentVariable("QUORVANE_STORE_DB") == QLatin1String("postgres")
-           && qEnvironmentVariableIsSet("QUORVANE_PG_HOST");
+    return postgresWanted() && qEnvironmentVariableIsSet("QUORVANE_PG_HOST");
 }
 
 QString ZylStoreTestDatabase::q(const QString &name)

@@ -23,6 +23,8 @@ public:
     QString path() const { return m_dir.path(); }
 
     static bool onPostgres();
+    // The PostgreSQL run was asked for (QUORVANE_STORE_DB=postgres).
+    static bool postgresWanted();
     // Rows of a table, optionally filtered by an SQL condition with ? marks.
     static int count(const QString &table, const QString &where = QString(), const QVariantList &values = {});
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
@@ -40,5 +42,12 @@ private:
     bool m_ok = false;
     QString m_error;
 };
+
+// For initTestCase: the PostgreSQL run skips when its server is not there.
+#define ZYL_SKIP_WITHOUT_WANTED_SERVER()                                                            \
+    do {                                                                                             \
+        if (ZylStoreTestDatabase::postgresWanted() && !ZylStoreTestDatabase::onPostgres())           \
+            QSKIP("PostgreSQL test server not running (see tools/test-servers.sh)");                 \
+    } while (0)
 
 #endif

@@ -72,6 +72,7 @@ class TestStoreAnalyses : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void noCurrentAnalyseAtStart();
     void createWritesAnalyseWithDefaults();
     void createRollsBackWhenAStepFails_data();

@@ -25,6 +25,7 @@ class TestStoreSchema : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void firstStartCreatesTablesAndDefaultUser();
     void tableColumns_data();
     void tableColumns();

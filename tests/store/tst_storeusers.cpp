@@ -40,6 +40,7 @@ class TestStoreUsers : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void defaultUserLogsInWithSetupPassword();
     void passwordsStoredAsSaltedDigests();
     void plainTextPasswordRewrittenOnLogin();
