@@ -32,6 +32,19 @@ QString defaultUserPassword()
     return QSettings().value(QStringLiteral("defaultUserPassword"), QStringLiteral("brunelka")).toString();
 }
 
+// The mapper keeps a handle on its connection; while we swap connections
+// it holds an empty in-memory one, so that the old one can really go.
+void detachMapper()
+{
+    const QString name = QStringLiteral("quorvane_detached");
+    QSqlDatabase placeholder = QSqlDatabase::contains(name)
+                                   ? QSqlDatabase::database(name, false)
+                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    placeholder.setDatabaseName(QStringLiteral(":memory:"));
+    placeholder.open();
+    QDjango::setDatabase(placeholder);
+}
+
 void forgetCurrentConnection()
 {
     QString name;
@@ -40,6 +53,7 @@ void forgetCurrentConnection()
         name = db.connectionName();
         db.close();
     }
+    detachMapper();
     if (!name.isEmpty())
         QSqlDatabase::removeDatabase(name);
     // A server connection left behind by an earlier switch.
