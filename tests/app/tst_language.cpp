@@ -13,6 +13,7 @@ private slots:
     void initTestCase();
     void onlyOneSelectsEnglish_data();
     void onlyOneSelectsEnglish();
+    void englishFileTranslatesTheShell();
 };
 
 void TestLanguage::initTestCase()
@@ -52,6 +53,14 @@ void TestLanguage::onlyOneSelectsEnglish()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+void TestLanguage::englishFileTranslatesTheShell()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(QUORVANE_TRANSLATION)));
+    QCOMPARE(translator.translate("ZylMainWindow", "Sauvegarde en cours..."), QStringLiteral("Saving..."));
+    QCOMPARE(translator.translate("ZylProjectController", "Dernière version"), QStringLiteral("Latest version"));
 }
 
 QTEST_MAIN(TestLanguage)
