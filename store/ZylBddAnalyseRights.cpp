@@ -1,9 +1,12 @@
 #include "ZylBddAnalyseRights.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddAnalyseRights::ZylBddAnalyseRights(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("user", new ZylBddUser(this));
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }

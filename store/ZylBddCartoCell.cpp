@@ -1,5 +1,7 @@
 #include "ZylBddCartoCell.h"
 
+#include "ZylBddSchema.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -12,6 +14,7 @@ static QString defaultFont()
 ZylBddCartoCell::ZylBddCartoCell(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
     m_font = defaultFont();
     m_textColor = QColor(80, 80, 80).name();

@@ -1,9 +1,12 @@
 #include "ZylBddCartoHheader.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddCartoHheader::ZylBddCartoHheader(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

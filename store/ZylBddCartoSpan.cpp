@@ -1,9 +1,12 @@
 #include "ZylBddCartoSpan.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddCartoSpan::ZylBddCartoSpan(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

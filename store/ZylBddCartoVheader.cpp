@@ -1,9 +1,12 @@
 #include "ZylBddCartoVheader.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddCartoVheader::ZylBddCartoVheader(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

@@ -1,9 +1,12 @@
 #include "ZylBddCibleImpact.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddCibleImpact::ZylBddCibleImpact(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

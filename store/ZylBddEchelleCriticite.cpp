@@ -1,9 +1,12 @@
 #include "ZylBddEchelleCriticite.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddEchelleCriticite::ZylBddEchelleCriticite(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

@@ -1,9 +1,12 @@
 #include "ZylBddEchelleEffort.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddEchelleEffort::ZylBddEchelleEffort(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

@@ -1,9 +1,12 @@
 #include "ZylBddEchelleGravite.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddEchelleGravite::ZylBddEchelleGravite(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

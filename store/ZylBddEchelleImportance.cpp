@@ -1,9 +1,12 @@
 #include "ZylBddEchelleImportance.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddEchelleImportance::ZylBddEchelleImportance(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

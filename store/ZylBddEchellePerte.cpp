@@ -1,9 +1,12 @@
 #include "ZylBddEchellePerte.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddEchellePerte::ZylBddEchellePerte(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

@@ -1,9 +1,12 @@
 #include "ZylBddEchelleVraisemblance.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddEchelleVraisemblance::ZylBddEchelleVraisemblance(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

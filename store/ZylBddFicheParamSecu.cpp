@@ -1,10 +1,13 @@
 #include "ZylBddFicheParamSecu.h"
 
+#include "ZylBddSchema.h"
+
 #include <QDate>
 
 ZylBddFicheParamSecu::ZylBddFicheParamSecu(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("gestion", new ZylBddGestionFicheParamSecu(this));
     m_date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }

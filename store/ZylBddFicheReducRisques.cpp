@@ -1,10 +1,13 @@
 #include "ZylBddFicheReducRisques.h"
 
+#include "ZylBddSchema.h"
+
 #include <QDate>
 
 ZylBddFicheReducRisques::ZylBddFicheReducRisques(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("gestion", new ZylBddGestionFicheReducRisque(this));
     m_date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }

@@ -1,10 +1,13 @@
 #include "ZylBddGestionFicheParamSecu.h"
 
+#include "ZylBddSchema.h"
+
 #include <QUuid>
 
 ZylBddGestionFicheParamSecu::ZylBddGestionFicheParamSecu(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
     m_uuid = QUuid::createUuid().toString();
 }

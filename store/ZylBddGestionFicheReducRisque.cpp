@@ -1,10 +1,13 @@
 #include "ZylBddGestionFicheReducRisque.h"
 
+#include "ZylBddSchema.h"
+
 #include <QUuid>
 
 ZylBddGestionFicheReducRisque::ZylBddGestionFicheReducRisque(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
     m_uuid = QUuid::createUuid().toString();
 }

@@ -1,9 +1,12 @@
 #include "ZylBddIndexDanger.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddIndexDanger::ZylBddIndexDanger(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

@@ -1,9 +1,12 @@
 #include "ZylBddIndexSysteme.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddIndexSysteme::ZylBddIndexSysteme(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

@@ -1,9 +1,12 @@
 #include "ZylBddPerteEffortDanger.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddPerteEffortDanger::ZylBddPerteEffortDanger(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("danger", new ZylBddIndexDanger(this));
 }
 

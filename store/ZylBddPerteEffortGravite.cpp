@@ -1,9 +1,12 @@
 #include "ZylBddPerteEffortGravite.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddPerteEffortGravite::ZylBddPerteEffortGravite(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

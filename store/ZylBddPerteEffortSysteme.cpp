@@ -1,9 +1,12 @@
 #include "ZylBddPerteEffortSysteme.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddPerteEffortSysteme::ZylBddPerteEffortSysteme(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("systeme", new ZylBddIndexSysteme(this));
 }
 

@@ -1,9 +1,12 @@
 #include "ZylBddRefAccessibilite.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddRefAccessibilite::ZylBddRefAccessibilite(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
 }
 
 // Carries the column values only: no key, no parent, no related records.

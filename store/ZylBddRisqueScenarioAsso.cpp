@@ -1,9 +1,12 @@
 #include "ZylBddRisqueScenarioAsso.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddRisqueScenarioAsso::ZylBddRisqueScenarioAsso(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("scenario", new ZylBddScenario(this));
     setForeignKey("fiche", new ZylBddGestionFicheReducRisque(this));
 }

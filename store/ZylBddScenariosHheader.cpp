@@ -1,9 +1,12 @@
 #include "ZylBddScenariosHheader.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddScenariosHheader::ZylBddScenariosHheader(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
 }
 

@@ -65,8 +65,8 @@ void ZylBddSchema::registerModels()
 {
     static bool done = false;
     if (!done) {
-        models();
         done = true;
+        models();
     }
 }
 

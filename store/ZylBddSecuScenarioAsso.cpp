@@ -1,9 +1,12 @@
 #include "ZylBddSecuScenarioAsso.h"
 
+#include "ZylBddSchema.h"
+
 
 ZylBddSecuScenarioAsso::ZylBddSecuScenarioAsso(QObject *parent)
     : QDjangoModel(parent)
 {
+    ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("scenario", new ZylBddScenario(this));
     setForeignKey("fiche", new ZylBddGestionFicheParamSecu(this));
 }
