@@ -278,9 +278,9 @@ void TestStoreSchema::cascades()
 
     // Deleting the analysis takes everything below it.
     QVERIFY(analyse.remove());
-    for (const QString &table : {"zylbddindexdanger", "zylbddperteeffortdanger", "zylbddgestionficheparamsecu",
+    for (const char *table : {"zylbddindexdanger", "zylbddperteeffortdanger", "zylbddgestionficheparamsecu",
                                  "zylbddficheparamsecu"})
-        QVERIFY2(db.count(table) == 0, qPrintable(table));
+        QVERIFY2(db.count(QString::fromLatin1(table)) == 0, table);
 }
 
 void TestStoreSchema::rightsNeedExistingUserAndAnalyse()

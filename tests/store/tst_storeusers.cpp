@@ -25,14 +25,6 @@ int insertPlainUser(const QString &name, const QString &password)
     return user.pk().toInt();
 }
 
-ZylGridRow rightsRow(const ZylGrid &grid, int userId)
-{
-    for (const ZylGridRow &row : grid) {
-        if (row.at(0).value().toInt() == userId)
-            return row;
-    }
-    return {};
-}
 }
 
 class TestStoreUsers : public QObject
