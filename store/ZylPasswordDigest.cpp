@@ -9,6 +9,7 @@ namespace {
 const QString prefix = QStringLiteral("pbkdf2-sha256");
 const int saltLength = 16;
 const int keyLength = 32;
+const int maxIterations = 10000000;
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
@@ -58,6 +59,9 @@ bool ZylPasswordDigest::check(const QString &stored, const QString &password, bo
     }
     const QStringList parts = stored.split(QLatin1Char('$'));
     const int iterations = parts.at(1).toInt();
+    if (iterations > maxIterations)
+        return false; // not one of ours: would only freeze the login
+
     const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
     return sameBytes(derive(password, salt, iterations), key);
