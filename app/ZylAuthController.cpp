@@ -2,6 +2,7 @@
 
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
 
 ZylAuthController::ZylAuthController(QObject *parent)
     : QObject(parent)
@@ -10,7 +11,11 @@ ZylAuthController::ZylAuthController(QObject *parent)
 
 bool ZylAuthController::checkPass(const QString &nom, const QString &pass)
 {
-    return ZylBddUserManager::checkPass(nom, pass);
+    if (!ZylBddUserManager::checkPass(nom, pass))
+        return false;
+    // A login starts clean: no analysis of the previous session stays open.
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    return true;
 }
 
 QStringList ZylAuthController::getUsersName()

@@ -1,0 +1,183 @@
+#include "ZylAuthController.h"
+#include "ZylMainWindow.h"
+#include "ZylNavController.h"
+#include "ZylProjectController.h"
+#include "ZylQmlRegistration.h"
+
+#include "ZylBddConnection.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList qmlProblems;
+QtMessageHandler previousHandler = nullptr;
+
+// Keeps the QML errors that show a page and the shell out of step: unknown
+// types, names or methods, pages that do not load. Faults inside a page's own
+// logic are left to the page tests.
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const char *const signs[] = {"ReferenceError", "is not a type", "is not installed",
+                                        "is not a function", "No such file", "Cannot call method"};
+    if (message.contains(QLatin1String("qrc:/"))) {
+        for (const char *sign : signs) {
+            if (message.contains(QLatin1String(sign))) {
+                qmlProblems.append(message);
+                break;
+            }
+        }
+    }
+    previousHandler(type, context, message);
+}
+
+template<typename T>
+T *singleton(QQmlEngine *engine, const char *uri, const char *name)
+{
+    return engine->singletonInstance<T *>(qmlTypeId(uri, 1, 0, name));
+}
+
+} // namespace
+
+// The root page of the program driven through its controllers: the shell's
+// types and signals must fit the pages that use them.
+class TestRootPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void loginLeadsToTheChooser();
+    void createdAnalysisOpensTheDashboard();
+    void dashboardPagesLoad_data();
+    void dashboardPagesLoad();
+    void widgetPagesComeAndGo();
+    void failedComputeKeepsThePage();
+    void logOutReturnsToLogin();
+
+private:
+    QString source(const char *loader) const;
+
+    QTemporaryDir dir;
+    ZylMainWindow *window = nullptr;
+    ZylAuthController *auth = nullptr;
+    ZylNavController *nav = nullptr;
+    ZylProjectController *project = nullptr;
+};
+
+void TestRootPage::initTestCase()
+{
+    QDir::setCurrent(dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+    QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
+    QSettings().setValue(QStringLiteral("updateFeedUrl"), QString());
+    previousHandler = qInstallMessageHandler(collect);
+    zylRegisterQmlTypes();
+    QVERIFY(ZylBddConnection::openDefault());
+    window = new ZylMainWindow;
+    window->resize(1200, 900);
+    window->show();
+    QVERIFY(window->qmlWidget()->rootObject());
+    QQmlEngine *engine = window->qmlWidget()->engine();
+    auth = singleton<ZylAuthController>(engine, "com.zyl.auth", "ZylAuthController");
+    nav = singleton<ZylNavController>(engine, "com.zyl.nav", "ZylNavController");
+    project = singleton<ZylProjectController>(engine, "com.zyl.project", "ZylProjectController");
+    QVERIFY(auth && nav && project);
+    QCOMPARE(source("analyseChoice"), QStringLiteral("qrc:/User/zyluser/qml/ZylAuth.qml"));
+}
+
+void TestRootPage::cleanupTestCase()
+{
+    delete window;
+    qInstallMessageHandler(previousHandler);
+}
+
+void TestRootPage::init()
+{
+    qmlProblems.clear();
+}
+
+QString TestRootPage::source(const char *loader) const
+{
+    QObject *item = window->qmlWidget()->rootObject()->findChild<QObject *>(QLatin1String(loader));
+    return item ? item->property("source").toUrl().toString() : QStringLiteral("<none>");
+}
+
+void TestRootPage::loginLeadsToTheChooser()
+{
+    QVERIFY(auth->checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    emit auth->auth_authentificationVerified();
+    QCOMPARE(source("analyseChoice"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylChooseProject.qml"));
+    nav->setProjectItem(QStringLiteral("add_project"));
+    QCOMPARE(source("analyseChoice"), QStringLiteral("qrc:/User/zyluser/qml/ZylCreateProject.qml"));
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::createdAnalysisOpensTheDashboard()
+{
+    QVERIFY(project->addProject(QStringLiteral("Usine"), QString()));
+    QCOMPARE(source("analyseChoice"), QString());
+    QCOMPARE(source("sideMenu"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylVerticalMenu.qml"));
+    QCOMPARE(source("mainDash"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylWin8Dashboard.qml"));
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::dashboardPagesLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"acceuil", "cartographie", "echelles", "scenarios", "resultats", "index",
+                             "cibles_impact", "echelle_gravite", "criticite", "ref_acceptabilite",
+                             "echelle_vraisemblance", "financement", "perte_effort", "analyse_globale",
+                             "analyse_danger", "analyse_fct", "analyse_cible", "alloc_securite",
+                             "financement_resultats", "versioning", "add_user", "change_pass", "change_rights",
+                             "utilisateur", "modify_project", "delete_project"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestRootPage::dashboardPagesLoad()
+{
+    QFETCH(QString, name);
+    nav->setDashboardItem(name);
+    QTest::qWait(20);
+    QVERIFY(!source("mainDash").isEmpty());
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::widgetPagesComeAndGo()
+{
+    nav->setDashboardItem(QStringLiteral("acceuil"));
+    nav->setDashboardItem(QStringLiteral("tab_cartographie"));
+    QVERIFY(window->currentPage() != window->qmlWidget());
+    window->showMainApp();
+    nav->setDashboardItem(QStringLiteral("danger"));
+    QVERIFY(window->currentPage() != window->qmlWidget());
+    window->showMainApp();
+    QCOMPARE(window->currentPage(), window->qmlWidget());
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::failedComputeKeepsThePage()
+{
+    QSignalSpy disabled(nav, &ZylNavController::desactivateResultatsButton);
+    nav->setSideMenuItem(QStringLiteral("step_4_calcul"));
+    QCOMPARE(disabled.count(), 1); // no results engine yet: nothing is announced
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::logOutReturnsToLogin()
+{
+    nav->setSideMenuItem(QStringLiteral("log_out"));
+    QCOMPARE(source("analyseChoice"), QStringLiteral("qrc:/User/zyluser/qml/ZylAuth.qml"));
+    QCOMPARE(source("mainDash"), QString());
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestRootPage)
+#include "tst_rootpage.moc"
