@@ -3,6 +3,7 @@
 #include "ZylNavController.h"
 #include "ZylProjectController.h"
 #include "ZylQmlRegistration.h"
+#include "ZylVersionningModel.h"
 
 #include "ZylBddConnection.h"
 
@@ -58,6 +59,7 @@ private slots:
     void createdAnalysisOpensTheDashboard();
     void dashboardPagesLoad_data();
     void dashboardPagesLoad();
+    void closingFindsTheModelsOfLoadedPages();
     void widgetPagesComeAndGo();
     void failedComputeKeepsThePage();
     void logOutReturnsToLogin();
@@ -148,6 +150,14 @@ void TestRootPage::dashboardPagesLoad()
     QTest::qWait(20);
     QVERIFY(!source("mainDash").isEmpty());
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+// The saving close walks the QML tree for the table models of the open pages.
+void TestRootPage::closingFindsTheModelsOfLoadedPages()
+{
+    nav->setDashboardItem(QStringLiteral("versioning"));
+    QTest::qWait(20);
+    QVERIFY(window->qmlWidget()->rootObject()->findChild<ZylVersionningModel *>());
 }
 
 void TestRootPage::widgetPagesComeAndGo()
