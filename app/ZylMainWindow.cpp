@@ -34,7 +34,8 @@
 namespace {
 
 const char *const updateFeedKey = "updateFeedUrl";
-const char *const defaultUpdateFeed = "https://updates.zylandis.eu/quorvane/appcast.xml";
+// The publisher's feed; the setting "updateFeedUrl" names another one, or none when empty.
+const char *const defaultUpdateFeed = "https://updates.zylandis.example/quorvane/appcast.xml";
 
 int canShutdownCallback()
 {

@@ -65,7 +65,7 @@ void ZylStartup::setIdentity()
     QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.091"));
     QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("zylandis.eu"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("zylandis.example"));
 }
 
 QTranslator *ZylStartup::installLanguage(QApplication &app)

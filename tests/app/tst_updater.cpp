@@ -124,7 +124,7 @@ void TestUpdater::newerVersionIsAnnounced()
     QVERIFY(server.isListening());
     ZylUpdater updater;
     updater.setFeedUrl(server.url());
-    updater.setAppDetails(QStringLiteral("zylandis.eu"), QStringLiteral("QUORVANE VNX"), QStringLiteral("2.091"));
+    updater.setAppDetails(QStringLiteral("zylandis.example"), QStringLiteral("QUORVANE VNX"), QStringLiteral("2.091"));
     QSignalSpy available(&updater, &ZylUpdater::updateAvailable);
     updater.checkForUpdates(true);
     QVERIFY(available.wait(5000));
@@ -188,7 +188,7 @@ void TestUpdater::windowCallsConfigureTheUpdater()
     FeedServer server(200, appcast({{"2.091", "https://e.org/same.exe"}}));
     const QByteArray url = server.url().toString().toUtf8();
     win_sparkle_set_appcast_url(url.constData());
-    win_sparkle_set_app_details(u"zylandis.eu", u"QUORVANE VNX", u"2.091");
+    win_sparkle_set_app_details(u"zylandis.example", u"QUORVANE VNX", u"2.091");
     win_sparkle_set_can_shutdown_callback(&canShutdown);
     win_sparkle_set_shutdown_request_callback(&shutdownRequest);
     ZylUpdater *updater = win_sparkle_updater();
