@@ -17,19 +17,30 @@
 #include "PasteCommand.h"
 #include "RowsColsWidget.h"
 #include "ZylBaseTableWidget.h"
+#include "ZylContentScale.h"
+#include "ZylNativePrinter.h"
+#include "ZylPageSizeCommand.h"
+#include "ZylXlsxCsvXls.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QScreen>
 #include <QSet>
 #include <QToolBar>
 #include <QUndoStack>
@@ -415,31 +426,217 @@ void ZylSpreadSheet::exportationSlot(QString)
 }
 
 // ---------------------------------------------------------------- export, printing and zoom
-// Export, printing and zoom come next: these slots keep their actions wired
-// and do nothing yet.
+
+QString ZylSpreadSheet::askExportFileName(const QString &proposedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(this, tr("Sauver"), proposedPath, filter);
+}
+
+void ZylSpreadSheet::showExportMessage(const QString &text, bool failed)
+{
+    if (failed) {
+        QMessageBox::warning(this, tr("Sauver"), text);
+        return;
+    }
+    QMessageBox box;
+    box.setText(text);
+    box.exec();
+}
+
+bool ZylSpreadSheet::writeTableTo(const QString &fileName)
+{
+    const int rowCount = table->verticalHeader()->count();
+    const int columnCount = table->horizontalHeader()->count();
+    QList<QStringList> rows;
+    rows.reserve(rowCount);
+    for (int r = 0; r < rowCount; ++r) {
+        QStringList texts;
+        texts.reserve(columnCount);
+        for (int c = 0; c < columnCount; ++c)
+            texts << table->itemOrCreate(r, c)->text();
+        rows << texts;
+    }
+    QStringList titles;
+    for (int c = 0; c < columnCount; ++c) {
+        const QTableWidgetItem *header = table->horizontalHeaderItem(c);
+        titles << (header ? header->text() : QString::number(c + 1));
+    }
+
+    ZylXlsxCsvXls writer(fileName);
+    writer.setHeaders(titles);
+    writer.writeRows(rows);
+    return writer.lastWriteSucceeded();
+}
+
+void ZylSpreadSheet::exportTable(const QString &proposedName, const QString &filter,
+                                 const QString &defaultSuffix)
+{
+    QString name = askExportFileName(QDir::current().filePath(proposedName), filter);
+    // A cancelled dialog ends the export: no fallback file, no message.
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).completeSuffix().isEmpty())
+        name += defaultSuffix;
+    if (writeTableTo(name))
+        showExportMessage(QStringLiteral("Le tableau a été exporté avec succès"), false);
+    else
+        showExportMessage(tr("Le tableau n'a pas pu être exporté dans le fichier « %1 ».").arg(name), true);
+}
 
 void ZylSpreadSheet::exportToExcel()
 {
+    exportTable(QStringLiteral("untitled.xlsx"), tr("Excel (*.xls *.xlsx)"), QStringLiteral(".xlsx"));
 }
 
 void ZylSpreadSheet::exportToCsv()
 {
+    exportTable(QStringLiteral("untitled.csv"), tr("Excel (*.csv)"), QStringLiteral(".csv"));
 }
 
-void ZylSpreadSheet::openPreviewExport(QTableView &, QString &)
+void ZylSpreadSheet::openPreviewExport(QTableView &v, QString &type)
 {
+    struct Mode {
+        const char *type;
+        bool multiPage;
+        bool toPrinter;
+        bool pdf;
+    };
+    static const Mode modes[] = {
+        {"print_multipage", true, true, false},   {"print_singlepage", false, true, false},
+        {"export_singlePage", false, false, false}, {"export_multipage", true, false, false},
+        {"pdf_multipage", true, true, true},      {"pdf_singlepage", false, true, true},
+    };
+    for (const Mode &mode : modes) {
+        if (type == QLatin1String(mode.type)) {
+            ZylNativePrinter printer(&v, this, mode.multiPage, mode.toPrinter, mode.pdf);
+            printer.showPreview();
+            return;
+        }
+    }
 }
 
-void ZylSpreadSheet::showSubQmlWindow(QString)
+void ZylSpreadSheet::showSubQmlWindow(QString path)
 {
+    auto *view = new QQuickView;
+    QQmlContext *context = view->rootContext();
+    context->setContextProperty(QStringLiteral("contentScaleFactor"),
+                                QVariant::fromValue(ZylContentScale::contentScaleFactor()));
+    context->setContextProperty(QStringLiteral("editable"), QVariant::fromValue<QObject *>(nullptr));
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(path));
+
+    // The container owns the view from here on.
+    QWidget *container = QWidget::createWindowContainer(view, this, Qt::Window);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize();
+    container->setMinimumSize(2 * screenSize.width() / 3, 2 * screenSize.height() / 3);
+    container->setAttribute(Qt::WA_DeleteOnClose);
+    container->setWindowModality(Qt::WindowModal);
+    container->show();
 }
 
-void ZylSpreadSheet::resizeToPercent(int)
+void ZylSpreadSheet::disconnectHeaderTracking()
 {
+    // Every connection from the two headers' resizes to the page goes, not only ours.
+    disconnect(table->verticalHeader(), SIGNAL(sectionResized(int, int, int)), this, nullptr);
+    disconnect(table->horizontalHeader(), SIGNAL(sectionResized(int, int, int)), this, nullptr);
+}
+
+void ZylSpreadSheet::allowSmallSections()
+{
+    // The style's minimum section size would stop zooming out and fitting
+    // long before the sizes they compute (a 25 % zoom can reach 0).
+    table->horizontalHeader()->setMinimumSectionSize(0);
+    table->verticalHeader()->setMinimumSectionSize(0);
+}
+
+void ZylSpreadSheet::connectHeaderTracking()
+{
+    // Unique: the size commands reconnect too, from inside a zoom.
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this, &ZylSpreadSheet::rowHeightChangedSlot,
+            Qt::UniqueConnection);
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &ZylSpreadSheet::columnHeightChangedSlot, Qt::UniqueConnection);
+}
+
+namespace {
+
+QList<int> scaled(const QList<int> &sizes, int percent)
+{
+    QList<int> result;
+    result.reserve(sizes.size());
+    for (int size : sizes)
+        result << percent * size / 100;
+    return result;
+}
+
+QList<int> sectionSizes(const QHeaderView *header)
+{
+    QList<int> sizes;
+    sizes.reserve(header->count());
+    for (int i = 0; i < header->count(); ++i)
+        sizes << header->sectionSize(i);
+    return sizes;
+}
+
+int sum(const QList<int> &sizes)
+{
+    int total = 0;
+    for (int size : sizes)
+        total += size;
+    return total;
+}
+
+// Shrinks every size by 1 % a pass until the total fits or nothing can shrink.
+void shrinkToFit(QList<int> &sizes, int total, int available)
+{
+    while (total > available && !sizes.isEmpty()) {
+        bool changed = false;
+        for (int &size : sizes) {
+            if (size <= 1)
+                continue;
+            const int smaller = int(float(size) / 1.01f);
+            total -= size - smaller;
+            changed = changed || smaller != size;
+            size = smaller;
+        }
+        if (!changed)
+            break;
+    }
+}
+
+} // namespace
+
+void ZylSpreadSheet::resizeToPercent(int percent)
+{
+    disconnectHeaderTracking();
+    allowSmallSections();
+    undoStack->push(new ZylPageSizeCommand(this, table, referenceColumnWidths, referenceRowHeights,
+                                           scaled(referenceColumnWidths, percent),
+                                           scaled(referenceRowHeights, percent)));
+    connectHeaderTracking();
 }
 
 void ZylSpreadSheet::resizeToViewPort()
 {
+    disconnectHeaderTracking();
+    const QHeaderView *columns = table->horizontalHeader();
+    const QHeaderView *rows = table->verticalHeader();
+    const QList<int> oldWidths = sectionSizes(columns);
+    const QList<int> oldHeights = sectionSizes(rows);
+    const int totalWidth = sum(oldWidths);
+    const int totalHeight = sum(oldHeights);
+    const int availableWidth = columns->width();
+    const int availableHeight = rows->height();
+    if (totalWidth > availableWidth || totalHeight > availableHeight) {
+        QList<int> widths = oldWidths;
+        QList<int> heights = oldHeights;
+        shrinkToFit(widths, totalWidth, availableWidth);
+        shrinkToFit(heights, totalHeight, availableHeight);
+        allowSmallSections();
+        undoStack->push(new ZylPageSizeCommand(this, table, oldWidths, oldHeights, widths, heights));
+    }
+    connectHeaderTracking();
 }
 
 void ZylSpreadSheet::printMultipageSlot() { exportationSlot(QStringLiteral("print_multipage")); }

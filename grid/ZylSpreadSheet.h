@@ -114,6 +114,12 @@ protected:
     // Connects the grid's signals to the page's slots (the pairs in common use).
     void connectTable();
 
+    // File choice and result message of the table export; pages and tests may replace them.
+    virtual QString askExportFileName(const QString &proposedPath, const QString &filter);
+    virtual void showExportMessage(const QString &text, bool failed);
+    // Headers then every row, column 0 included; false when the file was not written whole.
+    bool writeTableTo(const QString &fileName);
+
     ZylBaseTableWidget *table = nullptr;
     QVBoxLayout *mainLayout = nullptr;
     QPushButton *backButton = nullptr;
@@ -187,10 +193,17 @@ protected:
     QList<int> referenceRowHeights;
 
 private:
+    friend class ZylPageSizeCommand;
+
     QAction *makeAction(const QString &text, const QString &shortcut = QString());
     QList<QAction *> selectionActions() const;
     enum class BorderEdit { Left, Right, Top, Bottom, All, None, Width };
     void changeBorders(BorderEdit edit, float width = 0.0f);
+    void exportTable(const QString &proposedName, const QString &filter, const QString &defaultSuffix);
+    // Zoom and fit resize sections themselves; the references must not follow.
+    void disconnectHeaderTracking();
+    void connectHeaderTracking();
+    void allowSmallSections();
 
     // Sub-menus have no parent widget; the page deletes them.
     QList<QMenu *> m_subMenus;
