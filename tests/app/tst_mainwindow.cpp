@@ -3,6 +3,7 @@
 #include "ZylMainWindow.h"
 #include "ZylMainWindowHolder.h"
 #include "ZylTableModel.h"
+#include "ZylTerminationWatcher.h"
 #include "ZylUpdater.h"
 #include "ZylWinSparkle.h"
 
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QtQml>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -48,6 +51,7 @@ private slots:
     void costViewIsRaisedAndRepopulated();
     void showingStartsTheUpdaterOnce();
     void closeSavesTheOpenModelsThenQuits();
+    void terminationBySystemSavesToo();
 };
 
 void TestMainWindow::initTestCase()
@@ -210,6 +214,20 @@ void TestMainWindow::closeSavesTheOpenModelsThenQuits()
     QCOMPARE(probeSaves, 1);
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toInt(), 100);
+}
+
+void TestMainWindow::terminationBySystemSavesToo()
+{
+    probeSaves = 0;
+    ZylMainWindow window;
+    window.show();
+    ZylTerminationWatcher watcher;
+    connect(&watcher, &ZylTerminationWatcher::terminationRequested, &window, &QWidget::close);
+    std::raise(SIGTERM);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(probeSaves, 1);
+    QVERIFY(window.isClosing());
 }
 
 QTEST_MAIN(TestMainWindow)
