@@ -35,7 +35,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: root.dp(10)
-        text: root.flv && root.flv.names && root.tileIndex < root.flv.names.length ? root.flv.names[root.tileIndex] : ""
+        text: (root.flv && root.flv.names && root.tileIndex < root.flv.names.length ? root.flv.names[root.tileIndex] : "") || ""
         color: "white"
         font.pixelSize: root.dp(18)
         wrapMode: Text.WordWrap

@@ -4,6 +4,7 @@ import "qrc:/settings.js" as ZYLSETTINGS
 // A message over its parent: it takes every click until it is answered.
 Item {
     id: root
+    objectName: "modal"
     property string title: "My Modal"
     property string content: "This is default content"
     property alias color: box.color
@@ -108,7 +109,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
                 ZylButton {
-                    objectName: "cancelButton"
+                    objectName: "modalCancelButton"
                     width: 150
                     height: 30
                     text: root.cancelButtonText
@@ -116,7 +117,7 @@ Item {
                 }
                 ZylButton {
                     id: okButton
-                    objectName: "okButton"
+                    objectName: "modalOkButton"
                     width: 150
                     height: 30
                     text: root.okButtonText

@@ -16,7 +16,8 @@ ScrollView {
 
     frameVisible: false
 
-    Connections {
+    // Held in a property: the children of a scroll view become its content.
+    property QtObject scrollRelay: Connections {
         target: root.flickableItem
         onContentYChanged: root.scrollbarVValueChanged(root.flickableItem.contentY, root.wheelStep)
         onContentXChanged: root.scrollbarHValueChanged(root.flickableItem.contentX, root.wheelStep)

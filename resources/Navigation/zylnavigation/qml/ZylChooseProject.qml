@@ -38,13 +38,13 @@ Rectangle {
         anchors.rightMargin: root.dp(5)
         anchors.bottomMargin: root.dp(5)
         ZylFlowListView {
-            id: flv
+            id: tilesView
             objectName: "tiles"
             model: tileModel
             sizeRowColumn: { "columns": 3, "rows": 2 }
             names: [qsTr("Créer une nouvelle analyse"), qsTr("Charger une analyse"), qsTr("Importer une analyse"),
                     qsTr("Connecter une autre base de données"), qsTr("Utilisateur")]
-            delegate: ZylFlowListDelegate { flv: flv }
+            delegate: ZylFlowListDelegate { flv: tilesView }
             onCurrentIndexChanged: {
                 if (currentIndex < 0)
                     return;

@@ -16,7 +16,7 @@ Rectangle {
     property var sizeRowColumn: ({ "columns": 3, "rows": 3 })
     property var names: []
     readonly property alias tiles: tileModel
-    readonly property alias flowView: flv
+    readonly property alias flowView: tilesView
 
     // States whose tile switches the dashboard itself before navigating.
     readonly property var selfStates: ["cartographie", "echelles", "scenarios", "resultats", "utilisateur"]
@@ -43,7 +43,7 @@ Rectangle {
         if (selfStates.indexOf(idNav) >= 0)
             root.state = idNav;
         ZylNavController.setDashboardItem(idNav);
-        flv.currentIndex = -1;
+        tilesView.currentIndex = -1;
     }
 
     function showAcceuil() {
@@ -174,12 +174,12 @@ Rectangle {
         anchors.rightMargin: root.dp(5)
         anchors.bottomMargin: root.dp(5)
         ZylFlowListView {
-            id: flv
+            id: tilesView
             objectName: "tiles"
             model: tileModel
             sizeRowColumn: root.sizeRowColumn
             names: root.names
-            delegate: ZylFlowListDelegate { flv: flv }
+            delegate: ZylFlowListDelegate { flv: tilesView }
             onCurrentIndexChanged: if (currentIndex >= 0) root.tileClicked(currentIndex)
         }
     }

@@ -14,7 +14,7 @@ Rectangle {
     id: root
     objectName: "versioningPage"
     color: "#141414"
-    property alias table: table
+    property alias table: versionTable
     property alias versions: versions
 
     function dp(value) {
@@ -31,12 +31,12 @@ Rectangle {
         versions.updateModel();
     }
     function deleteVersion() {
-        if (table.currentRow < 0)
+        if (versionTable.currentRow < 0)
             return;
-        ZylProjectController.deleteVersion(versions.getCellText(0, table.currentRow));
+        ZylProjectController.deleteVersion(versions.getCellText(0, versionTable.currentRow));
         versions.updateModel();
-        table.currentRow = -1;
-        table.selection.clear();
+        versionTable.currentRow = -1;
+        versionTable.selection.clear();
     }
 
     ZylVersionningModel { id: versions }
@@ -109,7 +109,7 @@ Rectangle {
                     width: root.dp(250)
                     height: root.dp(90)
                     colorBar: "#43B51F"
-                    enabled: table.currentRow >= 0
+                    enabled: versionTable.currentRow >= 0
                     opacity: enabled ? 1 : 0.2
                     Text {
                         x: root.dp(15)
@@ -146,7 +146,7 @@ Rectangle {
                     color: "#666"
                 }
                 ZylBaseTable {
-                    id: table
+                    id: versionTable
                     objectName: "versionsTable"
                     anchors.fill: parent
                     anchors.topMargin: root.dp(45)
@@ -154,14 +154,14 @@ Rectangle {
                     anchors.rightMargin: root.dp(10)
                     anchors.bottomMargin: root.dp(10)
                     model: versions
-                    itemDelegate: ZylTableAnalyseReadOnlyDelegate { table: table }
+                    itemDelegate: ZylTableAnalyseReadOnlyDelegate { table: versionTable }
                     onDoubleClicked: if (row >= 0) ZylProjectController.setProject(versions.getCellText(0, row))
 
                     TableViewColumn { role: "col_1"; title: qsTr("ID"); width: 0; visible: false; resizable: false; movable: false }
                     TableViewColumn { role: "col_2"; title: qsTr("Version"); width: root.dp(60); movable: false }
                     TableViewColumn { role: "col_3"; title: qsTr("Date de création"); width: root.dp(150); movable: false }
                     TableViewColumn { role: "col_4"; title: qsTr("Dernière modification"); width: root.dp(150); movable: false }
-                    TableViewColumn { role: "col_5"; title: qsTr("Détails version"); width: Math.max(root.dp(100), table.viewport.width - root.dp(360) - 1); movable: false }
+                    TableViewColumn { role: "col_5"; title: qsTr("Détails version"); width: Math.max(root.dp(100), versionTable.viewport.width - root.dp(360) - 1); movable: false }
                 }
             }
         }

@@ -1,0 +1,560 @@
+#include "ZylMainWindow.h"
+#include "ZylQmlRegistration.h"
+
+#include "ZylBddConnection.h"
+#include "ZylCurrentSession.h"
+#include "ZylSerialiserTypes.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString userPages = QStringLiteral("qrc:/User/zyluser/qml/");
+const QString dashboardPage = QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylWin8Dashboard.qml");
+const QString chooserPage = QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylChooseProject.qml");
+const QString defaultPassword = QStringLiteral("brunelka");
+
+} // namespace
+
+// Drives the root page of the main window like a user: clicks, typed texts
+// and the navigation that follows, on a database made for the test.
+class TestQmlPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void loginShowsHintThenOpensTheChooser();
+    void chooserTilesOpenFullScreenPages_data();
+    void chooserTilesOpenFullScreenPages();
+    void creatingWithAnEmptyTitleAsksFirst();
+    void dashboardTilesNavigate_data();
+    void dashboardTilesNavigate();
+    void failedComputeDisablesResults();
+    void addUserChecksItsForm_data();
+    void addUserChecksItsForm();
+    void addUserKeepsTheSuperUserBox();
+    void versionNeedsANumberFromOne();
+    void deletePageRemovesTheConfirmedRow();
+    void sharingIsSavedWhenThePageIsLeft();
+    void changePasswordThenLogOutAndIn();
+    void logOutStartsTheNextLoginClean();
+
+private:
+    QQuickItem *root() const { return window->qmlWidget()->rootObject(); }
+    QObject *loader(const char *name) const { return root()->findChild<QObject *>(QLatin1String(name)); }
+    QString source(const char *name) const { return loader(name)->property("source").toUrl().toString(); }
+    QQuickItem *page(const char *name) const { return qvariant_cast<QQuickItem *>(loader(name)->property("item")); }
+    QQuickItem *find(QObject *parent, const QString &name) const;
+    QQuickItem *modal() const;
+    void click(QQuickItem *item);
+    void answerModal(bool ok);
+    void login(const QString &password);
+    void showDashboard(const QString &state);
+    void clickTile(const QString &idNav);
+    void clickHeaderButton(QQuickItem *page, const QString &id);
+    void openUserPage(const QString &file);
+    int rowCount(QQuickItem *table) const;
+    QString cellText(QQuickItem *table, int column, int row) const;
+
+    QTemporaryDir dir;
+    QString previousDir;
+    ZylMainWindow *window = nullptr;
+};
+
+// Items of the visual tree by name; repeater and table delegates are
+// visual children only.
+static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == name)
+        found.append(item);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collect(child, name, found);
+}
+
+static QList<QQuickItem *> findAll(QObject *parent, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (auto *item = qobject_cast<QQuickItem *>(parent)) {
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            collect(child, name, found);
+    }
+    return found;
+}
+
+QQuickItem *TestQmlPages::find(QObject *parent, const QString &name) const
+{
+    const auto items = findAll(parent, name);
+    for (QQuickItem *item : items) {
+        if (item->isVisible())
+            return item;
+    }
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+QQuickItem *TestQmlPages::modal() const
+{
+    const auto modals = findAll(root(), QStringLiteral("modal"));
+    return modals.isEmpty() ? nullptr : modals.last();
+}
+
+void TestQmlPages::click(QQuickItem *item)
+{
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->width() > 0);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window->qmlWidget(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void TestQmlPages::answerModal(bool ok)
+{
+    QTRY_VERIFY(modal());
+    QQuickItem *box = modal();
+    click(find(box, ok ? QStringLiteral("modalOkButton") : QStringLiteral("modalCancelButton")));
+    QTRY_VERIFY(!modal());
+}
+
+void TestQmlPages::login(const QString &password)
+{
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylAuth.qml");
+    QQuickItem *loginPage = page("analyseChoice");
+    QTRY_VERIFY(loginPage);
+    find(loginPage, QStringLiteral("passwordField"))->setProperty("text", password);
+    click(find(loginPage, QStringLiteral("okButton")));
+}
+
+void TestQmlPages::showDashboard(const QString &state)
+{
+    QVERIFY(QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, state)));
+    QTRY_COMPARE(page("mainDash")->property("state").toString(), state);
+}
+
+void TestQmlPages::clickTile(const QString &idNav)
+{
+    // A click on a tile makes it the current index of its view; the page
+    // reacts to that. The tiles are still flying in, so no mouse here.
+    QObject *holder = page("analyseChoice") ? page("analyseChoice") : page("mainDash");
+    QQuickItem *tile = find(holder, QStringLiteral("tile_") + idNav);
+    QVERIFY2(tile, qPrintable(idNav));
+    QVERIFY(tile->isEnabled());
+    QQuickItem *view = find(holder, QStringLiteral("tiles"));
+    view->setProperty("currentIndex", tile->property("tileIndex"));
+}
+
+void TestQmlPages::clickHeaderButton(QQuickItem *onPage, const QString &id)
+{
+    click(find(onPage, QStringLiteral("headerButton_") + id));
+}
+
+void TestQmlPages::openUserPage(const QString &file)
+{
+    QVERIFY(QMetaObject::invokeMethod(root(), "showUserPage", Q_ARG(QVariant, file), Q_ARG(QVariant, QVariant())));
+    QTRY_COMPARE(source("mainDash"), userPages + file);
+}
+
+int TestQmlPages::rowCount(QQuickItem *table) const
+{
+    return table->property("rowCount").toInt();
+}
+
+QString TestQmlPages::cellText(QQuickItem *table, int column, int row) const
+{
+    QObject *model = qvariant_cast<QObject *>(table->property("model"));
+    QVariant value;
+    QMetaObject::invokeMethod(model, "getCellText", Q_RETURN_ARG(QVariant, value), Q_ARG(int, column), Q_ARG(int, row));
+    return value.toString();
+}
+
+void TestQmlPages::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+    QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.091"));
+    QSettings settings;
+    settings.clear();
+    settings.setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
+    QVERIFY(ZylBddConnection::openDefault());
+    zylRegisterSerialiserTypes();
+    zylRegisterQmlTypes();
+    window = new ZylMainWindow;
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(root());
+}
+
+void TestQmlPages::cleanupTestCase()
+{
+    delete window;
+    QDir::setCurrent(previousDir);
+}
+
+void TestQmlPages::cleanup()
+{
+    // A failed step must not leave a message over the next one.
+    while (QQuickItem *open = modal())
+        delete open;
+}
+
+void TestQmlPages::loginShowsHintThenOpensTheChooser()
+{
+    QCOMPARE(source("analyseChoice"), userPages + "ZylAuth.qml");
+    QQuickItem *loginPage = page("analyseChoice");
+    QQuickItem *password = find(loginPage, QStringLiteral("passwordField"));
+    QQuickItem *hint = find(loginPage, QStringLiteral("hint"));
+    QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
+    QCOMPARE(hint->property("shown").toBool(), false);
+
+    password->setProperty("text", QStringLiteral("wrong"));
+    click(find(loginPage, QStringLiteral("okButton")));
+    QCOMPARE(hint->property("shown").toBool(), true);
+    QCOMPARE(hint->property("text").toString(), QStringLiteral("Mot de passe invalide"));
+    QCOMPARE(source("analyseChoice"), userPages + "ZylAuth.qml");
+
+    password->setProperty("text", QString());
+    QCOMPARE(hint->property("shown").toBool(), false);
+    click(find(loginPage, QStringLiteral("okButton")));
+    QCOMPARE(hint->property("shown").toBool(), true); // an empty password is no password
+
+    login(defaultPassword);
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+    QCOMPARE(source("mainDash"), QString());
+    QCOMPARE(source("sideMenu"), QString());
+}
+
+void TestQmlPages::chooserTilesOpenFullScreenPages_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("connect") << "connect_bdd" << userPages + "ZylConnectBdd.qml" << "passwordField";
+    QTest::newRow("user tiles") << "utilisateur" << userPages + "ZylUserProject.qml" << QString();
+    QTest::newRow("load") << "choose_project" << userPages + "ZylLoadAnalyse.qml" << QString();
+}
+
+void TestQmlPages::chooserTilesOpenFullScreenPages()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, expected);
+    QFETCH(QString, masked);
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+    clickTile(tile);
+    QTRY_COMPARE(source("analyseChoice"), expected);
+    QCOMPARE(source("mainDash"), QString());
+    if (!masked.isEmpty())
+        QCOMPARE(find(page("analyseChoice"), masked)->property("echoMode").toInt(), 2);
+    clickHeaderButton(page("analyseChoice"), QStringLiteral("choice_analyse"));
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+}
+
+void TestQmlPages::creatingWithAnEmptyTitleAsksFirst()
+{
+    clickTile(QStringLiteral("add_project"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylCreateProject.qml");
+    QQuickItem *create = page("analyseChoice");
+
+    click(find(create, QStringLiteral("createButton")));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(),
+             QStringLiteral("Le champ 'Titre' est vide. Voulez-vous continuer ?"));
+    answerModal(false);
+    QCOMPARE(source("analyseChoice"), userPages + "ZylCreateProject.qml");
+    QCOMPARE(source("sideMenu"), QString());
+
+    click(find(create, QStringLiteral("createButton")));
+    answerModal(true);
+    QTRY_COMPARE(source("analyseChoice"), QString());
+    QCOMPARE(source("sideMenu"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylVerticalMenu.qml"));
+    QCOMPARE(source("mainDash"), dashboardPage);
+    QCOMPARE(page("mainDash")->property("state").toString(), QStringLiteral("acceuil"));
+    QVERIFY(page("mainDash")->property("title").toString().startsWith(QStringLiteral("Accueil projet: ")));
+
+    // A second analysis, created from inside the open one, with a title.
+    showDashboard(QStringLiteral("gestionProjet"));
+    clickTile(QStringLiteral("add_project"));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylCreateProject.qml");
+    QCOMPARE(source("analyseChoice"), QString());
+    find(page("mainDash"), QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Station B"));
+    click(find(page("mainDash"), QStringLiteral("createButton")));
+    QTRY_COMPARE(source("mainDash"), dashboardPage);
+    QVERIFY(!modal());
+    QTRY_VERIFY(page("mainDash")->property("title").toString().contains(QStringLiteral("Station B")));
+}
+
+void TestQmlPages::dashboardTilesNavigate_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("newState");
+    QTest::newRow("home to map") << "acceuil" << "cartographie" << dashboardPage << "cartographie";
+    QTest::newRow("home to users") << "acceuil" << "utilisateur" << dashboardPage << "utilisateur";
+    QTest::newRow("index") << "cartographie" << "index" << "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml" << "";
+    QTest::newRow("gravity") << "echelles" << "echelle_gravite" << "qrc:/Echelles/zylechelles/qml/ZylGravite.qml" << "";
+    QTest::newRow("global analysis") << "resultats" << "analyse_globale" << "qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml" << "";
+    QTest::newRow("versions") << "gestionProjet" << "versioning" << userPages + "ZylVersioning.qml" << "";
+    QTest::newRow("rename") << "gestionProjet" << "modify_project" << userPages + "ZylModifyAnalyse.qml" << "";
+    QTest::newRow("add user") << "utilisateur" << "add_user" << userPages + "ZylAddUser.qml" << "";
+    QTest::newRow("rights") << "utilisateur" << "change_rights" << userPages + "ZylChangeRights.qml" << "";
+}
+
+void TestQmlPages::dashboardTilesNavigate()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, tile);
+    QFETCH(QString, page);
+    QFETCH(QString, newState);
+    showDashboard(state);
+    clickTile(tile);
+    QTRY_COMPARE(source("mainDash"), page);
+    if (!newState.isEmpty())
+        QTRY_COMPARE(this->page("mainDash")->property("state").toString(), newState);
+    else
+        QVERIFY(find(this->page("mainDash"), QStringLiteral("notAvailableText")) || page.startsWith(userPages));
+}
+
+void TestQmlPages::failedComputeDisablesResults()
+{
+    showDashboard(QStringLiteral("resultats"));
+    QQuickItem *cible = find(page("mainDash"), QStringLiteral("tile_analyse_cible"));
+    QVERIFY(cible);
+    QCOMPARE(cible->isEnabled(), false); // the impact-target analysis cannot be computed yet
+
+    QQuickItem *menu = page("sideMenu");
+    QQuickItem *results = find(menu, QStringLiteral("entry_step_4"));
+    QQuickItem *scenarios = find(menu, QStringLiteral("entry_step_3"));
+    QVERIFY(QMetaObject::invokeMethod(find(menu, QStringLiteral("entry_step_4_calcul")), "clicked", Q_ARG(bool, true)));
+    QTRY_COMPARE(scenarios->property("checked").toBool(), true);
+    QCOMPARE(results->isEnabled(), false);
+
+    // The home section brings back the home dashboard and takes the mark.
+    QQuickItem *home = find(menu, QStringLiteral("section_acceuil"));
+    click(home);
+    QTRY_COMPARE(page("mainDash")->property("state").toString(), QStringLiteral("acceuil"));
+    QCOMPARE(home->property("checked").toBool(), true);
+    QCOMPARE(scenarios->property("checked").toBool(), false);
+}
+
+void TestQmlPages::addUserChecksItsForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("confirmation differs") << "Alice" << "abcd" << "abce" << "Le mot de passe de confirmation est différent.";
+    QTest::newRow("three characters") << "Alice" << "abc" << "abc" << "Nombre minimum de caractères: 4";
+    QTest::newRow("name taken") << "Default" << "abcd" << "abcd" << "Cet utilisateur existe déja";
+    QTest::newRow("four characters") << "Bob" << "abcd" << "abcd" << "L'utilisateur a été créé";
+    QTest::newRow("added once") << "Bob" << "wxyz" << "wxyz" << "Cet utilisateur existe déja";
+}
+
+void TestQmlPages::addUserChecksItsForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, hint);
+    openUserPage(QStringLiteral("ZylAddUser.qml"));
+    QQuickItem *form = page("mainDash");
+    QCOMPARE(find(form, QStringLiteral("passwordField"))->property("echoMode").toInt(), 2);
+    QCOMPARE(find(form, QStringLiteral("confirmationField"))->property("echoMode").toInt(), 2);
+    find(form, QStringLiteral("userNameField"))->setProperty("text", name);
+    find(form, QStringLiteral("passwordField"))->setProperty("text", password);
+    find(form, QStringLiteral("confirmationField"))->setProperty("text", confirmation);
+    click(find(form, QStringLiteral("okButton")));
+    QQuickItem *hintText = find(form, QStringLiteral("hint"));
+    QCOMPARE(hintText->property("shown").toBool(), true);
+    QCOMPARE(hintText->property("text").toString(), hint);
+    // Editing a field hides the hint.
+    find(form, QStringLiteral("userNameField"))->setProperty("text", name + QStringLiteral("x"));
+    QCOMPARE(hintText->property("shown").toBool(), false);
+}
+
+void TestQmlPages::addUserKeepsTheSuperUserBox()
+{
+    openUserPage(QStringLiteral("ZylAddUser.qml"));
+    QQuickItem *form = page("mainDash");
+    find(form, QStringLiteral("superUserBox"))->setProperty("checked", true);
+    find(form, QStringLiteral("userNameField"))->setProperty("text", QStringLiteral("Carol"));
+    find(form, QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("carol1"));
+    find(form, QStringLiteral("confirmationField"))->setProperty("text", QStringLiteral("carol1"));
+    click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(), QStringLiteral("L'utilisateur a été créé"));
+    for (const char *field : {"userNameField", "passwordField", "confirmationField"})
+        QCOMPARE(find(form, QLatin1String(field))->property("text").toString(), QString());
+    QCOMPARE(find(form, QStringLiteral("superUserBox"))->property("checked").toBool(), true);
+}
+
+void TestQmlPages::versionNeedsANumberFromOne()
+{
+    openUserPage(QStringLiteral("ZylVersioning.qml"));
+    QQuickItem *versions = page("mainDash");
+    QQuickItem *table = find(versions, QStringLiteral("versionsTable"));
+    QQuickItem *field = find(versions, QStringLiteral("versionField"));
+    QCOMPARE(rowCount(table), 0);
+
+    click(find(versions, QStringLiteral("saveVersionButton")));
+    QTRY_VERIFY(modal());
+    answerModal(true);
+    QCOMPARE(rowCount(table), 0);
+
+    field->setProperty("text", QStringLiteral("0"));
+    QCOMPARE(field->property("text").toString(), QString());
+
+    field->setProperty("text", QStringLiteral("3"));
+    find(versions, QStringLiteral("versionDetailsField"))->setProperty("text", QStringLiteral("Revue"));
+    click(find(versions, QStringLiteral("saveVersionButton")));
+    QTRY_COMPARE(rowCount(table), 1);
+    QCOMPARE(cellText(table, 1, 0), QStringLiteral("3"));
+    QCOMPARE(cellText(table, 4, 0), QStringLiteral("Revue"));
+
+    QQuickItem *deleteBox = find(versions, QStringLiteral("deleteVersionBox"));
+    QCOMPARE(deleteBox->isEnabled(), false);
+    table->setProperty("currentRow", 0);
+    QTRY_COMPARE(deleteBox->isEnabled(), true);
+    click(find(versions, QStringLiteral("deleteVersionButton")));
+    QTRY_COMPARE(rowCount(table), 0);
+    QCOMPARE(deleteBox->isEnabled(), false);
+}
+
+void TestQmlPages::deletePageRemovesTheConfirmedRow()
+{
+    openUserPage(QStringLiteral("ZylDeleteAnalyse.qml"));
+    QQuickItem *table = find(page("mainDash"), QStringLiteral("analysesTable"));
+    QCOMPARE(rowCount(table), 1); // the open analysis is never offered
+    const QString doomed = cellText(table, 0, 0);
+
+    QVERIFY(QMetaObject::invokeMethod(table, "doubleClicked", Q_ARG(int, 0)));
+    answerModal(false);
+    QCOMPARE(rowCount(table), 1);
+
+    QVERIFY(QMetaObject::invokeMethod(table, "doubleClicked", Q_ARG(int, 0)));
+    answerModal(true);
+    QTRY_COMPARE(rowCount(table), 0);
+
+    openUserPage(QStringLiteral("ZylLoadAnalyse.qml"));
+    QQuickItem *loadTable = find(page("mainDash"), QStringLiteral("analysesTable"));
+    QCOMPARE(rowCount(loadTable), 1);
+    QVERIFY(cellText(loadTable, 0, 0) != doomed);
+}
+
+void TestQmlPages::sharingIsSavedWhenThePageIsLeft()
+{
+    openUserPage(QStringLiteral("ZylChangeRights.qml"));
+    QQuickItem *analyses = find(page("mainDash"), QStringLiteral("analysesTable"));
+    QCOMPARE(rowCount(analyses), 1);
+    QVERIFY(QMetaObject::invokeMethod(analyses, "doubleClicked", Q_ARG(int, 0)));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylChangeRightsByUser.qml");
+
+    auto bobRow = [this](QQuickItem *table) {
+        for (int r = 0; r < rowCount(table); ++r) {
+            if (cellText(table, 1, r) == QLatin1String("Bob"))
+                return r;
+        }
+        return -1;
+    };
+    QQuickItem *rights = find(page("mainDash"), QStringLiteral("rightsTable"));
+    const int row = bobRow(rights);
+    QVERIFY(row >= 0);
+    for (int r = 0; r < rowCount(rights); ++r)
+        QVERIFY(cellText(rights, 1, r) != QLatin1String("Default")); // never the current user
+    QCOMPARE(cellText(rights, 3, row), QStringLiteral("false"));
+
+    // The visible flag boxes, one a row once the table is laid out, top to bottom.
+    auto flagBoxes = [this, rights]() {
+        QList<QQuickItem *> boxes;
+        for (QQuickItem *box : findAll(rights, QStringLiteral("flagBox"))) {
+            if (box->isVisible() && box->mapToScene(QPointF()).y() > rights->mapToScene(QPointF()).y())
+                boxes.append(box);
+        }
+        std::sort(boxes.begin(), boxes.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        return boxes;
+    };
+    QTRY_COMPARE(flagBoxes().size(), rowCount(rights));
+    const QList<QQuickItem *> boxes = flagBoxes();
+    click(boxes.at(row));
+    QTRY_COMPARE(cellText(rights, 3, row), QStringLiteral("true"));
+
+    // Leaving the page destroys its model, which writes the rights.
+    QPointer<QQuickItem> sharingPage = page("mainDash");
+    clickHeaderButton(sharingPage, QStringLiteral("change_rights"));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylChangeRights.qml");
+    QTRY_VERIFY(sharingPage.isNull());
+    QVERIFY(QMetaObject::invokeMethod(find(page("mainDash"), QStringLiteral("analysesTable")), "doubleClicked", Q_ARG(int, 0)));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylChangeRightsByUser.qml");
+    rights = find(page("mainDash"), QStringLiteral("rightsTable"));
+    QCOMPARE(cellText(rights, 3, bobRow(rights)), QStringLiteral("true"));
+}
+
+void TestQmlPages::changePasswordThenLogOutAndIn()
+{
+    openUserPage(QStringLiteral("ZylChangePass.qml"));
+    QQuickItem *form = page("mainDash");
+    QQuickItem *oldField = find(form, QStringLiteral("oldPasswordField"));
+    QQuickItem *newField = find(form, QStringLiteral("newPasswordField"));
+    QQuickItem *hint = find(form, QStringLiteral("hint"));
+    QCOMPARE(oldField->property("echoMode").toInt(), 2);
+    QCOMPARE(newField->property("echoMode").toInt(), 2);
+
+    oldField->setProperty("text", defaultPassword);
+    newField->setProperty("text", QStringLiteral("abc"));
+    click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(hint->property("text").toString(), QStringLiteral("Nombre minimum de caractères: 4"));
+
+    oldField->setProperty("text", QStringLiteral("not it"));
+    newField->setProperty("text", QStringLiteral("nouveau"));
+    click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(hint->property("text").toString(), QStringLiteral("Ancien mot de passe incorrect"));
+
+    oldField->setProperty("text", defaultPassword);
+    newField->setProperty("text", QStringLiteral("nouveau"));
+    click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(hint->property("text").toString(), QStringLiteral("Le mot de passe a été changé"));
+    QCOMPARE(oldField->property("text").toString(), QString());
+    QCOMPARE(newField->property("text").toString(), QString());
+
+    QQuickItem *menu = page("sideMenu");
+    QVERIFY(QMetaObject::invokeMethod(find(menu, QStringLiteral("entry_log_out")), "clicked", Q_ARG(bool, true)));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylAuth.qml");
+    QCOMPARE(source("mainDash"), QString());
+    QCOMPARE(source("sideMenu"), QString());
+
+    login(defaultPassword);
+    QTRY_VERIFY(find(page("analyseChoice"), QStringLiteral("hint"))->property("shown").toBool());
+    login(QStringLiteral("nouveau"));
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+}
+
+void TestQmlPages::logOutStartsTheNextLoginClean()
+{
+    // After the log-out above, nothing of the former session is open: the
+    // delete list offers every analysis of the user again.
+    QCOMPARE(ZylCurrentSession::currentAnalyseId().toInt(), -1);
+    clickTile(QStringLiteral("choose_project"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylLoadAnalyse.qml");
+    QQuickItem *table = find(page("analyseChoice"), QStringLiteral("analysesTable"));
+    QCOMPARE(rowCount(table), 1);
+
+    // Opening it from the chooser shows no message.
+    QVERIFY(QMetaObject::invokeMethod(table, "doubleClicked", Q_ARG(int, 0)));
+    QTRY_COMPARE(source("mainDash"), dashboardPage);
+    QCOMPARE(source("analyseChoice"), QString());
+    QVERIFY(!modal());
+}
+
+QTEST_MAIN(TestQmlPages)
+#include "tst_pages.moc"
