@@ -243,7 +243,8 @@ Rectangle {
                 mainDash.source = "";
                 sideMenu.source = "";
             }
-            analyseChoice.source = main.chooserPage;
+            // A database where this user is unknown asks for a login first.
+            analyseChoice.source = ZylProjectController.isLoginRequired() ? main.loginPage : main.chooserPage;
             main.message(qsTr("Information"), qsTr("L'application est maintenant connectée à une nouvelle base de données."));
         }
         onProject_read_serialized_file_done: {
@@ -254,6 +255,7 @@ Rectangle {
             main.showDashboard("acceuil");
             main.message(qsTr("Information"), qsTr("L'analyse a été chargée avec succès."));
         }
+        onProject_failed: main.message(qsTr("Warning"), message)
         onProject_serialized_done: main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès."))
         onProject_fiche_secu_setted: mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id })
         onProject_fiche_risques_setted: mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id })

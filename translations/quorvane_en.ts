@@ -2,6 +2,148 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ChangeBorderType</name>
+    <message>
+        <source>Bordure</source>
+        <translation>Border</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCellsAlignment</name>
+    <message>
+        <source>Alignement</source>
+        <translation>Alignment</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCellsFont</name>
+    <message>
+        <source>Police</source>
+        <translation>Font</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeCellsForeground</name>
+    <message>
+        <source>Couleur du texte</source>
+        <translation>Text colour</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeSetSizeToViewPort</name>
+    <message>
+        <source>Taille du tableau</source>
+        <translation>Table size</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeSpan</name>
+    <message>
+        <source>Fusion</source>
+        <translation>Merge</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeUnspan</name>
+    <message>
+        <source>Défusion</source>
+        <translation>Unmerge</translation>
+    </message>
+</context>
+<context>
+    <name>CommentaireChanged</name>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+</context>
+<context>
+    <name>CutCommand</name>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+</context>
+<context>
+    <name>DataChanged</name>
+    <message>
+        <source>Edition cellule</source>
+        <translation>Cell edit</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteContents</name>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteEntireColumns</name>
+    <message>
+        <source>Supprimer Colonne(s)</source>
+        <translation>Delete column(s)</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteEntireRows</name>
+    <message>
+        <source>Supprimer ligne(s)</source>
+        <translation>Delete row(s)</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropCommand</name>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Drag &amp; Drop</translation>
+    </message>
+</context>
+<context>
+    <name>FrenchQLineEdit</name>
+    <message>
+        <source>Cou&amp;per</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>C&amp;oller</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>S&amp;electionner tout</source>
+        <translation>Select &amp;all</translation>
+    </message>
+</context>
+<context>
+    <name>InsertColumnsCommand</name>
+    <message>
+        <source>Insertion de colonne(s)</source>
+        <translation>Insert column(s)</translation>
+    </message>
+</context>
+<context>
+    <name>InsertRowsCommand</name>
+    <message>
+        <source>Insertion de ligne(s)</source>
+        <translation>Insert row(s)</translation>
+    </message>
+</context>
+<context>
+    <name>PasteCommand</name>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Base de données indisponible</source>
@@ -20,6 +162,29 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Quorvane VNX v2.0</source>
         <translation>Quorvane VNX v2.0</translation>
+    </message>
+</context>
+<context>
+    <name>RowsColsWidget</name>
+    <message>
+        <source>Lignes:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>Colonnes:</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>La taille du tableau doit être au moins de </source>
+        <translation>The table size must be at least </translation>
+    </message>
+    <message>
+        <source> et au maximum de </source>
+        <translation> and at most </translation>
     </message>
 </context>
 <context>
@@ -138,6 +303,295 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>A propos de Quorvane VNX</source>
         <translation>About Quorvane VNX</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBaseTreeSheet</name>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas pu être enregistré.</source>
+        <translation>The file “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » est illisible : il ne sera pas remplacé. Les modifications peuvent être enregistrées par « Exporter au format XML ».</source>
+        <translation>The file “%1” is unreadable: it will not be replaced. The changes can be saved with “Export as XML”.</translation>
+    </message>
+    <message>
+        <source>&amp;Retour</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Insérer ligne</source>
+        <translation>Insert row</translation>
+    </message>
+    <message>
+        <source>Supprimer ligne</source>
+        <translation>Delete row</translation>
+    </message>
+    <message>
+        <source>Insérer feuille</source>
+        <translation>Insert leaf</translation>
+    </message>
+    <message>
+        <source>Importer un fichier XML</source>
+        <translation>Import an XML file</translation>
+    </message>
+    <message>
+        <source>Exporter au format XML</source>
+        <translation>Export as XML</translation>
+    </message>
+    <message>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Importer</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>Retourner en arrière</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Editer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>A remplir</source>
+        <translation>To be filled in</translation>
+    </message>
+    <message>
+        <source>XML (*.xml)</source>
+        <translation>XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne contient pas d&apos;arbre lisible.</source>
+        <translation>The file “%1” holds no readable tree.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddAnalyseManager</name>
+    <message>
+        <source>A remplir</source>
+        <translation>To be filled in</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddCartoManager</name>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Fct/Ph/Ssyst 1</source>
+        <translation>Fct/Ph/Subsys 1</translation>
+    </message>
+    <message>
+        <source>Fct/Ph/Ssyst 2</source>
+        <translation>Fct/Ph/Subsys 2</translation>
+    </message>
+    <message>
+        <source>DANGERS GENERIQUES</source>
+        <translation>GENERIC HAZARDS</translation>
+    </message>
+    <message>
+        <source>DANGERS SPECIFIQUES</source>
+        <translation>SPECIFIC HAZARDS</translation>
+    </message>
+    <message>
+        <source>Evénements ou Eléments Dangereux</source>
+        <translation>Hazardous Events or Elements</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddCibleImpactManager</name>
+    <message>
+        <source>Technique</source>
+        <translation>Technical</translation>
+    </message>
+    <message>
+        <source>Financier</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Humain</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Environments</source>
+        <translation>Environments</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddDangerTreeSheet</name>
+    <message>
+        <source>Cette page n&apos;est pas encore disponible.</source>
+        <translation>This page is not available yet.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddEchelleImportanceManager</name>
+    <message>
+        <source>Pas d&apos;impact</source>
+        <translation>No impact</translation>
+    </message>
+    <message>
+        <source>Impact faible</source>
+        <translation>Low impact</translation>
+    </message>
+    <message>
+        <source>Impact modéré</source>
+        <translation>Moderate impact</translation>
+    </message>
+    <message>
+        <source>Impact élevé</source>
+        <translation>High impact</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddEvtRedouteTreeSheet</name>
+    <message>
+        <source>Cette page n&apos;est pas encore disponible.</source>
+        <translation>This page is not available yet.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddGraviteManager</name>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
+    </message>
+    <message>
+        <source>Mineure</source>
+        <translation>Minor</translation>
+    </message>
+    <message>
+        <source>Significative</source>
+        <translation>Significant</translation>
+    </message>
+    <message>
+        <source>Grave</source>
+        <translation>Serious</translation>
+    </message>
+    <message>
+        <source>Critique</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>Catastrophique</source>
+        <translation>Catastrophic</translation>
+    </message>
+    <message>
+        <source>Aucun impact sur les performances et la sécurité de l&apos;activité</source>
+        <translation>No impact on the performance and safety of the activity</translation>
+    </message>
+    <message>
+        <source>Dégradation des performances du système sans impact sur la sécurité</source>
+        <translation>Degraded system performance without impact on safety</translation>
+    </message>
+    <message>
+        <source>Forte dégradation ou échec des performances du système sans impact sur la sécurité</source>
+        <translation>Severe degradation or failure of system performance without impact on safety</translation>
+    </message>
+    <message>
+        <source>Dégradation de la sécurité ou de l&apos;intégrité du système</source>
+        <translation>Degraded safety or integrity of the system</translation>
+    </message>
+    <message>
+        <source>Forte dégradation ou échec de la sécurité ou perte du système</source>
+        <translation>Severe degradation or failure of safety, or loss of the system</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddSystemeTreeSheet</name>
+    <message>
+        <source>Cette page n&apos;est pas encore disponible.</source>
+        <translation>This page is not available yet.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddVraisemblanceManager</name>
+    <message>
+        <source>Impossible à improbable</source>
+        <translation>Impossible to improbable</translation>
+    </message>
+    <message>
+        <source>Très peu probable</source>
+        <translation>Very unlikely</translation>
+    </message>
+    <message>
+        <source>Peu probable</source>
+        <translation>Unlikely</translation>
+    </message>
+    <message>
+        <source>Très probable à certain</source>
+        <translation>Very likely to certain</translation>
+    </message>
+    <message>
+        <source>Moins d&apos;une fois par T1</source>
+        <translation>Less than once per T1</translation>
+    </message>
+    <message>
+        <source>Entre 1 fois par T1 et 1 fois par T2</source>
+        <translation>Between once per T1 and once per T2</translation>
+    </message>
+    <message>
+        <source>Entre 1 fois par T2 et 1 fois par T3</source>
+        <translation>Between once per T2 and once per T3</translation>
+    </message>
+    <message>
+        <source>Entre 1 fois par T3 et 1 fois par T4</source>
+        <translation>Between once per T3 and once per T4</translation>
+    </message>
+    <message>
+        <source>Plus d&apos;une fois par T4</source>
+        <translation>More than once per T4</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddintituleActionTreeSheet</name>
+    <message>
+        <source>Cette page n&apos;est pas encore disponible.</source>
+        <translation>This page is not available yet.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -373,6 +827,33 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylCriticiteManager</name>
+    <message>
+        <source>Acceptable</source>
+        <translation>Acceptable</translation>
+    </message>
+    <message>
+        <source>Tolérable sous contrôle</source>
+        <translation>Tolerable under control</translation>
+    </message>
+    <message>
+        <source>Inacceptable</source>
+        <translation>Unacceptable</translation>
+    </message>
+    <message>
+        <source>Aucune action n’est à entreprendre</source>
+        <translation>No action is needed</translation>
+    </message>
+    <message>
+        <source>On doit organiser un suivi en termes de gestion du risque</source>
+        <translation>Risk management follow-up must be organised</translation>
+    </message>
+    <message>
+        <source>On doit refuser la situation et prendre des mesures en réduction des risques sinon … on doit refuser toute ou partie de l’activité</source>
+        <translation>The situation must be refused and risk-reduction measures taken, otherwise … all or part of the activity must be refused</translation>
+    </message>
+</context>
+<context>
     <name>ZylDeleteAnalyse</name>
     <message>
         <source>Information</source>
@@ -389,6 +870,68 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Retour</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchelleEffortManager</name>
+    <message>
+        <source>Faible</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Modéré</source>
+        <translation>Moderate</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Effort nul</source>
+        <translation>No effort</translation>
+    </message>
+    <message>
+        <source>Très faible à faible effort</source>
+        <translation>Very low to low effort</translation>
+    </message>
+    <message>
+        <source>Effort modéré</source>
+        <translation>Moderate effort</translation>
+    </message>
+    <message>
+        <source>Effort important à très important</source>
+        <translation>High to very high effort</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchellePerteManager</name>
+    <message>
+        <source>Faible</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Modéré</source>
+        <translation>Moderate</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Aucune perte</source>
+        <translation>No loss</translation>
+    </message>
+    <message>
+        <source>Très faible à faible perte</source>
+        <translation>Very low to low loss</translation>
+    </message>
+    <message>
+        <source>Perte modérée</source>
+        <translation>Moderate loss</translation>
+    </message>
+    <message>
+        <source>Perte importante à très importante</source>
+        <translation>High to very high loss</translation>
     </message>
 </context>
 <context>
@@ -551,6 +1094,21 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylNativePrinter</name>
+    <message>
+        <source>L&apos;image « %1 » n&apos;a pas pu être enregistrée.</source>
+        <translation>The image “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.gif *.tiff *.jpg *.svg)</source>
+        <translation>Images (*.png *.gif *.tiff *.jpg *.svg)</translation>
+    </message>
+</context>
+<context>
     <name>ZylNotAvailable</name>
     <message>
         <source>Cette page n&apos;est pas encore disponible.</source>
@@ -562,6 +1120,17 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Perte et effort</source>
         <translation>Loss and effort</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPrintPreview</name>
+    <message>
+        <source>Prévisualisation</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1288,285 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Début</source>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSpreadSheet</name>
+    <message>
+        <source>Créer un tableau vide</source>
+        <translation>Create an empty table</translation>
+    </message>
+    <message>
+        <source>&amp;Retour</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>C&amp;ouper</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Coller</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>&amp;Ligne(s)</source>
+        <translation>&amp;Row(s)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Del</source>
+        <translation>Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>C&amp;olonne(s)</source>
+        <translation>C&amp;olumn(s)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Del</source>
+        <translation>Ctrl+Shift+Del</translation>
+    </message>
+    <message>
+        <source>Sélectionner la li&amp;gne courante</source>
+        <translation>Select the current &amp;row</translation>
+    </message>
+    <message>
+        <source>Sélectionner la Co&amp;lonne courante</source>
+        <translation>Select the current co&amp;lumn</translation>
+    </message>
+    <message>
+        <source>Tout sélectionner</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Insérer &amp;ligne(s)</source>
+        <translation>Insert &amp;row(s)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+R</source>
+        <translation>Ctrl+Shift+R</translation>
+    </message>
+    <message>
+        <source>Insérer &amp;Colonnes</source>
+        <translation>Insert &amp;columns</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Police..</source>
+        <translation>&amp;Font..</translation>
+    </message>
+    <message>
+        <source>&amp;Gauche</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>&amp;Centre</translation>
+    </message>
+    <message>
+        <source>&amp;Droite</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>&amp;Couleur du texte</source>
+        <translation>Text &amp;colour</translation>
+    </message>
+    <message>
+        <source>&amp;Supérieure</source>
+        <translation>&amp;Top</translation>
+    </message>
+    <message>
+        <source>&amp;Inférieure</source>
+        <translation>&amp;Bottom</translation>
+    </message>
+    <message>
+        <source>&amp;Toutes</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Aucune</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>1.5</source>
+        <translation>1.5</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Tableau entièrement visible</source>
+        <translation>Whole table visible</translation>
+    </message>
+    <message>
+        <source>Fusion</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Défusion</source>
+        <translation>Unmerge</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Sauver le tableau</source>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Mode page unique</source>
+        <translation>Single-page mode</translation>
+    </message>
+    <message>
+        <source>Mode multi-page</source>
+        <translation>Multi-page mode</translation>
+    </message>
+    <message>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Insérer</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Fo&amp;rmat</source>
+        <translation>Fo&amp;rmat</translation>
+    </message>
+    <message>
+        <source>Bordure</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Epaisseur</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Aligner</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Retourner en arrière</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Le tableau n&apos;a pas pu être exporté dans le fichier « %1 ».</source>
+        <translation>The table could not be exported to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Excel (*.xls *.xlsx)</source>
+        <translation>Excel (*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1078,6 +1926,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>L&apos;analyse a été exportée avec succès.</source>
         <translation>The analysis has been exported successfully.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 </TS>
