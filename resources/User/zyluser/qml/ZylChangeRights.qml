@@ -25,6 +25,10 @@ Rectangle {
                         "tooltipDelegate": qsTr("Retour") }]
         onClickedOnDelegate: ZylNavController.setDashboardItem(button)
 
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+        }
         ZylChangeRightsTable {
             id: table
             objectName: "analysesTable"

@@ -31,6 +31,10 @@ Rectangle {
                         "tooltipDelegate": qsTr("Retour") }]
         onClickedOnDelegate: ZylNavController.setDashboardItem(button)
 
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+        }
         ZylChangeRightsByUserTable {
             id: table
             objectName: "rightsTable"

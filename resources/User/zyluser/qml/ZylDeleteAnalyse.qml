@@ -40,6 +40,10 @@ Rectangle {
                         "tooltipDelegate": qsTr("Retour") }]
         onClickedOnDelegate: ZylNavController.setProjectItem(button)
 
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+        }
         ZylTableDeleteAnalyse {
             id: table
             objectName: "analysesTable"

@@ -49,6 +49,10 @@ Rectangle {
                 ZylNavController.setProjectItem(button);
         }
 
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+        }
         ZylTableUserAnalyses {
             id: table
             objectName: "analysesTable"

@@ -27,6 +27,10 @@ Rectangle {
                         "tooltipDelegate": qsTr("Retour") }]
         onClickedOnDelegate: ZylNavController.setProjectItem(button)
 
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+        }
         ZylTableModifyAnalyse {
             id: table
             objectName: "analysesTable"

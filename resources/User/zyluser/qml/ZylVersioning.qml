@@ -158,10 +158,10 @@ Rectangle {
                     onDoubleClicked: if (row >= 0) ZylProjectController.setProject(versions.getCellText(0, row))
 
                     TableViewColumn { role: "col_1"; title: qsTr("ID"); width: 0; visible: false; resizable: false; movable: false }
-                    TableViewColumn { role: "col_2"; title: qsTr("Version"); width: root.dp(60); movable: false }
-                    TableViewColumn { role: "col_3"; title: qsTr("Date de création"); width: root.dp(150); movable: false }
-                    TableViewColumn { role: "col_4"; title: qsTr("Dernière modification"); width: root.dp(150); movable: false }
-                    TableViewColumn { role: "col_5"; title: qsTr("Détails version"); width: Math.max(root.dp(100), versionTable.viewport.width - root.dp(360) - 1); movable: false }
+                    TableViewColumn { role: "col_2"; title: qsTr("Version"); width: root.dp(85); movable: false }
+                    TableViewColumn { role: "col_3"; title: qsTr("Date de création"); width: root.dp(190); movable: false }
+                    TableViewColumn { role: "col_4"; title: qsTr("Dernière modification"); width: root.dp(190); movable: false }
+                    TableViewColumn { role: "col_5"; title: qsTr("Détails version"); width: Math.max(root.dp(100), versionTable.viewport.width - root.dp(465) - 1); movable: false }
                 }
             }
         }

@@ -1,0 +1,143 @@
+// Takes pictures of the main pages for the documentation: run under a
+// virtual X server by tools/screenshots.sh, which chooses the screen size.
+#include "ZylMainWindow.h"
+#include "ZylQmlRegistration.h"
+
+#include "ZylBddConnection.h"
+#include "ZylSerialiserTypes.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+ZylMainWindow *window = nullptr;
+QString outputDir;
+QString suffix;
+
+QQuickItem *root() { return window->qmlWidget()->rootObject(); }
+
+void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == name && item->isVisible())
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        collect(child, name, found);
+}
+
+QQuickItem *find(const QString &name)
+{
+    QList<QQuickItem *> found;
+    collect(root(), name, found);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+QQuickItem *page(const char *loader)
+{
+    QObject *holder = root()->findChild<QObject *>(QLatin1String(loader));
+    return qvariant_cast<QQuickItem *>(holder->property("item"));
+}
+
+void settle(int ms = 2200)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QTest::qWait(50);
+}
+
+void shoot(const QString &name)
+{
+    // The pointer rests on an empty corner, away from hover effects.
+    QTest::mouseMove(window->qmlWidget(), QPoint(5, window->qmlWidget()->height() - 5));
+    settle();
+    const QString path = outputDir + QLatin1Char('/') + name + QLatin1Char('-') + suffix + QStringLiteral(".png");
+    if (!window->grab().save(path))
+        qWarning("cannot write %s", qPrintable(path));
+    else
+        qInfo("%s", qPrintable(path));
+}
+
+void clickItem(QQuickItem *item)
+{
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window->qmlWidget(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void invoke(const char *function, const QVariant &argument)
+{
+    QMetaObject::invokeMethod(root(), function, Q_ARG(QVariant, argument), Q_ARG(QVariant, QVariant()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+    QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.091"));
+    const QStringList args = app.arguments();
+    outputDir = QDir(args.value(1, QStringLiteral("."))).absolutePath();
+    suffix = args.value(2, QStringLiteral("screen"));
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QSettings().setValue(QStringLiteral("updateFeedUrl"), QString());
+    ZylBddConnection::openDefault();
+    zylRegisterSerialiserTypes();
+    zylRegisterQmlTypes();
+    window = new ZylMainWindow;
+    // No window manager under the virtual server: fill the screen ourselves.
+    window->setGeometry(QGuiApplication::primaryScreen()->geometry());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("the window was not shown");
+
+    // Login: a wrong password first, to show the hint.
+    find(QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("wrong"));
+    clickItem(find(QStringLiteral("okButton")));
+    shoot(QStringLiteral("login"));
+    find(QStringLiteral("passwordField"))->setProperty("text",
+        QSettings().value(QStringLiteral("defaultUserPassword"), QStringLiteral("brunelka")).toString());
+    clickItem(find(QStringLiteral("okButton")));
+    shoot(QStringLiteral("chooser"));
+
+    // A first analysis, then its dashboards.
+    find(QStringLiteral("tiles"))->setProperty("currentIndex", 0);
+    settle(500);
+    find(QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Unité de distillation – ligne 2"));
+    clickItem(find(QStringLiteral("createButton")));
+    shoot(QStringLiteral("dashboard"));
+    QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("scenarios")));
+    shoot(QStringLiteral("dashboard-scenarios"));
+    QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("utilisateur")));
+    shoot(QStringLiteral("dashboard-user"));
+
+    invoke("showUserPage", QStringLiteral("ZylAddUser.qml"));
+    find(QStringLiteral("userNameField"))->setProperty("text", QStringLiteral("Camille"));
+    find(QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("abc"));
+    find(QStringLiteral("confirmationField"))->setProperty("text", QStringLiteral("abc"));
+    clickItem(find(QStringLiteral("okButton")));
+    shoot(QStringLiteral("add-user"));
+    invoke("showUserPage", QStringLiteral("ZylChangePass.qml"));
+    shoot(QStringLiteral("change-password"));
+    invoke("showUserPage", QStringLiteral("ZylVersioning.qml"));
+    shoot(QStringLiteral("versions"));
+    invoke("showUserPage", QStringLiteral("ZylLoadAnalyse.qml"));
+    shoot(QStringLiteral("load"));
+    invoke("showUserPage", QStringLiteral("ZylChangeRights.qml"));
+    shoot(QStringLiteral("rights"));
+
+    delete window;
+    return 0;
+}

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Pictures of the login page, the chooser, the dashboards and the user pages
+# at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
+# docs/screenshots/. BUILD_DIR picks the build folder (default: build).
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-build}
+case "$build" in /*) ;; *) build="$here/$build" ;; esac
+out="$here/docs/screenshots"
+
+cmake -S "$here" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target qml_screenshots translations -j "${JOBS:-2}"
+mkdir -p "$out"
+for size in 1280x800 1920x1080; do
+    xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/qml/qml_screenshots" "$out" "$size"
+done
