@@ -13,11 +13,22 @@ function show(parent, title, content, width) {
         modal.width = width;
     modal.title = title;
     modal.content = content;
+    var created = modal;
+    created.closed.connect(function() {
+        if (modal === created)
+            modal = null;
+    });
     return modal;
 }
 
 function close() {
-    if (modal)
-        modal.destroy();
+    var last = modal;
     modal = null;
+    if (!last)
+        return;
+    try {
+        last.destroy();
+    } catch (e) {
+        // Already gone with the page that held it.
+    }
 }

@@ -35,7 +35,13 @@ function show(parent, text, position) {
 }
 
 function close() {
-    if (tooltip)
-        tooltip.destroy();
+    var last = tooltip;
     tooltip = null;
+    if (!last)
+        return;
+    try {
+        last.destroy();
+    } catch (e) {
+        // Already gone with the control that held it.
+    }
 }
