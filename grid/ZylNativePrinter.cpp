@@ -1,6 +1,7 @@
 #include "ZylNativePrinter.h"
 
 #include "ZylCapture.h"
+#include "ZylPngWriter.h"
 #include "ZylPrintPreview.h"
 
 #include <QDir>
@@ -18,6 +19,14 @@
 
 namespace {
 const int kSvgFormat = 1;
+// The raster engine paints fastest on premultiplied pixels.
+const QImage::Format kTileFormat = QImage::Format_ARGB32_Premultiplied;
+
+void setImageHints(QPainter& painter)
+{
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing
+                           | QPainter::TextAntialiasing);
+}
 
 int headerThickness(const QHeaderView* header, Qt::Orientation orientation)
 {
@@ -218,35 +227,58 @@ QString ZylNativePrinter::tileFileName(int lastColumn, int lastRow) const
 
 bool ZylNativePrinter::renderTile(const QRect& tile, const QString& path)
 {
-    QPixmap picture = grabRect(tile);
-    QRect source(QPoint(0, 0), tile.size());
-    return render(picture, source, path);
+    if (m_format == kSvgFormat) {
+        QPixmap picture = grabRect(tile);
+        QRect source(QPoint(0, 0), tile.size());
+        return render(picture, source, path);
+    }
+    // Picture tiles are drawn straight into the image that is written, with
+    // no intermediate picture of the tile.
+    QImage image(tile.size(), kTileFormat);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    setImageHints(painter);
+    const int frame = m_view->frameWidth();
+    m_view->render(&painter, QPoint(0, 0), QRegion(tile.translated(frame, frame)));
+    painter.end();
+    return writeImage(image, path);
+}
+
+bool ZylNativePrinter::writeImage(const QImage& image, const QString& path)
+{
+    bool written = false;
+    // Grid pictures are flat colours and text: the quick writer keeps them small.
+    if (m_suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        written = ZylPngWriter::write(image, path);
+    else
+        written = image.save(path, m_suffix.toLatin1().constData());
+    if (written)
+        m_writtenFiles << path;
+    return written;
 }
 
 bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)
 {
-    bool written = false;
-    if (m_format == kSvgFormat) {
-        QSvgGenerator generator;
-        generator.setFileName(path);
-        generator.setSize(sourceRect.size());
-        generator.setViewBox(QRect(QPoint(0, 0), sourceRect.size()));
-        QPainter painter;
-        if (painter.begin(&generator)) {
-            painter.drawPixmap(QPoint(0, 0), picture, sourceRect);
-            written = painter.end();
-        }
-        written = written && QFileInfo::exists(path);
-    } else {
+    if (m_format != kSvgFormat) {
         QImage image(sourceRect.size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing
-                               | QPainter::TextAntialiasing);
+        setImageHints(painter);
         painter.drawPixmap(QPoint(0, 0), picture, sourceRect);
         painter.end();
-        written = image.save(path, m_suffix.toLatin1().constData());
+        return writeImage(image, path);
     }
+    QSvgGenerator generator;
+    generator.setFileName(path);
+    generator.setSize(sourceRect.size());
+    generator.setViewBox(QRect(QPoint(0, 0), sourceRect.size()));
+    QPainter painter;
+    bool written = false;
+    if (painter.begin(&generator)) {
+        painter.drawPixmap(QPoint(0, 0), picture, sourceRect);
+        written = painter.end();
+    }
+    written = written && QFileInfo::exists(path);
     if (written)
         m_writtenFiles << path;
     return written;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QPrinter;
 class QPrintPreviewDialog;
 class QTableView;
@@ -60,6 +61,7 @@ private:
     bool forEachTile(const QSize& pageSize, const TileVisitor& visit) const;
     QPixmap grabRect(const QRect& rect) const;
     bool renderTile(const QRect& tile, const QString& path);
+    bool writeImage(const QImage& image, const QString& path);
     QString tileFileName(int lastColumn, int lastRow) const;
     bool saveTiles(QPrinter* printer);
 

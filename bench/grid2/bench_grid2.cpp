@@ -3,8 +3,12 @@
 //  - load and save of a reference tree of 10 000 items.
 // Run headless: QT_QPA_PLATFORM=offscreen ./bench_grid2
 
+#include "ZylBaseTableWidget.h"
 #include "ZylBaseTreeModel.h"
+#include "ZylExtendedItem.h"
 #include "ZylNativePrinter.h"
+#include "ZylPaintCellBorders.h"
+#include "ZylTextEditorDelegate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,12 +31,33 @@ void report(const char* what, qint64 ms, const QString& detail)
                 ms / kGoalMs, qPrintable(detail));
 }
 
+// Paints cells as the grid pages do: standard painting, then the borders.
+class BorderDelegate : public ZylTextEditorDelegate
+{
+public:
+    using ZylTextEditorDelegate::ZylTextEditorDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ZylTextEditorDelegate::paint(painter, option, index);
+        ZylPaintCellBorders(painter, option, index, qobject_cast<const QTableWidget*>(parent()));
+    }
+};
+
+// A page's grid: every cell an item with its text, one row in three framed.
 QTableWidget* makeGrid(int rows, int columns)
 {
-    auto* grid = new QTableWidget(rows, columns);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            grid->setItem(row, column, new QTableWidgetItem(QStringLiteral("L%1 C%2").arg(row).arg(column)));
+    auto* grid = new ZylBaseTableWidget;
+    grid->setRowCount(rows);
+    grid->setColumnCount(columns);
+    grid->setItemDelegate(new BorderDelegate(grid));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QTableWidgetItem* item = grid->itemOrCreate(row, column);
+            item->setText(QStringLiteral("L%1 C%2").arg(row).arg(column));
+            if (row % 3 == 0)
+                item->setData(ZylExtendedItem::BorderAllRole, true);
+        }
+    }
     return grid;
 }
 
@@ -88,6 +113,17 @@ void benchGrid(const QString& dir)
            QStringLiteral("%1 files, %2 KiB").arg(pngPrinter.writtenFiles().size()).arg(dirSize(tiles) / 1024));
 }
 
+void benchPngTiles(const QString& dir)
+{
+    std::unique_ptr<QTableWidget> grid(makeGrid(1000, 150));
+    QElapsedTimer timer;
+    timer.start();
+    ZylNativePrinter pngPrinter(grid.get(), nullptr, true, false, false);
+    pngPrinter.exportTo(dir + "/grid.png");
+    report("tiled PNG, 1000 x 150 grid", timer.elapsed(),
+           QStringLiteral("%1 files, %2 KiB").arg(pngPrinter.writtenFiles().size()).arg(dirSize(dir) / 1024));
+}
+
 void benchTree(const QString& dir)
 {
     const QString path = dir + "/tree.xml";
@@ -114,6 +150,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // "keep" leaves the written files behind for a look.
+    if (app.arguments().contains(QStringLiteral("keep"))) {
+        dir.setAutoRemove(false);
+        std::printf("files in %s\n", qPrintable(dir.path()));
+    }
+    // "png" times the picture tiles alone, for profiling.
+    if (app.arguments().contains(QStringLiteral("png"))) {
+        benchPngTiles(dir.path());
+        return 0;
+    }
     benchTree(dir.path());
     benchGrid(dir.path());
     return 0;

@@ -1,0 +1,99 @@
+#include "ZylPngWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Text, lines and flat fills, like a grid picture, with a gradient for many colours.
+QImage sample(QImage::Format format, bool translucent)
+{
+    QImage image(173, 61, format);
+    image.fill(translucent ? QColor(0, 0, 0, 0) : QColor(Qt::white));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 173, 0);
+    gradient.setColorAt(0, QColor(255, 0, 0, translucent ? 40 : 255));
+    gradient.setColorAt(1, QColor(0, 90, 255, translucent ? 200 : 255));
+    painter.fillRect(QRect(0, 0, 173, 20), gradient);
+    painter.setPen(QColor(20, 20, 20));
+    painter.drawLine(0, 30, 172, 60);
+    painter.drawText(QRect(5, 25, 160, 30), QStringLiteral("Cellule « é » 12"));
+    painter.end();
+    return image;
+}
+
+int colourType(const QByteArray &png)
+{
+    return png.size() > 25 ? int(uchar(png.at(25))) : -1;
+}
+
+} // namespace
+
+class TestZylPngWriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("translucent");
+        QTest::addColumn<int>("type");
+        QTest::newRow("opaque premultiplied") << int(QImage::Format_ARGB32_Premultiplied) << false << 2;
+        QTest::newRow("opaque rgb32") << int(QImage::Format_RGB32) << false << 2;
+        QTest::newRow("translucent argb32") << int(QImage::Format_ARGB32) << true << 6;
+        QTest::newRow("translucent premultiplied") << int(QImage::Format_ARGB32_Premultiplied) << true << 6;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, translucent);
+        QFETCH(int, type);
+        const QImage image = sample(QImage::Format(format), translucent);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(ZylPngWriter::write(image, &buffer));
+        QCOMPARE(colourType(png), type);
+
+        QImage back;
+        QVERIFY(back.loadFromData(png, "PNG"));
+        QCOMPARE(back.size(), image.size());
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void onePixel()
+    {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.fill(QColor(10, 20, 30, 128));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(ZylPngWriter::write(image, &buffer));
+        QImage back;
+        QVERIFY(back.loadFromData(png, "PNG"));
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32).pixel(0, 0), image.pixel(0, 0));
+    }
+
+    void failedWritesLeaveNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!ZylPngWriter::write(sample(QImage::Format_RGB32, false), dir.filePath("missing/grid.png")));
+        QVERIFY(!ZylPngWriter::write(QImage(), dir.filePath("empty.png")));
+        QVERIFY(!QFile::exists(dir.filePath("empty.png")));
+
+        // A file written before stays whole when a later write fails.
+        const QString path = dir.filePath("grid.png");
+        QVERIFY(ZylPngWriter::write(sample(QImage::Format_RGB32, false), path));
+        QVERIFY(!ZylPngWriter::write(QImage(), path));
+        QCOMPARE(QImage(path).size(), QSize(173, 61));
+    }
+};
+
+QTEST_MAIN(TestZylPngWriter)
+#include "tst_zylpngwriter.moc"
