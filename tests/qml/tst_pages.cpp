@@ -10,6 +10,8 @@
 #include <QQuickWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QQmlEngine>
 #include <QtTest>
 
 namespace {
@@ -46,6 +48,7 @@ private slots:
     void sharingIsSavedWhenThePageIsLeft();
     void changePasswordThenLogOutAndIn();
     void logOutStartsTheNextLoginClean();
+    void englishTranslationCoversTheLoginPage();
 
 private:
     QQuickItem *root() const { return window->qmlWidget()->rootObject(); }
@@ -395,6 +398,12 @@ void TestQmlPages::addUserKeepsTheSuperUserBox()
     for (const char *field : {"userNameField", "passwordField", "confirmationField"})
         QCOMPARE(find(form, QLatin1String(field))->property("text").toString(), QString());
     QCOMPARE(find(form, QStringLiteral("superUserBox"))->property("checked").toBool(), true);
+
+    // Asked again while it is shown, the page stays as it is.
+    QVERIFY(QMetaObject::invokeMethod(root(), "showUserPage", Q_ARG(QVariant, QStringLiteral("ZylAddUser.qml")),
+                                      Q_ARG(QVariant, QVariant())));
+    QCOMPARE(page("mainDash"), form);
+    QCOMPARE(find(form, QStringLiteral("hint"))->property("shown").toBool(), true);
 }
 
 void TestQmlPages::versionNeedsANumberFromOne()
@@ -544,6 +553,18 @@ void TestQmlPages::logOutStartsTheNextLoginClean()
     // After the log-out above, nothing of the former session is open: the
     // delete list offers every analysis of the user again.
     QCOMPARE(ZylCurrentSession::currentAnalyseId().toInt(), -1);
+
+    // Before an analysis is open, the user pages take the whole window.
+    clickTile(QStringLiteral("utilisateur"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylUserProject.qml");
+    clickTile(QStringLiteral("add_user"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylAddUser.qml");
+    QCOMPARE(source("mainDash"), QString());
+    clickHeaderButton(page("analyseChoice"), QStringLiteral("utilisateur"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylUserProject.qml");
+    clickHeaderButton(page("analyseChoice"), QStringLiteral("choice_analyse"));
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+
     clickTile(QStringLiteral("choose_project"));
     QTRY_COMPARE(source("analyseChoice"), userPages + "ZylLoadAnalyse.qml");
     QQuickItem *table = find(page("analyseChoice"), QStringLiteral("analysesTable"));
@@ -554,6 +575,22 @@ void TestQmlPages::logOutStartsTheNextLoginClean()
     QTRY_COMPARE(source("mainDash"), dashboardPage);
     QCOMPARE(source("analyseChoice"), QString());
     QVERIFY(!modal());
+}
+
+void TestQmlPages::englishTranslationCoversTheLoginPage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(QUORVANE_TRANSLATION)));
+    QCoreApplication::installTranslator(&translator);
+    window->qmlWidget()->engine()->retranslate();
+
+    QVERIFY(QMetaObject::invokeMethod(root(), "backToLogin"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylAuth.qml");
+    QQuickItem *loginPage = page("analyseChoice");
+    QCOMPARE(find(loginPage, QStringLiteral("hint"))->property("text").toString(), QStringLiteral("Invalid password"));
+    QCOMPARE(find(loginPage, QStringLiteral("passwordField"))->property("placeholderText").toString(),
+             QStringLiteral("Password"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestQmlPages)
