@@ -111,70 +111,70 @@ Rectangle {
 
     Connections {
         target: ZylNavController
-        onDashboard_acceuil_setted: main.showDashboard("acceuil")
-        onDashboard_cartographie_setted: main.showDashboard("cartographie")
-        onDashboard_echelles_setted: main.showDashboard("echelles")
-        onDashboard_scenarios_setted: main.showDashboard("scenarios")
-        onDashboard_resultats_setted: main.showDashboard("resultats")
-        onDashboard_tableau_cartographie_setted: ZylProjectController.setCurrentTableCartographie()
-        onDashboard_tableau_scenarios_setted: ZylProjectController.setCurrentTableScenarios()
-        onDashboard_plan_actions_setted: ZylProjectController.setCurrentTableFichesRisques()
-        onDashboard_catalogue_parametres_securite_setted: ZylProjectController.setCurrentTableFichesSecu()
-        onDashboard_bdd_danger_setted: ZylProjectController.setBddDanger()
-        onDashboard_bdd_systeme_setted: ZylProjectController.setBddSysteme()
-        onDashboard_bdd_evenement_redoute_setted: ZylProjectController.setBddEvenementRedoute()
-        onDashboard_bdd_intitule_actions_setted: ZylProjectController.setIntituleActionsSetted()
-        onDashboard_scenarios_majeurs_setted: ZylProjectController.setScenariosMajeurs()
-        onDashboard_results_carto_setted: ZylProjectController.setResultsCarto()
-        onDashboard_stats_complementaires_setted: ZylProjectController.setResultsStatsComplementaires()
-        onDashboard_index_setted: mainDash.source = "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml"
-        onDashboard_cibles_impact_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml"
-        onDashboard_echelle_gravite_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylGravite.qml"
-        onDashboard_reference_acceptabilite_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml"
-        onDashboard_echelle_vraisemblance_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml"
-        onDashboard_echelle_criticite_setted: mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCriticite.qml"
-        onDashboard_financement_setted: main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylFinancement.qml")
-        onDashboard_perte_effort_setted: main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml")
-        onDashboard_analyse_globale_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml"
-        onDashboard_analyse_danger_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseDangerGenerique.qml"
-        onDashboard_analyse_fonction_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseFct.qml"
-        onDashboard_analyse_cible_setted: {
+        function onDashboard_acceuil_setted() { main.showDashboard("acceuil") }
+        function onDashboard_cartographie_setted() { main.showDashboard("cartographie") }
+        function onDashboard_echelles_setted() { main.showDashboard("echelles") }
+        function onDashboard_scenarios_setted() { main.showDashboard("scenarios") }
+        function onDashboard_resultats_setted() { main.showDashboard("resultats") }
+        function onDashboard_tableau_cartographie_setted() { ZylProjectController.setCurrentTableCartographie() }
+        function onDashboard_tableau_scenarios_setted() { ZylProjectController.setCurrentTableScenarios() }
+        function onDashboard_plan_actions_setted() { ZylProjectController.setCurrentTableFichesRisques() }
+        function onDashboard_catalogue_parametres_securite_setted() { ZylProjectController.setCurrentTableFichesSecu() }
+        function onDashboard_bdd_danger_setted() { ZylProjectController.setBddDanger() }
+        function onDashboard_bdd_systeme_setted() { ZylProjectController.setBddSysteme() }
+        function onDashboard_bdd_evenement_redoute_setted() { ZylProjectController.setBddEvenementRedoute() }
+        function onDashboard_bdd_intitule_actions_setted() { ZylProjectController.setIntituleActionsSetted() }
+        function onDashboard_scenarios_majeurs_setted() { ZylProjectController.setScenariosMajeurs() }
+        function onDashboard_results_carto_setted() { ZylProjectController.setResultsCarto() }
+        function onDashboard_stats_complementaires_setted() { ZylProjectController.setResultsStatsComplementaires() }
+        function onDashboard_index_setted() { mainDash.source = "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml" }
+        function onDashboard_cibles_impact_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml" }
+        function onDashboard_echelle_gravite_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylGravite.qml" }
+        function onDashboard_reference_acceptabilite_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml" }
+        function onDashboard_echelle_vraisemblance_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml" }
+        function onDashboard_echelle_criticite_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCriticite.qml" }
+        function onDashboard_financement_setted() { main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylFinancement.qml") }
+        function onDashboard_perte_effort_setted() { main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml") }
+        function onDashboard_analyse_globale_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml" }
+        function onDashboard_analyse_danger_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseDangerGenerique.qml" }
+        function onDashboard_analyse_fonction_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseFct.qml" }
+        function onDashboard_analyse_cible_setted() {
             ZylAnalyseCibleImpactModel.compute();
             mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml";
         }
-        onDashboard_alloc_securite_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAllocation.qml"
-        onDashboard_resultats_financement_setted: mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylFinancement.qml"
-        onDashboard_versioning_setted: mainDash.source = main.userPages + "ZylVersioning.qml"
-        onDashboard_add_user_setted: main.showUserPage("ZylAddUser.qml")
-        onDashboard_change_pass_setted: main.showUserPage("ZylChangePass.qml")
-        onDashboard_change_rights_setted: main.showUserPage("ZylChangeRights.qml")
-        onAnalyse_to_change_rights_changed: main.showUserPage("ZylChangeRightsByUser.qml", { "idAnalyse": id })
-        onDashboard_utilisateur_setted: {
+        function onDashboard_alloc_securite_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAllocation.qml" }
+        function onDashboard_resultats_financement_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylFinancement.qml" }
+        function onDashboard_versioning_setted() { mainDash.source = main.userPages + "ZylVersioning.qml" }
+        function onDashboard_add_user_setted() { main.showUserPage("ZylAddUser.qml") }
+        function onDashboard_change_pass_setted() { main.showUserPage("ZylChangePass.qml") }
+        function onDashboard_change_rights_setted() { main.showUserPage("ZylChangeRights.qml") }
+        function onAnalyse_to_change_rights_changed(id) { main.showUserPage("ZylChangeRightsByUser.qml", { "idAnalyse": id }) }
+        function onDashboard_utilisateur_setted() {
             if (main.isEmpty(mainDash))
                 analyseChoice.source = main.userPages + "ZylUserProject.qml";
             else if (!main.holds(mainDash, main.dashboardPage))
                 main.showDashboard("utilisateur");
         }
-        onDashboard_change_language_setted: main.createObject(main.userPages + "ZylChangeLanguage.qml", main)
-        onDashboard_del_current_user_setted: {
+        function onDashboard_change_language_setted() { main.createObject(main.userPages + "ZylChangeLanguage.qml", main) }
+        function onDashboard_del_current_user_setted() {
             var modal = main.message(qsTr("Attention"), qsTr("Etes-vous sur de vouloir supprimer mon compte ?"));
             modal.okClicked.connect(main.deleteCompte);
         }
-        onSideMenu_acceuil_setted: ZylNavController.setDashboardItem("acceuil")
-        onSideMenu_gestion_projet_setted: main.showDashboard("gestionProjet")
-        onSideMenu_step_1_setted: ZylNavController.setDashboardItem("cartographie")
-        onSideMenu_step_2_setted: ZylNavController.setDashboardItem("echelles")
-        onSideMenu_step_3_setted: ZylNavController.setDashboardItem("scenarios")
-        onSideMenu_step_4_calcul_setted: {
+        function onSideMenu_acceuil_setted() { ZylNavController.setDashboardItem("acceuil") }
+        function onSideMenu_gestion_projet_setted() { main.showDashboard("gestionProjet") }
+        function onSideMenu_step_1_setted() { ZylNavController.setDashboardItem("cartographie") }
+        function onSideMenu_step_2_setted() { ZylNavController.setDashboardItem("echelles") }
+        function onSideMenu_step_3_setted() { ZylNavController.setDashboardItem("scenarios") }
+        function onSideMenu_step_4_calcul_setted() {
             if (ZylProjectController.compute())
                 ZylNavController.setDashboardItem("resultats");
             else
                 ZylNavController.desactivateResultatsButton();
         }
-        onSideMenu_step_4_setted: ZylNavController.setDashboardItem("resultats")
-        onSideMenu_utilisateur_setted: ZylNavController.setDashboardItem("utilisateur")
-        onSideMenu_load_analyse_setted: mainDash.source = main.userPages + "ZylLoadAnalyse.qml"
-        onSideMenu_import_analyse_setted: {
+        function onSideMenu_step_4_setted() { ZylNavController.setDashboardItem("resultats") }
+        function onSideMenu_utilisateur_setted() { ZylNavController.setDashboardItem("utilisateur") }
+        function onSideMenu_load_analyse_setted() { mainDash.source = main.userPages + "ZylLoadAnalyse.qml" }
+        function onSideMenu_import_analyse_setted() {
             if (main.isEmpty(mainDash)) {
                 main.createObject(main.userPages + "ZylReadSerialisedFileDialogue.qml", analyseChoice);
             } else {
@@ -182,10 +182,10 @@ Rectangle {
                 main.createObject(main.userPages + "ZylReadSerialisedFileDialogue.qml", main);
             }
         }
-        onSideMenu_serialisation_setted: mainDash.source = main.userPages + "ZylSerialize.qml"
-        onSideMenu_bdd_connect_setted: mainDash.source = main.userPages + "ZylConnectBdd.qml"
-        onSideMenu_log_out_setted: main.backToLogin()
-        onProject_add_setted: {
+        function onSideMenu_serialisation_setted() { mainDash.source = main.userPages + "ZylSerialize.qml" }
+        function onSideMenu_bdd_connect_setted() { mainDash.source = main.userPages + "ZylConnectBdd.qml" }
+        function onSideMenu_log_out_setted() { main.backToLogin() }
+        function onProject_add_setted() {
             if (main.isEmpty(mainDash)) {
                 analyseChoice.source = main.userPages + "ZylCreateProject.qml";
             } else {
@@ -193,10 +193,10 @@ Rectangle {
                 analyseChoice.source = "";
             }
         }
-        onProject_choose_setted: analyseChoice.source = main.userPages + "ZylLoadAnalyse.qml"
-        onProject_connect_bdd_setted: analyseChoice.source = main.userPages + "ZylConnectBdd.qml"
-        onProject_utilisateur_setted: analyseChoice.source = main.userPages + "ZylUserProject.qml"
-        onProject_choice_analyse_setted: {
+        function onProject_choose_setted() { analyseChoice.source = main.userPages + "ZylLoadAnalyse.qml" }
+        function onProject_connect_bdd_setted() { analyseChoice.source = main.userPages + "ZylConnectBdd.qml" }
+        function onProject_utilisateur_setted() { analyseChoice.source = main.userPages + "ZylUserProject.qml" }
+        function onProject_choice_analyse_setted() {
             if (main.isEmpty(mainDash)) {
                 analyseChoice.source = main.chooserPage;
                 mainDash.source = "";
@@ -205,15 +205,15 @@ Rectangle {
                 analyseChoice.source = "";
             }
         }
-        onProject_delete_analyse_retour: {
+        function onProject_delete_analyse_retour() {
             main.showDashboard("gestionProjet");
             analyseChoice.source = "";
         }
-        onProject_delete_setted: {
+        function onProject_delete_setted() {
             mainDash.source = main.userPages + "ZylDeleteAnalyse.qml";
             analyseChoice.source = "";
         }
-        onProject_modify_setted: {
+        function onProject_modify_setted() {
             mainDash.source = main.userPages + "ZylModifyAnalyse.qml";
             analyseChoice.source = "";
         }
@@ -221,16 +221,16 @@ Rectangle {
 
     Connections {
         target: ZylAuthController
-        onAuth_authentificationVerified: analyseChoice.source = main.chooserPage
+        function onAuth_authentificationVerified() { analyseChoice.source = main.chooserPage }
     }
 
     Connections {
         target: ZylProjectController
-        onProject_created: {
+        function onProject_created() {
             main.openAnalysis();
             analyseChoice.source = "";
         }
-        onProject_choosed: {
+        function onProject_choosed() {
             var fromInside = main.isEmpty(analyseChoice);
             main.openAnalysis();
             if (fromInside)
@@ -238,7 +238,7 @@ Rectangle {
             else
                 analyseChoice.source = "";
         }
-        onProject_connect_another_bdd_done: {
+        function onProject_connect_another_bdd_done() {
             if (!main.isEmpty(mainDash)) {
                 mainDash.source = "";
                 sideMenu.source = "";
@@ -247,7 +247,7 @@ Rectangle {
             analyseChoice.source = ZylProjectController.isLoginRequired() ? main.loginPage : main.chooserPage;
             main.message(qsTr("Information"), qsTr("L'application est maintenant connectée à une nouvelle base de données."));
         }
-        onProject_read_serialized_file_done: {
+        function onProject_read_serialized_file_done() {
             if (!main.isEmpty(analyseChoice)) {
                 sideMenu.source = main.verticalMenuPage;
                 analyseChoice.source = "";
@@ -255,9 +255,9 @@ Rectangle {
             main.showDashboard("acceuil");
             main.message(qsTr("Information"), qsTr("L'analyse a été chargée avec succès."));
         }
-        onProject_failed: main.message(qsTr("Warning"), message)
-        onProject_serialized_done: main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès."))
-        onProject_fiche_secu_setted: mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id })
-        onProject_fiche_risques_setted: mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id })
+        function onProject_failed(message) { main.message(qsTr("Warning"), message) }
+        function onProject_serialized_done() { main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès.")) }
+        function onProject_fiche_secu_setted(id) { mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id }) }
+        function onProject_fiche_risques_setted(id) { mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id }) }
     }
 }

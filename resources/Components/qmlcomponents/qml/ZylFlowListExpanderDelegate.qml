@@ -37,7 +37,7 @@ Rectangle {
 
     Connections {
         target: root.flv
-        onCurrentIndexChanged: if (root.flv.currentIndex === root.tileIndex) root.expand()
+        function onCurrentIndexChanged() { if (root.flv.currentIndex === root.tileIndex) root.expand() }
     }
 
     Item {

@@ -19,8 +19,8 @@ ScrollView {
     // Held in a property: the children of a scroll view become its content.
     property QtObject scrollRelay: Connections {
         target: root.flickableItem
-        onContentYChanged: root.scrollbarVValueChanged(root.flickableItem.contentY, root.wheelStep)
-        onContentXChanged: root.scrollbarHValueChanged(root.flickableItem.contentX, root.wheelStep)
+        function onContentYChanged() { root.scrollbarVValueChanged(root.flickableItem.contentY, root.wheelStep) }
+        function onContentXChanged() { root.scrollbarHValueChanged(root.flickableItem.contentX, root.wheelStep) }
     }
 
     style: ScrollViewStyle {

@@ -13,16 +13,16 @@ Rectangle {
 
     Connections {
         target: ZylNavController
-        onDashboard_acceuil_setted: sideBarMenu.mark("acceuil")
-        onDashboard_cartographie_setted: sideBarMenu.mark("step_1")
-        onDashboard_echelles_setted: sideBarMenu.mark("step_2")
-        onDashboard_scenarios_setted: sideBarMenu.mark("step_3")
-        onDashboard_resultats_setted: {
+        function onDashboard_acceuil_setted() { sideBarMenu.mark("acceuil") }
+        function onDashboard_cartographie_setted() { sideBarMenu.mark("step_1") }
+        function onDashboard_echelles_setted() { sideBarMenu.mark("step_2") }
+        function onDashboard_scenarios_setted() { sideBarMenu.mark("step_3") }
+        function onDashboard_resultats_setted() {
             sideBarMenu.resultsEnabled = true;
             sideBarMenu.mark("step_4");
         }
-        onDashboard_utilisateur_setted: sideBarMenu.mark("utilisateur")
-        onDesactivateResultatsButton: {
+        function onDashboard_utilisateur_setted() { sideBarMenu.mark("utilisateur") }
+        function onDesactivateResultatsButton() {
             sideBarMenu.mark("step_3");
             sideBarMenu.resultsEnabled = false;
         }

@@ -142,13 +142,13 @@ Rectangle {
 
     Connections {
         target: ZylNavController
-        onSideMenu_acceuil_setted: root.state = "acceuil"
-        onSideMenu_step_1_setted: root.state = "cartographie"
-        onSideMenu_step_2_setted: root.state = "echelles"
-        onSideMenu_step_3_setted: root.state = "scenarios"
-        onSideMenu_step_4_setted: root.state = "resultats"
-        onSideMenu_utilisateur_setted: root.state = "utilisateur"
-        onSideMenu_gestion_projet_setted: root.state = "gestionProjet"
+        function onSideMenu_acceuil_setted() { root.state = "acceuil" }
+        function onSideMenu_step_1_setted() { root.state = "cartographie" }
+        function onSideMenu_step_2_setted() { root.state = "echelles" }
+        function onSideMenu_step_3_setted() { root.state = "scenarios" }
+        function onSideMenu_step_4_setted() { root.state = "resultats" }
+        function onSideMenu_utilisateur_setted() { root.state = "utilisateur" }
+        function onSideMenu_gestion_projet_setted() { root.state = "gestionProjet" }
     }
 
     ListModel { id: tileModel }

@@ -21,11 +21,11 @@ TableView {
 
     Connections {
         target: root.__verticalScrollBar
-        onValueChanged: root.scrollbarVValueChanged(root.__verticalScrollBar.value, root.wheelScrollSpeed)
+        function onValueChanged() { root.scrollbarVValueChanged(root.__verticalScrollBar.value, root.wheelScrollSpeed) }
     }
     Connections {
         target: root.__horizontalScrollBar
-        onValueChanged: root.scrollbarHValueChanged(root.__horizontalScrollBar.value, root.__horizontalScrollBar.singleStep)
+        function onValueChanged() { root.scrollbarHValueChanged(root.__horizontalScrollBar.value, root.__horizontalScrollBar.singleStep) }
     }
 
     Keys.onPressed: {
