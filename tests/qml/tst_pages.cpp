@@ -46,6 +46,7 @@ private slots:
     void versionNeedsANumberFromOne();
     void deletePageRemovesTheConfirmedRow();
     void sharingIsSavedWhenThePageIsLeft();
+    void connectFailureShowsAWarning();
     void changePasswordThenLogOutAndIn();
     void logOutStartsTheNextLoginClean();
     void englishTranslationCoversTheLoginPage();
@@ -507,6 +508,32 @@ void TestQmlPages::sharingIsSavedWhenThePageIsLeft()
     QTRY_COMPARE(source("mainDash"), userPages + "ZylChangeRightsByUser.qml");
     rights = find(page("mainDash"), QStringLiteral("rightsTable"));
     QCOMPARE(cellText(rights, 3, bobRow(rights)), QStringLiteral("true"));
+}
+
+void TestQmlPages::connectFailureShowsAWarning()
+{
+    openUserPage(QStringLiteral("ZylConnectBdd.qml"));
+    QQuickItem *form = page("mainDash");
+    QCOMPARE(find(form, QStringLiteral("passwordField"))->property("echoMode").toInt(), 2);
+    find(form, QStringLiteral("driverBox"))->setProperty("currentIndex", 1); // MySQL
+    auto type = [this](QQuickItem *box, const QString &text) {
+        click(box);
+        window->qmlWidget()->setFocus();
+        QTest::keyClicks(window->qmlWidget(), text);
+        QTRY_COMPARE(box->property("editText").toString(), text);
+    };
+    type(find(form, QStringLiteral("hostBox")), QStringLiteral("127.0.0.1"));
+    type(find(form, QStringLiteral("portBox")), QStringLiteral("1")); // nothing listens there
+    type(find(form, QStringLiteral("databaseBox")), QStringLiteral("absente.db"));
+    click(find(form, QStringLiteral("connectButton")));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    QCOMPARE(modal()->property("content").toString(),
+             QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données"));
+    answerModal(true);
+    // The default database is back, with the same user and analysis.
+    QCOMPARE(source("mainDash"), userPages + "ZylConnectBdd.qml");
+    QVERIFY(ZylCurrentSession::currentAnalyseId().toInt() > 0);
 }
 
 void TestQmlPages::changePasswordThenLogOutAndIn()
