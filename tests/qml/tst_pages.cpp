@@ -49,6 +49,7 @@ private slots:
     void connectFailureShowsAWarning();
     void changePasswordThenLogOutAndIn();
     void logOutStartsTheNextLoginClean();
+    void deletingTheOwnAccountReturnsToTheLogin();
     void englishTranslationCoversTheLoginPage();
 
 private:
@@ -602,6 +603,34 @@ void TestQmlPages::logOutStartsTheNextLoginClean()
     QTRY_COMPARE(source("mainDash"), dashboardPage);
     QCOMPARE(source("analyseChoice"), QString());
     QVERIFY(!modal());
+}
+
+void TestQmlPages::deletingTheOwnAccountReturnsToTheLogin()
+{
+    QVERIFY(QMetaObject::invokeMethod(root(), "backToLogin"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylAuth.qml");
+    QQuickItem *users = find(page("analyseChoice"), QStringLiteral("userBox"));
+    const QStringList names = users->property("model").toStringList();
+    QVERIFY(names.contains(QStringLiteral("Carol")));
+    users->setProperty("currentIndex", names.indexOf(QStringLiteral("Carol")));
+    login(QStringLiteral("carol1"));
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+
+    clickTile(QStringLiteral("utilisateur"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylUserProject.qml");
+    clickTile(QStringLiteral("del_current_user"));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(), QStringLiteral("Etes-vous sur de vouloir supprimer mon compte ?"));
+    answerModal(false); // cancelling keeps the account
+    QCOMPARE(source("analyseChoice"), userPages + "ZylUserProject.qml");
+
+    clickTile(QStringLiteral("del_current_user"));
+    answerModal(true);
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylAuth.qml");
+    QTRY_VERIFY(page("analyseChoice"));
+    const QStringList left = find(page("analyseChoice"), QStringLiteral("userBox"))->property("model").toStringList();
+    QVERIFY(!left.contains(QStringLiteral("Carol")));
+    QVERIFY(left.contains(QStringLiteral("Bob")));
 }
 
 void TestQmlPages::englishTranslationCoversTheLoginPage()
