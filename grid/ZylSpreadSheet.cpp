@@ -32,15 +32,18 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QQmlContext>
 #include <QQuickView>
 #include <QScreen>
+#include <QTableView>
 #include <QSet>
 #include <QToolBar>
 #include <QUndoStack>
@@ -493,6 +496,64 @@ void ZylSpreadSheet::exportToCsv()
     exportTable(QStringLiteral("untitled.csv"), tr("Excel (*.csv)"), QStringLiteral(".csv"));
 }
 
+namespace {
+
+// The printer fixes a view at the size of the whole table with its scroll
+// bars off. A page may hand over its own grid: for the time of the preview
+// the grid leaves the page (so that it cannot stretch the window), then comes
+// back to its place as it was.
+class PrintedView
+{
+public:
+    explicit PrintedView(QTableView &view)
+        : m_view(view)
+        , m_parent(view.parentWidget())
+        , m_minimum(view.minimumSize())
+        , m_maximum(view.maximumSize())
+        , m_horizontal(view.horizontalScrollBarPolicy())
+        , m_vertical(view.verticalScrollBarPolicy())
+        , m_hidden(view.isHidden())
+    {
+        if (!m_parent)
+            return;
+        if (QLayout *layout = m_parent->layout()) {
+            delete layout->replaceWidget(&m_view, &m_placeholder);
+            m_inLayout = m_placeholder.parentWidget() != nullptr;
+        }
+        m_geometry = view.geometry();
+        view.setParent(nullptr);
+    }
+
+    ~PrintedView()
+    {
+        m_view.setMinimumSize(m_minimum);
+        m_view.setMaximumSize(m_maximum);
+        m_view.setHorizontalScrollBarPolicy(m_horizontal);
+        m_view.setVerticalScrollBarPolicy(m_vertical);
+        if (!m_parent)
+            return;
+        m_view.setParent(m_parent);
+        m_view.setGeometry(m_geometry);
+        if (m_inLayout && m_parent->layout())
+            delete m_parent->layout()->replaceWidget(&m_placeholder, &m_view);
+        m_view.setHidden(m_hidden);
+    }
+
+private:
+    QTableView &m_view;
+    QPointer<QWidget> m_parent;
+    QWidget m_placeholder;
+    QRect m_geometry;
+    QSize m_minimum;
+    QSize m_maximum;
+    Qt::ScrollBarPolicy m_horizontal;
+    Qt::ScrollBarPolicy m_vertical;
+    bool m_hidden;
+    bool m_inLayout = false;
+};
+
+} // namespace
+
 void ZylSpreadSheet::openPreviewExport(QTableView &v, QString &type)
 {
     struct Mode {
@@ -507,11 +568,12 @@ void ZylSpreadSheet::openPreviewExport(QTableView &v, QString &type)
         {"pdf_multipage", true, true, true},      {"pdf_singlepage", false, true, true},
     };
     for (const Mode &mode : modes) {
-        if (type == QLatin1String(mode.type)) {
-            ZylNativePrinter printer(&v, this, mode.multiPage, mode.toPrinter, mode.pdf);
-            printer.showPreview();
-            return;
-        }
+        if (type != QLatin1String(mode.type))
+            continue;
+        PrintedView loan(v);
+        ZylNativePrinter printer(&v, this, mode.multiPage, mode.toPrinter, mode.pdf);
+        printer.showPreview();
+        return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -362,8 +363,39 @@ private slots:
         if (pdf)
             QVERIFY(seen.pdf);
         QCOMPARE(seen.pages > 1, multiPage);
-        // The printer leaves the view it was given at the size of the whole table.
-        QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    void previewGivesThePageGridBack()
+    {
+        ZylDemoSpreadSheet page(80, 30);
+        page.resize(600, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QSize before = page.table->size();
+        const int place = page.layout()->indexOf(page.table);
+        int pages = 0;
+        QTimer::singleShot(0, [&pages] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto *preview = QApplication::activeModalWidget()->findChild<QPrintPreviewWidget *>();
+            QTRY_VERIFY(preview && preview->pageCount() > 0);
+            pages = preview->pageCount();
+            QApplication::activeModalWidget()->close();
+        });
+        QString type = QStringLiteral("export_multipage");
+        page.openPreviewExport(*page.table, type);
+        QVERIFY(pages > 1);
+
+        // The window kept its size; the grid is back in its place, shown.
+        QCOMPARE(page.size(), QSize(600, 400));
+        QCOMPARE(page.table->parentWidget(), &page);
+        QCOMPARE(page.layout()->indexOf(page.table), place);
+        QVERIFY(page.table->isVisible());
+
+        // Still laid out inside the page, and scrolling again.
+        QCOMPARE(page.table->minimumSize(), QSize(0, 0));
+        QCOMPARE(page.table->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QCOMPARE(page.table->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QTRY_COMPARE(page.table->size(), before);
     }
 
     void subWindowShowsTheQmlPage()
