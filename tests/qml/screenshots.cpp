@@ -56,7 +56,11 @@ void settle(int ms = 2200)
 void shoot(const QString &name)
 {
     // The pointer rests on an empty corner, away from hover effects.
-    QTest::mouseMove(window->qmlWidget(), QPoint(5, window->qmlWidget()->height() - 5));
+    settle(600);
+    const int bottom = window->qmlWidget()->height() - 5;
+    QTest::mouseMove(window->qmlWidget(), QPoint(6, bottom - 1));
+    QTest::qWait(50);
+    QTest::mouseMove(window->qmlWidget(), QPoint(5, bottom));
     settle();
     const QString path = outputDir + QLatin1Char('/') + name + QLatin1Char('-') + suffix + QStringLiteral(".png");
     if (!window->grab().save(path))
