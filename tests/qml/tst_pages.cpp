@@ -45,6 +45,7 @@ private slots:
     void addUserKeepsTheSuperUserBox();
     void versionNeedsANumberFromOne();
     void deletePageRemovesTheConfirmedRow();
+    void renamingIsSavedWhenThePageIsLeft();
     void sharingIsSavedWhenThePageIsLeft();
     void connectFailureShowsAWarning();
     void changePasswordThenLogOutAndIn();
@@ -459,6 +460,33 @@ void TestQmlPages::deletePageRemovesTheConfirmedRow()
     QQuickItem *loadTable = find(page("mainDash"), QStringLiteral("analysesTable"));
     QCOMPARE(rowCount(loadTable), 1);
     QVERIFY(cellText(loadTable, 0, 0) != doomed);
+}
+
+void TestQmlPages::renamingIsSavedWhenThePageIsLeft()
+{
+    openUserPage(QStringLiteral("ZylModifyAnalyse.qml"));
+    QPointer<QQuickItem> renamePage = page("mainDash");
+    QQuickItem *table = find(renamePage, QStringLiteral("analysesTable"));
+    QCOMPARE(rowCount(table), 1);
+    QTRY_VERIFY(!findAll(table, QStringLiteral("cellInput")).isEmpty());
+
+    QQuickItem *title = nullptr;
+    for (QQuickItem *input : findAll(table, QStringLiteral("cellInput"))) {
+        const int column = input->parentItem()->property("gridColumn").toInt();
+        QCOMPARE(input->property("readOnly").toBool(), column != 3 && column != 4);
+        if (column == 3)
+            title = input;
+    }
+    QVERIFY(title);
+    title->setProperty("text", QStringLiteral("Unité de craquage"));
+    QVERIFY(QMetaObject::invokeMethod(title, "editingFinished"));
+    QCOMPARE(cellText(table, 3, 0), QStringLiteral("Unité de craquage"));
+
+    showDashboard(QStringLiteral("acceuil"));
+    QTRY_VERIFY(renamePage.isNull());
+    showDashboard(QStringLiteral("gestionProjet"));
+    showDashboard(QStringLiteral("acceuil"));
+    QVERIFY(page("mainDash")->property("title").toString().contains(QStringLiteral("Unité de craquage")));
 }
 
 void TestQmlPages::sharingIsSavedWhenThePageIsLeft()

@@ -18,6 +18,7 @@ Rectangle {
 
     TextInput {
         id: input
+        objectName: "cellInput"
         anchors.left: parent.left
         anchors.right: saver.left
         anchors.leftMargin: cell.dp(10)
