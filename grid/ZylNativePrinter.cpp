@@ -21,6 +21,8 @@ namespace {
 const int kSvgFormat = 1;
 // The raster engine paints fastest on premultiplied pixels.
 const QImage::Format kTileFormat = QImage::Format_ARGB32_Premultiplied;
+// Pixels of the largest picture printed in one piece (64 MiB in 32 bits).
+const int kLargestPicture = 1 << 24;
 
 void setImageHints(QPainter& painter)
 {
@@ -122,7 +124,7 @@ QPrinter* ZylNativePrinter::printer()
 void ZylNativePrinter::printInSinglePageSlot(QPrinter* printer)
 {
     m_multiPage = false;
-    const QPixmap picture = grabTable();
+    const QSize size = prepareView();
     // Two dots per inch: the page rectangle is counted in half inches and the
     // picture keeps its own resolution when drawn into it.
     printer->setResolution(2);
@@ -130,10 +132,21 @@ void ZylNativePrinter::printInSinglePageSlot(QPrinter* printer)
     printer->setPrintRange(QPrinter::PageRange);
 
     QPainter painter;
-    if (!painter.begin(printer))
+    if (!painter.begin(printer) || size.isEmpty())
         return;
-    const QSize target = picture.size().scaled(pageSizeOf(printer), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(QPoint(0, 0), target), picture);
+    // In fractions of a half inch: whole ones would distort the picture, and
+    // flatten a long narrow table to nothing.
+    const QSizeF page = printer->pageLayout().paintRect(QPageLayout::Inch).size() * printer->resolution();
+    const QSizeF target = QSizeF(size).scaled(page, Qt::KeepAspectRatio);
+    // A large table goes in bands, so that no picture of the whole table is
+    // ever held; a small one stays one picture, without joins.
+    const int bandHeight = qMax(1, kLargestPicture / size.width());
+    const qreal scale = target.height() / size.height();
+    for (int top = 0; top < size.height(); top += bandHeight) {
+        const QRect band(0, top, size.width(), qMin(bandHeight, size.height() - top));
+        const QRectF place(0, top * scale, target.width(), band.height() * scale);
+        painter.drawPixmap(place, grabRect(band), QRectF(QPointF(0, 0), band.size()));
+    }
     painter.end();
 }
 
@@ -297,6 +310,9 @@ bool ZylNativePrinter::exportTo(QString url)
 
     if (m_multiPage)
         return saveTiles(printer());
+    // Raster pictures are drawn straight into the image that is written.
+    if (m_format != kSvgFormat)
+        return renderTile(QRect(QPoint(0, 0), prepareView()), m_fileName);
     QPixmap picture = grabTable();
     QRect source = picture.rect();
     return render(picture, source, m_fileName);

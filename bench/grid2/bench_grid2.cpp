@@ -113,6 +113,28 @@ void benchGrid(const QString& dir)
            QStringLiteral("%1 files, %2 KiB").arg(pngPrinter.writtenFiles().size()).arg(dirSize(tiles) / 1024));
 }
 
+// A scenario-like grid printed and saved on one page.
+void benchSinglePage(const QString& dir)
+{
+    std::unique_ptr<QTableWidget> grid(makeGrid(1000, 25));
+
+    QElapsedTimer timer;
+    timer.start();
+    ZylNativePrinter pdfPrinter(grid.get(), nullptr, false, true, true);
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(dir + "/single.pdf");
+    pdfPrinter.printInSinglePageSlot(&pdf);
+    report("one-page PDF, 1000 x 25 grid", timer.elapsed(),
+           QStringLiteral("%1 KiB").arg(QFileInfo(dir + "/single.pdf").size() / 1024));
+
+    timer.restart();
+    ZylNativePrinter pngPrinter(grid.get(), nullptr, false, false, false);
+    pngPrinter.exportTo(dir + "/single.png");
+    report("one-page PNG, 1000 x 25 grid", timer.elapsed(),
+           QStringLiteral("%1 KiB").arg(QFileInfo(dir + "/single.png").size() / 1024));
+}
+
 void benchPngTiles(const QString& dir)
 {
     std::unique_ptr<QTableWidget> grid(makeGrid(1000, 150));
@@ -156,11 +178,16 @@ int main(int argc, char** argv)
         std::printf("files in %s\n", qPrintable(dir.path()));
     }
     // "png" times the picture tiles alone, for profiling.
+    if (app.arguments().contains(QStringLiteral("single"))) {
+        benchSinglePage(dir.path());
+        return 0;
+    }
     if (app.arguments().contains(QStringLiteral("png"))) {
         benchPngTiles(dir.path());
         return 0;
     }
     benchTree(dir.path());
     benchGrid(dir.path());
+    benchSinglePage(dir.path());
     return 0;
 }
