@@ -1,7 +1,8 @@
 // Figures of the grid output and of the reference trees:
-//  - tiled PDF and PNG output of a 1000 x 150 grid;
-//  - load and save of a reference tree of 10 000 items.
-// Run headless: QT_QPA_PLATFORM=offscreen ./bench_grid2
+//  - tiled PDF and PNG output of a 1000 x 150 page grid;
+//  - load and save of a reference tree of 10 000 items;
+//  - one-page PDF and PNG of a 1000 x 25 grid.
+// Run headless: QT_QPA_PLATFORM=offscreen ./bench_grid2 [png | single] [keep]
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBaseTreeModel.h"
