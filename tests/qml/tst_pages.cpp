@@ -36,6 +36,7 @@ private slots:
     void loginShowsHintThenOpensTheChooser();
     void chooserTilesOpenFullScreenPages_data();
     void chooserTilesOpenFullScreenPages();
+    void importFromTheChooserOpensTheDialogue();
     void creatingWithAnEmptyTitleAsksFirst();
     void dashboardTilesNavigate_data();
     void dashboardTilesNavigate();
@@ -265,6 +266,18 @@ void TestQmlPages::chooserTilesOpenFullScreenPages()
     QTRY_COMPARE(source("analyseChoice"), chooserPage);
 }
 
+void TestQmlPages::importFromTheChooserOpensTheDialogue()
+{
+    clickTile(QStringLiteral("import_serialize_project"));
+    QTRY_VERIFY(find(loader("analyseChoice"), QStringLiteral("readSerialisedFileDialogue")));
+    QQuickItem *dialogue = find(loader("analyseChoice"), QStringLiteral("readSerialisedFileDialogue"));
+    QCOMPARE(dialogue->width(), root()->width()); // over the whole chooser
+    QPointer<QQuickItem> open = dialogue;
+    click(find(dialogue, QStringLiteral("closeIcon")));
+    QTRY_VERIFY(open.isNull());
+    QCOMPARE(source("analyseChoice"), chooserPage);
+}
+
 void TestQmlPages::creatingWithAnEmptyTitleAsksFirst()
 {
     clickTile(QStringLiteral("add_project"));
@@ -487,6 +500,17 @@ void TestQmlPages::renamingIsSavedWhenThePageIsLeft()
     showDashboard(QStringLiteral("gestionProjet"));
     showDashboard(QStringLiteral("acceuil"));
     QVERIFY(page("mainDash")->property("title").toString().contains(QStringLiteral("Unité de craquage")));
+
+    // Opened again from inside the open analysis, the load says so.
+    QQuickItem *menu = page("sideMenu");
+    QVERIFY(QMetaObject::invokeMethod(find(menu, QStringLiteral("entry_load_analyse")), "clicked", Q_ARG(bool, true)));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylLoadAnalyse.qml");
+    QVERIFY(QMetaObject::invokeMethod(find(page("mainDash"), QStringLiteral("analysesTable")), "doubleClicked",
+                                      Q_ARG(int, 0)));
+    QTRY_COMPARE(source("mainDash"), dashboardPage);
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(), QStringLiteral("L'analyse a été chargée."));
+    answerModal(true);
 }
 
 void TestQmlPages::sharingIsSavedWhenThePageIsLeft()

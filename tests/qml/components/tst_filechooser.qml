@@ -1,0 +1,64 @@
+import QtQuick 2.4
+import QtTest 1.1
+import "qrc:/Components/qmlcomponents/qml"
+
+Item {
+    id: scene
+    width: 800
+    height: 600
+
+    Component {
+        id: chooserComponent
+        ZylFileTypeChooser {}
+    }
+
+    TestCase {
+        name: "FileTypeChooser"
+        when: windowShown
+
+        function findChild(item, name) {
+            if (item.objectName === name)
+                return item;
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findChild(item.children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+        // The dialog is no item: look through every object an item holds.
+        function findDialog(item) {
+            if (!item || item.data === undefined)
+                return null;
+            for (var i = 0; i < item.data.length; ++i) {
+                var child = item.data[i];
+                if (child.objectName === "exportFileDialog")
+                    return child;
+                var found = findDialog(child);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        function test_imageFormatFiltersTheDialog() {
+            var chooser = createTemporaryObject(chooserComponent, scene);
+            findChild(chooser, "imageType").currentIndex = 4; // .tiff
+            mouseClick(findChild(chooser, "imageButton"));
+            var dialog = findDialog(chooser);
+            verify(dialog !== null);
+            compare(dialog.nameFilters, [".tiff(*.tiff)"]);
+            compare(dialog.selectExisting, false);
+            dialog.close();
+        }
+
+        function test_withoutTablesOnlyPicturesAndPdf() {
+            var chooser = createTemporaryObject(chooserComponent, scene, { "hasCsvExcel": false });
+            compare(findChild(chooser, "excelType").enabled, false);
+            compare(findChild(chooser, "excelButton").enabled, false);
+            compare(findChild(chooser, "csvButton").enabled, false);
+            compare(findChild(chooser, "pdfButton").enabled, true);
+            compare(findChild(chooser, "imageButton").enabled, true);
+        }
+    }
+}
