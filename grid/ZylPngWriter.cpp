@@ -10,6 +10,7 @@
 namespace {
 
 const int kDeflateLevel = 1;
+const int kDataChunk = 1 << 18;
 
 void appendBigEndian(QByteArray &out, quint32 value)
 {
@@ -67,18 +68,43 @@ void toPngLine(const QRgb *pixels, int width, bool alpha, uchar *out)
     }
 }
 
-// Compressed scan lines, each filtered with its upper neighbour ("up"):
-// the rows of a grid repeat, so many filtered bytes are zero.
-bool compress(const QImage &image, bool alpha, QByteArray &out)
+// The compressed scan lines, each filtered with its upper neighbour ("up"):
+// the rows of a grid repeat, so many filtered bytes are zero. They go out in
+// data chunks of bounded size, so a large picture needs no buffer of its size.
+bool writeData(const QImage &image, bool alpha, QIODevice *device)
 {
     z_stream stream{};
     if (deflateInit(&stream, kDeflateLevel) != Z_OK)
         return false;
-    const int lineBytes = image.width() * (alpha ? 4 : 3);
-    out.resize(int(deflateBound(&stream, uLong(lineBytes + 1) * uLong(image.height()))));
+    QByteArray out(kDataChunk, Qt::Uninitialized);
     stream.next_out = reinterpret_cast<Bytef *>(out.data());
     stream.avail_out = uInt(out.size());
+    // Compresses what the stream holds; each full buffer goes out as a chunk.
+    auto pump = [&](int flush) {
+        for (;;) {
+            const int result = deflate(&stream, flush);
+            if (result == Z_STREAM_ERROR)
+                return false;
+            const bool full = stream.avail_out == 0;
+            const bool done = result == Z_STREAM_END;
+            if (full || done) {
+                const int used = out.size() - int(stream.avail_out);
+                if (used > 0 && !writeChunk(device, "IDAT", out.left(used)))
+                    return false;
+                stream.next_out = reinterpret_cast<Bytef *>(out.data());
+                stream.avail_out = uInt(out.size());
+            }
+            if (done)
+                return true;
+            // All input taken: what is left stays in the stream until more comes.
+            if (flush == Z_NO_FLUSH && stream.avail_in == 0 && (!full || result == Z_BUF_ERROR))
+                return true;
+            if (!full && result == Z_BUF_ERROR)
+                return false; // no progress is possible
+        }
+    };
 
+    const int lineBytes = image.width() * (alpha ? 4 : 3);
     QVector<uchar> previous(lineBytes, 0);
     QVector<uchar> current(lineBytes);
     QVector<uchar> filtered(lineBytes + 1);
@@ -93,11 +119,10 @@ bool compress(const QImage &image, bool alpha, QByteArray &out)
             target[i] = uchar(now[i] - above[i]);
         stream.next_in = filtered.data();
         stream.avail_in = uInt(lineBytes + 1);
-        ok = deflate(&stream, Z_NO_FLUSH) == Z_OK && stream.avail_in == 0;
+        ok = pump(Z_NO_FLUSH);
         current.swap(previous);
     }
-    ok = ok && deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    out.resize(int(stream.total_out));
+    ok = ok && pump(Z_FINISH);
     deflateEnd(&stream);
     return ok;
 }
@@ -117,12 +142,9 @@ bool ZylPngWriter::write(const QImage &image, QIODevice *device)
     const bool alpha = !isOpaque(source);
     if (alpha && format == QImage::Format_ARGB32_Premultiplied)
         source = source.convertToFormat(QImage::Format_ARGB32);
-    QByteArray data;
-    if (!compress(source, alpha, data))
-        return false;
     static const char signature[] = "\x89PNG\r\n\x1a\n";
     return device->write(signature, 8) == 8 && writeChunk(device, "IHDR", header(source, alpha))
-        && writeChunk(device, "IDAT", data) && writeChunk(device, "IEND", QByteArray());
+        && writeData(source, alpha, device) && writeChunk(device, "IEND", QByteArray());
 }
 
 bool ZylPngWriter::write(const QImage &image, const QString &path)

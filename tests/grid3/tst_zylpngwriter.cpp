@@ -67,6 +67,28 @@ private slots:
         QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
     }
 
+    // Noise does not compress: the data goes out over several chunks.
+    void largeNoisyPicture()
+    {
+        QImage image(700, 500, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xff000000u | (seed >> 8);
+            }
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(ZylPngWriter::write(image, &buffer));
+        QVERIFY(png.count("IDAT") > 1);
+        QImage back;
+        QVERIFY(back.loadFromData(png, "PNG"));
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), image);
+    }
+
     void onePixel()
     {
         QImage image(1, 1, QImage::Format_ARGB32);
