@@ -1,5 +1,6 @@
 #include "ZylMainWindow.h"
 
+#include "ZylContentScale.h"
 #include "ZylMainWindowHolder.h"
 #include "ZylWinSparkle.h"
 
@@ -71,6 +72,8 @@ ZylMainWindow::ZylMainWindow(QWidget *parent)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     scaleFactor = scaleFactorFor(int(devicePixelRatio()), screen ? screen->logicalDotsPerInch() : 96.0);
+    // The grid pages' QML sub-windows size themselves like the main window.
+    ZylContentScale::setContentScaleFactor(scaleFactor);
     setMinimumHeight(int(scaleFactor * 600));
     setMinimumWidth(int(scaleFactor * 800));
 
