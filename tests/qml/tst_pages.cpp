@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QStackedLayout>
 #include <QQuickWidget>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -40,6 +41,8 @@ private slots:
     void creatingWithAnEmptyTitleAsksFirst();
     void dashboardTilesNavigate_data();
     void dashboardTilesNavigate();
+    void sideMenuEntriesNavigate_data();
+    void sideMenuEntriesNavigate();
     void failedComputeDisablesResults();
     void addUserChecksItsForm_data();
     void addUserChecksItsForm();
@@ -314,34 +317,118 @@ void TestQmlPages::creatingWithAnEmptyTitleAsksFirst()
 
 void TestQmlPages::dashboardTilesNavigate_data()
 {
+    // Where a tile leads: a dashboard state ("state:"), a widget page of the
+    // main window ("widget"), or a page of the analysis area (its path).
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("tile");
-    QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("newState");
-    QTest::newRow("home to map") << "acceuil" << "cartographie" << dashboardPage << "cartographie";
-    QTest::newRow("home to users") << "acceuil" << "utilisateur" << dashboardPage << "utilisateur";
-    QTest::newRow("index") << "cartographie" << "index" << "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml" << "";
-    QTest::newRow("gravity") << "echelles" << "echelle_gravite" << "qrc:/Echelles/zylechelles/qml/ZylGravite.qml" << "";
-    QTest::newRow("global analysis") << "resultats" << "analyse_globale" << "qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml" << "";
-    QTest::newRow("versions") << "gestionProjet" << "versioning" << userPages + "ZylVersioning.qml" << "";
-    QTest::newRow("rename") << "gestionProjet" << "modify_project" << userPages + "ZylModifyAnalyse.qml" << "";
-    QTest::newRow("add user") << "utilisateur" << "add_user" << userPages + "ZylAddUser.qml" << "";
-    QTest::newRow("rights") << "utilisateur" << "change_rights" << userPages + "ZylChangeRights.qml" << "";
+    QTest::addColumn<QString>("target");
+    const QString echelles = QStringLiteral("qrc:/Echelles/zylechelles/qml/");
+    const QString resultats = QStringLiteral("qrc:/Resultats/zylresultats/qml/");
+    const struct { const char *state, *tile; QString target; } rows[] = {
+        {"acceuil", "cartographie", "state:cartographie"},
+        {"acceuil", "utilisateur", "state:utilisateur"},
+        {"acceuil", "echelles", "state:echelles"},
+        {"acceuil", "scenarios", "state:scenarios"},
+        {"gestionProjet", "add_project", userPages + "ZylCreateProject.qml"},
+        {"gestionProjet", "versioning", userPages + "ZylVersioning.qml"},
+        {"gestionProjet", "delete_project", userPages + "ZylDeleteAnalyse.qml"},
+        {"gestionProjet", "modify_project", userPages + "ZylModifyAnalyse.qml"},
+        {"cartographie", "tab_cartographie", "widget"},
+        {"cartographie", "index", "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml"},
+        {"cartographie", "danger", "widget"},
+        {"cartographie", "systeme", "widget"},
+        {"echelles", "echelle_gravite", echelles + "ZylGravite.qml"},
+        {"echelles", "echelle_vraisemblance", echelles + "ZylVraisemblance.qml"},
+        {"echelles", "criticite", echelles + "ZylCriticite.qml"},
+        {"echelles", "ref_acceptabilite", echelles + "ZylAcceptabilite.qml"},
+        {"echelles", "cibles_impact", echelles + "ZylCiblesImpact.qml"},
+        {"echelles", "financement", echelles + "ZylFinancement.qml"},
+        {"scenarios", "tab_scenarios", "widget"},
+        {"scenarios", "plan_actions", "widget"},
+        {"scenarios", "catalogue_para_secu", "widget"},
+        {"scenarios", "evt_redoute", "widget"},
+        {"scenarios", "intitule_actions", "widget"},
+        {"resultats", "analyse_globale", resultats + "ZylAnalyseGlobale.qml"},
+        {"resultats", "analyse_danger", resultats + "ZylAnalyseDangerGenerique.qml"},
+        {"resultats", "analyse_fct", resultats + "ZylAnalyseFct.qml"},
+        {"resultats", "results_carto", "widget"},
+        {"resultats", "scenarios_majeurs", "widget"},
+        {"resultats", "stats_complem", "widget"},
+        {"resultats", "alloc_securite", resultats + "ZylAllocation.qml"},
+        {"resultats", "financement_resultats", resultats + "ZylFinancement.qml"},
+        {"utilisateur", "add_user", userPages + "ZylAddUser.qml"},
+        {"utilisateur", "change_pass", userPages + "ZylChangePass.qml"},
+        {"utilisateur", "change_rights", userPages + "ZylChangeRights.qml"},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("%s %s", row.state, row.tile) << QString::fromLatin1(row.state) << QString::fromLatin1(row.tile)
+                                                    << row.target;
 }
 
 void TestQmlPages::dashboardTilesNavigate()
 {
     QFETCH(QString, state);
     QFETCH(QString, tile);
-    QFETCH(QString, page);
-    QFETCH(QString, newState);
+    QFETCH(QString, target);
+    QQuickWidget *qml = window->qmlWidget();
+    auto *stack = qobject_cast<QStackedLayout *>(window->centralWidget()->layout());
+    QVERIFY(stack);
     showDashboard(state);
     clickTile(tile);
-    QTRY_COMPARE(source("mainDash"), page);
-    if (!newState.isEmpty())
-        QTRY_COMPARE(this->page("mainDash")->property("state").toString(), newState);
-    else
-        QVERIFY(find(this->page("mainDash"), QStringLiteral("notAvailableText")) || page.startsWith(userPages));
+    if (target == QLatin1String("widget")) {
+        QTRY_VERIFY(stack->currentWidget() != qml);
+        window->showMainApp();
+        QCOMPARE(stack->currentWidget(), qml);
+    } else if (target.startsWith(QLatin1String("state:"))) {
+        QTRY_COMPARE(page("mainDash")->property("state").toString(), target.mid(6));
+        QCOMPARE(source("mainDash"), dashboardPage);
+    } else {
+        QTRY_COMPARE(source("mainDash"), target);
+        QCOMPARE(stack->currentWidget(), qml);
+    }
+}
+
+void TestQmlPages::sideMenuEntriesNavigate_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("map") << "analyse" << "entry_step_1" << "state:cartographie";
+    QTest::newRow("scales") << "analyse" << "entry_step_2" << "state:echelles";
+    QTest::newRow("scenarios") << "analyse" << "entry_step_3" << "state:scenarios";
+    QTest::newRow("user") << "options" << "entry_utilisateur" << "state:utilisateur";
+    QTest::newRow("projects") << "" << "section_gestionProjet" << "state:gestionProjet";
+    QTest::newRow("home") << "" << "section_acceuil" << "state:acceuil";
+    QTest::newRow("load") << "charger" << "entry_load_analyse" << userPages + "ZylLoadAnalyse.qml";
+    QTest::newRow("export") << "sauvegarde" << "entry_serialisation" << userPages + "ZylSerialize.qml";
+    QTest::newRow("database") << "options" << "entry_bdd_connect" << userPages + "ZylConnectBdd.qml";
+}
+
+void TestQmlPages::sideMenuEntriesNavigate()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, entry);
+    QFETCH(QString, target);
+    showDashboard(QStringLiteral("gestionProjet"));
+    QQuickItem *menu = page("sideMenu");
+    if (!section.isEmpty()) {
+        // Sections start folded: unfold the entry's own first.
+        QQuickItem *header = find(menu, QStringLiteral("section_") + section);
+        if (header->parentItem()->property("isCollapsed").toBool()) {
+            click(header);
+            QTest::qWait(300);
+        }
+    }
+    QQuickItem *item = find(menu, entry);
+    QVERIFY(item);
+    click(item);
+    if (target.startsWith(QLatin1String("state:"))) {
+        QTRY_COMPARE(source("mainDash"), dashboardPage);
+        QTRY_COMPARE(page("mainDash")->property("state").toString(), target.mid(6));
+    } else {
+        QTRY_COMPARE(source("mainDash"), target);
+    }
+    QCOMPARE(item->property("checked").toBool(), true); // the entry carries the mark
 }
 
 void TestQmlPages::failedComputeDisablesResults()
