@@ -2,6 +2,8 @@ import QtQuick 2.4
 import "qrc:/settings.js" as ZYLSETTINGS
 
 // A dashboard tile; its size is counted in grid cells of its view.
+// In a ListModel a role missing from an element reads as false once another
+// element has it: give delegateEnabled to every element or to none.
 Rectangle {
     id: root
     property var flv: null
