@@ -127,6 +127,20 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("utilisateur")));
     shoot(QStringLiteral("dashboard-user"));
 
+    QVariant popup;
+    QMetaObject::invokeMethod(root(), "createObject", Q_RETURN_ARG(QVariant, popup),
+                              Q_ARG(QVariant, QStringLiteral("qrc:/User/zyluser/qml/ZylChangeLanguage.qml")),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(root())));
+    shoot(QStringLiteral("language"));
+    delete qvariant_cast<QObject *>(popup);
+
+    QVariant message;
+    QMetaObject::invokeMethod(root(), "message", Q_RETURN_ARG(QVariant, message),
+                              Q_ARG(QVariant, QStringLiteral("Attention")),
+                              Q_ARG(QVariant, QStringLiteral("Etes-vous sur de vouloir supprimer mon compte ?")));
+    shoot(QStringLiteral("message"));
+    delete qvariant_cast<QObject *>(message);
+
     invoke("showUserPage", QStringLiteral("ZylAddUser.qml"));
     find(QStringLiteral("userNameField"))->setProperty("text", QStringLiteral("Camille"));
     find(QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("abc"));
