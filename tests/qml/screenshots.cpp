@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -93,6 +94,11 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     outputDir = QDir(args.value(1, QStringLiteral("."))).absolutePath();
     suffix = args.value(2, QStringLiteral("screen"));
+
+    // A translation given as third argument shows the translated pages.
+    QTranslator translator;
+    if (args.size() > 3 && translator.load(args.at(3)))
+        QCoreApplication::installTranslator(&translator);
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
