@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStackedLayout>
 #include <QQuickWidget>
 #include <QSettings>
@@ -237,6 +238,22 @@ void TestQmlPages::loginShowsHintThenOpensTheChooser()
     QCOMPARE(hint->property("shown").toBool(), false);
     click(find(loginPage, QStringLiteral("okButton")));
     QCOMPARE(hint->property("shown").toBool(), true); // an empty password is no password
+
+    // The about window opens from the link, modal, with the version.
+    click(find(loginPage, QStringLiteral("aboutLink")));
+    QQuickWindow *about = nullptr;
+    QTRY_VERIFY((about = [] {
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (auto *quick = qobject_cast<QQuickWindow *>(w); quick && w->title() == QLatin1String("QUORVANE VNX"))
+                return quick;
+        }
+        return static_cast<QQuickWindow *>(nullptr);
+    }()));
+    QCOMPARE(about->modality(), Qt::ApplicationModal);
+    QCOMPARE(about->size(), QSize(500, 200));
+    about->close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 
     login(defaultPassword);
     QTRY_COMPARE(source("analyseChoice"), chooserPage);

@@ -85,6 +85,7 @@ Rectangle {
             }
         }
         Text {
+            objectName: "aboutLink"
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
             anchors.horizontalCenter: parent.horizontalCenter
