@@ -5,6 +5,7 @@
 #include "ZylCurrentSession.h"
 #include "ZylSerialiserTypes.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -57,6 +58,7 @@ private slots:
     void logOutStartsTheNextLoginClean();
     void deletingTheOwnAccountReturnsToTheLogin();
     void englishTranslationCoversTheLoginPage();
+    void languageChoiceIsStoredAndTheWindowCloses();
 
 private:
     QQuickItem *root() const { return window->qmlWidget()->rootObject(); }
@@ -803,6 +805,32 @@ void TestQmlPages::englishTranslationCoversTheLoginPage()
     QCOMPARE(find(loginPage, QStringLiteral("passwordField"))->property("placeholderText").toString(),
              QStringLiteral("Password"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestQmlPages::languageChoiceIsStoredAndTheWindowCloses()
+{
+    login(QStringLiteral("nouveau"));
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+    clickTile(QStringLiteral("utilisateur"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylUserProject.qml");
+    clickTile(QStringLiteral("change_language"));
+    QTRY_VERIFY(find(root(), QStringLiteral("languagePopup")));
+    QQuickItem *popup = find(root(), QStringLiteral("languagePopup"));
+    QCOMPARE(popup->parentItem(), root()); // over the whole window
+    QQuickItem *choice = find(popup, QStringLiteral("languageBox"));
+    QCOMPARE(choice->property("currentIndex").toInt(), 0); // the language the window started with
+    choice->setProperty("currentIndex", 1);
+    click(find(popup, QStringLiteral("validateButton")));
+
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toInt(), 1);
+    // The window closes through its saving progress; the language applies at the next start.
+    QTRY_VERIFY([] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QProgressDialog") && w->isVisible())
+                return true;
+        }
+        return false;
+    }());
 }
 
 QTEST_MAIN(TestQmlPages)
