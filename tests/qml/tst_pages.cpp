@@ -59,6 +59,7 @@ private slots:
     void deletingTheOwnAccountReturnsToTheLogin();
     void englishTranslationCoversTheLoginPage();
     void languageChoiceIsStoredAndTheWindowCloses();
+    void switchingDatabaseReturnsToTheChooser();
 
 private:
     QQuickItem *root() const { return window->qmlWidget()->rootObject(); }
@@ -831,6 +832,35 @@ void TestQmlPages::languageChoiceIsStoredAndTheWindowCloses()
         }
         return false;
     }());
+}
+
+void TestQmlPages::switchingDatabaseReturnsToTheChooser()
+{
+    while (QQuickItem *popup = find(root(), QStringLiteral("languagePopup")))
+        delete popup;
+    QVERIFY(QMetaObject::invokeMethod(root(), "backToLogin"));
+    login(QStringLiteral("nouveau"));
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+    clickTile(QStringLiteral("connect_bdd"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylConnectBdd.qml");
+    QQuickItem *form = page("analyseChoice");
+    QCOMPARE(find(form, QStringLiteral("driverBox"))->property("currentText").toString(), QStringLiteral("SQLite"));
+    QQuickItem *databaseBox = find(form, QStringLiteral("databaseBox"));
+    click(databaseBox);
+    window->qmlWidget()->setFocus();
+    QTest::keyClicks(window->qmlWidget(), QStringLiteral("seconde.db"));
+    QTRY_COMPARE(databaseBox->property("editText").toString(), QStringLiteral("seconde.db"));
+    click(find(form, QStringLiteral("connectButton")));
+
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(),
+             QStringLiteral("L'application est maintenant connectée à une nouvelle base de données."));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("seconde.db"))));
+    QCOMPARE(source("mainDash"), QString());
+    QCOMPARE(source("sideMenu"), QString());
+    // Back at the chooser, or at the login where this user is unknown.
+    QVERIFY(source("analyseChoice") == chooserPage || source("analyseChoice") == userPages + "ZylAuth.qml");
+    answerModal(true);
 }
 
 QTEST_MAIN(TestQmlPages)
