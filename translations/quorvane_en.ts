@@ -789,6 +789,13 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylContainerResultats</name>
+    <message>
+        <source>Résultats</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
     <name>ZylCreateProject</name>
     <message>
         <source>Information</source>
