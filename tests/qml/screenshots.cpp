@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
 
     // A first analysis, then its dashboards.
     find(QStringLiteral("tiles"))->setProperty("currentIndex", 0);
-    settle(500);
+    shoot(QStringLiteral("create"));
     find(QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Unité de distillation – ligne 2"));
     clickItem(find(QStringLiteral("createButton")));
     shoot(QStringLiteral("dashboard"));
@@ -161,6 +161,8 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("load"));
     invoke("showUserPage", QStringLiteral("ZylChangeRights.qml"));
     shoot(QStringLiteral("rights"));
+    invoke("showUserPage", QStringLiteral("ZylConnectBdd.qml"));
+    shoot(QStringLiteral("database"));
 
     delete window;
     return 0;
