@@ -24,6 +24,14 @@ Item {
             rows.push({ tag: "ZylTableView", url: "qrc:/Tables/View/zyltables/qml/ZylTableView.qml" });
             rows.push({ tag: "ZylBaseTable", url: "qrc:/Tables/zyltables/qml/ZylBaseTable.qml" });
             rows.push({ tag: "ZylSliderCell", url: "qrc:/Tables/zyltables/qml/ZylSliderCell.qml" });
+            // Pages of later subsystems that no tile reaches yet.
+            var pages = ["qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml",
+                         "qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml",
+                         "qrc:/Resultats/zylresultats/qml/ZylContainerResultats.qml",
+                         "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml",
+                         "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml"];
+            for (var p = 0; p < pages.length; ++p)
+                rows.push({ tag: pages[p].substring(pages[p].lastIndexOf("/") + 1), url: pages[p] });
             return rows;
         }
         function test_component(data) {
