@@ -1,6 +1,7 @@
 import QtQuick 2.4
 import QtTest 1.1
 import "qrc:/Components/qmlcomponents/qml"
+import "qrc:/Components/qmlcomponents/qml/js/ZylTooltipInstanciator.js" as Tooltip
 
 Item {
     id: scene
@@ -24,6 +25,10 @@ Item {
         titleInternalWindow: "Fenêtre"
         modelButton: [{ "idButtonDelegate": "off", "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-nav.png", "enabledDelegate": false },
                       { "idButtonDelegate": "on", "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-nav.png", "tooltipDelegate": "Retour" }]
+    }
+    Rectangle {
+        id: anchorItem
+        x: 400; y: 450; width: 80; height: 30
     }
     SignalSpy { id: headerSpy; target: window; signalName: "clickedOnDelegate" }
 
@@ -60,6 +65,34 @@ Item {
             verify(tip.mapToItem(scene, 0, tip.height).y <= tipButton.y);
             mouseMove(scene, 700, 550);
             tryCompare(tipButton.children, "length", 4);
+        }
+
+        function test_tooltipSides_data() {
+            return [
+                { tag: "up", position: "up", style: "down" },
+                { tag: "top", position: "top", style: "down" },
+                { tag: "down", position: "down", style: "up" },
+                { tag: "left", position: "left", style: "right" },
+                { tag: "right", position: "right", style: "left" }
+            ];
+        }
+        function test_tooltipSides(data) {
+            var tip = Tooltip.show(anchorItem, "Aide", data.position);
+            compare(tip.style, data.style);
+            compare(tip.height, 20);
+            compare(tip.multiLinesMode, false);
+            waitForRendering(tip);
+            var box = tip.mapToItem(anchorItem, 0, 0);
+            if (data.style === "down")
+                compare(box.y + tip.height, -5);
+            else if (data.style === "up")
+                compare(box.y, anchorItem.height);
+            else if (data.style === "right")
+                compare(box.x + tip.width, 0);
+            else
+                compare(box.x, anchorItem.width);
+            Tooltip.close();
+            Tooltip.close(); // closing twice is harmless
         }
 
         function test_disabledHeaderButtonIgnoresClicks() {
