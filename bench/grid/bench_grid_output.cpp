@@ -2,7 +2,7 @@
 //  - tiled PDF and PNG output of a 1000 x 150 page grid;
 //  - load and save of a reference tree of 10 000 items;
 //  - one-page PDF and PNG of a 1000 x 25 grid.
-// Run headless: QT_QPA_PLATFORM=offscreen ./bench_grid2 [png | single] [keep]
+// Run headless: QT_QPA_PLATFORM=offscreen ./bench_grid_output [png | single] [keep]
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBaseTreeModel.h"
