@@ -111,15 +111,25 @@ quorvane_stop_servers() {
 }
 trap quorvane_stop_servers EXIT
 
+# On CI a server that does not start is a failure, not a reason to skip.
+quorvane_require_servers() {
+  if [ "${CI:-}" = "true" ]; then
+    echo "test servers: required on CI; see the logs under $quorvane_servers_dir" >&2
+    exit 1
+  fi
+}
+
 if quorvane_start_postgres; then
   echo "test servers: PostgreSQL on 127.0.0.1:$QUORVANE_PG_PORT"
 else
   echo "test servers: PostgreSQL did not start; its tests will skip"
+  quorvane_require_servers
   unset QUORVANE_PG_HOST QUORVANE_PG_PORT QUORVANE_PG_USER ODBCINI QUORVANE_ODBC_DSN
 fi
 if quorvane_start_mariadb; then
   echo "test servers: MariaDB on 127.0.0.1:$QUORVANE_MYSQL_PORT"
 else
   echo "test servers: MariaDB did not start; its tests will skip"
+  quorvane_require_servers
   unset QUORVANE_MYSQL_HOST QUORVANE_MYSQL_PORT QUORVANE_MYSQL_USER QUORVANE_MYSQL_PASSWORD
 fi
