@@ -114,7 +114,8 @@ trap quorvane_stop_servers EXIT
 # On CI a server that does not start is a failure, not a reason to skip.
 quorvane_require_servers() {
   if [ "${CI:-}" = "true" ]; then
-    echo "test servers: required on CI; see the logs under $quorvane_servers_dir" >&2
+    echo "test servers: required on CI; their logs:" >&2
+    tail -n 20 "$quorvane_servers_dir"/*/*.log >&2 2>/dev/null || true
     exit 1
   fi
 }
