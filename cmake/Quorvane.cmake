@@ -41,3 +41,15 @@ function(quorvane_bench name)
   target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
+
+# Adds every direct subfolder of the calling folder that has a CMakeLists.txt,
+# in name order (tests/ and bench/ keep one folder per subsystem).
+function(quorvane_add_subfolders)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

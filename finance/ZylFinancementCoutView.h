@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ZylNotAvailablePage.h"
 
 // Placeholder until the cost and financing subsystem is built: a page that only says it is not yet available.
-class ZylFinancementCoutView : public QWidget
+class ZylFinancementCoutView : public ZylNotAvailablePage
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ZylNotAvailablePage.h"
 
 // Placeholder until the hazardous-situation map is built: a page that only says it is not yet available.
-class ZylCartoSpreadsheet : public QWidget
+class ZylCartoSpreadsheet : public ZylNotAvailablePage
 {
     Q_OBJECT
 

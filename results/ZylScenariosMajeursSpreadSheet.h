@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ZylNotAvailablePage.h"
 
 // Placeholder until the results computation is built: a page that only says it is not yet available.
-class ZylScenariosMajeursSpreadSheet : public QWidget
+class ZylScenariosMajeursSpreadSheet : public ZylNotAvailablePage
 {
     Q_OBJECT
 

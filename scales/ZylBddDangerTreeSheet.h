@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ZylNotAvailablePage.h"
 
 // Placeholder until the scales and reference bases is built: a page that only says it is not yet available.
-class ZylBddDangerTreeSheet : public QWidget
+class ZylBddDangerTreeSheet : public ZylNotAvailablePage
 {
     Q_OBJECT
 

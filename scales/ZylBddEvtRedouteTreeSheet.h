@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ZylNotAvailablePage.h"
 
 // Placeholder until the scales and reference bases is built: a page that only says it is not yet available.
-class ZylBddEvtRedouteTreeSheet : public QWidget
+class ZylBddEvtRedouteTreeSheet : public ZylNotAvailablePage
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ZylNotAvailablePage.h"
 
 // Placeholder until the scenarios subsystem is built: a page that only says it is not yet available.
-class ZylScenarioSpreadSheet : public QWidget
+class ZylScenarioSpreadSheet : public ZylNotAvailablePage
 {
     Q_OBJECT
 

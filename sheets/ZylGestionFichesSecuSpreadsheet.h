@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ZylNotAvailablePage.h"
 
 // Placeholder until the risk and safety sheets subsystem is built: a page that only says it is not yet available.
-class ZylGestionFichesSecuSpreadsheet : public QWidget
+class ZylGestionFichesSecuSpreadsheet : public ZylNotAvailablePage
 {
     Q_OBJECT
 

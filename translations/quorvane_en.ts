@@ -252,17 +252,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
-    <name>ZylAllocationSpreadSheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>ZylAnalyseCible</name>
     <message>
         <source>Analyse par Cibles d&apos;Impact</source>
@@ -430,17 +419,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
-    <name>ZylBddDangerTreeSheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>ZylBddEchelleImportanceManager</name>
     <message>
         <source>Pas d&apos;impact</source>
@@ -457,17 +435,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Impact élevé</source>
         <translation>High impact</translation>
-    </message>
-</context>
-<context>
-    <name>ZylBddEvtRedouteTreeSheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -534,17 +501,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
-    <name>ZylBddSystemeTreeSheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>ZylBddVraisemblanceManager</name>
     <message>
         <source>Impossible à improbable</source>
@@ -581,39 +537,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Plus d&apos;une fois par T4</source>
         <translation>More than once per T4</translation>
-    </message>
-</context>
-<context>
-    <name>ZylBddintituleActionTreeSheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>ZylCartoResultsSpreadsheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>ZylCartoSpreadsheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -1006,39 +929,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
-    <name>ZylFinancementCoutView</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>ZylGestionFichesRisqueSpreadsheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>ZylGestionFichesSecuSpreadsheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
     <name>ZylGravite</name>
     <message>
         <source>Echelle de Gravité</source>
@@ -1123,6 +1013,17 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylNotAvailablePage</name>
+    <message>
+        <source>Cette page n&apos;est pas encore disponible.</source>
+        <translation>This page is not available yet.</translation>
+    </message>
+    <message>
+        <source>Revenir</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>ZylPerteEffort</name>
     <message>
         <source>Perte et effort</source>
@@ -1184,28 +1085,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Cette fonction n&apos;est pas encore disponible.</source>
         <translation>This function is not available yet.</translation>
-    </message>
-</context>
-<context>
-    <name>ZylScenarioSpreadSheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
-    </message>
-</context>
-<context>
-    <name>ZylScenariosMajeursSpreadSheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -1574,17 +1453,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Excel (*.csv)</source>
         <translation>Excel (*.csv)</translation>
-    </message>
-</context>
-<context>
-    <name>ZylStatsSpreadsheet</name>
-    <message>
-        <source>Cette page n&apos;est pas encore disponible.</source>
-        <translation>This page is not available yet.</translation>
-    </message>
-    <message>
-        <source>Revenir</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
