@@ -1,23 +1,15 @@
 #include "ZylBddCartoCell.h"
 
+#include "ZylBddCartoManager.h"
 #include "ZylBddSchema.h"
-
-#include <QColor>
-#include <QFont>
-
-static QString defaultFont()
-{
-    static const QString text = QFont(QStringLiteral("Arial"), 9).toString();
-    return text;
-}
 
 ZylBddCartoCell::ZylBddCartoCell(QObject *parent)
     : QDjangoModel(parent)
 {
     ZylBddSchema::registerModels(); // placeholders need the mapper to know the classes
     setForeignKey("analyse", new ZylBddAnalyse(this));
-    m_font = defaultFont();
-    m_textColor = QColor(80, 80, 80).name();
+    m_font = ZylBddCartoManager::defaultFontText();
+    m_textColor = ZylBddCartoManager::defaultTextColor();
 }
 
 // Carries the column values only: no key, no parent, no related records.

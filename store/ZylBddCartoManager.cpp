@@ -3,8 +3,6 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 
-#include <QColor>
-#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -69,7 +67,14 @@ struct DefaultCell
 
 QString ZylBddCartoManager::defaultFontText()
 {
-    return QFont(QStringLiteral("Arial"), 9).toString();
+    // What QFont("Arial", 9).toString() gives, written out so that the store needs
+    // no GUI module; a grid test compares it with Qt's own text.
+    return QStringLiteral("Arial,9,-1,5,50,0,0,0,0,0");
+}
+
+QString ZylBddCartoManager::defaultTextColor()
+{
+    return QStringLiteral("#505050"); // (80, 80, 80)
 }
 
 bool ZylBddCartoManager::createDefaultCarto()
@@ -123,7 +128,7 @@ bool ZylBddCartoManager::createDefaultCarto()
     QSqlQuery insert(ZylBddSql::database());
     bool ok = insert.prepare(ZylBddSql::insertStatement(kCells, cellColumns()));
     const QString font = defaultFontText();
-    const QString color = QStringLiteral("#505050");
+    const QString color = defaultTextColor();
     for (const DefaultCell &cell : cells) {
         bindCell(insert, idAnalyse, cell.row, cell.column, cell.text, font, color, 1, false, false, false, false,
                  false, 0.5, empty, empty, empty, empty);
@@ -152,9 +157,6 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse)
     if (!ok)
         return grid;
 
-    // Most cells share a few fonts and colours: parse each text once.
-    QHash<QString, QFont> fonts;
-    QHash<QString, QBrush> brushes;
     QVector<ZylCartoCell> line;
     int lineRow = 0;
     while (query.next()) {
@@ -162,25 +164,8 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse)
         cell.setValue(QVariant(query.value(2).toString()));
         cell.setRow(query.value(0).toInt());
         cell.setColumn(query.value(1).toInt());
-
-        const QString fontText = query.value(3).toString();
-        auto font = fonts.constFind(fontText);
-        if (font == fonts.constEnd()) {
-            QFont parsed;
-            parsed.fromString(fontText);
-            font = fonts.insert(fontText, parsed);
-        }
-        cell.setFont(*font);
-
-        const QString colorName = query.value(4).toString();
-        auto brush = brushes.constFind(colorName);
-        if (brush == brushes.constEnd()) {
-            QColor color;
-            color.setNamedColor(colorName);
-            brush = brushes.insert(colorName, QBrush(color, Qt::SolidPattern));
-        }
-        cell.setForeground(*brush);
-
+        cell.setFontText(query.value(3).toString());
+        cell.setForegroundName(query.value(4).toString());
         cell.setAlignment(query.value(5).toInt());
         cell.setBorderLeft(query.value(6).toBool());
         cell.setBorderRight(query.value(7).toBool());
@@ -314,8 +299,8 @@ bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells)
         for (const ZylCartoCell &cell : line) {
             // A null value stays NULL in the nullable text column.
             const QString text = cell.value().isValid() ? ZylBddSql::text(cell.value()) : QString();
-            bindCell(insert, idAnalyse, cell.row(), cell.column(), text, cell.font().toString(),
-                     cell.foreground().color().name(), cell.alignment(), cell.borderLeft(), cell.borderRight(),
+            bindCell(insert, idAnalyse, cell.row(), cell.column(), text, ZylBddSql::text(cell.fontText()),
+                     ZylBddSql::text(cell.foregroundName()), cell.alignment(), cell.borderLeft(), cell.borderRight(),
                      cell.borderTop(), cell.borderBottom(), cell.borderAll(), double(cell.borderWidth()),
                      ZylBddSql::text(cell.sousSysteme()), ZylBddSql::text(cell.itemRisque()),
                      ZylBddSql::text(cell.situationRisque()), ZylBddSql::text(cell.remarque()));

@@ -43,8 +43,9 @@ public:
     static void deleteCartoSpans();
     static void deleteCartoVheaders();
 
-    // Text form of the font of a new cell (Arial, 9 points).
+    // Stored forms of the font (Arial, 9 points) and text colour of a new cell.
     static QString defaultFontText();
+    static QString defaultTextColor();
 
 private:
     ZylBddCartoManager() = delete;

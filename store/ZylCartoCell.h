@@ -1,12 +1,15 @@
 #ifndef ZYLCARTOCELL_H
 #define ZYLCARTOCELL_H
 
-#include <QBrush>
-#include <QFont>
 #include <QString>
 #include <QVariant>
 
 // One map cell as a value: the grid cell (value, row, column) with its format and notes.
+// The font and the text colour are kept in their stored text forms (the font
+// description of QFont::toString and the #RRGGBB colour name), so the store needs
+// no GUI module; the map turns them into a QFont and a QBrush (ZylCartoCellFormat).
+// An empty font text stands for the application's default font, an empty colour
+// name for no brush.
 class ZylCartoCell
 {
 public:
@@ -19,10 +22,10 @@ public:
     int column() const { return m_column; }
     void setColumn(int column) { m_column = column; }
 
-    QFont font() const { return m_font; }
-    void setFont(const QFont &font) { m_font = font; }
-    QBrush foreground() const { return m_foreground; }
-    void setForeground(const QBrush &foreground) { m_foreground = foreground; }
+    QString fontText() const { return m_fontText; }
+    void setFontText(const QString &text) { m_fontText = text; }
+    QString foregroundName() const { return m_foregroundName; }
+    void setForegroundName(const QString &name) { m_foregroundName = name; }
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment) { m_alignment = alignment; }
 
@@ -52,8 +55,8 @@ private:
     QVariant m_value;
     int m_row = 0;
     int m_column = 0;
-    QFont m_font;
-    QBrush m_foreground;
+    QString m_fontText;
+    QString m_foregroundName;
     int m_alignment = 1;
     bool m_borderLeft = false;
     bool m_borderRight = false;

@@ -2,10 +2,10 @@
 // same rows written with raw prepared statements in one transaction, on a
 // temporary SQLite file. Prints our time, the raw time and their ratio.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDjango.h>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -146,7 +146,7 @@ void fillLargeAnalyse()
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     ZylBddConnection::openDefault();

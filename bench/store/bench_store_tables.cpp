@@ -9,8 +9,8 @@
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <algorithm>
@@ -43,8 +43,8 @@ void report(const char *name, double ours, double raw)
 ZylBddCartoManager::CartoGrid makeMap()
 {
     ZylBddCartoManager::CartoGrid grid;
-    const QFont font(QStringLiteral("Arial"), 9);
-    const QBrush brush(QColor(80, 80, 80));
+    const QString font = ZylBddCartoManager::defaultFontText();
+    const QString color = ZylBddCartoManager::defaultTextColor();
     for (int r = 0; r < kSide; ++r) {
         QVector<ZylCartoCell> line;
         for (int c = 0; c < kSide; ++c) {
@@ -52,8 +52,8 @@ ZylBddCartoManager::CartoGrid makeMap()
             cell.setRow(r);
             cell.setColumn(c);
             cell.setValue((r + c) % 3 == 0 ? QStringLiteral("1") : QString());
-            cell.setFont(font);
-            cell.setForeground(brush);
+            cell.setFontText(font);
+            cell.setForegroundName(color);
             cell.setBorderAll(c % 2 == 0);
             cell.setRemarque(r % 10 == 0 ? QStringLiteral("note") : QString());
             line.append(cell);
@@ -85,7 +85,7 @@ void rawMapSave(int idAnalyse, const ZylBddCartoManager::CartoGrid &grid, const 
         q.exec();
     }
     q.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddcartocell"), cellColumns()));
-    const QString font = QFont(QStringLiteral("Arial"), 9).toString();
+    const QString font = ZylBddCartoManager::defaultFontText();
     for (const auto &line : grid) {
         for (const ZylCartoCell &cell : line) {
             const QVariantList values = {idAnalyse, cell.row(), cell.column(), cell.value().toString(), font,
@@ -168,7 +168,7 @@ void rawScenarioSave(int idAnalyse, const ZylGrid &grid)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     StoreFixture fixture;
     if (!fixture.isOpen())
         return 1;

@@ -84,10 +84,10 @@ void TestCartoStore::defaultCellFormat()
     StoreFixture db;
     db.createAnalyse();
     const ZylCartoCell cell = ZylBddCartoManager::getCartoCells().at(5).at(5);
-    QCOMPARE(cell.font().family(), QStringLiteral("Arial"));
-    QCOMPARE(cell.font().pointSize(), 9);
-    QCOMPARE(cell.foreground().style(), Qt::SolidPattern);
-    QCOMPARE(cell.foreground().color(), QColor(80, 80, 80));
+    // The stored forms of Arial at 9 points and of (80, 80, 80); the grid's tests
+    // check them against Qt's own font and colour.
+    QCOMPARE(cell.fontText(), QStringLiteral("Arial,9,-1,5,50,0,0,0,0,0"));
+    QCOMPARE(cell.foregroundName(), QStringLiteral("#505050"));
     QCOMPARE(cell.alignment(), 1);
     QVERIFY(!cell.borderLeft() && !cell.borderRight() && !cell.borderTop() && !cell.borderBottom()
             && !cell.borderAll());
@@ -102,11 +102,10 @@ void TestCartoStore::roundTripKeepsEveryColumn()
     const int id = db.createAnalyse();
     auto cells = ZylBddCartoManager::getCartoCells();
     ZylCartoCell &cell = cells[4][6];
-    QFont font(QStringLiteral("Courier"), 14);
-    font.setBold(true);
+    const QString font = QStringLiteral("Courier,14,-1,5,75,0,0,0,0,0");
     cell.setValue(QStringLiteral("10"));
-    cell.setFont(font);
-    cell.setForeground(QBrush(QColor(QStringLiteral("#ff0000"))));
+    cell.setFontText(font);
+    cell.setForegroundName(QStringLiteral("#ff0000"));
     cell.setAlignment(2);
     cell.setBorderLeft(true);
     cell.setBorderAll(true);
@@ -115,6 +114,11 @@ void TestCartoStore::roundTripKeepsEveryColumn()
     cell.setItemRisque(QStringLiteral("b"));
     cell.setSituationRisque(QStringLiteral("c"));
     cell.setRemarque(QStringLiteral("d"));
+    // A fresh record (default font, no brush) is stored with empty texts.
+    ZylCartoCell fresh;
+    fresh.setRow(4);
+    fresh.setColumn(7);
+    cells[4][7] = fresh;
     QVector<ZylCartoHeaderSize> columns = ZylBddCartoManager::getCartoHheaders();
     columns[2].setWidth(250);
     QVector<ZylCartoSpanRect> spans = {{4, 4, 4, 4}};
@@ -123,13 +127,15 @@ void TestCartoStore::roundTripKeepsEveryColumn()
     const auto again = ZylBddCartoManager::getCartoCells(id);
     const ZylCartoCell &read = again.at(4).at(6);
     QCOMPARE(read.value().toString(), QStringLiteral("10"));
-    QCOMPARE(read.font().toString(), font.toString());
-    QCOMPARE(read.foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(read.fontText(), font);
+    QCOMPARE(read.foregroundName(), QStringLiteral("#ff0000"));
     QCOMPARE(read.alignment(), 2);
     QVERIFY(read.borderLeft() && read.borderAll() && !read.borderTop());
     QCOMPARE(read.borderWidth(), 0.1f);
     QCOMPARE(read.remarque(), QStringLiteral("d"));
     QCOMPARE(read.situationRisque(), QStringLiteral("c"));
+    QCOMPARE(again.at(4).at(7).fontText(), QString(""));
+    QCOMPARE(again.at(4).at(7).foregroundName(), QString(""));
     using F = StoreFixture;
     const QVariant width = F::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 = ?")
                                          .arg(F::q("borderWidth"), F::q("zylbddcartocell"), F::q("analyse_id"),

@@ -1,5 +1,5 @@
 #include <QDjango.h>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -132,7 +132,7 @@ void TestStoreCrash::killDuringMapSave()
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QString child = qEnvironmentVariable(childVariable);
     if (!child.isEmpty()) {
         const QStringList parts = child.split(QLatin1Char(';'));

@@ -161,10 +161,7 @@ void TestStoreSchema::recordDefaults()
     QCOMPARE(cell.align(), 1);
     QCOMPARE(cell.borderWidth(), 0.5);
     QCOMPARE(cell.textColor(), QStringLiteral("#505050"));
-    QFont font;
-    QVERIFY(font.fromString(cell.font()));
-    QCOMPARE(font.family(), QStringLiteral("Arial"));
-    QCOMPARE(font.pointSize(), 9);
+    QCOMPARE(cell.font(), QStringLiteral("Arial,9,-1,5,50,0,0,0,0,0")); // Arial at 9 points
 
     ZylBddFicheParamSecu secu;
     QCOMPARE(secu.date(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
