@@ -14,6 +14,7 @@
 #include "ZylSerialiser.h"
 
 #include <QCoreApplication>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QStringList>
 
@@ -65,8 +66,21 @@ bool ZylProjectController::setProject(const QVariant &id)
     return true;
 }
 
+// Deleting an analysis takes its working copy and all its versions: the
+// family of the open analysis would leave the shell on a deleted one.
+static bool isOpenFamily(int id)
+{
+    QScopedPointer<ZylBddAnalyse> current(ZylBddAnalyseManager::getCurrentAnalyse());
+    QScopedPointer<ZylBddAnalyse> target(ZylBddAnalyseManager::getAnalyseById(id));
+    return current && target && current->uuid() == target->uuid();
+}
+
 bool ZylProjectController::deleteProject(const QVariant &id)
 {
+    if (isOpenFamily(id.toInt())) {
+        emit project_failed(tr("L'analyse ouverte ne peut pas être supprimée."));
+        return false;
+    }
     if (!report(ZylBddAnalyseManager::deleteAnalyse(id.toInt()), tr("L'analyse n'a pas pu être supprimée.")))
         return false;
     emit project_deleted();

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -229,13 +230,35 @@ ZylGrid ZylBddAnalyseManager::getAnalysesRightsList()
     });
 }
 
+// The ids of the open analysis's family: its working copy and every saved
+// version, which all share its uuid. Empty when no analysis is open.
+static QSet<int> currentFamilyIds()
+{
+    QSet<int> family;
+    ZylBddAnalyse *current = ZylBddAnalyseManager::getCurrentAnalyse();
+    if (!current)
+        return family;
+    QDjangoQuerySet<ZylBddAnalyse> rows = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", current->uuid()));
+    const int n = rows.size();
+    ZylBddAnalyse analyse;
+    for (int i = 0; i < n; ++i) {
+        if (rows.at(i, &analyse))
+            family.insert(analyse.pk().toInt());
+    }
+    family.insert(current->pk().toInt());
+    delete current;
+    return family;
+}
+
 ZylGrid ZylBddAnalyseManager::getDeletableAnalyses()
 {
+    // Deleting an analysis deletes its whole family: with a version open,
+    // its working copy must not be offered either.
     const ZylGrid all = getAnalysesList();
-    const QVariant current = ZylCurrentSession::currentAnalyseId();
+    const QSet<int> family = currentFamilyIds();
     ZylGrid grid;
     for (const ZylGridRow &row : all) {
-        if (row.value(0).value() == current)
+        if (family.contains(row.value(0).value().toInt()))
             continue;
         ZylGridRow copy = row;
         for (ZylCell &cell : copy)
@@ -366,6 +389,14 @@ bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
         return false;
     const int sourceId = source->pk().toInt();
     if (!isAccessible(sourceId)) {
+        delete source;
+        return false;
+    }
+    // Two versions under one number could not be told apart in the list.
+    if (QDjangoQuerySet<ZylBddAnalyse>()
+            .filter(equals("uuid", source->uuid()) && equals("version", version))
+            .count() != 0) {
+        qWarning() << "ZylBddAnalyseManager::saveVersion: version already saved" << version;
         delete source;
         return false;
     }

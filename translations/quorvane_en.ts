@@ -1056,6 +1056,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>The analysis could not be deleted.</translation>
     </message>
     <message>
+        <source>L&apos;analyse ouverte ne peut pas être supprimée.</source>
+        <translation>The open analysis cannot be deleted.</translation>
+    </message>
+    <message>
         <source>La version n&apos;a pas pu être supprimée.</source>
         <translation>The version could not be deleted.</translation>
     </message>
@@ -1536,6 +1540,14 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Veuillez saisir un numéro de version supérieur ou égal à 1.</source>
         <translation>Please enter a version number of 1 or more.</translation>
+    </message>
+    <message>
+        <source>La version %1 existe déjà.</source>
+        <translation>Version %1 already exists.</translation>
+    </message>
+    <message>
+        <source>La version %1 a été enregistrée.</source>
+        <translation>Version %1 has been saved.</translation>
     </message>
     <message>
         <source>Retour</source>

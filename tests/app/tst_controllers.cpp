@@ -63,6 +63,7 @@ private slots:
     void choosingAnUnknownAnalysisFails();
     void deleteListLeavesOutTheOpenAnalysis();
     void versionsListOnlySavedVersions();
+    void openVersionKeepsItsFamilyFromDeletion();
     void renamingStampsOnlyEditedAnalyses();
     void rightsAreSavedWhenThePageIsLeft();
     void deletingAProjectAnnouncesIt();
@@ -173,6 +174,33 @@ void TestControllers::versionsListOnlySavedVersions()
     QCOMPARE(versions.rowCount(), 1);
     // The versions are not offered as analyses to open.
     QCOMPARE(ZylLoadAnalyseModel().rowCount(), 2);
+    // A number already used is refused: the list could not tell them apart.
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    QVERIFY(!project->saveVersionAnalyse(versions.getCellText(1, 0).toInt(), QStringLiteral("encore")));
+    QCOMPARE(failed.count(), 1);
+    versions.updateModel();
+    QCOMPARE(versions.rowCount(), 1);
+}
+
+void TestControllers::openVersionKeepsItsFamilyFromDeletion()
+{
+    const int working = ZylCurrentSession::currentAnalyseId().toInt();
+    ZylVersionningModel versions;
+    QCOMPARE(versions.rowCount(), 1);
+    QVERIFY(project->setProject(versions.getCellText(0, 0)));
+
+    ZylDeleteAnalyseModel deletable;
+    QCOMPARE(deletable.rowCount(), 1);
+    QCOMPARE(deletable.getCellText(3, 0).toString(), QStringLiteral("Usine A"));
+
+    // Asked all the same, the controller refuses and says why.
+    QSignalSpy deleted(project, &ZylProjectController::project_deleted);
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    QVERIFY(!project->deleteProject(working));
+    QCOMPARE(deleted.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(ZylLoadAnalyseModel().rowCount(), 2);
+    QVERIFY(project->setProject(working));
 }
 
 void TestControllers::renamingStampsOnlyEditedAnalyses()

@@ -50,6 +50,8 @@ private slots:
     void addUserChecksItsForm();
     void addUserKeepsTheSuperUserBox();
     void versionNeedsANumberFromOne();
+    void savedVersionIsAnnouncedAndTheFormCleared();
+    void deleteListLeavesOutTheOpenFamily();
     void deletePageRemovesTheConfirmedRow();
     void renamingIsSavedWhenThePageIsLeft();
     void sharingIsSavedWhenThePageIsLeft();
@@ -548,6 +550,7 @@ void TestQmlPages::versionNeedsANumberFromOne()
     field->setProperty("text", QStringLiteral("3"));
     find(versions, QStringLiteral("versionDetailsField"))->setProperty("text", QStringLiteral("Revue"));
     click(find(versions, QStringLiteral("saveVersionButton")));
+    answerModal(true);
     QTRY_COMPARE(rowCount(table), 1);
     QCOMPARE(cellText(table, 1, 0), QStringLiteral("3"));
     QCOMPARE(cellText(table, 4, 0), QStringLiteral("Revue"));
@@ -559,6 +562,90 @@ void TestQmlPages::versionNeedsANumberFromOne()
     click(find(versions, QStringLiteral("deleteVersionButton")));
     QTRY_COMPARE(rowCount(table), 0);
     QCOMPARE(deleteBox->isEnabled(), false);
+}
+
+void TestQmlPages::savedVersionIsAnnouncedAndTheFormCleared()
+{
+    openUserPage(QStringLiteral("ZylVersioning.qml"));
+    QQuickItem *versions = page("mainDash");
+    QQuickItem *table = find(versions, QStringLiteral("versionsTable"));
+    QQuickItem *field = find(versions, QStringLiteral("versionField"));
+    QQuickItem *details = find(versions, QStringLiteral("versionDetailsField"));
+    const int before = rowCount(table);
+
+    field->setProperty("text", QStringLiteral("5"));
+    details->setProperty("text", QStringLiteral("Avant travaux"));
+    click(find(versions, QStringLiteral("saveVersionButton")));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(), QStringLiteral("La version 5 a été enregistrée."));
+    answerModal(true);
+    QCOMPARE(rowCount(table), before + 1);
+    QCOMPARE(field->property("text").toString(), QString());
+    QCOMPARE(details->property("text").toString(), QString());
+
+    // A second click saves nothing more: the number is asked for again.
+    click(find(versions, QStringLiteral("saveVersionButton")));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(),
+             QStringLiteral("Veuillez saisir un numéro de version supérieur ou égal à 1."));
+    answerModal(true);
+    QCOMPARE(rowCount(table), before + 1);
+
+    // Nor is a number taken twice.
+    field->setProperty("text", QStringLiteral("5"));
+    click(find(versions, QStringLiteral("saveVersionButton")));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(), QStringLiteral("La version 5 existe déjà."));
+    answerModal(true);
+    QCOMPARE(rowCount(table), before + 1);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("5"));
+}
+
+void TestQmlPages::deleteListLeavesOutTheOpenFamily()
+{
+    // Open version 5 of the current analysis: its working copy goes with
+    // any deletion of the family, so it is not offered either.
+    const QVariant working = ZylCurrentSession::currentAnalyseId();
+    openUserPage(QStringLiteral("ZylLoadAnalyse.qml"));
+    QQuickItem *loadTable = find(page("mainDash"), QStringLiteral("analysesTable"));
+    QCOMPARE(rowCount(loadTable), 2);
+    QString openTitle;
+    for (int r = 0; r < rowCount(loadTable); ++r) {
+        if (cellText(loadTable, 0, r) == working.toString())
+            openTitle = cellText(loadTable, 3, r);
+    }
+
+    openUserPage(QStringLiteral("ZylVersioning.qml"));
+    QQuickItem *versionsTable = find(page("mainDash"), QStringLiteral("versionsTable"));
+    int row = -1;
+    for (int r = 0; r < rowCount(versionsTable); ++r) {
+        if (cellText(versionsTable, 1, r) == QLatin1String("5"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    const QString version = cellText(versionsTable, 0, row);
+    QVERIFY(QMetaObject::invokeMethod(versionsTable, "doubleClicked", Q_ARG(int, row)));
+    QTRY_COMPARE(source("mainDash"), dashboardPage);
+    answerModal(true); // "loaded"
+    QCOMPARE(ZylCurrentSession::currentAnalyseId().toString(), version);
+
+    openUserPage(QStringLiteral("ZylDeleteAnalyse.qml"));
+    QQuickItem *table = find(page("mainDash"), QStringLiteral("analysesTable"));
+    QCOMPARE(rowCount(table), 1);
+    QVERIFY(cellText(table, 0, 0) != working.toString());
+    QVERIFY(cellText(table, 3, 0) != openTitle);
+
+    // Back to the working copy for what follows.
+    QVERIFY(QMetaObject::invokeMethod(root(), "showUserPage", Q_ARG(QVariant, QStringLiteral("ZylLoadAnalyse.qml")),
+                                      Q_ARG(QVariant, QVariant())));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylLoadAnalyse.qml");
+    loadTable = find(page("mainDash"), QStringLiteral("analysesTable"));
+    for (int r = 0; r < rowCount(loadTable); ++r) {
+        if (cellText(loadTable, 0, r) == working.toString())
+            QVERIFY(QMetaObject::invokeMethod(loadTable, "doubleClicked", Q_ARG(int, r)));
+    }
+    answerModal(true);
+    QCOMPARE(ZylCurrentSession::currentAnalyseId().toString(), working.toString());
 }
 
 void TestQmlPages::deletePageRemovesTheConfirmedRow()

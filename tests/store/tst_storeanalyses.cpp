@@ -195,6 +195,14 @@ void TestStoreAnalyses::listsFollowRights()
     ZylCurrentSession::setCurrentUserId(creator);
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Autre"), QString()));
     QCOMPARE(ids(ZylBddAnalyseManager::getDeletableAnalyses()), QList<int>{id});
+    // Nor, with one of its versions open, its working copy.
+    const int other = current();
+    QVERIFY(ZylBddAnalyseManager::saveVersion(1, QString()));
+    const int version = ZylBddAnalyseManager::getVersions().value(0).value(0).value().toInt();
+    QVERIFY(ZylBddAnalyseManager::setCurrentAnalyseId(version));
+    QCOMPARE(ids(ZylBddAnalyseManager::getDeletableAnalyses()), QList<int>{id});
+    QVERIFY(ZylBddAnalyseManager::setCurrentAnalyseId(id));
+    QCOMPARE(ids(ZylBddAnalyseManager::getDeletableAnalyses()), QList<int>{other});
     ZylCurrentSession::setCurrentAnalyseId(-1);
     QCOMPARE(ZylBddAnalyseManager::getDeletableAnalyses().size(), 2);
 }
@@ -387,6 +395,7 @@ void TestStoreAnalyses::versionsListedAndDeleted()
     const int working = current();
     QVERIFY(ZylBddAnalyseManager::saveVersion(1, QStringLiteral("un")));
     QVERIFY(ZylBddAnalyseManager::saveVersion(2, QStringLiteral("deux")));
+    QVERIFY(!ZylBddAnalyseManager::saveVersion(2, QStringLiteral("deux encore"))); // one version a number
     ZylGrid versions = ZylBddAnalyseManager::getVersions();
     QCOMPARE(versions.size(), 2);
     QCOMPARE(versions[0][1].value().toInt(), 1);

@@ -19,7 +19,9 @@ Rectangle {
         var row = table.currentRow;
         if (row < 0)
             return;
-        ZylProjectController.deleteProject(analyses.getCellText(0, row));
+        // The controller reports a refused or failed deletion itself.
+        if (!ZylProjectController.deleteProject(analyses.getCellText(0, row)))
+            return;
         analyses.removeRow(row);
         table.currentRow = -1;
     }

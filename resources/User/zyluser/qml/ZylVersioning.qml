@@ -27,13 +27,25 @@ Rectangle {
             Modal.show(root, qsTr("Information"), qsTr("Veuillez saisir un numéro de version supérieur ou égal à 1."));
             return;
         }
-        ZylProjectController.saveVersionAnalyse(version, detailsField.text);
+        for (var row = 0; row < versions.rowCount(); ++row) {
+            if (parseInt(versions.getCellText(1, row), 10) === version) {
+                Modal.show(root, qsTr("Information"), qsTr("La version %1 existe déjà.").arg(version));
+                return;
+            }
+        }
+        // The controller reports a failed save itself.
+        if (!ZylProjectController.saveVersionAnalyse(version, detailsField.text))
+            return;
+        versionField.text = "";
+        detailsField.text = "";
         versions.updateModel();
+        Modal.show(root, qsTr("Information"), qsTr("La version %1 a été enregistrée.").arg(version));
     }
     function deleteVersion() {
         if (versionTable.currentRow < 0)
             return;
-        ZylProjectController.deleteVersion(versions.getCellText(0, versionTable.currentRow));
+        if (!ZylProjectController.deleteVersion(versions.getCellText(0, versionTable.currentRow)))
+            return;
         versions.updateModel();
         versionTable.currentRow = -1;
         versionTable.selection.clear();
