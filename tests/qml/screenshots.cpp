@@ -3,7 +3,9 @@
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 
+#include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylCurrentSession.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
@@ -155,10 +157,26 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("add-user"));
     invoke("showUserPage", QStringLiteral("ZylChangePass.qml"));
     shoot(QStringLiteral("change-password"));
+    // A second analysis whose long title holds tags, for the lists.
+    const QVariant first = ZylCurrentSession::currentAnalyseId();
+    if (!ZylBddAnalyseManager::createAnalyse(
+            QStringLiteral("<b>Atelier</b> de conditionnement des solvants chlorés, bâtiment C, "
+                           "deuxième étage, zone de stockage temporaire avant expédition vers le site de traitement"),
+            QStringLiteral("Revue annuelle")) || !ZylBddAnalyseManager::setCurrentAnalyseId(first))
+        qWarning("the second analysis was not created");
+
     invoke("showUserPage", QStringLiteral("ZylVersioning.qml"));
+    find(QStringLiteral("versionField"))->setProperty("text", QStringLiteral("1"));
+    find(QStringLiteral("versionDetailsField"))->setProperty("text", QStringLiteral("Avant travaux"));
+    clickItem(find(QStringLiteral("saveVersionButton")));
     shoot(QStringLiteral("versions"));
+    delete find(QStringLiteral("modal"));
     invoke("showUserPage", QStringLiteral("ZylLoadAnalyse.qml"));
     shoot(QStringLiteral("load"));
+    invoke("showUserPage", QStringLiteral("ZylDeleteAnalyse.qml"));
+    shoot(QStringLiteral("delete"));
+    invoke("showUserPage", QStringLiteral("ZylModifyAnalyse.qml"));
+    shoot(QStringLiteral("rename"));
     invoke("showUserPage", QStringLiteral("ZylChangeRights.qml"));
     shoot(QStringLiteral("rights"));
     invoke("showUserPage", QStringLiteral("ZylConnectBdd.qml"));

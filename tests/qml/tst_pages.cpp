@@ -54,6 +54,7 @@ private slots:
     void deleteListLeavesOutTheOpenFamily();
     void deletePageRemovesTheConfirmedRow();
     void renamingIsSavedWhenThePageIsLeft();
+    void titlesAreShownAsPlainTextFromTheirStart();
     void sharingIsSavedWhenThePageIsLeft();
     void connectFailureShowsAWarning();
     void changePasswordThenLogOutAndIn();
@@ -705,6 +706,64 @@ void TestQmlPages::renamingIsSavedWhenThePageIsLeft()
     QTRY_VERIFY(modal());
     QCOMPARE(modal()->property("content").toString(), QStringLiteral("L'analyse a été chargée."));
     answerModal(true);
+}
+
+void TestQmlPages::titlesAreShownAsPlainTextFromTheirStart()
+{
+    const QString title = QStringLiteral("<b>x</b> ") + QStringLiteral("unité de craquage catalytique ").repeated(12);
+    openUserPage(QStringLiteral("ZylModifyAnalyse.qml"));
+    QPointer<QQuickItem> renamePage = page("mainDash");
+    QQuickItem *table = find(renamePage, QStringLiteral("analysesTable"));
+    QTRY_VERIFY(!findAll(table, QStringLiteral("cellInput")).isEmpty());
+    auto titleInput = [&table]() -> QQuickItem * {
+        for (QQuickItem *input : findAll(table, QStringLiteral("cellInput"))) {
+            if (input->isVisible() && input->parentItem()->property("gridColumn").toInt() == 3)
+                return input;
+        }
+        return nullptr;
+    };
+    QQuickItem *input = titleInput();
+    QVERIFY(input);
+    input->setProperty("text", title);
+    QVERIFY(QMetaObject::invokeMethod(input, "editingFinished"));
+    showDashboard(QStringLiteral("acceuil"));
+    QTRY_VERIFY(renamePage.isNull());
+    showDashboard(QStringLiteral("gestionProjet"));
+    showDashboard(QStringLiteral("acceuil"));
+
+    // The dashboard's title holds the analysis title, tags and all.
+    QQuickItem *heading = find(page("mainDash"), QStringLiteral("dashboardTitle"));
+    QVERIFY(heading->property("text").toString().contains(QStringLiteral("<b>x</b>")));
+    QCOMPARE(heading->property("textFormat").toInt(), 0); // Text.PlainText
+    QTRY_VERIFY(heading->property("truncated").toBool());
+
+    // Read-only lists: the tags show, the end is elided, the row holds it.
+    openUserPage(QStringLiteral("ZylLoadAnalyse.qml"));
+    table = find(page("mainDash"), QStringLiteral("analysesTable"));
+    QQuickItem *cell = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *text : findAll(table, QStringLiteral("cellText"))) {
+            if (text->property("text").toString() == title && text->isVisible())
+                cell = text;
+        }
+        return cell != nullptr;
+    }());
+    QCOMPARE(cell->property("textFormat").toInt(), 0);
+    QTRY_VERIFY(cell->property("truncated").toBool());
+    QQuickItem *box = cell->parentItem();
+    QVERIFY(box->clip());
+    QTRY_VERIFY(cell->y() >= 0 && cell->y() + cell->height() <= box->height());
+
+    // The rename field shows the title from its start.
+    openUserPage(QStringLiteral("ZylModifyAnalyse.qml"));
+    table = find(page("mainDash"), QStringLiteral("analysesTable"));
+    QTRY_VERIFY(titleInput());
+    input = titleInput();
+    QTRY_COMPARE(input->property("text").toString(), title);
+    QCOMPARE(input->property("cursorPosition").toInt(), 0);
+    QRectF start;
+    QVERIFY(QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, start), Q_ARG(int, 0)));
+    QCOMPARE(start.x(), 0.0);
 }
 
 void TestQmlPages::sharingIsSavedWhenThePageIsLeft()

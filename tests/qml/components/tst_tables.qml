@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4
 import QtTest 1.1
 import "qrc:/Tables/zyltables/qml"
 import "qrc:/Tables/View/zyltables/qml"
+import "qrc:/Components/qmlcomponents/qml"
 
 Item {
     id: scene
@@ -22,6 +23,23 @@ Item {
         model: rows
         TableViewColumn { role: "col_2"; title: "Titre"; width: 380 }
     }
+    // User text with markup and far too long for its cell.
+    readonly property string markup: "<b>x</b> " + new Array(40).join("une description bien trop longue ")
+    ListModel { id: userRows }
+    ZylBaseTable {
+        id: userTable
+        y: 320
+        width: 400
+        height: 200
+        model: userRows
+        TableViewColumn { role: "col_2"; title: "<i>Titre</i>"; width: 380 }
+    }
+    ZylCombobox {
+        id: userBox
+        y: 540
+        width: 150
+        model: [scene.markup]
+    }
     SignalSpy { id: undoSpy; target: table; signalName: "undoSignal" }
     SignalSpy { id: redoSpy; target: table; signalName: "redoSignal" }
 
@@ -40,6 +58,36 @@ Item {
     TestCase {
         name: "Tables"
         when: windowShown
+
+        function findAll(item, name, found) {
+            if (item.objectName === name)
+                found.push(item);
+            for (var i = 0; i < item.children.length; ++i)
+                findAll(item.children[i], name, found);
+            return found;
+        }
+
+        function test_userTextIsPlainElidedAndInsideItsCell() {
+            userRows.append({ col_1: 1, col_2: scene.markup });
+            var cell = null;
+            tryVerify(function() {
+                var texts = findAll(userTable, "cellText", []);
+                for (var i = 0; i < texts.length; ++i) {
+                    if (texts[i].text === scene.markup)
+                        cell = texts[i];
+                }
+                return cell !== null;
+            });
+            compare(cell.textFormat, Text.PlainText);
+            compare(cell.elide, Text.ElideRight);
+            tryCompare(cell, "truncated", true);
+            verify(cell.width <= 380);
+            verify(cell.parent.clip);
+            var label = findAll(userBox, "comboText", [])[0];
+            compare(label.text, scene.markup);
+            compare(label.textFormat, Text.PlainText);
+            tryCompare(label, "truncated", true);
+        }
 
         function test_rowClickMakesItCurrent() {
             compare(table.currentRow, -1);

@@ -7,6 +7,7 @@ ComboBox {
     id: root
     opacity: enabled ? 1 : 0.5
     style: ComboBoxStyle {
+        id: comboStyle
         background: Rectangle {
             implicitWidth: 120
             implicitHeight: 25
@@ -30,13 +31,32 @@ ComboBox {
                 source: "qrc:/Tables/images/zyltables/images/triangle.png"
             }
         }
+        // Items can be user text (user names, hosts): shown as typed, never
+        // as markup, here and in the drop-down list.
         label: Text {
+            objectName: "comboText"
             verticalAlignment: Text.AlignVCenter
             text: control.currentText
+            textFormat: Text.PlainText
             font.pixelSize: ZYLSETTINGS.constants.normalFontSize
             color: control.enabled ? "black" : ZYLSETTINGS.constants.colors.white180
             elide: Text.ElideRight
             rightPadding: 30
+        }
+        __dropDownStyle: MenuStyle {
+            font: comboStyle.font
+            __labelColor: comboStyle.textColor
+            __selectedLabelColor: comboStyle.selectedTextColor
+            __selectedBackgroundColor: comboStyle.selectionColor
+            __maxPopupHeight: 600
+            __menuItemType: "comboboxitem"
+            __scrollerStyle: ScrollViewStyle { }
+            itemDelegate.label: Text {
+                text: styleData.text
+                textFormat: Text.PlainText
+                color: __currentTextColor
+                font: comboStyle.font
+            }
         }
     }
 }

@@ -92,6 +92,7 @@ Item {
             y: rule.y + 1 + 20
             width: parent.width - 40
             text: root.content
+            textFormat: Text.PlainText // may quote user text or a driver's message
             font.pointSize: 11
             color: ZYLSETTINGS.constants.colors.grey50
             wrapMode: Text.WordWrap

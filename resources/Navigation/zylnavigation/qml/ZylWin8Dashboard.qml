@@ -163,6 +163,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: root.dp(15)
         text: root.title
+        textFormat: Text.PlainText // holds the analysis title
         font.pixelSize: root.dp(ZYLSETTINGS.constants.titleFontSize)
         color: ZYLSETTINGS.constants.colors.white230
         elide: Text.ElideRight

@@ -28,6 +28,7 @@ ZylTableView {
     horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
 
     rowDelegate: Rectangle {
+        clip: true
         height: Math.max(root.dp(root.heightTableCell), root.rowHeights[styleData.row] || 0)
         color: styleData.row !== undefined && styleData.row === root.currentRow ? ZYLSETTINGS.constants.colors.brightBlue : "white"
         MouseArea {
@@ -44,6 +45,7 @@ ZylTableView {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
             text: styleData.value
+            textFormat: Text.PlainText
             color: "black"
             font.pixelSize: root.dp(root.headerFontSize)
             elide: Text.ElideRight

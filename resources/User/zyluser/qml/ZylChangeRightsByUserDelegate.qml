@@ -14,15 +14,19 @@ Rectangle {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
     }
 
+    clip: true
     color: table && styleData.row === table.currentRow ? ZYLSETTINGS.constants.colors.brightBlue : "white"
 
     Text {
+        objectName: "cellText"
         anchors.fill: parent
         anchors.leftMargin: cell.dp(10)
+        anchors.rightMargin: cell.dp(10)
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
         visible: !cell.isFlag
-        text: styleData.value !== undefined && styleData.value !== null ? styleData.value : ""
+        text: styleData.value !== undefined && styleData.value !== null ? String(styleData.value) : ""
+        textFormat: Text.PlainText
         color: "black"
         font.pixelSize: cell.dp(ZYLSETTINGS.constants.normalFontSize)
         elide: Text.ElideRight

@@ -22,6 +22,7 @@ ZylTableView {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
             text: styleData.value
+            textFormat: Text.PlainText
             color: ZYLSETTINGS.constants.colors.grey50
             font.pixelSize: view.dp(14)
             elide: Text.ElideRight

@@ -5,6 +5,7 @@ import "qrc:/Components/qmlcomponents/qml"
 // An editable title cell: the text is written to the model when the edit ends.
 Rectangle {
     id: cell
+    clip: true
     property var table: null
     property var tableModel: null
     readonly property int gridColumn: styleData.role ? parseInt(styleData.role.substring(4)) - 1 : -1
@@ -30,6 +31,16 @@ Rectangle {
         clip: true
         color: ZYLSETTINGS.constants.colors.grey50
         font.pixelSize: cell.dp(ZYLSETTINGS.constants.normalFontSize)
+        // A long title is shown from its start, not scrolled to its end,
+        // whenever it is not being edited.
+        function showStart() {
+            if (!activeFocus)
+                cursorPosition = 0;
+        }
+        onTextChanged: showStart()
+        onActiveFocusChanged: showStart()
+        onReadOnlyChanged: showStart() // becoming editable moves the cursor to the end
+        Component.onCompleted: showStart()
         onEditingFinished: {
             if (readOnly)
                 return;

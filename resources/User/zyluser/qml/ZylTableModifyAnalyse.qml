@@ -20,6 +20,7 @@ ZylTableView {
             anchors.leftMargin: view.dp(10)
             verticalAlignment: Text.AlignVCenter
             text: styleData.value
+            textFormat: Text.PlainText
             color: ZYLSETTINGS.constants.colors.grey50
             font.pixelSize: view.dp(14)
             elide: Text.ElideRight

@@ -19,6 +19,25 @@ TableView {
     frameVisible: false
     __wheelAreaScrollSpeed: wheelScrollSpeed
 
+    // Cells hold user text: shown as typed (never as markup), on one line
+    // elided at its end, and never painted outside their cell.
+    itemDelegate: Item {
+        clip: true
+        Text {
+            objectName: "cellText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 8
+            anchors.rightMargin: 1
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: styleData.textAlignment
+            text: styleData.value !== undefined && styleData.value !== null ? String(styleData.value) : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: styleData.textColor
+        }
+    }
+
     Connections {
         target: root.__verticalScrollBar
         function onValueChanged() { root.scrollbarVValueChanged(root.__verticalScrollBar.value, root.wheelScrollSpeed) }
