@@ -12,11 +12,15 @@ DeleteEntireColumns::DeleteEntireColumns(ZylBaseTableWidget *table, int firstCol
     setText(QCoreApplication::translate("DeleteEntireColumns", "Supprimer Colonne(s)"));
     const QRect columns(m_firstColumn, 0, m_count, m_table->rowCount());
     m_saved.setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), m_table->rangeToByteArray(columns));
+    for (int i = m_firstColumn; i < m_firstColumn + m_count && i < m_table->columnCount(); ++i)
+        m_sizes << m_table->columnWidth(i);
 }
 
 void DeleteEntireColumns::undo()
 {
     m_table->insertColumns(m_firstColumn, m_count);
+    for (int i = 0; i < m_sizes.size(); ++i)
+        m_table->setColumnWidth(m_firstColumn + i, m_sizes.at(i));
     m_table->pasteMimeData(&m_saved, 0, m_firstColumn);
 }
 

@@ -1,12 +1,14 @@
 #ifndef DELETEENTIRECOLUMNS_H
 #define DELETEENTIRECOLUMNS_H
 
+#include <QList>
 #include <QMimeData>
 #include <QUndoCommand>
 
 class ZylBaseTableWidget;
 
-// Removal of whole columns; undo inserts them again with their cells.
+// Removal of whole columns; undo inserts them again with their cells
+// and sizes.
 class DeleteEntireColumns : public QUndoCommand
 {
 public:
@@ -20,6 +22,7 @@ protected:
     int m_firstColumn;
     int m_count;
     QMimeData m_saved;
+    QList<int> m_sizes; // of the removed columns, restored by undo
 };
 
 #endif // DELETEENTIRECOLUMNS_H

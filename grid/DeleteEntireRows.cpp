@@ -12,11 +12,15 @@ DeleteEntireRows::DeleteEntireRows(ZylBaseTableWidget *table, int firstRow, int 
     setText(QCoreApplication::translate("DeleteEntireRows", "Supprimer ligne(s)"));
     const QRect rows(0, m_firstRow, m_table->columnCount(), m_count);
     m_saved.setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), m_table->rangeToByteArray(rows));
+    for (int i = m_firstRow; i < m_firstRow + m_count && i < m_table->rowCount(); ++i)
+        m_sizes << m_table->rowHeight(i);
 }
 
 void DeleteEntireRows::undo()
 {
     m_table->insertRows(m_firstRow, m_count);
+    for (int i = 0; i < m_sizes.size(); ++i)
+        m_table->setRowHeight(m_firstRow + i, m_sizes.at(i));
     m_table->pasteMimeData(&m_saved, m_firstRow, 0);
 }
 

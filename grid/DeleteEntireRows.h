@@ -1,12 +1,14 @@
 #ifndef DELETEENTIREROWS_H
 #define DELETEENTIREROWS_H
 
+#include <QList>
 #include <QMimeData>
 #include <QUndoCommand>
 
 class ZylBaseTableWidget;
 
-// Removal of whole rows; undo inserts them again with their cells.
+// Removal of whole rows; undo inserts them again with their cells
+// and sizes.
 class DeleteEntireRows : public QUndoCommand
 {
 public:
@@ -20,6 +22,7 @@ protected:
     int m_firstRow;
     int m_count;
     QMimeData m_saved;
+    QList<int> m_sizes; // of the removed rows, restored by undo
 };
 
 #endif // DELETEENTIREROWS_H

@@ -5,6 +5,7 @@
 #include "ZylCellPayloadReader.h"
 #include "ZylCellPayloadWriter.h"
 #include "ZylExtendedItem.h"
+#include "ZylPastedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,9 +85,10 @@ QByteArray PasteCommand::singleValue(const QString &text) const
 
 void PasteCommand::prepareText(const QString &text)
 {
-    const QSize size = ZylBaseTableWidget::textBlockSize(text);
+    const ZylPastedText pasted(text);
+    const QSize size = pasted.blockSize();
     if (size.width() == 1 && size.height() == 1)
-        m_payload.setData(cellFormat(), singleValue(ZylBaseTableWidget::textLines(text).value(0)));
+        m_payload.setData(cellFormat(), singleValue(pasted.lines().value(0).value(0)));
     else
         m_payload.setText(text);
 

@@ -4,6 +4,7 @@
 #include "ZylCellPayloadWriter.h"
 #include "ZylCellRecord.h"
 #include "ZylExtendedItem.h"
+#include "ZylPastedText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,16 +69,28 @@ int ZylBaseTableWidget::cellAlignment(int row, int column) const
     return cell->data(Qt::TextAlignmentRole).toInt();
 }
 
-QFont ZylBaseTableWidget::cellFont(int row, int column)
+// Reading never creates an item: a cell without one answers what a new
+// cell would hold, so that reading a block leaves the grid as it was.
+QString ZylBaseTableWidget::cellText(int row, int column) const
 {
-    const QTableWidgetItem *cell = itemOrCreate(row, column);
-    return cell ? qvariant_cast<QFont>(cell->data(Qt::FontRole)) : QFont();
+    const QTableWidgetItem *cell = inTable(row, column) ? item(row, column) : nullptr;
+    return cell ? cell->text() : QString();
 }
 
-QBrush ZylBaseTableWidget::cellForeground(int row, int column)
+QFont ZylBaseTableWidget::cellFont(int row, int column) const
 {
-    const QTableWidgetItem *cell = itemOrCreate(row, column);
-    return cell ? qvariant_cast<QBrush>(cell->data(Qt::ForegroundRole)) : QBrush(Qt::black, Qt::SolidPattern);
+    if (!inTable(row, column))
+        return QFont();
+    const QTableWidgetItem *cell = item(row, column);
+    return qvariant_cast<QFont>(cell ? cell->data(Qt::FontRole) : ZylExtendedItem().data(Qt::FontRole));
+}
+
+QBrush ZylBaseTableWidget::cellForeground(int row, int column) const
+{
+    if (!inTable(row, column))
+        return QBrush(Qt::black, Qt::SolidPattern);
+    const QTableWidgetItem *cell = item(row, column);
+    return qvariant_cast<QBrush>(cell ? cell->data(Qt::ForegroundRole) : ZylExtendedItem().data(Qt::ForegroundRole));
 }
 
 void ZylBaseTableWidget::setCellAlignment(int row, int column, int alignment)
@@ -212,41 +225,21 @@ bool ZylBaseTableWidget::pasteCells(const QByteArray &payload, int row, int colu
     return true;
 }
 
-QStringList ZylBaseTableWidget::textLines(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() > 1 && text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return lines;
-}
-
-QSize ZylBaseTableWidget::textBlockSize(const QString &text)
-{
-    const QStringList lines = textLines(text);
-    int columns = 1;
-    for (const QString &line : lines)
-        columns = qMax(columns, line.count(QLatin1Char('\t')) + 1);
-    return QSize(columns, lines.size());
-}
-
 bool ZylBaseTableWidget::pasteText(const QString &text, int row, int column)
 {
     if (text.isEmpty())
         return false;
-    const QSize size = textBlockSize(text);
+    const ZylPastedText pasted(text);
+    const QSize size = pasted.blockSize();
     if (row + size.height() > rowCount() || column + size.width() > columnCount())
         return false;
 
-    const QStringList lines = textLines(text);
+    const QList<QStringList> &lines = pasted.lines();
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+        const QStringList &fields = lines.at(i);
         for (int j = 0; j < size.width(); ++j) {
             // A short line leaves the rest of its row empty, as in a block.
-            const QString field = j < fields.size() ? fields.at(j) : QString();
+            const QString field = fields.value(j);
             if (field.isEmpty() && !item(row + i, column + j))
                 continue;
             if (QTableWidgetItem *cell = itemOrCreate(row + i, column + j))

@@ -31,8 +31,9 @@ public:
     QList<int> selectedRows() const;
     bool setCellText(int row, int column, const QString &text);
     int cellAlignment(int row, int column) const;
-    QFont cellFont(int row, int column);
-    QBrush cellForeground(int row, int column);
+    QString cellText(int row, int column) const;
+    QFont cellFont(int row, int column) const;
+    QBrush cellForeground(int row, int column) const;
     void setCellAlignment(int row, int column, int alignment);
     void setCellFont(int row, int column, const QFont &font);
     void setCellForeground(int row, int column, const QBrush &brush);
@@ -46,9 +47,6 @@ public:
 
     // The merged block holding a cell (1 x 1 for a cell outside any span).
     QRect cellBlock(int row, int column) const;
-    // Rows and columns of a pasted text: its lines, and their tab-separated fields.
-    static QSize textBlockSize(const QString &text);
-    static QStringList textLines(const QString &text);
     // Block and table of a drag started here; an invalid block for other data.
     QRect dragSourceBlock(const QMimeData &data) const;
 

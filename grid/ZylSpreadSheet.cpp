@@ -205,7 +205,10 @@ void ZylSpreadSheet::createActions()
 
     for (QAction *action : selectionActions())
         action->setEnabled(false);
+    // These start on: the page decides what they do without a selection.
     fontAction->setEnabled(true);
+    addCommentAction->setEnabled(true);
+    removeCommentAction->setEnabled(true);
 }
 
 QList<QAction *> ZylSpreadSheet::selectionActions() const
@@ -456,7 +459,7 @@ bool ZylSpreadSheet::writeTableTo(const QString &fileName)
         QStringList texts;
         texts.reserve(columnCount);
         for (int c = 0; c < columnCount; ++c)
-            texts << table->itemOrCreate(r, c)->text();
+            texts << table->cellText(r, c);
         rows << texts;
     }
     QStringList titles;
@@ -724,7 +727,7 @@ QList<QStringList> ZylSpreadSheet::getTextTable()
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList texts;
         for (int c = 1; c < table->columnCount(); ++c)
-            texts << table->itemOrCreate(r, c)->text();
+            texts << table->cellText(r, c);
         rows << texts;
     }
     return rows;
@@ -736,7 +739,7 @@ std::vector<std::vector<std::string>> ZylSpreadSheet::getTransposedTextTable()
     for (int c = 1; c < table->columnCount(); ++c) {
         std::vector<std::string> texts;
         for (int r = 0; r < table->rowCount(); ++r)
-            texts.push_back(table->itemOrCreate(r, c)->text().toStdString());
+            texts.push_back(table->cellText(r, c).toStdString());
         columns.push_back(std::move(texts));
     }
     return columns;

@@ -50,6 +50,8 @@ QAction *ZylDemoSpreadSheet::action(const QString &member) const
         {"borderAll", &ZylDemoSpreadSheet::borderAllAction}, {"borderBottom", &ZylDemoSpreadSheet::borderBottomAction},
         {"save", &ZylDemoSpreadSheet::saveAction},           {"paste", &ZylDemoSpreadSheet::pasteAction},
         {"cut", &ZylDemoSpreadSheet::cutAction},             {"zoom200", &ZylDemoSpreadSheet::zoom200Action},
+        {"addComment", &ZylDemoSpreadSheet::addCommentAction},
+        {"removeComment", &ZylDemoSpreadSheet::removeCommentAction},
     };
     return this->*members.value(member);
 }

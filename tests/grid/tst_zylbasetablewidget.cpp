@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QList<QStringList>)
+
 class TestZylBaseTableWidget : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ private slots:
     void textPaste_data();
     void textPaste();
     void textPasteThatDoesNotFit();
+    void pasteOfQuotedFields_data();
+    void pasteOfQuotedFields();
     void pasteOfUnknownData();
     void copyForExcel();
     void insertRowsFromSelection_data();
@@ -152,6 +156,41 @@ void TestZylBaseTableWidget::textPasteThatDoesNotFit()
     empty.setText(QString());
     QVERIFY(!table.pasteMimeData(&empty, 0, 0));
     QCOMPARE(gridState(table), before);
+}
+
+// Spreadsheet programs quote a cell holding a tab, a line feed or a quote.
+void TestZylBaseTableWidget::pasteOfQuotedFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("cells"); // rows 1 and 2, columns 1 to 3
+    auto row = [](const char *name, const char *text, const QList<QStringList> &cells) {
+        QTest::newRow(name) << QString::fromUtf8(text) << cells;
+    };
+    row("tab inside quotes", "\"a\tb\"\tc\n", {{"a\tb", "c", "1,3"}, {"2,1", "2,2", "2,3"}});
+    row("line feeds inside quotes are one row", "\"a\nb\nc\"\tx\n",
+        {{"a\nb\nc", "x", "1,3"}, {"2,1", "2,2", "2,3"}});
+    row("quoted cell then a second line", "\"a\nb\"\tc\nd\te\n", {{"a\nb", "c", "1,3"}, {"d", "e", "2,3"}});
+    row("doubled quotes", "\"say \"\"hi\"\"\"\tx", {{"say \"hi\"", "x", "1,3"}, {"2,1", "2,2", "2,3"}});
+    row("windows line ends", "\"a\nb\"\tc\r\nd\t\"e\"\r\n", {{"a\nb", "c", "1,3"}, {"d", "e", "2,3"}});
+    row("empty quoted field", "a\t\"\"\tc", {{"a", "", "c"}, {"2,1", "2,2", "2,3"}});
+    row("quoted field last, no line feed", "x\t\"y\nz\"", {{"x", "y\nz", "1,3"}, {"2,1", "2,2", "2,3"}});
+    row("quote inside an unquoted field", "5\" pipe\tx\"y\"", {{"5\" pipe", "x\"y\"", "1,3"}, {"2,1", "2,2", "2,3"}});
+    row("unclosed quote taken as it stands", "\"abc\tx\ny", {{"\"abc", "x", "1,3"}, {"y", "", "2,3"}});
+    row("text after the closing quote", "\"a\"b\tc", {{"\"a\"b", "c", "1,3"}, {"2,1", "2,2", "2,3"}});
+}
+
+void TestZylBaseTableWidget::pasteOfQuotedFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, cells);
+    ZylBaseTableWidget table;
+    fillNumbered(table, 3, 4); // only two rows below the target: a quoted line feed must not add one
+    QMimeData data;
+    data.setText(text);
+    QVERIFY(table.pasteMimeData(&data, 1, 1));
+    for (int i = 0; i < cells.size(); ++i)
+        for (int j = 0; j < cells.at(i).size(); ++j)
+            QCOMPARE(table.cellText(1 + i, 1 + j), cells.at(i).at(j));
 }
 
 void TestZylBaseTableWidget::pasteOfUnknownData()
@@ -305,11 +344,18 @@ void TestZylBaseTableWidget::formatAccessors()
     ZylBaseTableWidget table;
     table.setRowCount(2);
     table.setColumnCount(2);
+    // Reading a cell without an item answers what a new cell holds and creates nothing.
     QCOMPARE(table.cellAlignment(0, 0), int(Qt::AlignLeft | Qt::AlignVCenter));
-    QVERIFY(!table.item(0, 0));
     QCOMPARE(table.cellFont(0, 0).family(), QStringLiteral("Arial"));
-    QVERIFY(table.item(0, 0));
+    QCOMPARE(table.cellFont(0, 0).pointSize(), 9);
+    QCOMPARE(table.cellForeground(0, 0), QBrush(QColor(80, 80, 80), Qt::SolidPattern));
+    QCOMPARE(table.cellText(0, 0), QString());
+    QVERIFY(!table.item(0, 0));
     QCOMPARE(table.cellForeground(9, 9), QBrush(Qt::black, Qt::SolidPattern));
+    QCOMPARE(table.cellFont(-1, 0), QFont());
+    QCOMPARE(table.cellText(2, 0), QString());
+    table.setCellText(0, 1, QStringLiteral("x"));
+    QCOMPARE(table.cellText(0, 1), QStringLiteral("x"));
     table.setCellAlignment(1, 1, int(Qt::AlignRight));
     QCOMPARE(table.cellAlignment(1, 1), int(Qt::AlignRight));
     table.setCellForeground(5, 5, QBrush(Qt::red));

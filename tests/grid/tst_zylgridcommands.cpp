@@ -90,6 +90,7 @@ private slots:
     void dropThatDoesNotFitChangesNothing();
     void alignmentUndoOnCellWithoutItem();
     void foregroundComesBackSolid();
+    void formatCommandsReadWithoutCreating();
     void mergeKeepsAnchorFormat();
     void unmergeKeepsAnchorAndEmptiesInnerCells();
     void sizesShorterThanTable();
@@ -105,6 +106,12 @@ void TestZylGridCommands::init()
     m_table = m_owner.get();
     fillNumbered(*m_table, 8, 5);
     decorate(*m_table);
+    // Sections of their own sizes, which deletions must give back.
+    m_table->setRowHeight(1, 41);
+    m_table->setRowHeight(2, 57);
+    m_table->setRowHeight(7, 63);
+    m_table->setColumnWidth(0, 130);
+    m_table->setColumnWidth(1, 77);
     m_table->resize(500, 400);
 }
 
@@ -121,6 +128,7 @@ void TestZylGridCommands::roundTrip_data()
     row("delete contents", QRect(0, 1, 3, 3), [](ZylBaseTableWidget &t) { return new DeleteContents(&t); });
     row("delete rows", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireRows(&t, 1, 2); });
     row("delete columns", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireColumns(&t, 0, 2); });
+    row("delete the last rows", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireRows(&t, 6, 2); });
     row("insert rows", QRect(), [](ZylBaseTableWidget &t) { return new InsertRowsCommand(&t, 2, 3); });
     row("insert columns", QRect(), [](ZylBaseTableWidget &t) { return new InsertColumnsCommand(&t, 1, 2); });
     row("paste cells", QRect(2, 4, 1, 1), [](ZylBaseTableWidget &t) {
@@ -297,6 +305,16 @@ void TestZylGridCommands::pasteOfSingleValueKeepsFormat()
     QCOMPARE(m_table->item(1, 1)->foreground().color(), QColor(Qt::red));
     stack.undo();
     QCOMPARE(m_table->item(1, 1)->text(), QStringLiteral("1,1"));
+
+    // One cell quoted by a spreadsheet program, line feed and quotes inside.
+    QApplication::clipboard()->setText(QStringLiteral("\"two\n\"\"lines\"\"\"\r\n"));
+    m_table->setCurrentCell(7, 1); // the last row: a second row would not fit
+    stack.push(new PasteCommand(m_table));
+    QCOMPARE(m_table->item(7, 1)->text(), QStringLiteral("two\n\"lines\""));
+    m_table->setCurrentCell(1, 1);
+    stack.push(new PasteCommand(m_table));
+    QCOMPARE(m_table->item(1, 1)->text(), QStringLiteral("two\n\"lines\""));
+    QVERIFY(m_table->item(1, 1)->font().bold());
 }
 
 void TestZylGridCommands::pasteThatDoesNotFit()
@@ -408,6 +426,22 @@ void TestZylGridCommands::foregroundComesBackSolid()
     stack.undo();
     QCOMPARE(m_table->item(0, 0)->foreground(), QBrush(Qt::blue, Qt::SolidPattern));
     QCOMPARE(m_table->item(0, 1)->foreground(), QBrush(QColor(80, 80, 80), Qt::SolidPattern));
+}
+
+// Building a command reads the cells; only applying it may create items.
+void TestZylGridCommands::formatCommandsReadWithoutCreating()
+{
+    delete m_table->takeItem(3, 1);
+    const QRect row3(0, 3, 3, 1);
+    std::unique_ptr<QUndoCommand> font(new ChangeCellsFont(m_table, row3, QFont(QStringLiteral("Courier"), 14)));
+    std::unique_ptr<QUndoCommand> colour(new ChangeCellsForeground(m_table, row3, QColor(Qt::green)));
+    QVERIFY(!m_table->item(3, 1));
+
+    QUndoStack stack;
+    stack.push(font.release());
+    QCOMPARE(m_table->item(3, 1)->font().family(), QStringLiteral("Courier"));
+    stack.undo();
+    QCOMPARE(m_table->item(3, 1)->font(), ZylExtendedItem().font());
 }
 
 void TestZylGridCommands::mergeKeepsAnchorFormat()

@@ -188,18 +188,21 @@ void TestZylSpreadSheet::enablingBySelection()
     QVERIFY(!m_page->action("copy")->isEnabled());
     QVERIFY(m_page->action("selectAll")->isEnabled());
     QVERIFY(m_page->action("font")->isEnabled());
+    QVERIFY(m_page->action("addComment")->isEnabled());
+    QVERIFY(m_page->action("removeComment")->isEnabled());
     const int initial = enabledCount();
 
     table()->setCurrentCell(2, 3);
     QVERIFY(m_page->action("copy")->isEnabled());
-    QCOMPARE(enabledCount(), initial + 26); // 27 selection actions, the font one was already on
+    QCOMPARE(enabledCount(), initial + 24); // 27 selection actions, font and the two comment ones already on
 
     table()->clearSelection();
     QVERIFY(!m_page->action("alignCenter")->isEnabled());
     QVERIFY(!m_page->action("font")->isEnabled());
+    QVERIFY(!m_page->action("addComment")->isEnabled());
     QVERIFY(m_page->action("fusion")->isEnabled());
     QVERIFY(m_page->action("defusion")->isEnabled());
-    QCOMPARE(enabledCount(), initial - 1);
+    QCOMPARE(enabledCount(), initial - 3);
 }
 
 void TestZylSpreadSheet::menus()

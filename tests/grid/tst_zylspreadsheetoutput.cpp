@@ -202,12 +202,13 @@ private slots:
 
         const QList<QStringList> rows = page.getTextTable();
         QCOMPARE(rows, QList<QStringList>({{"a", "", ""}, {"", "", ""}, {"", "", "é"}}));
-        QVERIFY(page.table->item(1, 2));
+        QVERIFY(!page.table->item(1, 2)); // reading creates no item
 
         const auto columns = page.getTransposedTextTable();
         QCOMPARE(int(columns.size()), 3);
         QCOMPARE(columns[0], std::vector<std::string>({"a", "", ""}));
         QCOMPARE(columns[2], std::vector<std::string>({"", "", "\xC3\xA9"}));
+        QVERIFY(!page.table->item(1, 2));
     }
 
     void zoomScalesTheReferenceSizes()
