@@ -16,6 +16,10 @@
 #include <QScrollBar>
 #include <QSvgGenerator>
 #include <QTableView>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent>
+
 
 namespace {
 const int kSvgFormat = 1;
@@ -212,17 +216,58 @@ void ZylNativePrinter::printInMultipageSlot(QPrinter* printer)
     printInMultipageSlot(printer, false);
 }
 
+int ZylNativePrinter::tileThreads() const
+{
+    return m_tileThreads > 0 ? m_tileThreads : qMax(1, QThread::idealThreadCount());
+}
+
 bool ZylNativePrinter::saveTiles(QPrinter* printer)
 {
     if (m_format == -1)
         return false;
-    int tiles = 0;
-    const bool ok = forEachTile(pageSizeOf(printer), [&](const QRect& tile, int lastColumn, int lastRow, bool) {
-        ++tiles;
-        return renderTile(tile, tileFileName(lastColumn, lastRow));
+    QVector<QPair<QRect, QString>> tiles;
+    forEachTile(pageSizeOf(printer), [&](const QRect& tile, int lastColumn, int lastRow, bool) {
+        tiles.append(qMakePair(tile, tileFileName(lastColumn, lastRow)));
+        return true;
     });
     // A table without rows or columns gives no tile: nothing was saved.
-    return ok && tiles > 0;
+    if (tiles.isEmpty())
+        return false;
+    const int threads = tileThreads();
+    if (m_format != kSvgFormat && threads > 1 && tiles.size() > 1)
+        return saveTilesInParallel(tiles, threads);
+    bool ok = true;
+    for (const auto& tile : qAsConst(tiles))
+        ok = renderTile(tile.first, tile.second) && ok;
+    return ok;
+}
+
+// A view paints in the GUI thread only, and so does its style: the tiles are
+// drawn here, one after the other, while the threads of the pool compress
+// and write the ones drawn before. A bounded number of tiles is in flight,
+// so a large table never holds all its pictures at once.
+bool ZylNativePrinter::saveTilesInParallel(const QVector<QPair<QRect, QString>>& tiles, int threads)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    const int inFlight = 2 * threads;
+    const QString suffix = m_suffix;
+    QVector<QFuture<bool>> written(tiles.size());
+    for (int i = 0; i < tiles.size(); ++i) {
+        if (i >= inFlight)
+            written[i - inFlight].waitForFinished();
+        const QImage image = drawTile(tiles.at(i).first);
+        const QString path = tiles.at(i).second;
+        written[i] = QtConcurrent::run(&pool, [image, path, suffix] { return writeImage(image, path, suffix); });
+    }
+    bool ok = true;
+    for (int i = 0; i < tiles.size(); ++i) {
+        if (written[i].result())
+            m_writtenFiles << tiles.at(i).second;
+        else
+            ok = false;
+    }
+    return ok;
 }
 
 QString ZylNativePrinter::tileFileName(int lastColumn, int lastRow) const
@@ -245,8 +290,13 @@ bool ZylNativePrinter::renderTile(const QRect& tile, const QString& path)
         QRect source(QPoint(0, 0), tile.size());
         return render(picture, source, path);
     }
-    // Picture tiles are drawn straight into the image that is written, with
-    // no intermediate picture of the tile.
+    return writeImage(drawTile(tile), path);
+}
+
+// Picture tiles are drawn straight into the image that is written, with no
+// intermediate picture of the tile.
+QImage ZylNativePrinter::drawTile(const QRect& tile) const
+{
     QImage image(tile.size(), kTileFormat);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -254,20 +304,23 @@ bool ZylNativePrinter::renderTile(const QRect& tile, const QString& path)
     const int frame = m_view->frameWidth();
     m_view->render(&painter, QPoint(0, 0), QRegion(tile.translated(frame, frame)));
     painter.end();
-    return writeImage(image, path);
+    return image;
 }
 
 bool ZylNativePrinter::writeImage(const QImage& image, const QString& path)
 {
-    bool written = false;
-    // Grid pictures are flat colours and text: the quick writer keeps them small.
-    if (m_suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
-        written = ZylPngWriter::write(image, path);
-    else
-        written = image.save(path, m_suffix.toLatin1().constData());
+    const bool written = writeImage(image, path, m_suffix);
     if (written)
         m_writtenFiles << path;
     return written;
+}
+
+bool ZylNativePrinter::writeImage(const QImage& image, const QString& path, const QString& suffix)
+{
+    // Grid pictures are flat colours and text: the quick writer keeps them small.
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return ZylPngWriter::write(image, path);
+    return image.save(path, suffix.toLatin1().constData());
 }
 
 bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)

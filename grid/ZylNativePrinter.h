@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,10 @@ public:
     QPrinter* printer();
     // Files written by the last exportTo.
     QStringList writtenFiles() const { return m_writtenFiles; }
+    // Threads that draw and write picture tiles: 0 (the default) for one per
+    // core, 1 to do all the work in the calling thread.
+    void setTileThreads(int threads) { m_tileThreads = threads; }
+    int tileThreads() const;
 
 public slots:
     void printInSinglePageSlot(QPrinter* printer);
@@ -61,9 +66,12 @@ private:
     bool forEachTile(const QSize& pageSize, const TileVisitor& visit) const;
     QPixmap grabRect(const QRect& rect) const;
     bool renderTile(const QRect& tile, const QString& path);
+    QImage drawTile(const QRect& tile) const;
     bool writeImage(const QImage& image, const QString& path);
     QString tileFileName(int lastColumn, int lastRow) const;
     bool saveTiles(QPrinter* printer);
+    bool saveTilesInParallel(const QVector<QPair<QRect, QString>>& tiles, int threads);
+    static bool writeImage(const QImage& image, const QString& path, const QString& suffix);
 
     QTableView* m_view;
     bool m_multiPage;
@@ -79,4 +87,5 @@ private:
 
     std::unique_ptr<QPrinter> m_printer;
     QStringList m_writtenFiles;
+    int m_tileThreads = 0;
 };

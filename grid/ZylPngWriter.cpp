@@ -46,9 +46,13 @@ QByteArray header(const QImage &image, bool alpha)
 
 bool isOpaque(const QImage &image)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    // The sizes are read once: the accessors are not inlined, and this loop
+    // visits every pixel.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(line[x]) != 255)
                 return false;
     }

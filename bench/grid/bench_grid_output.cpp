@@ -1,5 +1,6 @@
 // Figures of the grid output and of the reference trees:
-//  - tiled PDF and PNG output of a 1000 x 150 page grid;
+//  - tiled PDF and PNG output of a 1000 x 150 page grid, the PNG tiles with
+//    one thread and then in parallel, with the ratio of the two times;
 //  - load and save of a reference tree of 10 000 items;
 //  - one-page PDF and PNG of a 1000 x 25 grid.
 // Run headless: QT_QPA_PLATFORM=offscreen ./bench_grid_output [png | single] [keep]
@@ -19,6 +20,7 @@
 #include <QStandardItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
@@ -91,27 +93,72 @@ void fillTree(ZylBaseTreeModel& model, int wanted)
     }
 }
 
-void benchGrid(const QString& dir)
+// Tiled PNG export of the grid into a folder of its own, with the given
+// number of threads (1: everything in this thread). Returns the time.
+qint64 pngTiles(QTableWidget* grid, const QString& tiles, int threads, QStringList* files)
 {
-    std::unique_ptr<QTableWidget> grid(makeGrid(1000, 150));
-
+    QDir(tiles).removeRecursively();
+    QDir().mkpath(tiles);
     QElapsedTimer timer;
     timer.start();
-    ZylNativePrinter pdfPrinter(grid.get(), nullptr, true, true, true);
+    ZylNativePrinter pngPrinter(grid, nullptr, true, false, false);
+    pngPrinter.setTileThreads(threads);
+    pngPrinter.exportTo(tiles + "/grid.png");
+    const qint64 ms = timer.elapsed();
+    *files = pngPrinter.writtenFiles();
+    return ms;
+}
+
+// The same tiles, byte for byte, whatever the number of threads.
+bool sameFiles(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        QFile first(a.at(i));
+        QFile second(b.at(i));
+        if (QFileInfo(a.at(i)).fileName() != QFileInfo(b.at(i)).fileName() || !first.open(QIODevice::ReadOnly)
+            || !second.open(QIODevice::ReadOnly) || first.readAll() != second.readAll())
+            return false;
+    }
+    return true;
+}
+
+void benchPngThreads(QTableWidget* grid, const QString& dir)
+{
+    QStringList baseline;
+    const qint64 oneThread = pngTiles(grid, dir + "/tiles1", 1, &baseline);
+    report("tiled PNG, 1 thread", oneThread,
+           QStringLiteral("%1 files, %2 KiB").arg(baseline.size()).arg(dirSize(dir + "/tiles1") / 1024));
+    QList<int> counts{4};
+    const int cores = QThread::idealThreadCount();
+    if (cores != 4)
+        counts << cores;
+    for (int threads : counts) {
+        QStringList files;
+        const QString folder = dir + QStringLiteral("/tiles%1").arg(threads);
+        const qint64 ms = pngTiles(grid, folder, threads, &files);
+        const QByteArray what = QStringLiteral("tiled PNG, %1 threads").arg(threads).toLatin1();
+        report(what.constData(), ms,
+               QStringLiteral("%1x faster than 1 thread (goal 3x on 4 cores), %2")
+                   .arg(oneThread / double(qMax<qint64>(1, ms)), 0, 'f', 2)
+                   .arg(sameFiles(baseline, files) ? QStringLiteral("same files") : QStringLiteral("FILES DIFFER")));
+        QDir(folder).removeRecursively();
+    }
+    std::printf("(%d cores seen by this process)\n", cores);
+}
+
+void benchPdfTiles(QTableWidget* grid, const QString& dir)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ZylNativePrinter pdfPrinter(grid, nullptr, true, true, true);
     QPrinter pdf(QPrinter::ScreenResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(dir + "/grid.pdf");
     pdfPrinter.printInMultipageSlot(&pdf);
     report("tiled PDF, 1000 x 150 grid", timer.elapsed(),
            QStringLiteral("%1 KiB").arg(QFileInfo(dir + "/grid.pdf").size() / 1024));
-
-    const QString tiles = dir + "/tiles";
-    QDir().mkpath(tiles);
-    timer.restart();
-    ZylNativePrinter pngPrinter(grid.get(), nullptr, true, false, false);
-    pngPrinter.exportTo(tiles + "/grid.png");
-    report("tiled PNG, 1000 x 150 grid", timer.elapsed(),
-           QStringLiteral("%1 files, %2 KiB").arg(pngPrinter.writtenFiles().size()).arg(dirSize(tiles) / 1024));
 }
 
 // A scenario-like grid printed and saved on one page.
@@ -134,17 +181,6 @@ void benchSinglePage(const QString& dir)
     pngPrinter.exportTo(dir + "/single.png");
     report("one-page PNG, 1000 x 25 grid", timer.elapsed(),
            QStringLiteral("%1 KiB").arg(QFileInfo(dir + "/single.png").size() / 1024));
-}
-
-void benchPngTiles(const QString& dir)
-{
-    std::unique_ptr<QTableWidget> grid(makeGrid(1000, 150));
-    QElapsedTimer timer;
-    timer.start();
-    ZylNativePrinter pngPrinter(grid.get(), nullptr, true, false, false);
-    pngPrinter.exportTo(dir + "/grid.png");
-    report("tiled PNG, 1000 x 150 grid", timer.elapsed(),
-           QStringLiteral("%1 files, %2 KiB").arg(pngPrinter.writtenFiles().size()).arg(dirSize(dir) / 1024));
 }
 
 void benchTree(const QString& dir)
@@ -178,17 +214,22 @@ int main(int argc, char** argv)
         dir.setAutoRemove(false);
         std::printf("files in %s\n", qPrintable(dir.path()));
     }
-    // "png" times the picture tiles alone, for profiling.
+    // "png" times the picture tiles alone, for profiling; "pdf" the tiled PDF alone.
     if (app.arguments().contains(QStringLiteral("single"))) {
         benchSinglePage(dir.path());
         return 0;
     }
-    if (app.arguments().contains(QStringLiteral("png"))) {
-        benchPngTiles(dir.path());
-        return 0;
-    }
-    benchTree(dir.path());
-    benchGrid(dir.path());
-    benchSinglePage(dir.path());
+    const bool pngOnly = app.arguments().contains(QStringLiteral("png"));
+    const bool pdfOnly = app.arguments().contains(QStringLiteral("pdf"));
+    if (!pngOnly && !pdfOnly)
+        benchTree(dir.path());
+    std::unique_ptr<QTableWidget> grid(makeGrid(1000, 150));
+    if (!pngOnly)
+        benchPdfTiles(grid.get(), dir.path());
+    if (!pdfOnly)
+        benchPngThreads(grid.get(), dir.path());
+    grid.reset();
+    if (!pngOnly && !pdfOnly)
+        benchSinglePage(dir.path());
     return 0;
 }

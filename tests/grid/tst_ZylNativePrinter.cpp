@@ -188,6 +188,36 @@ private slots:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), written.size());
     }
 
+    // Tiles drawn and written by several threads are the very pictures that
+    // one thread makes, under the same names and in the same order.
+    void tilesInParallelMatchOneThread()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(24, 13));
+        QFont bold = grid->font();
+        bold.setBold(true);
+        grid->item(3, 4)->setFont(bold);
+        grid->item(7, 1)->setBackground(Qt::darkGreen);
+        grid->setSpan(10, 2, 3, 2);
+        QList<QStringList> written;
+        for (int threads : {1, 3}) {
+            const QString folder = m_dir->filePath(QString::number(threads));
+            QVERIFY(QDir().mkpath(folder));
+            ZylNativePrinter printer(grid.get(), nullptr, true, false, false);
+            printer.setTileThreads(threads);
+            setPage(*printer.printer(), kLeftHeader + 3 * kColumnWidth, kTopHeader + 5 * kRowHeight);
+            QVERIFY(printer.exportTo(folder + "/t.png"));
+            written << printer.writtenFiles();
+        }
+        QCOMPARE(written.at(1).size(), written.at(0).size());
+        QVERIFY(written.at(0).size() > 10);
+        for (int i = 0; i < written.at(0).size(); ++i) {
+            QCOMPARE(QFileInfo(written.at(1).at(i)).fileName(), QFileInfo(written.at(0).at(i)).fileName());
+            const QImage one(written.at(0).at(i));
+            QVERIFY(!one.isNull());
+            QVERIFY2(QImage(written.at(1).at(i)) == one, qPrintable(written.at(1).at(i)));
+        }
+    }
+
     void aColumnWiderThanThePageIsATileOfItsOwn()
     {
         std::unique_ptr<QTableWidget> grid(makeGrid(2, 3));
