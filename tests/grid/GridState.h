@@ -30,7 +30,7 @@ inline QString gridState(ZylBaseTableWidget &table)
     for (int r = 0; r < table.rowCount(); ++r)
         lines << QStringLiteral("row %1 %2").arg(r).arg(table.rowHeight(r));
     for (int c = 0; c < table.columnCount(); ++c)
-        lines << QStringLiteral("column %1 %2").arg(c).arg(table.columnWidth(c));
+        lines << QStringLiteral("column %1 %2%3").arg(c).arg(table.columnWidth(c)).arg(table.isColumnHidden(c) ? " hidden" : "");
     return lines.join(QLatin1Char('\n'));
 }
 

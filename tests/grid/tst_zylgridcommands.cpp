@@ -112,6 +112,7 @@ void TestZylGridCommands::init()
     m_table->setRowHeight(7, 63);
     m_table->setColumnWidth(0, 130);
     m_table->setColumnWidth(1, 77);
+    m_table->setColumnHidden(3, true);
     m_table->resize(500, 400);
 }
 
@@ -128,6 +129,7 @@ void TestZylGridCommands::roundTrip_data()
     row("delete contents", QRect(0, 1, 3, 3), [](ZylBaseTableWidget &t) { return new DeleteContents(&t); });
     row("delete rows", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireRows(&t, 1, 2); });
     row("delete columns", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireColumns(&t, 0, 2); });
+    row("delete a hidden column", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireColumns(&t, 3, 2); });
     row("delete the last rows", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireRows(&t, 6, 2); });
     row("insert rows", QRect(), [](ZylBaseTableWidget &t) { return new InsertRowsCommand(&t, 2, 3); });
     row("insert columns", QRect(), [](ZylBaseTableWidget &t) { return new InsertColumnsCommand(&t, 1, 2); });
