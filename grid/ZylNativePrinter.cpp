@@ -5,10 +5,12 @@
 #include "ZylPrintPreview.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -20,6 +22,8 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+
+Q_LOGGING_CATEGORY(lcGridPrint, "quorvane.grid.print")
 
 namespace {
 const int kSvgFormat = 1;
@@ -253,13 +257,24 @@ bool ZylNativePrinter::saveTilesInParallel(const QVector<QPair<QRect, QString>>&
     const int inFlight = 2 * threads;
     const QString suffix = m_suffix;
     QVector<QFuture<bool>> written(tiles.size());
+    // Where this thread's time goes: drawing, or waiting for the pool.
+    QElapsedTimer clock;
+    qint64 waiting = 0;
+    qint64 drawing = 0;
     for (int i = 0; i < tiles.size(); ++i) {
+        clock.start();
         if (i >= inFlight)
             written[i - inFlight].waitForFinished();
+        waiting += clock.restart();
         const QImage image = drawTile(tiles.at(i).first);
+        drawing += clock.elapsed();
         const QString path = tiles.at(i).second;
         written[i] = QtConcurrent::run(&pool, [image, path, suffix] { return writeImage(image, path, suffix); });
     }
+    clock.start();
+    pool.waitForDone();
+    qCDebug(lcGridPrint) << tiles.size() << "tiles with" << threads << "threads: drawn in" << drawing
+                         << "ms, waited" << waiting << "ms for the pool, then" << clock.elapsed() << "ms";
     bool ok = true;
     for (int i = 0; i < tiles.size(); ++i) {
         if (written[i].result())

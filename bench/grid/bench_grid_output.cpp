@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPrinter>
 #include <QStandardItem>
 #include <QTableWidget>
@@ -208,6 +209,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The parallel tiles tell how long the view took to draw them: the part
+    // that stays in this thread and bounds the gain.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.grid.print.debug=true"));
     QTemporaryDir dir;
     // "keep" leaves the written files behind for a look.
     if (app.arguments().contains(QStringLiteral("keep"))) {
