@@ -8,8 +8,6 @@
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiserTypes.h"
 
-#include <QDjango.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,8 +15,6 @@
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -92,60 +88,6 @@ bool ZylStartup::applyStyleSheet(QApplication &app)
     return true;
 }
 
-// Opening an SQLite file proves little: a file that is no database, a file held
-// by another instance or a read-only one only fail at the first statement.
-// Reading and rewriting the header's user version tries both directions.
-static QString readWriteProblem(QSqlDatabase db, bool *busy)
-{
-    QSqlQuery query(db);
-    bool ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
-    if (ok) {
-        const int userVersion = query.value(0).toInt();
-        ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
-    }
-    if (ok)
-        return QString();
-    const QSqlError error = query.lastError();
-    if (busy) // SQLITE_BUSY, SQLITE_LOCKED
-        *busy = error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
-    return error.text();
-}
-
-// A short-lived connection that does not wait for locks: the mapper's own one
-// would wait seconds on every statement of the initialisation.
-QString ZylStartup::probeDefaultDatabase(bool *busy)
-{
-    if (busy)
-        *busy = false;
-    // A file still to be created is left to the store, which sets its page size first.
-    if (!QFile::exists(QString::fromLatin1(ZylBddConnection::DefaultDatabaseFile)))
-        return QString();
-    const QString name = QStringLiteral("quorvane_probe");
-    QString problem;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QString::fromLatin1(ZylBddConnection::DefaultDatabaseFile));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (!db.open())
-            problem = db.lastError().text().isEmpty() ? QObject::tr("le fichier ne peut pas être ouvert.")
-                                                      : db.lastError().text();
-        else
-            problem = readWriteProblem(db, busy);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return problem;
-}
-
-QString ZylStartup::databaseProblem(bool opened)
-{
-    QSqlDatabase db = QDjango::database();
-    if (!opened || !db.isOpen())
-        return db.lastError().text().isEmpty() ? QObject::tr("le fichier ne peut pas être ouvert.")
-                                               : db.lastError().text();
-    return readWriteProblem(db, nullptr);
-}
-
 QString ZylStartup::databaseMessage(const QString &problem)
 {
     return QObject::tr("La base de données \"%1\" ne peut pas être utilisée : %2\n"
@@ -166,11 +108,11 @@ int ZylStartup::run(int &argc, char **argv)
     // A file held by another instance is not opened at all: every statement
     // would wait for its lock in vain.
     bool busy = false;
-    QString problem = probeDefaultDatabase(&busy);
+    QString problem = ZylBddConnection::probeDefaultDatabase(&busy);
     if (!busy) {
         const bool opened = ZylBddConnection::openDefault();
         if (problem.isEmpty())
-            problem = databaseProblem(opened);
+            problem = ZylBddConnection::readWriteProblem(opened);
     }
 
     zylRegisterSerialiserTypes();

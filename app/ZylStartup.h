@@ -17,11 +17,6 @@ public:
     static QTranslator *installLanguage(QApplication &app);
     // False, after printing the expected message, when the resource is missing.
     static bool applyStyleSheet(QApplication &app);
-    // Empty when the default database file can be read and written; otherwise
-    // why not. busy tells that another program holds the file.
-    static QString probeDefaultDatabase(bool *busy = nullptr);
-    // Empty when the open database can be read and written; otherwise why not.
-    static QString databaseProblem(bool opened);
     static QString databaseMessage(const QString &problem);
 
     static const char *const styleSheetPath;

@@ -258,3 +258,57 @@ bool ZylBddConnection::writeConnections(const ZylBddConnectVectorSerialiser &rec
     file.close();
     return out.status() == QDataStream::Ok;
 }
+
+// Opening an SQLite file proves little: a file that is no database, a file held
+// by another instance or a read-only one only fail at the first statement.
+// Reading and rewriting the header's user version tries both directions.
+static QString readWriteProblemOf(QSqlDatabase db, bool *busy)
+{
+    QSqlQuery query(db);
+    bool ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    if (ok) {
+        const int userVersion = query.value(0).toInt();
+        ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+    }
+    if (ok)
+        return QString();
+    const QSqlError error = query.lastError();
+    if (busy) // SQLITE_BUSY, SQLITE_LOCKED
+        *busy = error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+    return error.text();
+}
+
+// A short-lived connection that does not wait for locks: the mapper's own one
+// would wait seconds on every statement of the initialisation.
+QString ZylBddConnection::probeDefaultDatabase(bool *busy)
+{
+    if (busy)
+        *busy = false;
+    // A file still to be created is left to the store, which sets its page size first.
+    if (!QFile::exists(QString::fromLatin1(DefaultDatabaseFile)))
+        return QString();
+    const QString name = QStringLiteral("quorvane_probe");
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromLatin1(DefaultDatabaseFile));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (!db.open())
+            problem = db.lastError().text().isEmpty() ? QObject::tr("le fichier ne peut pas être ouvert.")
+                                                      : db.lastError().text();
+        else
+            problem = readWriteProblemOf(db, busy);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+QString ZylBddConnection::readWriteProblem(bool opened)
+{
+    QSqlDatabase db = QDjango::database();
+    if (!opened || !db.isOpen())
+        return db.lastError().text().isEmpty() ? QObject::tr("le fichier ne peut pas être ouvert.")
+                                               : db.lastError().text();
+    return readWriteProblemOf(db, nullptr);
+}

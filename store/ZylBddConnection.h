@@ -34,6 +34,12 @@ public:
     // The Qt driver of a label of the connection page, or an empty text.
     static QString driverOf(const QString &label);
 
+    // Empty when the default database file can be read and written; otherwise
+    // why not. busy tells that another program holds the file.
+    static QString probeDefaultDatabase(bool *busy = nullptr);
+    // Empty when the mapper's open database can be read and written; otherwise why not.
+    static QString readWriteProblem(bool opened);
+
     static const char *const DefaultConnectionName;
     static const char *const ConnectionsFile;
     static const char *const DefaultDatabaseFile;
