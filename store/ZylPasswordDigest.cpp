@@ -1,9 +1,10 @@
 #include "ZylPasswordDigest.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QtEndian>
 
 namespace {
 const QString prefix = QStringLiteral("pbkdf2-sha256");
@@ -11,10 +12,33 @@ const int saltLength = 16;
 const int keyLength = 32;
 const int maxIterations = 10000000;
 
+// PBKDF2 with HMAC-SHA256 (RFC 8018), the same bytes as QPasswordDigestor gives,
+// written out so that the store needs no network module.
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, keyLength);
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < keyLength; ++block) {
+        char index[4];
+        qToBigEndian(block, index);
+        hmac.reset();
+        hmac.addData(salt);
+        hmac.addData(index, sizeof index);
+        QByteArray u = hmac.result();
+        QByteArray sum = u;
+        char *out = sum.data();
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            const char *in = u.constData();
+            for (int j = 0; j < sum.size(); ++j)
+                out[j] = static_cast<char>(out[j] ^ in[j]);
+        }
+        key.append(sum);
+    }
+    key.truncate(keyLength);
+    return key;
 }
 
 bool sameBytes(const QByteArray &a, const QByteArray &b)
