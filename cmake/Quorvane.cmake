@@ -2,14 +2,22 @@
 
 set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# quorvane_library(<name> [LIBS <targets...>])
-# A static library made of every .cpp/.h of the calling folder.
+# The scale managers and default writers are store code that lives in the scales
+# folder: the store library builds these files and the scales library leaves them out.
+set(QUORVANE_SCALE_STORE_FILES "/(Zyl[A-Za-z]*Manager|ZylScaleTable|ZylClassScaleTable)\\.(h|cpp)$")
+
+# quorvane_library(<name> [LIBS <targets...>] [EXCLUDE <regex>] [SOURCES <files...>])
+# A static library made of every .cpp/.h of the calling folder, but those whose
+# path matches EXCLUDE, plus the SOURCES given.
 function(quorvane_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "LIBS;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
        "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
-  add_library(${name} STATIC ${sources})
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  add_library(${name} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
