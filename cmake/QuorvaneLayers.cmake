@@ -11,6 +11,7 @@
 # store's test fixture) transitively and stops the configuration when a library
 # reaches one of a layer above its own, reaches itself, or when the store side
 # reaches a Qt module other than Core and Sql.
+# quorvane_check_store_programs() adds the test that checks the built programs.
 
 set(QUORVANE_LAYERS
   "store store_test_fixture"
@@ -125,4 +126,48 @@ function(quorvane_check_layers)
     message(FATAL_ERROR "Library layers broken:\n  ${text}\n"
                         "Move the helper down a layer or reach the upper code through an interface.")
   endif()
+endfunction()
+
+# Every target defined in <dir> and the folders below it, in <out>.
+function(quorvane_targets_below dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    quorvane_targets_below("${sub}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The test tst_store_links: every program that links the store and no library
+# above it (the store's tests and benchmarks, the scale manager tests) must load
+# no Qt module but Core and Sql. It looks at the built programs with ldd, so a
+# module the code really uses is caught however it came in.
+function(quorvane_check_store_programs)
+  quorvane_targets_below("${CMAKE_SOURCE_DIR}" targets)
+  set(programs "")
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+    if(NOT type STREQUAL "EXECUTABLE" OR excluded)
+      continue()
+    endif()
+    quorvane_link_closure(${target} reached)
+    if(NOT "store" IN_LIST reached)
+      continue()
+    endif()
+    set(store_only TRUE)
+    foreach(lib ${reached})
+      quorvane_layer_of(${lib} layer)
+      if(layer GREATER 0)
+        set(store_only FALSE)
+      endif()
+    endforeach()
+    if(store_only)
+      string(APPEND programs "$<TARGET_FILE:${target}>|")
+    endif()
+  endforeach()
+  add_test(NAME tst_store_links
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" -P "${CMAKE_SOURCE_DIR}/cmake/CheckStoreLinks.cmake")
+  set_tests_properties(tst_store_links PROPERTIES LABELS store TIMEOUT 120)
 endfunction()
