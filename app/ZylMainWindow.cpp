@@ -83,6 +83,8 @@ ZylMainWindow::ZylMainWindow(QWidget *parent)
     quickWidget = new QQuickWidget(this);
     QQmlContext *context = quickWidget->rootContext();
     context->setContextProperty(QStringLiteral("editable"), true);
+    // Pages that the map or the scenario page open in windows of their own follow it.
+    ZylContentScale::setEditable(true);
     context->setContextProperty(QStringLiteral("current_language"), language);
     context->setContextProperty(QStringLiteral("contentScaleFactor"), scaleFactor);
     context->setContextProperty(QStringLiteral("applicationVersion"),

@@ -2,6 +2,7 @@
 
 namespace {
 float s_factor = 1.0f;
+bool s_editable = false;
 }
 
 void ZylContentScale::setContentScaleFactor(float factor)
@@ -12,4 +13,14 @@ void ZylContentScale::setContentScaleFactor(float factor)
 float ZylContentScale::contentScaleFactor()
 {
     return s_factor;
+}
+
+void ZylContentScale::setEditable(bool editable)
+{
+    s_editable = editable;
+}
+
+bool ZylContentScale::editable()
+{
+    return s_editable;
 }

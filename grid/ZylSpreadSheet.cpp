@@ -586,7 +586,8 @@ void ZylSpreadSheet::showSubQmlWindow(QString path)
     QQmlContext *context = view->rootContext();
     context->setContextProperty(QStringLiteral("contentScaleFactor"),
                                 QVariant::fromValue(ZylContentScale::contentScaleFactor()));
-    context->setContextProperty(QStringLiteral("editable"), QVariant::fromValue<QObject *>(nullptr));
+    // The page may be edited exactly when the main window's pages may.
+    context->setContextProperty(QStringLiteral("editable"), ZylContentScale::editable());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setSource(QUrl(path));
 

@@ -409,10 +409,13 @@ private slots:
         qml.close();
 
         ZylContentScale::setContentScaleFactor(1.5f);
+        // The window takes the main window's editable, not a fixed value.
+        ZylContentScale::setEditable(true);
         ZylDemoSpreadSheet page(2, 2);
         page.show();
         page.showSubQmlWindow(QUrl::fromLocalFile(qml.fileName()).toString());
         ZylContentScale::setContentScaleFactor(1.0f);
+        ZylContentScale::setEditable(false);
 
         QWidget *container = nullptr;
         for (QWidget *child : page.findChildren<QWidget *>())
@@ -432,7 +435,7 @@ private slots:
         QCOMPARE(view->resizeMode(), QQuickView::SizeRootObjectToView);
         QVERIFY(view->rootObject());
         QCOMPARE(view->rootObject()->property("factor").toDouble(), 1.5);
-        QCOMPARE(view->rootObject()->property("canEdit").toBool(), false);
+        QCOMPARE(view->rootObject()->property("canEdit").toBool(), true);
 
         QPointer<QWidget> watch(container);
         container->close();
