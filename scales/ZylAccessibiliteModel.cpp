@@ -1,6 +1,9 @@
 #include "ZylAccessibiliteModel.h"
 
+#include "ZylBddAcceptabiliteManager.h"
+
 ZylAccessibiliteModel::ZylAccessibiliteModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(&ZylBddAcceptabiliteManager::getAcceptabilite, &ZylBddAcceptabiliteManager::saveAcceptabilite, 13, parent)
 {
+    load();
 }

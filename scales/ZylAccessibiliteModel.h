@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylAccessibiliteModel : public ZylTableModel
+// The acceptability matrix of the current analysis: id, g1 to g5, likelihood V5 first.
+class ZylAccessibiliteModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylAccessibiliteModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

@@ -1,6 +1,9 @@
 #include "ZylCibleImpactModel.h"
 
+#include "ZylBddCibleImpactManager.h"
+
 ZylCibleImpactModel::ZylCibleImpactModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(&ZylBddCibleImpactManager::getCiblesImpact, &ZylBddCibleImpactManager::saveCiblesImpact, 3, parent)
 {
+    load();
 }

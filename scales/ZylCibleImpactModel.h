@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylCibleImpactModel : public ZylTableModel
+// The impact targets of the current analysis: id, name, index; the save writes name and index.
+class ZylCibleImpactModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylCibleImpactModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

@@ -1,6 +1,9 @@
 #include "ZylCriticiteModel.h"
 
+#include "ZylCriticiteManager.h"
+
 ZylCriticiteModel::ZylCriticiteModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(&ZylCriticiteManager::getCriticite, &ZylCriticiteManager::saveCriticite, 4, parent)
 {
+    load();
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylCriticiteModel : public ZylTableModel
+// The criticity classes of the current analysis; only the title is written back.
+class ZylCriticiteModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylCriticiteModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

@@ -1,6 +1,9 @@
 #include "ZylEchelleEffortModel.h"
 
+#include "ZylEchelleEffortManager.h"
+
 ZylEchelleEffortModel::ZylEchelleEffortModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(&ZylEchelleEffortManager::getEchelleEffort, &ZylEchelleEffortManager::saveEchelleEffort, 5, parent)
 {
+    load();
 }

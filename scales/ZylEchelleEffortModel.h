@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylEchelleEffortModel : public ZylTableModel
+// The effort scale of the current analysis; only the titles are written back.
+class ZylEchelleEffortModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylEchelleEffortModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

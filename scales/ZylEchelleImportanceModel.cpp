@@ -1,6 +1,9 @@
 #include "ZylEchelleImportanceModel.h"
 
+#include "ZylBddEchelleImportanceManager.h"
+
 ZylEchelleImportanceModel::ZylEchelleImportanceModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(&ZylBddEchelleImportanceManager::getEchelleImportance, nullptr, 7, parent)
 {
+    load();
 }

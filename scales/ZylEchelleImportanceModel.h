@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylEchelleImportanceModel : public ZylTableModel
+// The importance scale of the current analysis: importance twice, value. Never written back.
+class ZylEchelleImportanceModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylEchelleImportanceModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

@@ -1,6 +1,9 @@
 #include "ZylEchellePerteModel.h"
 
+#include "ZylEchellePerteManager.h"
+
 ZylEchellePerteModel::ZylEchellePerteModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(&ZylEchellePerteManager::getEchellePerte, &ZylEchellePerteManager::saveEchellePerte, 8, parent)
 {
+    load();
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylEchellePerteModel : public ZylTableModel
+// The loss scale of the current analysis; only the titles are written back.
+class ZylEchellePerteModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylEchellePerteModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

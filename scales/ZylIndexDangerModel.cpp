@@ -1,6 +1,10 @@
 #include "ZylIndexDangerModel.h"
 
+#include "ZylBddIndexDangerManager.h"
+
 ZylIndexDangerModel::ZylIndexDangerModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylIndexModel(&ZylBddIndexDangerManager::getIndexDanger, &ZylBddIndexDangerManager::saveIndexDanger,
+                    1, parent)
 {
+    load();
 }

@@ -1,6 +1,10 @@
 #include "ZylIndexSystemeModel.h"
 
+#include "ZylBddIndexSystemeManager.h"
+
 ZylIndexSystemeModel::ZylIndexSystemeModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylIndexModel(&ZylBddIndexSystemeManager::getIndexSysteme, &ZylBddIndexSystemeManager::saveIndexSysteme,
+                    2, parent)
 {
+    load();
 }

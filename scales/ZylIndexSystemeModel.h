@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylIndexModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylIndexSystemeModel : public ZylTableModel
+// The system index codes of the current analysis.
+class ZylIndexSystemeModel : public ZylIndexModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylIndexSystemeModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

@@ -1,6 +1,116 @@
 #include "ZylPerteEffortModel.h"
 
+#include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseManager.h"
+#include "ZylPerteEffortManager.h"
+
+#include <QUndoStack>
+#include <memory>
+
+namespace {
+constexpr int defaultUncertainty = 50;
+} // namespace
+
 ZylPerteEffortModel::ZylPerteEffortModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(nullptr, nullptr, 12, parent)
 {
+    const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
+    if (analyse)
+        costBasis = analyse->financementCheckBox();
+}
+
+ZylPerteEffortModel::~ZylPerteEffortModel()
+{
+    saveToBdd();
+}
+
+void ZylPerteEffortModel::setTypeIndex(int arg)
+{
+    saveToBdd();
+    if (arg == kind)
+        return;
+    kind = arg;
+    undoStack->clear();
+    beginResetModel();
+    cells.clear();
+    endResetModel();
+    switch (kind) {
+    case 0:
+        cells = ZylPerteEffortManager::getPerteEffortDanger();
+        break;
+    case 1:
+        cells = ZylPerteEffortManager::getPerteEffortSysteme();
+        break;
+    case 2:
+        cells = ZylPerteEffortManager::getPerteEffortGravite();
+        break;
+    default:
+        break;
+    }
+    beginResetModel();
+    if (!cells.isEmpty() && roleColumns.isEmpty())
+        buildRoleNames();
+    endResetModel();
+    emit layoutChanged();
+    emit typeIndexChanged();
+    emit globalesChanged();
+}
+
+bool ZylPerteEffortModel::saveToBdd()
+{
+    switch (kind) {
+    case 0:
+        return ZylPerteEffortManager::savePerteEffortDanger(cells);
+    case 1:
+        return ZylPerteEffortManager::savePerteEffortSysteme(cells);
+    case 2:
+        return ZylPerteEffortManager::savePerteEffortGravite(cells);
+    default:
+        return true;
+    }
+}
+
+bool ZylPerteEffortModel::exportTo(QString filepath)
+{
+    const QString path = localPath(filepath);
+    if (path.isEmpty() || !saveToBdd())
+        return false;
+    return runExporter(kind == 0 ? 10 : kind == 1 ? 11 : 12, path);
+}
+
+int ZylPerteEffortModel::firstRowValue(int column) const
+{
+    const QVariant value = getCellText(column, 0);
+    return value.isValid() ? value.toInt() : defaultUncertainty;
+}
+
+// One undoable command per row whose value changes.
+void ZylPerteEffortModel::setColumn(int column, int value)
+{
+    for (int row = 0; row < cells.size(); ++row)
+        if (getCellText(column, row).toInt() != value)
+            setCellText(column, row, value);
+    emit globalesChanged();
+}
+
+void ZylPerteEffortModel::setPerteGlobale(int arg)
+{
+    setColumn(perteUncertaintyColumn, arg);
+}
+
+void ZylPerteEffortModel::setEffortGlobale(int arg)
+{
+    setColumn(effortUncertaintyColumn, arg);
+}
+
+bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox, bool checked)
+{
+    costBasis = checked ? perteEffortCheckbox : -1;
+    emit perteEffortCheckboxChanged();
+    return ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), costBasis}});
+}
+
+bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox)
+{
+    return setPerteEffortCheckbox(perteEffortCheckbox, true);
 }

@@ -1,15 +1,51 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylPerteEffortModel : public ZylTableModel
+// The loss and effort values of one kind at a time (0 per danger, 1 per
+// system, 2 per gravity class) and the cost basis of the analysis. A switch of
+// kind writes the grid being left and starts a fresh undo history.
+class ZylPerteEffortModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
+    Q_PROPERTY(int typeIndex READ getTypeIndex WRITE setTypeIndex NOTIFY typeIndexChanged)
+    Q_PROPERTY(int perteGlobale READ getPerteGlobale WRITE setPerteGlobale NOTIFY globalesChanged)
+    Q_PROPERTY(int effortGlobale READ getEffortGlobale WRITE setEffortGlobale NOTIFY globalesChanged)
+    Q_PROPERTY(int perteEffortCheckbox READ getPerteEffortCheckbox NOTIFY perteEffortCheckboxChanged)
 
 public:
-    explicit ZylPerteEffortModel(QObject *parent = nullptr);
+    static constexpr int perteUncertaintyColumn = 2;
+    static constexpr int effortUncertaintyColumn = 6;
 
-    bool isAvailable() const { return false; }
+    explicit ZylPerteEffortModel(QObject *parent = nullptr);
+    ~ZylPerteEffortModel() override;
+
+    int getTypeIndex() const { return kind; }
+    // The current kind's uncertainty as its first row holds it (50 without rows),
+    // so a slider shows what is stored rather than overwriting it.
+    int getPerteGlobale() const { return firstRowValue(perteUncertaintyColumn); }
+    int getEffortGlobale() const { return firstRowValue(effortUncertaintyColumn); }
+    int getPerteEffortCheckbox() const { return costBasis; }
+
+signals:
+    void typeIndexChanged();
+    void globalesChanged();
+    void perteEffortCheckboxChanged();
+
+public slots:
+    void setTypeIndex(int arg);
+    bool exportTo(QString filepath) override;
+    void setPerteGlobale(int arg);
+    bool saveToBdd() override;
+    void setEffortGlobale(int arg);
+    // Written to the analysis at once; false when the write failed.
+    bool setPerteEffortCheckbox(int perteEffortCheckbox, bool checked);
+    bool setPerteEffortCheckbox(int perteEffortCheckbox);
+
+private:
+    int firstRowValue(int column) const;
+    void setColumn(int column, int value);
+
+    int kind = -1;
+    int costBasis = -1;
 };

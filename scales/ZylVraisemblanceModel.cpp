@@ -1,6 +1,9 @@
 #include "ZylVraisemblanceModel.h"
 
+#include "ZylBddVraisemblanceManager.h"
+
 ZylVraisemblanceModel::ZylVraisemblanceModel(QObject *parent)
-    : ZylTableModel(parent)
+    : ZylScaleTableModel(&ZylBddVraisemblanceManager::getVraisemblance, &ZylBddVraisemblanceManager::saveVraisemblance, 9, parent)
 {
+    load();
 }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "ZylTableModel.h"
+#include "ZylScaleTableModel.h"
 
-// Placeholder until the scales and reference bases is built: an empty table, no role names.
-class ZylVraisemblanceModel : public ZylTableModel
+// The likelihood scale of the current analysis; the save writes frequence, recurrence and tOccurence.
+class ZylVraisemblanceModel : public ZylScaleTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylVraisemblanceModel(QObject *parent = nullptr);
-
-    bool isAvailable() const { return false; }
 };

@@ -157,6 +157,7 @@ bool ZylBddIndexStore::save(const Side &side, const ZylGrid &grid)
         return transaction.finish(false);
 
     QHash<QString, QString> renames;
+    QSet<QString> kept;
     const QString update = ZylBddSql::updateStatement(side.table, {kIndex, kName, kPosition}, {kId});
     int position = 0;
     for (const ZylGridRow &line : grid) {
@@ -168,12 +169,18 @@ bool ZylBddIndexStore::save(const Side &side, const ZylGrid &grid)
         if (!isId || !stored.contains(id))
             continue;
         const QString code = ZylBddSql::text(line.at(2).value());
-        if (stored.value(id) != code && !renames.contains(stored.value(id)))
+        if (stored.value(id) == code)
+            kept.insert(code);
+        else if (!renames.contains(stored.value(id)))
             renames.insert(stored.value(id), code);
         if (!ZylBddSql::run(update, {code, ZylBddSql::text(line.at(1).value()), position, id}))
             return transaction.finish(false);
         ++position;
     }
+    // A code that another row keeps still names that row: its scenarios stay
+    // with it, and only the renamed duplicate row changes.
+    for (const QString &code : qAsConst(kept))
+        renames.remove(code);
     return transaction.finish(renameCodes(side, idAnalyse, renames));
 }
 

@@ -1,0 +1,467 @@
+#include "StoreFixture.h"
+
+#include "ZylAccessibiliteModel.h"
+#include "ZylBddIndexStore.h"
+#include "ZylCibleImpactModel.h"
+#include "ZylCriticiteModel.h"
+#include "ZylEchelleEffortModel.h"
+#include "ZylEchelleImportanceModel.h"
+#include "ZylEchellePerteModel.h"
+#include "ZylGraviteModel.h"
+#include "ZylIndexDangerModel.h"
+#include "ZylIndexSystemeModel.h"
+#include "ZylPerteEffortModel.h"
+#include "ZylVraisemblanceModel.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Factory = std::function<ZylTableModel *()>;
+
+template <typename T>
+Factory make()
+{
+    return [] { return new T; };
+}
+
+QVariant stored(const QString &table, const QString &column, int id)
+{
+    return StoreFixture::value(table, column, id);
+}
+
+QVariant analyseField(int idAnalyse, const QString &column)
+{
+    return StoreFixture::value(QStringLiteral("zylbddanalyse"), column, idAnalyse);
+}
+
+int indexId(const QString &table, int idAnalyse, int position)
+{
+    return StoreFixture::scalar(QStringLiteral("SELECT id FROM %1 WHERE analyse_id = ? AND position = ?")
+                                    .arg(StoreFixture::q(table)),
+                                {idAnalyse, position})
+        .toInt();
+}
+
+void setCode(const QString &table, int id, const QString &code)
+{
+    StoreFixture::scalar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?")
+                             .arg(StoreFixture::q(table), StoreFixture::q(QStringLiteral("index"))),
+                         {code, id});
+}
+
+QString storedCode(const QString &table, int id)
+{
+    return stored(table, QStringLiteral("index"), id).toString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Factory)
+
+class TestScaleModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void onlyItsColumnsAreStored_data();
+    void onlyItsColumnsAreStored();
+    void undoneEditIsNotStored();
+    void importanceNeverWrites();
+    void gravityStatistics();
+    void unidentifiedRate_data();
+    void unidentifiedRate();
+    void exportSavesFirstAndReportsNoExporter();
+    void exportRefusesANonLocalUrl();
+    void perteEffortKinds();
+    void perteEffortSwitchSavesAndClearsHistory();
+    void perteGlobalePushesOnlyChanges();
+    void costBasisWrittenAtOnce_data();
+    void costBasisWrittenAtOnce();
+    void perteGlobaleReadsTheCurrentKind();
+    void duplicateCodesMadeUnique_data();
+    void duplicateCodesMadeUnique();
+    void renamedCodeReachesTheScenarios();
+};
+
+void TestScaleModels::initTestCase()
+{
+    qRegisterMetaType<Factory>();
+}
+
+// One edit per case; the stored field of the edited row is read back after the model goes.
+void TestScaleModels::onlyItsColumnsAreStored_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("isStored");
+    const QString cible = QStringLiteral("zylbddcibleimpact");
+    const QString crit = QStringLiteral("zylbddechellecriticite");
+    const QString vrai = QStringLiteral("zylbddechellevraisemblance");
+    const QString grav = QStringLiteral("zylbddechellegravite");
+    QTest::newRow("impact target name") << make<ZylCibleImpactModel>() << cible << 1 << "name" << true;
+    QTest::newRow("impact target index") << make<ZylCibleImpactModel>() << cible << 2 << "index" << true;
+    QTest::newRow("criticity title") << make<ZylCriticiteModel>() << crit << 3 << "title" << true;
+    QTest::newRow("criticity level") << make<ZylCriticiteModel>() << crit << 2 << "level" << false;
+    QTest::newRow("criticity index") << make<ZylCriticiteModel>() << crit << 1 << "index" << false;
+    QTest::newRow("likelihood frequency") << make<ZylVraisemblanceModel>() << vrai << 3 << "frequence" << true;
+    QTest::newRow("likelihood recurrence") << make<ZylVraisemblanceModel>() << vrai << 4 << "recurrence" << true;
+    QTest::newRow("likelihood period") << make<ZylVraisemblanceModel>() << vrai << 6 << "tOccurence" << true;
+    QTest::newRow("likelihood name") << make<ZylVraisemblanceModel>() << vrai << 2 << "name" << false;
+    QTest::newRow("likelihood t") << make<ZylVraisemblanceModel>() << vrai << 5 << "t" << false;
+    QTest::newRow("gravity description") << make<ZylGraviteModel>() << grav << 4 << "description" << true;
+    QTest::newRow("gravity name") << make<ZylGraviteModel>() << grav << 2 << "name" << false;
+    QTest::newRow("loss titles") << make<ZylEchellePerteModel>() << "zylbddechelleperte" << 4 << "titles" << true;
+    QTest::newRow("loss level") << make<ZylEchellePerteModel>() << "zylbddechelleperte" << 2 << "level" << false;
+    QTest::newRow("effort titles") << make<ZylEchelleEffortModel>() << "zylbddechelleeffort" << 4 << "titles" << true;
+    QTest::newRow("effort classe") << make<ZylEchelleEffortModel>() << "zylbddechelleeffort" << 1 << "classe" << false;
+}
+
+void TestScaleModels::onlyItsColumnsAreStored()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    QFETCH(QString, field);
+    QFETCH(bool, isStored);
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int idAnalyse = db.createAnalyse();
+    StoreFixture::age(idAnalyse);
+    int id = 0;
+    QString before;
+    {
+        std::unique_ptr<ZylTableModel> model(factory());
+        QVERIFY(model->rowCount() > 0);
+        QVERIFY(model->roleNames().values().contains("col_1"));
+        id = model->getCellText(0, 0).toInt();
+        before = stored(table, field, id).toString();
+        model->setCellText(column, 0, QStringLiteral("edited"));
+        QCOMPARE(model->getCellText(column, 0).toString(), QStringLiteral("edited"));
+    }
+    QCOMPARE(stored(table, field, id).toString(), isStored ? QStringLiteral("edited") : before);
+    QVERIFY(StoreFixture::modified(idAnalyse) > QDateTime::currentDateTime().addDays(-1));
+}
+
+void TestScaleModels::undoneEditIsNotStored()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    int id = 0;
+    {
+        ZylCibleImpactModel model;
+        QSignalSpy canUndo(&model, &ZylTableModel::canUndoChangedSignal);
+        QSignalSpy canRedo(&model, &ZylTableModel::canRedoChangedSignal);
+        id = model.getCellText(0, 0).toInt();
+        model.setCellText(1, 0, QStringLiteral("Sûreté"));
+        QCOMPARE(canUndo.takeLast().at(0).toBool(), true);
+        model.undo();
+        QCOMPARE(model.getCellText(1, 0).toString(), QStringLiteral("Technique"));
+        QCOMPARE(canRedo.takeLast().at(0).toBool(), true);
+        model.redo();
+        QCOMPARE(model.getCellText(1, 0).toString(), QStringLiteral("Sûreté"));
+        model.undo();
+    }
+    QCOMPARE(stored(QStringLiteral("zylbddcibleimpact"), QStringLiteral("name"), id).toString(),
+             QStringLiteral("Technique"));
+}
+
+void TestScaleModels::importanceNeverWrites()
+{
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    StoreFixture::age(idAnalyse);
+    const QDateTime before = StoreFixture::modified(idAnalyse);
+    {
+        ZylEchelleImportanceModel model;
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.getCellText(0, 0), model.getCellText(1, 0));
+        model.setCellText(1, 0, QStringLiteral("edited"));
+    }
+    QCOMPARE(StoreFixture::modified(idAnalyse), before);
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddechelleimportance WHERE importance = ?"),
+                                  {QStringLiteral("edited")})
+                 .toInt(),
+             0);
+}
+
+void TestScaleModels::gravityStatistics()
+{
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QStringLiteral("12-Panne")}}, 0);
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QStringLiteral("12-Panne")}}, 1);
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QStringLiteral("31-Arrêt")}}, 2);
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QString()}}, 3);
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QStringLiteral("99-Hors échelle")}}, 4);
+    QHash<int, int> nsiById;
+    {
+        ZylGraviteModel model;
+        QCOMPARE(model.rowCount(), 30);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString sub = model.getCellText(3, row).toString();
+            const int expected = sub == QLatin1String("12") ? 2 : sub == QLatin1String("31") ? 1 : 0;
+            QCOMPARE(model.getCellText(5, row).toInt(), expected);
+            nsiById.insert(model.getCellText(0, row).toInt(), expected);
+        }
+        QCOMPARE(model.property("consequencesDifferentes").toInt(), 3);
+        QCOMPARE(model.property("nbIntitule").toInt(), 4);
+        QCOMPARE(model.property("tauxConsequences").toInt(), 25); // one of four names no sub-index
+    }
+    for (auto it = nsiById.cbegin(); it != nsiById.cend(); ++it)
+        QCOMPARE(stored(QStringLiteral("zylbddechellegravite"), QStringLiteral("nsi"), it.key()).toInt(), it.value());
+    QCOMPARE(analyseField(idAnalyse, QStringLiteral("nbConsequencesNSI")).toInt(), 3);
+    QCOMPARE(analyseField(idAnalyse, QStringLiteral("nbScenariosNSI")).toInt(), 4);
+    QCOMPARE(analyseField(idAnalyse, QStringLiteral("rateConsequencesNSI")).toInt(), 25);
+}
+
+void TestScaleModels::unidentifiedRate_data()
+{
+    QTest::addColumn<int>("rated");
+    QTest::addColumn<int>("identified");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("nothing rated") << 0 << 0 << 0;
+    QTest::newRow("all identified") << 3 << 3 << 0;
+    QTest::newRow("none identified") << 4 << 0 << 100;
+    QTest::newRow("rounded up") << 3 << 1 << 67;
+    QTest::newRow("rounded down") << 3 << 2 << 33;
+}
+
+void TestScaleModels::unidentifiedRate()
+{
+    QFETCH(int, rated);
+    QFETCH(int, identified);
+    QFETCH(int, rate);
+    QCOMPARE(ZylGraviteModel::unidentifiedRate(rated, identified), rate);
+}
+
+void TestScaleModels::exportSavesFirstAndReportsNoExporter()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    QTemporaryDir dir;
+    ZylCriticiteModel model;
+    const int id = model.getCellText(0, 1).toInt();
+    model.setCellText(3, 1, QStringLiteral("Suivi mensuel"));
+    const QString file = dir.filePath(QStringLiteral("criticite.csv"));
+    QVERIFY(!model.exportTo(QUrl::fromLocalFile(file).toString())); // no exporter yet
+    QCOMPARE(stored(QStringLiteral("zylbddechellecriticite"), QStringLiteral("title"), id).toString(),
+             QStringLiteral("Suivi mensuel"));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestScaleModels::exportRefusesANonLocalUrl()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ZylCriticiteModel model;
+    const int id = model.getCellText(0, 1).toInt();
+    model.setCellText(3, 1, QStringLiteral("Suivi"));
+    QVERIFY(!model.exportTo(QStringLiteral("https://example.org/criticite.csv")));
+    QVERIFY(ZylScaleTableModel::localPath(QStringLiteral("http://host/x.csv")).isEmpty());
+    QCOMPARE(ZylScaleTableModel::localPath(QStringLiteral("file:///tmp/x.csv")), QStringLiteral("/tmp/x.csv"));
+    QVERIFY(stored(QStringLiteral("zylbddechellecriticite"), QStringLiteral("title"), id).toString()
+            != QStringLiteral("Suivi"));
+}
+
+void TestScaleModels::perteEffortKinds()
+{
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddperteeffortdanger")), 0);
+    ZylPerteEffortModel model;
+    QCOMPARE(model.getTypeIndex(), -1);
+    QCOMPARE(model.rowCount(), 0);
+    model.setTypeIndex(0);
+    QCOMPARE(model.rowCount(), 2); // one row per danger of the default map, created now
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddperteeffortdanger")), 2);
+    QCOMPARE(model.getCellText(1, 0).toString(), QStringLiteral("HS1_1"));
+    QCOMPARE(model.getCellText(9, 0).toInt(), 750);
+    model.setTypeIndex(1);
+    QVERIFY(model.rowCount() > 0);
+    model.setTypeIndex(2);
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(model.getCellText(1, 4).toString(), QStringLiteral("G5"));
+    QCOMPARE(model.getCellText(2, 0).toInt(), 150); // stored as is, above the sliders' 100
+    model.setTypeIndex(7);
+    QCOMPARE(model.rowCount(), 0);
+    Q_UNUSED(idAnalyse)
+}
+
+void TestScaleModels::perteEffortSwitchSavesAndClearsHistory()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ZylPerteEffortModel model;
+    model.setTypeIndex(0);
+    const int id = model.getCellText(0, 0).toInt();
+    model.setCellText(4, 0, QStringLiteral("321"));
+    model.setTypeIndex(0); // same kind: written again, history kept
+    QCOMPARE(stored(QStringLiteral("zylbddperteeffortdanger"), QStringLiteral("indexPerte2"), id).toInt(), 321);
+    QVERIFY(model.undoStackObject()->canUndo());
+    model.setCellText(4, 0, QStringLiteral("654"));
+    model.setTypeIndex(1);
+    QCOMPARE(stored(QStringLiteral("zylbddperteeffortdanger"), QStringLiteral("indexPerte2"), id).toInt(), 654);
+    QVERIFY(!model.undoStackObject()->canUndo());
+}
+
+void TestScaleModels::perteGlobalePushesOnlyChanges()
+{
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    StoreFixture::scalar(QStringLiteral("UPDATE zylbddperteeffortgravite SET %1 = 30 WHERE analyse_id = ? AND %2 = 'G3'")
+                             .arg(StoreFixture::q(QStringLiteral("incertitudePerte")), StoreFixture::q(QStringLiteral("index"))),
+                         {idAnalyse});
+    StoreFixture::scalar(QStringLiteral("DELETE FROM zylbddperteeffortgravite WHERE analyse_id = ? AND %1 = 'G5'")
+                             .arg(StoreFixture::q(QStringLiteral("index"))),
+                         {idAnalyse});
+    ZylPerteEffortModel model;
+    model.setTypeIndex(2);
+    QCOMPARE(model.rowCount(), 4);
+    model.setPerteGlobale(30);
+    QCOMPARE(model.undoStackObject()->count(), 3);
+    model.undo();
+    QCOMPARE(model.undoStackObject()->index(), 2);
+    model.setEffortGlobale(model.getCellText(6, 0).toInt()); // every row holds it already
+    QCOMPARE(model.undoStackObject()->count(), 3);
+    QCOMPARE(model.undoStackObject()->index(), 2);
+}
+
+void TestScaleModels::costBasisWrittenAtOnce_data()
+{
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("dangers") << 1 << true << 1;
+    QTest::newRow("gravity classes") << 2 << true << 2;
+    QTest::newRow("unchecked") << 1 << false << -1;
+}
+
+void TestScaleModels::costBasisWrittenAtOnce()
+{
+    QFETCH(int, basis);
+    QFETCH(bool, checked);
+    QFETCH(int, expected);
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    ZylPerteEffortModel model;
+    QCOMPARE(model.getPerteEffortCheckbox(), 0);
+    QVERIFY(model.setPerteEffortCheckbox(basis, checked));
+    QCOMPARE(model.getPerteEffortCheckbox(), expected);
+    QCOMPARE(analyseField(idAnalyse, QStringLiteral("financementCheckBox")).toInt(), expected);
+    ZylPerteEffortModel reopened;
+    QCOMPARE(reopened.getPerteEffortCheckbox(), expected);
+}
+
+// Opening or switching never rewrites the stored uncertainties.
+void TestScaleModels::perteGlobaleReadsTheCurrentKind()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ZylPerteEffortModel model;
+    QCOMPARE(model.getPerteGlobale(), 50);
+    model.setTypeIndex(2);
+    QCOMPARE(model.getPerteGlobale(), 150);
+    QCOMPARE(model.getEffortGlobale(), 50);
+    model.setTypeIndex(0);
+    QCOMPARE(model.getPerteGlobale(), 50);
+    QVERIFY(!model.undoStackObject()->canUndo());
+    model.setTypeIndex(2);
+    QCOMPARE(model.getPerteGlobale(), 150);
+}
+
+void TestScaleModels::duplicateCodesMadeUnique_data()
+{
+    QTest::addColumn<bool>("danger");
+    QTest::addColumn<int>("equal");
+    QTest::addColumn<bool>("byExport");
+    QTest::newRow("two dangers, leaving") << true << 2 << false;
+    QTest::newRow("three systems, leaving") << false << 3 << false;
+    QTest::newRow("three dangers, leaving") << true << 3 << false;
+    QTest::newRow("three dangers, export") << true << 3 << true;
+}
+
+void TestScaleModels::duplicateCodesMadeUnique()
+{
+    QFETCH(bool, danger);
+    QFETCH(int, equal);
+    QFETCH(bool, byExport);
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    const QString table = danger ? QStringLiteral("zylbddindexdanger") : QStringLiteral("zylbddindexsysteme");
+    QVERIFY(StoreFixture::count(table, idAnalyse) >= 2);
+    if (StoreFixture::count(table, idAnalyse) < equal) // the default map has two dangers
+        QVERIFY(ZylBddIndexStore::insertRow(danger ? ZylBddIndexStore::danger() : ZylBddIndexStore::systeme(),
+                                            idAnalyse, QStringLiteral("Autre"), QStringLiteral("X"), 9));
+    const int n = StoreFixture::count(table, idAnalyse);
+    QList<int> ids;
+    for (int p = 0; p < n; ++p)
+        ids << StoreFixture::scalar(QStringLiteral("SELECT id FROM %1 WHERE analyse_id = ? ORDER BY position, id LIMIT 1 OFFSET %2")
+                                        .arg(StoreFixture::q(table))
+                                        .arg(p),
+                                    {idAnalyse})
+                   .toInt();
+    for (int k = 0; k < equal; ++k)
+        setCode(table, ids.at(k), QStringLiteral("HS1_1"));
+    {
+        std::unique_ptr<ZylIndexModel> model(danger ? static_cast<ZylIndexModel *>(new ZylIndexDangerModel)
+                                                    : new ZylIndexSystemeModel);
+        QCOMPARE(model->indexList().count(QStringLiteral("HS1_1")), equal);
+        if (byExport) {
+            QVERIFY(!model->exportTo(QStringLiteral("/nonexistent/index.csv")));
+            QCOMPARE(model->indexList().count(QStringLiteral("HS1_1")), 1);
+        }
+    }
+    QStringList codes;
+    for (int id : ids)
+        codes << storedCode(table, id);
+    QCOMPARE(codes.count(QStringLiteral("HS1_1")), 1);
+    QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), codes.size());
+    const QRegularExpression renamed(QStringLiteral("^HS1_1 \\(id: [A-Za-z0-9]{5}\\)$"));
+    for (int k = 0; k < equal - 1; ++k)
+        QVERIFY2(renamed.match(codes.at(k)).hasMatch(), qPrintable(codes.at(k)));
+    QCOMPARE(codes.at(equal - 1), QStringLiteral("HS1_1"));
+    Q_UNUSED(indexId)
+}
+
+void TestScaleModels::renamedCodeReachesTheScenarios()
+{
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    const int first = indexId(QStringLiteral("zylbddindexdanger"), idAnalyse, 0);
+    const int second = indexId(QStringLiteral("zylbddindexdanger"), idAnalyse, 1);
+    const QString field = QStringLiteral("indexDanger");
+    const int onFirst = StoreFixture::scenario(idAnalyse, {{field, QStringLiteral("HS1_1")}}, 0);
+    const int onSecond = StoreFixture::scenario(idAnalyse, {{field, QStringLiteral("HS2_2")}}, 1);
+    {
+        ZylIndexDangerModel model;
+        model.setCellText(2, 0, QStringLiteral("FEU"));
+        // The second danger takes the first's old code: a duplicate of nothing now.
+        model.setCellText(2, 1, QStringLiteral("HS1_1"));
+    }
+    QCOMPARE(storedCode(QStringLiteral("zylbddindexdanger"), first), QStringLiteral("FEU"));
+    QCOMPARE(storedCode(QStringLiteral("zylbddindexdanger"), second), QStringLiteral("HS1_1"));
+    QCOMPARE(stored(QStringLiteral("zylbddscenario"), field, onFirst).toString(), QStringLiteral("FEU"));
+    QCOMPARE(stored(QStringLiteral("zylbddscenario"), field, onSecond).toString(), QStringLiteral("HS1_1"));
+
+    // Two rows sharing a code: only the renamed row changes; the scenarios stay
+    // with the row that keeps the code.
+    setCode(QStringLiteral("zylbddindexdanger"), first, QStringLiteral("HS2_2"));
+    setCode(QStringLiteral("zylbddindexdanger"), second, QStringLiteral("HS2_2"));
+    const int onShared = StoreFixture::scenario(idAnalyse, {{field, QStringLiteral("HS2_2")}}, 2);
+    delete new ZylIndexDangerModel;
+    QVERIFY(storedCode(QStringLiteral("zylbddindexdanger"), first).startsWith(QStringLiteral("HS2_2 (id: ")));
+    QCOMPARE(storedCode(QStringLiteral("zylbddindexdanger"), second), QStringLiteral("HS2_2"));
+    QCOMPARE(stored(QStringLiteral("zylbddscenario"), field, onShared).toString(), QStringLiteral("HS2_2"));
+}
+
+QTEST_GUILESS_MAIN(TestScaleModels)
+#include "tst_scale_models.moc"
