@@ -160,14 +160,17 @@ void ZylMainWindow::addAndShow(QWidget *page)
 
 void ZylMainWindow::createGetShowCarto()
 {
+    stack->setCurrentWidget(cartoSpreadsheet());
+    cartoPage->populateFromBdd();
+}
+
+ZylCartoSpreadsheet *ZylMainWindow::cartoSpreadsheet()
+{
     if (!cartoPage) {
         cartoPage = new ZylCartoSpreadsheet(central);
-        cartoPage->populateFromBdd();
-        addAndShow(cartoPage);
-        return;
+        stack->addWidget(cartoPage);
     }
-    stack->setCurrentWidget(cartoPage);
-    cartoPage->populateFromBdd();
+    return cartoPage;
 }
 
 void ZylMainWindow::createGetShowScenarios()

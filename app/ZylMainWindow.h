@@ -36,6 +36,9 @@ public:
 
     float contentScaleFactor() const;
     ZylAllocationSpreadSheet *allocationSpreadSheet();
+    // The map page for other parts: created unloaded when missing, on the page
+    // stack so that the next show finds it and loads it.
+    ZylCartoSpreadsheet *cartoSpreadsheet();
 
     ZylResultsEngine *resultsEngine() const;
     void setResultsEngine(ZylResultsEngine *engine);

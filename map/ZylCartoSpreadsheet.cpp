@@ -1,11 +1,686 @@
 #include "ZylCartoSpreadsheet.h"
 
+#include "CommentaireCartoChanged.h"
+#include "CutCommand.h"
+#include "DataChanged.h"
+#include "DeleteCartoEntireColumns.h"
+#include "DeleteCartoEntireRows.h"
+#include "InsertCartoColumnsCommand.h"
+#include "InsertCartoRowsCommand.h"
+#include "ZylAssociatedScenarioWidget.h"
+#include "ZylBddCartoManager.h"
+#include "ZylBddDangerTreeSheet.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddSystemeTreeSheet.h"
+#include "ZylCartoDragDropCommand.h"
+#include "ZylCartoMainTable.h"
+#include "ZylContentScale.h"
+#include "ZylCurrentSession.h"
+#include "ZylDelegateForExport.h"
+#include "ZylExtendedItem.h"
+#include "ZylLinkScenarioWidget.h"
+#include "ZylSupressAssociatedScenarioWidget.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWidget>
+#include <QSet>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcMap, "quorvane.map")
+
+namespace {
+
+const int kBand = 3;
+const int kDefaultColumnWidth = 100;
+const int kDefaultRowHeight = 30;
+
+const char *const kIndexPage = "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml";
+const char *const kNewScenarioPage = "qrc:/Cartographie/zylcartographie/qml/ZylHierarchicalAddScenario.qml";
+const char *const kImagePrefix = ":/Components/images/qmlcomponents/images/";
+
+int alignmentFromCode(int code)
+{
+    switch (code) {
+    case 1: return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    case 2: return int(Qt::AlignRight | Qt::AlignVCenter);
+    default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+int codeFromAlignment(int alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return 1;
+    if (alignment & Qt::AlignRight)
+        return 2;
+    return 0;
+}
+
+bool isFirstLevelHeader(int row, int column)
+{
+    return (row == 0 && column >= kBand) || (column == 0 && row >= kBand);
+}
+
+QIcon icon(const char *name)
+{
+    return QIcon(QLatin1String(kImagePrefix) + QLatin1String(name));
+}
+
+ZylCartoCell recordFromItem(const QTableWidgetItem &cell, int row, int column)
+{
+    ZylCartoCell record;
+    record.setValue(cell.data(Qt::EditRole));
+    record.setRow(row);
+    record.setColumn(column);
+    record.setFont(qvariant_cast<QFont>(cell.data(Qt::FontRole)));
+    record.setForeground(qvariant_cast<QBrush>(cell.data(Qt::ForegroundRole)));
+    record.setAlignment(codeFromAlignment(cell.data(Qt::TextAlignmentRole).toInt()));
+    record.setBorderLeft(cell.data(ZylExtendedItem::BorderLeftRole).toBool());
+    record.setBorderRight(cell.data(ZylExtendedItem::BorderRightRole).toBool());
+    record.setBorderTop(cell.data(ZylExtendedItem::BorderTopRole).toBool());
+    record.setBorderBottom(cell.data(ZylExtendedItem::BorderBottomRole).toBool());
+    record.setBorderAll(cell.data(ZylExtendedItem::BorderAllRole).toBool());
+    record.setBorderWidth(cell.data(ZylExtendedItem::BorderWidthRole).toFloat());
+    record.setSousSysteme(cell.data(ZylExtendedItem::Note2Role).toString());
+    record.setItemRisque(cell.data(ZylExtendedItem::Note3Role).toString());
+    record.setSituationRisque(cell.data(ZylExtendedItem::Note4Role).toString());
+    record.setRemarque(cell.data(ZylExtendedItem::Note1Role).toString());
+    return record;
+}
+
+} // namespace
+
 ZylCartoSpreadsheet::ZylCartoSpreadsheet(QWidget *parent)
-    : ZylNotAvailablePage(parent)
+    : ZylSpreadSheet(parent)
+{
+    undoStack = new QUndoStack(this);
+    m_grid = new ZylCartoMainTable(this);
+    table = m_grid;
+    mainLayout = new QVBoxLayout(this);
+    title = tr("Tableau de la Cartographie des Situations Dangereuses");
+    createActions();
+    createMenus();
+    createToolBar();
+    mainLayout->addWidget(table);
+    table->setWordWrap(true);
+    table->setShowGrid(false);
+    connectGrid();
+}
+
+ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
+{
+    // Leaving the program keeps the map, unless the page holds none of the current analysis.
+    writeMap();
+}
+
+void ZylCartoSpreadsheet::connectGrid()
+{
+    connectTable();
+    connect(m_grid, &ZylCartoMainTable::fusionSignal, this, &ZylSpreadSheet::fusion);
+    connect(m_grid, &ZylCartoMainTable::defusionSignal, this, &ZylSpreadSheet::defusion);
+    connect(m_grid, &ZylCartoMainTable::insertCommentaireSignal, this, &ZylSpreadSheet::insertCommentaire);
+    connect(m_grid, &ZylCartoMainTable::removeCommentaireSignal, this, &ZylSpreadSheet::removeCommentaire);
+    connect(m_grid, &ZylCartoMainTable::scenarioAddandAssoSignal, this, &ZylCartoSpreadsheet::hierarchicalEditorSlot);
+    connect(m_grid, &ZylCartoMainTable::showScenarioChooserSignal, this,
+            &ZylCartoSpreadsheet::showScenarioChooserSlot);
+    connect(m_grid, &ZylCartoMainTable::scenarioShowerSignal, this, &ZylCartoSpreadsheet::seeScenarioSlot);
+    connect(m_grid, &ZylCartoMainTable::scenarioSupressorSignal, this,
+            &ZylCartoSpreadsheet::showScenarioSupressorSlot);
+}
+
+// ---------------------------------------------------------------- actions, menus, tool bar
+
+void ZylCartoSpreadsheet::createActions()
+{
+    ZylSpreadSheet::createActions();
+    backAction->setText(tr("&Revenir à la page Cartographie des SD"));
+
+    auto make = [this](QAction *&action, const QIcon &image, const QString &text, void (ZylCartoSpreadsheet::*slot)()) {
+        action = new QAction(image, text, this);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    make(chooserAction, QIcon(), tr("Associer un Scénario existant"), &ZylCartoSpreadsheet::showScenarioChooserSlot);
+    make(suppressorAction, QIcon(), tr("Supprimer un Scénario associé"),
+         &ZylCartoSpreadsheet::showScenarioSupressorSlot);
+    make(showerAction, QIcon(), tr("Voir les Scénarios associés"), &ZylCartoSpreadsheet::seeScenarioSlot);
+    make(newScenarioAction, QIcon(), tr("Associer un nouveau scénario"), &ZylCartoSpreadsheet::hierarchicalEditorSlot);
+    make(indexAction, icon("icon-index-white.png"), tr("Afficher les Index"), &ZylCartoSpreadsheet::indexSlot);
+    make(systemeBaseAction, icon("icon-bdd-systeme-white.png"), tr("Afficher la base système"),
+         &ZylCartoSpreadsheet::systemeSlot);
+    make(dangerBaseAction, icon("icon-bdd-danger-white.png"), tr("Afficher la base des Dangers"),
+         &ZylCartoSpreadsheet::dangerSlot);
+    make(acceptabiliteAction, icon("icon-echelle-acceptibilite-white.png"),
+         tr("Afficher le Référentiel d'Acceptabilité"), &ZylCartoSpreadsheet::ref_acceptabiliteSlot);
+    make(scenarioTableAction, icon("icon-scenario-white.png"), tr("Afficher le tableau des Scénarios"),
+         &ZylCartoSpreadsheet::tab_scenariosSlot);
+    make(denombrement1Action, QIcon(), tr("Par Dangers Génériques et par Système"),
+         &ZylCartoSpreadsheet::denombrementLevel1OpenSlot);
+    make(denombrement2Action, QIcon(), tr("Par Dangers Spécifiques et par Sous-systèmes"),
+         &ZylCartoSpreadsheet::denombrementLevel2OpenSlot);
+}
+
+void ZylCartoSpreadsheet::createMenus()
+{
+    ZylSpreadSheet::createMenus();
+    QMenu *scenarios = menuBar->addMenu(tr("Scénarios"));
+    scenarios->addActions({newScenarioAction, chooserAction, showerAction, suppressorAction});
+    QMenu *counts = menuBar->addMenu(tr("Dénombrement"));
+    counts->addActions({denombrement1Action, denombrement2Action});
+}
+
+void ZylCartoSpreadsheet::createToolBar()
+{
+    ZylSpreadSheet::createToolBar();
+    auto *spacer = new QLabel(menuToolBar);
+    spacer->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    spacer->setFixedWidth(45);
+    menuToolBar->addWidget(spacer);
+    for (QAction *action : {indexAction, systemeBaseAction, dangerBaseAction, acceptabiliteAction, scenarioTableAction}) {
+        menuToolBar->addAction(action);
+        menuToolBar->addSeparator();
+    }
+}
+
+void ZylCartoSpreadsheet::itemSelectionChangedSlot()
+{
+    ZylSpreadSheet::itemSelectionChangedSlot();
+}
+
+// ---------------------------------------------------------------- loading
+
+bool ZylCartoSpreadsheet::holdsCurrentMap() const
+{
+    return m_heldAnalyse >= 0 && m_heldAnalyse == ZylCurrentSession::currentAnalyseId().toInt();
+}
+
+void ZylCartoSpreadsheet::fillFromRecord(int row, int column, const ZylCartoCell &record)
+{
+    // The item is complete before it joins the grid: one change, not one per role.
+    auto *cell = new ZylExtendedItem;
+    cell->setData(Qt::TextAlignmentRole, alignmentFromCode(record.alignment()));
+    cell->setData(Qt::FontRole, record.font());
+    cell->setData(Qt::ForegroundRole, record.foreground());
+    cell->setText(record.value().toString());
+    cell->setData(ZylExtendedItem::BorderAllRole, record.borderAll());
+    cell->setData(ZylExtendedItem::BorderBottomRole, record.borderBottom());
+    cell->setData(ZylExtendedItem::BorderLeftRole, record.borderLeft());
+    cell->setData(ZylExtendedItem::BorderRightRole, record.borderRight());
+    cell->setData(ZylExtendedItem::BorderTopRole, record.borderTop());
+    cell->setData(ZylExtendedItem::BorderWidthRole, record.borderWidth());
+    cell->setData(ZylExtendedItem::Note3Role, record.itemRisque());
+    cell->setData(ZylExtendedItem::Note1Role, record.remarque());
+    cell->setData(ZylExtendedItem::Note4Role, record.situationRisque());
+    cell->setData(ZylExtendedItem::Note2Role, record.sousSysteme());
+    // The counters and the danger column titles are computed or fixed.
+    if ((row == 1 || row == 2) && column < kBand)
+        cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    table->setItem(row, column, cell);
+    if (row >= kBand && column >= kBand)
+        linkSLot(row, column);
+}
+
+bool ZylCartoSpreadsheet::populateFromBdd()
+{
+    disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
+    m_grid->stopCounting();
+    undoStack->clear();
+    table->clearContents();
+    m_grid->clearAllSpans();
+    m_heldAnalyse = -1;
+
+    const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const ZylBddCartoManager::CartoGrid cells =
+        idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse) : ZylBddCartoManager::CartoGrid();
+    if (cells.isEmpty()) {
+        qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
+        table->setRowCount(0);
+        table->setColumnCount(0);
+        return false;
+    }
+    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
+    const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
+    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
+
+    const int rows = cells.size();
+    const int columns = cells.first().size();
+    table->setRowCount(rows);
+    table->setColumnCount(columns);
+    for (const ZylCartoSpanRect &span : spans) {
+        const QRect block(QPoint(span.topLeftX(), span.topLeftY()), QPoint(span.bottomRightX(), span.bottomRightY()));
+        // A stored block must lie in the grid: anything else is skipped, not stretched.
+        if (block.isValid() && QRect(0, 0, columns, rows).contains(block))
+            m_grid->spanWithoutCells(block.top(), block.left(), block.height(), block.width());
+    }
+
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
+    table->setUpdatesEnabled(false);
+    for (int i = 0; i < rows; ++i) {
+        const QVector<ZylCartoCell> &line = cells.at(i);
+        for (int j = 0; j < line.size() && j < columns; ++j)
+            fillFromRecord(i, j, line.at(j));
+    }
+    model->blockSignals(blocked);
+    emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+    table->setUpdatesEnabled(true);
+
+    // Missing size records leave their lines at the default size.
+    for (int c = 0; c < columns; ++c)
+        table->setColumnWidth(c, c < widths.size() ? widths.at(c).width() : kDefaultColumnWidth);
+    for (int r = 0; r < rows; ++r)
+        table->setRowHeight(r, r < heights.size() ? heights.at(r).height() : kDefaultRowHeight);
+    saveColumnWidths();
+    saveRowHeights();
+
+    connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
+    m_grid->countCellTypes(rows, columns);
+    m_heldAnalyse = idAnalyse;
+    return true;
+}
+
+void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
+{
+    disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
+    m_grid->stopCounting();
+    undoStack->clear();
+    m_grid->clearAllSpans();
+    table->clearContents();
+    table->setRowCount(rows);
+    table->setColumnCount(columns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            table->itemOrCreate(r, c);
+    connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
+    m_grid->countCellTypes(rows, columns);
+    // An empty map made for the current analysis replaces its map at the next save.
+    const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    if (idAnalyse >= 0)
+        m_heldAnalyse = idAnalyse;
+}
+
+// ---------------------------------------------------------------- saving
+
+void ZylCartoSpreadsheet::saveToBdd()
+{
+    writeMap();
+}
+
+bool ZylCartoSpreadsheet::writeMap()
+{
+    qCDebug(lcMap, "void ZylCartoSpreadsheet::saveToBdd()");
+    if (!holdsCurrentMap()) {
+        qCDebug(lcMap) << "the page holds no map of the current analysis: nothing written";
+        return false;
+    }
+    const int rows = table->rowCount();
+    const int columns = table->columnCount();
+    ZylBddCartoManager::CartoGrid cells;
+    cells.reserve(rows);
+    for (int r = 0; r < rows; ++r) {
+        QVector<ZylCartoCell> line;
+        line.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            line.append(recordFromItem(*table->itemOrCreate(r, c), r, c));
+        cells.append(line);
+    }
+    QVector<ZylCartoHeaderSize> widths;
+    for (int c = 0; c < columns; ++c)
+        widths.append(ZylCartoHeaderSize(table->columnWidth(c), 0, c));
+    QVector<ZylCartoHeaderSize> heights;
+    for (int r = 0; r < rows; ++r)
+        heights.append(ZylCartoHeaderSize(0, table->rowHeight(r), r));
+    QVector<ZylCartoSpanRect> spans;
+    for (const QRect &block : table->getAllSpanedCells())
+        spans.append(ZylCartoSpanRect(block.left(), block.top(), block.right(), block.bottom()));
+
+    ZylBddGridTransaction transaction;
+    const bool ok = ZylBddCartoManager::saveCarto(cells, widths, heights, spans) && writeIndexes();
+    if (!ok)
+        qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse << "was not written";
+    return transaction.finish(ok);
+}
+
+QStringList ZylCartoSpreadsheet::headerNames(bool dangers) const
+{
+    QStringList names;
+    QSet<QString> seen;
+    const int count = dangers ? table->rowCount() : table->columnCount();
+    for (int i = kBand; i < count; ++i) {
+        const int row = dangers ? i : 0;
+        const int column = dangers ? 0 : i;
+        // A cell inside a merged block speaks with the block's top-left cell.
+        const QRect block = table->cellBlock(row, column);
+        const QTableWidgetItem *cell = table->item(block.top(), block.left());
+        const QString text = cell ? cell->text() : QString();
+        if (!text.isEmpty() && !seen.contains(text)) {
+            seen.insert(text);
+            names << text;
+        }
+    }
+    return names;
+}
+
+QStringList ZylCartoSpreadsheet::dangerNames() const
+{
+    return headerNames(true);
+}
+
+QStringList ZylCartoSpreadsheet::systemNames() const
+{
+    return headerNames(false);
+}
+
+bool ZylCartoSpreadsheet::writeIndexes()
+{
+    return ZylBddIndexDangerManager::updateFromCarto(dangerNames())
+           && ZylBddIndexSystemeManager::updateFromCarto(systemNames());
+}
+
+bool ZylCartoSpreadsheet::saveIndexes()
+{
+    if (!holdsCurrentMap())
+        return false;
+    ZylBddGridTransaction transaction;
+    return transaction.finish(writeIndexes());
+}
+
+// ---------------------------------------------------------------- scenario links
+
+// Linked scenarios are not counted yet: every situation cell reads -1 (none).
+void ZylCartoSpreadsheet::linkSLot(int row, int column)
+{
+    if (QTableWidgetItem *cell = table->itemOrCreate(row, column))
+        cell->setData(ZylExtendedItem::PageIntRole, -1);
+}
+
+void ZylCartoSpreadsheet::recalculateAssociationSlot()
+{
+    qCDebug(lcMap, "recalculateAssociationSlot()");
+}
+
+void ZylCartoSpreadsheet::recalculateLinkSlot()
 {
 }
 
-// Nothing to load yet.
-void ZylCartoSpreadsheet::populateFromBdd()
+// ---------------------------------------------------------------- edits and commands
+
+void ZylCartoSpreadsheet::recount()
 {
+    m_grid->countCellTypes(table->rowCount(), table->columnCount());
+}
+
+void ZylCartoSpreadsheet::cellDataChangedSlot(int row, int column, QString &oldText, QString &newText)
+{
+    ZylSpreadSheet::cellDataChangedSlot(row, column, oldText, newText);
+    if (isFirstLevelHeader(row, column))
+        indexSlot();
+}
+
+void ZylCartoSpreadsheet::cut()
+{
+    undoStack->push(new CutCommand(table));
+    recount();
+}
+
+void ZylCartoSpreadsheet::dragDropSlot(const QMimeData &data, int row, int column)
+{
+    // Drops from the reference trees fill the bands once those trees exist.
+    if (data.hasFormat(QStringLiteral("bdd-danger")) || data.hasFormat(QStringLiteral("bdd-systeme")))
+        return;
+    if (data.hasFormat(QString::fromLatin1(ZylBaseTableWidget::CellFormat)))
+        undoStack->push(new ZylCartoDragDropCommand(table, this, data, row, column));
+}
+
+void ZylCartoSpreadsheet::deleteEntireRows()
+{
+    const QRect range = table->selectedRange();
+    // Without a selection there is nothing to delete (not row 0).
+    if (range.height() < 1)
+        return;
+    undoStack->push(new DeleteCartoEntireRows(table, range.top(), range.height()));
+    saveRowHeights();
+    recount();
+}
+
+void ZylCartoSpreadsheet::deleteEntireColumns()
+{
+    const QRect range = table->selectedRange();
+    if (range.width() < 1)
+        return;
+    undoStack->push(new DeleteCartoEntireColumns(table, range.left(), range.width()));
+    saveColumnWidths();
+    recount();
+}
+
+void ZylCartoSpreadsheet::insertRows()
+{
+    const QRect range = table->selectedRange();
+    // The header rows take no insertion, nor does an empty selection.
+    if (range.isEmpty() || range.intersects(QRect(0, 0, table->columnCount(), kBand)))
+        return;
+    undoStack->push(new InsertCartoRowsCommand(table, range.top(), 1));
+    saveRowHeights();
+    recount();
+}
+
+void ZylCartoSpreadsheet::insertColumns()
+{
+    const QRect range = table->selectedRange();
+    if (range.isEmpty() || range.intersects(QRect(0, 0, kBand, table->rowCount())))
+        return;
+    undoStack->push(new InsertCartoColumnsCommand(table, range.left(), 1));
+    saveColumnWidths();
+    recount();
+}
+
+void ZylCartoSpreadsheet::insertCommentaire()
+{
+    undoStack->push(new CommentaireCartoChanged(m_grid, table->selectedRange(), 1));
+}
+
+void ZylCartoSpreadsheet::removeCommentaire()
+{
+    undoStack->push(new CommentaireCartoChanged(m_grid, table->selectedRange(), 0));
+}
+
+// ---------------------------------------------------------------- leaving the page
+
+bool ZylCartoSpreadsheet::callMainWindow(const char *member)
+{
+    QWidget *host = window();
+    if (host == this)
+        return false;
+    const QByteArray signature = QMetaObject::normalizedSignature(QByteArray(member).append("()").constData());
+    if (host->metaObject()->indexOfMethod(signature.constData()) < 0)
+        return false;
+    return QMetaObject::invokeMethod(host, member, Qt::DirectConnection);
+}
+
+void ZylCartoSpreadsheet::closeRequired()
+{
+    saveToBdd();
+    callMainWindow("loadCartoPageSignal");
+    callMainWindow("showMainApp");
+}
+
+void ZylCartoSpreadsheet::tab_scenariosSlot()
+{
+    saveToBdd();
+    callMainWindow("createGetShowScenarios");
+}
+
+// ---------------------------------------------------------------- windows
+
+void ZylCartoSpreadsheet::runModal(QDialog *dialog)
+{
+    dialog->exec();
+}
+
+void ZylCartoSpreadsheet::showWindow(QWidget *window)
+{
+    window->show();
+}
+
+void ZylCartoSpreadsheet::indexSlot()
+{
+    saveIndexes();
+    auto *view = new QQuickView;
+    view->rootContext()->setContextProperty(QStringLiteral("editable"), true);
+    view->rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"),
+                                            QVariant::fromValue(ZylContentScale::contentScaleFactor()));
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl(QLatin1String(kIndexPage)));
+    QWidget *container = QWidget::createWindowContainer(view, this, Qt::Window);
+    container->setMinimumSize(800, 600);
+    container->setAttribute(Qt::WA_DeleteOnClose);
+    container->setWindowModality(Qt::WindowModal);
+    showWindow(container);
+}
+
+void ZylCartoSpreadsheet::openTreePage(QWidget *page)
+{
+    page->setWindowFlags(Qt::Window);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->setMinimumSize(800, 600);
+    showWindow(page);
+}
+
+void ZylCartoSpreadsheet::systemeSlot()
+{
+    openTreePage(new ZylBddSystemeTreeSheet(this));
+}
+
+void ZylCartoSpreadsheet::dangerSlot()
+{
+    openTreePage(new ZylBddDangerTreeSheet(this));
+}
+
+void ZylCartoSpreadsheet::cibles_impactSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml"));
+}
+
+void ZylCartoSpreadsheet::echelle_graviteSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylGravite.qml"));
+}
+
+void ZylCartoSpreadsheet::ref_acceptabiliteSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml"));
+}
+
+void ZylCartoSpreadsheet::echelle_vraisemblanceSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml"));
+}
+
+void ZylCartoSpreadsheet::criticiteSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylCriticite.qml"));
+}
+
+void ZylCartoSpreadsheet::financementSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylFinancement.qml"));
+}
+
+void ZylCartoSpreadsheet::denombrementLevel1OpenSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel1.qml"));
+}
+
+void ZylCartoSpreadsheet::denombrementLevel2OpenSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel2.qml"));
+}
+
+void ZylCartoSpreadsheet::showScenarioChooserSlot()
+{
+    const QRect range = table->selectedRange();
+    auto *dialog = new ZylLinkScenarioWidget(range.left(), range.top(), this);
+    connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::recalculateLinkSlot);
+    dialog->populateFromBdd();
+    runModal(dialog);
+}
+
+void ZylCartoSpreadsheet::showScenarioSupressorSlot()
+{
+    const QRect range = table->selectedRange();
+    auto *dialog = new ZylSupressAssociatedScenarioWidget(range.left(), range.top(), this);
+    connect(dialog, &ZylSupressAssociatedScenarioWidget::newLinkSignal, this, &ZylCartoSpreadsheet::linkSLot);
+    dialog->populateFromBdd();
+    showWindow(dialog);
+}
+
+void ZylCartoSpreadsheet::seeScenarioSlot()
+{
+    const QRect range = table->selectedRange();
+    auto *dialog = new ZylAssociatedScenarioWidget(range.left(), range.top(), this);
+    dialog->populateFromBdd();
+    runModal(dialog);
+}
+
+void ZylCartoSpreadsheet::hierarchicalEditorSlot()
+{
+    const QRect range = table->selectedRange();
+    auto *editor = new QQuickWidget;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowFlags(editor->windowFlags() | Qt::WindowStaysOnTopHint);
+    editor->setMinimumSize(950, 650);
+    editor->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    QQmlContext *context = editor->rootContext();
+    const QVariant scale = QVariant::fromValue(ZylContentScale::contentScaleFactor());
+    context->setContextProperty(QStringLiteral("contentScaleFactor"), scale);
+    context->setContextProperty(QStringLiteral("associationCartoRow"), range.top());
+    context->setContextProperty(QStringLiteral("associationCartoColumn"), range.left());
+    editor->setSource(QUrl(QLatin1String(kNewScenarioPage)));
+    QQuickItem *root = editor->rootObject();
+    if (root && root->metaObject()->indexOfSignal("close()") >= 0)
+        connect(root, SIGNAL(close()), editor, SLOT(close()));
+    QPointer<QQuickWidget> shown = editor;
+    showWindow(editor);
+    if (shown)
+        shown->rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"), scale);
+}
+
+// ---------------------------------------------------------------- export and print
+
+void ZylCartoSpreadsheet::previewExport(QTableView &view, QString &type)
+{
+    openPreviewExport(view, type);
+}
+
+void ZylCartoSpreadsheet::exportationSlot(QString type)
+{
+    QTableView view(this);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.setModel(table->model());
+    view.setItemDelegate(new ZylDelegateForExport(table, &view));
+    view.setShowGrid(false);
+    view.setWordWrap(true);
+    view.horizontalHeader()->setMinimumSectionSize(0);
+    view.verticalHeader()->setMinimumSectionSize(0);
+    for (int c = 0; c < table->columnCount(); ++c)
+        view.setColumnWidth(c, table->columnWidth(c));
+    for (int r = 0; r < table->rowCount(); ++r)
+        view.setRowHeight(r, table->rowHeight(r));
+    for (const QRect &block : table->getAllSpanedCells())
+        view.setSpan(block.top(), block.left(), block.height(), block.width());
+    previewExport(view, type);
 }

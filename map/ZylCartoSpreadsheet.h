@@ -1,15 +1,108 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylSpreadSheet.h"
 
-// Placeholder until the hazardous-situation map is built: a page that only says it is not yet available.
-class ZylCartoSpreadsheet : public ZylNotAvailablePage
+#include <QStringList>
+
+class QDialog;
+class ZylCartoCell;
+class ZylCartoMainTable;
+
+// The map of hazardous situations of the current analysis: header bands
+// frozen over the situations, type codes, merged blocks, notes, counters and
+// the map's own commands. The page writes the map only when it holds the map
+// it loaded for the current analysis; otherwise a save writes nothing.
+class ZylCartoSpreadsheet : public ZylSpreadSheet
 {
     Q_OBJECT
-
 public:
     explicit ZylCartoSpreadsheet(QWidget *parent = nullptr);
+    ~ZylCartoSpreadsheet() override;
+
+    ZylCartoMainTable *cartoTable() const { return m_grid; }
+    void createEmptyTable(int rows, int columns) override;
+
+    // The analysis whose map the page holds, -1 when it holds none.
+    int heldAnalyse() const { return m_heldAnalyse; }
+    // Writes the whole map; false when nothing (or not all) was written.
+    bool writeMap();
+    // First-level header names, each once, in map order.
+    QStringList dangerNames() const;
+    QStringList systemNames() const;
 
 public slots:
-    void populateFromBdd();
+    // Loads the map of the current analysis; false when there is none to load.
+    bool populateFromBdd();
+    void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
+    void recalculateAssociationSlot();
+    void saveToBdd() override;
+    void linkSLot(int row, int column);
+    void recalculateLinkSlot();
+    bool saveIndexes();
+
+protected slots:
+    void itemSelectionChangedSlot() override;
+    void insertRows() override;
+    void insertColumns() override;
+    void insertCommentaire() override;
+    void removeCommentaire() override;
+    void closeRequired() override;
+    void indexSlot();
+    void systemeSlot();
+    void dangerSlot();
+    void cibles_impactSlot();
+    void echelle_graviteSlot();
+    void ref_acceptabiliteSlot();
+    void echelle_vraisemblanceSlot();
+    void criticiteSlot();
+    void financementSlot();
+    void tab_scenariosSlot();
+    void exportationSlot(QString type) override;
+    void showScenarioChooserSlot();
+    void showScenarioSupressorSlot();
+    void seeScenarioSlot();
+    void dragDropSlot(const QMimeData &data, int row, int column) override;
+    void denombrementLevel1OpenSlot();
+    void denombrementLevel2OpenSlot();
+    void cut() override;
+    void deleteEntireRows() override;
+    void deleteEntireColumns() override;
+    void hierarchicalEditorSlot();
+
+protected:
+    void createActions() override;
+    void createMenus() override;
+    void createToolBar() override;
+
+    // Windows the page opens, so that tests can take them instead.
+    virtual void runModal(QDialog *dialog);
+    virtual void showWindow(QWidget *window);
+    // Prints or exports the hidden view of the whole map.
+    virtual void previewExport(QTableView &view, QString &type);
+    // Reaches the main window, which holds the page on its stack.
+    virtual bool callMainWindow(const char *member);
+
+    QAction *chooserAction = nullptr;
+    QAction *suppressorAction = nullptr;
+    QAction *showerAction = nullptr;
+    QAction *newScenarioAction = nullptr;
+    QAction *indexAction = nullptr;
+    QAction *systemeBaseAction = nullptr;
+    QAction *dangerBaseAction = nullptr;
+    QAction *acceptabiliteAction = nullptr;
+    QAction *scenarioTableAction = nullptr;
+    QAction *denombrement1Action = nullptr;
+    QAction *denombrement2Action = nullptr;
+
+private:
+    void recount();
+    void connectGrid();
+    bool holdsCurrentMap() const;
+    bool writeIndexes();
+    QStringList headerNames(bool dangers) const;
+    void fillFromRecord(int row, int column, const ZylCartoCell &record);
+    void openTreePage(QWidget *page);
+
+    ZylCartoMainTable *m_grid = nullptr;
+    int m_heldAnalyse = -1;
 };

@@ -1,0 +1,25 @@
+#include "ZylCartoBottomRightDelegate.h"
+
+#include "ZylCartoCellPainter.h"
+#include "ZylPaintCellBorders.h"
+#include "ZylPaintCommentMarker.h"
+#include "ZylPaintScenarioCountMarker.h"
+
+#include <QTableWidget>
+
+ZylCartoBottomRightDelegate::ZylCartoBottomRightDelegate(QTableWidget *grid, QObject *parent)
+    : ZylComboboxDelegate(parent)
+    , m_grid(grid)
+{
+}
+
+ZylCartoBottomRightDelegate::~ZylCartoBottomRightDelegate() = default;
+
+void ZylCartoBottomRightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    ZylCartoCellPainter::paintSituation(painter, option, index, true);
+    ZylPaintCommentMarker(painter, option, index);
+    zylPaintScenarioCountMarker(painter, option, index);
+    ZylPaintCellBorders(painter, option, index, m_grid);
+}

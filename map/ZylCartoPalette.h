@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+// Colours and text frame shared by the map's painters.
+namespace ZylCartoPalette {
+
+// Fill of a hazardous-situation cell of type 1, 2 or 10; white for anything else.
+QColor typeColor(int type);
+// Fill of the counter cell of column 0, 1 or 2 (the colours of types 1, 2 and 10).
+QColor counterColor(int column);
+// Fill of the counter cells on an export when the cell has a fill colour.
+QColor exportCounterColor(int column);
+QColor selectionTint();
+QColor selectedBandColor();
+QColor countMarkerColor();
+// Text is drawn inside the cell with a small margin on the left and bottom.
+QRect textRect(const QRect &cell);
+// Alignment role of an index with the text wrapped inside the cell.
+int drawFlags(int alignment);
+
+} // namespace ZylCartoPalette

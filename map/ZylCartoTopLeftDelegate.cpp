@@ -1,0 +1,23 @@
+#include "ZylCartoTopLeftDelegate.h"
+
+#include "ZylCartoCellPainter.h"
+#include "ZylPaintCellBorders.h"
+#include "ZylPaintCommentMarker.h"
+
+#include <QTableWidget>
+
+ZylCartoTopLeftDelegate::ZylCartoTopLeftDelegate(QTableWidget *grid, QObject *parent)
+    : ZylTextEditorDelegate(parent)
+    , m_grid(grid)
+{
+}
+
+ZylCartoTopLeftDelegate::~ZylCartoTopLeftDelegate() = default;
+
+void ZylCartoTopLeftDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    ZylCartoCellPainter::paintDangerBand(painter, option, index, false);
+    ZylPaintCommentMarker(painter, option, index);
+    ZylPaintCellBorders(painter, option, index, m_grid);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ZylTextEditorDelegate.h"
+
+class QTableWidget;
+
+// Corner and row band: counters in the colours of the three types, generic
+// dangers in bold.
+class ZylCartoTopLeftDelegate : public ZylTextEditorDelegate
+{
+    Q_OBJECT
+public:
+    ZylCartoTopLeftDelegate(QTableWidget *grid, QObject *parent = nullptr);
+    ~ZylCartoTopLeftDelegate() override;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QTableWidget *m_grid;
+};

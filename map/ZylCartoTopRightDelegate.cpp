@@ -1,0 +1,23 @@
+#include "ZylCartoTopRightDelegate.h"
+
+#include "ZylCartoCellPainter.h"
+#include "ZylPaintCellBorders.h"
+#include "ZylPaintCommentMarker.h"
+
+#include <QTableWidget>
+
+ZylCartoTopRightDelegate::ZylCartoTopRightDelegate(QTableWidget *grid, QObject *parent)
+    : ZylTextEditorDelegate(parent)
+    , m_grid(grid)
+{
+}
+
+ZylCartoTopRightDelegate::~ZylCartoTopRightDelegate() = default;
+
+void ZylCartoTopRightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    ZylCartoCellPainter::paintSystemBand(painter, option, index, true);
+    ZylPaintCommentMarker(painter, option, index);
+    ZylPaintCellBorders(painter, option, index, m_grid);
+}

@@ -1,0 +1,6 @@
+#include "ZylLinkScenarioWidget.h"
+
+ZylLinkScenarioWidget::ZylLinkScenarioWidget(int column, int row, QWidget *mapPage)
+    : ZylCartoNotAvailableDialog(column, row, mapPage)
+{
+}

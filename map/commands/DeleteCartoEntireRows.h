@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMimeData>
+#include <QUndoCommand>
+
+class ZylBaseTableWidget;
+
+// Removal of whole rows of the map; undo puts them back with every cell.
+class DeleteCartoEntireRows : public QUndoCommand
+{
+public:
+    DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    ZylBaseTableWidget *m_grid;
+    int m_index;
+    int m_count;
+    QMimeData m_saved;
+};

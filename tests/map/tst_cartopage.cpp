@@ -1,0 +1,775 @@
+#include "GridState.h"
+#include "StoreFixture.h"
+
+#include "ZylBddCartoManager.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylCartoBottomLeftTable.h"
+#include "ZylCartoCommentsBottomRight.h"
+#include "ZylCartoCommentsText.h"
+#include "ZylCartoMainTable.h"
+#include "ZylCartoSpreadsheet.h"
+#include "ZylCartoTopLeftTable.h"
+#include "ZylCartoTopRightTable.h"
+#include "ZylNativePrinter.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QQuickView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+// The page with its windows taken instead of shown.
+class TestPage : public ZylCartoSpreadsheet
+{
+public:
+    using ZylCartoSpreadsheet::ZylCartoSpreadsheet;
+    using ZylCartoSpreadsheet::chooserAction;
+    using ZylCartoSpreadsheet::cut;
+    using ZylCartoSpreadsheet::deleteEntireColumns;
+    using ZylCartoSpreadsheet::deleteEntireRows;
+    using ZylCartoSpreadsheet::dragDropSlot;
+    using ZylCartoSpreadsheet::exportationSlot;
+    using ZylCartoSpreadsheet::insertColumns;
+    using ZylCartoSpreadsheet::insertCommentaire;
+    using ZylCartoSpreadsheet::insertRows;
+    using ZylCartoSpreadsheet::menuBar;
+    using ZylCartoSpreadsheet::menuToolBar;
+    using ZylCartoSpreadsheet::removeCommentaire;
+    using ZylCartoSpreadsheet::backAction;
+    using ZylCartoSpreadsheet::fusion;
+    using ZylCartoSpreadsheet::closeRequired;
+
+    QStringList shown;
+    QStringList modal;
+    QString pdfPath;
+
+protected:
+    void runModal(QDialog *dialog) override
+    {
+        modal << QString::fromLatin1(dialog->metaObject()->className());
+        delete dialog;
+    }
+    void showWindow(QWidget *window) override
+    {
+        shown << QString::fromLatin1(window->metaObject()->className());
+        delete window;
+    }
+    void showSubQmlWindow(QString path) override { shown << path; }
+    void previewExport(QTableView &view, QString &type) override
+    {
+        shown << type;
+        ZylNativePrinter printer(&view, nullptr, false, true, true);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(pdfPath);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        printer.printInSinglePageSlot(&pdf);
+    }
+};
+
+QString pdfInfo(const QString &path, const QString &key)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    if (!process.waitForFinished(10000))
+        return QString();
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(key + ":"))
+            return line.mid(key.size() + 1).trimmed();
+    return QString();
+}
+
+QString text(ZylBaseTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *cell = grid->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void select(ZylBaseTableWidget *grid, const QRect &block)
+{
+    selectBlock(*grid, block);
+}
+
+QStringList notes(ZylBaseTableWidget *grid, int row, int column)
+{
+    QStringList texts;
+    for (int role = ZylExtendedItem::Note1Role; role <= ZylExtendedItem::Note4Role; ++role)
+        texts << grid->itemOrCreate(row, column)->data(role).toString();
+    return texts;
+}
+
+void setNotes(ZylBaseTableWidget *grid, int row, int column, const QStringList &texts)
+{
+    for (int i = 0; i < 4; ++i)
+        grid->itemOrCreate(row, column)->setData(ZylExtendedItem::Note1Role + i,
+                                                 texts.value(i).isNull() ? QStringLiteral("") : texts.at(i));
+}
+
+void edit(ZylCartoSpreadsheet &page, int row, int column, const QString &value)
+{
+    QString oldText = text(page.cartoTable(), row, column);
+    QString newText = value;
+    page.cellDataChangedSlot(row, column, oldText, newText);
+}
+
+} // namespace
+
+class TestCartoPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
+
+    void init()
+    {
+        m_store.reset(new StoreFixture);
+        QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
+        m_analyse = m_store->createAnalyse();
+        QVERIFY(m_analyse >= 0);
+    }
+    void cleanup() { m_store.reset(); }
+
+    void pageOffersTheMapActions()
+    {
+        TestPage page;
+        QCOMPARE(page.backAction->text(), QStringLiteral("&Revenir à la page Cartographie des SD"));
+        QStringList menus;
+        for (QAction *menu : page.menuBar->actions()) {
+            if (menu->text() == QStringLiteral("Scénarios") || menu->text() == QStringLiteral("Dénombrement")) {
+                QStringList entries;
+                for (QAction *entry : menu->menu()->actions())
+                    entries << entry->text();
+                menus << menu->text() + QStringLiteral(": ") + entries.join(QStringLiteral(", "));
+            }
+        }
+        QCOMPARE(menus, QStringList({QStringLiteral("Scénarios: Associer un nouveau scénario, Associer un Scénario "
+                                                    "existant, Voir les Scénarios associés, Supprimer un Scénario associé"),
+                                     QStringLiteral("Dénombrement: Par Dangers Génériques et par Système, Par Dangers "
+                                                    "Spécifiques et par Sous-systèmes")}));
+
+        // After the menu bar: a 45-pixel spacer, then five actions each followed by a separator.
+        const QList<QAction *> bar = page.menuToolBar->actions();
+        int spacer = -1;
+        for (int i = 0; i < bar.size(); ++i) {
+            auto *label = qobject_cast<QLabel *>(page.menuToolBar->widgetForAction(bar.at(i)));
+            if (label && label->width() == 45 && i > 0)
+                spacer = i;
+        }
+        QVERIFY(spacer > 0);
+        QStringList tail;
+        for (int i = spacer + 1; i < bar.size(); ++i)
+            tail << (bar.at(i)->isSeparator() ? QStringLiteral("|") : bar.at(i)->text());
+        QCOMPARE(tail, QStringList({"Afficher les Index", "|", "Afficher la base système", "|",
+                                    "Afficher la base des Dangers", "|", "Afficher le Référentiel d'Acceptabilité",
+                                    "|", "Afficher le tableau des Scénarios", "|"}));
+    }
+
+    void loadShowsTheStoredMapOnGridAndPanes()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        QCOMPARE(grid->rowCount(), 15);
+        QCOMPARE(grid->columnCount(), 13);
+        QCOMPARE(text(grid, 0, 0), QStringLiteral("Titre"));
+        QCOMPARE(text(grid, 1, 2), QStringLiteral("p10 = 0"));
+        // Counters and danger titles are not editable; the other header cells are.
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(grid->item(r, c)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        QVERIFY(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+        QVERIFY(grid->item(5, 5)->flags() & Qt::ItemIsEditable);
+        // Spans reach the panes; no scenario is linked yet.
+        QCOMPARE(grid->columnSpan(0, 3), 4);
+        for (QTableView *pane : {static_cast<QTableView *>(grid->topLeftTable()),
+                                 static_cast<QTableView *>(grid->topRightTable()),
+                                 static_cast<QTableView *>(grid->bottomLeftTable())}) {
+            QCOMPARE(pane->model(), grid->model());
+            QCOMPARE(pane->selectionModel(), grid->selectionModel());
+            QCOMPARE(pane->columnSpan(0, 3), 4);
+            QCOMPARE(pane->rowSpan(3, 0), 4);
+        }
+        QCOMPARE(grid->item(5, 5)->data(ZylExtendedItem::PageIntRole).toInt(), -1);
+        QCOMPARE(page.getUndoStack()->count(), 0);
+        QCOMPARE(page.heldAnalyse(), m_analyse);
+    }
+
+    void saveAndLoadKeepTheMap()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->item(4, 4)->setText(QStringLiteral("10"));
+        QFont font(QStringLiteral("Arial"), 14);
+        font.setItalic(true);
+        grid->setCellFont(4, 5, font);
+        grid->setCellForeground(4, 5, QBrush(QColor("#123456")));
+        grid->setCellAlignment(5, 4, int(Qt::AlignLeft | Qt::AlignVCenter));
+        grid->setCellAlignment(5, 5, int(Qt::AlignRight | Qt::AlignVCenter));
+        grid->item(6, 6)->setData(ZylExtendedItem::BorderLeftRole, true);
+        grid->item(6, 6)->setData(ZylExtendedItem::BorderBottomRole, true);
+        grid->item(6, 7)->setData(ZylExtendedItem::BorderAllRole, true);
+        grid->item(6, 7)->setData(ZylExtendedItem::BorderWidthRole, 1.5f);
+        setNotes(grid, 7, 7, {"remarque", "sous-système", "item", "situation"});
+        grid->setSpan(9, 9, 2, 3);
+        grid->setColumnWidth(8, 57);
+        grid->setRowHeight(10, 44);
+        // Scenario counts are worked out at each load, not stored: none here;
+        // an empty cell comes back with an empty text.
+        for (int r = 0; r < 15; ++r) {
+            for (int c = 0; c < 13; ++c) {
+                if (r >= 3 && c >= 3)
+                    grid->item(r, c)->setData(ZylExtendedItem::PageIntRole, -1);
+                if (grid->item(r, c)->text().isEmpty())
+                    grid->item(r, c)->setText(QStringLiteral(""));
+                setNotes(grid, r, c, notes(grid, r, c));
+            }
+        }
+        const QString before = gridState(*grid);
+        QVERIFY(page.writeMap());
+
+        TestPage again;
+        QVERIFY(again.populateFromBdd());
+        const QString after = gridState(*again.cartoTable());
+        if (after != before) {
+            const QStringList a = after.split('\n'), b = before.split('\n');
+            for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+                if (a.at(i) != b.at(i))
+                    qWarning("%s\n%s", qPrintable(b.at(i)), qPrintable(a.at(i)));
+        }
+        QCOMPARE(after, before);
+        QCOMPARE(again.cartoTable()->cellFont(4, 5).pointSize(), 14);
+        QCOMPARE(again.cartoTable()->cellForeground(4, 5).color(), QColor("#123456"));
+        QCOMPARE(again.cartoTable()->item(6, 7)->data(ZylExtendedItem::BorderWidthRole).toFloat(), 1.5f);
+        QCOMPARE(text(again.cartoTable(), 1, 2), QStringLiteral("p10 = 1"));
+    }
+
+    void missingSizeRecordsGiveDefaultSizes()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        for (int c = 0; c < 13; ++c)
+            page.cartoTable()->setColumnWidth(c, 50);
+        for (int r = 0; r < 15; ++r)
+            page.cartoTable()->setRowHeight(r, 40);
+        QVERIFY(page.writeMap());
+        const QString where = StoreFixture::q("analyse_id") + " = ? AND " + StoreFixture::q("position") + " >= ?";
+        QVERIFY(ZylStoreTestDatabase::exec("DELETE FROM " + StoreFixture::q("zylbddcartohheader") + " WHERE " + where,
+                                           {m_analyse, 10}));
+        QVERIFY(ZylStoreTestDatabase::exec("DELETE FROM " + StoreFixture::q("zylbddcartovheader") + " WHERE " + where,
+                                           {m_analyse, 12}));
+        TestPage again;
+        QVERIFY(again.populateFromBdd());
+        QCOMPARE(again.cartoTable()->columnWidth(9), 50);
+        QCOMPARE(again.cartoTable()->columnWidth(10), 100);
+        QCOMPARE(again.cartoTable()->columnWidth(12), 100);
+        QCOMPARE(again.cartoTable()->rowHeight(11), 40);
+        QCOMPARE(again.cartoTable()->rowHeight(14), 30);
+    }
+
+    void pageWritesOnlyTheMapItLoadedForTheCurrentAnalysis()
+    {
+        const int defaultCells = StoreFixture::count(QStringLiteral("zylbddcartocell"), m_analyse);
+        TestPage unloaded;
+        QVERIFY(!unloaded.writeMap());
+        unloaded.closeRequired();
+        QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), m_analyse), defaultCells);
+
+        TestPage loaded;
+        QVERIFY(loaded.populateFromBdd());
+        loaded.cartoTable()->item(3, 3)->setText(QStringLiteral("1"));
+        const int other = m_store->createAnalyse(QStringLiteral("Autre")); // the user moves on
+        QVERIFY(!loaded.writeMap());
+        QVERIFY(!loaded.saveIndexes());
+        const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(other);
+        QCOMPARE(cells.at(3).at(3).value().toString(), QString());
+        QCOMPARE(ZylBddCartoManager::getCartoCells(m_analyse).at(3).at(3).value().toString(), QString());
+        m_store->setCurrent(m_analyse);
+        QVERIFY(loaded.writeMap());
+        QCOMPARE(ZylBddCartoManager::getCartoCells(m_analyse).at(3).at(3).value().toString(), QStringLiteral("1"));
+    }
+
+    void indexListsCountEachHeaderNameOnce()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.createEmptyTable(9, 10);
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->item(0, 3)->setText(QStringLiteral("Pompage"));
+        grid->setSpan(0, 3, 1, 3); // one block over three columns
+        grid->item(0, 6)->setText(QStringLiteral("Pompage"));
+        grid->item(0, 8)->setText(QStringLiteral("pompage"));
+        grid->item(0, 9)->setText(QStringLiteral("Stockage"));
+        grid->item(3, 0)->setText(QStringLiteral("Incendie"));
+        grid->setSpan(3, 0, 3, 1);
+        grid->item(7, 0)->setText(QStringLiteral("Incendie"));
+        grid->item(8, 0)->setText(QStringLiteral("Explosion"));
+        QCOMPARE(page.systemNames(), QStringList({"Pompage", "pompage", "Stockage"}));
+        QCOMPARE(page.dangerNames(), QStringList({"Incendie", "Explosion"}));
+
+        QVERIFY(page.saveIndexes());
+        QStringList stored;
+        for (const ZylGridRow &row : ZylBddIndexSystemeManager::getIndexSysteme())
+            stored << row.value(1).value().toString();
+        QCOMPARE(stored, page.systemNames());
+        stored.clear();
+        for (const ZylGridRow &row : ZylBddIndexDangerManager::getIndexDanger())
+            stored << row.value(1).value().toString();
+        QCOMPARE(stored, page.dangerNames());
+    }
+
+    void editingAFirstLevelHeaderOpensTheIndex_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("system header (0, 5)") << 0 << 5 << true;
+        QTest::newRow("danger header (7, 0)") << 7 << 0 << true;
+        QTest::newRow("system block (0, 7)") << 0 << 7 << true;
+        QTest::newRow("second level (1, 5)") << 1 << 5 << false;
+        QTest::newRow("specific danger (5, 1)") << 5 << 1 << false;
+        QTest::newRow("situation (5, 5)") << 5 << 5 << false;
+    }
+
+    void editingAFirstLevelHeaderOpensTheIndex()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, opened);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        edit(page, row, column, QStringLiteral("Nouveau"));
+        QCOMPARE(page.getUndoStack()->count(), 1);
+        QCOMPARE(text(page.cartoTable(), row, column), QStringLiteral("Nouveau"));
+        QCOMPARE(page.shown.contains(QStringLiteral("QWindowContainer")), opened);
+        // A new name reaches the index lists when it heads its block.
+        QStringList names;
+        for (const ZylGridRow &index : ZylBddIndexSystemeManager::getIndexSysteme())
+            names << index.value(1).value().toString();
+        for (const ZylGridRow &index : ZylBddIndexDangerManager::getIndexDanger())
+            names << index.value(1).value().toString();
+        const bool heads = page.cartoTable()->cellBlock(row, column).topLeft() == QPoint(column, row);
+        QCOMPARE(names.contains(QStringLiteral("Nouveau")), opened && heads);
+    }
+
+    void countersCountExactTypeTexts_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("counters");
+        QTest::newRow("1") << "1" << QStringList({"p1 = 1", "p2 = 0", "p10 = 0"});
+        QTest::newRow("2") << "2" << QStringList({"p1 = 0", "p2 = 1", "p10 = 0"});
+        QTest::newRow("10") << "10" << QStringList({"p1 = 0", "p2 = 0", "p10 = 1"});
+        QTest::newRow("leading space") << " 1" << QStringList({"p1 = 0", "p2 = 0", "p10 = 0"});
+        QTest::newRow("01") << "01" << QStringList({"p1 = 0", "p2 = 0", "p10 = 0"});
+    }
+
+    void countersCountExactTypeTexts()
+    {
+        QFETCH(QString, value);
+        QFETCH(QStringList, counters);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        for (const QPoint &cell : {QPoint(3, 3), QPoint(7, 3), QPoint(3, 8)}) {
+            edit(page, cell.y(), cell.x(), value);
+            page.getUndoStack()->undo();
+        }
+        edit(page, 8, 3, value);
+        QCOMPARE(QStringList({text(grid, 1, 0), text(grid, 1, 1), text(grid, 1, 2)}), counters);
+        page.getUndoStack()->undo();
+        QCOMPARE(QStringList({text(grid, 1, 0), text(grid, 1, 1), text(grid, 1, 2)}),
+                 QStringList({"p1 = 0", "p2 = 0", "p10 = 0"}));
+        // Header cells are not counted.
+        edit(page, 1, 5, QStringLiteral("1"));
+        edit(page, 5, 2, QStringLiteral("1"));
+        QCOMPARE(text(grid, 1, 0), QStringLiteral("p1 = 0"));
+    }
+
+    void countersFollowABlockPasteAndItsUndo()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        QMimeData data;
+        data.setText(QStringLiteral("1\t2\t10\n1\t1\t1\n"));
+        QVERIFY(grid->pasteMimeData(&data, 4, 4));
+        QCOMPARE(text(grid, 1, 0), QStringLiteral("p1 = 4"));
+        QCOMPARE(text(grid, 1, 1), QStringLiteral("p2 = 1"));
+        QCOMPARE(text(grid, 1, 2), QStringLiteral("p10 = 1"));
+        select(grid, QRect(4, 4, 3, 2));
+        page.cut();
+        QCOMPARE(text(grid, 1, 0), QStringLiteral("p1 = 0"));
+        page.getUndoStack()->undo();
+        QCOMPARE(text(grid, 1, 0), QStringLiteral("p1 = 4"));
+    }
+
+    void rowAndColumnInsertions()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->item(6, 4)->setText(QStringLiteral("moved"));
+        select(grid, QRect(4, 5, 1, 1));
+        page.insertRows();
+        QCOMPARE(grid->rowCount(), 16);
+        QCOMPARE(text(grid, 6, 4), QString());
+        QVERIFY(grid->item(6, 4));
+        QCOMPARE(text(grid, 7, 4), QStringLiteral("moved"));
+        page.getUndoStack()->undo();
+        QCOMPARE(grid->rowCount(), 15);
+        QCOMPARE(text(grid, 6, 4), QStringLiteral("moved"));
+        page.getUndoStack()->redo();
+        QCOMPARE(grid->rowCount(), 16);
+
+        select(grid, QRect(5, 4, 1, 1));
+        page.insertColumns();
+        QCOMPARE(grid->columnCount(), 14);
+        page.getUndoStack()->undo();
+        QCOMPARE(grid->columnCount(), 13);
+
+        // The header bands take no insertion.
+        const int commands = page.getUndoStack()->count();
+        for (const QRect &block : {QRect(4, 2, 1, 1), QRect(4, 0, 1, 5), QRect(0, 1, 13, 1)}) {
+            select(grid, block);
+            page.insertRows();
+        }
+        for (const QRect &block : {QRect(2, 6, 1, 1), QRect(0, 6, 5, 1)}) {
+            select(grid, block);
+            page.insertColumns();
+        }
+        QCOMPARE(grid->rowCount(), 16);
+        QCOMPARE(page.getUndoStack()->count(), commands);
+        QCOMPARE(grid->columnCount(), 13);
+        grid->clearSelection();
+        page.insertRows();
+        QCOMPARE(page.getUndoStack()->count(), commands);
+    }
+
+    void deletionsComeBackWhole_data()
+    {
+        QTest::addColumn<QRect>("selection");
+        QTest::addColumn<bool>("rows");
+        QTest::newRow("last row") << QRect(2, 11, 1, 1) << true;
+        QTest::newRow("two rows") << QRect(3, 4, 2, 2) << true;
+        QTest::newRow("last column") << QRect(9, 4, 1, 1) << false;
+        QTest::newRow("two columns") << QRect(3, 5, 2, 1) << false;
+    }
+
+    void deletionsComeBackWhole()
+    {
+        QFETCH(QRect, selection);
+        QFETCH(bool, rows);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.createEmptyTable(12, 10);
+        ZylCartoMainTable *grid = page.cartoTable();
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 10; ++c)
+                if (r != 1 || c > 2)
+                    grid->item(r, c)->setText(QStringLiteral("%1,%2").arg(r).arg(c));
+        const QString before = gridState(*grid);
+        select(grid, selection);
+        if (rows)
+            page.deleteEntireRows();
+        else
+            page.deleteEntireColumns();
+        QCOMPARE(rows ? grid->rowCount() : grid->columnCount(), (rows ? 12 - selection.height() : 10 - selection.width()));
+        page.getUndoStack()->undo();
+        QCOMPARE(gridState(*grid), before);
+        page.getUndoStack()->redo();
+        QCOMPARE(rows ? grid->rowCount() : grid->columnCount(), (rows ? 12 - selection.height() : 10 - selection.width()));
+    }
+
+    void commentInsertionAndRemovalUndo()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        const QStringList original({"r", "s", "i", "d"});
+        setNotes(grid, 5, 5, original);
+        select(grid, QRect(5, 5, 1, 1));
+
+        page.insertCommentaire();
+        ZylCartoCommentsBottomRight *editor = grid->commentsBottomRight();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->remarqueEdit()->toPlainText(), QStringLiteral("r"));
+        editor->sousSystemeEdit()->setText(QStringLiteral("changed"));
+        editor->validateButton()->click();
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(notes(grid, 5, 5), QStringList({"r", "changed", "i", "d"}));
+        page.getUndoStack()->undo();
+        QCOMPARE(notes(grid, 5, 5), original);
+
+        page.removeCommentaire();
+        QCOMPARE(notes(grid, 5, 5), QStringList({"", "", "", ""}));
+        page.getUndoStack()->undo();
+        QCOMPARE(notes(grid, 5, 5), original);
+
+        // A header cell opens the remark editor of the bands.
+        select(grid, QRect(4, 1, 1, 1));
+        page.insertCommentaire();
+        QVERIFY(grid->commentsText()->isVisible());
+        QVERIFY(!editor->isVisible());
+        grid->commentsText()->textEdit()->setPlainText(QStringLiteral("titre"));
+        grid->commentsText()->validateButton()->click();
+        QCOMPARE(grid->item(1, 4)->data(ZylExtendedItem::Note1Role).toString(), QStringLiteral("titre"));
+        QVERIFY(!grid->commentsText()->isVisible());
+    }
+
+    void noteEditorWritesOutsideTheUndoHistory()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        setNotes(grid, 6, 6, {"r", "s", "i", "d"});
+        select(grid, QRect(6, 6, 1, 1));
+        grid->showComment();
+        ZylCartoCommentsBottomRight *editor = grid->commentsBottomRight();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->sousSystemeEdit()->text(), QStringLiteral("s"));
+        QCOMPARE(editor->itemRisqueEdit()->text(), QStringLiteral("i"));
+        QCOMPARE(editor->situationRisqueEdit()->text(), QStringLiteral("d"));
+        editor->remarqueEdit()->setPlainText(QStringLiteral("nothing"));
+        editor->cancelButton()->click();
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(notes(grid, 6, 6), QStringList({"r", "s", "i", "d"}));
+
+        grid->showComment();
+        editor->remarqueEdit()->clear();
+        editor->sousSystemeEdit()->clear();
+        editor->itemRisqueEdit()->clear();
+        editor->situationRisqueEdit()->clear();
+        editor->validateButton()->click();
+        QCOMPARE(notes(grid, 6, 6), QStringList({"", "", "", ""}));
+        QCOMPARE(page.getUndoStack()->count(), 0);
+        // Without notes there is nothing to see.
+        grid->showComment();
+        QVERIFY(!editor->isVisible());
+    }
+
+    void noteEditorOpensBesideTheCell()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.resize(900, 720);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        ZylCartoMainTable *grid = page.cartoTable();
+        ZylCartoCommentsBottomRight *editor = grid->commentsBottomRight();
+        auto openAt = [&](int row, int column) {
+            setNotes(grid, row, column, {"note", "", "", ""});
+            select(grid, QRect(column, row, 1, 1));
+            grid->showComment();
+            const QRect cell = grid->visualRect(grid->model()->index(row, column));
+            return qMakePair(editor->geometry(), QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size()));
+        };
+        // In the open: right of the cell, at its own size.
+        const auto middle = openAt(4, 4);
+        QVERIFY(middle.first.left() > middle.second.right());
+        // Near the right edge: left of the cell.
+        const auto right = openAt(4, 8);
+        QCOMPARE(right.first.size(), QSize(250, 180));
+        QVERIFY(right.first.right() < right.second.left());
+        // Near the bottom: 180 pixels higher than in the open.
+        const auto bottom = openAt(14, 4);
+        QCOMPARE(bottom.first.top(), middle.first.top() + (bottom.second.top() - middle.second.top()) - 180);
+    }
+
+    void mergingKeepsAFullCellItem()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->item(5, 5)->setText(QStringLiteral("2"));
+        setNotes(grid, 5, 5, {"r", "s", "i", "d"});
+        grid->item(5, 5)->setData(ZylExtendedItem::BorderAllRole, true);
+        select(grid, QRect(5, 5, 2, 2));
+        page.fusion();
+        QCOMPARE(grid->rowSpan(5, 5), 2);
+        QCOMPARE(grid->topRightTable()->columnSpan(5, 5), 2);
+        QVERIFY(dynamic_cast<ZylExtendedItem *>(grid->item(5, 5)));
+        QCOMPARE(text(grid, 5, 5), QStringLiteral("2"));
+        QCOMPARE(notes(grid, 5, 5), QStringList({"r", "s", "i", "d"}));
+        QVERIFY(grid->item(5, 5)->data(ZylExtendedItem::BorderAllRole).toBool());
+    }
+
+    void cellDragMovesTheBlock()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->item(4, 4)->setText(QStringLiteral("1"));
+        grid->item(4, 5)->setText(QStringLiteral("2"));
+        select(grid, QRect(4, 4, 2, 1));
+        std::unique_ptr<QMimeData> data(grid->model()->mimeData(
+            {grid->model()->index(4, 4), grid->model()->index(4, 5)}));
+        page.dragDropSlot(*data, 8, 6);
+        QCOMPARE(text(grid, 8, 6), QStringLiteral("1"));
+        QCOMPARE(text(grid, 8, 7), QStringLiteral("2"));
+        QCOMPARE(text(grid, 4, 4), QString());
+        page.getUndoStack()->undo();
+        QCOMPARE(text(grid, 4, 4), QStringLiteral("1"));
+        QCOMPARE(text(grid, 8, 6), QString());
+        page.getUndoStack()->redo();
+        QCOMPARE(text(grid, 8, 7), QStringLiteral("2"));
+        // Tree items are for the bands, once those drops exist.
+        QMimeData tree;
+        tree.setData(QStringLiteral("bdd-danger"), QByteArray());
+        const int commands = page.getUndoStack()->count();
+        page.dragDropSlot(tree, 5, 0);
+        QCOMPARE(page.getUndoStack()->count(), commands);
+    }
+
+    void dragsAreAcceptedByFormat_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("grid, cells") << "grid" << "cell" << true;
+        QTest::newRow("grid, danger tree") << "grid" << "bdd-danger" << false;
+        QTest::newRow("grid, system tree") << "grid" << "bdd-systeme" << false;
+        QTest::newRow("row band, danger tree") << "rows" << "bdd-danger" << true;
+        QTest::newRow("row band, system tree") << "rows" << "bdd-systeme" << false;
+        QTest::newRow("row band, cells") << "rows" << "cell" << true;
+        QTest::newRow("column band, system tree") << "columns" << "bdd-systeme" << true;
+        QTest::newRow("column band, danger tree") << "columns" << "bdd-danger" << false;
+        QTest::newRow("column band, text") << "columns" << "text/plain" << false;
+    }
+
+    // A drag from another program has no source object: formats alone decide.
+    void dragsAreAcceptedByFormat()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, format);
+        QFETCH(bool, accepted);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        QAbstractItemView *target = view == "grid" ? static_cast<QAbstractItemView *>(grid)
+                                    : view == "rows" ? static_cast<QAbstractItemView *>(grid->bottomLeftTable())
+                                                     : static_cast<QAbstractItemView *>(grid->topRightTable());
+        QMimeData data;
+        data.setData(format, QByteArray("x"));
+        QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &event);
+        QCOMPARE(event.isAccepted(), accepted);
+    }
+
+    void cursorComesOutFromUnderTheBand()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.resize(700, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        const int scrolled = grid->horizontalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        grid->setCurrentCell(6, 6);
+        grid->setFocus();
+        const int cornerWidth = grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2);
+        for (int column = 6; column > 3; --column) {
+            QTest::keyClick(grid, Qt::Key_Left);
+            QCOMPARE(grid->currentColumn(), column - 1);
+            const QRect cell = grid->visualRect(grid->model()->index(6, column - 1));
+            QVERIFY2(cell.left() >= cornerWidth, qPrintable(QString::number(cell.left())));
+        }
+        QCOMPARE(grid->topRightTable()->horizontalScrollBar()->value(), grid->horizontalScrollBar()->value());
+    }
+
+    void contextMenusOfferTheMapEntries()
+    {
+        TestPage page;
+        auto titles = [](QMenu *menu) {
+            QStringList texts;
+            for (QAction *action : menu->actions())
+                texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            return texts;
+        };
+        ZylCartoMainTable *grid = page.cartoTable();
+        QCOMPARE(titles(grid->contextMenu()), QStringList({"Copier", "Coller", "Ajouter", "Supprimer", "|",
+                                                          "Voir commentaire", "Scénarios", "|", "Fusionner",
+                                                          "Dé-fusionner", "|"}));
+        QCOMPARE(titles(grid->bottomLeftTable()->contextMenu()),
+                 QStringList({"Copier", "Coller", "Ajouter", "Supprimer", "|", "Fusionner", "Dé-fusionner", "|",
+                              "Voir commentaire"}));
+        // The column band's comment removal reaches the page like the row band's.
+        QVERIFY(page.populateFromBdd());
+        setNotes(grid, 1, 4, {"a", "b", "c", "d"});
+        select(grid, QRect(4, 1, 1, 1));
+        QMenu *remove = grid->topRightTable()->contextMenu()->actions().at(3)->menu();
+        QCOMPARE(titles(remove), QStringList({"Colonne", "Commentaire"}));
+        remove->actions().at(1)->trigger();
+        QCOMPARE(notes(grid, 1, 4), QStringList({"", "", "", ""}));
+    }
+
+    void laterWindowsAreNotYetAvailable()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.chooserAction->trigger();
+        QVERIFY(QMetaObject::invokeMethod(&page, "seeScenarioSlot"));
+        QVERIFY(QMetaObject::invokeMethod(&page, "showScenarioSupressorSlot"));
+        QVERIFY(QMetaObject::invokeMethod(&page, "hierarchicalEditorSlot"));
+        QVERIFY(QMetaObject::invokeMethod(&page, "denombrementLevel1OpenSlot"));
+        QVERIFY(QMetaObject::invokeMethod(&page, "systemeSlot"));
+        QCOMPARE(page.modal, QStringList({"ZylLinkScenarioWidget", "ZylAssociatedScenarioWidget"}));
+        QCOMPARE(page.shown, QStringList({"ZylSupressAssociatedScenarioWidget", "QQuickWidget",
+                                          "qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel1.qml",
+                                          "ZylBddSystemeTreeSheet"}));
+    }
+
+    void exportPrintsTheWholeMap()
+    {
+        QTemporaryDir dir;
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.cartoTable()->item(5, 5)->setText(QStringLiteral("1"));
+        page.cartoTable()->item(5, 5)->setData(ZylExtendedItem::PageIntRole, 3);
+        page.pdfPath = dir.filePath(QStringLiteral("map.pdf"));
+        page.exportationSlot(QStringLiteral("pdf_singlepage"));
+        QCOMPARE(page.shown, QStringList({"pdf_singlepage"}));
+        QCOMPARE(pdfInfo(page.pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {"-png", "-r", "72", page.pdfPath, dir.filePath(QStringLiteral("map"))});
+        const QImage picture(dir.filePath(QStringLiteral("map-1.png")));
+        QVERIFY(!picture.isNull());
+        int magenta = 0;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor color = picture.pixelColor(x, y);
+                magenta += color.red() > 200 && color.green() < 60 && color.blue() > 200;
+                dark += qGray(color.rgb()) < 100;
+            }
+        }
+        QVERIFY(magenta > 20); // the type-1 situation and the p1 counter
+        QVERIFY(dark > 100);   // texts
+    }
+
+private:
+    std::unique_ptr<StoreFixture> m_store;
+    int m_analyse = -1;
+};
+
+QTEST_MAIN(TestCartoPage)
+#include "tst_cartopage.moc"

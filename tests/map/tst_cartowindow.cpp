@@ -1,0 +1,105 @@
+#include "StoreFixture.h"
+
+#include "ZylBddCartoManager.h"
+#include "ZylCartoMainTable.h"
+#include "ZylCartoSpreadsheet.h"
+#include "ZylMainWindow.h"
+
+#include <QQuickWidget>
+#include <QtTest>
+
+namespace {
+
+QString storedText(int idAnalyse, int row, int column)
+{
+    const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(idAnalyse);
+    if (row >= cells.size() || column >= cells.at(row).size())
+        return QStringLiteral("<missing>");
+    return cells.at(row).at(column).value().toString();
+}
+
+// Closes the window the way the user does, lets the saving run to its end,
+// then destroys the window (its pages save once more).
+void closeAndDestroy(ZylMainWindow *window)
+{
+    window->show();
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+    QCOMPARE(QCoreApplication::exec(), 0);
+    delete window;
+}
+
+} // namespace
+
+class TestCartoWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+        QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
+        QSettings().setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
+    }
+
+    void pageHandedOverUnloadedIsLoadedAtItsShow()
+    {
+        StoreFixture store;
+        QVERIFY(store.isOpen());
+        QVERIFY(store.createAnalyse() >= 0);
+        ZylMainWindow window;
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        QVERIFY(page);
+        QCOMPARE(window.cartoSpreadsheet(), page);
+        QCOMPARE(page->parentWidget(), window.centralWidget());
+        QCOMPARE(window.pageCount(), 2);
+        QCOMPARE(window.currentPage(), window.qmlWidget());
+        QCOMPARE(page->cartoTable()->rowCount(), 0);
+
+        window.createGetShowCarto();
+        QCOMPARE(window.currentPage(), page);
+        QCOMPARE(window.pageCount(), 2);
+        QCOMPARE(page->cartoTable()->rowCount(), 15);
+    }
+
+    void closingWithAnUnloadedPageKeepsTheMap()
+    {
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        auto *window = new ZylMainWindow;
+        window->cartoSpreadsheet();
+        closeAndDestroy(window);
+        QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), analyse), 15 * 13);
+        QCOMPARE(storedText(analyse, 0, 0), QStringLiteral("Titre"));
+    }
+
+    void closingAfterLeavingTheAnalysisKeepsBothMaps()
+    {
+        StoreFixture store;
+        const int first = store.createAnalyse(QStringLiteral("Première"));
+        auto *window = new ZylMainWindow;
+        window->createGetShowCarto();
+        window->cartoSpreadsheet()->cartoTable()->item(4, 4)->setText(QStringLiteral("1"));
+        window->showMainApp();
+        const int second = store.createAnalyse(QStringLiteral("Seconde")); // the user opens another analysis
+        closeAndDestroy(window);
+        QCOMPARE(storedText(second, 4, 4), QString());
+        QCOMPARE(storedText(first, 4, 4), QString());
+        QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), second), 15 * 13);
+    }
+
+    void closingSavesTheMapOfTheCurrentAnalysis()
+    {
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        auto *window = new ZylMainWindow;
+        window->createGetShowCarto();
+        window->cartoSpreadsheet()->cartoTable()->item(4, 4)->setText(QStringLiteral("10"));
+        closeAndDestroy(window);
+        QCOMPARE(storedText(analyse, 4, 4), QStringLiteral("10"));
+    }
+};
+
+QTEST_MAIN(TestCartoWindow)
+#include "tst_cartowindow.moc"
