@@ -5,6 +5,7 @@
 #include "ZylCartoPaneSetup.h"
 
 #include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 
 ZylCartoBottomLeftTable::ZylCartoBottomLeftTable(QWidget *parent)
@@ -50,4 +51,10 @@ void ZylCartoBottomLeftTable::dragEnterEvent(QDragEnterEvent *event)
         event->acceptProposedAction();
     else
         event->ignore();
+}
+
+void ZylCartoBottomLeftTable::dropEvent(QDropEvent *event)
+{
+    ZylFrozenTable::dropEvent(event);
+    ZylCartoPaneSetup::keepDraggedCells(event);
 }

@@ -25,6 +25,7 @@ public slots:
     void customMenuRequested(QPoint pos) override;
 
 protected:
+    void dropEvent(QDropEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
 
 private:

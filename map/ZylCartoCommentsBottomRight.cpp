@@ -83,6 +83,8 @@ void ZylCartoCommentsBottomRight::validateSlot()
         cell->setData(ZylExtendedItem::Note3Role, m_itemRisque->text());
         cell->setData(ZylExtendedItem::Note1Role, m_remarque->toPlainText());
         cell->setData(ZylExtendedItem::Note4Role, m_situationRisque->text());
+        // Note roles are not announced by the item: the marker is repainted here.
+        m_grid->viewport()->update();
     }
     hide();
 }

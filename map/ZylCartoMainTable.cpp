@@ -318,6 +318,14 @@ void ZylCartoMainTable::showComment()
                                 QPoint(pane->columnViewportPosition(c), pane->rowViewportPosition(r)), size);
 }
 
+void ZylCartoMainTable::repaintAllViews()
+{
+    viewport()->update();
+    m_topLeft->viewport()->update();
+    m_topRight->viewport()->update();
+    m_bottomLeft->viewport()->update();
+}
+
 void ZylCartoMainTable::hideComment()
 {
     m_commentsText->hide();
@@ -330,6 +338,8 @@ void ZylCartoMainTable::commentTextChanged(QString &text)
     if (QTableWidgetItem *cell = itemOrCreate(range.top(), range.left()))
         cell->setData(ZylExtendedItem::Note1Role, text);
     m_commentsText->hide();
+    // Note roles are not announced by the item: every view repaints its marker.
+    repaintAllViews();
 }
 
 // ---------------------------------------------------------------- counters

@@ -41,6 +41,8 @@ public:
     ZylCartoCommentsBottomRight *commentsBottomRight() const { return m_commentsBottomRight; }
     QMenu *contextMenu() const { return m_menu; }
 
+    // Repaints the grid and its panes, after changes the items do not announce.
+    void repaintAllViews();
     // The size of the merged block of a cell, in pixels.
     QSize blockPixelSize(int row, int column) const;
 

@@ -2,6 +2,7 @@
 
 #include "ZylFrozenTable.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
 
 namespace ZylCartoPaneSetup {
@@ -13,6 +14,12 @@ void prepare(ZylFrozenTable *pane)
     pane->setAutoScroll(false);
     pane->setFrameShape(QFrame::NoFrame);
     pane->setWordWrap(true);
+}
+
+void keepDraggedCells(QDropEvent *event)
+{
+    if (event->dropAction() == Qt::MoveAction)
+        event->setDropAction(Qt::CopyAction);
 }
 
 QPoint origin(const QTableView *grid)

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+class QDropEvent;
 class QTableView;
 class ZylFrozenTable;
 
@@ -10,6 +11,9 @@ namespace ZylCartoPaneSetup {
 
 // Headers hidden, no frame, no automatic scrolling: the pane shows bare cells.
 void prepare(ZylFrozenTable *pane);
+// The page's command moves dropped cells: the view they were dragged from must
+// not clear them again, outside the undo history.
+void keepDraggedCells(QDropEvent *event);
 // The top-left corner of the grid's cells, where every pane starts.
 QPoint origin(const QTableView *grid);
 

@@ -14,6 +14,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddSystemeTreeSheet.h"
+#include "ZylCartoCellFormat.h"
 #include "ZylCartoDragDropCommand.h"
 #include "ZylCartoMainTable.h"
 #include "ZylContentScale.h"
@@ -24,6 +25,7 @@
 #include "ZylSupressAssociatedScenarioWidget.h"
 
 #include <QAction>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -81,14 +83,40 @@ QIcon icon(const char *name)
     return QIcon(QLatin1String(kImagePrefix) + QLatin1String(name));
 }
 
-ZylCartoCell recordFromItem(const QTableWidgetItem &cell, int row, int column)
+// The stored text forms of fonts and colours, each worked out once per save:
+// most cells of a map share a few of them.
+class FormatTexts
+{
+public:
+    QString fontText(const QFont &font)
+    {
+        auto found = m_fonts.constFind(font);
+        if (found == m_fonts.constEnd())
+            found = m_fonts.insert(font, font.toString());
+        return *found;
+    }
+    QString colorName(const QBrush &brush)
+    {
+        const QRgb rgb = brush.color().rgb();
+        auto found = m_colors.constFind(rgb);
+        if (found == m_colors.constEnd())
+            found = m_colors.insert(rgb, brush.color().name());
+        return *found;
+    }
+
+private:
+    QHash<QFont, QString> m_fonts;
+    QHash<QRgb, QString> m_colors;
+};
+
+ZylCartoCell recordFromItem(const QTableWidgetItem &cell, int row, int column, FormatTexts &formats)
 {
     ZylCartoCell record;
     record.setValue(cell.data(Qt::EditRole));
     record.setRow(row);
     record.setColumn(column);
-    record.setFont(qvariant_cast<QFont>(cell.data(Qt::FontRole)));
-    record.setForeground(qvariant_cast<QBrush>(cell.data(Qt::ForegroundRole)));
+    record.setFontText(formats.fontText(qvariant_cast<QFont>(cell.data(Qt::FontRole))));
+    record.setForegroundName(formats.colorName(qvariant_cast<QBrush>(cell.data(Qt::ForegroundRole))));
     record.setAlignment(codeFromAlignment(cell.data(Qt::TextAlignmentRole).toInt()));
     record.setBorderLeft(cell.data(ZylExtendedItem::BorderLeftRole).toBool());
     record.setBorderRight(cell.data(ZylExtendedItem::BorderRightRole).toBool());
@@ -208,13 +236,13 @@ bool ZylCartoSpreadsheet::holdsCurrentMap() const
     return m_heldAnalyse >= 0 && m_heldAnalyse == ZylCurrentSession::currentAnalyseId().toInt();
 }
 
-void ZylCartoSpreadsheet::fillFromRecord(int row, int column, const ZylCartoCell &record)
+void ZylCartoSpreadsheet::fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format)
 {
     // The item is complete before it joins the grid: one change, not one per role.
     auto *cell = new ZylExtendedItem;
     cell->setData(Qt::TextAlignmentRole, alignmentFromCode(record.alignment()));
-    cell->setData(Qt::FontRole, record.font());
-    cell->setData(Qt::ForegroundRole, record.foreground());
+    cell->setData(Qt::FontRole, format.font(record));
+    cell->setData(Qt::ForegroundRole, format.foreground(record));
     cell->setText(record.value().toString());
     cell->setData(ZylExtendedItem::BorderAllRole, record.borderAll());
     cell->setData(ZylExtendedItem::BorderBottomRole, record.borderBottom());
@@ -270,10 +298,11 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
+    ZylCartoCellFormat format;
     for (int i = 0; i < rows; ++i) {
         const QVector<ZylCartoCell> &line = cells.at(i);
         for (int j = 0; j < line.size() && j < columns; ++j)
-            fillFromRecord(i, j, line.at(j));
+            fillFromRecord(i, j, line.at(j), format);
     }
     model->blockSignals(blocked);
     emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
@@ -331,11 +360,12 @@ bool ZylCartoSpreadsheet::writeMap()
     const int columns = table->columnCount();
     ZylBddCartoManager::CartoGrid cells;
     cells.reserve(rows);
+    FormatTexts formats;
     for (int r = 0; r < rows; ++r) {
         QVector<ZylCartoCell> line;
         line.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            line.append(recordFromItem(*table->itemOrCreate(r, c), r, c));
+            line.append(recordFromItem(*table->itemOrCreate(r, c), r, c, formats));
         cells.append(line);
     }
     QVector<ZylCartoHeaderSize> widths;

@@ -6,6 +6,7 @@
 
 class QDialog;
 class ZylCartoCell;
+class ZylCartoCellFormat;
 class ZylCartoMainTable;
 
 // The map of hazardous situations of the current analysis: header bands
@@ -100,7 +101,7 @@ private:
     bool holdsCurrentMap() const;
     bool writeIndexes();
     QStringList headerNames(bool dangers) const;
-    void fillFromRecord(int row, int column, const ZylCartoCell &record);
+    void fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format);
     void openTreePage(QWidget *page);
 
     ZylCartoMainTable *m_grid = nullptr;

@@ -2,6 +2,8 @@
 
 #include "ZylCartoPaneSetup.h"
 
+#include <QDropEvent>
+
 ZylCartoTopLeftTable::ZylCartoTopLeftTable(QWidget *parent)
     : ZylFrozenTable(parent)
 {
@@ -27,4 +29,10 @@ void ZylCartoTopLeftTable::updateSectionHeight(int logicalIndex, int, int newSiz
 {
     setRowHeight(logicalIndex, newSize);
     updateFrozenTableGeometry();
+}
+
+void ZylCartoTopLeftTable::dropEvent(QDropEvent *event)
+{
+    ZylFrozenTable::dropEvent(event);
+    ZylCartoPaneSetup::keepDraggedCells(event);
 }

@@ -15,4 +15,7 @@ public:
 public slots:
     void updateSectionWidth(int logicalIndex, int oldSize, int newSize) override;
     void updateSectionHeight(int logicalIndex, int oldSize, int newSize) override;
+
+protected:
+    void dropEvent(QDropEvent *event) override;
 };

@@ -5,6 +5,7 @@
 #include "ZylCartoPaneSetup.h"
 
 #include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
 
 ZylCartoTopRightTable::ZylCartoTopRightTable(QWidget *parent)
@@ -50,4 +51,10 @@ void ZylCartoTopRightTable::dragEnterEvent(QDragEnterEvent *event)
         event->acceptProposedAction();
     else
         event->ignore();
+}
+
+void ZylCartoTopRightTable::dropEvent(QDropEvent *event)
+{
+    ZylFrozenTable::dropEvent(event);
+    ZylCartoPaneSetup::keepDraggedCells(event);
 }

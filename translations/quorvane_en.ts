@@ -72,6 +72,20 @@
     </message>
 </context>
 <context>
+    <name>DeleteCartoEntireColumns</name>
+    <message>
+        <source>Supprimer Colonne(s)</source>
+        <translation>Delete column(s)</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCartoEntireRows</name>
+    <message>
+        <source>Supprimer ligne(s)</source>
+        <translation>Delete row(s)</translation>
+    </message>
+</context>
+<context>
     <name>DeleteContents</name>
     <message>
         <source>Supprimer</source>
@@ -120,6 +134,20 @@
     <message>
         <source>S&amp;electionner tout</source>
         <translation>Select &amp;all</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCartoColumnsCommand</name>
+    <message>
+        <source>Insertion de colonne(s)</source>
+        <translation>Insert column(s)</translation>
+    </message>
+</context>
+<context>
+    <name>InsertCartoRowsCommand</name>
+    <message>
+        <source>Insertion de ligne(s)</source>
+        <translation>Insert row(s)</translation>
     </message>
 </context>
 <context>
@@ -540,6 +568,232 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylCartoBandMenu</name>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copier pour Excel</source>
+        <translation>Copy for Excel</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fusionner</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Dé-fusionner</source>
+        <translation>Unmerge</translation>
+    </message>
+    <message>
+        <source>Voir commentaire</source>
+        <translation>Show comment</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCartoCommentsBottomRight</name>
+    <message>
+        <source>Sous système</source>
+        <translation>Sub-system</translation>
+    </message>
+    <message>
+        <source>Item dangeureux</source>
+        <translation>Dangerous item</translation>
+    </message>
+    <message>
+        <source>Situation dangeureuse</source>
+        <translation>Dangerous situation</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCartoCommentsText</name>
+    <message>
+        <source>Remarque</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCartoMainTable</name>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copier pour Excel</source>
+        <translation>Copy for Excel</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Fusionner</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Dé-fusionner</source>
+        <translation>Unmerge</translation>
+    </message>
+    <message>
+        <source>Voir commentaire</source>
+        <translation>Show comment</translation>
+    </message>
+    <message>
+        <source>Scénarios</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>Associer un nouveau scénario</source>
+        <translation>Link a new scenario</translation>
+    </message>
+    <message>
+        <source>Associer un Scénario existant</source>
+        <translation>Link an existing scenario</translation>
+    </message>
+    <message>
+        <source>Voir les Scénarios associés</source>
+        <translation>Show the linked scenarios</translation>
+    </message>
+    <message>
+        <source>Supprimer un Scénario associé</source>
+        <translation>Unlink a scenario</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCartoNotAvailableDialog</name>
+    <message>
+        <source>Cette fenêtre n&apos;est pas encore disponible.</source>
+        <translation>This window is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCartoSpreadsheet</name>
+    <message>
+        <source>Tableau de la Cartographie des Situations Dangereuses</source>
+        <translation>Map of Hazardous Situations</translation>
+    </message>
+    <message>
+        <source>&amp;Revenir à la page Cartographie des SD</source>
+        <translation>&amp;Back to the hazardous situation map page</translation>
+    </message>
+    <message>
+        <source>Associer un nouveau scénario</source>
+        <translation>Link a new scenario</translation>
+    </message>
+    <message>
+        <source>Associer un Scénario existant</source>
+        <translation>Link an existing scenario</translation>
+    </message>
+    <message>
+        <source>Voir les Scénarios associés</source>
+        <translation>Show the linked scenarios</translation>
+    </message>
+    <message>
+        <source>Supprimer un Scénario associé</source>
+        <translation>Unlink a scenario</translation>
+    </message>
+    <message>
+        <source>Afficher les Index</source>
+        <translation>Show the indexes</translation>
+    </message>
+    <message>
+        <source>Afficher la base système</source>
+        <translation>Show the system base</translation>
+    </message>
+    <message>
+        <source>Afficher la base des Dangers</source>
+        <translation>Show the danger base</translation>
+    </message>
+    <message>
+        <source>Afficher le Référentiel d&apos;Acceptabilité</source>
+        <translation>Show the acceptability reference</translation>
+    </message>
+    <message>
+        <source>Afficher le tableau des Scénarios</source>
+        <translation>Show the scenario table</translation>
+    </message>
+    <message>
+        <source>Par Dangers Génériques et par Système</source>
+        <translation>By generic danger and by system</translation>
+    </message>
+    <message>
+        <source>Par Dangers Spécifiques et par Sous-systèmes</source>
+        <translation>By specific danger and by sub-system</translation>
+    </message>
+    <message>
+        <source>Scénarios</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>Dénombrement</source>
+        <translation>Counting</translation>
+    </message>
+</context>
+<context>
     <name>ZylChangeLanguage</name>
     <message>
         <source>Choisir le language</source>
@@ -803,6 +1057,20 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylDenombrementLevel1</name>
+    <message>
+        <source>Dénombrement par Dangers Génériques et par Système</source>
+        <translation>Counting by generic danger and by system</translation>
+    </message>
+</context>
+<context>
+    <name>ZylDenombrementLevel2</name>
+    <message>
+        <source>Dénombrement par Dangers Spécifiques et par Sous-systèmes</source>
+        <translation>Counting by specific danger and by sub-system</translation>
+    </message>
+</context>
+<context>
     <name>ZylEchelleEffortManager</name>
     <message>
         <source>Faible</source>
@@ -933,6 +1201,13 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Echelle de Gravité</source>
         <translation>Severity Scale</translation>
+    </message>
+</context>
+<context>
+    <name>ZylHierarchicalAddScenario</name>
+    <message>
+        <source>Nouveau scénario</source>
+        <translation>New scenario</translation>
     </message>
 </context>
 <context>

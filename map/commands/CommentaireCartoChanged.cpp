@@ -56,6 +56,7 @@ void CommentaireCartoChanged::restoreNotes()
         return;
     for (int i = 0; i < m_notes.size(); ++i)
         cell->setData(noteRoles[i], m_notes.at(i));
+    m_grid->repaintAllViews();
 }
 
 void CommentaireCartoChanged::clearComments()
@@ -65,6 +66,7 @@ void CommentaireCartoChanged::clearComments()
         return;
     for (int role : noteRoles)
         cell->setData(role, QString());
+    m_grid->repaintAllViews();
 }
 
 void CommentaireCartoChanged::showCommentEditor()
