@@ -42,8 +42,8 @@ void drawText(QPainter *painter, const QRect &cell, const QModelIndex &index, co
 {
     painter->setFont(font);
     painter->setPen(textPen(index));
-    painter->drawText(ZylCartoPalette::textRect(cell), ZylCartoPalette::drawFlags(alignment(index, centreVertically)),
-                      index.data(Qt::DisplayRole).toString());
+    ZylCartoPalette::drawFitted(painter, ZylCartoPalette::textRect(cell), alignment(index, centreVertically),
+                                index.data(Qt::DisplayRole).toString());
 }
 
 } // namespace
@@ -122,8 +122,8 @@ void paintSystemBand(QPainter *painter, const QStyleOptionViewItem &option, cons
     // Turned a quarter to the left, the cell's height becomes the line's length.
     painter->rotate(-90);
     const QRect turned(QPoint(-cell.bottom(), cell.left()), QPoint(-cell.top(), cell.right()));
-    painter->drawText(turned, ZylCartoPalette::drawFlags(index.data(Qt::TextAlignmentRole).toInt()),
-                      index.data(Qt::DisplayRole).toString());
+    ZylCartoPalette::drawFitted(painter, turned, index.data(Qt::TextAlignmentRole).toInt(),
+                                index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 

@@ -1,5 +1,8 @@
 #include "ZylCartoPalette.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace ZylCartoPalette {
 
 QColor typeColor(int type)
@@ -44,10 +47,21 @@ QRect textRect(const QRect &cell)
     return QRect(cell.x() + 3, cell.y(), cell.width() - 3, cell.height() - 3);
 }
 
-int drawFlags(int alignment)
+void drawFitted(QPainter *painter, const QRect &rect, int alignment, const QString &text)
 {
-    // Long header texts wrap rather than run out of their cell.
-    return alignment | Qt::TextWordWrap;
+    const QFontMetrics metrics(painter->font());
+    if (metrics.horizontalAdvance(text) <= rect.width()) {
+        painter->drawText(rect, alignment, text);
+        return;
+    }
+    // Wrapped lines may use the small margin kept below the text.
+    const QRect room = rect.adjusted(0, 0, 0, 3);
+    const QRect wrapped = metrics.boundingRect(room, alignment | Qt::TextWordWrap, text);
+    if (wrapped.width() <= room.width() && wrapped.height() <= room.height()) {
+        painter->drawText(room, alignment | Qt::TextWordWrap, text);
+        return;
+    }
+    painter->drawText(rect, alignment, metrics.elidedText(text, Qt::ElideRight, rect.width()));
 }
 
 } // namespace ZylCartoPalette

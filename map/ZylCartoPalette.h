@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QRect>
 
+class QPainter;
+class QString;
+
 // Colours and text frame shared by the map's painters.
 namespace ZylCartoPalette {
 
@@ -17,7 +20,8 @@ QColor selectedBandColor();
 QColor countMarkerColor();
 // Text is drawn inside the cell with a small margin on the left and bottom.
 QRect textRect(const QRect &cell);
-// Alignment role of an index with the text wrapped inside the cell.
-int drawFlags(int alignment);
+// Draws a cell text on one line when it fits, wrapped when the wrapped text
+// fits, and otherwise on one line elided at its end: it never runs out of its cell.
+void drawFitted(QPainter *painter, const QRect &rect, int alignment, const QString &text);
 
 } // namespace ZylCartoPalette

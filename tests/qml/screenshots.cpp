@@ -3,12 +3,17 @@
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 
+#include "ZylCartoMainTable.h"
+#include "ZylCartoSpreadsheet.h"
+#include "ZylExtendedItem.h"
+
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylCurrentSession.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,6 +85,58 @@ void clickItem(QQuickItem *item)
     QTest::mouseClick(window->qmlWidget(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+// A map of 40 rows and 30 columns as an engineer fills it: merged header
+// blocks, types, notes and borders.
+void fillLargeMap(ZylCartoSpreadsheet *page)
+{
+    page->createEmptyTable(40, 30);
+    ZylCartoMainTable *grid = page->cartoTable();
+    auto put = [grid](int row, int column, const QString &text) { grid->itemOrCreate(row, column)->setText(text); };
+    put(0, 0, QStringLiteral("Unité de distillation"));
+    grid->setSpan(0, 0, 1, 3);
+    put(2, 0, QStringLiteral("DANGERS GENERIQUES"));
+    put(2, 1, QStringLiteral("DANGERS SPECIFIQUES"));
+    put(2, 2, QStringLiteral("Evénements ou Eléments Dangereux"));
+    const QStringList functions = {"Alimentation", "Distillation", "Stockage", "Expédition", "Utilités",
+                                   "Maintenance", "Contrôle"};
+    for (int f = 0; f < functions.size(); ++f) {
+        const int first = 3 + 4 * f;
+        put(0, first, functions.at(f));
+        for (int c = first; c < first + 4 && c < 30; ++c) {
+            put(1, c, QStringLiteral("Sous-système %1.%2").arg(f + 1).arg(c - first + 1));
+            put(2, c, QStringLiteral("Equipement %1").arg(c));
+        }
+        grid->setSpan(0, first, 1, qMin(4, 30 - first));
+    }
+    const QStringList dangers = {"Incendie", "Explosion", "Toxique", "Pression", "Thermique", "Electrique",
+                                 "Mécanique", "Chimique", "Chute"};
+    for (int d = 0; d < dangers.size(); ++d) {
+        const int first = 3 + 4 * d;
+        put(first, 0, dangers.at(d));
+        grid->setSpan(first, 0, qMin(4, 40 - first), 1);
+        for (int r = first; r < first + 4 && r < 40; ++r) {
+            put(r, 1, QStringLiteral("%1 %2").arg(dangers.at(d)).arg(r - first + 1));
+            put(r, 2, QStringLiteral("Elément %1").arg(r));
+        }
+    }
+    static const char *const types[] = {"1", "", "2", "", "10", "", ""};
+    for (int r = 3; r < 40; ++r) {
+        for (int c = 3; c < 30; ++c) {
+            put(r, c, QString::fromLatin1(types[(r * 5 + c * 3) % 7]));
+            if ((r + c) % 9 == 0)
+                grid->item(r, c)->setData(ZylExtendedItem::Note1Role, QStringLiteral("Voir la procédure"));
+        }
+    }
+    for (int c = 3; c < 12; ++c)
+        grid->item(20, c)->setData(ZylExtendedItem::BorderAllRole, true);
+    grid->item(21, 5)->setData(ZylExtendedItem::BorderWidthRole, 2.0f);
+    grid->item(21, 5)->setData(ZylExtendedItem::BorderAllRole, true);
+    for (int c = 0; c < 30; ++c)
+        grid->setColumnWidth(c, c < 3 ? 130 : 60);
+    grid->setRowHeight(1, 120);
+    grid->setRowHeight(2, 120);
+}
+
 void invoke(const char *function, const QVariant &argument)
 {
     QMetaObject::invokeMethod(root(), function, Q_ARG(QVariant, argument), Q_ARG(QVariant, QVariant()));
@@ -130,6 +187,17 @@ int main(int argc, char *argv[])
     find(QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Unité de distillation – ligne 2"));
     clickItem(find(QStringLiteral("createButton")));
     shoot(QStringLiteral("dashboard"));
+    // The map of the new analysis, then a larger one scrolled into its situations.
+    window->createGetShowCarto();
+    shoot(QStringLiteral("map"));
+    ZylCartoSpreadsheet *map = window->cartoSpreadsheet();
+    fillLargeMap(map);
+    QTest::qWait(100);
+    map->cartoTable()->horizontalScrollBar()->setValue(6 * 60);
+    map->cartoTable()->verticalScrollBar()->setValue(8 * 30);
+    shoot(QStringLiteral("map-scrolled"));
+    window->showMainApp();
+
     QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("scenarios")));
     shoot(QStringLiteral("dashboard-scenarios"));
     QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("utilisateur")));
