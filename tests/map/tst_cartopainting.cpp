@@ -200,6 +200,35 @@ private slots:
             QVERIFY(ink.bottom() > tall.height() / 2);
     }
 
+    void longTextsStayInsideTheirCell_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("danger band") << 5 << 1;
+        QTest::newRow("upward, column band") << 1 << 4;
+        QTest::newRow("first level") << 0 << 4;
+    }
+
+    void longTextsStayInsideTheirCell()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        const QModelIndex index = cell(row, column, QStringLiteral("Evénements ou Eléments Dangereux du site"));
+        QImage image(QSize(160, 100), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(50, 30, 60, 30);
+        option.state = QStyle::State_Enabled;
+        if (column < 3)
+            ZylCartoTopLeftDelegate(m_grid).paint(&painter, option, index);
+        else
+            ZylCartoTopRightDelegate(m_grid).paint(&painter, option, index);
+        painter.end();
+        QVERIFY(darkPixels(image.copy(option.rect)) > 0);
+        QCOMPARE(darkPixels(image), darkPixels(image.copy(option.rect.adjusted(0, 0, 1, 1))));
+    }
+
     void selectedCellsAreTinted()
     {
         const QModelIndex index = cell(4, 4, QString());
