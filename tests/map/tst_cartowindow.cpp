@@ -5,7 +5,9 @@
 #include "ZylCartoSpreadsheet.h"
 #include "ZylMainWindow.h"
 
+#include <QAction>
 #include <QQuickWidget>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -61,6 +63,26 @@ private slots:
         QCOMPARE(window.currentPage(), page);
         QCOMPARE(window.pageCount(), 2);
         QCOMPARE(page->cartoTable()->rowCount(), 15);
+    }
+
+    void backActionSavesBeforeTheDashboardComesBack()
+    {
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        ZylMainWindow window;
+        window.createGetShowCarto();
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        page->cartoTable()->item(6, 6)->setText(QStringLiteral("2"));
+        QSignalSpy dashboard(&window, &ZylMainWindow::loadCartoPageSignal);
+        QAction *back = nullptr;
+        for (QAction *action : page->findChildren<QAction *>())
+            if (action->text() == QStringLiteral("&Revenir à la page Cartographie des SD"))
+                back = action;
+        QVERIFY(back);
+        back->trigger();
+        QCOMPARE(storedText(analyse, 6, 6), QStringLiteral("2"));
+        QCOMPARE(dashboard.count(), 1);
+        QCOMPARE(window.currentPage(), window.qmlWidget());
     }
 
     void closingWithAnUnloadedPageKeepsTheMap()
