@@ -17,6 +17,8 @@ ZylPerteEffortModel::ZylPerteEffortModel(QObject *parent)
     const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
     if (analyse)
         costBasis = analyse->financementCheckBox();
+    // An edit or an undo may change the first row, which the sliders show.
+    connect(this, &QAbstractItemModel::dataChanged, this, &ZylPerteEffortModel::globalesChanged);
 }
 
 ZylPerteEffortModel::~ZylPerteEffortModel()

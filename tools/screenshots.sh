@@ -1,5 +1,5 @@
 #!/bin/sh
-# Pictures of the login page, the chooser, the dashboards and the user pages
+# Pictures of the login page, the chooser, the dashboards, the user pages and the scale pages
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
 # docs/screenshots/. BUILD_DIR picks the build folder (default: build).
 set -eu

@@ -917,6 +917,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>Cibles d&apos;Impact</source>
         <translation>Impact Targets</translation>
     </message>
+    <message>
+        <source>Echelle d&apos;Importance</source>
+        <translation>Importance Scale</translation>
+    </message>
 </context>
 <context>
     <name>ZylConnectBdd</name>
@@ -1195,12 +1199,24 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>Financement du Risque</source>
         <translation>Risk Funding</translation>
     </message>
+    <message>
+        <source>Echelle de Perte</source>
+        <translation>Loss Scale</translation>
+    </message>
+    <message>
+        <source>Données financières des efforts et des pertes</source>
+        <translation>Financial data of efforts and losses</translation>
+    </message>
+    <message>
+        <source>Echelle d&apos;Effort</source>
+        <translation>Effort Scale</translation>
+    </message>
 </context>
 <context>
     <name>ZylGravite</name>
     <message>
         <source>Echelle de Gravité</source>
-        <translation>Severity Scale</translation>
+        <translation>Gravity Scale</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1231,38 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Index</source>
         <translation>Index</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Les index doivent être uniques!</source>
+        <translation>Indexes must be unique!</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Annuler l&apos;action</source>
+        <translation>Undo the action</translation>
+    </message>
+    <message>
+        <source>Rétablir l&apos;action</source>
+        <translation>Redo the action</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Index des Dangers</source>
+        <translation>Hazard Index</translation>
+    </message>
+    <message>
+        <source>Index Système</source>
+        <translation>System Index</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1351,22 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Perte et effort</source>
         <translation>Loss and effort</translation>
+    </message>
+    <message>
+        <source>Echelles de Perte et d&apos;Effort</source>
+        <translation>Loss and Effort Scales</translation>
+    </message>
+    <message>
+        <source>Systèmes</source>
+        <translation>Systems</translation>
+    </message>
+    <message>
+        <source>Dangers</source>
+        <translation>Hazards</translation>
+    </message>
+    <message>
+        <source>Conséquences</source>
+        <translation>Consequences</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2156,250 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAcceptabiliteTable</name>
+    <message>
+        <source>Vraisemblance</source>
+        <translation>Likelihood</translation>
+    </message>
+    <message>
+        <source>Gravité</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>V5</source>
+        <translation>V5</translation>
+    </message>
+    <message>
+        <source>V4</source>
+        <translation>V4</translation>
+    </message>
+    <message>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCiblesImpactTable</name>
+    <message>
+        <source>Cibles d&apos;Impact</source>
+        <translation>Impact Targets</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCriticiteTable</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Niveau de Criticité</source>
+        <translation>Criticity Level</translation>
+    </message>
+    <message>
+        <source>Intitulé des Décisions et des Actions</source>
+        <translation>Decisions and Actions</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancementDropDown</name>
+    <message>
+        <source>Sous-index</source>
+        <translation>Sub-index</translation>
+    </message>
+    <message>
+        <source>Intitulés</source>
+        <translation>Titles</translation>
+    </message>
+</context>
+<context>
+    <name>ZylGraviteDropDown</name>
+    <message>
+        <source>Sous-index</source>
+        <translation>Sub-index</translation>
+    </message>
+    <message>
+        <source>Description des Conséquences</source>
+        <translation>Description of the Consequences</translation>
+    </message>
+    <message>
+        <source>NSI</source>
+        <translation>NSI</translation>
+    </message>
+</context>
+<context>
+    <name>ZylGraviteSyntheseDropDown</name>
+    <message>
+        <source>Synthèse</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Nombre des Conséquences différentes identifiées dans les Scénarios</source>
+        <translation>Number of different Consequences identified in the Scenarios</translation>
+    </message>
+    <message>
+        <source>Nombre de Scénarios dont les Conséquences sont décrites dans l&apos;Echelle de Gravité</source>
+        <translation>Number of Scenarios whose Consequences are described in the Gravity Scale</translation>
+    </message>
+    <message>
+        <source>Taux de Conséquences (en %) non identifiées</source>
+        <translation>Rate of unidentified Consequences (in %)</translation>
+    </message>
+    <message>
+        <source>NSI</source>
+        <translation>NSI</translation>
+    </message>
+</context>
+<context>
+    <name>ZylImportanceTable</name>
+    <message>
+        <source>Importance</source>
+        <translation>Importance</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>ZylIndexTable</name>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPerteEffortTable</name>
+    <message>
+        <source>Danger</source>
+        <translation>Hazard</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Niveau de Gravité</source>
+        <translation>Gravity Level</translation>
+    </message>
+    <message>
+        <source>Perte</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Incertitude</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>Index de Perte</source>
+        <translation>Loss Index</translation>
+    </message>
+    <message>
+        <source>Index d&apos;Effort</source>
+        <translation>Effort Index</translation>
+    </message>
+    <message>
+        <source>Globale</source>
+        <translation>Global</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScaleExport</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Le fichier choisi n&apos;est pas un fichier local : rien n&apos;a été exporté.</source>
+        <translation>The chosen file is not a local file: nothing was exported.</translation>
+    </message>
+    <message>
+        <source>Le tableau a été exporté avec succès</source>
+        <translation>The table was exported successfully</translation>
+    </message>
+    <message>
+        <source>L&apos;export n&apos;est pas encore disponible.</source>
+        <translation>Export is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScalePage</name>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Annuler l&apos;action précédente</source>
+        <translation>Undo the previous action</translation>
+    </message>
+    <message>
+        <source>Rétablir l&apos;action</source>
+        <translation>Redo the action</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylVraisemblanceDropDown</name>
+    <message>
+        <source>Vraisemblance</source>
+        <translation>Likelihood</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Intitulé</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Période de retour (T)</source>
+        <translation>Return period (T)</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,28 @@ int main(int argc, char *argv[])
     invoke("showUserPage", QStringLiteral("ZylConnectBdd.qml"));
     shoot(QStringLiteral("database"));
 
+    // The scale pages and the index page, as the dashboards open them.
+    QObject *dashboard = root()->findChild<QObject *>(QStringLiteral("mainDash"));
+    const struct { const char *name, *url; } scalePages[] = {
+        {"index", "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml"},
+        {"impact-targets", "qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml"},
+        {"gravity", "qrc:/Echelles/zylechelles/qml/ZylGravite.qml"},
+        {"acceptability", "qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml"},
+        {"likelihood", "qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml"},
+        {"criticity", "qrc:/Echelles/zylechelles/qml/ZylCriticite.qml"},
+        {"loss-effort-scales", "qrc:/Echelles/zylechelles/qml/ZylFinancement.qml"},
+        {"loss-effort-values", "qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml"},
+    };
+    for (const auto &scalePage : scalePages) {
+        dashboard->setProperty("source", QString::fromLatin1(scalePage.url));
+        settle(300);
+        // Open groups show their lines.
+        for (const char *group : {"graviteGroup_0", "graviteSynthese", "perteGroup_1", "effortGroup_1"})
+            if (QQuickItem *item = find(QString::fromLatin1(group)))
+                item->setProperty("opened", true);
+        shoot(QString::fromLatin1(scalePage.name));
+    }
+
     delete window;
     return 0;
 }

@@ -25,8 +25,7 @@ Item {
             rows.push({ tag: "ZylBaseTable", url: "qrc:/Tables/zyltables/qml/ZylBaseTable.qml" });
             rows.push({ tag: "ZylSliderCell", url: "qrc:/Tables/zyltables/qml/ZylSliderCell.qml" });
             // Pages of later subsystems that no tile reaches yet.
-            var pages = ["qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml",
-                         "qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml",
+            var pages = ["qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml",
                          "qrc:/Resultats/zylresultats/qml/ZylContainerResultats.qml",
                          "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml",
                          "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml"];

@@ -1,7 +1,38 @@
 import QtQuick 2.4
+import QtQuick.Controls 1.4
+import com.zyl.vraisemblanceModel 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
 
-// Placeholder until the scales is built.
-ZylNotAvailable {
-    pageTitle: qsTr("Echelle de Vraisemblance")
+// The likelihood scale: frequencies of the levels and return periods.
+ZylScalePage {
+    id: root
+    objectName: "vraisemblancePage"
+    property alias vraisemblance: vraisemblance
+
+    ZylVraisemblanceModel { id: vraisemblance }
+
+    ZylInternalWindow {
+        anchors.fill: parent
+        anchors.margins: root.dp(20)
+        titleInternalWindow: qsTr("Echelle de Vraisemblance")
+        modelButton: root.buttons([root.exportButton("export_echelle_vraisemblance"), root.backButton()])
+        onClickedOnDelegate: root.clicked(vraisemblance, button)
+        Rectangle {
+            anchors.fill: parent
+            color: ZYLSETTINGS.constants.colors.white240
+            ScrollView {
+                id: scroll
+                anchors.fill: parent
+                anchors.margins: root.dp(10)
+                Column {
+                    width: scroll.viewport.width
+                    ZylVraisemblanceDropDown {
+                        objectName: "vraisemblanceGroup"
+                        model: vraisemblance
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,6 @@
+import QtQuick 2.4
+
+// The danger codes.
+ZylIndexTable {
+    objectName: "indexDangerTable"
+}

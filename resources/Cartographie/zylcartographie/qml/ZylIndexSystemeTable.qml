@@ -1,0 +1,6 @@
+import QtQuick 2.4
+
+// The system codes.
+ZylIndexTable {
+    objectName: "indexSystemeTable"
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.4
+
+// An importance cell: shown only.
+ZylScaleCellDelegate {
+    editableColumns: []
+}

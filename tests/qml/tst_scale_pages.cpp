@@ -1,0 +1,414 @@
+#include "StoreFixture.h"
+#include "ZylQmlRegistration.h"
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString scales = QStringLiteral("qrc:/Echelles/zylechelles/qml/");
+
+void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == name)
+        found.append(item);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collect(child, name, found);
+}
+
+QList<QQuickItem *> findAll(QQuickItem *parent, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (parent)
+        collect(parent, name, found);
+    return found;
+}
+
+QQuickItem *find(QQuickItem *parent, const QString &name)
+{
+    const auto items = findAll(parent, name);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+QVariant cell(QObject *model, int column, int row)
+{
+    QVariant value;
+    QMetaObject::invokeMethod(model, "getCellText", Q_RETURN_ARG(QVariant, value), Q_ARG(int, column),
+                              Q_ARG(int, row));
+    return value;
+}
+
+} // namespace
+
+// Each scale page loaded on its own, as the dashboard or a map window loads
+// it, against a fresh analysis; closing the view is leaving the page.
+class TestScalePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyPageLoads_data();
+    void everyPageLoads();
+    void impactTargetNameStoredOnLeaving_data();
+    void impactTargetNameStoredOnLeaving();
+    void readOnlyPageWritesNothing();
+    void acceptabilityRefusesFourAndPaintsThreeRed();
+    void gravityShowsLevelsAndSummary();
+    void likelihoodShowsNineLines();
+    void criticityLevelShownButNotStored();
+    void duplicateIndexWarnedAndMadeUnique();
+    void exportSaysItIsNotAvailableYet_data();
+    void exportSaysItIsNotAvailableYet();
+    void valuesPageKeepsStoredUncertainties();
+    void financingTitleStoredOnLeaving();
+
+private:
+    QQuickItem *open(const QString &url, bool canEdit = true);
+    void leave();
+    // Types text into a text input as a user would and ends the edit.
+    void type(QQuickItem *input, const QString &text);
+    QString modalText() const;
+
+    std::unique_ptr<StoreFixture> db;
+    std::unique_ptr<QQuickView> view;
+    int idAnalyse = -1;
+};
+
+void TestScalePages::initTestCase()
+{
+    zylRegisterQmlTypes();
+}
+
+void TestScalePages::init()
+{
+    db = std::make_unique<StoreFixture>();
+    QVERIFY2(db->isOpen(), qPrintable(db->error()));
+    idAnalyse = db->createAnalyse();
+}
+
+void TestScalePages::cleanup()
+{
+    leave();
+    db.reset();
+}
+
+QQuickItem *TestScalePages::open(const QString &url, bool canEdit)
+{
+    leave();
+    view = std::make_unique<QQuickView>();
+    view->rootContext()->setContextProperty(QStringLiteral("editable"), canEdit);
+    view->rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"), 1.0);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->resize(1280, 800);
+    view->setSource(QUrl(url));
+    if (view->status() != QQuickView::Ready) {
+        for (const QQmlError &error : view->errors())
+            qWarning() << error.toString();
+        return nullptr;
+    }
+    view->show();
+    view->requestActivate();
+    if (!QTest::qWaitForWindowActive(view.get()))
+        return nullptr;
+    return view->rootObject();
+}
+
+void TestScalePages::leave()
+{
+    view.reset();
+}
+
+void TestScalePages::type(QQuickItem *input, const QString &text)
+{
+    QVERIFY(input);
+    QVERIFY(!input->property("readOnly").toBool());
+    input->setProperty("text", text);
+    QVERIFY(QMetaObject::invokeMethod(input, "editingFinished"));
+}
+
+QString TestScalePages::modalText() const
+{
+    QQuickItem *modal = find(view->rootObject(), QStringLiteral("modal"));
+    return modal ? modal->property("content").toString() : QString();
+}
+
+void TestScalePages::everyPageLoads_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("pageName");
+    QTest::newRow("index") << "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml" << "indexPage";
+    QTest::newRow("gravity") << scales + "ZylGravite.qml" << "gravitePage";
+    QTest::newRow("acceptability") << scales + "ZylAcceptabilite.qml" << "acceptabilitePage";
+    QTest::newRow("likelihood") << scales + "ZylVraisemblance.qml" << "vraisemblancePage";
+    QTest::newRow("criticity") << scales + "ZylCriticite.qml" << "criticitePage";
+    QTest::newRow("impact targets") << scales + "ZylCiblesImpact.qml" << "ciblesImpactPage";
+    QTest::newRow("values") << scales + "ZylPerteEffort.qml" << "perteEffortPage";
+    QTest::newRow("financing") << scales + "ZylFinancement.qml" << "financementPage";
+}
+
+void TestScalePages::everyPageLoads()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, pageName);
+    QQuickItem *page = open(url);
+    QVERIFY(page);
+    QCOMPARE(page->objectName(), pageName);
+    QVERIFY(!find(page, QStringLiteral("notAvailableText")));
+}
+
+namespace {
+
+const QString cibleTable = QStringLiteral("zylbddcibleimpact");
+
+QVariant stored(const QString &table, const QString &column, int id)
+{
+    return StoreFixture::value(table, column, id);
+}
+
+QObject *modelOf(QQuickItem *page, const char *name)
+{
+    return qvariant_cast<QObject *>(page->property(name));
+}
+
+} // namespace
+
+void TestScalePages::impactTargetNameStoredOnLeaving_data()
+{
+    QTest::addColumn<bool>("undoFirst");
+    QTest::newRow("edited") << false;
+    QTest::newRow("edited then Ctrl+Z") << true;
+}
+
+void TestScalePages::impactTargetNameStoredOnLeaving()
+{
+    QFETCH(bool, undoFirst);
+    QQuickItem *page = open(scales + "ZylCiblesImpact.qml");
+    QVERIFY(page);
+    QObject *cibles = modelOf(page, "cibles");
+    const int id = cell(cibles, 0, 0).toInt();
+    QQuickItem *nameCell = find(page, QStringLiteral("cell_0_1"));
+    QVERIFY(nameCell);
+    type(find(nameCell, QStringLiteral("cellInput")), QStringLiteral("Sûreté"));
+    QCOMPARE(cell(cibles, 1, 0).toString(), QStringLiteral("Sûreté"));
+    QTRY_VERIFY(page->property("canUndo").toBool());
+    if (undoFirst) {
+        QQuickItem *table = find(page, QStringLiteral("ciblesTable"));
+        table->forceActiveFocus();
+        QTRY_VERIFY(table->hasActiveFocus());
+        QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(cell(cibles, 1, 0).toString(), QStringLiteral("Technique"));
+        QTRY_COMPARE(find(nameCell, QStringLiteral("cellInput"))->property("text").toString(), QStringLiteral("Technique"));
+    }
+    leave();
+    QCOMPARE(stored(cibleTable, QStringLiteral("name"), id).toString(),
+             undoFirst ? QStringLiteral("Technique") : QStringLiteral("Sûreté"));
+}
+
+void TestScalePages::readOnlyPageWritesNothing()
+{
+    QQuickItem *page = open(scales + "ZylCiblesImpact.qml", false);
+    QVERIFY(page);
+    QQuickItem *input = find(find(page, QStringLiteral("cell_0_1")), QStringLiteral("cellInput"));
+    QVERIFY(input->property("readOnly").toBool());
+    QQuickItem *values = open(scales + "ZylPerteEffort.qml", false);
+    QVERIFY(values);
+    QVERIFY(!find(values, QStringLiteral("perteSlider"))->isEnabled());
+    QVERIFY(!find(values, QStringLiteral("costBasis_1"))->isEnabled());
+}
+
+void TestScalePages::acceptabilityRefusesFourAndPaintsThreeRed()
+{
+    QQuickItem *page = open(scales + "ZylAcceptabilite.qml");
+    QVERIFY(page);
+    QObject *matrix = modelOf(page, "matrix");
+    const int id = cell(matrix, 0, 4).toInt(); // V1
+    QQuickItem *v1g1 = find(page, QStringLiteral("matrixCell_4_1"));
+    QVERIFY(v1g1);
+    QCOMPARE(v1g1->property("color").value<QColor>(), QColor(QStringLiteral("#00FF00")));
+    QQuickItem *input = find(v1g1, QStringLiteral("cellInput"));
+    input->setProperty("text", QStringLiteral("4"));
+    QCOMPARE(input->property("acceptableInput").toBool(), false); // the field never finishes an edit with it
+    QCOMPARE(cell(matrix, 1, 4).toInt(), 1);
+    type(input, QStringLiteral("3"));
+    QCOMPARE(cell(matrix, 1, 4).toString(), QStringLiteral("3"));
+    QTRY_COMPARE(v1g1->property("color").value<QColor>(), QColor(QStringLiteral("#FF0000")));
+    leave();
+    QCOMPARE(stored(QStringLiteral("zylbddrefaccessibilite"), QStringLiteral("g1"), id).toInt(), 3);
+}
+
+void TestScalePages::gravityShowsLevelsAndSummary()
+{
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QStringLiteral("12-Panne")}}, 0);
+    QQuickItem *page = open(scales + "ZylGravite.qml");
+    QVERIFY(page);
+    for (int level = 0; level < 5; ++level) {
+        QQuickItem *group = find(page, QStringLiteral("graviteGroup_%1").arg(level));
+        QVERIFY(group);
+        QCOMPARE(group->property("lines").toList().size(), 6);
+    }
+    QCOMPARE(find(page, QStringLiteral("graviteGroup_0"))->property("header").toString(), QStringLiteral("G1 --- Mineure"));
+    QQuickItem *line = find(page, QStringLiteral("graviteLine_2"));
+    QCOMPARE(find(line, QStringLiteral("nsiText"))->property("text").toString(), QStringLiteral("1"));
+    QCOMPARE(find(find(page, QStringLiteral("syntheseLine_1")), QStringLiteral("syntheseValue"))->property("text").toString(),
+             QStringLiteral("1"));
+    QCOMPARE(find(find(page, QStringLiteral("syntheseLine_2")), QStringLiteral("syntheseValue"))->property("text").toString(),
+             QStringLiteral("0"));
+    QObject *gravite = modelOf(page, "gravite");
+    const int id = cell(gravite, 0, 2).toInt();
+    find(page, QStringLiteral("graviteGroup_0"))->setProperty("opened", true);
+    QQuickItem *description = find(line, QStringLiteral("descriptionInput"));
+    type(description, QStringLiteral("Arrêt de ligne"));
+    leave();
+    QCOMPARE(stored(QStringLiteral("zylbddechellegravite"), QStringLiteral("description"), id).toString(),
+             QStringLiteral("Arrêt de ligne"));
+}
+
+void TestScalePages::likelihoodShowsNineLines()
+{
+    QQuickItem *page = open(scales + "ZylVraisemblance.qml");
+    QVERIFY(page);
+    QQuickItem *group = find(page, QStringLiteral("vraisemblanceGroup"));
+    const QVariantList lines = group->property("lines").toList();
+    QStringList shown;
+    for (const QVariant &line : lines) {
+        const QVariantMap entry = line.toMap();
+        shown << (entry.value(QStringLiteral("period")).toBool() ? entry.value(QStringLiteral("intitule")).toString()
+                                                                 : entry.value(QStringLiteral("classe")).toString());
+    }
+    QCOMPARE(shown, QStringList({"V1", "T1", "V2", "T2", "V3", "T3", "V4", "T4", "V5"}));
+    QObject *vraisemblance = modelOf(page, "vraisemblance");
+    const int id = cell(vraisemblance, 0, 1).toInt();
+    QQuickItem *period = find(find(page, QStringLiteral("periodLine_1")), QStringLiteral("periodField"));
+    QVERIFY(period->isEnabled());
+    QVERIFY(!find(find(page, QStringLiteral("periodLine_1")), QStringLiteral("frequenceField"))->isEnabled());
+    type(period, QStringLiteral("10 ans"));
+    leave();
+    QCOMPARE(stored(QStringLiteral("zylbddechellevraisemblance"), QStringLiteral("tOccurence"), id).toString(),
+             QStringLiteral("10 ans"));
+}
+
+void TestScalePages::criticityLevelShownButNotStored()
+{
+    QQuickItem *page = open(scales + "ZylCriticite.qml");
+    QVERIFY(page);
+    QObject *criticite = modelOf(page, "criticite");
+    const int id = cell(criticite, 0, 0).toInt();
+    type(find(find(page, QStringLiteral("cell_0_2")), QStringLiteral("cellInput")), QStringLiteral("Bon"));
+    type(find(find(page, QStringLiteral("cell_0_3")), QStringLiteral("cellInput")), QStringLiteral("Rien à faire"));
+    QCOMPARE(cell(criticite, 2, 0).toString(), QStringLiteral("Bon"));
+    leave();
+    QCOMPARE(stored(QStringLiteral("zylbddechellecriticite"), QStringLiteral("level"), id).toString(),
+             QStringLiteral("Acceptable"));
+    QCOMPARE(stored(QStringLiteral("zylbddechellecriticite"), QStringLiteral("title"), id).toString(),
+             QStringLiteral("Rien à faire"));
+    page = open(scales + "ZylCriticite.qml");
+    QCOMPARE(cell(modelOf(page, "criticite"), 2, 0).toString(), QStringLiteral("Acceptable"));
+}
+
+void TestScalePages::duplicateIndexWarnedAndMadeUnique()
+{
+    const int onFirst = StoreFixture::scenario(idAnalyse, {{QStringLiteral("indexDanger"), QStringLiteral("HS1_1")}}, 0);
+    QQuickItem *page = open(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml"));
+    QVERIFY(page);
+    QObject *dangers = modelOf(page, "dangers");
+    const int first = cell(dangers, 0, 0).toInt();
+    const int second = cell(dangers, 0, 1).toInt();
+    QQuickItem *table = find(page, QStringLiteral("indexDangerTable"));
+    QVERIFY(find(find(table, QStringLiteral("cell_1_1")), QStringLiteral("cellInput"))->property("readOnly").toBool());
+    type(find(find(table, QStringLiteral("cell_1_2")), QStringLiteral("cellInput")), QStringLiteral("HS1_1"));
+    QTRY_COMPARE(modalText(), QStringLiteral("Les index doivent être uniques!"));
+    QCOMPARE(cell(dangers, 2, 1).toString(), QStringLiteral("HS1_1")); // warned, not refused
+    leave();
+    const QString kept = stored(QStringLiteral("zylbddindexdanger"), QStringLiteral("index"), second).toString();
+    QCOMPARE(kept, QStringLiteral("HS1_1"));
+    // The first danger was renamed on leaving, and its scenario follows it.
+    const QString renamed = stored(QStringLiteral("zylbddindexdanger"), QStringLiteral("index"), first).toString();
+    QVERIFY2(renamed.startsWith(QStringLiteral("HS1_1 (id: ")), qPrintable(renamed));
+    QCOMPARE(stored(QStringLiteral("zylbddscenario"), QStringLiteral("indexDanger"), onFirst).toString(), renamed);
+}
+
+void TestScalePages::exportSaysItIsNotAvailableYet_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("local file") << "file:///tmp/criticite.csv" << "L'export n'est pas encore disponible.";
+    QTest::newRow("remote file") << "http://example.org/criticite.csv"
+                                 << "Le fichier choisi n'est pas un fichier local : rien n'a été exporté.";
+}
+
+void TestScalePages::exportSaysItIsNotAvailableYet()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, message);
+    QQuickItem *page = open(scales + "ZylCriticite.qml");
+    QVERIFY(page);
+    QObject *exporter = qvariant_cast<QObject *>(page->property("exporter"));
+    QVERIFY(QMetaObject::invokeMethod(exporter, "open", Q_ARG(QVariant, page->property("criticite"))));
+    QVERIFY(find(page, QStringLiteral("scaleExportChooser")));
+    QVariant ok;
+    QVERIFY(QMetaObject::invokeMethod(exporter, "exportTo", Q_RETURN_ARG(QVariant, ok),
+                                      Q_ARG(QVariant, page->property("criticite")), Q_ARG(QVariant, url)));
+    QCOMPARE(ok.toBool(), false);
+    QTRY_COMPARE(modalText(), message);
+    QTRY_VERIFY(!find(page, QStringLiteral("scaleExportChooser")));
+}
+
+void TestScalePages::valuesPageKeepsStoredUncertainties()
+{
+    StoreFixture::scalar(QStringLiteral("UPDATE zylbddperteeffortgravite SET %1 = 20 WHERE analyse_id = ?")
+                             .arg(StoreFixture::q(QStringLiteral("incertitudeEffort"))),
+                         {idAnalyse});
+    QQuickItem *page = open(scales + "ZylPerteEffort.qml");
+    QVERIFY(page);
+    QObject *values = modelOf(page, "values");
+    QTRY_COMPARE(values->property("typeIndex").toInt(), 0);
+    QCOMPARE(find(page, QStringLiteral("effortSlider"))->property("value").toInt(), 50);
+    QQuickItem *kind = find(page, QStringLiteral("kindChooser"));
+    kind->setProperty("currentIndex", 2);
+    QTRY_COMPARE(values->property("typeIndex").toInt(), 2);
+    QTRY_COMPARE(find(page, QStringLiteral("effortSlider"))->property("value").toInt(), 20);
+    QCOMPARE(find(page, QStringLiteral("perteSlider"))->property("value").toInt(), 100); // 150 stored
+    // A user's move writes every row; one Ctrl+Z gives one row back.
+    find(page, QStringLiteral("effortSlider"))->setProperty("value", 35);
+    QCOMPARE(cell(values, 6, 4).toInt(), 35);
+    values->metaObject()->invokeMethod(values, "undo");
+    QCOMPARE(cell(values, 6, 4).toInt(), 20);
+    QQuickItem *box = find(page, QStringLiteral("costBasis_2"));
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
+                      box->mapToScene(QPointF(8, box->height() / 2)).toPoint());
+    QTRY_COMPARE(StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("financementCheckBox"), idAnalyse).toInt(), 2);
+    leave();
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT %1 FROM zylbddperteeffortgravite WHERE analyse_id = ? AND %2 = 'G1'")
+                                      .arg(StoreFixture::q(QStringLiteral("incertitudePerte")), StoreFixture::q(QStringLiteral("index"))),
+                                  {idAnalyse}).toInt(), 150);
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT %1 FROM zylbddperteeffortgravite WHERE analyse_id = ? AND %2 = 'G5'")
+                                      .arg(StoreFixture::q(QStringLiteral("incertitudeEffort")), StoreFixture::q(QStringLiteral("index"))),
+                                  {idAnalyse}).toInt(), 20);
+}
+
+void TestScalePages::financingTitleStoredOnLeaving()
+{
+    QQuickItem *page = open(scales + "ZylFinancement.qml");
+    QVERIFY(page);
+    QObject *perte = modelOf(page, "perte");
+    const int id = cell(perte, 0, 1).toInt();
+    find(page, QStringLiteral("perteGroup_1"))->setProperty("opened", true);
+    QQuickItem *line = find(find(page, QStringLiteral("perteGroup_1")), QStringLiteral("financementLine_1"));
+    QVERIFY(line);
+    type(find(line, QStringLiteral("titleInput")), QStringLiteral("Faible perte"));
+    leave();
+    QCOMPARE(stored(QStringLiteral("zylbddechelleperte"), QStringLiteral("titles"), id).toString(),
+             QStringLiteral("Faible perte"));
+}
+
+QTEST_MAIN(TestScalePages)
+#include "tst_scale_pages.moc"
