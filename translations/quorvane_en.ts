@@ -1216,7 +1216,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <name>ZylGravite</name>
     <message>
         <source>Echelle de Gravité</source>
-        <translation>Gravity Scale</translation>
+        <translation>Severity Scale</translation>
     </message>
 </context>
 <context>
@@ -2166,7 +2166,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Gravité</source>
-        <translation>Gravity</translation>
+        <translation>Severity</translation>
     </message>
     <message>
         <source>V5</source>
@@ -2273,7 +2273,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Nombre de Scénarios dont les Conséquences sont décrites dans l&apos;Echelle de Gravité</source>
-        <translation>Number of Scenarios whose Consequences are described in the Gravity Scale</translation>
+        <translation>Number of Scenarios whose Consequences are described in the Severity Scale</translation>
     </message>
     <message>
         <source>Taux de Conséquences (en %) non identifiées</source>
@@ -2314,7 +2314,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Niveau de Gravité</source>
-        <translation>Gravity Level</translation>
+        <translation>Severity Level</translation>
     </message>
     <message>
         <source>Perte</source>
