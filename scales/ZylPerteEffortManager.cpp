@@ -4,6 +4,7 @@
 #include "ZylBddSql.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -156,14 +157,25 @@ bool ZylPerteEffortManager::save(const QString &table, const QString &owner, con
     if (stamp)
         ZylBddSql::stampAnalyse(idAnalyse);
     QString sql = ZylBddSql::updateStatement(table, valueFields(), {kId});
+    // Rows of the current analysis only. The danger and system rows reach
+    // their analysis through their index row: their ids are read once, not
+    // looked up again for every row written.
+    QSet<int> owned;
     if (owner.isEmpty()) {
         sql += QStringLiteral(" AND %1 = ?").arg(ZylBddSql::name(kAnalyseId));
     } else {
         const QString indexTable =
             table == kDanger ? QStringLiteral("zylbddindexdanger") : QStringLiteral("zylbddindexsysteme");
-        sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
-                   .arg(ZylBddSql::name(owner), ZylBddSql::name(kId), ZylBddSql::table(indexTable),
-                        ZylBddSql::name(kAnalyseId));
+        bool ok = false;
+        QSqlQuery ids = ZylBddSql::select(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (SELECT %1 FROM %4 WHERE %5 = ?)")
+                .arg(ZylBddSql::name(kId), ZylBddSql::table(table), ZylBddSql::name(owner),
+                     ZylBddSql::table(indexTable), ZylBddSql::name(kAnalyseId)),
+            {idAnalyse}, &ok);
+        if (!ok)
+            return transaction.finish(false);
+        while (ids.next())
+            owned.insert(ids.value(0).toInt());
     }
     QSqlQuery update(ZylBddSql::database());
     if (!update.prepare(sql))
@@ -171,12 +183,13 @@ bool ZylPerteEffortManager::save(const QString &table, const QString &owner, con
     for (const ZylGridRow &line : grid) {
         bool isId = false;
         const int id = line.value(0).value().toInt(&isId);
-        if (!isId)
+        if (!isId || (!owner.isEmpty() && !owned.contains(id)))
             continue;
         for (int i = 0; i < 8; ++i)
             update.bindValue(i, ZylBddSql::integer(line.value(2 + i).value()));
         update.bindValue(8, id);
-        update.bindValue(9, idAnalyse);
+        if (owner.isEmpty())
+            update.bindValue(9, idAnalyse);
         if (!update.exec())
             return transaction.finish(false);
     }
