@@ -4,6 +4,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenariosManager.h"
+#include "ZylCriticite.h"
 
 #include <QRandomGenerator>
 
@@ -167,12 +168,7 @@ QString generateRandomId()
 
 int gridValueAt(const ZylGrid &grid, int g, int v)
 {
-    if (g == 0 || v == 0)
-        return 0;
-    const int row = 5 - v;
-    if (row < 0 || row >= grid.size() || g < 0 || g >= grid.at(row).size())
-        return 0;
-    return int(grid.at(row).at(g).value().toDouble());
+    return zylCriticiteFromAcceptabilite(grid, g, v);
 }
 
 bool isNameAvailable(const ZylGrid &grid, const QString &name)

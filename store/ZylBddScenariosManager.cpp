@@ -1,11 +1,15 @@
 #include "ZylBddScenariosManager.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylCriticite.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
 
 #include <QHash>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -86,7 +90,7 @@ QVector<QVector<int>> ZylBddScenariosManager::acceptabilite(int idAnalyse)
                                    {QStringLiteral("g1"), QStringLiteral("g2"), QStringLiteral("g3"),
                                     QStringLiteral("g4"), QStringLiteral("g5")},
                                    {kAnalyseId})
-            + QStringLiteral(" ORDER BY %1 DESC").arg(ZylBddSql::name(kId)),
+            + QStringLiteral(" ORDER BY %1").arg(ZylBddSql::name(kId)),
         {idAnalyse}, &ok);
     while (ok && query.next()) {
         QVector<int> line;
@@ -95,13 +99,6 @@ QVector<QVector<int>> ZylBddScenariosManager::acceptabilite(int idAnalyse)
         matrix.append(line);
     }
     return matrix;
-}
-
-int ZylBddScenariosManager::criticite(const QVector<QVector<int>> &matrix, int v, int g)
-{
-    if (v < 1 || v > matrix.size() || g < 1 || g > 5)
-        return 0;
-    return matrix.at(v - 1).value(g - 1);
 }
 
 ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse)
@@ -138,10 +135,10 @@ ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse)
                 value = ZylBddSql::text(stored);
             line[c] = ZylCell(value, row, c);
         }
-        const int ci = criticite(matrix, line[ZylScenarioColumn::Vi].value().toInt(),
-                                 line[ZylScenarioColumn::Gi].value().toInt());
-        const int cr = criticite(matrix, line[ZylScenarioColumn::Vr].value().toInt(),
-                                 line[ZylScenarioColumn::Gr].value().toInt());
+        const int ci = zylCriticiteFromAcceptabilite(matrix, line[ZylScenarioColumn::Gi].value().toInt(),
+                                                     line[ZylScenarioColumn::Vi].value().toInt());
+        const int cr = zylCriticiteFromAcceptabilite(matrix, line[ZylScenarioColumn::Gr].value().toInt(),
+                                                     line[ZylScenarioColumn::Vr].value().toInt());
         line[ZylScenarioColumn::Ci] = ZylCell(ci, row, ZylScenarioColumn::Ci);
         line[ZylScenarioColumn::Cr] = ZylCell(cr, row, ZylScenarioColumn::Cr);
         grid.append(line);
@@ -196,7 +193,7 @@ int ZylBddScenariosManager::countCriticite(bool initial, int level)
     QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kScenarios, fields, {kAnalyseId}), {idAnalyse}, &ok);
     int count = 0;
     while (ok && query.next())
-        if (criticite(matrix, query.value(0).toInt(), query.value(1).toInt()) == level)
+        if (zylCriticiteFromAcceptabilite(matrix, query.value(1).toInt(), query.value(0).toInt()) == level)
             ++count;
     return count;
 }
@@ -310,5 +307,61 @@ bool ZylBddScenariosManager::saveScenariosHheader(const QVector<int> &widths)
     for (int i = 0; i < ids.size(); ++i)
         if (!ZylBddSql::run(update, {widths.at(i), i, ids.at(i)}))
             return transaction.finish(false);
+    return transaction.finish(true);
+}
+
+bool ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    if (updates.isEmpty())
+        return true;
+    ZylBddGridTransaction transaction;
+    if (!ZylBddSql::stampAnalyse(idAnalyse))
+        return transaction.finish(false);
+    // One prepared statement per set of changed fields: a save after editing
+    // one column of many rows prepares once.
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements;
+    for (const ZylScenarioUpdate &update : updates) {
+        QList<int> columns = update.cells.keys();
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::remove_if(columns.begin(), columns.end(),
+                                     [](int c) {
+                                         return c <= ZylScenarioColumn::Id || c >= ZylScenarioColumn::Count
+                                                || ZylScenarioColumn::isDerived(c);
+                                     }),
+                      columns.end());
+        QStringList fields;
+        QVariantList values;
+        for (int c : qAsConst(columns)) {
+            fields << ZylScenarioColumn::field(c);
+            const ZylCell cell(update.cells.value(c), 0, c);
+            values << (ZylScenarioColumn::isInteger(c) ? QVariant(cellInteger(cell))
+                                                        : QVariant(ZylBddSql::text(cell.value())));
+        }
+        if (update.position >= 0) {
+            fields << kPosition;
+            values << update.position;
+        }
+        if (update.height >= 0) {
+            fields << QStringLiteral("height");
+            values << update.height;
+        }
+        if (fields.isEmpty())
+            continue;
+        const QString key = fields.join(QLatin1Char(','));
+        std::shared_ptr<QSqlQuery> &query = statements[key];
+        if (!query) {
+            query = std::make_shared<QSqlQuery>(ZylBddSql::database());
+            if (!query->prepare(ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId})))
+                return transaction.finish(false);
+        }
+        values << update.id << idAnalyse;
+        for (int i = 0; i < values.size(); ++i)
+            query->bindValue(i, values.at(i));
+        if (!query->exec())
+            return transaction.finish(false);
+    }
     return transaction.finish(true);
 }

@@ -3,9 +3,20 @@
 
 #include "ZylCell.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSqlQuery>
 #include <QVector>
+
+// The fields of one scenario that changed on the scenario table: grid column
+// (see ZylScenarioColumn) -> cell value; position and height when they moved.
+struct ZylScenarioUpdate
+{
+    int id = -1;
+    QHash<int, QVariant> cells;
+    int position = -1;
+    int height = -1;
+};
 
 // The scenarios of an analysis as 25-column grids (see ZylScenarioColumn),
 // the widths of the scenario table's columns and the criticity counts.
@@ -30,10 +41,13 @@ public:
     // The whole table in one transaction: row i gets position i and height heights[i].
     static bool saveScenarios(const ZylGrid &rows, const QVector<int> &heights);
     static bool saveScenariosHheader(const QVector<int> &widths);
+    // Writes only the given fields of the given scenarios of the current
+    // analysis, in one transaction; Ci, Cr and unknown columns are skipped.
+    // A scenario that is gone (deleted elsewhere) is not an error.
+    [[nodiscard]] static bool saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates);
 
-    // Class of the acceptability matrix (rows by descending id, likelihood 1 first)
-    // at likelihood v and gravity g; 0 outside the matrix.
-    static int criticite(const QVector<QVector<int>> &matrix, int v, int g);
+    // The acceptability matrix in record order (likelihood 5 first), classes for
+    // gravity 1 to 5; read it with zylCriticiteFromAcceptabilite.
     static QVector<QVector<int>> acceptabilite(int idAnalyse);
 
 private:

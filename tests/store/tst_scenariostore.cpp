@@ -2,6 +2,7 @@
 
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
+#include "ZylCriticite.h"
 #include "ZylScenarioColumn.h"
 
 #include <QtTest>
@@ -13,6 +14,8 @@ class TestScenarioStore : public QObject
 private slots:
     void criticities_data();
     void criticities();
+    void sharedLookupStaysInBounds_data();
+    void sharedLookupStaysInBounds();
     void consequenceText_data();
     void consequenceText();
     void unmatchedConsequenceKeptOnSave();
@@ -54,6 +57,39 @@ void TestScenarioStore::criticities()
     QCOMPARE(grid.at(0).size(), int(ZylScenarioColumn::Count));
     QCOMPARE(grid.at(0).at(ZylScenarioColumn::Ci).value().toInt(), expected);
     QCOMPARE(grid.at(0).at(ZylScenarioColumn::Cr).value().toInt(), expected);
+}
+
+void TestScenarioStore::sharedLookupStaysInBounds_data()
+{
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("V5 G1, first row") << 1 << 5 << 11;
+    QTest::newRow("V4 G3") << 3 << 4 << 23;
+    QTest::newRow("short matrix: V1 has no row") << 1 << 1 << 0;
+    QTest::newRow("short row: G5 has no cell") << 5 << 5 << 0;
+    QTest::newRow("G 6") << 6 << 5 << 0;
+    QTest::newRow("V 0") << 1 << 0 << 0;
+    QTest::newRow("V -3") << 1 << -3 << 0;
+    QTest::newRow("G -1") << -1 << 5 << 0;
+}
+
+void TestScenarioStore::sharedLookupStaysInBounds()
+{
+    QFETCH(int, g);
+    QFETCH(int, v);
+    QFETCH(int, expected);
+    // Two likelihood rows, the first with four classes only.
+    const QVector<QVector<int>> matrix = {{11, 12, 13, 14}, {21, 22, 23, 24, 25}};
+    QCOMPARE(zylCriticiteFromAcceptabilite(matrix, g, v), expected);
+    ZylGrid grid;
+    for (const QVector<int> &line : matrix) {
+        ZylGridRow row{ZylCell(0, 0, 0)};
+        for (int value : line)
+            row << ZylCell(value, 0, row.size());
+        grid << row;
+    }
+    QCOMPARE(zylCriticiteFromAcceptabilite(grid, g, v), expected);
 }
 
 void TestScenarioStore::consequenceText_data()

@@ -1,0 +1,147 @@
+#include "ZylBddScenarioRecords.h"
+
+#include "ZylBddAnalyse.h"
+#include "ZylBddScenario.h"
+#include "ZylBddSql.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kScenarios = QStringLiteral("zylbddscenario");
+const QString kRiskLinks = QStringLiteral("zylbddrisquescenarioasso");
+const QString kSecuLinks = QStringLiteral("zylbddsecuscenarioasso");
+// Ids go into IN lists in slices, well below every driver's limit of bound values.
+const int kSlice = 400;
+
+QString marks(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("?");
+    return list.join(QStringLiteral(", "));
+}
+
+QVariantList slice(const QList<int> &ids, int from)
+{
+    QVariantList values;
+    for (int i = from; i < ids.size() && i < from + kSlice; ++i)
+        values << ids.at(i);
+    return values;
+}
+
+// Every row of a table whose `column` is one of the ids (and, for scenarios,
+// of the analysis), in id order.
+bool readRows(const QString &table, const QString &column, const QList<int> &ids, int idAnalyse,
+              QVector<QSqlRecord> *out)
+{
+    for (int from = 0; from < ids.size(); from += kSlice) {
+        QVariantList values = slice(ids, from);
+        QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                          .arg(ZylBddSql::table(table), ZylBddSql::name(column), marks(values.size()));
+        if (table == kScenarios) {
+            sql += QStringLiteral(" AND %1 = ?").arg(ZylBddSql::name(QStringLiteral("analyse_id")));
+            values << idAnalyse;
+        }
+        sql += QStringLiteral(" ORDER BY %1").arg(ZylBddSql::name(QStringLiteral("id")));
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+        if (!ok)
+            return false;
+        while (query.next())
+            out->append(query.record());
+    }
+    return true;
+}
+
+bool deleteRows(const QString &table, const QString &column, const QList<int> &ids, int idAnalyse)
+{
+    for (int from = 0; from < ids.size(); from += kSlice) {
+        QVariantList values = slice(ids, from);
+        QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
+                          .arg(ZylBddSql::table(table), ZylBddSql::name(column), marks(values.size()));
+        if (table == kScenarios) {
+            sql += QStringLiteral(" AND %1 = ?").arg(ZylBddSql::name(QStringLiteral("analyse_id")));
+            values << idAnalyse;
+        }
+        if (!ZylBddSql::run(sql, values))
+            return false;
+    }
+    return true;
+}
+
+bool insertRows(const QString &table, const QVector<QSqlRecord> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    QStringList columns;
+    const QSqlRecord &first = rows.first();
+    for (int i = 0; i < first.count(); ++i)
+        columns << first.fieldName(i);
+    QSqlQuery insert(ZylBddSql::database());
+    if (!insert.prepare(ZylBddSql::insertStatement(table, columns)))
+        return false;
+    for (const QSqlRecord &row : rows) {
+        for (int i = 0; i < columns.size(); ++i)
+            insert.bindValue(i, row.value(columns.at(i)));
+        if (!insert.exec())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int ZylBddScenarioRecords::insertScenario(int position)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return -1;
+    ZylBddScenario record;
+    auto *analyse = new ZylBddAnalyse(&record);
+    analyse->setPk(idAnalyse);
+    record.setAnalyse(analyse);
+    record.setPosition(position);
+    record.setHeight(30);
+    return record.save() ? record.pk().toInt() : -1;
+}
+
+bool ZylBddScenarioRecords::archive(const QList<int> &ids, Archive *out)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0 || !out)
+        return false;
+    *out = Archive();
+    if (!readRows(kScenarios, QStringLiteral("id"), ids, idAnalyse, &out->scenarios))
+        return false;
+    // Only the links of scenarios that really belong to the analysis.
+    QList<int> owned;
+    for (const QSqlRecord &row : qAsConst(out->scenarios))
+        owned << row.value(QStringLiteral("id")).toInt();
+    return readRows(kRiskLinks, QStringLiteral("scenario_id"), owned, idAnalyse, &out->riskLinks)
+           && readRows(kSecuLinks, QStringLiteral("scenario_id"), owned, idAnalyse, &out->secuLinks);
+}
+
+bool ZylBddScenarioRecords::remove(const QList<int> &ids)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    Archive owned;
+    if (!readRows(kScenarios, QStringLiteral("id"), ids, idAnalyse, &owned.scenarios))
+        return false;
+    QList<int> own;
+    for (const QSqlRecord &row : qAsConst(owned.scenarios))
+        own << row.value(QStringLiteral("id")).toInt();
+    // The links first: a database without enforced foreign keys keeps them otherwise.
+    return deleteRows(kRiskLinks, QStringLiteral("scenario_id"), own, idAnalyse)
+           && deleteRows(kSecuLinks, QStringLiteral("scenario_id"), own, idAnalyse)
+           && deleteRows(kScenarios, QStringLiteral("id"), own, idAnalyse);
+}
+
+bool ZylBddScenarioRecords::restore(const Archive &archive)
+{
+    return insertRows(kScenarios, archive.scenarios) && insertRows(kRiskLinks, archive.riskLinks)
+           && insertRows(kSecuLinks, archive.secuLinks);
+}

@@ -1,0 +1,36 @@
+#ifndef ZYLBDDSCENARIORECORDS_H
+#define ZYLBDDSCENARIORECORDS_H
+
+#include <QList>
+#include <QSqlRecord>
+#include <QVector>
+
+// Whole scenario records of the current analysis as the scenario table
+// inserts and deletes them: a deleted scenario can come back as it was, with
+// every field, its primary key and its sheet links.
+class ZylBddScenarioRecords
+{
+public:
+    struct Archive
+    {
+        QVector<QSqlRecord> scenarios;
+        QVector<QSqlRecord> riskLinks;
+        QVector<QSqlRecord> secuLinks;
+    };
+
+    // A new empty scenario of the current analysis at the position (height 30,
+    // no map cell); its primary key, or -1 when it could not be written.
+    [[nodiscard]] static int insertScenario(int position);
+    // Copies the records of the scenarios (of the current analysis) and of
+    // their sheet links; false when a read fails.
+    [[nodiscard]] static bool archive(const QList<int> &ids, Archive *out);
+    // Deletes the scenarios of the current analysis and their sheet links.
+    [[nodiscard]] static bool remove(const QList<int> &ids);
+    // Writes archived records back under their primary keys.
+    [[nodiscard]] static bool restore(const Archive &archive);
+
+private:
+    ZylBddScenarioRecords() = delete;
+};
+
+#endif
