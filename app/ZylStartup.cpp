@@ -100,6 +100,9 @@ QString ZylStartup::databaseMessage(const QString &problem)
 int ZylStartup::run(int &argc, char **argv)
 {
     std::srand(unsigned(std::time(nullptr)));
+    // The report of the scenario check is a web view beside the QML widget:
+    // both need shared OpenGL contexts, set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     setIdentity();
     installLanguage(app);

@@ -2402,4 +2402,279 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>Return period (T)</translation>
     </message>
 </context>
+<context>
+    <name>ZylScenarioSpreadSheet</name>
+    <message>
+        <source>Tableau des scénarios</source>
+        <translation>Scenario table</translation>
+    </message>
+    <message>
+        <source>Dangers Génériques</source>
+        <translation>Generic hazards</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Situation Dangereuse</source>
+        <translation>Hazardous situation</translation>
+    </message>
+    <message>
+        <source>Cause Contact</source>
+        <translation>Contact cause</translation>
+    </message>
+    <message>
+        <source>Evénement Redouté</source>
+        <translation>Feared event</translation>
+    </message>
+    <message>
+        <source>Cause Amorce</source>
+        <translation>Initiating cause</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Traitements déjà existants dont moyens de détection ou d&apos;alerte</source>
+        <translation>Existing treatments, detection and alert means included</translation>
+    </message>
+    <message>
+        <source>Conséquences</source>
+        <translation>Consequences</translation>
+    </message>
+    <message>
+        <source>Gi</source>
+        <translation>Gi</translation>
+    </message>
+    <message>
+        <source>Vi</source>
+        <translation>Li</translation>
+    </message>
+    <message>
+        <source>Ci</source>
+        <translation>Ci</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Actions de Maîtrise des Risques Initiaux et identification de l&apos;autorité de décision et de leur application</source>
+        <translation>Initial risk-control actions, with the authority deciding on them and on their application</translation>
+    </message>
+    <message>
+        <source>Gr</source>
+        <translation>Gr</translation>
+    </message>
+    <message>
+        <source>Vr</source>
+        <translation>Lr</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>Cr</translation>
+    </message>
+    <message>
+        <source>Gestion des Risques Résiduels</source>
+        <translation>Residual-risk management</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>La ligne n&apos;a pas pu être ajoutée : la base de données a refusé l&apos;écriture.</source>
+        <translation>The row could not be added: the database refused the write.</translation>
+    </message>
+    <message>
+        <source>Les lignes n&apos;ont pas pu être supprimées : la base de données a refusé l&apos;écriture.</source>
+        <translation>The rows could not be deleted: the database refused the write.</translation>
+    </message>
+    <message>
+        <source>Le tableau vide n&apos;a pas pu être créé : la base de données a refusé l&apos;écriture.</source>
+        <translation>The empty table could not be created: the database refused the write.</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas glisser-déposer de données dans cette colonne</source>
+        <translation>You cannot drop data into this column</translation>
+    </message>
+    <message>
+        <source>Excel (*.xls *.xlsx)</source>
+        <translation>Excel (*.xls *.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel (*.csv)</source>
+        <translation>Excel (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenarioTable</name>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Copier pour Excel</source>
+        <translation>Copy for Excel</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Associer</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Editer sous forme graphique</source>
+        <translation>Edit graphically</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Plan d&apos;Action de Réduction des Risques Initiaux</source>
+        <translation>Initial risk-reduction action plan</translation>
+    </message>
+    <message>
+        <source>Catalogue des Paramètres de Sécurité</source>
+        <translation>Safety-parameter catalogue</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenarioInsertRowsCommand</name>
+    <message>
+        <source>Insérer ligne(s)</source>
+        <translation>Insert row(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenarioDeleteEntireRows</name>
+    <message>
+        <source>Supprimer ligne(s)</source>
+        <translation>Delete row(s)</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseConsistencyCheck</name>
+    <message>
+        <source>- Gr &gt; Gi</source>
+        <translation>- Gr &gt; Gi</translation>
+    </message>
+    <message>
+        <source>- Vr &gt; Vi</source>
+        <translation>- Lr &gt; Li</translation>
+    </message>
+    <message>
+        <source>- Cr &gt; Ci</source>
+        <translation>- Cr &gt; Ci</translation>
+    </message>
+    <message>
+        <source>- Cr &gt; 2</source>
+        <translation>- Cr &gt; 2</translation>
+    </message>
+    <message>
+        <source>- Ci = 1 Aucune valeur de P, E, Gr, Vr, Cr ni aucune action n&apos;est attendue</source>
+        <translation>- Ci = 1 No value of P, E, Gr, Lr, Cr and no action is expected</translation>
+    </message>
+    <message>
+        <source>- Ci &gt; 1 - Il est attendu une (des) action(s) de réduction du risque initial et une évaluation du risque résiduel</source>
+        <translation>- Ci &gt; 1 - One or more initial risk-reduction actions and a rating of the residual risk are expected</translation>
+    </message>
+    <message>
+        <source>- Cr = 1 Aucune action de gestion du risque résiduel n&apos;est attendue</source>
+        <translation>- Cr = 1 No residual-risk management action is expected</translation>
+    </message>
+    <message>
+        <source>- Cr &gt;1 Il est attendu une (des) action(s) de gestion du risque résiduel</source>
+        <translation>- Cr &gt;1 One or more residual-risk management actions are expected</translation>
+    </message>
+    <message>
+        <source>- Danger générique non renseigné</source>
+        <translation>- Generic hazard not given</translation>
+    </message>
+    <message>
+        <source>- Danger générique inconnu</source>
+        <translation>- Unknown generic hazard</translation>
+    </message>
+    <message>
+        <source>- Système non renseigné</source>
+        <translation>- System not given</translation>
+    </message>
+    <message>
+        <source>- Système inconnu</source>
+        <translation>- Unknown system</translation>
+    </message>
+    <message>
+        <source>- Gi non renseigné</source>
+        <translation>- Gi not given</translation>
+    </message>
+    <message>
+        <source>- Vi non renseigné</source>
+        <translation>- Li not given</translation>
+    </message>
+    <message>
+        <source> -- ligne </source>
+        <translation> -- row </translation>
+    </message>
+    <message>
+        <source>Les scénarios de l&apos;analyse n&apos;ont pas pu être lus.</source>
+        <translation>The scenarios of the analysis could not be read.</translation>
+    </message>
+    <message>
+        <source>Aucun scénario renseigné</source>
+        <translation>No scenario entered</translation>
+    </message>
+    <message>
+        <source>Rapport d&apos;erreurs</source>
+        <translation>Error report</translation>
+    </message>
+    <message>
+        <source>Aucune erreur</source>
+        <translation>No error</translation>
+    </message>
+    <message>
+        <source>Rapport de non-conformité</source>
+        <translation>Non-conformity report</translation>
+    </message>
+    <message>
+        <source>Aucune alerte</source>
+        <translation>No warning</translation>
+    </message>
+    <message>
+        <source>Contrôle de cohérence des scénarios</source>
+        <translation>Scenario consistency check</translation>
+    </message>
+</context>
 </TS>

@@ -18,6 +18,10 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "ZylBddAnalyse.h"
+#include "ZylBddScenario.h"
+
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -68,7 +72,7 @@ private slots:
     void rightsAreSavedWhenThePageIsLeft();
     void deletingAProjectAnnouncesIt();
     void failedProjectFileIsNotAnnounced();
-    void computeWithoutEngineIsNoSuccess();
+    void computeChecksTheScenariosFirst();
     void databaseSwitchReturnsToTheChooser();
     void passwordChangeAndAccountDeletion();
     void languageChangeWritesTheSettingAndCloses();
@@ -279,9 +283,30 @@ void TestControllers::failedProjectFileIsNotAnnounced()
     QCOMPARE(imported.count(), 0);
 }
 
-void TestControllers::computeWithoutEngineIsNoSuccess()
+void TestControllers::computeChecksTheScenariosFirst()
 {
     QVERIFY(!window->resultsEngine());
+    // Without any scenario the check blocks: the scenario table comes up
+    // behind its report and nothing is computed.
+    QVERIFY(!project->compute());
+    QVERIFY(!window->resultsEngine());
+    QVERIFY(window->currentPage()->inherits("ZylScenarioSpreadSheet"));
+    QWidget *report = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("consistencyReport"))
+            report = top;
+    QVERIFY(report);
+    report->close();
+    window->showMainApp();
+
+    // A rated scenario passes the check.
+    ZylBddScenario scenario;
+    auto *analyse = new ZylBddAnalyse(&scenario);
+    analyse->setPk(ZylCurrentSession::currentAnalyseId());
+    scenario.setAnalyse(analyse);
+    scenario.setGi(1);
+    scenario.setVi(1);
+    QVERIFY(scenario.save());
     const bool first = project->compute();
     QVERIFY(window->resultsEngine());
     auto *engine = window->resultsEngine();

@@ -467,6 +467,15 @@ void TestQmlPages::failedComputeDisablesResults()
     QVERIFY(QMetaObject::invokeMethod(find(menu, QStringLiteral("entry_step_4_calcul")), "clicked", Q_ARG(bool, true)));
     QTRY_COMPARE(scenarios->property("checked").toBool(), true);
     QCOMPARE(results->isEnabled(), false);
+    // Without scenarios the check blocks: its report (application-modal) is
+    // closed and the scenario table left, as the user would.
+    QVERIFY(window->currentPage()->inherits("ZylScenarioSpreadSheet"));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("consistencyReport"))
+            top->close();
+    window->showMainApp();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 
     // The home section brings back the home dashboard and takes the mark.
     QQuickItem *home = find(menu, QStringLiteral("section_acceuil"));

@@ -1,0 +1,41 @@
+#ifndef ZYLSCENARIODELETEENTIREROWS_H
+#define ZYLSCENARIODELETEENTIREROWS_H
+
+#include "ZylBddScenarioRecords.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QUndoCommand>
+#include <QVector>
+
+class ZylScenarioSpreadSheet;
+class ZylScenarioTable;
+
+// Deletion of whole scenario rows with their records and sheet links, at
+// once; undo brings the scenarios back as they were, under their keys.
+class ZylScenarioDeleteEntireRows : public QUndoCommand
+{
+public:
+    ZylScenarioDeleteEntireRows(ZylScenarioTable *grid, int row, int count, ZylScenarioSpreadSheet *page);
+    ~ZylScenarioDeleteEntireRows() override;
+
+    void undo() override;
+    void redo() override;
+
+    bool succeeded() const { return m_succeeded; }
+
+private:
+    ZylScenarioTable *m_grid;
+    int m_row;
+    int m_count;
+    QPointer<ZylScenarioSpreadSheet> m_page;
+    // The rows as they stood on the page (user texts, heights) and in the database.
+    QVector<QStringList> m_texts;
+    QVector<int> m_heights;
+    QList<int> m_ids;
+    ZylBddScenarioRecords::Archive m_archive;
+    bool m_done = false;
+    bool m_succeeded = true;
+};
+
+#endif

@@ -1,0 +1,40 @@
+#include "ZylScenarioItem.h"
+
+ZylScenarioItem::ZylScenarioItem(const QString &text)
+    : ZylExtendedItem(text)
+{
+}
+
+QVariant ZylScenarioItem::data(int role) const
+{
+    switch (role) {
+    case IncoherentRole: return m_incoherent;
+    case RiskSheetCountRole: return m_riskSheetCount;
+    case SafetySheetCountRole: return m_safetySheetCount;
+    default: return ZylExtendedItem::data(role);
+    }
+}
+
+// The three roles shadow the base's page integer and fill colour; like those,
+// storing them notifies no view: the page repaints once it has set a batch.
+void ZylScenarioItem::setData(int role, const QVariant &value)
+{
+    switch (role) {
+    case IncoherentRole: m_incoherent = value.toBool(); break;
+    case RiskSheetCountRole: m_riskSheetCount = value.toInt(); break;
+    case SafetySheetCountRole: m_safetySheetCount = value.toInt(); break;
+    default: ZylExtendedItem::setData(role, value); break;
+    }
+}
+
+QString ZylScenarioItem::userText(const QTableWidgetItem *item)
+{
+    if (!item)
+        return QString();
+    const QString text = item->text();
+    const auto *scenarioItem = dynamic_cast<const ZylScenarioItem *>(item);
+    const QString block = scenarioItem ? scenarioItem->markerBlock() : QString();
+    if (!block.isEmpty() && text.endsWith(block))
+        return text.left(text.size() - block.size());
+    return text;
+}

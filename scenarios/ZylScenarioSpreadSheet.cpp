@@ -1,0 +1,852 @@
+#include "ZylScenarioSpreadSheet.h"
+
+#include "RowsColsWidget.h"
+#include "ZylBddAcceptabiliteManager.h"
+#include "ZylBddCibleImpactManager.h"
+#include "ZylBddGraviteManager.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddScenarioLinks.h"
+#include "ZylBddScenarioRecords.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylBddSql.h"
+#include "ZylCartoFicheVisualisor.h"
+#include "ZylCriticite.h"
+#include "ZylFicheChooserWidget.h"
+#include "ZylFicheSupressorWidget.h"
+#include "ZylHeaderDelegate.h"
+#include "ZylScenarioCoherence.h"
+#include "ZylScenarioColumn.h"
+#include "ZylScenarioCutCommand.h"
+#include "ZylScenarioDelegate.h"
+#include "ZylScenarioDeleteEntireRows.h"
+#include "ZylScenarioDragDropCommand.h"
+#include "ZylScenarioInsertRowsCommand.h"
+#include "ZylScenarioItem.h"
+#include "ZylScenarioPasteCommand.h"
+#include "ZylScenarioTable.h"
+#include "ZylXlsxCsvXls.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSortFilterProxyModel>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcScenarios, "quorvane.scenarios")
+
+using Col = ZylScenarioColumn;
+
+namespace {
+
+const char *const kHeaders[Col::Count] = {
+    "",
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Dangers Génériques"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Système"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Situation Dangereuse"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Cause Contact"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Evénement Redouté"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Cause Amorce"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "T"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "F"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "H"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "M"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "E"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet",
+                      "Traitements déjà existants dont moyens de détection ou d'alerte"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Conséquences"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Gi"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Vi"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Ci"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "P"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet",
+                      "Actions de Maîtrise des Risques Initiaux et identification de l'autorité de décision et de "
+                      "leur application"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "E"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Gr"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Vr"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Cr"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Gestion des Risques Résiduels"),
+    QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Remarques"),
+};
+
+bool isUndoableColumn(int column)
+{
+    switch (column) {
+    case Col::SituationDanger:
+    case Col::CauseContact:
+    case Col::EvtRedoute:
+    case Col::CauseAmorce:
+    case Col::TrtExistant:
+    case Col::ActionMaitrise:
+    case Col::GestionsRisques:
+    case Col::Remarques: return true;
+    default: return false;
+    }
+}
+
+bool hasMarkerBlock(int column)
+{
+    return column == Col::ActionMaitrise || column == Col::GestionsRisques;
+}
+
+int integerOf(const QTableWidgetItem *item)
+{
+    return item ? item->text().toInt() : 0;
+}
+
+QString cellText(const QVariant &value)
+{
+    return value.toString();
+}
+
+} // namespace
+
+ZylScenarioSpreadSheet::ZylScenarioSpreadSheet(QWidget *parent)
+    : ZylSpreadSheet(parent)
+{
+    undoStack = new QUndoStack(this);
+    table = new ZylScenarioTable;
+    m_delegate = new ZylScenarioDelegate(this, this);
+    table->setItemDelegate(m_delegate);
+    mainLayout = new QVBoxLayout(this);
+    title = tr("Tableau des scénarios");
+    iconPath = QStringLiteral(":/Components/images/qmlcomponents/images/icon-scenario-white.png");
+    createActions();
+    createMenus();
+    createToolBar();
+    mainLayout->addWidget(table);
+    table->setWordWrap(true);
+    table->setShowGrid(false);
+    setUpColumns();
+    connectGrid();
+
+    filterProxy = new QSortFilterProxyModel(this);
+    filterView = new QTableView(this);
+    filterView->setAttribute(Qt::WA_DontShowOnScreen);
+    filterView->hide();
+    filterView->setEnabled(false);
+    filterView->setModel(filterProxy);
+    filterProxy->setSourceModel(table->model());
+}
+
+ZylScenarioSpreadSheet::~ZylScenarioSpreadSheet()
+{
+    saveToBdd();
+}
+
+ZylScenarioTable *ZylScenarioSpreadSheet::scenarioTable() const
+{
+    return static_cast<ZylScenarioTable *>(table);
+}
+
+void ZylScenarioSpreadSheet::setUpColumns()
+{
+    table->setColumnCount(Col::Count);
+    table->setRowCount(0);
+    auto *header = new ZylHeaderDelegate(table, table);
+    table->setHorizontalHeader(header);
+    for (int c = 1; c < Col::Count; ++c)
+        table->setHorizontalHeaderItem(c, new QTableWidgetItem(tr(kHeaders[c])));
+    table->horizontalHeader()->setMinimumHeight(80);
+    // Narrow impact columns (14 pixels) are narrower than the style's minimum.
+    table->horizontalHeader()->setMinimumSectionSize(0);
+    table->setColumnWidth(0, 0);
+    table->setColumnHidden(0, true);
+}
+
+void ZylScenarioSpreadSheet::connectGrid()
+{
+    connectTable();
+    ZylScenarioTable *grid = scenarioTable();
+    connect(grid, &QWidget::customContextMenuRequested, grid, &ZylScenarioTable::customMenuRequested);
+    connect(m_delegate, &ZylBaseDelegate::cellDataChangedSignal, grid, &ZylBaseTableWidget::cellDataChangedSlot);
+    connect(grid, &ZylScenarioTable::linkFicheRisqueSignal, this, &ZylScenarioSpreadSheet::linkFicheRisqueSlot);
+    connect(grid, &ZylScenarioTable::linkFicheParamSecuSignal, this, &ZylScenarioSpreadSheet::linkFicheParamSecuSlot);
+    connect(grid, &ZylScenarioTable::removeFicheParamSecuSignal, this,
+            &ZylScenarioSpreadSheet::removeFicheParamSecuSlot);
+    connect(grid, &ZylScenarioTable::removeFicheRisqueSignal, this, &ZylScenarioSpreadSheet::removeFicheRisqueSlot);
+    connect(grid, &ZylScenarioTable::seeFichesRisqueSignal, this, &ZylScenarioSpreadSheet::seeFichesRisqueSlot);
+    connect(grid, &ZylScenarioTable::seeFichesParamSecuSignal, this, &ZylScenarioSpreadSheet::seeFichesParamSecuSlot);
+}
+
+// ---------------------------------------------------------------- derived values
+
+QString ZylScenarioSpreadSheet::classOf(const QString &g, const QString &v) const
+{
+    if (g.isEmpty() || v.isEmpty())
+        return QString();
+    const int gravity = g.toInt();
+    const int likelihood = v.toInt();
+    if (gravity == 0 || likelihood == 0)
+        return QString();
+    const int found = zylCriticiteFromAcceptabilite(acceptabiliteMatrix, gravity, likelihood);
+    return found == 0 ? QString() : QString::number(found);
+}
+
+void ZylScenarioSpreadSheet::deriveRow(int row, bool gravityFromConsequence)
+{
+    auto text = [this, row](int c) {
+        const QTableWidgetItem *cell = table->item(row, c);
+        return cell ? cell->text() : QString();
+    };
+    if (gravityFromConsequence)
+        table->itemOrCreate(row, Col::Gi)->setText(text(Col::Consequences).left(1));
+    deriveClass(row, Col::Ci);
+    deriveClass(row, Col::Cr);
+}
+
+void ZylScenarioSpreadSheet::deriveClass(int row, int column)
+{
+    const int g = column == Col::Ci ? Col::Gi : Col::Gr;
+    const int v = column == Col::Ci ? Col::Vi : Col::Vr;
+    auto text = [this, row](int c) {
+        const QTableWidgetItem *cell = table->item(row, c);
+        return cell ? cell->text() : QString();
+    };
+    table->itemOrCreate(row, column)->setText(classOf(text(g), text(v)));
+}
+
+void ZylScenarioSpreadSheet::resetRowFlags(int row)
+{
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (QTableWidgetItem *cell = table->itemOrCreate(row, c))
+            cell->setFlags(ZylScenarioTable::flagsFor(c));
+}
+
+void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool derive)
+{
+    QVector<bool> touched(table->rowCount(), false);
+    QVector<bool> gravity(table->rowCount(), false);
+    for (const QRect &block : blocks) {
+        const bool holdsGravity = block.left() <= Col::Gi && block.right() >= Col::Consequences;
+        for (int r = qMax(0, block.top()); r <= block.bottom() && r < table->rowCount(); ++r) {
+            touched[r] = true;
+            gravity[r] = gravity[r] || holdsGravity;
+        }
+    }
+    for (int r = 0; r < touched.size(); ++r) {
+        if (!touched.at(r))
+            continue;
+        resetRowFlags(r);
+        if (derive)
+            deriveRow(r, gravity.at(r));
+        checkCoherence(r);
+    }
+    linkSLot();
+    table->viewport()->update();
+}
+
+// ---------------------------------------------------------------- load
+
+void ZylScenarioSpreadSheet::populateFromBdd()
+{
+    undoStack->clear();
+    table->setRowCount(0);
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+
+    const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger();
+    const ZylGrid systemes = ZylBddIndexSystemeManager::getIndexSysteme();
+    const ZylGrid gravite = ZylBddGraviteManager::getGravite();
+    const QVector<int> widths = ZylBddScenariosManager::getScenariosHheader();
+    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios();
+    const QVector<int> heights = ZylBddScenariosManager::getScenariosHeights();
+    acceptabiliteMatrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
+
+    dangerList.clear();
+    systemeList.clear();
+    graviteList.clear();
+    for (const ZylGridRow &row : systemes)
+        systemeList << row.value(2).value().toString();
+    for (const ZylGridRow &row : dangers)
+        dangerList << row.value(2).value().toString();
+    for (const ZylGridRow &row : gravite) {
+        const QString description = row.value(4).value().toString();
+        if (!description.isEmpty())
+            graviteList << row.value(3).value().toString() + QLatin1Char('-') + description;
+    }
+
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(scenarios.size());
+    for (const ZylGridRow &scenario : scenarios) {
+        QVector<QVariant> values(Col::Count);
+        for (int c = 0; c < Col::Count && c < scenario.size(); ++c)
+            values[c] = scenario.at(c).value();
+        rows << values;
+    }
+    fillRows(rows);
+    linkSLot();
+    for (int r = 0; r < table->rowCount(); ++r)
+        checkCoherence(r);
+    applySizes(widths, heights);
+    applyImpactTargets(widths);
+    saveColumnWidths();
+    saveRowHeights();
+
+    m_loadedAnalyse = idAnalyse;
+    rememberAll();
+    m_storedWidths = widths;
+    table->viewport()->update();
+}
+
+void ZylScenarioSpreadSheet::fillRows(const QVector<QVector<QVariant>> &rows)
+{
+    // One reset for the whole grid rather than a change signal per cell.
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
+    table->setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < Col::Count; ++c) {
+            auto *cell = new ZylScenarioItem(cellText(rows.at(r).value(c)));
+            cell->setFlags(ZylScenarioTable::flagsFor(c));
+            table->setItem(r, c, cell);
+        }
+    }
+    model->blockSignals(blocked);
+    if (!blocked) {
+        emit model->layoutAboutToBeChanged();
+        emit model->layoutChanged();
+    }
+}
+
+// Missing widths keep the column's width; missing heights give 30 pixels.
+void ZylScenarioSpreadSheet::applySizes(const QVector<int> &widths, const QVector<int> &heights)
+{
+    for (int c = 1; c < Col::Count && c < widths.size(); ++c)
+        table->setColumnWidth(c, widths.at(c));
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->setRowHeight(r, heights.value(r, 30));
+    table->setColumnWidth(0, 0);
+    table->setColumnHidden(0, true);
+}
+
+void ZylScenarioSpreadSheet::applyImpactTargets(const QVector<int> &widths)
+{
+    const ZylGrid targets = ZylBddCibleImpactManager::getCiblesImpact();
+    // Only five impact columns exist; further targets have no column.
+    for (int k = 0; k < targets.size() && k < 5; ++k) {
+        const int c = Col::Lpt + k;
+        const QString code = targets.at(k).value(2).value().toString();
+        if (code.isEmpty()) {
+            table->setColumnHidden(c, true);
+            continue;
+        }
+        table->setColumnHidden(c, false);
+        table->setColumnWidth(c, qMax(14, widths.value(c, table->columnWidth(c))));
+        if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
+            header->setText(code);
+    }
+}
+
+// ---------------------------------------------------------------- save
+
+QVariant ZylScenarioSpreadSheet::storedValue(int column, const QString &text)
+{
+    if (ZylScenarioColumn::isInteger(column))
+        return text.isEmpty() ? 0 : text.toInt();
+    return text;
+}
+
+ZylScenarioSpreadSheet::Stored ZylScenarioSpreadSheet::storedOf(int row) const
+{
+    Stored stored;
+    stored.cells.resize(Col::Count);
+    for (int c = 1; c < Col::Count; ++c) {
+        if (ZylScenarioColumn::isDerived(c))
+            continue;
+        stored.cells[c] = storedValue(c, ZylScenarioItem::userText(table->item(row, c)));
+    }
+    stored.position = row;
+    stored.height = table->rowHeight(row);
+    return stored;
+}
+
+int ZylScenarioSpreadSheet::rowId(int row) const
+{
+    const QTableWidgetItem *cell = table->item(row, Col::Id);
+    bool isId = false;
+    const int id = cell ? cell->text().toInt(&isId) : -1;
+    return isId ? id : -1;
+}
+
+void ZylScenarioSpreadSheet::rememberAll()
+{
+    m_stored.clear();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const int id = rowId(r);
+        if (id >= 0)
+            m_stored.insert(id, storedOf(r));
+    }
+}
+
+void ZylScenarioSpreadSheet::recordInserted(int id, int position)
+{
+    Stored stored;
+    stored.cells.resize(Col::Count);
+    for (int c = 1; c < Col::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            stored.cells[c] = storedValue(c, QString());
+    stored.position = position;
+    stored.height = 30;
+    m_stored.insert(id, stored);
+}
+
+void ZylScenarioSpreadSheet::recordsRemoved(const QList<int> &ids)
+{
+    for (int id : ids)
+        m_stored.remove(id);
+}
+
+void ZylScenarioSpreadSheet::recordsRestored(const QVector<QSqlRecord> &scenarios)
+{
+    for (const QSqlRecord &record : scenarios) {
+        Stored stored;
+        stored.cells.resize(Col::Count);
+        for (int c = 1; c < Col::Count; ++c) {
+            if (ZylScenarioColumn::isDerived(c))
+                continue;
+            stored.cells[c] = storedValue(c, record.value(ZylScenarioColumn::field(c)).toString());
+        }
+        stored.position = record.value(QStringLiteral("position")).toInt();
+        stored.height = record.value(QStringLiteral("height")).toInt();
+        m_stored.insert(record.value(QStringLiteral("id")).toInt(), stored);
+    }
+}
+
+bool ZylScenarioSpreadSheet::writeChanges()
+{
+    // A page loaded for another analysis, or never loaded, has nothing to write.
+    if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::currentAnalyseId())
+        return true;
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->setRowHidden(r, false);
+    filterProxy->invalidate();
+
+    QVector<ZylScenarioUpdate> updates;
+    QHash<int, Stored> written;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const int id = rowId(r);
+        const auto known = m_stored.constFind(id);
+        if (id < 0 || known == m_stored.constEnd())
+            continue;
+        const Stored now = storedOf(r);
+        ZylScenarioUpdate update;
+        update.id = id;
+        for (int c = 1; c < Col::Count; ++c)
+            if (!ZylScenarioColumn::isDerived(c) && now.cells.at(c) != known->cells.value(c))
+                update.cells.insert(c, now.cells.at(c));
+        if (now.position != known->position)
+            update.position = now.position;
+        if (now.height != known->height)
+            update.height = now.height;
+        if (update.cells.isEmpty() && update.position < 0 && update.height < 0)
+            continue;
+        updates << update;
+        written.insert(id, now);
+    }
+    if (!ZylBddScenariosManager::saveScenarioUpdates(updates)) {
+        qCWarning(lcScenarios) << "the scenario table could not be saved";
+        return false;
+    }
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+        m_stored.insert(it.key(), it.value());
+
+    QVector<int> widths;
+    for (int c = 0; c < Col::Count; ++c)
+        widths << table->columnWidth(c);
+    if (widths != m_storedWidths) {
+        if (!ZylBddScenariosManager::saveScenariosHheader(widths)) {
+            qCWarning(lcScenarios) << "the scenario column widths could not be saved";
+            return false;
+        }
+        m_storedWidths = widths;
+    }
+    return true;
+}
+
+void ZylScenarioSpreadSheet::saveToBdd()
+{
+    writeChanges();
+}
+
+// ---------------------------------------------------------------- edits
+
+void ZylScenarioSpreadSheet::cellDataChangedSlot(int row, int col, QString &oldText, QString &newText)
+{
+    QTableWidgetItem *cell = table->itemOrCreate(row, col);
+    if (!cell)
+        return;
+    if (isUndoableColumn(col)) {
+        // The editor shows the user's text; the sheet markers stay after it.
+        if (hasMarkerBlock(col)) {
+            const QString block = static_cast<ZylScenarioItem *>(cell)->markerBlock();
+            if (!block.isEmpty() && !newText.endsWith(block))
+                newText += block;
+        }
+        if (oldText != newText)
+            ZylSpreadSheet::cellDataChangedSlot(row, col, oldText, newText);
+    } else {
+        cell->setText(newText);
+    }
+    if (col == Col::Consequences) {
+        table->itemOrCreate(row, Col::Gi)->setText(newText.left(1));
+        deriveClass(row, Col::Ci);
+    } else if (col == Col::Vi) {
+        deriveClass(row, Col::Ci);
+    } else if (col == Col::Gr || col == Col::Vr) {
+        deriveClass(row, Col::Cr);
+    }
+    checkCoherence(row);
+    table->viewport()->update();
+}
+
+void ZylScenarioSpreadSheet::insertRows()
+{
+    const QRect range = table->selectedRange();
+    auto *command = new ZylScenarioInsertRowsCommand(scenarioTable(), range.top(), 1, this);
+    undoStack->push(command);
+    if (!command->succeeded())
+        showMessage(tr("La ligne n'a pas pu être ajoutée : la base de données a refusé l'écriture."));
+    saveToBdd();
+    saveRowHeights();
+}
+
+void ZylScenarioSpreadSheet::deleteEntireRows()
+{
+    const QRect range = table->selectedRange();
+    if (range.height() < 1 || table->rowCount() == 0)
+        return;
+    auto *command = new ZylScenarioDeleteEntireRows(scenarioTable(), range.top(), range.height(), this);
+    undoStack->push(command);
+    if (!command->succeeded())
+        showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    saveRowHeights();
+}
+
+void ZylScenarioSpreadSheet::cut()
+{
+    undoStack->push(new ZylScenarioCutCommand(scenarioTable(), this));
+}
+
+void ZylScenarioSpreadSheet::paste()
+{
+    undoStack->push(new ZylScenarioPasteCommand(scenarioTable(), this));
+}
+
+void ZylScenarioSpreadSheet::createEmptyTable(int rows, int)
+{
+    undoStack->clear();
+    table->setRowCount(0);
+    m_stored.clear();
+    QList<int> ids;
+    for (const ZylGridRow &scenario : ZylBddScenariosManager::getScenarios())
+        ids << scenario.value(0).value().toInt();
+    ZylBddGridTransaction transaction;
+    bool ok = ZylBddScenarioRecords::remove(ids);
+    QList<int> created;
+    for (int j = 0; ok && j < rows; ++j) {
+        const int id = ZylBddScenarioRecords::insertScenario(j);
+        ok = id >= 0;
+        created << id;
+    }
+    if (!transaction.finish(ok)) {
+        showMessage(tr("Le tableau vide n'a pas pu être créé : la base de données a refusé l'écriture."));
+        populateFromBdd();
+        return;
+    }
+    QVector<QVector<QVariant>> empty;
+    for (int j = 0; j < rows; ++j) {
+        QVector<QVariant> values(Col::Count);
+        values[0] = created.at(j);
+        empty << values;
+    }
+    fillRows(empty);
+    for (int r = 0; r < rows; ++r) {
+        table->setRowHeight(r, 30);
+        checkCoherence(r);
+        recordInserted(created.at(r), r);
+    }
+    m_loadedAnalyse = ZylBddSql::currentAnalyseId();
+    saveRowHeights();
+    table->viewport()->update();
+}
+
+void ZylScenarioSpreadSheet::openRowsColsAddWidget()
+{
+    auto *dialog = new RowsColsWidget(this, 1, Col::Count, 1000, Col::Count, false, nullptr);
+    dialog->show();
+}
+
+// ---------------------------------------------------------------- coherence and sheet links
+
+bool ZylScenarioSpreadSheet::checkCoherence(int row)
+{
+    if (row < 0 || row >= table->rowCount())
+        return false;
+    auto item = [this, row](int c) { return table->item(row, c); };
+    auto text = [&item](int c) { return item(c) ? item(c)->text() : QString(); };
+    ZylScenarioRowState state;
+    state.g = integerOf(item(Col::Gi));
+    state.v = integerOf(item(Col::Vi));
+    state.c = integerOf(item(Col::Ci));
+    state.p = integerOf(item(Col::P));
+    state.e = integerOf(item(Col::E));
+    state.gr = integerOf(item(Col::Gr));
+    state.vr = integerOf(item(Col::Vr));
+    state.cr = integerOf(item(Col::Cr));
+    state.actions = text(Col::ActionMaitrise);
+    state.residual = text(Col::GestionsRisques);
+    state.riskSheets = item(Col::ActionMaitrise) ? item(Col::ActionMaitrise)->data(ZylScenarioItem::RiskSheetCountRole).toInt() : 0;
+    state.safetySheets =
+        item(Col::GestionsRisques) ? item(Col::GestionsRisques)->data(ZylScenarioItem::SafetySheetCountRole).toInt() : 0;
+    state.danger = text(Col::IndexDanger);
+    state.systeme = text(Col::IndexSysteme);
+    const bool incoherent = ZylScenarioCoherence::isIncoherent(state, dangerList, systemeList);
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (QTableWidgetItem *cell = item(c))
+            cell->setData(ZylScenarioItem::IncoherentRole, incoherent);
+    return incoherent;
+}
+
+void ZylScenarioSpreadSheet::linkSLot()
+{
+    QHash<int, ZylScenarioSheets> links;
+    const bool read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
+    auto rebuild = [](QTableWidgetItem *cell, const QStringList &entries) {
+        auto *scenarioCell = dynamic_cast<ZylScenarioItem *>(cell);
+        if (!scenarioCell)
+            return;
+        const QString user = ZylScenarioItem::userText(scenarioCell);
+        const QString block = entries.isEmpty() ? QString()
+                                                : QStringLiteral("***") + entries.join(QStringLiteral(" | "))
+                                                      + QStringLiteral("***");
+        scenarioCell->setMarkerBlock(block);
+        if (scenarioCell->text() != user + block)
+            scenarioCell->setText(user + block);
+    };
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const ZylScenarioSheets sheets = links.value(rowId(r));
+        QTableWidgetItem *risk = table->itemOrCreate(r, Col::ActionMaitrise);
+        QTableWidgetItem *secu = table->itemOrCreate(r, Col::GestionsRisques);
+        // A failed read counts as no link and names no sheet.
+        risk->setData(ZylScenarioItem::RiskSheetCountRole, read ? sheets.riskCount : -1);
+        secu->setData(ZylScenarioItem::SafetySheetCountRole, read ? sheets.secuCount : -1);
+        rebuild(risk, sheets.riskEntries);
+        rebuild(secu, sheets.secuEntries);
+    }
+}
+
+void ZylScenarioSpreadSheet::openSheetDialog(bool chooser, int kind)
+{
+    const QRect range = table->selectedRange();
+    QDialog *dialog = nullptr;
+    if (chooser) {
+        auto *choose = new ZylFicheChooserWidget(table, range.left(), range.top(), kind, this);
+        choose->fill();
+        dialog = choose;
+    } else {
+        auto *remove = new ZylFicheSupressorWidget(table, range.left(), range.top(), kind, this);
+        remove->fill();
+        dialog = remove;
+    }
+    runDialog(dialog);
+    delete dialog;
+}
+
+void ZylScenarioSpreadSheet::openSheetList(int kind)
+{
+    auto *list = new ZylCartoFicheVisualisor(table, kind, this);
+    connect(list, &ZylCartoFicheVisualisor::chooseFicheRisqueSignal, this,
+            &ZylScenarioSpreadSheet::chooseFicheRisqueRisqueSlot);
+    connect(list, &ZylCartoFicheVisualisor::chooseFicheSecuSignal, this,
+            &ZylScenarioSpreadSheet::chooseFicheParamSecuSlot);
+}
+
+void ZylScenarioSpreadSheet::linkFicheRisqueSlot() { openSheetDialog(true, 0); }
+void ZylScenarioSpreadSheet::linkFicheParamSecuSlot() { openSheetDialog(true, 1); }
+void ZylScenarioSpreadSheet::removeFicheRisqueSlot() { openSheetDialog(false, 0); }
+void ZylScenarioSpreadSheet::removeFicheParamSecuSlot() { openSheetDialog(false, 1); }
+void ZylScenarioSpreadSheet::seeFichesRisqueSlot() { openSheetList(0); }
+void ZylScenarioSpreadSheet::seeFichesParamSecuSlot() { openSheetList(1); }
+
+void ZylScenarioSpreadSheet::chooseFicheRisqueRisqueSlot(int id)
+{
+    saveToBdd();
+    askMainWindow("loadFichesRisquesSignal", id);
+    askMainWindow("showMainApp");
+}
+
+void ZylScenarioSpreadSheet::chooseFicheParamSecuSlot(int id)
+{
+    saveToBdd();
+    askMainWindow("loadFichesSecuSignal", id);
+    askMainWindow("showMainApp");
+}
+
+// ---------------------------------------------------------------- drops
+
+QString ZylScenarioSpreadSheet::droppedText(const QMimeData &data) const
+{
+    QStandardItemModel decoder;
+    decoder.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex());
+    return decoder.index(0, 0).data(Qt::DisplayRole).toString();
+}
+
+void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, int col)
+{
+    qCDebug(lcScenarios) << "drop on column" << col << mimeData.formats();
+    if (row < 0 || row >= table->rowCount() || col < 0 || col >= table->columnCount())
+        return;
+    const bool feared = mimeData.hasFormat(QStringLiteral("bdd-evt-redoute"));
+    const bool action = mimeData.hasFormat(QStringLiteral("bdd-intitule-action"));
+    if (feared || action) {
+        QTableWidgetItem *cell = table->itemOrCreate(row, col);
+        QString current = cell->text();
+        QString next;
+        if (feared && col >= Col::CauseContact && col <= Col::CauseAmorce) {
+            next = droppedText(mimeData);
+        } else if (action && (col == Col::TrtExistant || col == Col::ActionMaitrise)) {
+            next = ZylScenarioItem::userText(cell) + QStringLiteral(" - ") + droppedText(mimeData);
+        } else {
+            showMessage(tr("Vous ne pouvez pas glisser-déposer de données dans cette colonne"));
+            return;
+        }
+        cellDataChangedSlot(row, col, current, next);
+        return;
+    }
+    if (mimeData.hasFormat(QString::fromLatin1(ZylBaseTableWidget::CellFormat)) && !ZylScenarioTable::refusesCells(col))
+        undoStack->push(new ZylScenarioDragDropCommand(scenarioTable(), this, mimeData, row, col));
+}
+
+// ---------------------------------------------------------------- leaving
+
+void ZylScenarioSpreadSheet::closeRequired()
+{
+    saveToBdd();
+    askMainWindow("loadScenarioPageSignal");
+    askMainWindow("showMainApp");
+}
+
+void ZylScenarioSpreadSheet::switchToCartoSDSlot()
+{
+    saveToBdd();
+    askMainWindow("createGetShowCarto");
+}
+
+// ---------------------------------------------------------------- exports
+
+void ZylScenarioSpreadSheet::exportTable(const QString &proposed, const QString &filter, const QString &suffix)
+{
+    QString name = askExportFileName(QDir::current().filePath(proposed), filter);
+    // A cancelled dialog writes nothing and says nothing.
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += suffix;
+    QStringList headers;
+    for (int c = 1; c < Col::Count; ++c) {
+        const QTableWidgetItem *header = table->horizontalHeaderItem(c);
+        headers << (header ? header->text() : QString());
+    }
+    QList<QStringList> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 1; c < Col::Count; ++c) {
+            const QTableWidgetItem *cell = table->item(r, c);
+            texts << (cell ? cell->text() : QString());
+        }
+        rows << texts;
+    }
+    ZylXlsxCsvXls writer(name);
+    writer.setHeaders(headers);
+    writer.writeRows(rows);
+    if (writer.lastWriteSucceeded())
+        showExportMessage(QStringLiteral("Le tableau a été exporté avec succès"), false);
+    else
+        showExportMessage(QCoreApplication::translate("ZylSpreadSheet",
+                                                      "Le tableau n'a pas pu être exporté dans le fichier « %1 ».")
+                              .arg(name),
+                          true);
+}
+
+void ZylScenarioSpreadSheet::exportToExcel()
+{
+    exportTable(QStringLiteral("untitled.xlsx"), tr("Excel (*.xls *.xlsx)"), QStringLiteral(".xlsx"));
+}
+
+void ZylScenarioSpreadSheet::exportToCsv()
+{
+    exportTable(QStringLiteral("untitled.csv"), tr("Excel (*.csv)"), QStringLiteral(".csv"));
+}
+
+void ZylScenarioSpreadSheet::exportationSlot(QString type)
+{
+    // A copy without the orange rows and the count markers, of the rows shown.
+    QTableWidget copy(this);
+    copy.setAttribute(Qt::WA_DontShowOnScreen);
+    QList<int> kept;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (!table->isRowHidden(r) && table->rowHeight(r) > 0)
+            kept << r;
+    copy.setRowCount(kept.size());
+    copy.setColumnCount(table->columnCount());
+    auto *delegate = new ZylScenarioDelegate(this, &copy);
+    copy.setItemDelegate(delegate);
+    copy.setShowGrid(false);
+    copy.setHorizontalHeader(new ZylHeaderDelegate(&copy, &copy));
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (const QTableWidgetItem *header = table->horizontalHeaderItem(c))
+            copy.setHorizontalHeaderItem(c, new QTableWidgetItem(header->text()));
+        copy.setColumnWidth(c, table->columnWidth(c));
+        copy.setColumnHidden(c, table->isColumnHidden(c));
+    }
+    for (int i = 0; i < kept.size(); ++i) {
+        copy.setRowHeight(i, table->rowHeight(kept.at(i)));
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *cell = table->item(kept.at(i), c);
+            auto *item = new ZylScenarioItem(cell ? cell->text() : QString());
+            item->setData(ZylScenarioItem::IncoherentRole, false);
+            copy.setItem(i, c, item);
+        }
+    }
+    copy.horizontalHeader()->setMinimumHeight(80);
+    copy.setColumnWidth(0, 0);
+    copy.setColumnHidden(0, true);
+    openPreviewExport(copy, type);
+}
+
+// ---------------------------------------------------------------- hooks
+
+void ZylScenarioSpreadSheet::showMessage(const QString &text)
+{
+    QMessageBox box;
+    box.setText(text);
+    box.exec();
+}
+
+void ZylScenarioSpreadSheet::runDialog(QDialog *dialog)
+{
+    dialog->exec();
+}
+
+// The page lives in the main window, which it reaches only by name: the
+// scenarios library sits below the shell.
+void ZylScenarioSpreadSheet::askMainWindow(const char *member, int id)
+{
+    QWidget *main = window();
+    if (!main || main == this)
+        return;
+    if (id >= 0)
+        QMetaObject::invokeMethod(main, member, Qt::DirectConnection, Q_ARG(int, id));
+    else
+        QMetaObject::invokeMethod(main, member, Qt::DirectConnection);
+}

@@ -1,0 +1,135 @@
+#ifndef ZYLSCENARIOSPREADSHEET_H
+#define ZYLSCENARIOSPREADSHEET_H
+
+#include "ZylSpreadSheet.h"
+
+#include <QHash>
+#include <QMap>
+#include <QRect>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QDialog;
+class QSortFilterProxyModel;
+class QSqlRecord;
+class QTableView;
+class ZylScenarioDelegate;
+class ZylScenarioTable;
+
+// The page "Tableau des scénarios": one row per accident scenario of the
+// current analysis. Gi, Ci and Cr follow the consequence and the levels, rows
+// that break a coherence rule are orange, and the sheets linked to a scenario
+// are listed after the texts of its action columns.
+//
+// The page writes back only what changed on it since its last load or save,
+// so that codes, links and scenarios written meanwhile by other pages stay.
+class ZylScenarioSpreadSheet : public ZylSpreadSheet
+{
+    Q_OBJECT
+public:
+    explicit ZylScenarioSpreadSheet(QWidget *parent = nullptr);
+    ~ZylScenarioSpreadSheet() override;
+
+    QStringList getDangerList() const { return dangerList; }
+    QStringList getSystemeList() const { return systemeList; }
+    QStringList getGraviteList() const { return graviteList; }
+    QSortFilterProxyModel *filterProxyModel() const { return filterProxy; }
+    ZylScenarioTable *scenarioTable() const;
+
+    void createEmptyTable(int rows, int cols) override;
+    // Writes the changes; false when the database refused them.
+    bool writeChanges();
+
+    // Class text of gravity and likelihood texts: empty when either is unset
+    // or the matrix has no class there.
+    QString classOf(const QString &g, const QString &v) const;
+    // Gi (from the consequence when asked), Ci and Cr of a row again.
+    void deriveRow(int row, bool gravityFromConsequence);
+    // Ci from Gi and Vi, or Cr from Gr and Vr.
+    void deriveClass(int row, int column);
+    // Item flags of every cell of a row, as the columns want them.
+    void resetRowFlags(int row);
+    // After cells of these blocks changed at once: their rows get their flags,
+    // derived classes (Gi too when asked and the block holds the consequence
+    // or Gi) and coherence again, and every marker block is rebuilt.
+    void refreshBlocks(const QList<QRect> &blocks, bool derive = true);
+
+    // Kept in step by the row commands, which write records at once.
+    void recordInserted(int id, int position);
+    void recordsRemoved(const QList<int> &ids);
+    void recordsRestored(const QVector<QSqlRecord> &scenarios);
+
+public slots:
+    void populateFromBdd();
+    void closeRequired() override;
+    void exportationSlot(QString type) override;
+    void switchToCartoSDSlot();
+    void insertRows() override;
+    void deleteEntireRows() override;
+    void cut() override;
+    void paste() override;
+    void exportToCsv() override;
+    void exportToExcel() override;
+    void cellDataChangedSlot(int row, int col, QString &oldText, QString &newText) override;
+    void openRowsColsAddWidget() override;
+    bool checkCoherence(int row);
+    void linkSLot();
+    void saveToBdd() override;
+    void linkFicheRisqueSlot();
+    void linkFicheParamSecuSlot();
+    void removeFicheParamSecuSlot();
+    void removeFicheRisqueSlot();
+    void chooseFicheRisqueRisqueSlot(int id);
+    void chooseFicheParamSecuSlot(int id);
+    void seeFichesRisqueSlot();
+    void seeFichesParamSecuSlot();
+    void dragDropSlot(const QMimeData &mimeData, int row, int col) override;
+
+protected:
+    // Hooks, so that tests never block: a message box, a modal dialog, a call
+    // on the main window (a slot or signal by name, with an optional id).
+    virtual void showMessage(const QString &text);
+    virtual void runDialog(QDialog *dialog);
+    virtual void askMainWindow(const char *member, int id = -1);
+
+private:
+    using ZylSpreadSheet::insertRows;
+
+    struct Stored
+    {
+        QVector<QVariant> cells;
+        int position = -1;
+        int height = -1;
+    };
+
+    void setUpColumns();
+    void connectGrid();
+    void fillRows(const QVector<QVector<QVariant>> &rows);
+    void applySizes(const QVector<int> &widths, const QVector<int> &heights);
+    void applyImpactTargets(const QVector<int> &widths);
+    void rememberAll();
+    Stored storedOf(int row) const;
+    static QVariant storedValue(int column, const QString &text);
+    void exportTable(const QString &proposed, const QString &filter, const QString &suffix);
+    void openSheetDialog(bool chooser, int kind);
+    void openSheetList(int kind);
+    QString droppedText(const QMimeData &data) const;
+    int rowId(int row) const;
+
+    QVector<QVector<int>> acceptabiliteMatrix;
+    QStringList dangerList;
+    QStringList systemeList;
+    QStringList graviteList;
+    QSortFilterProxyModel *filterProxy = nullptr;
+    QTableView *filterView = nullptr;
+
+    ZylScenarioDelegate *m_delegate = nullptr;
+    // What the database holds of every scenario on the page, as last loaded
+    // or written; a save writes the differences only.
+    QHash<int, Stored> m_stored;
+    QVector<int> m_storedWidths;
+    int m_loadedAnalyse = -1;
+};
+
+#endif

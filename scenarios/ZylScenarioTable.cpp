@@ -1,0 +1,285 @@
+#include "ZylScenarioTable.h"
+
+#include "ZylCellPayloadReader.h"
+#include "ZylCellPayloadWriter.h"
+#include "ZylCellRecord.h"
+#include "ZylScenarioColumn.h"
+#include "ZylScenarioItem.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <memory>
+
+namespace {
+
+QString cellFormat()
+{
+    return QString::fromLatin1(ZylBaseTableWidget::CellFormat);
+}
+
+bool isReferenceItem(const QMimeData *data)
+{
+    return data->hasFormat(QStringLiteral("bdd-intitule-action")) || data->hasFormat(QStringLiteral("bdd-evt-redoute"));
+}
+
+} // namespace
+
+ZylScenarioTable::ZylScenarioTable(QWidget *parent)
+    : ZylBaseTableWidget(parent)
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    QAction *copy = addAction(tr("Copier"), &ZylScenarioTable::copySignal);
+    QAction *paste = addAction(tr("Coller"), &ZylScenarioTable::pasteSignal);
+    QAction *copyForExcel = addAction(tr("Copier pour Excel"), &ZylScenarioTable::copyForExcelSignal);
+    QAction *deleteRow = addAction(tr("Ligne"), &ZylScenarioTable::deleteRowSignal);
+    QAction *insertRow = addAction(tr("Ligne"), &ZylScenarioTable::insertRowSignal);
+    QAction *linkRisk = addAction(tr("Associer"), &ZylScenarioTable::linkFicheRisqueSignal);
+    QAction *linkSecu = addAction(tr("Associer"), &ZylScenarioTable::linkFicheParamSecuSignal);
+    QAction *unlinkSecu = addAction(tr("Supprimer"), &ZylScenarioTable::removeFicheParamSecuSignal);
+    QAction *unlinkRisk = addAction(tr("Supprimer"), &ZylScenarioTable::removeFicheRisqueSignal);
+    m_graphicalEdit = addAction(tr("Editer sous forme graphique"), &ZylScenarioTable::editGraphiqueScenario);
+    // The graphical row editor comes with the scenario editors.
+    m_graphicalEdit->setEnabled(false);
+    QAction *seeRisk = addAction(tr("Voir"), &ZylScenarioTable::seeFichesRisqueSignal);
+    QAction *seeSecu = addAction(tr("Voir"), &ZylScenarioTable::seeFichesParamSecuSignal);
+
+    m_menu = new QMenu;
+    auto subMenu = [this](const QString &title, const QList<QAction *> &actions) {
+        auto *menu = new QMenu(title);
+        menu->addActions(actions);
+        m_subMenus << menu;
+        m_menu->addMenu(menu);
+    };
+    subMenu(tr("Copier"), {copy, copyForExcel});
+    subMenu(tr("Coller"), {paste});
+    subMenu(tr("Ajouter"), {insertRow});
+    subMenu(tr("Supprimer"), {deleteRow});
+    subMenu(tr("Plan d'Action de Réduction des Risques Initiaux"), {seeRisk, linkRisk, unlinkRisk});
+    subMenu(tr("Catalogue des Paramètres de Sécurité"), {seeSecu, linkSecu, unlinkSecu});
+    m_menu->addSeparator();
+    m_menu->addAction(m_graphicalEdit);
+}
+
+ZylScenarioTable::~ZylScenarioTable()
+{
+    delete m_menu;
+    qDeleteAll(m_subMenus);
+}
+
+QAction *ZylScenarioTable::addAction(const QString &text, void (ZylScenarioTable::*signal)())
+{
+    auto *action = new QAction(text, this);
+    connect(action, &QAction::triggered, this, signal);
+    return action;
+}
+
+void ZylScenarioTable::insertRowBlock(int row, int count)
+{
+    if (count <= 0 || row < 0 || row > rowCount())
+        return;
+    model()->insertRows(row, count);
+    for (int r = row; r < row + count; ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            auto *cell = new ZylScenarioItem;
+            cell->setFlags(flagsFor(c));
+            setItem(r, c, cell);
+        }
+    }
+    someThingChanged();
+}
+
+void ZylScenarioTable::removeRowBlock(int row, int count)
+{
+    if (count <= 0 || row < 0 || row + count > rowCount())
+        return;
+    model()->removeRows(row, count);
+    clearSelection();
+    someThingChanged();
+}
+
+bool ZylScenarioTable::isReadOnlyColumn(int column)
+{
+    return column == ZylScenarioColumn::Gi || column == ZylScenarioColumn::Ci || column == ZylScenarioColumn::Cr;
+}
+
+bool ZylScenarioTable::refusesCells(int column)
+{
+    return (column >= ZylScenarioColumn::Lpt && column <= ZylScenarioColumn::Lpe)
+           || (column >= ZylScenarioColumn::Gi && column <= ZylScenarioColumn::P)
+           || (column >= ZylScenarioColumn::E && column <= ZylScenarioColumn::Cr);
+}
+
+Qt::ItemFlags ZylScenarioTable::flagsFor(int column)
+{
+    if (column == ZylScenarioColumn::Id)
+        return Qt::NoItemFlags;
+    if (isReadOnlyColumn(column))
+        return Qt::ItemIsSelectable;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
+           | Qt::ItemIsEnabled;
+}
+
+QTableWidgetItem *ZylScenarioTable::itemOrCreate(int row, int column)
+{
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+        return nullptr;
+    if (QTableWidgetItem *existing = item(row, column))
+        return existing;
+    auto *created = new ZylScenarioItem;
+    if (isReadOnlyColumn(column))
+        created->setFlags(Qt::ItemIsSelectable);
+    setItem(row, column, created);
+    return created;
+}
+
+void ZylScenarioTable::clearRange(const QRect block)
+{
+    const QRect inside = block & QRect(0, 0, columnCount(), rowCount());
+    for (int r = inside.top(); r <= inside.bottom(); ++r) {
+        for (int c = inside.left(); c <= inside.right(); ++c) {
+            const QTableWidgetItem *old = item(r, c);
+            auto *fresh = new ZylScenarioItem;
+            fresh->setFlags(old ? old->flags() : flagsFor(c));
+            setItem(r, c, fresh);
+        }
+    }
+    someThingChanged();
+}
+
+QByteArray ZylScenarioTable::cellToByteArray(int row, int column)
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell ? ZylCellRecord::toByteArray(*cell) : QByteArray();
+}
+
+QByteArray ZylScenarioTable::rangeToByteArray(const QRect block)
+{
+    ZylCellPayloadWriter writer(block.height(), block.width());
+    for (int r = block.top(); r < block.top() + block.height(); ++r) {
+        for (int c = block.left(); c < block.left() + block.width(); ++c) {
+            const QTableWidgetItem *cell = (r >= 0 && c >= 0 && r < rowCount() && c < columnCount()) ? item(r, c) : nullptr;
+            const auto *scenarioCell = dynamic_cast<const ZylScenarioItem *>(cell);
+            if (scenarioCell && !scenarioCell->markerBlock().isEmpty()) {
+                std::unique_ptr<QTableWidgetItem> copy(cell->clone());
+                copy->setText(ZylScenarioItem::userText(cell));
+                writer.addCell(copy.get());
+            } else {
+                writer.addCell(cell);
+            }
+        }
+    }
+    return writer.payload();
+}
+
+QStringList ZylScenarioTable::mimeTypes() const
+{
+    QStringList types = QTableWidget::mimeTypes();
+    types << cellFormat();
+    return types;
+}
+
+bool ZylScenarioTable::pasteMimeData(const QMimeData *data, int row, int column)
+{
+    if (!data || row < 0 || column < 0)
+        return false;
+    if (data->hasFormat(cellFormat()))
+        return pasteCells(data->data(cellFormat()), row, column);
+    if (data->hasText() && !data->text().isEmpty())
+        return pasteText(data->text(), row, column);
+    return false;
+}
+
+bool ZylScenarioTable::pasteCells(const QByteArray &payload, int row, int column)
+{
+    if (payload.isEmpty())
+        return false;
+    ZylCellPayloadReader reader(payload);
+    const int height = reader.height();
+    const int width = reader.width();
+    // 64 bits: a forged size near the int limit must not wrap round and pass.
+    if (height < 0 || width < 0 || qint64(row) + height > rowCount() || qint64(column) + width > columnCount())
+        return false;
+    for (int j = 0; j < height && !reader.atEnd(); ++j) {
+        for (int i = 0; i < width && !reader.atEnd(); ++i) {
+            const int r = row + j;
+            const int c = column + i;
+            const Qt::ItemFlags flags = itemOrCreate(r, c)->flags();
+            auto *fresh = new ZylScenarioItem;
+            reader.readNext(*fresh);
+            fresh->setFlags(flags);
+            setItem(r, c, fresh);
+        }
+    }
+    viewport()->update();
+    return true;
+}
+
+// Rows at line feeds and fields at tabs, as the grid framework cuts a text:
+// a text without a line feed is one row.
+bool ZylScenarioTable::pasteText(const QString &text, int row, int column)
+{
+    const QSize size = textBlockSize(text);
+    if (qint64(row) + size.height() > rowCount() || qint64(column) + size.width() > columnCount())
+        return false;
+    const QStringList lines = textLines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+        for (int j = 0; j < fields.size(); ++j) {
+            if (fields.at(j).isEmpty() && !item(row + i, column + j))
+                continue;
+            itemOrCreate(row + i, column + j)->setText(fields.at(j));
+        }
+    }
+    viewport()->update();
+    return true;
+}
+
+bool ZylScenarioTable::acceptsDrag(const QMimeData *data, const QPoint &pos) const
+{
+    if (!data)
+        return false;
+    const QModelIndex index = indexAt(pos);
+    if (data->hasFormat(cellFormat()) && index.isValid() && !refusesCells(index.column()))
+        return true;
+    // Reference-base items: the page decides at the drop, column by column.
+    return isReferenceItem(data);
+}
+
+void ZylScenarioTable::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDrag(event->mimeData(), event->pos()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ZylScenarioTable::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTableWidget::dragMoveEvent(event);
+    if (!acceptsDrag(event->mimeData(), event->pos()))
+        event->ignore();
+}
+
+void ZylScenarioTable::customMenuRequested(QPoint pos)
+{
+    m_menu->popup(viewport()->mapToGlobal(pos));
+}
+
+void ZylScenarioTable::multipleChoiceComboChanged(int row, int col, QString &txt)
+{
+    QTableWidgetItem *cell = itemOrCreate(row, col);
+    if (!cell)
+        return;
+    QString old = cell->text();
+    cell->setText(txt);
+    emit cellDataChangedSignal(row, col, old, txt);
+}

@@ -1,0 +1,69 @@
+#ifndef ZYLSCENARIOTABLE_H
+#define ZYLSCENARIOTABLE_H
+
+#include "ZylBaseTableWidget.h"
+
+class QAction;
+class QMenu;
+
+// Grid of the scenario table: the derived columns Gi, Ci and Cr are read-only
+// cells, grid cells are dragged only onto the text and choice columns, and the
+// context menu reaches the rows and the linked sheets.
+class ZylScenarioTable : public ZylBaseTableWidget
+{
+    Q_OBJECT
+public:
+    explicit ZylScenarioTable(QWidget *parent = nullptr);
+    ~ZylScenarioTable() override;
+
+    static bool isReadOnlyColumn(int column);
+    // Columns where dropped grid cells are refused: levels, derived classes, P and E.
+    static bool refusesCells(int column);
+    static Qt::ItemFlags flagsFor(int column);
+
+    bool pasteMimeData(const QMimeData *data, int row, int column) override;
+    void clearRange(const QRect block) override;
+    QByteArray cellToByteArray(int row, int column) override;
+    // Copies, drags and undo records carry the user's texts: the sheet
+    // markers belong to the row and are rebuilt wherever the cells land.
+    QByteArray rangeToByteArray(const QRect block) override;
+    QTableWidgetItem *itemOrCreate(int row, int column) override;
+
+    // Whole blocks of rows at once (the base moves one row at a time), every
+    // new cell created with the flags of its column.
+    void insertRowBlock(int row, int count);
+    void removeRowBlock(int row, int count);
+
+    QMenu *contextMenu() const { return m_menu; }
+    QAction *graphicalEditAction() const { return m_graphicalEdit; }
+
+signals:
+    void linkFicheRisqueSignal();
+    void linkFicheParamSecuSignal();
+    void removeFicheParamSecuSignal();
+    void removeFicheRisqueSignal();
+    void editGraphiqueScenario();
+    void seeFichesRisqueSignal();
+    void seeFichesParamSecuSignal();
+
+public slots:
+    void customMenuRequested(QPoint pos);
+    void multipleChoiceComboChanged(int row, int col, QString &txt);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    QStringList mimeTypes() const override;
+
+private:
+    bool acceptsDrag(const QMimeData *data, const QPoint &pos) const;
+    bool pasteCells(const QByteArray &payload, int row, int column);
+    bool pasteText(const QString &text, int row, int column);
+    QAction *addAction(const QString &text, void (ZylScenarioTable::*signal)());
+
+    QMenu *m_menu = nullptr;
+    QList<QMenu *> m_subMenus;
+    QAction *m_graphicalEdit = nullptr;
+};
+
+#endif

@@ -1,0 +1,250 @@
+#include "ScenarioTestPage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QtTest>
+
+// The five commands of the scenario page, each redone, undone and checked,
+// the records in the database included.
+class TestScenarioCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertBelowTheSelection();
+    void insertIntoAnEmptyTable();
+    void deleteAndUndoRestoresTheScenarios();
+    void deleteWithoutRowsDoesNothing();
+    void cutKeepsDerivedColumnsReadOnly();
+    void pasteDerivesTheRowAgain();
+    void pastedTextIsCutIntoRowsAndFields();
+    void dragMovesAndDerivesBothRows();
+};
+
+namespace {
+
+int scenarioCount(int idAnalyse)
+{
+    return StoreFixture::count(QStringLiteral("zylbddscenario"), idAnalyse);
+}
+
+} // namespace
+
+void TestScenarioCommands::insertBelowTheSelection()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    for (int i = 0; i < 6; ++i)
+        StoreFixture::scenario(id, {{"remarques", QString::number(i)}}, i);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.select(4, 3);
+    page.insertRows();
+    QCOMPARE(page.getTable()->rowCount(), 7);
+    QCOMPARE(page.text(5, ZylScenarioColumn::Remarques), QString());
+    const int first = page.text(5, 0).toInt();
+    QVERIFY(first > 0);
+    QCOMPARE(scenarioCount(id), 7);
+    QVERIFY(page.orange(5));
+    QCOMPARE(page.getTable()->item(5, ZylScenarioColumn::Ci)->flags(), Qt::ItemIsSelectable);
+    // The save after the insertion moved the rows below.
+    QCOMPARE(StoreFixture::value("zylbddscenario", "position", page.text(6, 0).toInt()).toInt(), 6);
+
+    page.undoStack->undo();
+    QCOMPARE(page.getTable()->rowCount(), 6);
+    QCOMPARE(page.text(5, ZylScenarioColumn::Remarques), QStringLiteral("5"));
+    QVERIFY(!StoreFixture::value("zylbddscenario", "id", first).isValid());
+    page.undoStack->redo();
+    QCOMPARE(page.getTable()->rowCount(), 7);
+    QVERIFY(page.text(5, 0).toInt() != first);
+    QCOMPARE(scenarioCount(id), 7);
+}
+
+void TestScenarioCommands::insertIntoAnEmptyTable()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.insertRows();
+    QCOMPARE(page.getTable()->rowCount(), 1);
+    QCOMPARE(scenarioCount(id), 1);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "position", page.text(0, 0).toInt()).toInt(), 0);
+    page.undoStack->undo();
+    QCOMPARE(page.getTable()->rowCount(), 0);
+    QCOMPARE(scenarioCount(id), 0);
+}
+
+void TestScenarioCommands::deleteAndUndoRestoresTheScenarios()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    QList<int> ids;
+    for (int i = 0; i < 5; ++i)
+        ids << StoreFixture::scenario(id, {{"remarques", QStringLiteral("r%1").arg(i)}, {"gi", i}, {"vi", 2},
+                                           {"assoCartoRow", 4}, {"assoCartoColumn", 5}, {"height", 40 + i}},
+                                      i);
+    const int risk = sheet(0, 7, QStringLiteral("Barrière"));
+    const int secu = sheet(1, 3, QStringLiteral("Alarme"));
+    linkSheet(0, ids.at(2), risk);
+    linkSheet(1, ids.at(3), secu);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.edit(2, ZylScenarioColumn::SituationDanger, QStringLiteral("unsaved"));
+    page.select(2, 1, 2, 3);
+    page.deleteEntireRows();
+    QCOMPARE(page.getTable()->rowCount(), 3);
+    QCOMPARE(scenarioCount(id), 3);
+    QCOMPARE(links(0, ids.at(2)), 0);
+    QCOMPARE(links(1, ids.at(3)), 0);
+    QCOMPARE(page.text(2, ZylScenarioColumn::Remarques), QStringLiteral("r4"));
+
+    page.undoStack->undo();
+    QCOMPARE(page.getTable()->rowCount(), 5);
+    QCOMPARE(scenarioCount(id), 5);
+    QCOMPARE(page.text(2, 0).toInt(), ids.at(2));
+    QCOMPARE(page.text(3, 0).toInt(), ids.at(3));
+    QCOMPARE(page.text(2, ZylScenarioColumn::SituationDanger), QStringLiteral("unsaved"));
+    QCOMPARE(page.text(3, ZylScenarioColumn::Remarques), QStringLiteral("r3"));
+    QCOMPARE(page.getTable()->rowHeight(3), 43);
+    QCOMPARE(links(0, ids.at(2)), 1);
+    QCOMPARE(links(1, ids.at(3)), 1);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "assoCartoColumn", ids.at(3)).toInt(), 5);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "gi", ids.at(3)).toInt(), 3);
+    QCOMPARE(page.text(2, ZylScenarioColumn::ActionMaitrise), QStringLiteral("***A 7: Barrière***"));
+    // The unsaved text is written at the next save, the rest stays.
+    page.saveToBdd();
+    QCOMPARE(StoreFixture::value("zylbddscenario", "situationDanger", ids.at(2)).toString(), QStringLiteral("unsaved"));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "actionMaitrise", ids.at(2)).toString(), QString());
+
+    page.undoStack->redo();
+    QCOMPARE(scenarioCount(id), 3);
+    QCOMPARE(page.getTable()->rowCount(), 3);
+}
+
+void TestScenarioCommands::deleteWithoutRowsDoesNothing()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.deleteEntireRows();
+    QCOMPARE(page.undoStack->count(), 0);
+    StoreFixture::scenario(id, {}, 0);
+    page.populateFromBdd();
+    page.getTable()->clearSelection();
+    page.deleteEntireRows();
+    QCOMPARE(page.undoStack->count(), 0);
+    QCOMPARE(scenarioCount(id), 1);
+}
+
+void TestScenarioCommands::cutKeepsDerivedColumnsReadOnly()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"consequences", "31-x"}, {"gi", 3}, {"vi", 4}, {"indexDanger", "HS1_1"},
+                                {"indexSysteme", "FCT_1"}},
+                           0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QStringLiteral("2"));
+    page.select(0, 13, 1, 4);
+    page.cut();
+    QCOMPARE(page.text(0, ZylScenarioColumn::Consequences), QString());
+    QCOMPARE(page.text(0, ZylScenarioColumn::Gi), QString());
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QString());
+    QCOMPARE(page.getTable()->item(0, ZylScenarioColumn::Gi)->flags(), Qt::ItemIsSelectable);
+    QCOMPARE(page.getTable()->item(0, ZylScenarioColumn::Ci)->flags(), Qt::ItemIsSelectable);
+    QVERIFY(page.orange(0));
+    page.undoStack->undo();
+    QCOMPARE(page.text(0, ZylScenarioColumn::Gi), QStringLiteral("3"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QStringLiteral("2"));
+    QCOMPARE(page.getTable()->item(0, ZylScenarioColumn::Gi)->flags(), Qt::ItemIsSelectable);
+}
+
+void TestScenarioCommands::pasteDerivesTheRowAgain()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"consequences", "21-x"}, {"gi", 2}, {"vi", 5}}, 0);
+    StoreFixture::scenario(id, {{"vi", 1}}, 1);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    // Copy Conséquences, Gi, Vi, Ci of row 0 with a forged Gi, paste on row 1.
+    page.getTable()->item(0, ZylScenarioColumn::Gi)->setText(QStringLiteral("9"));
+    const QString label = page.text(0, ZylScenarioColumn::Consequences);
+    QVERIFY(label.startsWith(QStringLiteral("21-")));
+    page.select(0, 13, 1, 4);
+    page.copy();
+    page.select(1, 13);
+    page.paste();
+    QCOMPARE(page.text(1, ZylScenarioColumn::Consequences), label);
+    QCOMPARE(page.text(1, ZylScenarioColumn::Gi), QStringLiteral("2"));
+    QCOMPARE(page.text(1, ZylScenarioColumn::Ci), QStringLiteral("2")); // V5 G2
+    page.undoStack->undo();
+    QCOMPARE(page.text(1, ZylScenarioColumn::Consequences), QString());
+    QCOMPARE(page.text(1, ZylScenarioColumn::Gi), QString());
+    QCOMPARE(page.text(1, ZylScenarioColumn::Vi), QStringLiteral("1"));
+    page.saveToBdd();
+    QCOMPARE(StoreFixture::value("zylbddscenario", "gi", page.text(1, 0).toInt()).toInt(), 0);
+}
+
+void TestScenarioCommands::pastedTextIsCutIntoRowsAndFields()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    StoreFixture::scenario(id, {}, 1);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\tc"));
+    page.select(0, 3);
+    page.paste();
+    QCOMPARE(page.text(0, 3), QStringLiteral("a"));
+    QCOMPARE(page.text(0, 5), QStringLiteral("c"));
+    // Two lines of three fields do not fit from column 23.
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\tc\nd\te\tf\n"));
+    page.select(0, 23);
+    page.paste();
+    QCOMPARE(page.text(0, 23), QString());
+    QCOMPARE(page.text(0, 24), QString());
+    // Text in Gi never stands.
+    QApplication::clipboard()->setText(QStringLiteral("x\ty"));
+    page.select(1, 13);
+    page.paste();
+    QCOMPARE(page.text(1, 13), QStringLiteral("x"));
+    QCOMPARE(page.text(1, 14), QStringLiteral("x"));
+}
+
+void TestScenarioCommands::dragMovesAndDerivesBothRows()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"consequences", "41-x"}, {"gi", 4}, {"vi", 2}}, 0);
+    StoreFixture::scenario(id, {{"vi", 3}}, 1);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    ZylScenarioTable *grid = page.scenarioTable();
+    const QString label = page.text(0, 13);
+    page.select(0, 13);
+    QScopedPointer<QMimeData> data(grid->model()->mimeData({grid->model()->index(0, 13)}));
+    // Dropped on a level column: ignored.
+    page.dragDropSlot(*data, 1, ZylScenarioColumn::Vi);
+    QCOMPARE(page.undoStack->count(), 0);
+    page.dragDropSlot(*data, 1, ZylScenarioColumn::Consequences);
+    QCOMPARE(page.undoStack->count(), 1);
+    QCOMPARE(page.text(1, 13), label);
+    QCOMPARE(page.text(1, 14), QStringLiteral("4"));
+    QCOMPARE(page.text(1, 16), QStringLiteral("3")); // V3 G4
+    QCOMPARE(page.text(0, 13), QString());
+    QCOMPARE(page.text(0, 14), QString());
+    page.undoStack->undo();
+    QCOMPARE(page.text(0, 14), QStringLiteral("4"));
+    QCOMPARE(page.text(1, 14), QString());
+    QCOMPARE(page.text(1, 16), QString());
+}
+
+QTEST_MAIN(TestScenarioCommands)
+#include "tst_scenariocommands.moc"

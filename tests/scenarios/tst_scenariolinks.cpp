@@ -1,0 +1,147 @@
+#include "ScenarioTestPage.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+// Linked sheets on the scenario page: counts, marker blocks and their effect
+// on the coherence rules and on what is saved.
+class TestScenarioLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markerBlocksListTheSheets();
+    void userTextWithAsterisksSurvives();
+    void markersFollowTheLinks();
+    void linkedSheetsAndCoherence();
+    void countMarkerIsPainted();
+    void sheetDialogsAreModal();
+};
+
+void TestScenarioLinks::markerBlocksListTheSheets()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"actionMaitrise", "Former"}}, 0);
+    linkSheet(0, s, sheet(0, 1, QStringLiteral("d")));
+    linkSheet(0, s, sheet(0, 2, QStringLiteral("e")));
+    linkSheet(0, s, sheet(0, 3, QString())); // counted, not named
+    linkSheet(1, s, sheet(1, 4, QStringLiteral("p")));
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, 18), QStringLiteral("Former***A 1: d | A 2: e***"));
+    QCOMPARE(page.text(0, 23), QStringLiteral("***P 4: p***"));
+    QCOMPARE(page.getTable()->item(0, 18)->data(ZylScenarioItem::RiskSheetCountRole).toInt(), 3);
+    QCOMPARE(page.getTable()->item(0, 23)->data(ZylScenarioItem::SafetySheetCountRole).toInt(), 1);
+    page.edit(0, 18, QStringLiteral("Former mieux"));
+    QCOMPARE(page.text(0, 18), QStringLiteral("Former mieux***A 1: d | A 2: e***"));
+    page.saveToBdd();
+    QCOMPARE(StoreFixture::value("zylbddscenario", "actionMaitrise", s).toString(), QStringLiteral("Former mieux"));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "gestionsRisques", s).toString(), QString());
+}
+
+void TestScenarioLinks::userTextWithAsterisksSurvives()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"actionMaitrise", "voir ***note*** et ***"}}, 0);
+    linkSheet(0, s, sheet(0, 5, QStringLiteral("d")));
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, 18), QStringLiteral("voir ***note*** et ******A 5: d***"));
+    page.edit(0, 24, QStringLiteral("touch"));
+    page.edit(0, 18, QStringLiteral("voir ***note*** et *** !"));
+    page.saveToBdd();
+    QCOMPARE(StoreFixture::value("zylbddscenario", "actionMaitrise", s).toString(),
+             QStringLiteral("voir ***note*** et *** !"));
+    // A reload rebuilds the same block after the same user text.
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, 18), QStringLiteral("voir ***note*** et *** !***A 5: d***"));
+}
+
+void TestScenarioLinks::markersFollowTheLinks()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"actionMaitrise", "Former"}}, 0);
+    const int risk = sheet(0, 1, QStringLiteral("d"));
+    linkSheet(0, s, risk);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, 18), QStringLiteral("Former***A 1: d***"));
+    ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1").arg(q("zylbddrisquescenarioasso")));
+    page.linkSLot();
+    QCOMPARE(page.text(0, 18), QStringLiteral("Former"));
+    QCOMPARE(page.getTable()->item(0, 18)->data(ZylScenarioItem::RiskSheetCountRole).toInt(), 0);
+}
+
+void TestScenarioLinks::linkedSheetsAndCoherence()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    // Ci 1 (G1 V1) and one linked sheet with a description: the block makes
+    // column 18 non-empty, the row incoherent; without a description, coherent.
+    const int named = StoreFixture::scenario(id, coherentScenario(), 0);
+    const int unnamed = StoreFixture::scenario(id, coherentScenario(), 1);
+    const int alone = StoreFixture::scenario(id, coherentScenario(), 2);
+    linkSheet(0, named, sheet(0, 1, QStringLiteral("d")));
+    linkSheet(0, unnamed, sheet(0, 2, QString()));
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QVERIFY(page.orange(0));
+    QVERIFY(!page.orange(1));
+    QVERIFY(!page.orange(2));
+    Q_UNUSED(alone);
+    // Ci 2 with everything rated, no action text but one risk sheet: coherent.
+    const int rated = StoreFixture::scenario(id, {{"indexDanger", "HS1_1"}, {"indexSysteme", "FCT_1"}, {"gi", 3},
+                                                  {"vi", 4}, {"p", 1}, {"e", 1}, {"gr", 2}, {"vr", 2},
+                                                  {"consequences", "31-x"}},
+                                             3);
+    linkSheet(0, rated, sheet(0, 3, QString()));
+    page.populateFromBdd();
+    QCOMPARE(page.text(3, ZylScenarioColumn::Cr), QStringLiteral("1"));
+    QVERIFY(!page.orange(3));
+}
+
+void TestScenarioLinks::countMarkerIsPainted()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, coherentScenario(), 0);
+    for (int i = 0; i < 3; ++i)
+        linkSheet(0, s, sheet(0, i, QString()));
+    ScenarioTestPage page;
+    page.resize(1600, 600);
+    page.populateFromBdd();
+    QTableWidget *grid = page.getTable();
+    grid->setColumnWidth(18, 120);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage shot = grid->viewport()->grab().toImage();
+    const QRect cell = grid->visualItemRect(grid->item(0, 18));
+    const QColor corner = shot.pixelColor(cell.right() - 2, cell.bottom() - 9);
+    QVERIFY2(corner.green() > corner.red() + 40, qPrintable(corner.name()));
+    const QRect other = grid->visualItemRect(grid->item(0, 24));
+    const QColor plain = shot.pixelColor(other.right() - 2, other.bottom() - 9);
+    QVERIFY2(plain.green() - plain.red() < 20, qPrintable(plain.name()));
+}
+
+void TestScenarioLinks::sheetDialogsAreModal()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.select(0, 18);
+    page.linkFicheRisqueSlot();
+    page.removeFicheParamSecuSlot();
+    QCOMPARE(page.dialogs, 2);
+    page.seeFichesRisqueSlot();
+    QVERIFY(page.findChild<QDialog *>());
+}
+
+QTEST_MAIN(TestScenarioLinks)
+#include "tst_scenariolinks.moc"

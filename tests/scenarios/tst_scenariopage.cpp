@@ -1,0 +1,478 @@
+#include "ScenarioTestPage.h"
+
+#include "TableFileDump.h"
+#include "ZylBddSql.h"
+#include "ZylScenarioDelegate.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+// The scenario page: columns, load, save, cell edits, drops, exports.
+class TestScenarioPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction();
+    void loadOrderAndImpactColumns();
+    void shortSizeLists();
+    void emptyTable();
+    void consequenceGivesGiAndCi();
+    void levelsRecomputeTheirClassOnly();
+    void outOfRangeRatingsGiveNoClass();
+    void textEditsAreUndoable();
+    void saveWritesOnlyWhatChanged();
+    void pageOfAnotherAnalysisWritesNothing();
+    void editors_data();
+    void editors();
+    void dragAcceptanceByColumn_data();
+    void dragAcceptanceByColumn();
+    void contextMenu();
+    void referenceDrops_data();
+    void referenceDrops();
+    void exports_data();
+    void exports();
+    void cancelledExportWritesNothing();
+    void backActionSavesAndLeaves();
+};
+
+namespace {
+
+QMimeData *referenceItem(const char *format, const QString &text)
+{
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(text));
+    QMimeData *data = model.mimeData({model.index(0, 0)});
+    data->setData(QString::fromLatin1(format), QByteArray());
+    return data;
+}
+
+} // namespace
+
+void TestScenarioPage::construction()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ScenarioTestPage page;
+    QTableWidget *grid = page.getTable();
+    QCOMPARE(grid->columnCount(), 25);
+    QCOMPARE(grid->rowCount(), 0);
+    QVERIFY(grid->isColumnHidden(0));
+    QCOMPARE(grid->horizontalHeader()->minimumHeight(), 80);
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Dangers Génériques"));
+    QCOMPARE(grid->horizontalHeaderItem(13)->text(), QStringLiteral("Conséquences"));
+    QCOMPARE(grid->horizontalHeaderItem(24)->text(), QStringLiteral("Remarques"));
+    QVERIFY(qobject_cast<ZylScenarioDelegate *>(grid->itemDelegate()));
+}
+
+void TestScenarioPage::loadOrderAndImpactColumns()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"situationDanger", "second"}}, 5);
+    StoreFixture::scenario(id, {{"situationDanger", "first"}, {"height", 44}}, 1);
+    // Target 2 loses its code, target 3 has a stored width below 14.
+    ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = '' WHERE %3 = ? AND %4 = 1")
+                                   .arg(q("zylbddcibleimpact"), q("index"), q("analyse_id"), q("position")),
+                               {id});
+    ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = 5 WHERE %3 = ? AND %4 = 9")
+                                   .arg(q("zylbddscenarioshheader"), q("width"), q("analyse_id"), q("position")),
+                               {id});
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QTableWidget *grid = page.getTable();
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(page.text(0, 3), QStringLiteral("first"));
+    QCOMPARE(page.text(1, 3), QStringLiteral("second"));
+    QCOMPARE(grid->rowHeight(0), 44);
+    QCOMPARE(grid->horizontalHeaderItem(7)->text(), QStringLiteral("T"));
+    QVERIFY(grid->isColumnHidden(8));
+    QVERIFY(!grid->isColumnHidden(9));
+    QCOMPARE(grid->columnWidth(9), 14);
+    QCOMPARE(grid->item(0, 0)->flags(), Qt::NoItemFlags);
+    QCOMPARE(grid->item(0, ZylScenarioColumn::Gi)->flags(), Qt::ItemIsSelectable);
+    QVERIFY(page.orange(0)); // not rated
+}
+
+void TestScenarioPage::shortSizeLists()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    // Only ten width rows are left.
+    ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 >= 10")
+                                   .arg(q("zylbddscenarioshheader"), q("analyse_id"), q("position")),
+                               {id});
+    ScenarioTestPage page;
+    page.getTable()->setColumnWidth(20, 77);
+    page.populateFromBdd();
+    QCOMPARE(page.getTable()->columnWidth(20), 77);
+    QCOMPARE(page.getTable()->rowHeight(0), 30);
+}
+
+void TestScenarioPage::emptyTable()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int old = StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.createEmptyTable(10, 4);
+    QCOMPARE(page.getTable()->rowCount(), 10);
+    QCOMPARE(page.getTable()->columnCount(), 25);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 10);
+    QVERIFY(!StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("id"), old).isValid());
+    for (int r = 0; r < 10; ++r) {
+        const int key = page.text(r, 0).toInt();
+        QCOMPARE(StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("position"), key).toInt(), r);
+        QVERIFY(page.orange(r));
+    }
+    QCOMPARE(page.undoStack->count(), 0);
+}
+
+void TestScenarioPage::consequenceGivesGiAndCi()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.edit(0, ZylScenarioColumn::Consequences, QStringLiteral("31-Blessure"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Gi), QStringLiteral("3"));
+    page.edit(0, ZylScenarioColumn::Vi, QStringLiteral("4"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QStringLiteral("2"));
+    page.edit(0, ZylScenarioColumn::Vi, QString());
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QString());
+    QVERIFY(page.orange(0));
+    QCOMPARE(page.undoStack->count(), 0); // choice columns are written at once
+}
+
+void TestScenarioPage::levelsRecomputeTheirClassOnly()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"gi", 3}, {"vi", 4}, {"gr", 2}, {"vr", 2}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.getTable()->item(0, ZylScenarioColumn::Ci)->setText(QStringLiteral("sentinel"));
+    page.edit(0, ZylScenarioColumn::Gr, QStringLiteral("3"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Cr), QStringLiteral("2")); // V2 G3
+    page.edit(0, ZylScenarioColumn::Vr, QStringLiteral("1"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Cr), QStringLiteral("1"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QStringLiteral("sentinel"));
+}
+
+void TestScenarioPage::outOfRangeRatingsGiveNoClass()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"vi", 4}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.edit(0, ZylScenarioColumn::Consequences, QStringLiteral("61-Hors échelle"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Gi), QStringLiteral("6"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QString());
+    page.edit(0, ZylScenarioColumn::Gr, QStringLiteral("-2"));
+    page.edit(0, ZylScenarioColumn::Vr, QStringLiteral("9"));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Cr), QString());
+}
+
+void TestScenarioPage::textEditsAreUndoable()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.edit(0, ZylScenarioColumn::GestionsRisques, QStringLiteral("plan"));
+    QCOMPARE(page.undoStack->count(), 1);
+    QCOMPARE(page.undoStack->text(0), QStringLiteral("Edition cellule"));
+    page.undoStack->undo();
+    QCOMPARE(page.text(0, ZylScenarioColumn::GestionsRisques), QString());
+}
+
+void TestScenarioPage::saveWritesOnlyWhatChanged()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s1 = StoreFixture::scenario(id, {{"indexDanger", "HS1_1"}, {"remarques", "keep ***me***"}}, 0);
+    const int s2 = StoreFixture::scenario(id, {{"situationDanger", "b"}}, 1);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    // Meanwhile the index page renames the code, the map adds a scenario.
+    ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = 'HS9' WHERE %3 = ?")
+                                   .arg(q("zylbddscenario"), q("indexDanger"), q("id")),
+                               {s1});
+    const int fromMap = StoreFixture::scenario(id, {{"situationDanger", "from the map"}}, 2);
+    StoreFixture::age(id);
+    page.saveToBdd();
+    QCOMPARE(StoreFixture::modified(id).date().year(), 2000); // nothing to write, no stamp
+    page.edit(0, ZylScenarioColumn::Remarques, QStringLiteral("keep ***me*** too"));
+    page.edit(1, ZylScenarioColumn::Vi, QStringLiteral("3"));
+    page.saveToBdd();
+    QVERIFY(StoreFixture::modified(id).date().year() > 2000);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "indexDanger", s1).toString(), QStringLiteral("HS9"));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s1).toString(), QStringLiteral("keep ***me*** too"));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "vi", s2).toInt(), 3);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "situationDanger", fromMap).toString(),
+             QStringLiteral("from the map"));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "position", fromMap).toInt(), 2);
+}
+
+void TestScenarioPage::pageOfAnotherAnalysisWritesNothing()
+{
+    StoreFixture db;
+    const int first = db.createAnalyse(QStringLiteral("A"));
+    const int s = StoreFixture::scenario(first, {{"situationDanger", "a"}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.edit(0, ZylScenarioColumn::SituationDanger, QStringLiteral("edited"));
+    db.createAnalyse(QStringLiteral("B"));
+    page.saveToBdd();
+    db.setCurrent(first);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "situationDanger", s).toString(), QStringLiteral("a"));
+}
+
+void TestScenarioPage::editors_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("entries"); // empty: a text editor
+    QTest::newRow("danger") << 1 << QStringList{"HS1_1", "HS2_2"};
+    QTest::newRow("system") << 2 << QStringList{"FCT_1", "FCT_2"};
+    QTest::newRow("situation") << 3 << QStringList();
+    QTest::newRow("impact") << 9 << QStringList{"", "1", "2", "3"};
+    QTest::newRow("Vi") << 15 << QStringList{"", "1", "2", "3", "4", "5"};
+    QTest::newRow("P") << 17 << QStringList{"", "1", "2", "3"};
+    QTest::newRow("actions") << 18 << QStringList();
+    QTest::newRow("Vr") << 21 << QStringList{"", "1", "2", "3", "4", "5"};
+}
+
+void TestScenarioPage::editors()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, entries);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"vi", 3}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    auto *delegate = qobject_cast<ZylScenarioDelegate *>(page.getTable()->itemDelegate());
+    QWidget parent;
+    const QModelIndex index = page.getTable()->model()->index(0, column);
+    QScopedPointer<QWidget> editor(delegate->createEditor(&parent, QStyleOptionViewItem(), index));
+    if (entries.isEmpty()) {
+        QVERIFY(qobject_cast<QLineEdit *>(editor.data()));
+        return;
+    }
+    auto *combo = qobject_cast<QComboBox *>(editor.data());
+    QVERIFY(combo);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    QCOMPARE(shown, entries);
+    // The last entry committed is reported, the model untouched.
+    QStringList reported;
+    connect(delegate, &ZylBaseDelegate::cellDataChangedSignal, this,
+            [&reported](int, int, QString &, QString &newText) { reported << newText; });
+    combo->setCurrentIndex(combo->count() - 1);
+    const QString before = page.text(0, column);
+    delegate->setModelData(combo, page.getTable()->model(), index);
+    QCOMPARE(reported, QStringList{entries.last()});
+    QCOMPARE(page.text(0, column), entries.last()); // the page applied it
+    Q_UNUSED(before);
+}
+
+void TestScenarioPage::dragAcceptanceByColumn_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("cells over 3") << QByteArray("cell") << 3 << true;
+    QTest::newRow("cells over Ci") << QByteArray("cell") << 16 << false;
+    QTest::newRow("cells over an impact level") << QByteArray("cell") << 9 << false;
+    QTest::newRow("cells over E") << QByteArray("cell") << 19 << false;
+    QTest::newRow("cells over remarks") << QByteArray("cell") << 24 << true;
+    QTest::newRow("action title over Ci") << QByteArray("bdd-intitule-action") << 16 << true;
+    QTest::newRow("other data") << QByteArray("text/plain") << 3 << false;
+}
+
+void TestScenarioPage::dragAcceptanceByColumn()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, column);
+    QFETCH(bool, accepted);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.resize(2400, 600);
+    page.populateFromBdd();
+    QTableWidget *grid = page.getTable();
+    for (int c = 1; c < grid->columnCount(); ++c)
+        grid->setColumnWidth(c, 60);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QMimeData data;
+    data.setData(QString::fromLatin1(format), QByteArray("x"));
+    const QPoint at = grid->visualItemRect(grid->item(0, column)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(grid->viewport(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+}
+
+void TestScenarioPage::contextMenu()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ScenarioTestPage page;
+    QMenu *menu = page.scenarioTable()->contextMenu();
+    QStringList titles;
+    for (QAction *action : menu->actions())
+        titles << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(titles, QStringList({"Copier", "Coller", "Ajouter", "Supprimer",
+                                  "Plan d'Action de Réduction des Risques Initiaux",
+                                  "Catalogue des Paramètres de Sécurité", "|", "Editer sous forme graphique"}));
+    QStringList risk;
+    for (QAction *action : menu->actions().at(4)->menu()->actions())
+        risk << action->text();
+    QCOMPARE(risk, QStringList({"Voir", "Associer", "Supprimer"}));
+    // The graphical editor comes with the scenario editors.
+    QVERIFY(!page.scenarioTable()->graphicalEditAction()->isEnabled());
+}
+
+void TestScenarioPage::referenceDrops_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected"); // empty: refused
+    QTest::newRow("feared event on 5 replaces") << QByteArray("bdd-evt-redoute") << 5 << "Explosion";
+    QTest::newRow("feared event on 4") << QByteArray("bdd-evt-redoute") << 4 << "Explosion";
+    QTest::newRow("action title on 18 appends") << QByteArray("bdd-intitule-action") << 18 << "old - Explosion";
+    QTest::newRow("action title on 12 appends") << QByteArray("bdd-intitule-action") << 12 << "old - Explosion";
+    QTest::newRow("feared event on 12 refused") << QByteArray("bdd-evt-redoute") << 12 << "";
+    QTest::newRow("action title on 5 refused") << QByteArray("bdd-intitule-action") << 5 << "";
+}
+
+void TestScenarioPage::referenceDrops()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"causeContact", "old"}, {"evtRedoute", "old"}, {"trtExistant", "old"},
+                                {"actionMaitrise", "old"}},
+                           0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QScopedPointer<QMimeData> data(referenceItem(format.constData(), QStringLiteral("Explosion")));
+    page.dragDropSlot(*data, 0, column);
+    if (expected.isEmpty()) {
+        QCOMPARE(page.messages, QStringList{"Vous ne pouvez pas glisser-déposer de données dans cette colonne"});
+        QCOMPARE(page.text(0, column), column == 12 || column == 5 ? QStringLiteral("old") : QString());
+        return;
+    }
+    QVERIFY(page.messages.isEmpty());
+    QCOMPARE(page.text(0, column), expected);
+    page.undoStack->undo();
+    QCOMPARE(page.text(0, column), QStringLiteral("old"));
+}
+
+void TestScenarioPage::exports_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("xlsx") << "out.xlsx";
+    QTest::newRow("csv") << "out.csv";
+    QTest::newRow("no suffix gives xlsx") << "plain";
+}
+
+void TestScenarioPage::exports()
+{
+    QFETCH(QString, name);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"indexDanger", "HS1_1"}, {"remarques", "fin"}, {"vi", 2}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QTemporaryDir dir;
+    page.exportName = dir.filePath(name);
+    if (name.endsWith(QLatin1String(".csv")))
+        page.exportToCsv();
+    else
+        page.exportToExcel();
+    QCOMPARE(page.exportMessages.size(), 1);
+    QCOMPARE(page.exportMessages.at(0).first, QStringLiteral("Le tableau a été exporté avec succès"));
+    QVERIFY(!page.exportMessages.at(0).second);
+    const QString written = name.contains(QLatin1Char('.')) ? page.exportName : page.exportName + ".xlsx";
+    if (name.endsWith(QLatin1String(".csv"))) {
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(file.readAll());
+        const QStringList lines = csv.split(QRegularExpression(QStringLiteral("\r?\n")));
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("Dangers Génériques;Système;Situation Dangereuse;")));
+        // Column 0, the record key, is never exported.
+        QVERIFY2(lines.at(1).startsWith(QStringLiteral("HS1_1;")), qPrintable(lines.at(1)));
+        QVERIFY(lines.at(1).contains(QStringLiteral("fin")));
+        return;
+    }
+    const QString missing = TableFileDump::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QJsonObject dump = TableFileDump::dump(written);
+    const QJsonArray rows =
+        dump.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("cells")).toArray();
+    QVERIFY2(rows.size() >= 2, qPrintable(QJsonDocument(dump).toJson()));
+    auto cell = [&rows](int r, int c) { return rows.at(r).toArray().at(c).toArray().at(1).toVariant().toString(); };
+    QCOMPARE(rows.at(0).toArray().size(), 24);
+    QCOMPARE(cell(0, 0), QStringLiteral("Dangers Génériques"));
+    QCOMPARE(cell(0, 23), QStringLiteral("Remarques"));
+    QCOMPARE(cell(1, 0), QStringLiteral("HS1_1"));
+    QCOMPARE(cell(1, 23), QStringLiteral("fin"));
+}
+
+void TestScenarioPage::cancelledExportWritesNothing()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.exportName.clear();
+    page.exportToExcel();
+    page.exportToCsv();
+    QVERIFY(page.exportMessages.isEmpty());
+    // A path that cannot be written is reported as a failure.
+    page.exportName = QStringLiteral("/nonexistent-folder/out.xlsx");
+    page.exportToExcel();
+    QCOMPARE(page.exportMessages.size(), 1);
+    QVERIFY(page.exportMessages.at(0).second);
+}
+
+void TestScenarioPage::backActionSavesAndLeaves()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.edit(0, ZylScenarioColumn::Remarques, QStringLiteral("saved"));
+    page.closeRequired();
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s).toString(), QStringLiteral("saved"));
+    QCOMPARE(page.calls.size(), 2);
+    QCOMPARE(page.calls.at(0).first, QByteArray("loadScenarioPageSignal"));
+    QCOMPARE(page.calls.at(1).first, QByteArray("showMainApp"));
+    page.calls.clear();
+    page.chooseFicheParamSecuSlot(12);
+    QCOMPARE(page.calls.at(0), qMakePair(QByteArray("loadFichesSecuSignal"), 12));
+    QCOMPARE(page.calls.at(1).first, QByteArray("showMainApp"));
+}
+
+QTEST_MAIN(TestScenarioPage)
+#include "tst_scenariopage.moc"
