@@ -42,6 +42,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <memory>
+
 Q_LOGGING_CATEGORY(lcScenarios, "quorvane.scenarios")
 
 using Col = ZylScenarioColumn;
@@ -788,40 +790,46 @@ void ZylScenarioSpreadSheet::exportToCsv()
     exportTable(QStringLiteral("untitled.csv"), tr("Excel (*.csv)"), QStringLiteral(".csv"));
 }
 
-void ZylScenarioSpreadSheet::exportationSlot(QString type)
+QTableWidget *ZylScenarioSpreadSheet::buildPrintCopy()
 {
-    // A copy without the orange rows and the count markers, of the rows shown.
-    QTableWidget copy(this);
-    copy.setAttribute(Qt::WA_DontShowOnScreen);
+    auto *copy = new QTableWidget(this);
+    copy->setAttribute(Qt::WA_DontShowOnScreen);
+    copy->hide();
     QList<int> kept;
     for (int r = 0; r < table->rowCount(); ++r)
         if (!table->isRowHidden(r) && table->rowHeight(r) > 0)
             kept << r;
-    copy.setRowCount(kept.size());
-    copy.setColumnCount(table->columnCount());
-    auto *delegate = new ZylScenarioDelegate(this, &copy);
-    copy.setItemDelegate(delegate);
-    copy.setShowGrid(false);
-    copy.setHorizontalHeader(new ZylHeaderDelegate(&copy, &copy));
+    copy->setRowCount(kept.size());
+    copy->setColumnCount(table->columnCount());
+    copy->setItemDelegate(new ZylScenarioDelegate(this, copy));
+    copy->setShowGrid(false);
+    copy->setHorizontalHeader(new ZylHeaderDelegate(copy, copy));
+    copy->horizontalHeader()->setMinimumSectionSize(0);
     for (int c = 0; c < table->columnCount(); ++c) {
         if (const QTableWidgetItem *header = table->horizontalHeaderItem(c))
-            copy.setHorizontalHeaderItem(c, new QTableWidgetItem(header->text()));
-        copy.setColumnWidth(c, table->columnWidth(c));
-        copy.setColumnHidden(c, table->isColumnHidden(c));
+            copy->setHorizontalHeaderItem(c, new QTableWidgetItem(header->text()));
+        copy->setColumnWidth(c, table->columnWidth(c));
+        copy->setColumnHidden(c, table->isColumnHidden(c));
     }
     for (int i = 0; i < kept.size(); ++i) {
-        copy.setRowHeight(i, table->rowHeight(kept.at(i)));
+        copy->setRowHeight(i, table->rowHeight(kept.at(i)));
         for (int c = 0; c < table->columnCount(); ++c) {
             const QTableWidgetItem *cell = table->item(kept.at(i), c);
             auto *item = new ZylScenarioItem(cell ? cell->text() : QString());
             item->setData(ZylScenarioItem::IncoherentRole, false);
-            copy.setItem(i, c, item);
+            copy->setItem(i, c, item);
         }
     }
-    copy.horizontalHeader()->setMinimumHeight(80);
-    copy.setColumnWidth(0, 0);
-    copy.setColumnHidden(0, true);
-    openPreviewExport(copy, type);
+    copy->horizontalHeader()->setMinimumHeight(80);
+    copy->setColumnWidth(0, 0);
+    copy->setColumnHidden(0, true);
+    return copy;
+}
+
+void ZylScenarioSpreadSheet::exportationSlot(QString type)
+{
+    std::unique_ptr<QTableWidget> copy(buildPrintCopy());
+    openPreviewExport(*copy, type);
 }
 
 // ---------------------------------------------------------------- hooks

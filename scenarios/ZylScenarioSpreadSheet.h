@@ -14,6 +14,7 @@ class QDialog;
 class QSortFilterProxyModel;
 class QSqlRecord;
 class QTableView;
+class QTableWidget;
 class ZylScenarioDelegate;
 class ZylScenarioTable;
 
@@ -54,6 +55,10 @@ public:
     // derived classes (Gi too when asked and the block holds the consequence
     // or Gi) and coherence again, and every marker block is rebuilt.
     void refreshBlocks(const QList<QRect> &blocks, bool derive = true);
+
+    // The copy that prints and exports: the rows shown, their texts, no
+    // orange rows and no count markers; a child of the page, never on screen.
+    QTableWidget *buildPrintCopy();
 
     // Kept in step by the row commands, which write records at once.
     void recordInserted(int id, int position);

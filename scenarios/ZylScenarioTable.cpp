@@ -3,6 +3,7 @@
 #include "ZylCellPayloadReader.h"
 #include "ZylCellPayloadWriter.h"
 #include "ZylCellRecord.h"
+#include "ZylPastedText.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioItem.h"
 
@@ -227,12 +228,13 @@ bool ZylScenarioTable::pasteCells(const QByteArray &payload, int row, int column
 // a text without a line feed is one row.
 bool ZylScenarioTable::pasteText(const QString &text, int row, int column)
 {
-    const QSize size = textBlockSize(text);
+    const ZylPastedText pasted(text);
+    const QSize size = pasted.blockSize();
     if (qint64(row) + size.height() > rowCount() || qint64(column) + size.width() > columnCount())
         return false;
-    const QStringList lines = textLines(text);
+    const QList<QStringList> &lines = pasted.lines();
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+        const QStringList &fields = lines.at(i);
         for (int j = 0; j < fields.size(); ++j) {
             if (fields.at(j).isEmpty() && !item(row + i, column + j))
                 continue;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QPainter>
 #include <QtTest>
 
@@ -18,6 +20,7 @@ private slots:
     void linkedSheetsAndCoherence();
     void countMarkerIsPainted();
     void sheetDialogsAreModal();
+    void printCopyHasNoColoursNorMarkers();
 };
 
 void TestScenarioLinks::markerBlocksListTheSheets()
@@ -141,6 +144,52 @@ void TestScenarioLinks::sheetDialogsAreModal()
     QCOMPARE(page.dialogs, 2);
     page.seeFichesRisqueSlot();
     QVERIFY(page.findChild<QDialog *>());
+}
+
+void TestScenarioLinks::printCopyHasNoColoursNorMarkers()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"actionMaitrise", "Former"}}, 0);
+    StoreFixture::scenario(id, {{"remarques", "filtered out"}}, 1);
+    StoreFixture::scenario(id, {{"remarques", "last"}}, 2);
+    linkSheet(0, s, sheet(0, 1, QStringLiteral("d")));
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QVERIFY(page.orange(0));
+    page.getTable()->setRowHidden(1, true);
+    QScopedPointer<QTableWidget> copy(page.buildPrintCopy());
+    QCOMPARE(copy->rowCount(), 2);
+    QCOMPARE(copy->columnCount(), 25);
+    QVERIFY(copy->isColumnHidden(0));
+    QCOMPARE(copy->item(1, 24)->text(), QStringLiteral("last"));
+    QCOMPARE(copy->item(0, 18)->text(), page.text(0, 18));
+    QCOMPARE(copy->horizontalHeaderItem(13)->text(), QStringLiteral("Conséquences"));
+    for (int r = 0; r < copy->rowCount(); ++r) {
+        for (int c = 0; c < copy->columnCount(); ++c) {
+            QVERIFY(!copy->item(r, c)->data(ZylScenarioItem::IncoherentRole).toBool());
+            QCOMPARE(copy->item(r, c)->data(ZylScenarioItem::RiskSheetCountRole).toInt(), 0);
+        }
+    }
+    // A print request opens the preview of that copy.
+    int pages = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&pages] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *preview = modal ? modal->findChild<QPrintPreviewWidget *>() : nullptr;
+        if (preview && preview->pageCount() > 0) {
+            pages = preview->pageCount();
+            modal->close();
+        }
+    });
+    poll.start(20);
+    QTimer::singleShot(20000, this, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    page.exportationSlot(QStringLiteral("print_singlepage"));
+    poll.stop();
+    QCOMPARE(pages, 1);
 }
 
 QTEST_MAIN(TestScenarioLinks)
