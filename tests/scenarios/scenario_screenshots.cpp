@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
@@ -100,6 +101,14 @@ int main(int argc, char *argv[])
             linkSheet(1, scenario, rounds);
     }
 
+    // One scenario not rated yet: an error of the check.
+    StoreFixture::scenario(id, {{"indexDanger", "HS1_1"}, {"situationDanger", QStringLiteral("Dépotage camion")}}, 30);
+
+    // The application's style sheet, as the program applies it.
+    QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+
     ScenarioTestPage page;
     page.setGeometry(QGuiApplication::primaryScreen()->geometry());
     page.populateFromBdd();
@@ -107,6 +116,10 @@ int main(int argc, char *argv[])
     QTest::qWaitForWindowExposed(&page);
     page.select(2, 3, 1, 6);
     shoot(&page, QStringLiteral("scenarios"));
+    // The action columns with their linked-sheet markers.
+    page.getTable()->scrollToItem(page.getTable()->item(0, ZylScenarioColumn::GestionsRisques),
+                                  QAbstractItemView::PositionAtCenter);
+    shoot(&page, QStringLiteral("scenarios-actions"));
 
     ZylAnalyseConsistencyCheck::Findings found = ZylAnalyseConsistencyCheck::evaluate();
     QWidget *report = ZylAnalyseConsistencyCheck::showReport(found.warnings, found.errors);

@@ -1,0 +1,326 @@
+// The scenario table and the check before computing on 1 000 and 10 000
+// scenarios (a tenth of them with two linked sheets each), each against a raw
+// baseline measured in the same run: load, save after editing 1 000 rows,
+// check with its report, deletion of 1 000 rows and its undo.
+
+#include "StoreFixture.h"
+
+#include "ZylAnalyseConsistencyCheck.h"
+#include "ZylBddFichesManager.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylBddSql.h"
+#include "ZylScenarioColumn.h"
+#include "ZylScenarioSpreadSheet.h"
+#include "ZylScenarioTable.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTextStream>
+#include <QUndoStack>
+#include <QUuid>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const int kEdited = 1000;
+const int kRuns = 3;
+
+QString q(const char *name)
+{
+    return ZylBddSql::name(QString::fromLatin1(name));
+}
+
+double bestOf(const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double best = 1e12;
+    for (int i = 0; i < kRuns; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+struct Figures
+{
+    double ours = 0;
+    double raw = 0;
+};
+
+class BenchPage : public ZylScenarioSpreadSheet
+{
+public:
+    using ZylScenarioSpreadSheet::ZylScenarioSpreadSheet;
+    using ZylSpreadSheet::undoStack;
+
+protected:
+    void showMessage(const QString &) override {}
+};
+
+// Scenarios written straight, a tenth of them linked to two risk-reduction sheets.
+void fill(int idAnalyse, int count)
+{
+    QSqlDatabase db = ZylBddSql::database();
+    QList<int> sheets;
+    for (int i = 0; i < 2; ++i) {
+        ZylGridRow row(12);
+        row[1] = ZylCell(QStringLiteral("Fiche"), 0, 1);
+        if (!ZylBddFichesManager::saveGestionFicheReducRisque(row, i))
+            qFatal("no sheet");
+        const int id = row.at(0).value().toInt();
+        QSqlQuery detail(db);
+        detail.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                           .arg(ZylBddSql::table("zylbddfichereducrisques"), q("numFiche"),
+                                q("descriptionReducRisques"), q("gestion_id")));
+        detail.addBindValue(i + 1);
+        detail.addBindValue(QStringLiteral("Barrière %1").arg(i + 1));
+        detail.addBindValue(id);
+        detail.exec();
+        sheets << id;
+    }
+    db.transaction();
+    QStringList columns = {"analyse_id", "position", "height", "assoCartoRow", "assoCartoColumn", "uuid"};
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            columns << ZylScenarioColumn::field(c);
+    QSqlQuery insert(db);
+    insert.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), columns));
+    QSqlQuery link(db);
+    link.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                     .arg(ZylBddSql::table("zylbddrisquescenarioasso"), q("scenario_id"), q("fiche_id")));
+    for (int i = 0; i < count; ++i) {
+        QVariantList values = {idAnalyse, i, 30, -1, -1, QUuid::createUuid().toString()};
+        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
+            if (ZylScenarioColumn::isDerived(c))
+                continue;
+            if (c == ZylScenarioColumn::Gi || c == ZylScenarioColumn::Vi)
+                values << 1 + i % 5;
+            else if (ZylScenarioColumn::isInteger(c))
+                values << i % 3;
+            else if (c == ZylScenarioColumn::IndexDanger)
+                values << QStringLiteral("HS1_1");
+            else if (c == ZylScenarioColumn::IndexSysteme)
+                values << QStringLiteral("FCT_1");
+            else
+                values << QStringLiteral("texte %1 de la colonne %2").arg(i).arg(c);
+        }
+        for (int v = 0; v < values.size(); ++v)
+            insert.bindValue(v, values.at(v));
+        insert.exec();
+        if (i % 10 == 0) {
+            const int id = insert.lastInsertId().toInt();
+            for (int sheet : sheets) {
+                link.bindValue(0, id);
+                link.bindValue(1, sheet);
+                link.exec();
+            }
+        }
+    }
+    db.commit();
+}
+
+QStringList fieldList()
+{
+    QStringList fields = {"id"};
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            fields << ZylScenarioColumn::field(c);
+    return fields;
+}
+
+QHash<int, int> rawLinkCounts(int idAnalyse)
+{
+    QHash<int, int> counts;
+    QSqlQuery query(ZylBddSql::database());
+    query.prepare(QStringLiteral("SELECT a.%1, COUNT(*) FROM %2 a JOIN %3 s ON s.%4 = a.%1 WHERE s.%5 = ? GROUP BY a.%1")
+                      .arg(q("scenario_id"), ZylBddSql::table("zylbddrisquescenarioasso"),
+                           ZylBddSql::table("zylbddscenario"), q("id"), q("analyse_id")));
+    query.addBindValue(idAnalyse);
+    query.exec();
+    while (query.next())
+        counts.insert(query.value(0).toInt(), query.value(1).toInt());
+    return counts;
+}
+
+void rawLoad(int idAnalyse)
+{
+    const QHash<int, int> counts = rawLinkCounts(idAnalyse);
+    QSqlQuery query(ZylBddSql::database());
+    query.setForwardOnly(true);
+    query.prepare(ZylBddSql::selectStatement("zylbddscenario", fieldList(), {"analyse_id"}, {"position"}));
+    query.addBindValue(idAnalyse);
+    query.exec();
+    QVector<QStringList> rows;
+    while (query.next()) {
+        QStringList texts;
+        for (int i = 0; i < query.record().count(); ++i)
+            texts << query.value(i).toString();
+        texts << QString::number(counts.value(texts.at(0).toInt()));
+        rows << texts;
+    }
+    QTableWidget table;
+    table.setColumnCount(ZylScenarioColumn::Count);
+    table.setRowCount(rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < ZylScenarioColumn::Count; ++c)
+            table.setItem(r, c, new QTableWidgetItem(rows.at(r).value(c)));
+}
+
+void rawSave(int idAnalyse, const QList<int> &ids, int round)
+{
+    QSqlDatabase db = ZylBddSql::database();
+    db.transaction();
+    QSqlQuery update(db);
+    update.prepare(ZylBddSql::updateStatement("zylbddscenario", {"remarques"}, {"id", "analyse_id"}));
+    for (int id : ids) {
+        update.bindValue(0, QStringLiteral("raw %1").arg(round));
+        update.bindValue(1, id);
+        update.bindValue(2, idAnalyse);
+        update.exec();
+    }
+    db.commit();
+}
+
+void rawCheck(int idAnalyse)
+{
+    const QHash<int, int> counts = rawLinkCounts(idAnalyse);
+    QSqlQuery query(ZylBddSql::database());
+    query.setForwardOnly(true);
+    query.prepare(ZylBddSql::selectStatement("zylbddscenario",
+                                             {"id", "indexDanger", "indexSysteme", "gi", "vi", "gr", "vr", "p", "e",
+                                              "actionMaitrise", "gestionsRisques"},
+                                             {"analyse_id"}, {"position"}));
+    query.addBindValue(idAnalyse);
+    query.exec();
+    int total = 0;
+    while (query.next())
+        total += query.value(3).toInt() + counts.value(query.value(0).toInt());
+    Q_UNUSED(total);
+}
+
+QString inList(const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+void rawDeleteAndRestore(const QList<int> &ids)
+{
+    QSqlDatabase db = ZylBddSql::database();
+    const QString list = inList(ids);
+    QVector<QSqlRecord> scenarios;
+    QVector<QSqlRecord> links;
+    QSqlQuery read(db);
+    read.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(ZylBddSql::table("zylbddscenario"), q("id"), list));
+    while (read.next())
+        scenarios << read.record();
+    read.exec(QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                  .arg(ZylBddSql::table("zylbddrisquescenarioasso"), q("scenario_id"), list));
+    while (read.next())
+        links << read.record();
+    db.transaction();
+    QSqlQuery run(db);
+    run.exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
+                 .arg(ZylBddSql::table("zylbddrisquescenarioasso"), q("scenario_id"), list));
+    run.exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(ZylBddSql::table("zylbddscenario"), q("id"), list));
+    db.commit();
+    db.transaction();
+    for (const QVector<QSqlRecord> *rows : {&scenarios, &links}) {
+        if (rows->isEmpty())
+            continue;
+        QStringList columns;
+        for (int i = 0; i < rows->first().count(); ++i)
+            columns << rows->first().fieldName(i);
+        QSqlQuery insert(db);
+        insert.prepare(ZylBddSql::insertStatement(rows == &scenarios ? "zylbddscenario" : "zylbddrisquescenarioasso",
+                                                  columns));
+        for (const QSqlRecord &row : *rows) {
+            for (int i = 0; i < columns.size(); ++i)
+                insert.bindValue(i, row.value(i));
+            insert.exec();
+        }
+    }
+    db.commit();
+}
+
+QHash<QString, Figures> measure(int count)
+{
+    QHash<QString, Figures> figures;
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    fill(idAnalyse, count);
+    BenchPage page;
+    QTableWidget *grid = page.getTable();
+
+    figures["load"].ours = bestOf([] {}, [&] { page.populateFromBdd(); });
+    figures["load"].raw = bestOf([] {}, [&] { rawLoad(idAnalyse); });
+
+    int round = 0;
+    figures["save 1 000 edited rows"].ours = bestOf(
+        [&] {
+            ++round;
+            for (int r = 0; r < kEdited; ++r) {
+                QString old = grid->item(r, ZylScenarioColumn::Remarques)->text();
+                QString next = QStringLiteral("edit %1").arg(round);
+                page.cellDataChangedSlot(r, ZylScenarioColumn::Remarques, old, next);
+            }
+        },
+        [&] { page.saveToBdd(); });
+    QList<int> edited;
+    for (int r = 0; r < kEdited; ++r)
+        edited << grid->item(r, 0)->text().toInt();
+    figures["save 1 000 edited rows"].raw = bestOf([&] { ++round; }, [&] { rawSave(idAnalyse, edited, round); });
+
+    figures["check with report"].ours = bestOf([] {}, [&] {
+        const auto found = ZylAnalyseConsistencyCheck::evaluate();
+        ZylAnalyseConsistencyCheck::reportHtml(found.warnings, found.errors);
+    });
+    figures["check with report"].raw = bestOf([] {}, [&] { rawCheck(idAnalyse); });
+
+    figures["delete 1 000 rows, undo"].ours = bestOf(
+        [&] {
+            grid->clearSelection();
+            grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, kEdited - 1, 3), true);
+        },
+        [&] {
+            page.deleteEntireRows();
+            page.undoStack->undo();
+        });
+    figures["delete 1 000 rows, undo"].raw = bestOf([] {}, [&] { rawDeleteAndRestore(edited); });
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList cases = {"load", "save 1 000 edited rows", "check with report", "delete 1 000 rows, undo"};
+    const double goals[] = {2, 2, 3, 2};
+    const QHash<QString, Figures> small = measure(1000);
+    const QHash<QString, Figures> large = measure(10000);
+    out << QString::asprintf("%-26s %10s %10s %7s %6s | %10s %7s %6s\n", "case", "1k ours", "10k ours", "ratio",
+                             "goal", "10k raw", "growth", "goal");
+    for (int i = 0; i < cases.size(); ++i) {
+        const Figures s = small.value(cases.at(i));
+        const Figures l = large.value(cases.at(i));
+        const double ratio = l.raw > 0 ? l.ours / l.raw : 0;
+        const double growth = s.ours > 0 ? l.ours / s.ours : 0;
+        out << QString::asprintf("%-26s %8.1fms %8.1fms %7.2f %6.0f | %8.1fms %7.2f %6d %s\n",
+                                 qPrintable(cases.at(i)), s.ours, l.ours, ratio, goals[i], l.raw, growth, 12,
+                                 ratio <= goals[i] && growth <= 12 ? "ok" : "MISSED");
+        out << QString::asprintf("%-26s 1k raw %8.1fms, 1k ratio %.2f\n", "", s.raw, s.raw > 0 ? s.ours / s.raw : 0);
+    }
+    return 0;
+}
