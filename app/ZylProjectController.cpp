@@ -123,10 +123,29 @@ bool ZylProjectController::readSerializedFile(const QString &filePath, const QSt
     ZylSerialiser serialiser(nullptr);
     QString path = filePath;
     QString pass = password;
-    if (!serialiser.readSerializedFile(path, pass))
-        return false; // the import dialog tells the user
+    if (!serialiser.readSerializedFile(path, pass)) {
+        // The import dialog shows why.
+        switch (serialiser.failure()) {
+        case ZylSerialiser::WrongPassword:
+            m_importError = tr("Le mot de passe est incorrect");
+            break;
+        case ZylSerialiser::Unreadable:
+            m_importError = tr("Le fichier ne peut pas être lu : il est absent, incomplet ou endommagé.");
+            break;
+        default:
+            m_importError = tr("L'analyse n'a pas pu être importée.");
+            break;
+        }
+        return false;
+    }
+    m_importError.clear();
     emit project_read_serialized_file_done();
     return true;
+}
+
+QString ZylProjectController::readSerializedFileError() const
+{
+    return m_importError;
 }
 
 bool ZylProjectController::readSerializedFile(const QString &filePath)

@@ -34,6 +34,8 @@ public slots:
     bool serialize(int idAnalyse, const QString &filePath);
     bool readSerializedFile(const QString &filePath, const QString &password);
     bool readSerializedFile(const QString &filePath);
+    // Why the last import did not happen, as the import dialog shows it.
+    QString readSerializedFileError() const;
     bool connectBdd(const QString &database, const QString &hostName, int port, const QString &databaseName,
                     const QString &userName, const QString &password);
     QVariantList getBddParamsConnections();
@@ -61,4 +63,7 @@ public slots:
 
 private:
     bool report(bool ok, const QString &failure);
+
+private:
+    QString m_importError;
 };

@@ -6,6 +6,7 @@
 
 #include "ZylBddConnection.h"
 #include "ZylSerialisationBackup.h"
+#include "ZylSerialiser.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
@@ -26,6 +27,19 @@ const char *const ZylStartup::styleSheetPath = ":Tables/zyltables/resources/zyls
 const char *const ZylStartup::missingStyleSheetMessage = "stylesheet pas trouvée ouain ouain oauin \n";
 
 namespace {
+// Asked before an import whose description an analysis already bears.
+bool askReplaceSameDescription(const QString &)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(),
+                    QCoreApplication::translate("ZylSerialiser",
+                                                "Le nom de l'analyse porte le même nom qu'une analyse déja enregistrée, "
+                                                "voulez vous remplacer l'analyse déja enregistrée par l'analyse contenue "
+                                                "dans le fichier importé ?"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 
 // With QUORVANE_TRACE_FIRST_FRAME set, the first drawn frame of the QML page is
 // reported on standard error (used by the start-up benchmark and test).
@@ -119,6 +133,7 @@ int ZylStartup::run(int &argc, char **argv)
     }
 
     zylRegisterSerialiserTypes();
+    ZylSerialiser::setReplaceQuestion(askReplaceSameDescription);
     new ZylSerialisationBackup; // lives until the process ends
     applyStyleSheet(app);
 

@@ -1,16 +1,217 @@
 #include "ZylSerialiser.h"
 
+#include "ZylAnalyseGatherer.h"
+#include "ZylAnalyseImporter.h"
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylCurrentSession.h"
+#include "ZylPasswordDigest.h"
+#include "ZylSerialiserLog.h"
+#include "ZylSerialiserStream.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+int s_busy = 0;
+
+ZylSerialiser::UuidMaker &uuidMaker()
+{
+    static ZylSerialiser::UuidMaker maker;
+    return maker;
+}
+
+ZylSerialiser::ReplaceQuestion &replaceQuestion()
+{
+    static ZylSerialiser::ReplaceQuestion question;
+    return question;
+}
+
+// Marks an export or an import as running for the backup.
+class Busy
+{
+public:
+    Busy() { ++s_busy; }
+    ~Busy() { --s_busy; }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+};
+}
+
 ZylSerialiser::ZylSerialiser(QObject *parent)
     : QObject(parent)
 {
 }
 
-bool ZylSerialiser::serializeAnalyse(int, QString &, QString &, bool)
+ZylSerialiser::~ZylSerialiser() = default;
+
+void ZylSerialiser::setUuidMaker(const UuidMaker &maker)
 {
-    return false; // not yet available
+    uuidMaker() = maker;
 }
 
-bool ZylSerialiser::readSerializedFile(QString &, QString &)
+void ZylSerialiser::setReplaceQuestion(const ReplaceQuestion &question)
 {
-    return false; // not yet available
+    replaceQuestion() = question;
+}
+
+bool ZylSerialiser::isBusy()
+{
+    return s_busy > 0;
+}
+
+QString ZylSerialiser::newUuid()
+{
+    if (uuidMaker())
+        return uuidMaker()();
+    return QUuid::createUuid().toString();
+}
+
+QString ZylSerialiser::fileNameFor(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.path() + QLatin1Char('/') + info.fileName().section(QLatin1Char('.'), 0, 0)
+           + QStringLiteral(".quorvane");
+}
+
+QString ZylSerialiser::localFileName(const QString &path)
+{
+    const QUrl url(path, QUrl::TolerantMode);
+    return url.isLocalFile() ? url.toLocalFile() : path;
+}
+
+bool ZylSerialiser::serializeAnalyse(int id, QString &path, QString &password, bool qmlPath)
+{
+    const QString local = qmlPath ? localFileName(path) : path;
+    if (!gatherAnalyse(id))
+        return false;
+    return writeFile(local, password);
+}
+
+bool ZylSerialiser::gatherAnalyse(int id)
+{
+    qCDebug(zylSerialiserLog) << "idanalyse" << id;
+    m_failure = NoFailure;
+    m_record = ZylAnalyseSerialiser();
+    if (!ZylBddAnalyseManager::isAccessible(id)) {
+        m_failure = UnknownAnalyse;
+        return false;
+    }
+    Busy busy;
+    ZylBddGridTransaction transaction;
+    ZylAnalyseGatherer gatherer(m_record, &ZylSerialiser::newUuid);
+    if (!transaction.finish(gatherer.gather(id))) {
+        m_failure = UnknownAnalyse;
+        m_record = ZylAnalyseSerialiser();
+        return false;
+    }
+    return true;
+}
+
+bool ZylSerialiser::writeFile(const QString &path, const QString &password)
+{
+    // The whole file or the old one: written aside, then put in place.
+    QSaveFile file(fileNameFor(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCDebug(zylSerialiserLog) << "!file.open( QIODevice::WriteOnly)" << file.errorString();
+        qCDebug(zylSerialiserLog) << "ZylSerialiser::serialize";
+        m_failure = NotWritable;
+        return false;
+    }
+    // A password only guards the import: kept as a salted digest.
+    m_record.password = password.isEmpty() ? password : ZylPasswordDigest::make(password);
+    QDataStream out(&file);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << m_record;
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        qCDebug(zylSerialiserLog) << "project file not written" << file.errorString();
+        m_failure = NotWritable;
+        return false;
+    }
+    return true;
+}
+
+bool ZylSerialiser::readFile(const QString &localPath)
+{
+    m_record = ZylAnalyseSerialiser();
+    QFile file(QFileInfo::exists(localPath) ? localPath : fileNameFor(localPath));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(zylSerialiserLog) << "project file not opened" << file.fileName() << file.errorString();
+        m_failure = Unreadable;
+        return false;
+    }
+    QDataStream in(&file);
+    in.setVersion(ZylSerialiserStream::Version);
+    in >> m_record;
+    if (in.status() != QDataStream::Ok || !file.atEnd()) {
+        qCDebug(zylSerialiserLog) << "project file damaged" << file.fileName() << in.status();
+        m_record = ZylAnalyseSerialiser();
+        m_failure = Unreadable;
+        return false;
+    }
+    return true;
+}
+
+bool ZylSerialiser::passwordMatches(const QString &typed) const
+{
+    // A file without a password (null or empty) opens with an empty field only.
+    if (m_record.password.isEmpty())
+        return typed.isEmpty();
+    return ZylPasswordDigest::check(m_record.password, typed);
+}
+
+QList<int> ZylSerialiser::analysesToReplace() const
+{
+    QList<int> same;
+    const ZylGrid deletable = ZylBddAnalyseManager::getDeletableAnalyses();
+    for (const ZylGridRow &row : deletable) {
+        if (row.size() > 3 && row.at(3).value().toString() == m_record.description)
+            same.append(row.at(0).value().toInt());
+    }
+    if (same.isEmpty())
+        return same;
+    const bool replace = replaceQuestion() ? replaceQuestion()(m_record.description) : false;
+    return replace ? same : QList<int>();
+}
+
+bool ZylSerialiser::readSerializedFile(QString &path, QString &pass)
+{
+    m_failure = NoFailure;
+    if (!readFile(localFileName(path)))
+        return false;
+    if (!passwordMatches(pass)) {
+        m_failure = WrongPassword;
+        return false;
+    }
+    // Asked before the transaction: no event loop runs inside it.
+    if (!importAnalyse(analysesToReplace()))
+        return false;
+    emit readSerializedFileDone();
+    return true;
+}
+
+bool ZylSerialiser::importAnalyse(const QList<int> &replaced)
+{
+    Busy busy;
+    ZylBddGridTransaction transaction;
+    if (!transaction.isActive()) {
+        m_failure = ImportFailed;
+        return false;
+    }
+    bool ok = true;
+    for (int id : replaced)
+        ok = ok && ZylBddAnalyseManager::deleteAnalyse(id);
+    ZylAnalyseImporter importer(m_record);
+    ok = ok && importer.import();
+    if (!transaction.finish(ok)) {
+        qCDebug(zylSerialiserLog) << "import rolled back";
+        m_failure = ImportFailed;
+        return false;
+    }
+    ZylCurrentSession::setCurrentAnalyseId(int(importer.newAnalyseId()));
+    return true;
 }

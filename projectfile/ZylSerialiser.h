@@ -1,15 +1,60 @@
-#pragma once
+#ifndef ZYLSERIALISER_H
+#define ZYLSERIALISER_H
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
-// Placeholder until the project-file subsystem is built: writes and reads
-// nothing and reports the failure.
+#include <functional>
+
+#include "ZylAnalyseSerialiser.h"
+
+// Writes one analysis to a project file and imports a project file as a new
+// analysis. Callers make one on the stack for one export or one import.
 class ZylSerialiser : public QObject
 {
     Q_OBJECT
 
 public:
+    enum Failure { NoFailure, UnknownAnalyse, NotWritable, Unreadable, WrongPassword, ImportFailed };
+
     explicit ZylSerialiser(QObject *parent = nullptr);
+    ~ZylSerialiser() override;
+
+    const ZylAnalyseSerialiser &record() const { return m_record; }
+    Failure failure() const { return m_failure; }
+
+    // Fills the record from the database in one transaction; false for an
+    // analysis that does not exist or that the current user may not open.
+    [[nodiscard]] bool gatherAnalyse(int id);
+    // Writes the record with the password (kept as a salted digest) to the
+    // file that the name rule gives; an existing file is replaced whole.
+    [[nodiscard]] bool writeFile(const QString &path, const QString &password);
+    // Reads the chosen file (the name rule only when it does not exist);
+    // false, with the record emptied, for a file that is missing, short,
+    // corrupt or longer than its record.
+    [[nodiscard]] bool readFile(const QString &localPath);
+    // The typed password opens the record read last.
+    bool passwordMatches(const QString &typed) const;
+    // Creates the analysis of the record in one transaction, first deleting
+    // the analyses of `replaced`; the new analysis becomes current.
+    [[nodiscard]] bool importAnalyse(const QList<int> &replaced = QList<int>());
+
+    // The project-file name for a path: its folder, its base name up to the
+    // first dot, then ".quorvane".
+    static QString fileNameFor(const QString &path);
+    // A URL of the QML file dialog, or a local name, as a local file name.
+    static QString localFileName(const QString &path);
+    // An export or an import is running.
+    static bool isBusy();
+
+    // Seams for tests and tools.
+    using UuidMaker = std::function<QString()>;
+    static void setUuidMaker(const UuidMaker &maker);
+    // Asked before an import when analyses the user may delete bear the
+    // file's description; true replaces them. By default a message box.
+    using ReplaceQuestion = std::function<bool(const QString &description)>;
+    static void setReplaceQuestion(const ReplaceQuestion &question);
 
 signals:
     void serializeFileDone();
@@ -18,4 +63,13 @@ signals:
 public slots:
     bool serializeAnalyse(int id, QString &path, QString &password, bool qmlPath = true);
     bool readSerializedFile(QString &path, QString &pass);
+
+private:
+    QList<int> analysesToReplace() const;
+    static QString newUuid();
+
+    ZylAnalyseSerialiser m_record;
+    Failure m_failure = NoFailure;
 };
+
+#endif

@@ -1,6 +1,7 @@
 #include "ZylBddConnectParamSerialiser.h"
 
 #include <QDataStream>
+#include <QMetaType>
 #include <QIODevice>
 
 namespace {
@@ -66,4 +67,10 @@ QDataStream &operator>>(QDataStream &in, ZylBddConnectParamSerialiser &param)
     readString(in, param.hostName);
     readString(in, param.owner);
     return in;
+}
+
+void zylRegisterBddConnectParamType()
+{
+    qRegisterMetaType<ZylBddConnectParamSerialiser>("ZylBddConnectParamSerialiser");
+    qRegisterMetaTypeStreamOperators<ZylBddConnectParamSerialiser>("ZylBddConnectParamSerialiser");
 }

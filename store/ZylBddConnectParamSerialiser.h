@@ -31,4 +31,8 @@ QDataStream &operator>>(QDataStream &in, ZylBddConnectParamSerialiser &param);
 
 Q_DECLARE_METATYPE(ZylBddConnectParamSerialiser)
 
+// Registers the type and its stream operators under its class name; a
+// second call changes nothing.
+void zylRegisterBddConnectParamType();
+
 #endif

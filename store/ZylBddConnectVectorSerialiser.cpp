@@ -1,6 +1,7 @@
 #include "ZylBddConnectVectorSerialiser.h"
 
 #include <QDataStream>
+#include <QMetaType>
 
 ZylBddConnectVectorSerialiser::ZylBddConnectVectorSerialiser(const QVector<ZylBddConnectParamSerialiser> &records)
     : m_records(records)
@@ -42,4 +43,10 @@ QDataStream &operator>>(QDataStream &in, ZylBddConnectVectorSerialiser &records)
     if (in.status() != QDataStream::Ok)
         records.m_records.clear();
     return in;
+}
+
+void zylRegisterBddConnectVectorType()
+{
+    qRegisterMetaType<ZylBddConnectVectorSerialiser>("ZylBddConnectVectorSerialiser");
+    qRegisterMetaTypeStreamOperators<ZylBddConnectVectorSerialiser>("ZylBddConnectVectorSerialiser");
 }

@@ -27,4 +27,8 @@ QDataStream &operator>>(QDataStream &in, ZylBddConnectVectorSerialiser &records)
 
 Q_DECLARE_METATYPE(ZylBddConnectVectorSerialiser)
 
+// Registers the type and its stream operators under its class name; a
+// second call changes nothing.
+void zylRegisterBddConnectVectorType();
+
 #endif

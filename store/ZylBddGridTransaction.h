@@ -20,6 +20,9 @@ public:
     // Commits when ok is true, rolls back otherwise; returns whether the work holds.
     bool finish(bool ok);
 
+    // A grid save, a creation or an import is running on the connection.
+    static bool isAnyOpen() { return s_depth > 0; }
+
 private:
     enum Mode { None, Own, Savepoint };
     Mode m_mode = None;

@@ -1,19 +1,111 @@
 import QtQuick 2.4
+import QtQuick.Dialogs 1.2
+import com.zyl.project 1.0
+import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
 
-// Placeholder until the project files are built: the import dialogue.
+// Chooses a project file, takes its password and imports it.
 ZylPopupFixedWindow {
+    id: root
     objectName: "readSerialisedFileDialogue"
-    title: qsTr("Importer un projet")
-    widthContent: 400
-    heightContent: 200
-    Text {
-        anchors.centerIn: parent
-        width: parent.width - 20
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: qsTr("Cette fonction n'est pas encore disponible.")
-        color: "#323232"
-        font.pixelSize: 15
+    property string fileUrl: ""
+    property alias passwordField: passwordField
+    property alias errorText: errorText
+    property alias okButton: okButton
+    property alias fileDialog: fileDialog
+
+    title: qsTr("Importer un fichier")
+    widthContent: 540
+    heightContent: 250
+
+    function chooseFile(url) {
+        fileUrl = url;
+        pathField.text = url;
+        errorText.visible = false;
+    }
+    // Stays open with the reason when the import did not happen.
+    function importFile() {
+        if (ZylProjectController.readSerializedFile(fileUrl, passwordField.text)) {
+            root.destroy();
+        } else {
+            errorText.text = ZylProjectController.readSerializedFileError();
+            errorText.visible = true;
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+        objectName: "importFileDialog"
+        title: qsTr("Sélectionner un fichier à importer")
+        selectExisting: true
+        selectMultiple: false
+        nameFilters: [".quorvane (*.quorvane)"]
+        onAccepted: root.chooseFile(fileUrl.toString())
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 15
+        spacing: 12
+        Row {
+            spacing: 10
+            width: parent.width
+            ZylTextField {
+                id: pathField
+                objectName: "pathField"
+                width: parent.width - 80
+                height: 25
+                readOnly: true
+                placeholderText: qsTr("Chemin du fichier")
+            }
+            ZylButton {
+                objectName: "browseButton"
+                width: 70
+                height: 25
+                imageSource: "qrc:/Components/images/qmlcomponents/images/icon-serialiation.png"
+                tooltipText: qsTr("Sélectionner un fichier à importer")
+                onClicked: fileDialog.open()
+            }
+        }
+        Text {
+            width: parent.width
+            text: qsTr("Entrer si nécessaire le mot de passe lié à ce fichier d'analyse:")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            color: ZYLSETTINGS.constants.colors.grey80
+        }
+        ZylTextField {
+            id: passwordField
+            objectName: "passwordField"
+            width: parent.width
+            height: 30
+            echoMode: TextInput.Password
+            placeholderText: qsTr("Entrer un mot de passe")
+            onAccepted: if (okButton.enabled) root.importFile()
+        }
+        Text {
+            id: errorText
+            objectName: "errorText"
+            width: parent.width
+            visible: false
+            text: qsTr("Le mot de passe est incorrect")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: 12
+            color: "red"
+        }
+        ZylButton {
+            id: okButton
+            objectName: "okButton"
+            width: 70
+            height: 25
+            anchors.right: parent.right
+            enabled: root.fileUrl !== ""
+            opacity: enabled ? 1 : 0.4
+            imageSource: "qrc:/Tables/images/zyltables/images/button-ok.png"
+            tooltipText: qsTr("Importer")
+            onClicked: root.importFile()
+        }
     }
 }

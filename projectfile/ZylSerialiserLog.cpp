@@ -1,0 +1,3 @@
+#include "ZylSerialiserLog.h"
+
+Q_LOGGING_CATEGORY(zylSerialiserLog, "quorvane.projectfile")

@@ -1,0 +1,402 @@
+#include <QtTest>
+
+#include "ProjectFileFixture.h"
+#include "StoreFixture.h"
+#include "ZylBddAnalyseManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylSerialiser.h"
+#include "ZylSerialiserStream.h"
+#include "ZylSerialiserTypes.h"
+
+// Export and import of project files through the store, on SQLite and on
+// PostgreSQL.
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exportGivesTheHandWrittenBytes();
+    void exportImportExportDiffersOnlyInUuidsAndSourceIds();
+    void importRebuildsEveryLink();
+    void importTwiceKeepsTheLinksOfBothCopies();
+    void replacingAnAnalyseOfTheSameDescription();
+    void passwords_data();
+    void passwords();
+    void exportRefusesWhatItCannotDo();
+    void exportOverAnExistingFileKeepsItWhenWritingFails();
+    void nameRule();
+    void damagedFilesAreRefusedAndWriteNothing();
+    void raisedCountsAreRefusedWithoutAllocating();
+
+private:
+    QString exportSmall(ProjectFileFixture::Ids *ids = nullptr, const QString &password = QStringLiteral(""));
+    static QByteArray readAll(const QString &path);
+    static int analyses() { return StoreFixture::count(QStringLiteral("zylbddanalyse")); }
+    static int rows();
+
+    StoreFixture *m_store = nullptr;
+    QTemporaryDir m_files;
+    int m_uuid = 0;
+    bool m_replace = false;
+};
+
+void TestProjectFile::initTestCase()
+{
+    ZYL_SKIP_WITHOUT_WANTED_SERVER();
+    zylRegisterSerialiserTypes();
+    ZylSerialiser::setReplaceQuestion([this](const QString &) { return m_replace; });
+}
+
+void TestProjectFile::init()
+{
+    m_store = new StoreFixture;
+    QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
+    m_uuid = 0;
+    m_replace = false;
+    ZylSerialiser::setUuidMaker([this] { return ProjectFileFixture::pinnedUuid(++m_uuid); });
+}
+
+void TestProjectFile::cleanup()
+{
+    ZylSerialiser::setUuidMaker(nullptr);
+    delete m_store;
+    m_store = nullptr;
+}
+
+QByteArray TestProjectFile::readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every row of the tables that hang off analyses, all analyses together.
+int TestProjectFile::rows()
+{
+    int total = 0;
+    for (const char *table :
+         {"zylbddanalyse", "zylbddanalyserights", "zylbddcartocell", "zylbddscenario", "zylbddindexdanger",
+          "zylbddperteeffortdanger", "zylbddficheparamsecu", "zylbddsecuscenarioasso", "zylbddrisquescenarioasso",
+          "zylbddechelleimportance"})
+        total += StoreFixture::count(QString::fromLatin1(table));
+    return total;
+}
+
+QString TestProjectFile::exportSmall(ProjectFileFixture::Ids *ids, const QString &password)
+{
+    const ProjectFileFixture::Ids built = ProjectFileFixture::buildSmallAnalyse();
+    if (ids)
+        *ids = built;
+    QString path = m_files.filePath(QStringLiteral("small.quorvane"));
+    QString pass = password;
+    ZylSerialiser serialiser;
+    if (!serialiser.serializeAnalyse(built.analyse, path, pass, false))
+        return QString();
+    return path;
+}
+
+void TestProjectFile::exportGivesTheHandWrittenBytes()
+{
+    ProjectFileFixture::Ids ids;
+    const QString path = exportSmall(&ids);
+    QVERIFY(!path.isEmpty());
+    const QByteArray written = readAll(path);
+    const QByteArray expected = ProjectFileFixture::expectedFile(ids);
+    for (int i = 0; i < qMin(written.size(), expected.size()); ++i)
+        QVERIFY2(written.at(i) == expected.at(i), qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
+    QCOMPARE(written.size(), expected.size());
+}
+
+namespace {
+// The record with what differs between two exports of one analysis blanked.
+QByteArray comparable(const QString &path)
+{
+    ZylSerialiser serialiser;
+    if (!serialiser.readFile(path))
+        return QByteArray();
+    ZylAnalyseSerialiser r = serialiser.record();
+    r.uuid.clear();
+    const auto blankScenario = [](ZylScenarioSerialiser &s) { s.uuid.clear(); s.sourceId = 0; };
+    const auto blankGestion = [](auto &g) { g.uuid.clear(); g.sourceId = 0; };
+    for (auto &s : r.scenarios) blankScenario(s);
+    for (auto &g : r.gestionsParamSecu) blankGestion(g);
+    for (auto &g : r.gestionsReducRisque) blankGestion(g);
+    for (auto &f : r.fichesParamSecu) f.gestionSourceId = 0;
+    for (auto &f : r.fichesReducRisque) f.gestionSourceId = 0;
+    for (auto &l : r.paramSecuAssos) { blankScenario(l.scenario); blankGestion(l.fiche); }
+    for (auto &l : r.risqueScenarioAssos) { blankScenario(l.scenario); blankGestion(l.fiche); }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << r;
+    return bytes;
+}
+}
+
+void TestProjectFile::exportImportExportDiffersOnlyInUuidsAndSourceIds()
+{
+    const QString first = exportSmall();
+    QVERIFY(!first.isEmpty());
+    QString path = first;
+    QString pass;
+    ZylSerialiser importer;
+    QVERIFY(importer.readSerializedFile(path, pass));
+    const int imported = ZylCurrentSession::currentAnalyseId().toInt();
+
+    QString second = m_files.filePath(QStringLiteral("again.quorvane"));
+    QString empty = QStringLiteral("");
+    ZylSerialiser exporter;
+    QVERIFY(exporter.serializeAnalyse(imported, second, empty, false));
+    QVERIFY(readAll(first) != readAll(second));
+    const QByteArray a = comparable(first), b = comparable(second);
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+        QVERIFY2(a.at(i) == b.at(i), qPrintable(QStringLiteral("first difference at byte %1: %2").arg(i).arg(QString::fromLatin1(a.mid(i - 40, 80).toHex()))));
+    QCOMPARE(a.size(), b.size());
+}
+
+void TestProjectFile::importRebuildsEveryLink()
+{
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    const int before = analyses();
+    QString chosen = QUrl::fromLocalFile(path).toString();
+    QString pass;
+    ZylSerialiser importer;
+    QSignalSpy done(&importer, &ZylSerialiser::readSerializedFileDone);
+    QVERIFY(importer.readSerializedFile(chosen, pass));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(analyses(), before + 1);
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const auto q = [](const char *n) { return StoreFixture::q(QString::fromLatin1(n)); };
+    const auto one = [&](const QString &sql) { return StoreFixture::scalar(sql, {id}).toInt(); };
+    QCOMPARE(StoreFixture::value("zylbddanalyse", "version", id).toInt(), 0);
+    QVERIFY(StoreFixture::value("zylbddanalyse", "uuid", id).toString() != ProjectFileFixture::pinnedUuid(1));
+    QCOMPARE(StoreFixture::value("zylbddanalyse", "dateCreated", id).toDateTime(), ProjectFileFixture::created());
+    QCOMPARE(StoreFixture::count("zylbddanalyserights", id), 1);
+    QCOMPARE(StoreFixture::count("zylbddechelleimportance", id), 4);
+    // The system index keeps its tij; the loss and effort rows find their index.
+    QCOMPARE(one(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("tij"), q("zylbddindexsysteme"), q("analyse_id"))), 2);
+    QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM %1 p JOIN %2 d ON p.%3 = d.%4 WHERE d.%5 = ?")
+                     .arg(q("zylbddperteeffortdanger"), q("zylbddindexdanger"), q("danger_id"), q("id"), q("analyse_id"))), 1);
+    QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM %1 p JOIN %2 d ON p.%3 = d.%4 WHERE d.%5 = ?")
+                     .arg(q("zylbddperteeffortsysteme"), q("zylbddindexsysteme"), q("systeme_id"), q("id"), q("analyse_id"))), 1);
+    // Sheets under their management rows, links between rows of this analysis.
+    QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM %1 f JOIN %2 g ON f.%3 = g.%4 WHERE g.%5 = ?")
+                     .arg(q("zylbddficheparamsecu"), q("zylbddgestionficheparamsecu"), q("gestion_id"), q("id"), q("analyse_id"))), 1);
+    QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM %1 f JOIN %2 g ON f.%3 = g.%4 WHERE g.%5 = ?")
+                     .arg(q("zylbddfichereducrisques"), q("zylbddgestionfichereducrisque"), q("gestion_id"), q("id"), q("analyse_id"))), 1);
+    for (const auto &link : {std::make_pair("zylbddsecuscenarioasso", "zylbddgestionficheparamsecu"),
+                             std::make_pair("zylbddrisquescenarioasso", "zylbddgestionfichereducrisque")}) {
+        QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM %1 l JOIN %2 s ON l.%3 = s.%4 JOIN %5 g ON l.%6 = g.%4 "
+                                    "WHERE s.%7 = ? AND g.%7 = s.%7")
+                         .arg(q(link.first), q("zylbddscenario"), q("scenario_id"), q("id"), q(link.second),
+                              q("fiche_id"), q("analyse_id"))),
+                 1);
+    }
+    // A whole-number weight, and what the format does not carry.
+    QCOMPARE(one(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("poids"), q("zylbddgestionficheparamsecu"), q("analyse_id"))), 1);
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("remarques"), q("zylbddgestionficheparamsecu"), q("analyse_id")), {id}).toString(), QString());
+}
+
+void TestProjectFile::importTwiceKeepsTheLinksOfBothCopies()
+{
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    QList<int> copies;
+    for (int i = 0; i < 2; ++i) {
+        QString chosen = path;
+        QString pass;
+        ZylSerialiser importer;
+        QVERIFY(importer.readSerializedFile(chosen, pass));
+        copies << ZylCurrentSession::currentAnalyseId().toInt();
+    }
+    for (int id : copies) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 l JOIN %2 s ON l.%3 = s.%4 WHERE s.%5 = ?")
+                                .arg(StoreFixture::q("zylbddsecuscenarioasso"), StoreFixture::q("zylbddscenario"),
+                                     StoreFixture::q("scenario_id"), StoreFixture::q("id"), StoreFixture::q("analyse_id"));
+        QCOMPARE(StoreFixture::scalar(sql, {id}).toInt(), 1);
+    }
+}
+
+void TestProjectFile::replacingAnAnalyseOfTheSameDescription()
+{
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    // A second analysis opened, so the exported one may be deleted.
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Autre"), QString()));
+    const int before = analyses();
+    QString chosen = path;
+    QString pass;
+    int firstCopy = -1;
+    {
+        m_replace = false;
+        ZylSerialiser importer;
+        QVERIFY(importer.readSerializedFile(chosen, pass));
+        QCOMPARE(analyses(), before + 1);
+        firstCopy = ZylCurrentSession::currentAnalyseId().toInt();
+    }
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Encore"), QString()));
+    {
+        m_replace = true;
+        ZylSerialiser importer;
+        QVERIFY(importer.readSerializedFile(chosen, pass));
+        // The first copy went (the exported analysis is a version 3, which the
+        // chooser does not list), the new one came.
+        QCOMPARE(analyses(), before + 2);
+        QCOMPARE(StoreFixture::value("zylbddanalyse", "id", firstCopy), QVariant());
+        QVERIFY(ZylCurrentSession::currentAnalyseId().toInt() != firstCopy);
+    }
+}
+
+void TestProjectFile::passwords_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("none, none") << QString() << QString() << true;
+    QTest::newRow("none, typed") << QString() << QStringLiteral("x") << false;
+    QTest::newRow("right") << QStringLiteral("Secret") << QStringLiteral("Secret") << true;
+    QTest::newRow("case") << QStringLiteral("Secret") << QStringLiteral("secret") << false;
+    QTest::newRow("empty typed") << QStringLiteral("Secret") << QString() << false;
+}
+
+void TestProjectFile::passwords()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    const QString path = exportSmall(nullptr, stored);
+    QVERIFY(!path.isEmpty());
+    // The password is never in the file as typed.
+    if (!stored.isEmpty())
+        QVERIFY(!readAll(path).contains(QByteArray::fromRawData(reinterpret_cast<const char *>(stored.utf16()), stored.size() * 2)));
+    const int before = rows();
+    QString chosen = path;
+    ZylSerialiser importer;
+    QCOMPARE(importer.readSerializedFile(chosen, typed), opens);
+    if (!opens) {
+        QCOMPARE(importer.failure(), ZylSerialiser::WrongPassword);
+        QCOMPARE(rows(), before);
+    }
+}
+
+void TestProjectFile::exportRefusesWhatItCannotDo()
+{
+    const ProjectFileFixture::Ids ids = ProjectFileFixture::buildSmallAnalyse();
+    QString pass;
+    QString path = m_files.filePath(QStringLiteral("unknown.quorvane"));
+    ZylSerialiser serialiser;
+    QVERIFY(!serialiser.serializeAnalyse(ids.analyse + 1000, path, pass, false));
+    QVERIFY(!QFile::exists(path));
+    QString nowhere = m_files.filePath(QStringLiteral("missing/folder/x.quorvane"));
+    QVERIFY(!serialiser.serializeAnalyse(ids.analyse, nowhere, pass, false));
+    QCOMPARE(serialiser.failure(), ZylSerialiser::NotWritable);
+}
+
+void TestProjectFile::exportOverAnExistingFileKeepsItWhenWritingFails()
+{
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    const QByteArray old = readAll(path);
+    // A folder that takes no new file: the old file stays whole.
+    QFile::setPermissions(m_files.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(m_files.path()).isWritable())
+        QSKIP("running with rights that ignore folder permissions");
+    QString again = path;
+    QString pass;
+    ZylSerialiser serialiser;
+    const bool written = serialiser.serializeAnalyse(ZylCurrentSession::currentAnalyseId().toInt(), again, pass, false);
+    QFile::setPermissions(m_files.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!written);
+    QCOMPARE(readAll(path), old);
+}
+
+void TestProjectFile::nameRule()
+{
+    QCOMPARE(ZylSerialiser::fileNameFor(QStringLiteral("a.b.c")), QStringLiteral("./a.quorvane"));
+    QCOMPARE(ZylSerialiser::fileNameFor(QStringLiteral("/x/site.A.old")), QStringLiteral("/x/site.quorvane"));
+    const QString written = exportSmall();
+    QVERIFY(!written.isEmpty());
+    // The exact file chosen first; the name rule only when it does not exist.
+    const QString copy = m_files.filePath(QStringLiteral("small.v2.quorvane"));
+    QVERIFY(QFile::copy(written, copy));
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(copy));
+    QVERIFY(reader.readFile(m_files.filePath(QStringLiteral("small.gone.txt"))));
+    QVERIFY(!reader.readFile(m_files.filePath(QStringLiteral("other.quorvane"))));
+    QCOMPARE(reader.failure(), ZylSerialiser::Unreadable);
+}
+
+void TestProjectFile::damagedFilesAreRefusedAndWriteNothing()
+{
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    const QByteArray whole = readAll(path);
+    const int before = rows();
+    const QString cut = m_files.filePath(QStringLiteral("cut.quorvane"));
+    for (int length = 0; length < whole.size(); ++length) {
+        QFile file(cut);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(whole.left(length));
+        file.close();
+        QString chosen = cut;
+        QString pass;
+        ZylSerialiser importer;
+        QVERIFY2(!importer.readSerializedFile(chosen, pass), qPrintable(QString::number(length)));
+        QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);
+    }
+    QCOMPARE(rows(), before);
+}
+
+void TestProjectFile::raisedCountsAreRefusedWithoutAllocating()
+{
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    const QByteArray whole = readAll(path);
+    // Where each element count sits: re-write the record vector by vector.
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(path));
+    const ZylAnalyseSerialiser &r = reader.record();
+    QByteArray prefix;
+    QDataStream out(&prefix, QIODevice::WriteOnly);
+    out.setVersion(ZylSerialiserStream::Version);
+    QList<int> offsets;
+    using namespace ZylSerialiserStream;
+    offsets << prefix.size() << prefix.size() + 4; // the map's outer count and its first row's
+    writeNested(out, r.cartoCells);
+    const auto next = [&](const auto &vector) { offsets << prefix.size(); writeVector(out, vector); };
+    next(r.cartoHheaders); next(r.cartoVheaders); next(r.cartoSpans); next(r.scenarios);
+    next(r.scenariosHheaders); next(r.scenariosVheaders); next(r.ciblesImpact); next(r.echelleCriticite);
+    next(r.echelleEffort); next(r.echelleGravite); next(r.echellePerte); next(r.echelleVraisemblance);
+    next(r.indexDanger); next(r.indexSysteme); next(r.refAcceptabilite); next(r.perteEffortDanger);
+    next(r.perteEffortSysteme); next(r.perteEffortGravite); next(r.fichesParamSecu); next(r.fichesReducRisque);
+    next(r.gestionsParamSecu); next(r.gestionsReducRisque); next(r.hheadersScenario); next(r.paramSecuAssos);
+    next(r.risqueScenarioAssos);
+    QCOMPARE(offsets.size(), 27);
+    QCOMPARE(whole.left(prefix.size()), prefix);
+
+    const int before = rows();
+    const QString damaged = m_files.filePath(QStringLiteral("count.quorvane"));
+    for (int offset : offsets) {
+        for (quint32 count : {0xFFFFFFFFu, 0x10000000u}) {
+            QByteArray bytes = whole;
+            qToBigEndian(count, bytes.data() + offset);
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            QString chosen = damaged;
+            QString pass;
+            ZylSerialiser importer;
+            QVERIFY2(!importer.readSerializedFile(chosen, pass), qPrintable(QString::number(offset)));
+            QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);
+        }
+    }
+    QCOMPARE(rows(), before);
+}
+
+QTEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"

@@ -1,0 +1,131 @@
+#include <QtTest>
+
+#include "ZylAnalyseSerialiser.h"
+#include "ZylCellSerialiser.h"
+#include "ZylSerialiserStream.h"
+#include "ZylSerialiserTypes.h"
+
+// The project-file records on their own: defaults, widths, registration.
+class TestProjectFileRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registeredUnderTheirNamesWithStreamOperators();
+    void floatsAreWrittenWidened_data();
+    void floatsAreWrittenWidened();
+    void emptyAnalyseIsTwentySixZeroCounts();
+    void everyRecordReadsBackWhatItWrote();
+};
+
+void TestProjectFileRecords::registeredUnderTheirNamesWithStreamOperators()
+{
+    zylRegisterSerialiserTypes();
+    zylRegisterSerialiserTypes(); // a second call changes nothing
+    for (const char *name : {"ZylCellSerialiser", "ZylScenarioSerialiser", "ZylRisqueScenarioAssoSerialiser",
+                             "ZylAnalyseSerialiser", "ZylBddConnectParamSerialiser"})
+        QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
+    ZylCellSerialiser cell;
+    cell.row = 3;
+    cell.column = 7;
+    cell.value = QStringLiteral("x");
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(ZylSerialiserStream::Version);
+        out << QVariant::fromValue(cell);
+    }
+    QDataStream in(bytes);
+    in.setVersion(ZylSerialiserStream::Version);
+    QVariant back;
+    in >> back;
+    QVERIFY(back.value<ZylCellSerialiser>() == cell);
+    // Column before row on the stream.
+    QVERIFY(bytes.contains(QByteArray::fromHex("00070003")));
+}
+
+void TestProjectFileRecords::floatsAreWrittenWidened_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("1e-7") << 1e-7 << QByteArray::fromHex("3E7AD7F2A0000000");
+    QTest::newRow("0.5") << 0.5 << QByteArray::fromHex("3FE0000000000000");
+}
+
+void TestProjectFileRecords::floatsAreWrittenWidened()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, bytes);
+    ZylAnalyseSerialiser record;
+    record.g5P0 = float(value);
+    QByteArray written;
+    QDataStream out(&written, QIODevice::WriteOnly);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << record;
+    QCOMPARE(written.right(8), bytes);
+}
+
+void TestProjectFileRecords::emptyAnalyseIsTwentySixZeroCounts()
+{
+    ZylAnalyseSerialiser record;
+    QByteArray written;
+    QDataStream out(&written, QIODevice::WriteOnly);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << record;
+    QCOMPARE(written.left(26 * 4), QByteArray(26 * 4, '\0'));
+    // The null password of the backup, then the null description.
+    QCOMPARE(written.mid(26 * 4, 8), QByteArray::fromHex("FFFFFFFFFFFFFFFF"));
+    QCOMPARE(record.fontColorCarto, QStringLiteral("black"));
+    QCOMPARE(record.perteIncertitudeGlobaleDanger, qint16(-1));
+}
+
+void TestProjectFileRecords::everyRecordReadsBackWhatItWrote()
+{
+    ZylAnalyseSerialiser record;
+    ZylScenarioSerialiser scenario;
+    scenario.gi = -25536;
+    scenario.uuid = QStringLiteral("{u}");
+    scenario.sourceId = 70000;
+    record.scenarios << scenario;
+    ZylGestionReducRisqueSerialiser gestion;
+    gestion.remarques = QStringLiteral("r");
+    gestion.poids = -1;
+    record.gestionsReducRisque << gestion;
+    ZylRisqueScenarioAssoSerialiser link;
+    link.scenario = scenario;
+    link.fiche = gestion;
+    record.risqueScenarioAssos << link;
+    ZylCartoCellSerialiser cell;
+    cell.borderWidth = 0.5;
+    cell.borderTop = true;
+    record.cartoCells << (QVector<ZylCartoCellSerialiser>() << cell << cell);
+    ZylPerteEffortGraviteSerialiser perte;
+    perte.indexEffort3 = -5000000000LL;
+    record.perteEffortGravite << perte;
+    record.description = QStringLiteral("Zone 2.b");
+    record.ratioScenarRisques = 4464;
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(ZylSerialiserStream::Version);
+        out << record;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    in.setVersion(ZylSerialiserStream::Version);
+    ZylAnalyseSerialiser back;
+    in >> back;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(buffer.atEnd());
+    QVERIFY(back.scenarios == record.scenarios);
+    QVERIFY(back.risqueScenarioAssos.first().fiche == gestion);
+    QVERIFY(back.cartoCells == record.cartoCells);
+    QVERIFY(back.perteEffortGravite == record.perteEffortGravite);
+    QCOMPARE(back.description, record.description);
+    QCOMPARE(back.dateCreated, record.dateCreated);
+}
+
+QTEST_GUILESS_MAIN(TestProjectFileRecords)
+#include "tst_projectfilerecords.moc"
