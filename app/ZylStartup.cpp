@@ -7,6 +7,7 @@
 #include "ZylBddConnection.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
+#include "ZylMainWindowHolder.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
@@ -134,6 +135,10 @@ int ZylStartup::run(int &argc, char **argv)
 
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion(askReplaceSameDescription);
+    ZylSerialisationBackup::setCurrentPageProvider([]() -> QObject * {
+        ZylMainWindow *window = ZylMainWindowHolder::instance()->mainWindow();
+        return window ? window->currentPage() : nullptr;
+    });
     new ZylSerialisationBackup; // lives until the process ends
     applyStyleSheet(app);
 

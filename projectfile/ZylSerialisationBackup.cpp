@@ -1,6 +1,149 @@
 #include "ZylSerialisationBackup.h"
 
-ZylSerialisationBackup::ZylSerialisationBackup()
-    : QObject(nullptr)
+#include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylSerialiser.h"
+#include "ZylSerialiserLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+ZylSerialisationBackup::PageProvider &pageProvider()
 {
+    static ZylSerialisationBackup::PageProvider provider;
+    return provider;
+}
+
+// Separators, characters Windows reserves and control characters become
+// "-", so a description never leaves the backup folder.
+QString safe(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('-');
+    }
+    return out;
+}
+
+// At most `limit` bytes of UTF-8, cut between characters.
+QString capped(const QString &name, int limit)
+{
+    QString out;
+    int bytes = 0;
+    for (int i = 0; i < name.size(); ++i) {
+        const int width = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const int size = name.mid(i, width).toUtf8().size();
+        if (bytes + size > limit)
+            break;
+        bytes += size;
+        out += name.mid(i, width);
+        i += width - 1;
+    }
+    return out;
+}
+
+bool isBackupName(const QString &name)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d\\d-\\d\\d-\\d{4}-\\d\\dh-\\d\\dmn-.*\\.quorvane$"));
+    return form.match(name).hasMatch();
+}
+}
+
+ZylSerialisationBackup::ZylSerialisationBackup(const QString &documents)
+    : QObject(nullptr)
+    , m_documents(documents.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                      : documents)
+{
+    QDir().mkpath(m_documents + QStringLiteral("/QuorvaneVNX2"));
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &ZylSerialisationBackup::SerializeProjectSlot);
+    m_timer->start(Interval);
+}
+
+void ZylSerialisationBackup::setCurrentPageProvider(const PageProvider &provider)
+{
+    pageProvider() = provider;
+}
+
+QString ZylSerialisationBackup::folderName(const QString &description, int version)
+{
+    // The description gives way, so versions keep folders of their own.
+    const QString prefix = QStringLiteral("project-");
+    const QString suffix = QStringLiteral("-version-") + QString::number(version);
+    return prefix + capped(safe(description), 255 - prefix.size() - suffix.size()) + suffix;
+}
+
+QString ZylSerialisationBackup::fileName(const QString &description, const QDateTime &when)
+{
+    QString cleaned = safe(description);
+    cleaned.replace(QLatin1Char(' '), QLatin1Char('-'));
+    cleaned = cleaned.left(180);
+    const QString stamp = when.toString(QStringLiteral("dd-MM-yyyy-hh'h'-mm'mn'"));
+    // The name rule of project files: up to the first dot.
+    const QString name = (stamp + QLatin1Char('-') + cleaned).section(QLatin1Char('.'), 0, 0);
+    const QString extension = QStringLiteral(".quorvane");
+    return capped(name, 255 - extension.size()) + extension;
+}
+
+void ZylSerialisationBackup::flushVisiblePage()
+{
+    QObject *page = pageProvider() ? pageProvider()() : nullptr;
+    if (page && (page->inherits("ZylCartoSpreadsheet") || page->inherits("ZylScenarioSpreadSheet")))
+        QMetaObject::invokeMethod(page, "saveToBdd", Qt::DirectConnection);
+}
+
+void ZylSerialisationBackup::SerializeProjectSlot()
+{
+    // Never in the middle of an export, an import or a save: the next tick.
+    if (ZylSerialiser::isBusy() || ZylBddGridTransaction::isAnyOpen()) {
+        qCDebug(zylSerialiserLog) << "backup postponed: the database is busy";
+        return;
+    }
+    std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
+    if (!analyse)
+        return;
+    const QString description = analyse->description();
+    const int version = analyse->version();
+    const int id = analyse->pk().toInt();
+
+    flushVisiblePage();
+
+    const QString folder = m_documents + QStringLiteral("/QuorvaneVNX2/backup/") + folderName(description, version);
+    if (!QDir().mkpath(folder)) {
+        qCDebug(zylSerialiserLog) << "backup folder not made" << folder;
+        return;
+    }
+    QString path = folder + QLatin1Char('/') + fileName(description, QDateTime::currentDateTime());
+    QString noPassword;
+    ZylSerialiser serialiser;
+    if (!serialiser.serializeAnalyse(id, path, noPassword, false)) {
+        qCDebug(zylSerialiserLog) << "backup not written" << path;
+        return;
+    }
+    m_lastFile = path;
+    prune(folder, QSettings().value(QStringLiteral("backupsKept"), DefaultKept).toInt());
+}
+
+// Keeps the newest files of the folder; only backups are ever deleted.
+void ZylSerialisationBackup::prune(const QString &folder, int kept)
+{
+    if (kept <= 0)
+        return;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
+    int seen = 0;
+    for (const QFileInfo &file : files) {
+        if (!isBackupName(file.fileName()))
+            continue;
+        if (++seen > kept)
+            QFile::remove(file.absoluteFilePath());
+    }
 }

@@ -1,14 +1,50 @@
-#pragma once
+#ifndef ZYLSERIALISATIONBACKUP_H
+#define ZYLSERIALISATIONBACKUP_H
 
 #include <QObject>
+#include <QString>
 
-// Placeholder until the project-file subsystem is built: no periodic backup yet.
+#include <functional>
+
+class QTimer;
+
+// Every two minutes, writes the open analysis without a password to a new
+// project file under Documents/QuorvaneVNX2/backup, after flushing the map or
+// scenario page when it is the page on show.
 class ZylSerialisationBackup : public QObject
 {
     Q_OBJECT
 
 public:
-    ZylSerialisationBackup();
+    static const int Interval = 120000;
+    static const int DefaultKept = 50;
 
-    bool isAvailable() const { return false; }
+    // `documents` replaces the user's Documents folder (tests).
+    explicit ZylSerialisationBackup(const QString &documents = QString());
+
+    QString documents() const { return m_documents; }
+    QTimer *timer() const { return m_timer; }
+    // The file of the last backup that was written, empty when none was.
+    QString lastFile() const { return m_lastFile; }
+
+    // The page on show in the main window, given by the shell.
+    using PageProvider = std::function<QObject *()>;
+    static void setCurrentPageProvider(const PageProvider &provider);
+
+    // Names a description takes in the backup paths.
+    static QString folderName(const QString &description, int version);
+    static QString fileName(const QString &description, const QDateTime &when);
+
+private slots:
+    void SerializeProjectSlot();
+
+private:
+    static void flushVisiblePage();
+    static void prune(const QString &folder, int kept);
+
+    QString m_documents;
+    QTimer *m_timer = nullptr;
+    QString m_lastFile;
 };
+
+#endif

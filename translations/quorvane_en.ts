@@ -1411,6 +1411,18 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>The analysis could not be exported.</translation>
     </message>
     <message>
+        <source>Le mot de passe est incorrect</source>
+        <translation>The password is incorrect</translation>
+    </message>
+    <message>
+        <source>Le fichier ne peut pas être lu : il est absent, incomplet ou endommagé.</source>
+        <translation>The file cannot be read: it is missing, incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>L&apos;analyse n&apos;a pas pu être importée.</source>
+        <translation>The analysis could not be imported.</translation>
+    </message>
+    <message>
         <source>Dernière version</source>
         <translation>Latest version</translation>
     </message>
@@ -1422,19 +1434,89 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
 <context>
     <name>ZylReadSerialisedFileDialogue</name>
     <message>
-        <source>Importer un projet</source>
-        <translation>Import a project</translation>
+        <source>Importer un fichier</source>
+        <translation>Import a file</translation>
     </message>
     <message>
-        <source>Cette fonction n&apos;est pas encore disponible.</source>
-        <translation>This function is not available yet.</translation>
+        <source>Sélectionner un fichier à importer</source>
+        <translation>Select a file to import</translation>
+    </message>
+    <message>
+        <source>Chemin du fichier</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>Entrer si nécessaire le mot de passe lié à ce fichier d&apos;analyse:</source>
+        <translation>Enter the password of this analysis file if it has one:</translation>
+    </message>
+    <message>
+        <source>Entrer un mot de passe</source>
+        <translation>Enter a password</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est incorrect</source>
+        <translation>The password is incorrect</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
     <name>ZylSerialize</name>
     <message>
-        <source>Exporter un projet</source>
-        <translation>Export a project</translation>
+        <source>Choisir une analyse à exporter</source>
+        <translation>Choose an analysis to export</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSerializerDialogue</name>
+    <message>
+        <source>Exporter l&apos;analyse</source>
+        <translation>Export the analysis</translation>
+    </message>
+    <message>
+        <source>Voulez-vous ajouter un mot de passe à cette analyse?</source>
+        <translation>Do you want to add a password to this analysis?</translation>
+    </message>
+    <message>
+        <source>Entrer un mot de passe</source>
+        <translation>Enter a password</translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;exportation</source>
+        <translation>Export file</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSerialiser</name>
+    <message>
+        <source>Le nom de l&apos;analyse porte le même nom qu&apos;une analyse déja enregistrée, voulez vous remplacer l&apos;analyse déja enregistrée par l&apos;analyse contenue dans le fichier importé ?</source>
+        <translation>An analysis with the same name is already stored. Do you want to replace the stored analysis with the analysis of the imported file?</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;impact</source>
+        <translation>No impact</translation>
+    </message>
+    <message>
+        <source>Impact faible</source>
+        <translation>Low impact</translation>
+    </message>
+    <message>
+        <source>Impact modéré</source>
+        <translation>Moderate impact</translation>
+    </message>
+    <message>
+        <source>Impact élevé</source>
+        <translation>High impact</translation>
     </message>
 </context>
 <context>
