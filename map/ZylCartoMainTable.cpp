@@ -93,7 +93,11 @@ ZylCartoMainTable::ZylCartoMainTable(QWidget *parent)
     connect(cells, &QAbstractItemModel::modelReset, this, &ZylCartoMainTable::structureChanged);
 }
 
-ZylCartoMainTable::~ZylCartoMainTable() = default;
+ZylCartoMainTable::~ZylCartoMainTable()
+{
+    // The table's base empties the model after this part is gone: no counting then.
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 void ZylCartoMainTable::connectPanes()
 {

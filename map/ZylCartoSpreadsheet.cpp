@@ -154,6 +154,8 @@ ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
 {
     // Leaving the program keeps the map, unless the page holds none of the current analysis.
     writeMap();
+    // The stack outlives this part of the page: its last signals must not reach the base's slots.
+    undoStack->disconnect();
 }
 
 void ZylCartoSpreadsheet::connectGrid()
