@@ -25,7 +25,7 @@ public:
     static const quint32 EndOfChain = 0xFFFFFFFE;
     static const quint32 FatSector = 0xFFFFFFFD;
     static const quint32 DifatSector = 0xFFFFFFFC;
-    static const quint32 FreeSector = 0xFFFFFFFF;
+    static constexpr quint32 FreeSector = 0xFFFFFFFF;
 };
 
 #endif
