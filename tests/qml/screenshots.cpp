@@ -250,6 +250,30 @@ int main(int argc, char *argv[])
     invoke("showUserPage", QStringLiteral("ZylConnectBdd.qml"));
     shoot(QStringLiteral("database"));
 
+    // The project-file pages: the export list, its password question, the import.
+    invoke("showUserPage", QStringLiteral("ZylSerialize.qml"));
+    shoot(QStringLiteral("export-project"));
+    QVariant exportDialogue;
+    QMetaObject::invokeMethod(root(), "createObject", Q_RETURN_ARG(QVariant, exportDialogue),
+                              Q_ARG(QVariant, QStringLiteral("qrc:/User/zyluser/qml/ZylSerializerDialogue.qml")),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(root())));
+    find(QStringLiteral("passwordBox"))->setProperty("checked", true);
+    find(QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("secret"));
+    shoot(QStringLiteral("export-project-password"));
+    delete qvariant_cast<QObject *>(exportDialogue);
+    QVariant importDialogue;
+    QMetaObject::invokeMethod(root(), "createObject", Q_RETURN_ARG(QVariant, importDialogue),
+                              Q_ARG(QVariant, QStringLiteral("qrc:/User/zyluser/qml/ZylReadSerialisedFileDialogue.qml")),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(root())));
+    if (QObject *import = qvariant_cast<QObject *>(importDialogue)) {
+        QMetaObject::invokeMethod(import, "chooseFile",
+                                  Q_ARG(QVariant, QStringLiteral("file:///home/site/Site-nord.quorvane")));
+        if (QObject *error = qvariant_cast<QObject *>(import->property("errorText")))
+            error->setProperty("visible", true);
+        shoot(QStringLiteral("import-project"));
+        delete import;
+    }
+
     // The scale pages and the index page, as the dashboards open them.
     QObject *dashboard = root()->findChild<QObject *>(QStringLiteral("mainDash"));
     const struct { const char *name, *url; } scalePages[] = {
