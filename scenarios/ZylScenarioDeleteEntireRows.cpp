@@ -63,12 +63,16 @@ void ZylScenarioDeleteEntireRows::undo()
         return;
     }
     m_grid->insertRowBlock(m_row, m_count);
+    QAbstractItemModel *model = m_grid->model();
+    const bool blocked = model->blockSignals(true);
     for (int i = 0; i < m_count; ++i) {
         const int r = m_row + i;
         for (int c = 0; c < m_texts.at(i).size() && c < m_grid->columnCount(); ++c)
             m_grid->itemOrCreate(r, c)->setText(m_texts.at(i).at(c));
         m_grid->setRowHeight(r, m_heights.at(i));
     }
+    model->blockSignals(blocked);
+    m_grid->announceRows(m_row, m_row + m_count - 1);
     if (m_page) {
         m_page->recordsRestored(m_archive.scenarios);
         m_page->refreshBlocks({QRect(0, m_row, m_grid->columnCount(), m_count)}, false);

@@ -236,6 +236,9 @@ void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool deri
             gravity[r] = gravity[r] || holdsGravity;
         }
     }
+    // The model stays quiet while whole rows are rewritten; one notice follows.
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
     for (int r = 0; r < touched.size(); ++r) {
         if (!touched.at(r))
             continue;
@@ -245,6 +248,8 @@ void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool deri
         checkCoherence(r);
     }
     linkSLot();
+    model->blockSignals(blocked);
+    scenarioTable()->announceRows(0, table->rowCount() - 1);
     table->viewport()->update();
 }
 

@@ -88,6 +88,8 @@ void ZylScenarioTable::insertRowBlock(int row, int count)
     if (count <= 0 || row < 0 || row > rowCount())
         return;
     model()->insertRows(row, count);
+    // One change notice for the new block rather than one per cell.
+    const bool blocked = model()->blockSignals(true);
     for (int r = row; r < row + count; ++r) {
         for (int c = 0; c < columnCount(); ++c) {
             auto *cell = new ZylScenarioItem;
@@ -95,7 +97,18 @@ void ZylScenarioTable::insertRowBlock(int row, int count)
             setItem(r, c, cell);
         }
     }
+    model()->blockSignals(blocked);
+    announceRows(row, row + count - 1);
     someThingChanged();
+}
+
+void ZylScenarioTable::announceRows(int first, int last)
+{
+    if (rowCount() == 0 || columnCount() == 0)
+        return;
+    first = qBound(0, first, rowCount() - 1);
+    last = qBound(first, last, rowCount() - 1);
+    emit model()->dataChanged(model()->index(first, 0), model()->index(last, columnCount() - 1));
 }
 
 void ZylScenarioTable::removeRowBlock(int row, int count)

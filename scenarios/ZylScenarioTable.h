@@ -33,6 +33,8 @@ public:
     // new cell created with the flags of its column.
     void insertRowBlock(int row, int count);
     void removeRowBlock(int row, int count);
+    // One change notice for rows whose cells changed while the model was quiet.
+    void announceRows(int first, int last);
 
     QMenu *contextMenu() const { return m_menu; }
     QAction *graphicalEditAction() const { return m_graphicalEdit; }
