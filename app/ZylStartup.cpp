@@ -24,9 +24,6 @@
 #include <cstdlib>
 #include <ctime>
 
-const char *const ZylStartup::styleSheetPath = ":Tables/zyltables/resources/zylstyle.qss";
-const char *const ZylStartup::missingStyleSheetMessage = "stylesheet pas trouvée ouain ouain oauin \n";
-
 namespace {
 // Asked before an import whose description an analysis already bears.
 bool askReplaceSameDescription(const QString &)

@@ -19,8 +19,8 @@ public:
     static bool applyStyleSheet(QApplication &app);
     static QString databaseMessage(const QString &problem);
 
-    static const char *const styleSheetPath;
-    static const char *const missingStyleSheetMessage;
+    static constexpr const char *styleSheetPath = ":Tables/zyltables/resources/zylstyle.qss";
+    static constexpr const char *missingStyleSheetMessage = "stylesheet pas trouvée ouain ouain oauin \n";
 
 private:
     ZylStartup() = delete;

@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QMimeData>
 
-const char *const FrenchQLineEdit::InternalFormat = "InternalContentCell";
-
 FrenchQLineEdit::FrenchQLineEdit(QWidget *parent)
     : QLineEdit(parent)
     , m_menu(new QMenu(this))

@@ -12,7 +12,7 @@ class FrenchQLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
-    static const char *const InternalFormat;
+    static constexpr const char *InternalFormat = "InternalContentCell";
 
     explicit FrenchQLineEdit(QWidget *parent = nullptr);
 

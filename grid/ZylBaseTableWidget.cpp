@@ -15,8 +15,6 @@
 
 Q_LOGGING_CATEGORY(lcGridTable, "quorvane.grid.table")
 
-const char *const ZylBaseTableWidget::CellFormat = "cell";
-
 namespace {
 
 const char *const dragTableProperty = "zylDragTable";

@@ -12,7 +12,7 @@ class ZylBaseTableWidget : public QTableWidget
 {
     Q_OBJECT
 public:
-    static const char *const CellFormat;
+    static constexpr const char *CellFormat = "cell";
 
     explicit ZylBaseTableWidget(QWidget *parent = nullptr);
 

@@ -15,10 +15,6 @@
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 
-const char *const ZylBddConnection::DefaultConnectionName = "quorvane_default";
-const char *const ZylBddConnection::ConnectionsFile = "connector.me";
-const char *const ZylBddConnection::DefaultDatabaseFile = "quorvane_bdd.db";
-
 namespace {
 bool mustLogIn = false;
 

@@ -40,9 +40,9 @@ public:
     // Empty when the mapper's open database can be read and written; otherwise why not.
     static QString readWriteProblem(bool opened);
 
-    static const char *const DefaultConnectionName;
-    static const char *const ConnectionsFile;
-    static const char *const DefaultDatabaseFile;
+    static constexpr const char *DefaultConnectionName = "quorvane_default";
+    static constexpr const char *ConnectionsFile = "connector.me";
+    static constexpr const char *DefaultDatabaseFile = "quorvane_bdd.db";
 
 private:
     ZylBddConnection() = delete;

@@ -15,7 +15,7 @@ public:
     // text, and *plainText tells the caller to rewrite it.
     static bool check(const QString &stored, const QString &password, bool *plainText = nullptr);
 
-    static const int Iterations = 100000;
+    static constexpr int Iterations = 100000;
 
 private:
     ZylPasswordDigest() = delete;

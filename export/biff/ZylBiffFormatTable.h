@@ -19,7 +19,7 @@ public:
     const ZylBiffFormat &at(quint16 id) const { return m_formats.at(id); }
     int size() const { return m_formats.size(); }
 
-    static const int MaxFormats = 4000;
+    static constexpr int MaxFormats = 4000;
 
 private:
     QVector<ZylBiffFormat> m_formats;

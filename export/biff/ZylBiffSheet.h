@@ -61,8 +61,8 @@ public:
     const QVector<Range> &merges() const { return m_merges; }
     const QMap<int, int> &columnWidths() const { return m_columnWidths; }
 
-    static const int MaxRows = 65536;
-    static const int MaxColumns = 256;
+    static constexpr int MaxRows = 65536;
+    static constexpr int MaxColumns = 256;
 
 private:
     QString m_name;

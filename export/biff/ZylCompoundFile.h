@@ -22,9 +22,9 @@ public:
     // data is not a compound file holding it as a regular stream.
     static QByteArray readStream(const QByteArray &file, const QString &streamName);
 
-    static const quint32 EndOfChain = 0xFFFFFFFE;
-    static const quint32 FatSector = 0xFFFFFFFD;
-    static const quint32 DifatSector = 0xFFFFFFFC;
+    static constexpr quint32 EndOfChain = 0xFFFFFFFE;
+    static constexpr quint32 FatSector = 0xFFFFFFFD;
+    static constexpr quint32 DifatSector = 0xFFFFFFFC;
     static constexpr quint32 FreeSector = 0xFFFFFFFF;
 };
 
