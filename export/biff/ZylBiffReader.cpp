@@ -55,8 +55,19 @@ public:
             return 0;
         return quint8(m_parts.at(m_part).at(m_pos++));
     }
-    quint16 word() { return quint16(byte() | byte() << 8); }
-    quint32 dword() { return quint32(word()) | quint32(word()) << 16; }
+    // Each read in a statement of its own: the operands of | are unsequenced.
+    quint16 word()
+    {
+        const quint16 low = byte();
+        const quint16 high = byte();
+        return quint16(low | high << 8);
+    }
+    quint32 dword()
+    {
+        const quint32 low = word();
+        const quint32 high = word();
+        return low | high << 16;
+    }
     void skip(quint32 n)
     {
         for (quint32 i = 0; i < n && !atEnd(); ++i)
