@@ -58,6 +58,10 @@ ZylSpreadSheet::ZylSpreadSheet(QWidget *parent)
 
 ZylSpreadSheet::~ZylSpreadSheet()
 {
+    // The stack empties itself, and says so, when the children are deleted
+    // after this destructor: by then this page is gone.
+    if (undoStack)
+        disconnect(undoStack, nullptr, this, nullptr);
     qDeleteAll(m_subMenus);
 }
 
@@ -101,14 +105,14 @@ void ZylSpreadSheet::createActions()
     undoAction->setEnabled(undoStack->canUndo());
     connect(undoAction, &QAction::triggered, undoStack, &QUndoStack::undo);
     connect(undoStack, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-    connect(undoStack, &QUndoStack::undoTextChanged, undoAction, [this](const QString &text) {
+    connect(undoStack, &QUndoStack::undoTextChanged, this, [this](const QString &text) {
         undoAction->setText(text.isEmpty() ? tr("Annuler") : text);
     });
     redoAction = makeAction(tr("Rétablir"), tr("Ctrl+Y"));
     redoAction->setEnabled(undoStack->canRedo());
     connect(redoAction, &QAction::triggered, undoStack, &QUndoStack::redo);
     connect(undoStack, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
-    connect(undoStack, &QUndoStack::redoTextChanged, redoAction, [this](const QString &text) {
+    connect(undoStack, &QUndoStack::redoTextChanged, this, [this](const QString &text) {
         redoAction->setText(text.isEmpty() ? tr("Rétablir") : text);
     });
 

@@ -17,7 +17,7 @@ public:
     {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
                     request += socket->readAll();
                     if (!request.contains("\r\n\r\n"))
                         return;

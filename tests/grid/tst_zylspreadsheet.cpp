@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUndoStack>
@@ -106,6 +107,7 @@ class TestZylSpreadSheet : public QObject
 private slots:
     void init();
     void actions();
+    void deletedWithUndoHistory();
     void enablingBySelection();
     void menus();
     void backCallsCloseRequired();
@@ -174,6 +176,21 @@ void TestZylSpreadSheet::actions()
     QCOMPARE(m_page->action("undo")->text(), QStringLiteral("Annuler"));
     QCOMPARE(m_page->action("redo")->text(), QStringLiteral("Alignement"));
     QVERIFY(m_page->action("redo")->isEnabled());
+}
+
+// The stack empties itself while the page's children are deleted and
+// announces its new texts: nothing of the page may run then (the sanitizer
+// build reports a member access on the destroyed page).
+void TestZylSpreadSheet::deletedWithUndoHistory()
+{
+    table()->item(0, 0)->setSelected(true);
+    m_page->alignCenter();
+    m_page->alignLeft();
+    stack()->undo();
+    QVERIFY(stack()->canUndo() && stack()->canRedo());
+    QPointer<QUndoStack> stackGone(stack());
+    m_page.reset();
+    QVERIFY(stackGone.isNull());
 }
 
 void TestZylSpreadSheet::enablingBySelection()
