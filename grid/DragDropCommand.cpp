@@ -33,12 +33,13 @@ DragDropCommand::DragDropCommand(ZylBaseTableWidget *table, const QMimeData &dro
 
     const QByteArray payload = dropped.data(cellFormat());
     m_payload.setData(cellFormat(), payload);
-    ZylCellPayloadReader::blockSize(payload, m_height, m_width);
-    m_height = qMax(1, m_height);
-    m_width = qMax(1, m_width);
+    const ZylCellPayloadReader reader(payload);
+    m_height = qMax(1, reader.height());
+    m_width = qMax(1, reader.width());
 
-    const bool fits = m_row >= 0 && m_column >= 0 && m_row + m_height <= m_table->rowCount()
-                      && m_column + m_width <= m_table->columnCount();
+    const bool fits = reader.isComplete()
+                      && ZylCellPayloadReader::blockFits(m_row, m_column, m_height, m_width,
+                                                         m_table->rowCount(), m_table->columnCount());
     m_applicable = fits && sourceBlock() != targetBlock();
     if (!m_applicable) {
         m_height = m_width = 0;

@@ -54,18 +54,18 @@ PasteCommand::PasteCommand(ZylBaseTableWidget *table)
 
 bool PasteCommand::fits(int height, int width) const
 {
-    return m_row >= 0 && m_column >= 0 && m_row + height <= m_table->rowCount()
-           && m_column + width <= m_table->columnCount();
+    return ZylCellPayloadReader::blockFits(m_row, m_column, height, width, m_table->rowCount(),
+                                           m_table->columnCount());
 }
 
 void PasteCommand::prepareCells(const QMimeData &data)
 {
     const QByteArray payload = data.data(cellFormat());
     m_payload.setData(cellFormat(), payload);
-    int height = 0;
-    int width = 0;
-    ZylCellPayloadReader::blockSize(payload, height, width);
-    if (!payload.isEmpty() && fits(height, width))
+    const ZylCellPayloadReader reader(payload);
+    const int height = reader.height();
+    const int width = reader.width();
+    if (!payload.isEmpty() && reader.isComplete() && fits(height, width))
         m_previous.setData(cellFormat(), m_table->rangeToByteArray(QRect(m_column, m_row, width, height)));
     else
         m_previous.setData(cellFormat(), QByteArray());

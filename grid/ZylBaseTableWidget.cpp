@@ -208,7 +208,8 @@ bool ZylBaseTableWidget::pasteCells(const QByteArray &payload, int row, int colu
     ZylCellPayloadReader reader(payload);
     const int height = reader.height();
     const int width = reader.width();
-    if (row + height > rowCount() || column + width > columnCount())
+    if (!reader.isComplete()
+        || !ZylCellPayloadReader::blockFits(row, column, height, width, rowCount(), columnCount()))
         return false;
 
     const bool blocked = beginBulkChange();
@@ -229,7 +230,7 @@ bool ZylBaseTableWidget::pasteText(const QString &text, int row, int column)
         return false;
     const ZylPastedText pasted(text);
     const QSize size = pasted.blockSize();
-    if (row + size.height() > rowCount() || column + size.width() > columnCount())
+    if (!ZylCellPayloadReader::blockFits(row, column, size.height(), size.width(), rowCount(), columnCount()))
         return false;
 
     const QList<QStringList> &lines = pasted.lines();

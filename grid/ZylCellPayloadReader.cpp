@@ -43,3 +43,35 @@ void ZylCellPayloadReader::blockSize(const QByteArray &payload, int &height, int
     height = reader.height();
     width = reader.width();
 }
+
+bool ZylCellPayloadReader::isComplete() const
+{
+    if (m_height < 0 || m_width < 0 || m_payload.size() < 8)
+        return false;
+    // Every record takes at least its four-byte length.
+    const qint64 cells = qint64(m_height) * m_width;
+    if (cells > (m_payload.size() - 8) / 4)
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(m_payload.constData());
+    qint64 position = 8;
+    for (qint64 i = 0; i < cells; ++i) {
+        if (m_payload.size() - position < 4)
+            return false;
+        const uchar *field = b + position;
+        const quint32 length = (quint32(field[0]) << 24) | (quint32(field[1]) << 16)
+                               | (quint32(field[2]) << 8) | quint32(field[3]);
+        position += 4;
+        if (length == 0xFFFFFFFF)
+            continue;
+        if (m_payload.size() - position < qint64(length))
+            return false;
+        position += length;
+    }
+    return true;
+}
+
+bool ZylCellPayloadReader::blockFits(int row, int column, int height, int width, int rowCount, int columnCount)
+{
+    return row >= 0 && column >= 0 && height >= 0 && width >= 0 && qint64(row) + height <= rowCount
+           && qint64(column) + width <= columnCount;
+}

@@ -14,7 +14,9 @@ void putU32(QByteArray &out, quint32 value)
 
 ZylCellPayloadWriter::ZylCellPayloadWriter(int height, int width)
 {
-    m_payload.reserve(8 + qMax(0, height * width) * 128);
+    // A guess of 128 bytes a cell, in 64 bits and within reason.
+    const qint64 cells = qMax<qint64>(0, qint64(height) * width);
+    m_payload.reserve(int(qMin<qint64>(8 + cells * 128, 64 << 20)));
     putU32(m_payload, quint32(qint32(height)));
     putU32(m_payload, quint32(qint32(width)));
 }

@@ -1,9 +1,11 @@
 #include "GridState.h"
 #include "ZylBaseTableWidget.h"
+#include "ZylCellRecord.h"
 #include "ZylExtendedItem.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDataStream>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
@@ -17,6 +19,8 @@ private slots:
     void itemOrCreate();
     void cellPastePastesWholeBlockOrNothing_data();
     void cellPastePastesWholeBlockOrNothing();
+    void cellPasteRefusesImpossibleSizes_data();
+    void cellPasteRefusesImpossibleSizes();
     void cellPasteRoundTrip();
     void textPaste_data();
     void textPaste();
@@ -76,6 +80,52 @@ void TestZylBaseTableWidget::cellPastePastesWholeBlockOrNothing()
     } else {
         QCOMPARE(gridState(table), before);
     }
+}
+
+// A "cell" payload as another program could put it on the clipboard: the
+// declared size and the records present need not agree.
+static QByteArray payloadOf(qint32 height, qint32 width, int records)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(ZylCellRecord::StreamVersion);
+    out << height << width;
+    for (int i = 0; i < records; ++i)
+        out << ZylCellRecord::toByteArray(ZylExtendedItem(QStringLiteral("p%1").arg(i)));
+    return payload;
+}
+
+void TestZylBaseTableWidget::cellPasteRefusesImpossibleSizes_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("whole block") << payloadOf(3, 2, 6) << true;
+    QTest::newRow("height wraps round") << payloadOf(INT_MAX - 5, 1, 2) << false;
+    QTest::newRow("width wraps round, no row") << payloadOf(0, INT_MAX, 0) << false;
+    QTest::newRow("negative height") << payloadOf(-1, 2, 0) << false;
+    QTest::newRow("fewer records than cells") << payloadOf(3, 2, 5) << false;
+    QByteArray overlong = payloadOf(1, 1, 1);
+    overlong[8] = '\x10'; // the record claims far more bytes than follow
+    QTest::newRow("record beyond the payload") << overlong << false;
+}
+
+// The block is pasted whole or not at all, with sums taken so that a size
+// near the int range cannot wrap round into the grid.
+void TestZylBaseTableWidget::cellPasteRefusesImpossibleSizes()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, pasted);
+    ZylBaseTableWidget table;
+    fillNumbered(table, 10, 4);
+    QMimeData data;
+    data.setData(QStringLiteral("cell"), payload);
+    const QString before = gridState(table);
+
+    QCOMPARE(table.pasteMimeData(&data, 7, 2), pasted);
+    if (pasted)
+        QCOMPARE(table.item(9, 3)->text(), QStringLiteral("p5"));
+    else
+        QCOMPARE(gridState(table), before);
 }
 
 void TestZylBaseTableWidget::cellPasteRoundTrip()

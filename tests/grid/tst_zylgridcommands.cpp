@@ -16,6 +16,7 @@
 #include "InsertColumnsCommand.h"
 #include "InsertRowsCommand.h"
 #include "PasteCommand.h"
+#include "ZylCellRecord.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,6 +84,7 @@ private slots:
     void cutKeepsTheBlockOnTheClipboard();
     void pasteOfSingleValueKeepsFormat();
     void pasteThatDoesNotFit();
+    void pasteOfBlockWhoseHeightWrapsRound();
     void pasteOfEditorText();
     void dropOntoItself();
     void overlappingMoveKeepsMovedCells();
@@ -334,6 +336,28 @@ void TestZylGridCommands::pasteThatDoesNotFit()
     m_table->setCurrentCell(-1, -1);
     QApplication::clipboard()->setText(QStringLiteral("x"));
     stack.push(new PasteCommand(m_table));
+    QCOMPARE(gridState(*m_table), before);
+}
+
+// A declared height near the int range must not wrap round past the check.
+void TestZylGridCommands::pasteOfBlockWhoseHeightWrapsRound()
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(ZylCellRecord::StreamVersion);
+    out << qint32(INT_MAX) << qint32(1);
+    for (int i = 0; i < 3; ++i)
+        out << ZylCellRecord::toByteArray(ZylExtendedItem(QStringLiteral("p")));
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("cell"), payload);
+    QApplication::clipboard()->setMimeData(data);
+    m_table->setCurrentCell(1, 1);
+    const QString before = gridState(*m_table);
+
+    QUndoStack stack;
+    stack.push(new PasteCommand(m_table));
+    QCOMPARE(gridState(*m_table), before);
+    stack.undo();
     QCOMPARE(gridState(*m_table), before);
 }
 
