@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QTableWidgetItem>
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -16,6 +17,146 @@ const int flagRoles[] = {ZylExtendedItem::BorderLeftRole, ZylExtendedItem::Borde
 
 const int noteRoles[] = {ZylExtendedItem::Note1Role, ZylExtendedItem::Note2Role,
                          ZylExtendedItem::Note3Role, ZylExtendedItem::Note4Role};
+
+// ---------------------------------------------------------------- colours from outside
+// Qt takes the spec byte of a streamed colour as it comes, and the style and
+// gradient fields of a streamed brush too: records from the clipboard or a
+// drop could hold values outside Qt's enums. A colour of unknown spec reads
+// as the invalid colour; a brush Qt cannot know makes the record unreadable.
+// Offsets below are those of the pinned stream version.
+
+constexpr int ColourBytes = 11; // spec, alpha, three components, padding
+constexpr int GradientTypeAt = 1 + ColourBytes; // after the style and the colour
+constexpr int GradientStopsAt = GradientTypeAt + 16; // type, spread, coordinates, interpolation
+constexpr int StopBytes = 8 + ColourBytes; // position, colour
+// How far a data stream's reader looks ahead for a brush's colours.
+constexpr qint64 BrushLookAhead = 1 << 20;
+
+// Qt's encoding of QColor(): the invalid spec, full alpha, zero components.
+const char invalidColour[ColourBytes] = {0, '\xFF', '\xFF', 0, 0, 0, 0, 0, 0, 0, 0};
+
+bool knownSpec(char spec)
+{
+    return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
+}
+
+qint32 bigEndian32(const char *p)
+{
+    const auto *b = reinterpret_cast<const uchar *>(p);
+    return qint32((quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]));
+}
+
+bool within(qint32 value, int first, int last)
+{
+    return value >= first && value <= last;
+}
+
+// Offsets of a brush's colours within the bytes present; false for a style,
+// gradient type, spread, coordinate or interpolation mode Qt does not know.
+bool brushColours(const char *p, qint64 available, QVector<qint64> &offsets)
+{
+    if (available < 1 + ColourBytes)
+        return true; // cut short: the stream says so itself
+    const uchar style = uchar(p[0]);
+    if (style > Qt::ConicalGradientPattern && style != Qt::TexturePattern)
+        return false;
+    offsets << 1;
+    if (style < Qt::LinearGradientPattern || style > Qt::ConicalGradientPattern)
+        return true;
+    if (available < GradientStopsAt + 4)
+        return true;
+    const char *field = p + GradientTypeAt;
+    if (bigEndian32(field) != style - Qt::LinearGradientPattern
+        || !within(bigEndian32(field + 4), QGradient::PadSpread, QGradient::RepeatSpread)
+        || !within(bigEndian32(field + 8), QGradient::LogicalMode, QGradient::ObjectMode)
+        || !within(bigEndian32(field + 12), QGradient::ColorInterpolation, QGradient::ComponentInterpolation))
+        return false;
+    const qint64 stops = quint32(bigEndian32(p + GradientStopsAt));
+    for (qint64 i = 0; i < stops; ++i) {
+        const qint64 at = GradientStopsAt + 4 + i * StopBytes + 8;
+        if (at + ColourBytes > available)
+            break;
+        offsets << at;
+    }
+    return true;
+}
+
+// The bytes with every colour of unknown spec replaced by the invalid colour.
+QByteArray withKnownColours(QByteArray bytes, const QVector<qint64> &offsets)
+{
+    for (qint64 at : offsets) {
+        if (at + ColourBytes <= bytes.size() && !knownSpec(bytes.at(int(at))))
+            std::memcpy(bytes.data() + at, invalidColour, ColourBytes);
+    }
+    return bytes;
+}
+
+bool hasUnknownSpec(const char *p, qint64 available, const QVector<qint64> &offsets)
+{
+    for (qint64 at : offsets) {
+        if (at < available && !knownSpec(p[at]))
+            return true;
+    }
+    return false;
+}
+
+// The bytes ahead that hold a value's colours, and their offsets; false for
+// a value Qt does not know.
+bool colourBytes(QIODevice &, const QFont &, QByteArray &, QVector<qint64> &)
+{
+    return true;
+}
+
+bool colourBytes(QIODevice &device, const QColor &, QByteArray &ahead, QVector<qint64> &offsets)
+{
+    ahead = device.peek(1);
+    offsets << 0;
+    return true;
+}
+
+bool colourBytes(QIODevice &device, const QBrush &, QByteArray &ahead, QVector<qint64> &offsets)
+{
+    ahead = device.peek(GradientStopsAt + 4);
+    if (ahead.size() == GradientStopsAt + 4 && uchar(ahead.at(0)) >= Qt::LinearGradientPattern
+        && uchar(ahead.at(0)) <= Qt::ConicalGradientPattern) {
+        const qint64 stops = quint32(bigEndian32(ahead.constData() + GradientStopsAt));
+        ahead = device.peek(qMin(GradientStopsAt + 4 + stops * StopBytes, BrushLookAhead));
+    }
+    return brushColours(ahead.constData(), ahead.size(), offsets);
+}
+
+// Reads a T from a data stream at the pinned version, through the checks
+// above. A brush Qt does not know ends the stream as corrupt data.
+template <typename T>
+void readChecked(QDataStream &in, T &value)
+{
+    QIODevice *device = in.device();
+    if (!device || in.status() != QDataStream::Ok) {
+        in >> value;
+        return;
+    }
+    QByteArray ahead;
+    QVector<qint64> offsets;
+    if (!colourBytes(*device, value, ahead, offsets)) {
+        in.skipRawData(int(qMin<qint64>(device->bytesAvailable(), INT_MAX)));
+        in.resetStatus();
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    if (!hasUnknownSpec(ahead.constData(), ahead.size(), offsets)) {
+        in >> value;
+        return;
+    }
+    const QByteArray known = withKnownColours(device->peek(device->bytesAvailable()), offsets);
+    QDataStream copy(known);
+    copy.setVersion(in.version());
+    copy >> value;
+    in.skipRawData(int(copy.device()->pos()));
+    if (copy.status() != QDataStream::Ok) {
+        in.resetStatus();
+        in.setStatus(copy.status());
+    }
+}
 
 } // namespace
 
@@ -46,12 +187,17 @@ void ZylCellRecord::read(QDataStream &in, QTableWidgetItem &item)
     QColor borderColor;
     QString notes[4];
 
-    in >> alignment >> foreground >> font >> editText >> displayText >> borderWidth;
+    in >> alignment;
+    readChecked(in, foreground);
+    readChecked(in, font);
+    in >> editText >> displayText >> borderWidth;
     for (bool &flag : flags)
         in >> flag;
-    in >> borderColor;
+    readChecked(in, borderColor);
     for (QString &note : notes)
         in >> note;
+    if (in.status() == QDataStream::ReadCorruptData)
+        return; // the cell keeps what it had
 
     item.setData(Qt::TextAlignmentRole, int(alignment));
     item.setData(Qt::ForegroundRole, foreground);
@@ -232,7 +378,7 @@ bool getCached(const char *&p, const char *end, Encoding<T> &cache, T &value)
     QDataStream in(raw);
     in.setVersion(ZylCellRecord::StreamVersion);
     T decoded;
-    in >> decoded;
+    readChecked(in, decoded);
     if (in.status() != QDataStream::Ok)
         return false;
     const int used = int(in.device()->pos());

@@ -22,6 +22,9 @@ private slots:
     void payloadBytes();
     void payloadReaderStopsAtEnd();
     void truncatedRecordGivesEmptyFields();
+    void unknownColourSpecs_data();
+    void unknownColourSpecs();
+    void unknownBrushStyleLeavesCellUnread();
     void fastFormMatchesStreams_data();
     void fastFormMatchesStreams();
     void commentMarker_data();
@@ -231,6 +234,102 @@ void TestZylExtendedItem::truncatedRecordGivesEmptyFields()
     fromPayload.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
     QVERIFY(reader.readNext(fromPayload));
     QCOMPARE(ZylCellRecord::toByteArray(fromPayload), ZylCellRecord::toByteArray(target));
+}
+
+namespace {
+
+QByteArray streamed(const QColor &colour)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(ZylCellRecord::StreamVersion);
+    out << colour;
+    return bytes;
+}
+
+// A one-cell payload holding the record as it is.
+QByteArray payloadWith(const QByteArray &record)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(ZylCellRecord::StreamVersion);
+    out << qint32(1) << qint32(1) << record;
+    return payload;
+}
+
+} // namespace
+
+void TestZylExtendedItem::unknownColourSpecs_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("spec");
+    QTest::newRow("border colour") << 0 << 0x7F;
+    QTest::newRow("border colour, spec just past Qt's") << 0 << 6;
+    QTest::newRow("negative spec") << 0 << -1;
+    QTest::newRow("foreground colour") << 1 << 0x7F;
+    QTest::newRow("gradient stop") << 2 << 0x7F;
+}
+
+// Qt would take the spec byte as it comes; a colour of unknown spec reads
+// as the invalid colour, by the payload reader as by the data stream.
+void TestZylExtendedItem::unknownColourSpecs()
+{
+    QFETCH(int, place);
+    QFETCH(int, spec);
+    const QColor marked(1, 2, 3, 4);
+    ZylExtendedItem source(QStringLiteral("kept"));
+    if (place == 0)
+        source.setData(ZylExtendedItem::BorderColorRole, marked);
+    if (place == 1)
+        source.setForeground(QBrush(marked, Qt::Dense4Pattern));
+    if (place == 2) {
+        QLinearGradient gradient(0, 0, 10, 10);
+        gradient.setColorAt(0, Qt::red);
+        gradient.setColorAt(1, marked);
+        source.setForeground(QBrush(gradient));
+    }
+    QByteArray record = ZylCellRecord::toByteArray(source);
+    const int at = record.indexOf(streamed(marked));
+    QVERIFY(at > 0);
+    record[at] = char(spec);
+
+    ZylExtendedItem slow;
+    ZylCellRecord::fromByteArray(record, slow);
+    ZylExtendedItem fast;
+    ZylCellPayloadReader reader(payloadWith(record));
+    QVERIFY(reader.readNext(fast));
+    for (const ZylExtendedItem *cell : {&slow, &fast}) {
+        QCOMPARE(cell->text(), QStringLiteral("kept"));
+        const QColor border = cell->data(ZylExtendedItem::BorderColorRole).value<QColor>();
+        QCOMPARE(border, place == 0 ? QColor() : source.data(ZylExtendedItem::BorderColorRole).value<QColor>());
+        const QBrush brush = cell->foreground();
+        if (place == 1) {
+            QCOMPARE(brush.style(), Qt::Dense4Pattern);
+            QCOMPARE(brush.color(), QColor());
+        }
+        if (place == 2) {
+            QVERIFY(brush.gradient());
+            QCOMPARE(brush.gradient()->stops().value(0).second, QColor(Qt::red));
+            QCOMPARE(brush.gradient()->stops().value(1).second, QColor());
+        }
+    }
+}
+
+// A brush style Qt does not know makes the record unreadable: the cell
+// keeps what it had, by either reader.
+void TestZylExtendedItem::unknownBrushStyleLeavesCellUnread()
+{
+    QByteArray record = ZylCellRecord::toByteArray(ZylExtendedItem(QStringLiteral("lost")));
+    record[4] = char(0x40); // the style byte, after the alignment
+    ZylExtendedItem slow(QStringLiteral("before"));
+    ZylCellRecord::fromByteArray(record, slow);
+    ZylExtendedItem fast(QStringLiteral("before"));
+    ZylCellPayloadReader reader(payloadWith(record));
+    reader.readNext(fast);
+    for (const ZylExtendedItem *cell : {&slow, &fast}) {
+        QCOMPARE(cell->text(), QStringLiteral("before"));
+        QCOMPARE(cell->foreground().style(), Qt::SolidPattern);
+    }
 }
 
 void TestZylExtendedItem::fastFormMatchesStreams_data()
