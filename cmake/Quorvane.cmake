@@ -2,6 +2,37 @@
 
 set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# AddressSanitizer and UndefinedBehaviorSanitizer over all our code, in a build
+# folder of its own (test.sh: SANITIZE=1). Any report fails the test that made it.
+option(QUORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(QUORVANE_SANITIZER_ENV "")
+if(QUORVANE_SANITIZE)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" OR CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
+    message(FATAL_ERROR "QUORVANE_SANITIZE wants a build type with debug information (RelWithDebInfo or Debug)")
+  endif()
+  # -O1 and line tables only: readable stacks at a fraction of the compile time.
+  # _GLIBCXX_ASSERTIONS adds the bounds checks of the standard containers.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -O1 -g1 -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+  # Qt's libraries keep no frame pointers: leaks are recorded with the slow
+  # unwinder, so that a suppression can name the Qt frame a leak comes from.
+  set(QUORVANE_SANITIZER_ENV
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:check_initialization_order=1:fast_unwind_on_malloc=0"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+endif()
+
+# Gives every test of the calling folder the sanitizer options, once the
+# folder is read: it also reaches tests added with add_test directly. A test
+# that needs other options sets them with ENVIRONMENT_MODIFICATION.
+function(quorvane_sanitize_folder_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${QUORVANE_SANITIZER_ENV})
+  endforeach()
+endfunction()
+
 # The scale managers and default writers are store code that lives in the scales
 # folder: the store library builds these files and the scales library leaves them out.
 set(QUORVANE_SCALE_STORE_FILES "/(Zyl[A-Za-z]*Manager|ZylScaleTable|ZylClassScaleTable)\\.(h|cpp)$")
@@ -31,6 +62,11 @@ function(quorvane_test name)
   target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
+  get_property(sanitized DIRECTORY PROPERTY QUORVANE_TESTS_SANITIZED)
+  if(QUORVANE_SANITIZE AND NOT sanitized)
+    set_property(DIRECTORY PROPERTY QUORVANE_TESTS_SANITIZED TRUE)
+    cmake_language(DEFER CALL quorvane_sanitize_folder_tests)
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
