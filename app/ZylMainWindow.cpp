@@ -66,6 +66,7 @@ ZylMainWindow::ZylMainWindow(QWidget *parent)
     connect(this, &ZylMainWindow::windowWasShown, this, &ZylMainWindow::initWinSparkle,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     ZylMainWindowHolder::instance()->setMainWindow(this);
+    ZylResultsEngineHost::setInstance(this);
 
     stack = new QStackedLayout;
     central = new QWidget(this);
@@ -105,6 +106,8 @@ ZylMainWindow::~ZylMainWindow()
         delete progressDialog;
     if (ZylMainWindowHolder::instance()->mainWindow() == this)
         ZylMainWindowHolder::instance()->setMainWindow(nullptr);
+    if (ZylResultsEngineHost::instance() == this)
+        ZylResultsEngineHost::setInstance(nullptr);
 }
 
 float ZylMainWindow::scaleFactorFor(int devicePixelRatio, qreal logicalDpi)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZylResultsEngineHost.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QVector>
@@ -26,7 +28,7 @@ class ZylFinancementCoutView;
 
 // The one top-level window: the QML root page on a stacked layout, the widget
 // pages created on first request, and the saving close path.
-class ZylMainWindow : public QMainWindow
+class ZylMainWindow : public QMainWindow, public ZylResultsEngineHost
 {
     Q_OBJECT
 
@@ -40,8 +42,8 @@ public:
     // stack so that the next show finds it and loads it.
     ZylCartoSpreadsheet *cartoSpreadsheet();
 
-    ZylResultsEngine *resultsEngine() const;
-    void setResultsEngine(ZylResultsEngine *engine);
+    ZylResultsEngine *resultsEngine() const override;
+    void setResultsEngine(ZylResultsEngine *engine) override;
 
     QQuickWidget *qmlWidget() const;
     QWidget *currentPage() const;

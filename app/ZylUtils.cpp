@@ -1,9 +1,5 @@
 #include "ZylUtils.h"
 
-#include "ZylBddGraviteManager.h"
-#include "ZylBddIndexDangerManager.h"
-#include "ZylBddIndexSystemeManager.h"
-#include "ZylBddScenariosManager.h"
 #include "ZylCriticite.h"
 
 #include <QRandomGenerator>
@@ -122,13 +118,6 @@ const char *const palette[] = {
     "#2c1608",
 };
 
-// Columns of a scenario row and of the index and gravity grids.
-const int scenarioDangerColumn = 1;
-const int scenarioSystemeColumn = 2;
-const int scenarioConsequenceColumn = 13;
-const int indexCodeColumn = 2;
-const int graviteSubIndexColumn = 3;
-
 const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 const int alphabetSize = 62;
 
@@ -178,59 +167,6 @@ bool isNameAvailable(const ZylGrid &grid, const QString &name)
             return false;
     }
     return true;
-}
-
-QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn,
-                       int scenarioColumn, UsedValue what)
-{
-    QStringList keys;
-    QStringList values;
-    for (const ZylGridRow &row : outer) {
-        const QString key = cellText(row, keyColumn);
-        for (const ZylGridRow &scenario : scenarios) {
-            const QString text = cellText(scenario, scenarioColumn);
-            const bool matches = what == UsedValue::Consequence ? text.left(2) == key : text == key;
-            if (!matches)
-                continue;
-            const QString listedKey = what == UsedValue::Consequence ? text : key;
-            if (keys.contains(listedKey))
-                continue;
-            keys.append(listedKey);
-            values.append(what == UsedValue::IndexName ? cellText(row, 1) : listedKey);
-            break;
-        }
-    }
-    return values;
-}
-
-QStringList getUsedConsequences()
-{
-    return usedValues(ZylBddGraviteManager::getGravite(), ZylBddScenariosManager::getScenarios(),
-                      graviteSubIndexColumn, scenarioConsequenceColumn, UsedValue::Consequence);
-}
-
-QStringList getUsedDangerIndexes()
-{
-    return usedValues(ZylBddIndexDangerManager::getIndexDanger(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, scenarioDangerColumn, UsedValue::IndexCode);
-}
-
-QStringList getUsedDangerNames()
-{
-    return usedValues(ZylBddIndexDangerManager::getIndexDanger(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, scenarioDangerColumn, UsedValue::IndexName);
-}
-
-QStringList getUsedSystemeIndexes()
-{
-    return usedValues(ZylBddIndexSystemeManager::getIndexSysteme(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, scenarioSystemeColumn, UsedValue::IndexCode);
-}
-
-QStringList getUsedSystemeNames()
-{
-    return usedValues(ZylBddIndexSystemeManager::getIndexSysteme(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, scenarioSystemeColumn, UsedValue::IndexName);
 }
 
 } // namespace ZylUtils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZylCell.h"
+#include "ZylUsedValues.h"
 
 #include <QStringList>
 
@@ -19,19 +20,5 @@ QString generateRandomId();
 int gridValueAt(const ZylGrid &grid, int g, int v);
 // False when a row holds name in column 2 (exact, case-sensitive).
 bool isNameAvailable(const ZylGrid &grid, const QString &name);
-
-QStringList getUsedConsequences();
-QStringList getUsedDangerIndexes();
-QStringList getUsedDangerNames();
-QStringList getUsedSystemeIndexes();
-QStringList getUsedSystemeNames();
-
-// The walk behind the lists above: for each row of outer, in order, the first
-// scenario that matches it and whose key is not listed yet gives one value.
-// A scenario matches when its scenarioColumn equals the row's keyColumn, or for
-// consequences when its first two characters do.
-enum class UsedValue { IndexCode, IndexName, Consequence };
-QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn,
-                       int scenarioColumn, UsedValue what);
 
 } // namespace ZylUtils

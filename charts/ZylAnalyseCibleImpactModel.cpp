@@ -1,7 +1,7 @@
 #include "ZylAnalyseCibleImpactModel.h"
 
 ZylAnalyseCibleImpactModel::ZylAnalyseCibleImpactModel(QObject *parent)
-    : QObject(parent)
+    : ZylResultsManagerInterface(parent)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "ZylAnalyseDangersModel.h"
 
 ZylAnalyseDangersModel::ZylAnalyseDangersModel(QObject *parent)
-    : QObject(parent)
+    : ZylResultsManagerInterface(parent)
 {
 }

@@ -1,6 +1,6 @@
 #include "ZylAnalyseFonctionModel.h"
 
 ZylAnalyseFonctionModel::ZylAnalyseFonctionModel(QObject *parent)
-    : QObject(parent)
+    : ZylResultsManagerInterface(parent)
 {
 }

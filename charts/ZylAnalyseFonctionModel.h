@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include "ZylResultsManagerInterface.h"
 
 // Placeholder until the result charts is built: answers "not yet available".
-class ZylAnalyseFonctionModel : public QObject
+class ZylAnalyseFonctionModel : public ZylResultsManagerInterface
 {
     Q_OBJECT
     Q_PROPERTY(bool available READ isAvailable CONSTANT)

@@ -1,0 +1,6 @@
+#include "ZylResultsManagerInterface.h"
+
+ZylResultsManagerInterface::ZylResultsManagerInterface(QObject *parent)
+    : QObject(parent)
+{
+}

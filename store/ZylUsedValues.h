@@ -1,0 +1,28 @@
+#ifndef ZYLUSEDVALUES_H
+#define ZYLUSEDVALUES_H
+
+#include "ZylCell.h"
+
+#include <QStringList>
+
+// The danger, system and consequence values that the scenarios of the
+// current analysis use, for the shell, the result pages and the charts.
+namespace ZylUtils {
+
+QStringList getUsedConsequences();
+QStringList getUsedDangerIndexes();
+QStringList getUsedDangerNames();
+QStringList getUsedSystemeIndexes();
+QStringList getUsedSystemeNames();
+
+// The walk behind the lists above: for each row of outer, in order, the first
+// scenario that matches it and whose key is not listed yet gives one value.
+// A scenario matches when its scenarioColumn equals the row's keyColumn, or for
+// consequences when its first two characters do.
+enum class UsedValue { IndexCode, IndexName, Consequence };
+QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn,
+                       int scenarioColumn, UsedValue what);
+
+} // namespace ZylUtils
+
+#endif
