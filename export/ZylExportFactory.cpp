@@ -9,3 +9,11 @@ ZylExport *ZylExportFactory::create(int kind, QVector<QVector<ZylCell>> *grid)
     Q_UNUSED(grid)
     return nullptr;
 }
+
+ZylExport *ZylExportFactory::createFicheExporter(int type, int id)
+{
+    // Placeholder until the exporter family is built: no sheet exporter yet.
+    Q_UNUSED(type)
+    Q_UNUSED(id)
+    return nullptr;
+}

@@ -15,6 +15,9 @@ class ZylExportFactory : public QObject
 public:
     // A new exporter owned by the caller, or null for a kind it does not know.
     static ZylExport *create(int kind, QVector<QVector<ZylCell>> *grid);
+    // A new exporter of one sheet (16 risk-reduction, 17 safety-parameter),
+    // named by its management entry's key, owned by the caller; null otherwise.
+    static ZylExport *createFicheExporter(int type, int id);
 
 private:
     ZylExportFactory() = delete;

@@ -1,6 +1,37 @@
 #include "ZylFicheRisquesController.h"
 
+#include "ZylExport.h"
+#include "ZylFicheExportRunner.h"
+
 ZylFicheRisquesController::ZylFicheRisquesController(QObject *parent)
     : QObject(parent)
+    , m_sheet(ZylFicheKind::reducRisque())
 {
+}
+
+ZylFicheRisquesController::~ZylFicheRisquesController()
+{
+    // Keeps edits made since the last save, and only those: the management
+    // page may have changed the entry's name or rates in the meantime.
+    if (m_sheet.isLoaded())
+        (void)m_sheet.saveChanges(tr("Action"));
+    delete m_exporter;
+}
+
+void ZylFicheRisquesController::setPk(int id)
+{
+    m_pk = id;
+    if (m_sheet.load(id))
+        emit pkChanged();
+}
+
+bool ZylFicheRisquesController::save()
+{
+    return m_sheet.save(tr("Action"));
+}
+
+bool ZylFicheRisquesController::exportTo(QString filePath)
+{
+    const bool saved = !m_sheet.isLoaded() || save();
+    return ZylFicheExportRunner::run(m_exporter, ZylFicheKind::reducRisque().exportType, m_pk, filePath) && saved;
 }

@@ -1,6 +1,38 @@
 #include "ZylFicheSecuriteController.h"
 
+#include "ZylExport.h"
+#include "ZylFicheExportRunner.h"
+
 ZylFicheSecuriteController::ZylFicheSecuriteController(QObject *parent)
     : QObject(parent)
+    , m_sheet(ZylFicheKind::paramSecu())
 {
+}
+
+ZylFicheSecuriteController::~ZylFicheSecuriteController()
+{
+    // Keeps edits made since the last save, and only those: the management
+    // page may have changed the entry's name or rates in the meantime.
+    if (m_sheet.isLoaded())
+        (void)m_sheet.saveChanges(tr("Paramètre"));
+    delete m_exporter;
+}
+
+void ZylFicheSecuriteController::setPk(int id)
+{
+    m_pk = id;
+    m_associatedFiches = ZylFicheRecord::associatedReducRisqueNames(id);
+    if (m_sheet.load(id))
+        emit pkChanged();
+}
+
+bool ZylFicheSecuriteController::save()
+{
+    return m_sheet.save(tr("Paramètre"));
+}
+
+bool ZylFicheSecuriteController::exportTo(QString filepath)
+{
+    const bool saved = !m_sheet.isLoaded() || save();
+    return ZylFicheExportRunner::run(m_exporter, ZylFicheKind::paramSecu().exportType, m_pk, filepath) && saved;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylGestionFichesSpreadsheet.h"
 
-// Placeholder until the risk and safety sheets subsystem is built: a page that only says it is not yet available.
-class ZylGestionFichesRisqueSpreadsheet : public ZylNotAvailablePage
+// Management page of the risk-reduction sheets of the current analysis.
+class ZylGestionFichesRisqueSpreadsheet : public ZylGestionFichesSpreadsheet
 {
     Q_OBJECT
-
 public:
     explicit ZylGestionFichesRisqueSpreadsheet(QWidget *parent = nullptr);
 
-public slots:
-    void populateFromBdd();
+protected:
+    QAbstractItemDelegate *makeExportDelegate(QObject *parent) const override;
+    const char *openFicheSignal() const override { return "loadFichesRisquesSignal"; }
 };

@@ -1,11 +1,17 @@
 #include "ZylGestionFichesSecuSpreadsheet.h"
 
+#include "ZylGestionFichesSecuDelegate.h"
+#include "ZylGestionFichesSecuTable.h"
+#include "ZylGestionFichesLayout.h"
+
 ZylGestionFichesSecuSpreadsheet::ZylGestionFichesSecuSpreadsheet(QWidget *parent)
-    : ZylNotAvailablePage(parent)
+    : ZylGestionFichesSpreadsheet(ZylGestionFichesLayout::paramSecu(), parent)
 {
+    build(new ZylGestionFichesSecuTable(this), tr("Gestion des fiches du catalogue des paramètres de sécurité"),
+          QStringLiteral(":/Components/images/qmlcomponents/images/icon-catalogue-para-secu-white.png"), tr("&Revenir à la page Scénarios"));
 }
 
-// Nothing to load yet.
-void ZylGestionFichesSecuSpreadsheet::populateFromBdd()
+QAbstractItemDelegate *ZylGestionFichesSecuSpreadsheet::makeExportDelegate(QObject *parent) const
 {
+    return new ZylGestionFichesSecuDelegate(table, parent);
 }

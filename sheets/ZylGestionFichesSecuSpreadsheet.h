@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylGestionFichesSpreadsheet.h"
 
-// Placeholder until the risk and safety sheets subsystem is built: a page that only says it is not yet available.
-class ZylGestionFichesSecuSpreadsheet : public ZylNotAvailablePage
+// Management page of the safety-parameter sheets of the current analysis.
+class ZylGestionFichesSecuSpreadsheet : public ZylGestionFichesSpreadsheet
 {
     Q_OBJECT
-
 public:
     explicit ZylGestionFichesSecuSpreadsheet(QWidget *parent = nullptr);
 
-public slots:
-    void populateFromBdd();
+protected:
+    QAbstractItemDelegate *makeExportDelegate(QObject *parent) const override;
+    const char *openFicheSignal() const override { return "loadFichesSecuSignal"; }
 };

@@ -1137,17 +1137,238 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylFicheDateButton</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>ZylFicheParamSecu</name>
     <message>
-        <source>Fiche paramètre de sécurité</source>
-        <translation>Safety parameter sheet</translation>
+        <source>Catalogue des Paramètres de Sécurité</source>
+        <translation>Safety Parameter Catalogue</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Sous-système</source>
+        <translation>Sub-system</translation>
+    </message>
+    <message>
+        <source>Elément</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Fiche associée</source>
+        <translation>Associated sheet</translation>
+    </message>
+    <message>
+        <source>Fiche N°</source>
+        <translation>Sheet No.</translation>
+    </message>
+    <message>
+        <source>Ref étude</source>
+        <translation>Study ref.</translation>
+    </message>
+    <message>
+        <source>Responsable</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Autorité d&apos;application</source>
+        <translation>Enforcing authority</translation>
+    </message>
+    <message>
+        <source>Description des Actions de Contrôle des Risques Résiduels:</source>
+        <translation>Description of the Residual Risk Control Actions:</translation>
+    </message>
+    <message>
+        <source>Actions de contrôle</source>
+        <translation>Control actions</translation>
+    </message>
+    <message>
+        <source>Prise d&apos;assurance</source>
+        <translation>Taking out insurance</translation>
+    </message>
+    <message>
+        <source>Actions mixtes</source>
+        <translation>Mixed actions</translation>
+    </message>
+    <message>
+        <source>EFFETS SECONDAIRES DES PARAMETRES :</source>
+        <translation>SIDE EFFECTS OF THE PARAMETERS:</translation>
+    </message>
+    <message>
+        <source>Description des effets secondaires identifiés:</source>
+        <translation>Description of the identified side effects:</translation>
+    </message>
+    <message>
+        <source>Actions de maîtrise des effets secondaires:</source>
+        <translation>Side effect control actions:</translation>
+    </message>
+    <message>
+        <source>Taux de maîtrise des risques des effets secondaires (en %)</source>
+        <translation>Control rate of the side effect risks (in %)</translation>
+    </message>
+    <message>
+        <source>Dispositions de réalisation, de validation et de contrôle:</source>
+        <translation>Arrangements for carrying out, validating and checking:</translation>
+    </message>
+    <message>
+        <source>Taux d’avancement de la  réalisation des Actions du Paramètre de Sécurité (en %)</source>
+        <translation>Progress of the Safety Parameter&apos;s Actions (in %)</translation>
+    </message>
+    <message>
+        <source>Observations:</source>
+        <translation>Observations:</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;a pas pu être enregistrée.</source>
+        <translation>The sheet could not be saved.</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;a pas pu être exportée.</source>
+        <translation>The sheet could not be exported.</translation>
     </message>
 </context>
 <context>
     <name>ZylFicheReducRisque</name>
     <message>
-        <source>Fiche de réduction du risque</source>
-        <translation>Risk reduction sheet</translation>
+        <source>Plan d&apos;Actions de Réduction des Risques</source>
+        <translation>Risk Reduction Action Plan</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Sous-système</source>
+        <translation>Sub-system</translation>
+    </message>
+    <message>
+        <source>Elément</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Fiche N°</source>
+        <translation>Sheet No.</translation>
+    </message>
+    <message>
+        <source>Ref étude</source>
+        <translation>Study ref.</translation>
+    </message>
+    <message>
+        <source>Responsable de l&apos;étude</source>
+        <translation>Study manager</translation>
+    </message>
+    <message>
+        <source>Autorité d&apos;application</source>
+        <translation>Enforcing authority</translation>
+    </message>
+    <message>
+        <source>Description des Actions de Réduction des Risques Initiaux</source>
+        <translation>Description of the Initial Risk Reduction Actions</translation>
+    </message>
+    <message>
+        <source>Action de Prévention</source>
+        <translation>Prevention action</translation>
+    </message>
+    <message>
+        <source>Actions de Protection</source>
+        <translation>Protection actions</translation>
+    </message>
+    <message>
+        <source>Actions mixtes</source>
+        <translation>Mixed actions</translation>
+    </message>
+    <message>
+        <source>Taux de couverture estimé des actions décrites par rapport aux actions nécessaires pour réduire le Risque Initial (en %)</source>
+        <translation>Estimated coverage of the described actions against the actions needed to reduce the Initial Risk (in %)</translation>
+    </message>
+    <message>
+        <source>Effets Secondaires des Actions:</source>
+        <translation>Side Effects of the Actions:</translation>
+    </message>
+    <message>
+        <source>Description des Effets Secondaires identifiés:</source>
+        <translation>Description of the identified Side Effects:</translation>
+    </message>
+    <message>
+        <source>Action de Maîtrise des Effets Secondaires:</source>
+        <translation>Side Effect Control Action:</translation>
+    </message>
+    <message>
+        <source>Taux de Maîtrise des Risques des Effets Secondaires (en %)</source>
+        <translation>Control rate of the Side Effect Risks (in %)</translation>
+    </message>
+    <message>
+        <source>Disposition de réalisation, de validation et de contrôle des risques</source>
+        <translation>Arrangements for carrying out, validating and checking the risks</translation>
+    </message>
+    <message>
+        <source>Taux estimé des actions consolidées déjà réalisées par rapport aux actions décrites (en %)</source>
+        <translation>Estimated rate of consolidated actions already carried out against the described actions (in %)</translation>
+    </message>
+    <message>
+        <source>Observations:</source>
+        <translation>Observations:</translation>
+    </message>
+    <message>
+        <source>Causes de non-application des Actions de Réduction des Risques:</source>
+        <translation>Causes of non-application of the Risk Reduction Actions:</translation>
+    </message>
+    <message>
+        <source>Décisions prises et actions proposées:</source>
+        <translation>Decisions taken and actions proposed:</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;a pas pu être enregistrée.</source>
+        <translation>The sheet could not be saved.</translation>
+    </message>
+    <message>
+        <source>La fiche n&apos;a pas pu être exportée.</source>
+        <translation>The sheet could not be exported.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFicheRisquesController</name>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFicheSecuriteController</name>
+    <message>
+        <source>Paramètre</source>
+        <translation>Parameter</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1431,190 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Echelle d&apos;Effort</source>
         <translation>Effort Scale</translation>
+    </message>
+</context>
+<context>
+    <name>ZylGestionFichesRisqueSpreadsheet</name>
+    <message>
+        <source>Gestion des fiches du plan d&apos;Action de Réduction des Risques Initiaux</source>
+        <translation>Initial Risk Reduction Action Plan sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ZylGestionFichesSecuSpreadsheet</name>
+    <message>
+        <source>Gestion des fiches du catalogue des paramètres de sécurité</source>
+        <translation>Safety parameter catalogue sheets</translation>
+    </message>
+    <message>
+        <source>&amp;Revenir à la page Scénarios</source>
+        <translation>&amp;Back to the Scenarios page</translation>
+    </message>
+</context>
+<context>
+    <name>ZylGestionFichesSpreadsheet</name>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Prog</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Appl</source>
+        <translation>Applied</translation>
+    </message>
+    <message>
+        <source>Nombre de fiches Scénarios</source>
+        <translation>Number of scenario sheets</translation>
+    </message>
+    <message>
+        <source>Références fiches de synthèse</source>
+        <translation>Summary sheet references</translation>
+    </message>
+    <message>
+        <source>Nombre de fiches de synthèse</source>
+        <translation>Number of summary sheets</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Taux de couverture des Actions</source>
+        <translation>Coverage rate of the Actions</translation>
+    </message>
+    <message>
+        <source>Taux de Maîtrise des Effets Secondaires</source>
+        <translation>Control rate of the Side Effects</translation>
+    </message>
+    <message>
+        <source>Taux de réalisation des Actions consolidées</source>
+        <translation>Completion rate of the consolidated Actions</translation>
+    </message>
+    <message>
+        <source>Taux de maîtrise des effets secondaires</source>
+        <translation>Control rate of the side effects</translation>
+    </message>
+    <message>
+        <source>Taux d’avancement de la  réalisation du paramètre de sécurité</source>
+        <translation>Progress of the safety parameter</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Mode page unique</source>
+        <translation>Single page mode</translation>
+    </message>
+    <message>
+        <source>Mode multi-page</source>
+        <translation>Multi-page mode</translation>
+    </message>
+    <message>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Insérer</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Le tableau n&apos;a pas pu être enregistré.</source>
+        <translation>The table could not be saved.</translation>
+    </message>
+    <message>
+        <source>Le tableau n&apos;a pas pu être enregistré : la fiche n&apos;est pas ouverte.</source>
+        <translation>The table could not be saved: the sheet is not opened.</translation>
+    </message>
+    <message>
+        <source>Remplacer les %1 fiche(s) de l&apos;analyse, leurs fiches détaillées et leurs %2 lien(s) vers des scénarios par %3 fiche(s) vide(s) ?</source>
+        <translation>Replace the analysis&apos;s %1 sheet(s), their detail sheets and their %2 scenario link(s) with %3 empty sheet(s)?</translation>
+    </message>
+    <message>
+        <source>A remplir</source>
+        <translation>To be filled in</translation>
+    </message>
+    <message>
+        <source>Le tableau vide n&apos;a pas pu être créé.</source>
+        <translation>The empty table could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylGestionFichesTable</name>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Copier pour Excel</source>
+        <translation>Copy for Excel</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>A remplir</source>
+        <translation>To be filled in</translation>
+    </message>
+    <message>
+        <source>Les fiches n&apos;ont pas pu être ajoutées.</source>
+        <translation>The sheets could not be added.</translation>
+    </message>
+    <message>
+        <source>Supprimer %1 ligne(s) : %2 fiche(s), leurs fiches détaillées et %3 lien(s) vers des scénarios ?</source>
+        <translation>Delete %1 row(s): %2 sheet(s), their detail sheets and %3 scenario link(s)?</translation>
+    </message>
+    <message>
+        <source>Les fiches n&apos;ont pas pu être supprimées.</source>
+        <translation>The sheets could not be deleted.</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1922,17 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Impact élevé</source>
         <translation>High impact</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSheetsPrompts</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

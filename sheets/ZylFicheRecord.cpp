@@ -1,0 +1,166 @@
+#include "ZylFicheRecord.h"
+
+#include "ZylBddGridTransaction.h"
+#include "ZylBddSql.h"
+#include "ZylSheetsLog.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString kId = QStringLiteral("id");
+const QString kAnalyseId = QStringLiteral("analyse_id");
+const QString kGestionId = QStringLiteral("gestion_id");
+const QString kName = QStringLiteral("name");
+} // namespace
+
+ZylFicheRecord::ZylFicheRecord(const ZylFicheKind &kind)
+    : m_kind(kind)
+{
+}
+
+bool ZylFicheRecord::load(int entryId)
+{
+    m_entryId = entryId;
+    m_loaded = false;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0 || entryId < 0)
+        return false;
+
+    // Only a sheet of the open analysis is read.
+    bool ok = false;
+    QSqlQuery entry = ZylBddSql::select(ZylBddSql::selectStatement(m_kind.entryTable, {kId}, {kId, kAnalyseId}),
+                                        {entryId, idAnalyse}, &ok);
+    if (!ok || !entry.next())
+        return false;
+
+    QSqlQuery detail = ZylBddSql::select(ZylBddSql::selectStatement(m_kind.detailTable, m_kind.detailFields,
+                                                                    {kGestionId}),
+                                         {entryId}, &ok);
+    if (!ok || !detail.next())
+        return false;
+    QVariantMap values;
+    for (int i = 0; i < m_kind.detailFields.size(); ++i) {
+        const QString &field = m_kind.detailFields.at(i);
+        const QVariant stored = detail.value(i);
+        values.insert(field, m_kind.isInteger(field) ? QVariant(stored.toInt()) : QVariant(ZylBddSql::text(stored)));
+    }
+    if (detail.next()) {
+        qCWarning(lcSheets) << "more than one sheet for entry" << entryId << "in" << m_kind.detailTable;
+        return false;
+    }
+
+    // A number never set (or 0) is derived; it is stored at the next save.
+    if (values.value(QStringLiteral("numFiche")).toInt() <= 0)
+        values.insert(QStringLiteral("numFiche"), creationNumber(m_kind, idAnalyse, entryId));
+
+    m_analyseId = idAnalyse;
+    m_values = values;
+    m_saved = values;
+    m_loaded = true;
+    return true;
+}
+
+int ZylFicheRecord::creationNumber(const ZylFicheKind &kind, int idAnalyse, int entryId)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kind.entryTable, {kId}, {kAnalyseId}, {kId}),
+                                        {idAnalyse}, &ok);
+    int place = 0;
+    while (ok && query.next()) {
+        ++place;
+        if (query.value(0).toInt() == entryId)
+            return place;
+    }
+    return 1;
+}
+
+QStringList ZylFicheRecord::changedFields() const
+{
+    QStringList fields;
+    for (const QString &field : m_kind.detailFields) {
+        if (m_values.value(field) != m_saved.value(field))
+            fields << field;
+    }
+    return fields;
+}
+
+bool ZylFicheRecord::save(const QString &namePrefix)
+{
+    return m_loaded && write(m_kind.detailFields, namePrefix);
+}
+
+bool ZylFicheRecord::saveChanges(const QString &namePrefix)
+{
+    if (!m_loaded)
+        return false;
+    const QStringList fields = changedFields();
+    return fields.isEmpty() || write(fields, namePrefix);
+}
+
+bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix)
+{
+    ZylBddGridTransaction transaction;
+    // The entry must still be the one read, in the analysis it was read from.
+    bool ok = false;
+    QSqlQuery entry = ZylBddSql::select(ZylBddSql::selectStatement(m_kind.entryTable, {kId}, {kId, kAnalyseId}),
+                                        {m_entryId, m_analyseId}, &ok);
+    if (!ok || !entry.next())
+        return transaction.finish(false);
+
+    QVariantList values;
+    for (const QString &field : fields) {
+        const QVariant value = m_values.value(field);
+        values << (m_kind.isInteger(field) ? QVariant(value.toInt()) : QVariant(ZylBddSql::text(value)));
+    }
+    values << m_entryId;
+    if (!ZylBddSql::run(ZylBddSql::updateStatement(m_kind.detailTable, fields, {kGestionId}), values))
+        return transaction.finish(false);
+
+    // The entry's name and rates follow the fields they come from.
+    QStringList columns;
+    QVariantList entryValues;
+    if (fields.contains(QStringLiteral("numFiche"))) {
+        columns << kName;
+        entryValues << namePrefix + QLatin1Char(' ') + QString::number(integer(QStringLiteral("numFiche")));
+    }
+    for (const ZylFicheKind::Rate &rate : m_kind.rates) {
+        if (fields.contains(rate.detailField)) {
+            columns << rate.entryColumn;
+            entryValues << integer(rate.detailField);
+        }
+    }
+    if (!columns.isEmpty()) {
+        entryValues << m_entryId << m_analyseId;
+        if (!ZylBddSql::run(ZylBddSql::updateStatement(m_kind.entryTable, columns, {kId, kAnalyseId}), entryValues))
+            return transaction.finish(false);
+    }
+    if (!transaction.finish(true)) {
+        qCWarning(lcSheets) << "sheet" << m_entryId << "of" << m_kind.detailTable << "not saved";
+        return false;
+    }
+    for (const QString &field : fields)
+        m_saved.insert(field, m_values.value(field));
+    return true;
+}
+
+QStringList ZylFicheRecord::associatedReducRisqueNames(int paramSecuEntryId)
+{
+    const ZylFicheKind &secu = ZylFicheKind::paramSecu();
+    const ZylFicheKind &reduc = ZylFicheKind::reducRisque();
+    const QString sql =
+        QStringLiteral("SELECT e.%1 FROM %2 s JOIN %3 r ON r.%4 = s.%4 JOIN %5 e ON e.%6 = r.%7 "
+                       "WHERE s.%7 = ? ORDER BY s.%6, r.%6")
+            .arg(ZylBddSql::name(kName), ZylBddSql::table(secu.linkTable), ZylBddSql::table(reduc.linkTable),
+                 ZylBddSql::name(QStringLiteral("scenario_id")), ZylBddSql::table(reduc.entryTable),
+                 ZylBddSql::name(kId), ZylBddSql::name(QStringLiteral("fiche_id")));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, {paramSecuEntryId}, &ok);
+    QStringList names;
+    while (ok && query.next()) {
+        const QString name = ZylBddSql::text(query.value(0));
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}

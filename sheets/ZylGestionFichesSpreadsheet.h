@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ZylCell.h"
+#include "ZylSpreadSheet.h"
+
+#include <QHash>
+#include <QVector>
+
+class QAbstractItemDelegate;
+class ZylGestionFichesTable;
+struct ZylGestionFichesLayout;
+
+// A sheet management page: the entries of the current analysis in one grid,
+// under four header rows with their counters. Cell edits go through the undo
+// stack until the page saves (its save action, leaving it, and before a
+// double-click opens an entry's form); it never saves in its destructor.
+class ZylGestionFichesSpreadsheet : public ZylSpreadSheet
+{
+    Q_OBJECT
+public:
+    ZylGestionFichesTable *grid() const;
+    const ZylGestionFichesLayout &layout() const { return m_layout; }
+
+    void populateFromBdd();
+    void createHeaders();
+    // Writes every data row back; false when nothing was written.
+    bool save();
+    void createEmptyTable(int rows, int columns) override;
+    using ZylSpreadSheet::insertRows;
+
+public slots:
+    void saveToBdd() override;
+    void openRowsColsAddWidget() override;
+    void deleteEntireRows() override;
+    void insertRows(int top, int amount) override;
+
+protected slots:
+    void closeRequired() override;
+    void exportationSlot(QString type) override;
+    void itemSelectionChangedSlot() override;
+    void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
+
+protected:
+    ZylGestionFichesSpreadsheet(const ZylGestionFichesLayout &layout, QWidget *parent);
+    // Ends the construction around the concrete grid.
+    void build(ZylGestionFichesTable *grid, const QString &pageTitle, const QString &picture, const QString &backText);
+    void createActions() override;
+    void createMenus() override;
+    void createToolBar() override;
+
+    // The delegate that paints the printed copy of the grid.
+    virtual QAbstractItemDelegate *makeExportDelegate(QObject *parent) const = 0;
+    // The main window's signal that opens an entry's form.
+    virtual const char *openFicheSignal() const = 0;
+
+
+private:
+    void openFiche(int row);
+    void recountBands();
+    void writeSummaries(int linkTotal);
+    int bandValue(int row, int start) const;
+    ZylGridRow entryRow(int row) const;
+
+    const ZylGestionFichesLayout &m_layout;
+    QString m_backText;
+    // Rates as read, per entry: a rate that no band shows keeps its value.
+    QHash<int, QVector<int>> m_storedRates;
+};

@@ -1,0 +1,3 @@
+#include "ZylSheetsLog.h"
+
+Q_LOGGING_CATEGORY(lcSheets, "quorvane.sheets")

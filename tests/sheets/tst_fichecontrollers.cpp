@@ -1,0 +1,261 @@
+#include "SheetsFixture.h"
+
+#include "ZylFicheRisquesController.h"
+#include "ZylFicheSecuriteController.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The two form controllers against a temporary database.
+class TestFicheControllers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newSheetIsNumberedInCreationOrder();
+    void saveRenamesTheEntryAndWritesItsRates();
+    void safetySaveRenamesAndWritesItsRates();
+    void typedNumberRenamesAndZeroIsDerivedAgain();
+    void uncheckingAKindKeepsIt();
+    void associatedFichesListsASharedSheetOnce();
+    void destructorKeepsWhatTheManagementPageChanged();
+    void destructorSavesUnsavedEdits();
+    void keyWithoutSheetLoadsAndWritesNothing();
+    void entryOfAnotherAnalysisIsNotLoaded();
+    void exportWithoutExporterFails_data();
+    void exportWithoutExporterFails();
+};
+
+// A sheet inserted between rows 1 and 2 of a page that had five sheets is numbered 6.
+void TestFicheControllers::newSheetIsNumberedInCreationOrder()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(SheetsFixture::addEntry(true, QStringLiteral("A remplir"), i + 1) > 0);
+    const int inserted = SheetsFixture::addEntry(true, QStringLiteral("A remplir"), 1);
+    QCOMPARE(SheetsFixture::entryCount(true, db.analyse()), 6);
+
+    ZylFicheRisquesController controller;
+    QSignalSpy loaded(&controller, &ZylFicheRisquesController::pkChanged);
+    controller.setProperty("pk", inserted);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(controller.numFiche(), 6);
+    // Only held until the next save.
+    QCOMPARE(SheetsFixture::sheetValue(true, "numFiche", inserted).toInt(), -1);
+    QCOMPARE(controller.date(), QDate::currentDate().toString("dd/MM/yyyy"));
+}
+
+void TestFicheControllers::saveRenamesTheEntryAndWritesItsRates()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    SheetsFixture::addEntry(true, "A remplir", 1);
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 2);
+    StoreFixture::age(db.analyse());
+    const QDateTime before = StoreFixture::modified(db.analyse());
+
+    ZylFicheRisquesController controller;
+    controller.setPk(entry);
+    controller.setProgramme("Programme X");
+    controller.setTauxCov(25);
+    controller.setTauxMaitrise(50);
+    controller.setTauxActionsRealised(75);
+    controller.setDecisions("Décider");
+    QVERIFY(controller.save());
+
+    QCOMPARE(SheetsFixture::entryValue(true, "name", entry).toString(), QStringLiteral("Action 3"));
+    QCOMPARE(SheetsFixture::entryValue(true, "cover", entry).toInt(), 25);
+    QCOMPARE(SheetsFixture::entryValue(true, "master", entry).toInt(), 50);
+    QCOMPARE(SheetsFixture::entryValue(true, "real", entry).toInt(), 75);
+    QCOMPARE(SheetsFixture::sheetValue(true, "numFiche", entry).toInt(), 3);
+    QCOMPARE(SheetsFixture::sheetValue(true, "programme", entry).toString(), QStringLiteral("Programme X"));
+    QCOMPARE(SheetsFixture::sheetValue(true, "decisions", entry).toString(), QStringLiteral("Décider"));
+    // The form does not stamp the analysis.
+    QCOMPARE(StoreFixture::modified(db.analyse()), before);
+    // Saving twice writes the same.
+    QVERIFY(controller.save());
+    QCOMPARE(SheetsFixture::entryValue(true, "name", entry).toString(), QStringLiteral("Action 3"));
+}
+
+void TestFicheControllers::safetySaveRenamesAndWritesItsRates()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(false, "A remplir", 1);
+
+    ZylFicheSecuriteController controller;
+    controller.setPk(entry);
+    QCOMPARE(controller.numFiche(), 2);
+    controller.setTauxAvancementRealisation(25);
+    controller.setTauxAvancementReducRisques(100);
+    controller.setObservations("Vu");
+    QVERIFY(controller.save());
+    QCOMPARE(SheetsFixture::entryValue(false, "name", entry).toString(), QStringLiteral("Paramètre 2"));
+    QCOMPARE(SheetsFixture::entryValue(false, "cover", entry).toInt(), 25);
+    QCOMPARE(SheetsFixture::entryValue(false, "master", entry).toInt(), 100);
+    QCOMPARE(SheetsFixture::sheetValue(false, "observations", entry).toString(), QStringLiteral("Vu"));
+}
+
+void TestFicheControllers::typedNumberRenamesAndZeroIsDerivedAgain()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    {
+        ZylFicheRisquesController controller;
+        controller.setPk(entry);
+        controller.setNumFiche(12);
+        QVERIFY(controller.save());
+    }
+    QCOMPARE(SheetsFixture::entryValue(true, "name", entry).toString(), QStringLiteral("Action 12"));
+    {
+        ZylFicheRisquesController controller;
+        controller.setPk(entry);
+        QCOMPARE(controller.numFiche(), 12);
+        controller.setNumFiche(0);
+        QVERIFY(controller.save());
+    }
+    QCOMPARE(SheetsFixture::sheetValue(true, "numFiche", entry).toInt(), 0);
+    ZylFicheRisquesController controller;
+    controller.setPk(entry);
+    QCOMPARE(controller.numFiche(), 2);
+}
+
+void TestFicheControllers::uncheckingAKindKeepsIt()
+{
+    ZylFicheRisquesController risques;
+    risques.setActionCheck(2);
+    risques.setActionCheck(1, false);
+    QCOMPARE(risques.actionCheck(), 2);
+    risques.setActionCheck(0, true);
+    QCOMPARE(risques.actionCheck(), 0);
+
+    ZylFicheSecuriteController secu;
+    secu.setActionCheck(1, true);
+    secu.setActionCheck(2, false);
+    QCOMPARE(secu.actionCheck(), 1);
+}
+
+// Two scenarios of the safety sheet share one risk-reduction sheet.
+void TestFicheControllers::associatedFichesListsASharedSheetOnce()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int s1 = StoreFixture::scenario(db.analyse(), {{"gi", 1}, {"vi", 1}});
+    const int s2 = StoreFixture::scenario(db.analyse(), {{"gi", 2}, {"vi", 2}}, 1);
+    const int shared = SheetsFixture::addEntry(true, "Action 7", 1);
+    const int other = SheetsFixture::addEntry(true, "Action 8", 2);
+    const int secu = SheetsFixture::addEntry(false, "Paramètre 2", 1);
+    const int lonely = SheetsFixture::addEntry(false, "Paramètre 3", 2);
+    QVERIFY(SheetsFixture::link(true, s1, shared));
+    QVERIFY(SheetsFixture::link(true, s2, shared));
+    QVERIFY(SheetsFixture::link(true, s2, other));
+    QVERIFY(SheetsFixture::link(false, s1, secu));
+    QVERIFY(SheetsFixture::link(false, s2, secu));
+
+    ZylFicheSecuriteController controller;
+    controller.setPk(secu);
+    QCOMPARE(controller.associatedFiches(), QStringList({"Action 7", "Action 8"}));
+    ZylFicheSecuriteController alone;
+    alone.setPk(lonely);
+    QVERIFY(alone.associatedFiches().isEmpty());
+}
+
+// The form was left by another page than its button while the management
+// page had rated the entry: only the form's own edit is written.
+void TestFicheControllers::destructorKeepsWhatTheManagementPageChanged()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    {
+        ZylFicheRisquesController controller;
+        controller.setPk(entry);
+        controller.setTauxCov(25);
+        QVERIFY(controller.save());
+        // Meanwhile, on the management page:
+        QVERIFY(ZylStoreTestDatabase::exec(QString("UPDATE %1 SET %2 = 100, %3 = 'Renommée' WHERE %4 = ?")
+                                               .arg(StoreFixture::q(SheetsFixture::entryTable(true)),
+                                                    StoreFixture::q("cover"), StoreFixture::q("name"),
+                                                    StoreFixture::q("id")),
+                                           {entry}));
+        controller.setResponsable("Marie");
+    }
+    QCOMPARE(SheetsFixture::entryValue(true, "cover", entry).toInt(), 100);
+    QCOMPARE(SheetsFixture::entryValue(true, "name", entry).toString(), QStringLiteral("Renommée"));
+    QCOMPARE(SheetsFixture::sheetValue(true, "responsable", entry).toString(), QStringLiteral("Marie"));
+}
+
+void TestFicheControllers::destructorSavesUnsavedEdits()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(false, "A remplir", 1);
+    {
+        ZylFicheSecuriteController controller;
+        controller.setPk(entry);
+        controller.setTauxAvancementReducRisques(50);
+        controller.setNumFiche(4);
+    }
+    QCOMPARE(SheetsFixture::entryValue(false, "master", entry).toInt(), 50);
+    QCOMPARE(SheetsFixture::entryValue(false, "name", entry).toString(), QStringLiteral("Paramètre 4"));
+    QCOMPARE(SheetsFixture::entryValue(false, "cover", entry).toInt(), 0);
+}
+
+void TestFicheControllers::keyWithoutSheetLoadsAndWritesNothing()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    ZylFicheRisquesController controller;
+    QSignalSpy loaded(&controller, &ZylFicheRisquesController::pkChanged);
+    controller.setPk(987654);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(controller.property("loaded").toBool(), false);
+    controller.setProgramme("x");
+    QVERIFY(!controller.save());
+}
+
+// A key of another analysis (or an analysis switched since) is never written through.
+void TestFicheControllers::entryOfAnotherAnalysisIsNotLoaded()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    ZylFicheRisquesController controller;
+    controller.setPk(entry);
+    QVERIFY(controller.property("loaded").toBool());
+
+    db.createAnalyse(QStringLiteral("Autre"));
+    ZylFicheRisquesController stranger;
+    QSignalSpy loaded(&stranger, &ZylFicheRisquesController::pkChanged);
+    stranger.setPk(entry);
+    QCOMPARE(loaded.count(), 0);
+}
+
+void TestFicheControllers::exportWithoutExporterFails_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("local file") << QUrl::fromLocalFile(QDir::temp().filePath("fiche.pdf")).toString();
+    QTest::newRow("not a file") << QStringLiteral("http://example.invalid/fiche.pdf");
+}
+
+// No exporter is built for the sheets yet: the export says it failed.
+void TestFicheControllers::exportWithoutExporterFails()
+{
+    QFETCH(QString, url);
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    ZylFicheRisquesController controller;
+    controller.setPk(entry);
+    controller.setTauxCov(50);
+    QVERIFY(!controller.exportTo(url));
+    // The export saved first.
+    QCOMPARE(SheetsFixture::entryValue(true, "cover", entry).toInt(), 50);
+    ZylFicheSecuriteController secu;
+    QVERIFY(!secu.exportTo(url));
+}
+
+QTEST_GUILESS_MAIN(TestFicheControllers)
+#include "tst_fichecontrollers.moc"

@@ -1,0 +1,500 @@
+#include "SheetsFixture.h"
+
+#include "ZylBddScenariosManager.h"
+#include "ZylFicheItem.h"
+#include "ZylGestionFichesRisqueSpreadsheet.h"
+#include "ZylGestionFichesSecuSpreadsheet.h"
+#include "ZylGestionFichesStore.h"
+#include "ZylGestionFichesTable.h"
+#include "ZylFicheKind.h"
+#include "ZylSheetsPrompts.h"
+#include "ZylTopFichesTable.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// Stands for the main window: the signals and slot the pages reach by name.
+class FakeWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    int shown = 0;
+signals:
+    void loadFichesRisquesSignal(int id);
+    void loadFichesSecuSignal(int id);
+    void loadScenarioPageSignal();
+public slots:
+    void showMainApp() { ++shown; }
+};
+
+// The two management pages, headless, on a temporary database.
+class TestGestionFiches : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void bandsAndCountersOfTheEntries();
+    void rateNoBandShowsKeepsItsValue();
+    void addingWithoutSelectionPutsOneEntryAtRow4();
+    void addingAfterThreeSelectedRows();
+    void removingDeletesEntriesSheetsAndLinks();
+    void refusingTheRemovalChangesNothing();
+    void headerRowsAreNeverRemoved();
+    void emptyTableReplacesTheEntries();
+    void doubleClickSavesThenOpensTheForm();
+    void deleteOnBandsKeepsTheMarks();
+    void dateEditIsOneUndoableChange();
+    void editorsOnlyOnDataCells();
+    void savedRowsKeepTheirIdentity();
+    void rowsRemovedFromTheGridAreDeletedOnSave();
+    void pageOfAnotherAnalysisSavesNothing();
+    void rowOperationsClearTheUndoStack();
+    void overlayFollowsTheGrid();
+    void safetyPageLayout();
+
+private:
+    // The default entry of a new analysis goes, then entries with these covers.
+    QList<int> entries(const QList<int> &covers, bool reduc = true);
+    static QString text(ZylBaseTableWidget *table, int row, int column);
+    static bool band(ZylBaseTableWidget *table, int row, int column);
+    static void select(ZylBaseTableWidget *table, int top, int bottom, int left = 1, int right = 1);
+
+    SheetsFixture *m_db = nullptr;
+    bool m_answer = true;
+    QStringList m_questions;
+    QStringList m_warnings;
+};
+
+void TestGestionFiches::init()
+{
+    m_db = new SheetsFixture;
+    QVERIFY2(m_db->isOpen(), qPrintable(m_db->error()));
+    m_answer = true;
+    m_questions.clear();
+    m_warnings.clear();
+    ZylSheetsPrompts::setConfirm([this](QWidget *, const QString &question) {
+        m_questions << question;
+        return m_answer;
+    });
+    ZylSheetsPrompts::setWarn([this](QWidget *, const QString &text) { m_warnings << text; });
+}
+
+void TestGestionFiches::cleanup()
+{
+    delete m_db;
+    m_db = nullptr;
+    ZylSheetsPrompts::setConfirm({});
+    ZylSheetsPrompts::setWarn({});
+}
+
+QList<int> TestGestionFiches::entries(const QList<int> &covers, bool reduc)
+{
+    const ZylFicheKind &kind = reduc ? ZylFicheKind::reducRisque() : ZylFicheKind::paramSecu();
+    if (!ZylGestionFichesStore::removeAllEntries(kind, m_db->analyse()))
+        return {};
+    QList<int> ids;
+    for (int i = 0; i < covers.size(); ++i)
+        ids << SheetsFixture::addEntry(reduc, QStringLiteral("Fiche %1").arg(i), i, covers.at(i));
+    return ids;
+}
+
+QString TestGestionFiches::text(ZylBaseTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *cell = table->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+bool TestGestionFiches::band(ZylBaseTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *cell = table->item(row, column);
+    return cell && cell->data(ZylFicheItem::BandRole).toBool();
+}
+
+void TestGestionFiches::select(ZylBaseTableWidget *table, int top, int bottom, int left, int right)
+{
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+}
+
+// Three entries rated 25, 25 and 100: the counts and shares of their band group.
+void TestGestionFiches::bandsAndCountersOfTheEntries()
+{
+    const QList<int> ids = entries({25, 25, 100});
+    const int a = m_db->analyse();
+    const int s1 = StoreFixture::scenario(a, {{"gi", 5}, {"vi", 5}});
+    const int s2 = StoreFixture::scenario(a, {{"gi", 3}, {"vi", 3}}, 1);
+    StoreFixture::scenario(a, {{"gi", 1}, {"vi", 1}}, 2);
+    QVERIFY(SheetsFixture::link(true, s1, ids.at(0)));
+    QVERIFY(SheetsFixture::link(true, s2, ids.at(0)));
+    QVERIFY(SheetsFixture::link(true, s2, ids.at(2)));
+
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    QCOMPARE(t->columnCount(), 25);
+    QCOMPARE(t->rowCount(), 7);
+    const QStringList counts = {"0", "2", "0", "0", "1"};
+    const QStringList shares = {"0%", "66%", "0%", "0%", "33%"};
+    for (int j = 0; j < 5; ++j) {
+        QCOMPARE(text(t, 0, 3 + j), counts.at(j));
+        QCOMPARE(text(t, 1, 3 + j), shares.at(j));
+        // The master group: every entry at 0 %.
+        QCOMPARE(text(t, 0, 10 + j), j == 0 ? QString("3") : QString("0"));
+        QCOMPARE(text(t, 1, 10 + j), j == 0 ? QString("100%") : QString("0%"));
+    }
+    QVERIFY(band(t, 4, 4) && !band(t, 4, 3) && band(t, 6, 7));
+    QCOMPARE(text(t, 4, 2), QString("2"));
+    QCOMPARE(text(t, 6, 2), QString("1"));
+    QCOMPARE(text(t, 1, 2), QString("3"));
+    QCOMPARE(text(t, 0, 1), QString::number(ZylBddScenariosManager::countCriticiteInitiale3()));
+    QCOMPARE(text(t, 1, 1), QString::number(ZylBddScenariosManager::countCriticiteInitiale2()));
+    QCOMPARE(text(t, 2, 3), QString("Taux de couverture des Actions"));
+    QCOMPARE(text(t, 3, 7), QString("100%"));
+    QCOMPARE(t->rowSpan(2, 3) * 10 + t->columnSpan(2, 3), 15);
+    QCOMPARE(t->rowSpan(0, 22) * 10 + t->columnSpan(0, 22), 23);
+    QCOMPARE(t->item(4, 3)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QVERIFY(t->item(4, 1)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(t->item(4, 2)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(t->rowHeight(0), 60);
+    QCOMPARE(t->rowHeight(3), 30);
+    QVERIFY(t->isColumnHidden(0));
+}
+
+// A rate of 30 shows no band and is saved back as it was; a rate of 0 is marked at "0%".
+void TestGestionFiches::rateNoBandShowsKeepsItsValue()
+{
+    const QList<int> ids = entries({30, 0});
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    for (int j = 0; j < 5; ++j)
+        QVERIFY(!band(t, 4, 3 + j));
+    QVERIFY(band(t, 5, 3));
+    QCOMPARE(text(t, 0, 3), QString("1"));
+    QVERIFY(page.save());
+    QCOMPARE(SheetsFixture::entryValue(true, "cover", ids.at(0)).toInt(), 30);
+    QCOMPARE(SheetsFixture::entryValue(true, "cover", ids.at(1)).toInt(), 0);
+}
+
+void TestGestionFiches::addingWithoutSelectionPutsOneEntryAtRow4()
+{
+    const QList<int> ids = entries({0, 25});
+    ZylGestionFichesRisqueSpreadsheet page;
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    t->clearSelection();
+    t->insertRowAction()->trigger();
+    QCOMPARE(t->rowCount(), 7);
+    QCOMPARE(text(t, 4, 1), QString("A remplir"));
+    const int added = t->entryId(4);
+    QVERIFY(added > 0 && !ids.contains(added));
+    QCOMPARE(SheetsFixture::entryValue(true, "name", added).toString(), QString("A remplir"));
+    QCOMPARE(SheetsFixture::sheetCount(true, added), 1);
+    for (int r = 4; r < 7; ++r)
+        QCOMPARE(SheetsFixture::entryValue(true, "position", t->entryId(r)).toInt(), r - 4);
+    QCOMPARE(SheetsFixture::names(true, m_db->analyse()), QStringList({"A remplir", "Fiche 0", "Fiche 1"}));
+}
+
+void TestGestionFiches::addingAfterThreeSelectedRows()
+{
+    entries({0, 0, 0, 0, 0});
+    ZylGestionFichesRisqueSpreadsheet page;
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    select(t, 6, 8);
+    t->insertRowAction()->trigger();
+    QCOMPARE(t->rowCount(), 12);
+    for (int r : {7, 8, 9}) {
+        QCOMPARE(text(t, r, 1), QString("A remplir"));
+        QVERIFY(t->entryId(r) > 0);
+    }
+    QCOMPARE(text(t, 6, 1), QString("Fiche 2"));
+    QCOMPARE(text(t, 10, 1), QString("Fiche 3"));
+    QCOMPARE(SheetsFixture::entryCount(true, m_db->analyse()), 8);
+    QCOMPARE(SheetsFixture::entryValue(true, "position", t->entryId(11)).toInt(), 7);
+}
+
+void TestGestionFiches::removingDeletesEntriesSheetsAndLinks()
+{
+    const QList<int> ids = entries({0, 25, 50, 75});
+    const int s = StoreFixture::scenario(m_db->analyse(), {{"gi", 2}, {"vi", 2}});
+    QVERIFY(SheetsFixture::link(true, s, ids.at(1)));
+    QVERIFY(SheetsFixture::link(true, s, ids.at(3)));
+    ZylGestionFichesRisqueSpreadsheet page;
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    select(t, 5, 6);
+    t->removeRowAction()->trigger();
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions.first().contains("2 fiche(s)") && m_questions.first().contains("1 lien(s)"),
+             qPrintable(m_questions.first()));
+    QCOMPARE(t->rowCount(), 6);
+    QCOMPARE(text(t, 5, 1), QString("Fiche 3"));
+    for (int i : {1, 2}) {
+        QVERIFY(!SheetsFixture::entryValue(true, "id", ids.at(i)).isValid());
+        QCOMPARE(SheetsFixture::sheetCount(true, ids.at(i)), 0);
+        QCOMPARE(SheetsFixture::linkCount(true, ids.at(i)), 0);
+    }
+    QCOMPARE(SheetsFixture::linkCount(true, ids.at(3)), 1);
+    QCOMPARE(SheetsFixture::sheetCount(true, ids.at(0)), 1);
+    // The band counters follow: 0 % and 75 % remain.
+    QCOMPARE(text(t, 0, 3), QString("1"));
+    QCOMPARE(text(t, 0, 4), QString("0"));
+    QCOMPARE(text(t, 1, 6), QString("50%"));
+}
+
+void TestGestionFiches::refusingTheRemovalChangesNothing()
+{
+    const QList<int> ids = entries({0, 25});
+    m_answer = false;
+    ZylGestionFichesRisqueSpreadsheet page;
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    select(t, 4, 5);
+    QVERIFY(!t->removeEntries());
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(t->rowCount(), 6);
+    QCOMPARE(SheetsFixture::entryCount(true, m_db->analyse()), 2);
+}
+
+void TestGestionFiches::headerRowsAreNeverRemoved()
+{
+    entries({0, 25, 50});
+    ZylGestionFichesRisqueSpreadsheet page;
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    select(t, 1, 5);
+    QVERIFY(t->removeEntries());
+    QCOMPARE(t->rowCount(), 5);
+    QCOMPARE(text(t, 2, 3), QString("Taux de couverture des Actions"));
+    QCOMPARE(text(t, 4, 1), QString("Fiche 2"));
+    QCOMPARE(SheetsFixture::names(true, m_db->analyse()), QStringList({"Fiche 2"}));
+    // Nor by the grid's own row removal.
+    select(t, 0, 2);
+    page.deleteEntireRows();
+    QCOMPARE(t->rowCount(), 5);
+}
+
+void TestGestionFiches::emptyTableReplacesTheEntries()
+{
+    const QList<int> ids = entries({0, 25});
+    const int s = StoreFixture::scenario(m_db->analyse(), {{"gi", 2}, {"vi", 2}});
+    QVERIFY(SheetsFixture::link(true, s, ids.at(0)));
+    ZylGestionFichesRisqueSpreadsheet page;
+
+    m_answer = false;
+    page.createEmptyTable(3, 25);
+    QCOMPARE(SheetsFixture::entryCount(true, m_db->analyse()), 2);
+
+    m_answer = true;
+    page.createEmptyTable(3, 25);
+    QCOMPARE(m_questions.size(), 2);
+    QVERIFY2(m_questions.last().contains("2 fiche(s)") && m_questions.last().contains("1 lien(s)")
+                 && m_questions.last().contains("3 fiche(s) vide(s)"),
+             qPrintable(m_questions.last()));
+    QCOMPARE(SheetsFixture::names(true, m_db->analyse()), QStringList({"A remplir", "A remplir", "A remplir"}));
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    QCOMPARE(t->rowCount(), 7);
+    for (int r = 4; r < 7; ++r) {
+        const int id = t->entryId(r);
+        QCOMPARE(SheetsFixture::entryValue(true, "position", id).toInt(), r - 4);
+        QCOMPARE(SheetsFixture::sheetCount(true, id), 1);
+    }
+    QCOMPARE(SheetsFixture::sheetCount(true, ids.at(0)), 0);
+    QCOMPARE(SheetsFixture::linkCount(true, ids.at(0)), 0);
+}
+
+void TestGestionFiches::doubleClickSavesThenOpensTheForm()
+{
+    const QList<int> ids = entries({0, 25});
+    FakeWindow window;
+    auto *page = new ZylGestionFichesRisqueSpreadsheet(&window);
+    QSignalSpy opened(&window, &FakeWindow::loadFichesRisquesSignal);
+    QString oldText = "Fiche 1";
+    QString newText = "Renommée";
+    emit page->getTable()->cellDataChangedSignal(5, 1, oldText, newText);
+    emit page->getTable()->cellDoubleClicked(2, 1); // a header row: ignored
+    QCOMPARE(opened.count(), 0);
+    emit page->getTable()->cellDoubleClicked(5, 1);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.first().first().toInt(), ids.at(1));
+    QCOMPARE(window.shown, 1);
+    QCOMPARE(SheetsFixture::entryValue(true, "name", ids.at(1)).toString(), QString("Renommée"));
+}
+
+void TestGestionFiches::deleteOnBandsKeepsTheMarks()
+{
+    entries({25});
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    t->item(4, 4)->setText("x");
+    select(t, 4, 4, 3, 7);
+    page.deleteContents();
+    QVERIFY(band(t, 4, 4));
+    QCOMPARE(text(t, 4, 4), QString());
+    page.getUndoStack()->undo();
+    QVERIFY(band(t, 4, 4));
+    QCOMPARE(text(t, 4, 4), QString("x"));
+}
+
+void TestGestionFiches::dateEditIsOneUndoableChange()
+{
+    entries({0});
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    t->item(4, 8)->setText("14/07/2016");
+    QAbstractItemDelegate *delegate = t->itemDelegate();
+    const QModelIndex index = t->model()->index(4, 8);
+    QWidget *editor = delegate->createEditor(t->viewport(), QStyleOptionViewItem(), index);
+    auto *calendar = qobject_cast<QCalendarWidget *>(editor);
+    QVERIFY(calendar);
+    delegate->setEditorData(calendar, index);
+    QCOMPARE(calendar->selectedDate(), QDate(2016, 7, 14));
+    calendar->setSelectedDate(QDate(2016, 7, 15));
+    delegate->setModelData(calendar, t->model(), index);
+    delete editor;
+    QCOMPARE(text(t, 4, 8), QString("15/07/2016"));
+    QCOMPARE(page.getUndoStack()->count(), 1);
+    page.getUndoStack()->undo();
+    QCOMPARE(text(t, 4, 8), QString("14/07/2016"));
+
+    // A text that is no date opens the calendar on today.
+    t->item(4, 9)->setText("bientôt");
+    QWidget *other = delegate->createEditor(t->viewport(), QStyleOptionViewItem(), t->model()->index(4, 9));
+    delegate->setEditorData(other, t->model()->index(4, 9));
+    QCOMPARE(qobject_cast<QCalendarWidget *>(other)->selectedDate(), QDate::currentDate());
+    delete other;
+}
+
+void TestGestionFiches::editorsOnlyOnDataCells()
+{
+    entries({0});
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    QAbstractItemDelegate *delegate = t->itemDelegate();
+    for (const QPoint &cell : {QPoint(8, 3), QPoint(1, 2), QPoint(4, 4), QPoint(19, 4)})
+        QVERIFY(!delegate->createEditor(t->viewport(), QStyleOptionViewItem(), t->model()->index(cell.y(), cell.x())));
+    QWidget *editor = delegate->createEditor(t->viewport(), QStyleOptionViewItem(), t->model()->index(4, 24));
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    QVERIFY(line);
+    t->item(4, 24)->setText("déjà là");
+    delegate->setEditorData(line, t->model()->index(4, 24));
+    QCOMPARE(line->text(), QString("déjà là"));
+    delete editor;
+}
+
+// Rows made by the grid's own insertion get the id the store gives them once,
+// and an empty row is not saved.
+void TestGestionFiches::savedRowsKeepTheirIdentity()
+{
+    entries({0});
+    ZylGestionFichesRisqueSpreadsheet page;
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    select(t, 4, 4);
+    page.insertRows(5, 2);
+    QCOMPARE(t->rowCount(), 7);
+    t->item(5, 1) ? t->item(5, 1)->setText("Nouvelle") : (void)t->setCellText(5, 1, "Nouvelle");
+    QVERIFY(page.save());
+    QCOMPARE(SheetsFixture::entryCount(true, m_db->analyse()), 2);
+    const int id = t->entryId(5);
+    QVERIFY(id > 0);
+    QCOMPARE(t->entryId(6), -1);
+    QVERIFY(page.save());
+    QVERIFY(page.save());
+    QCOMPARE(SheetsFixture::entryCount(true, m_db->analyse()), 2);
+    QCOMPARE(SheetsFixture::entryValue(true, "name", id).toString(), QString("Nouvelle"));
+}
+
+void TestGestionFiches::rowsRemovedFromTheGridAreDeletedOnSave()
+{
+    const QList<int> ids = entries({0, 25, 50});
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    select(t, 5, 5);
+    page.deleteEntireRows();
+    QCOMPARE(t->rowCount(), 6);
+    // Undone and done again: only what the grid shows at the save counts.
+    page.getUndoStack()->undo();
+    QCOMPARE(t->rowCount(), 7);
+    page.getUndoStack()->redo();
+    QVERIFY(page.save());
+    QCOMPARE(SheetsFixture::names(true, m_db->analyse()), QStringList({"Fiche 0", "Fiche 2"}));
+    QCOMPARE(SheetsFixture::sheetCount(true, ids.at(1)), 0);
+    QCOMPARE(SheetsFixture::entryValue(true, "position", ids.at(2)).toInt(), 1);
+}
+
+void TestGestionFiches::pageOfAnotherAnalysisSavesNothing()
+{
+    entries({0, 25});
+    ZylGestionFichesRisqueSpreadsheet page;
+    const int other = m_db->createAnalyse(QStringLiteral("Autre"));
+    QStringList before = SheetsFixture::names(true, other);
+    QVERIFY(page.save());
+    QCOMPARE(SheetsFixture::names(true, other), before);
+    QCOMPARE(SheetsFixture::entryCount(true, m_db->analyse()), 2);
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    select(t, 4, 4);
+    QVERIFY(!t->addEntries());
+    QVERIFY(!t->removeEntries());
+    page.populateFromBdd();
+    QCOMPARE(t->rowCount(), 4 + before.size());
+}
+
+// An edit of row 5, then an entry added above it: undo cannot reach the wrong row.
+void TestGestionFiches::rowOperationsClearTheUndoStack()
+{
+    entries({0, 25});
+    ZylGestionFichesRisqueSpreadsheet page;
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    QString oldText = "Fiche 1";
+    QString newText = "Edit";
+    emit page.getTable()->cellDataChangedSignal(5, 1, oldText, newText);
+    QCOMPARE(page.getUndoStack()->count(), 1);
+    t->clearSelection();
+    QVERIFY(t->addEntries());
+    QCOMPARE(page.getUndoStack()->count(), 0);
+    QCOMPARE(text(t, 6, 1), QString("Edit"));
+    QCOMPARE(text(t, 5, 1), QString("Fiche 0"));
+}
+
+void TestGestionFiches::overlayFollowsTheGrid()
+{
+    entries(QVector<int>(60, 0).toList());
+    ZylGestionFichesRisqueSpreadsheet page;
+    page.resize(800, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *t = static_cast<ZylGestionFichesTable *>(page.getTable());
+    ZylTopFichesTable *top = t->overlay();
+    QCOMPARE(top->height(), 180);
+    QCOMPARE(top->width(), t->viewport()->width());
+    t->setColumnWidth(5, 90);
+    QCOMPARE(top->columnWidth(5), 90);
+    t->setRowHeight(1, 45);
+    QCOMPARE(top->rowHeight(1), 45);
+    QCOMPARE(top->height(), 195);
+    t->horizontalScrollBar()->setValue(120);
+    QCOMPARE(top->horizontalScrollBar()->value(), t->horizontalScrollBar()->value());
+}
+
+void TestGestionFiches::safetyPageLayout()
+{
+    const QList<int> ids = entries({50, 30}, false);
+    ZylGestionFichesSecuSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    QCOMPARE(t->columnCount(), 18);
+    QCOMPARE(t->rowSpan(0, 1), 2);
+    QCOMPARE(text(t, 0, 1), QString::number(ZylBddScenariosManager::countCriticiteResiduelle2()));
+    QCOMPARE(t->item(2, 3)->flags(), Qt::NoItemFlags);
+    QCOMPARE(t->item(0, 2)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QCOMPARE(text(t, 2, 10), QString("Taux d’avancement de la  réalisation du paramètre de sécurité"));
+    QVERIFY(band(t, 4, 5));
+    t->item(4, 17)->setText("Remarque");
+    QVERIFY(page.save());
+    QCOMPARE(SheetsFixture::entryValue(false, "remarques", ids.at(0)).toString(), QString("Remarque"));
+    QCOMPARE(SheetsFixture::entryValue(false, "cover", ids.at(1)).toInt(), 30);
+}
+
+QTEST_MAIN(TestGestionFiches)
+#include "tst_gestionfiches.moc"
