@@ -160,30 +160,41 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
     int linkTotal = 0;
     // One repaint for the whole fill rather than one change notice per cell.
     QSignalBlocker quiet(table->model());
+    // Each cell is made whole before it joins the grid.
+    QVector<QString> texts(m_layout.columnCount);
+    QVector<bool> marks(m_layout.columnCount);
     for (int k = 0; k < entries.size(); ++k) {
         const int r = kHeaderRows + k;
         const ZylGridRow &entry = entries.at(k);
         if (entry.size() < m_layout.entryCells())
             continue;
-        gridTable->prepareDataRow(r);
+        texts.fill(QString());
+        marks.fill(false);
         const int id = entry.at(0).value().toInt();
         QVector<int> rates;
         for (int i = 0; i < m_layout.fields.size(); ++i) {
             const ZylGestionFichesLayout::Field &field = m_layout.fields.at(i);
             const QVariant value = entry.at(i + 1).value();
             if (!field.band) {
-                table->item(r, field.column)->setText(value.toString());
+                texts[field.column] = value.toString();
                 continue;
             }
             const int rate = value.toInt();
             rates << rate;
-            const bool shown = rate >= 0 && rate <= 100 && rate % 25 == 0;
-            for (int j = 0; j < ZylGestionFichesLayout::BandCount; ++j)
-                table->item(r, field.column + j)->setData(ZylFicheItem::BandRole, shown && rate == j * 25);
+            if (rate >= 0 && rate <= 100 && rate % 25 == 0)
+                marks[field.column + rate / 25] = true;
         }
-        table->item(r, 0)->setText(QString::number(id));
         const int count = links.value(id);
-        table->item(r, ZylGestionFichesLayout::LinkColumn)->setText(QString::number(count));
+        texts[0] = QString::number(id);
+        texts[ZylGestionFichesLayout::LinkColumn] = QString::number(count);
+        for (int c = 0; c < m_layout.columnCount; ++c) {
+            auto *cell = new ZylFicheItem(texts.at(c));
+            if (c == ZylGestionFichesLayout::LinkColumn || m_layout.bandStart(c) >= 0)
+                cell->setFlags(kReadOnly);
+            if (marks.at(c))
+                cell->setData(ZylFicheItem::BandRole, true);
+            table->setItem(r, c, cell);
+        }
         linkTotal += count;
         m_storedRates.insert(id, rates);
         gridTable->knownIds().insert(id);

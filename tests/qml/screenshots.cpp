@@ -10,6 +10,9 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylCurrentSession.h"
+#include "ZylBddFichesManager.h"
+#include "ZylFicheRisquesController.h"
+#include "ZylFicheSecuriteController.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
@@ -140,6 +143,65 @@ void fillLargeMap(ZylCartoSpreadsheet *page)
 void invoke(const char *function, const QVariant &argument)
 {
     QMetaObject::invokeMethod(root(), function, Q_ARG(QVariant, argument), Q_ARG(QVariant, QVariant()));
+}
+
+// A few rated sheets of each kind, the first of each with its form filled in.
+QPair<int, int> addRatedSheets()
+{
+    const QVariantList reduc[] = {
+        {"Action 1", 100, "12/01/2026", "20/02/2026", 75, "12/01/2026", "", 50, "01/03/2026", "", "Vanne doublée"},
+        {"Action 2", 50, "03/02/2026", "", 25, "", "", 0, "", "", "Alarme haute à revoir"},
+        {"Action 3", 25, "", "", 100, "15/03/2026", "02/04/2026", 75, "", "", ""},
+        {"Action 4", 75, "20/04/2026", "", 50, "", "", 25, "", "", "Formation des opérateurs"},
+    };
+    const QVariantList secu[] = {
+        {"Paramètre 1", 75, "10/01/2026", "", 100, "10/01/2026", "28/01/2026", "Pression de tarage"},
+        {"Paramètre 2", 25, "", "", 50, "", "", "Débit minimal"},
+        {"Paramètre 3", 100, "05/02/2026", "09/02/2026", 75, "", "", ""},
+    };
+    int firstReduc = -1;
+    int firstSecu = -1;
+    int position = 0;
+    for (const QVariantList &values : reduc) {
+        ZylGridRow row;
+        row.append(ZylCell(QVariant(), position, 0));
+        for (int c = 0; c < values.size(); ++c)
+            row.append(ZylCell(values.at(c), position, c + 1));
+        if (ZylBddFichesManager::saveGestionFicheReducRisque(row, position++) && firstReduc < 0)
+            firstReduc = row.at(0).value().toInt();
+    }
+    position = 0;
+    for (const QVariantList &values : secu) {
+        ZylGridRow row;
+        row.append(ZylCell(QVariant(), position, 0));
+        for (int c = 0; c < values.size(); ++c)
+            row.append(ZylCell(values.at(c), position, c + 1));
+        if (ZylBddFichesManager::saveGestionFicheParamSecu(row, position++) && firstSecu < 0)
+            firstSecu = row.at(0).value().toInt();
+    }
+    ZylFicheRisquesController risk;
+    risk.setPk(firstReduc);
+    risk.setProgramme(QStringLiteral("Unité de distillation"));
+    risk.setSousSysteme(QStringLiteral("Colonne C-201"));
+    risk.setElement(QStringLiteral("Soupape de sûreté"));
+    risk.setRefEtude(QStringLiteral("EDR-2026-014"));
+    risk.setResponsable(QStringLiteral("C. Martin"));
+    risk.setAuthorite(QStringLiteral("Direction technique"));
+    risk.setDescriptionReducRisques(QStringLiteral("Doubler la vanne d'isolement et ajouter une alarme de pression haute."));
+    risk.setActionCheck(1);
+    risk.setTauxCov(100);
+    risk.setTauxMaitrise(75);
+    risk.setTauxActionsRealised(50);
+    (void)risk.save();
+    ZylFicheSecuriteController safety;
+    safety.setPk(firstSecu);
+    safety.setProgramme(QStringLiteral("Unité de distillation"));
+    safety.setDescriptionsActions(QStringLiteral("Contrôle annuel du tarage de la soupape."));
+    safety.setActionCheck(0);
+    safety.setTauxAvancementRealisation(75);
+    safety.setTauxAvancementReducRisques(100);
+    (void)safety.save();
+    return {firstReduc, firstSecu};
 }
 
 } // namespace
@@ -295,6 +357,19 @@ int main(int argc, char *argv[])
                 item->setProperty("opened", true);
         shoot(QString::fromLatin1(scalePage.name));
     }
+
+    // The sheet management pages with a few rated entries, then a form of each kind.
+    const QPair<int, int> sheets = addRatedSheets();
+    window->createGetShowGestionFichesRisques();
+    shoot(QStringLiteral("sheets-risk"));
+    window->createGetShowGestionFichesSecu();
+    shoot(QStringLiteral("sheets-safety"));
+    window->showMainApp();
+    QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("scenarios")));
+    emit window->loadFichesRisquesSignal(sheets.first);
+    shoot(QStringLiteral("sheet-risk-form"));
+    emit window->loadFichesSecuSignal(sheets.second);
+    shoot(QStringLiteral("sheet-safety-form"));
 
     delete window;
     return 0;
