@@ -7,6 +7,7 @@
 #include "ZylGestionFichesDelegate.h"
 #include "ZylGestionFichesLayout.h"
 #include "ZylGestionFichesStore.h"
+#include "ZylPastedText.h"
 #include "ZylSheetsLog.h"
 #include "ZylSheetsPrompts.h"
 #include "ZylTopFichesTable.h"
@@ -160,12 +161,12 @@ bool ZylGestionFichesTable::pasteMimeData(const QMimeData *data, int row, int co
         return true;
     }
     if (data->hasText()) {
-        const QStringList lines = textLines(data->text());
-        const QSize size = textBlockSize(data->text());
+        const ZylPastedText pasted(data->text());
+        const QSize size = pasted.blockSize();
         if (size.isEmpty() || row + size.height() > rowCount() || column + size.width() > columnCount())
             return false;
-        for (int j = 0; j < lines.size(); ++j) {
-            const QStringList fields = lines.at(j).split(QLatin1Char('\t'));
+        for (int j = 0; j < pasted.lines().size(); ++j) {
+            const QStringList &fields = pasted.lines().at(j);
             for (int i = 0; i < fields.size(); ++i) {
                 if (fields.at(i).isEmpty() && !item(row + j, column + i))
                     continue;
