@@ -39,29 +39,19 @@ QString ZylAuthController::getCurrentUserName()
     return name;
 }
 
-bool ZylAuthController::deleteUser(const QString &nom)
+void ZylAuthController::deleteUser(const QString &nom)
 {
-    return ZylBddUserManager::deleteUser(nom);
+    ZylBddUserManager::deleteUser(nom);
 }
 
-bool ZylAuthController::deleteCurrentUser()
+void ZylAuthController::deleteCurrentUser()
 {
-    return ZylBddUserManager::deleteCurrentUser();
+    ZylBddUserManager::deleteCurrentUser();
 }
 
-bool ZylAuthController::addUser(const QString &n, const QString &pass, bool isSuperUser)
+void ZylAuthController::addUser(const QString &n, const QString &pass, bool isSuperUser)
 {
-    return ZylBddUserManager::addUser(n, pass, isSuperUser);
-}
-
-bool ZylAuthController::isValidUserName(const QString &name)
-{
-    return ZylBddUserManager::isValidUserName(name);
-}
-
-bool ZylAuthController::isCurrentUserSuperUser()
-{
-    return ZylBddUserManager::currentUserIsSuperUser();
+    ZylBddUserManager::addUser(n, pass, isSuperUser);
 }
 
 bool ZylAuthController::userExist(const QString &o)

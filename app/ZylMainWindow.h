@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -83,16 +82,12 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Asked when pages could not be saved while closing: true quits all the
-    // same, false keeps the window open. A message box unless replaced.
-    virtual bool confirmQuitAfterFailedSave(const QStringList &pages);
 
 private:
     void addAndShow(QWidget *page);
     void raiseOverlay(QWidget *overlay);
     void createAllocationSheet(QWidget *parent);
     void collectSaveSteps();
-    void finishClosing();
 
     QStackedLayout *stack = nullptr;
     QWidget *central = nullptr;
@@ -113,16 +108,9 @@ private:
     ZylFinancementCoutView *coutView = nullptr;
     float scaleFactor = 1.0f;
 
-    // Close path: each step saves one open page and says whether it could;
-    // the progress follows the steps.
-    struct SaveStep
-    {
-        QString page;
-        std::function<bool()> save;
-    };
+    // Close path: each step saves one open page; the progress follows the steps.
     QPointer<QProgressDialog> progressDialog;
-    QVector<SaveStep> saveSteps;
-    QStringList unsavedPages;
+    QVector<std::function<void()>> saveSteps;
     int saveStepDone = 0;
     bool closing = false;
 };

@@ -411,9 +411,8 @@ void ZylSpreadSheet::columnHeightChangedSlot(int index, int, int newSize)
 
 // ---------------------------------------------------------------- hooks
 
-bool ZylSpreadSheet::saveToBdd()
+void ZylSpreadSheet::saveToBdd()
 {
-    return true;
 }
 
 void ZylSpreadSheet::spreadSheetModified()

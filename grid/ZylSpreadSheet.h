@@ -51,9 +51,7 @@ public slots:
     virtual void insertRows();
     virtual void insertColumns(int left, int amount);
     virtual void insertColumns();
-    // Writes the page to the database; false when it could not (the close
-    // path then tells the user).
-    virtual bool saveToBdd();
+    virtual void saveToBdd();
     virtual void itemSelectionChangedSlot();
     virtual void spreadSheetModified();
     virtual void closeRequired();

@@ -346,11 +346,9 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
 
 // ---------------------------------------------------------------- saving
 
-// False only when a map of the current analysis could not be written; a page
-// that holds no such map has nothing to write.
-bool ZylCartoSpreadsheet::saveToBdd()
+void ZylCartoSpreadsheet::saveToBdd()
 {
-    return !holdsCurrentMap() || writeMap();
+    writeMap();
 }
 
 bool ZylCartoSpreadsheet::writeMap()

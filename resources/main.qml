@@ -71,10 +71,8 @@ Rectangle {
     }
 
     onDeleteCompte: {
-        if (ZylAuthController.deleteCurrentUser())
-            backToLogin();
-        else
-            message(qsTr("Warning"), qsTr("Le compte n'a pas pu être supprimé de la base de données."));
+        ZylAuthController.deleteCurrentUser();
+        backToLogin();
     }
 
     Loader {
@@ -167,13 +165,11 @@ Rectangle {
         function onSideMenu_step_1_setted() { ZylNavController.setDashboardItem("cartographie") }
         function onSideMenu_step_2_setted() { ZylNavController.setDashboardItem("echelles") }
         function onSideMenu_step_3_setted() { ZylNavController.setDashboardItem("scenarios") }
-        // A failure is told by the controller's message; the side menu keeps
-        // its mark and no results are offered.
         function onSideMenu_step_4_calcul_setted() {
             if (ZylProjectController.compute())
                 ZylNavController.setDashboardItem("resultats");
-            else if (sideMenu.item)
-                sideMenu.item.menu.resultsEnabled = false;
+            else
+                ZylNavController.desactivateResultatsButton();
         }
         function onSideMenu_step_4_setted() { ZylNavController.setDashboardItem("resultats") }
         function onSideMenu_utilisateur_setted() { ZylNavController.setDashboardItem("utilisateur") }

@@ -10,10 +10,10 @@ class ZylBddAcceptabiliteManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultAcceptabilite();
+    static bool createDefaultAcceptabilite();
     static ZylGrid getAcceptabilite(int idAnalyse);
     static ZylGrid getAcceptabilite();
-    [[nodiscard]] static bool saveAcceptabilite(const ZylGrid &grid);
+    static bool saveAcceptabilite(const ZylGrid &grid);
 
 private:
     ZylBddAcceptabiliteManager() = delete;

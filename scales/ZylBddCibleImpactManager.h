@@ -10,10 +10,10 @@ class ZylBddCibleImpactManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultCiblesImpact();
+    static bool createDefaultCiblesImpact();
     static ZylGrid getCiblesImpact(int idAnalyse);
     static ZylGrid getCiblesImpact();
-    [[nodiscard]] static bool saveCiblesImpact(const ZylGrid &grid);
+    static bool saveCiblesImpact(const ZylGrid &grid);
 
 private:
     ZylBddCibleImpactManager() = delete;

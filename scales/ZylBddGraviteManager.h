@@ -10,10 +10,10 @@ class ZylBddGraviteManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultGravite();
+    static bool createDefaultGravite();
     static ZylGrid getGravite(int idAnalyse);
     static ZylGrid getGravite();
-    [[nodiscard]] static bool saveGravite(const ZylGrid &grid, int nbConsequencesNSI, int nbScenariosNSI, int rateConsequencesNSI);
+    static bool saveGravite(const ZylGrid &grid, int nbConsequencesNSI, int nbScenariosNSI, int rateConsequencesNSI);
 
 private:
     ZylBddGraviteManager() = delete;

@@ -10,10 +10,10 @@ class ZylBddVraisemblanceManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultVraisemblance();
+    static bool createDefaultVraisemblance();
     static ZylGrid getVraisemblance(int idAnalyse);
     static ZylGrid getVraisemblance();
-    [[nodiscard]] static bool saveVraisemblance(const ZylGrid &grid);
+    static bool saveVraisemblance(const ZylGrid &grid);
 
 private:
     ZylBddVraisemblanceManager() = delete;

@@ -10,10 +10,10 @@ class ZylCriticiteManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultCriticite();
+    static bool createDefaultCriticite();
     static ZylGrid getCriticite(int idAnalyse);
     static ZylGrid getCriticite();
-    [[nodiscard]] static bool saveCriticite(const ZylGrid &grid);
+    static bool saveCriticite(const ZylGrid &grid);
 
 private:
     ZylCriticiteManager() = delete;

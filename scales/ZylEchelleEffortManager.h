@@ -10,10 +10,10 @@ class ZylEchelleEffortManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultEchelleEffort();
+    static bool createDefaultEchelleEffort();
     static ZylGrid getEchelleEffort(int idAnalyse);
     static ZylGrid getEchelleEffort();
-    [[nodiscard]] static bool saveEchelleEffort(const ZylGrid &grid);
+    static bool saveEchelleEffort(const ZylGrid &grid);
 
 private:
     ZylEchelleEffortManager() = delete;

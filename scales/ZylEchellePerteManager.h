@@ -10,10 +10,10 @@ class ZylEchellePerteManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultEchellePerte();
+    static bool createDefaultEchellePerte();
     static ZylGrid getEchellePerte(int idAnalyse);
     static ZylGrid getEchellePerte();
-    [[nodiscard]] static bool saveEchellePerte(const ZylGrid &grid);
+    static bool saveEchellePerte(const ZylGrid &grid);
 
 private:
     ZylEchellePerteManager() = delete;

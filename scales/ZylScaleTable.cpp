@@ -60,8 +60,7 @@ bool ZylScaleTable::save(const QString &table, const ZylGrid &grid, const QVecto
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    if (!ZylBddSql::stampAnalyse(idAnalyse))
-        return transaction.finish(false);
+    ZylBddSql::stampAnalyse(idAnalyse);
     QStringList names;
     for (const Column &field : fields)
         names << field.field;

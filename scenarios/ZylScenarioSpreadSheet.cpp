@@ -480,9 +480,9 @@ bool ZylScenarioSpreadSheet::writeChanges()
     return true;
 }
 
-bool ZylScenarioSpreadSheet::saveToBdd()
+void ZylScenarioSpreadSheet::saveToBdd()
 {
-    return writeChanges();
+    writeChanges();
 }
 
 // ---------------------------------------------------------------- edits

@@ -80,7 +80,7 @@ public slots:
     void openRowsColsAddWidget() override;
     bool checkCoherence(int row);
     void linkSLot();
-    bool saveToBdd() override;
+    void saveToBdd() override;
     void linkFicheRisqueSlot();
     void linkFicheParamSecuSlot();
     void removeFicheParamSecuSlot();

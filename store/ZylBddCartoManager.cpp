@@ -268,24 +268,24 @@ bool ZylBddCartoManager::deleteRows(int idAnalyse, const QString &table)
                           {idAnalyse});
 }
 
-bool ZylBddCartoManager::deleteCartoCells()
+void ZylBddCartoManager::deleteCartoCells()
 {
-    return deleteRows(ZylBddSql::currentAnalyseId(), kCells);
+    deleteRows(ZylBddSql::currentAnalyseId(), kCells);
 }
 
-bool ZylBddCartoManager::deleteCartoHheaders()
+void ZylBddCartoManager::deleteCartoHheaders()
 {
-    return deleteRows(ZylBddSql::currentAnalyseId(), kHheaders);
+    deleteRows(ZylBddSql::currentAnalyseId(), kHheaders);
 }
 
-bool ZylBddCartoManager::deleteCartoSpans()
+void ZylBddCartoManager::deleteCartoSpans()
 {
-    return deleteRows(ZylBddSql::currentAnalyseId(), kSpans);
+    deleteRows(ZylBddSql::currentAnalyseId(), kSpans);
 }
 
-bool ZylBddCartoManager::deleteCartoVheaders()
+void ZylBddCartoManager::deleteCartoVheaders()
 {
-    return deleteRows(ZylBddSql::currentAnalyseId(), kVheaders);
+    deleteRows(ZylBddSql::currentAnalyseId(), kVheaders);
 }
 
 bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells)
@@ -357,7 +357,8 @@ bool ZylBddCartoManager::saveCartoCells(const CartoGrid &cells)
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    return transaction.finish(ZylBddSql::stampAnalyse(idAnalyse) && writeCells(idAnalyse, cells));
+    ZylBddSql::stampAnalyse(idAnalyse);
+    return transaction.finish(writeCells(idAnalyse, cells));
 }
 
 bool ZylBddCartoManager::saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes)

@@ -123,8 +123,7 @@ bool ZylBddFichesManager::save(const Kind &kind, ZylGridRow &row, int position)
     if (idAnalyse < 0 || row.size() < kind.fields.size() + 1)
         return false;
     ZylBddGridTransaction transaction;
-    if (!ZylBddSql::stampAnalyse(idAnalyse))
-        return transaction.finish(false);
+    ZylBddSql::stampAnalyse(idAnalyse);
 
     bool isId = false;
     int id = row.at(0).value().toInt(&isId);

@@ -14,12 +14,11 @@ public:
     ZylBddGridTransaction &operator=(const ZylBddGridTransaction &) = delete;
 
     bool isActive() const { return m_mode != None; }
-    [[nodiscard]] bool commit();
-    // Logs when the database refuses to roll back.
+    bool commit();
     void rollback();
 
     // Commits when ok is true, rolls back otherwise; returns whether the work holds.
-    [[nodiscard]] bool finish(bool ok);
+    bool finish(bool ok);
 
     // A grid save, a creation or an import is running on the connection.
     static bool isAnyOpen() { return s_depth > 0; }

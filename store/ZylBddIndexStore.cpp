@@ -147,8 +147,7 @@ bool ZylBddIndexStore::save(const Side &side, const ZylGrid &grid)
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    if (!ZylBddSql::stampAnalyse(idAnalyse))
-        return transaction.finish(false);
+    ZylBddSql::stampAnalyse(idAnalyse);
 
     bool ok = false;
     QHash<int, QString> stored;

@@ -12,13 +12,13 @@ class ZylBddIndexSystemeManager : public QObject
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static bool createDefaultIndexSysteme();
+    static bool createDefaultIndexSysteme();
     static ZylGrid getIndexSysteme();
     static ZylGrid getIndexSysteme(int idAnalyse);
     // Rebuilds the list of the current analysis from the map's header texts.
-    [[nodiscard]] static bool updateFromCarto(const QStringList &texts);
+    static bool updateFromCarto(const QStringList &texts);
     // Writes an edited [id, name, code] grid and renames changed codes in the scenarios.
-    [[nodiscard]] static bool saveIndexSysteme(const ZylGrid &grid);
+    static bool saveIndexSysteme(const ZylGrid &grid);
 
 private:
     ZylBddIndexSystemeManager() = delete;

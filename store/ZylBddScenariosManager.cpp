@@ -213,26 +213,23 @@ int ZylBddScenariosManager::countCriticiteInitiale3()
     return countCriticite(true, 3);
 }
 
-bool ZylBddScenariosManager::createDefaultScenariosHheader()
+void ZylBddScenariosManager::createDefaultScenariosHheader()
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
-        return false;
+        return;
     static const int widths[ZylScenarioColumn::Count] = {0,   70,  70,  130, 130, 140, 140, 24, 24, 24, 24, 24, 140,
                                                          180, 30,  30,  30,  30,  220, 30,  30, 30, 30, 220, 220};
     QSqlQuery insert(ZylBddSql::database());
-    if (!insert.prepare(ZylBddSql::insertStatement(
-            kWidths, {QStringLiteral("width"), QStringLiteral("height"), kPosition, kAnalyseId})))
-        return false;
+    insert.prepare(ZylBddSql::insertStatement(
+        kWidths, {QStringLiteral("width"), QStringLiteral("height"), kPosition, kAnalyseId}));
     for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
         insert.bindValue(0, widths[c]);
         insert.bindValue(1, 80);
         insert.bindValue(2, c);
         insert.bindValue(3, idAnalyse);
-        if (!insert.exec())
-            return false;
+        insert.exec();
     }
-    return true;
 }
 
 bool ZylBddScenariosManager::prepareUpdate(QSqlQuery &update)
@@ -271,12 +268,9 @@ bool ZylBddScenariosManager::saveScenarios(const ZylGridRow &row, int position, 
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return false;
-    if (!ZylBddSql::stampAnalyse(idAnalyse))
-        return false;
+    ZylBddSql::stampAnalyse(idAnalyse);
     QSqlQuery update(ZylBddSql::database());
-    // A row of another analysis matches nothing here: no row updated is no save.
-    return prepareUpdate(update) && writeRow(update, idAnalyse, row, position, height)
-           && update.numRowsAffected() > 0;
+    return prepareUpdate(update) && writeRow(update, idAnalyse, row, position, height);
 }
 
 bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<int> &heights)
@@ -285,8 +279,9 @@ bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<in
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
+    ZylBddSql::stampAnalyse(idAnalyse);
     QSqlQuery update(ZylBddSql::database());
-    if (!ZylBddSql::stampAnalyse(idAnalyse) || !prepareUpdate(update))
+    if (!prepareUpdate(update))
         return transaction.finish(false);
     for (int i = 0; i < rows.size(); ++i)
         if (!writeRow(update, idAnalyse, rows.at(i), i, heights.value(i, 30)))

@@ -70,18 +70,16 @@ void ZylBddSchema::registerModels()
     }
 }
 
-bool ZylBddSchema::createMissingTables()
+void ZylBddSchema::createMissingTables()
 {
     const QStringList existing = QDjango::database().tables();
     QStringList lower;
     for (const QString &name : existing)
         lower.append(name.toLower());
-    bool ok = true;
     for (const QDjangoMetaModel &model : models()) {
-        if (!lower.contains(model.table().toLower()) && !model.createTable())
-            ok = false;
+        if (!lower.contains(model.table().toLower()))
+            model.createTable();
     }
-    return ok;
 }
 
 QStringList ZylBddSchema::tableNames()

@@ -7,7 +7,7 @@
 class ZylBddVersionCopier
 {
 public:
-    [[nodiscard]] static bool copy(int sourceId, int targetId);
+    static bool copy(int sourceId, int targetId);
 
 private:
     ZylBddVersionCopier() = delete;

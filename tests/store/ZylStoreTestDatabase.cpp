@@ -32,8 +32,7 @@ QString templateFile()
     if (!made) {
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        if (!ZylBddConnection::openDefault())
-            qWarning("template database: %s", qPrintable(ZylBddConnection::lastError()));
+        ZylBddConnection::openDefault();
         closeCurrent();
         QDir::setCurrent(previous);
         made = true;
@@ -140,8 +139,7 @@ void ZylStoreTestDatabase::resetSchema()
     std::reverse(tables.begin(), tables.end());
     for (const QString &table : tables)
         exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(table)));
-    if (!ZylBddConnection::initDatabase())
-        qWarning("the emptied database could not be prepared again");
+    ZylBddConnection::initDatabase();
 }
 
 QVariant ZylStoreTestDatabase::scalar(const QString &sql, const QVariantList &values)

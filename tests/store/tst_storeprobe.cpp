@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QDjango.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -8,19 +7,16 @@
 #include <QtTest>
 
 #include "ZylBddConnection.h"
-#include "ZylBddUserManager.h"
 
-// The check of the default database file when the store opens it: a file
-// that cannot be read and written fails the open at once, with its cause.
+// The start-up's check of the default database file, before the store opens it.
 class TestStoreProbe : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
-    void missingFileIsMadeWithItsPageSize();
-    void usableFileKeepsItsContents();
+    void missingFileIsLeftToTheStore();
+    void usableFile();
     void fileThatIsNoDatabase();
     void fileHeldByAnotherConnection();
 
@@ -35,22 +31,15 @@ void TestStoreProbe::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
-void TestStoreProbe::cleanup()
+void TestStoreProbe::missingFileIsLeftToTheStore()
 {
-    QDjango::database().close();
+    bool busy = true;
+    QCOMPARE(ZylBddConnection::probeDefaultDatabase(&busy), QString());
+    QVERIFY(!busy);
+    QVERIFY(!QFile::exists(QString::fromLatin1(ZylBddConnection::DefaultDatabaseFile)));
 }
 
-void TestStoreProbe::missingFileIsMadeWithItsPageSize()
-{
-    QVERIFY(ZylBddConnection::openDefault());
-    QCOMPARE(ZylBddConnection::lastError(), QString());
-    QSqlQuery query(QDjango::database());
-    QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
-    QCOMPARE(query.value(0).toInt(), 8192); // set before anything was written
-    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
-}
-
-void TestStoreProbe::usableFileKeepsItsContents()
+void TestStoreProbe::usableFile()
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
@@ -60,10 +49,9 @@ void TestStoreProbe::usableFileKeepsItsContents()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("maker"));
-    QVERIFY(ZylBddConnection::openDefault());
-    QSqlQuery query(QDjango::database());
-    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
-    QCOMPARE(query.value(0).toInt(), 7); // read and written back unchanged
+    bool busy = true;
+    QCOMPARE(ZylBddConnection::probeDefaultDatabase(&busy), QString());
+    QVERIFY(!busy);
 }
 
 void TestStoreProbe::fileThatIsNoDatabase()
@@ -72,10 +60,9 @@ void TestStoreProbe::fileThatIsNoDatabase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    QVERIFY(!ZylBddConnection::openDefault());
-    QVERIFY(!ZylBddConnection::lastError().isEmpty());
-    QVERIFY(!ZylBddConnection::lastError().contains(QStringLiteral("autre programme")));
-    QVERIFY(!QDjango::database().isOpen());
+    bool busy = true;
+    QVERIFY(!ZylBddConnection::probeDefaultDatabase(&busy).isEmpty());
+    QVERIFY(!busy);
 }
 
 void TestStoreProbe::fileHeldByAnotherConnection()
@@ -92,9 +79,10 @@ void TestStoreProbe::fileHeldByAnotherConnection()
 
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!ZylBddConnection::openDefault());
-        QVERIFY2(clock.elapsed() < 2000, "the open waits no longer than a moment for the lock");
-        QVERIFY(ZylBddConnection::lastError().contains(QStringLiteral("utilisée par un autre programme")));
+        bool busy = false;
+        QVERIFY(!ZylBddConnection::probeDefaultDatabase(&busy).isEmpty());
+        QVERIFY(busy);
+        QVERIFY2(clock.elapsed() < 1000, "the probe does not wait for the lock");
         holder.close();
     }
     QSqlDatabase::removeDatabase(holderName);

@@ -1,3 +1,0 @@
-#include "ZylStoreLog.h"
-
-Q_LOGGING_CATEGORY(lcStore, "quorvane.store")
