@@ -343,10 +343,12 @@ bool ZylGestionFichesSpreadsheet::save()
     return true;
 }
 
-void ZylGestionFichesSpreadsheet::saveToBdd()
+bool ZylGestionFichesSpreadsheet::saveToBdd()
 {
-    if (!save())
-        ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré."));
+    if (save())
+        return true;
+    ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré."));
+    return false;
 }
 
 void ZylGestionFichesSpreadsheet::closeRequired()

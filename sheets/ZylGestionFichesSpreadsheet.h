@@ -29,7 +29,7 @@ public:
     using ZylSpreadSheet::insertRows;
 
 public slots:
-    void saveToBdd() override;
+    bool saveToBdd() override;
     void openRowsColsAddWidget() override;
     void deleteEntireRows() override;
     void insertRows(int top, int amount) override;
