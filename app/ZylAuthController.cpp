@@ -39,19 +39,29 @@ QString ZylAuthController::getCurrentUserName()
     return name;
 }
 
-void ZylAuthController::deleteUser(const QString &nom)
+bool ZylAuthController::deleteUser(const QString &nom)
 {
-    ZylBddUserManager::deleteUser(nom);
+    return ZylBddUserManager::deleteUser(nom);
 }
 
-void ZylAuthController::deleteCurrentUser()
+bool ZylAuthController::deleteCurrentUser()
 {
-    ZylBddUserManager::deleteCurrentUser();
+    return ZylBddUserManager::deleteCurrentUser();
 }
 
-void ZylAuthController::addUser(const QString &n, const QString &pass, bool isSuperUser)
+bool ZylAuthController::addUser(const QString &n, const QString &pass, bool isSuperUser)
 {
-    ZylBddUserManager::addUser(n, pass, isSuperUser);
+    return ZylBddUserManager::addUser(n, pass, isSuperUser);
+}
+
+bool ZylAuthController::isValidUserName(const QString &name)
+{
+    return ZylBddUserManager::isValidUserName(name);
+}
+
+bool ZylAuthController::isCurrentUserSuperUser()
+{
+    return ZylBddUserManager::currentUserIsSuperUser();
 }
 
 bool ZylAuthController::userExist(const QString &o)

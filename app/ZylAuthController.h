@@ -14,9 +14,13 @@ public:
     Q_INVOKABLE bool checkPass(const QString &nom, const QString &pass);
     Q_INVOKABLE QStringList getUsersName();
     Q_INVOKABLE QString getCurrentUserName();
-    Q_INVOKABLE void deleteUser(const QString &nom);
-    Q_INVOKABLE void deleteCurrentUser();
-    Q_INVOKABLE void addUser(const QString &n, const QString &pass, bool isSuperUser);
+    Q_INVOKABLE bool deleteUser(const QString &nom);
+    Q_INVOKABLE bool deleteCurrentUser();
+    // False when the store refused or could not write the user.
+    Q_INVOKABLE bool addUser(const QString &n, const QString &pass, bool isSuperUser);
+    // The page refuses a name that is empty or only spaces before it asks the store.
+    Q_INVOKABLE bool isValidUserName(const QString &name);
+    Q_INVOKABLE bool isCurrentUserSuperUser();
     Q_INVOKABLE bool userExist(const QString &o);
     Q_INVOKABLE bool checkCurrentUserPass(const QString &pass);
     Q_INVOKABLE bool changeCurrentUserPass(const QString &pass);

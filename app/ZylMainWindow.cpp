@@ -22,7 +22,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -50,11 +54,49 @@ void shutdownRequestCallback()
                               Qt::QueuedConnection);
 }
 
-// Invokes the page's saveToBdd() when it has one; pages that keep nothing have none.
-void saveIfPossible(QObject *page)
+// Whether the page has a saveToBdd(); pages that keep nothing have none.
+bool canSave(QObject *page)
 {
-    if (page && page->metaObject()->indexOfMethod("saveToBdd()") >= 0)
-        QMetaObject::invokeMethod(page, "saveToBdd", Qt::DirectConnection);
+    return page && page->metaObject()->indexOfMethod("saveToBdd()") >= 0;
+}
+
+// Invokes the page's saveToBdd(); one that reports nothing counts as saved.
+bool saveIfPossible(QObject *page)
+{
+    if (!canSave(page))
+        return true;
+    const QMetaMethod method = page->metaObject()->method(page->metaObject()->indexOfMethod("saveToBdd()"));
+    if (method.returnType() != QMetaType::Bool)
+        return method.invoke(page, Qt::DirectConnection);
+    bool saved = false;
+    return method.invoke(page, Qt::DirectConnection, Q_RETURN_ARG(bool, saved)) && saved;
+}
+
+// The name the user knows a page by: its title.
+QString widgetPageName(const QWidget *page)
+{
+    if (!page->windowTitle().isEmpty())
+        return page->windowTitle();
+    if (!page->accessibleName().isEmpty())
+        return page->accessibleName();
+    return ZylMainWindow::tr("une page de tableau");
+}
+
+// A QML model lives in its page, whose internal window carries the title.
+QString qmlPageName(const QObject *model)
+{
+    const char *const titleProperty = "titleInternalWindow";
+    for (const QObject *holder = model->parent(); holder; holder = holder->parent()) {
+        const QString own = holder->property(titleProperty).toString();
+        if (!own.isEmpty())
+            return own;
+        for (const QObject *child : holder->children()) {
+            const QString title = child->property(titleProperty).toString();
+            if (!title.isEmpty())
+                return title;
+        }
+    }
+    return ZylMainWindow::tr("une page de l'analyse");
 }
 
 } // namespace
@@ -370,37 +412,69 @@ void ZylMainWindow::closeEvent(QCloseEvent *event)
 void ZylMainWindow::collectSaveSteps()
 {
     saveSteps.clear();
+    unsavedPages.clear();
     for (int i = 0; i < stack->count(); ++i) {
         QPointer<QWidget> page = stack->widget(i);
-        if (page != quickWidget)
-            saveSteps.append([page] { saveIfPossible(page); });
+        if (page != quickWidget && canSave(page))
+            saveSteps.append({widgetPageName(page), [page] { return saveIfPossible(page); }});
     }
-    if (allocationSheet) {
+    if (canSave(allocationSheet)) {
         QPointer<QWidget> sheet = allocationSheet;
-        saveSteps.append([sheet] { saveIfPossible(sheet); });
+        saveSteps.append({widgetPageName(sheet), [sheet] { return saveIfPossible(sheet); }});
     }
     if (QQuickItem *root = quickWidget->rootObject()) {
         const auto models = root->findChildren<ZylTableModel *>();
         for (ZylTableModel *m : models) {
             QPointer<ZylTableModel> model = m;
-            saveSteps.append([model] {
-                if (model)
-                    model->saveToBdd();
-            });
+            saveSteps.append({qmlPageName(m), [model] { return !model || model->saveToBdd(); }});
         }
     }
 }
 
 void ZylMainWindow::saveProgressSlot()
 {
-    if (saveStepDone < saveSteps.size())
-        saveSteps.at(saveStepDone++)();
+    if (saveStepDone < saveSteps.size()) {
+        const SaveStep &step = saveSteps.at(saveStepDone++);
+        if (!step.save() && !unsavedPages.contains(step.page))
+            unsavedPages.append(step.page);
+    }
     const int total = saveSteps.size();
     const int value = total == 0 ? 100 : saveStepDone * 100 / total;
     emit saveProgressChanged(value);
     if (saveStepDone >= total) {
-        QCoreApplication::quit();
+        finishClosing();
         return;
     }
     QTimer::singleShot(0, this, &ZylMainWindow::saveProgressSlot);
+}
+
+// Quits once every page is saved; after a failed save only when the user
+// chooses to lose what could not be written.
+void ZylMainWindow::finishClosing()
+{
+    if (progressDialog)
+        progressDialog->hide();
+    if (!unsavedPages.isEmpty()) {
+        qWarning() << "Pages not saved while closing:" << unsavedPages;
+        if (!confirmQuitAfterFailedSave(unsavedPages)) {
+            delete progressDialog;
+            closing = false; // the user stays; a later close saves again
+            return;
+        }
+    }
+    QCoreApplication::quit();
+}
+
+bool ZylMainWindow::confirmQuitAfterFailedSave(const QStringList &pages)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Enregistrement impossible"),
+                    tr("Ces pages n'ont pas pu être enregistrées :\n%1\n\n"
+                       "En quittant maintenant, leurs modifications seront perdues.")
+                        .arg(QStringLiteral("- ") + pages.join(QStringLiteral("\n- "))),
+                    QMessageBox::NoButton, this);
+    QPushButton *quit = box.addButton(tr("Quitter quand même"), QMessageBox::DestructiveRole);
+    QPushButton *stay = box.addButton(tr("Rester"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
 }

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -82,12 +83,16 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Asked when pages could not be saved while closing: true quits all the
+    // same, false keeps the window open. A message box unless replaced.
+    virtual bool confirmQuitAfterFailedSave(const QStringList &pages);
 
 private:
     void addAndShow(QWidget *page);
     void raiseOverlay(QWidget *overlay);
     void createAllocationSheet(QWidget *parent);
     void collectSaveSteps();
+    void finishClosing();
 
     QStackedLayout *stack = nullptr;
     QWidget *central = nullptr;
@@ -108,9 +113,16 @@ private:
     ZylFinancementCoutView *coutView = nullptr;
     float scaleFactor = 1.0f;
 
-    // Close path: each step saves one open page; the progress follows the steps.
+    // Close path: each step saves one open page and says whether it could;
+    // the progress follows the steps.
+    struct SaveStep
+    {
+        QString page;
+        std::function<bool()> save;
+    };
     QPointer<QProgressDialog> progressDialog;
-    QVector<std::function<void()>> saveSteps;
+    QVector<SaveStep> saveSteps;
+    QStringList unsavedPages;
     int saveStepDone = 0;
     bool closing = false;
 };

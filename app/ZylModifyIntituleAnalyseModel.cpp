@@ -57,8 +57,8 @@ ZylGrid ZylModifyIntituleAnalyseModel::editedRows() const
 bool ZylModifyIntituleAnalyseModel::saveToBdd()
 {
     const ZylGrid edited = editedRows();
-    if (!edited.isEmpty())
-        ZylBddAnalyseManager::saveAnalysesIntitules(edited);
+    if (!edited.isEmpty() && !ZylBddAnalyseManager::saveAnalysesIntitules(edited))
+        return false; // kept as edited: a later save tries again
     saved = cells;
     return true;
 }

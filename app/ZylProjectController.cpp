@@ -14,6 +14,7 @@
 #include "ZylSerialiser.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QStringList>
@@ -157,7 +158,12 @@ bool ZylProjectController::connectBdd(const QString &database, const QString &ho
                                       const QString &databaseName, const QString &userName,
                                       const QString &password)
 {
-    if (!ZylBddConnection::connectBdd(database, hostName, port, databaseName, userName, password))
+    // The switch holds the GUI thread until the server answers or its
+    // connect timeout ends: the pointer says so meanwhile.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool connected = ZylBddConnection::connectBdd(database, hostName, port, databaseName, userName, password);
+    QGuiApplication::restoreOverrideCursor();
+    if (!connected)
         return false;
     // The open analysis belongs to the former database: the user chooses again.
     ZylCurrentSession::setCurrentAnalyseId(-1);
@@ -177,12 +183,18 @@ QVariantList ZylProjectController::getBddParamsConnections()
             if (record.owner != owner)
                 continue;
             appendOnce(hosts, record.hostName);
-            appendOnce(ports, QString::number(record.port));
+            // The file keeps 16 bits; a port is unsigned.
+            appendOnce(ports, QString::number(quint16(record.port)));
             appendOnce(databases, record.databaseName);
             appendOnce(users, record.userName);
         }
     }
     return {hosts, ports, databases, users};
+}
+
+QString ZylProjectController::connectionError()
+{
+    return ZylBddConnection::lastError();
 }
 
 bool ZylProjectController::isLoginRequired()
@@ -200,18 +212,21 @@ void ZylProjectController::loadFichesSecuSlot(int id)
     emit project_fiche_secu_setted(id);
 }
 
+// Every way it can fail ends in a message: the side menu keeps its mark and
+// nothing suggests results that were not computed.
 bool ZylProjectController::compute()
 {
+    const QString notAvailable = tr("Le calcul des résultats n'est pas encore disponible dans cette version.");
     ZylMainWindow *w = window();
     if (!w)
-        return false;
+        return report(false, notAvailable);
     if (!ZylAnalyseConsistencyCheck::check()) {
         w->createGetShowScenarios();
-        return false;
+        return report(false, tr("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));
     }
     if (!w->resultsEngine())
         w->setResultsEngine(new ZylResultsEngine);
-    return w->resultsEngine()->compute();
+    return report(w->resultsEngine()->compute(), tr("Le calcul des résultats a échoué."));
 }
 
 QString ZylProjectController::getAnalyseTitle()

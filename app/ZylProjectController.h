@@ -39,6 +39,8 @@ public slots:
     bool connectBdd(const QString &database, const QString &hostName, int port, const QString &databaseName,
                     const QString &userName, const QString &password);
     QVariantList getBddParamsConnections();
+    // Why the last switch failed, in the driver's words.
+    QString connectionError();
     // True after a switch when nobody is logged in to the new database yet.
     bool isLoginRequired();
     void loadFichesRisquesSlot(int id);

@@ -31,8 +31,8 @@ bool ZylRightUsersModel::saveToBdd()
     if (cells.isEmpty())
         return true;
     ZylBddGridTransaction transaction;
-    ZylBddUserManager::updateUsersRights(cells, idAnalyse);
-    const bool ok = transaction.commit();
+    // A refused write is rolled back whole: no user keeps half of the page's rights.
+    const bool ok = transaction.finish(ZylBddUserManager::updateUsersRights(cells, idAnalyse));
     if (!ok)
         qWarning("The rights of analysis %d could not be saved", idAnalyse);
     return ok;

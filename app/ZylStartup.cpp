@@ -11,9 +11,9 @@
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QSettings>
@@ -55,17 +55,6 @@ void traceFirstFrame(ZylMainWindow &window)
     }, Qt::DirectConnection);
 }
 
-void reportDatabaseProblem(ZylMainWindow &window, const QString &problem)
-{
-    const QString message = ZylStartup::databaseMessage(problem);
-    qWarning("%s", qPrintable(message));
-    auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Base de données indisponible"), message,
-                                QMessageBox::Ok, &window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
-}
-
 } // namespace
 
 void ZylStartup::setIdentity()
@@ -100,6 +89,29 @@ bool ZylStartup::applyStyleSheet(QApplication &app)
     return true;
 }
 
+// The message stays as it was; with no usable database there is nothing to
+// log in to, so the box offers to quit, which the user mostly wants.
+QMessageBox *ZylStartup::reportDatabaseProblem(QWidget *window, const QString &problem)
+{
+    const QString message = databaseMessage(problem);
+    qWarning("%s", qPrintable(message));
+    auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Base de données indisponible"),
+                                message + QStringLiteral("\n\n") + QObject::tr("Quitter le programme ?"),
+                                QMessageBox::NoButton, window);
+    box->setObjectName(QStringLiteral("databaseProblemBox"));
+    QPushButton *quit = box->addButton(QObject::tr("Quitter"), QMessageBox::AcceptRole);
+    box->addButton(QObject::tr("Continuer"), QMessageBox::RejectRole);
+    box->setDefaultButton(quit);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [quit](QAbstractButton *button) {
+        if (button == quit)
+            QCoreApplication::exit(1);
+    });
+    box->open();
+    return box;
+}
+
 QString ZylStartup::databaseMessage(const QString &problem)
 {
     return QObject::tr("La base de données \"%1\" ne peut pas être utilisée : %2\n"
@@ -120,15 +132,8 @@ int ZylStartup::run(int &argc, char **argv)
     installLanguage(app);
     zylRegisterQmlTypes();
 
-    // A file held by another instance is not opened at all: every statement
-    // would wait for its lock in vain.
-    bool busy = false;
-    QString problem = ZylBddConnection::probeDefaultDatabase(&busy);
-    if (!busy) {
-        const bool opened = ZylBddConnection::openDefault();
-        if (problem.isEmpty())
-            problem = ZylBddConnection::readWriteProblem(opened);
-    }
+    // A file held by another instance, or unusable, fails within a moment.
+    const QString problem = ZylBddConnection::openDefault() ? QString() : ZylBddConnection::lastError();
 
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion(askReplaceSameDescription);
@@ -148,6 +153,6 @@ int ZylStartup::run(int &argc, char **argv)
     window.setWindowTitle(title);
     window.showMaximized();
     if (!problem.isEmpty())
-        reportDatabaseProblem(window, problem);
+        reportDatabaseProblem(&window, problem);
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 
 class QApplication;
+class QMessageBox;
+class QWidget;
 class QTranslator;
 
 // The program's start-up and the steps that the tests drive one by one.
@@ -18,6 +20,9 @@ public:
     // False, after printing the expected message, when the resource is missing.
     static bool applyStyleSheet(QApplication &app);
     static QString databaseMessage(const QString &problem);
+    // Shows why the default database cannot be used and offers to quit
+    // (exit code 1); the box deletes itself once answered.
+    static QMessageBox *reportDatabaseProblem(QWidget *window, const QString &problem);
 
     static constexpr const char *styleSheetPath = ":Tables/zyltables/resources/zylstyle.qss";
     static constexpr const char *missingStyleSheetMessage = "stylesheet pas trouvée ouain ouain oauin \n";

@@ -1,6 +1,7 @@
 # Helpers shared by the subsystem libraries, the tests and the benchmarks.
 
-set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# A store result left unread is a failure nobody hears of: an error, not a warning.
+set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter -Werror=unused-result)
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over all our code, in a build
 # folder of its own (test.sh: SANITIZE=1). Any report fails the test that made it.

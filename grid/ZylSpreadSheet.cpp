@@ -411,8 +411,9 @@ void ZylSpreadSheet::columnHeightChangedSlot(int index, int, int newSize)
 
 // ---------------------------------------------------------------- hooks
 
-void ZylSpreadSheet::saveToBdd()
+bool ZylSpreadSheet::saveToBdd()
 {
+    return true;
 }
 
 void ZylSpreadSheet::spreadSheetModified()

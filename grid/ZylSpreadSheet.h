@@ -51,7 +51,9 @@ public slots:
     virtual void insertRows();
     virtual void insertColumns(int left, int amount);
     virtual void insertColumns();
-    virtual void saveToBdd();
+    // Writes the page to the database; false when it could not (the close
+    // path then tells the user).
+    virtual bool saveToBdd();
     virtual void itemSelectionChangedSlot();
     virtual void spreadSheetModified();
     virtual void closeRequired();

@@ -346,9 +346,11 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
 
 // ---------------------------------------------------------------- saving
 
-void ZylCartoSpreadsheet::saveToBdd()
+// False only when a map of the current analysis could not be written; a page
+// that holds no such map has nothing to write.
+bool ZylCartoSpreadsheet::saveToBdd()
 {
-    writeMap();
+    return !holdsCurrentMap() || writeMap();
 }
 
 bool ZylCartoSpreadsheet::writeMap()

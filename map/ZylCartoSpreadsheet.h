@@ -36,7 +36,7 @@ public slots:
     bool populateFromBdd();
     void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
     void recalculateAssociationSlot();
-    void saveToBdd() override;
+    bool saveToBdd() override;
     void linkSLot(int row, int column);
     void recalculateLinkSlot();
     bool saveIndexes();

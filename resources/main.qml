@@ -71,8 +71,10 @@ Rectangle {
     }
 
     onDeleteCompte: {
-        ZylAuthController.deleteCurrentUser();
-        backToLogin();
+        if (ZylAuthController.deleteCurrentUser())
+            backToLogin();
+        else
+            message(qsTr("Warning"), qsTr("Le compte n'a pas pu être supprimé de la base de données."));
     }
 
     Loader {
@@ -165,11 +167,13 @@ Rectangle {
         function onSideMenu_step_1_setted() { ZylNavController.setDashboardItem("cartographie") }
         function onSideMenu_step_2_setted() { ZylNavController.setDashboardItem("echelles") }
         function onSideMenu_step_3_setted() { ZylNavController.setDashboardItem("scenarios") }
+        // A failure is told by the controller's message; the side menu keeps
+        // its mark and no results are offered.
         function onSideMenu_step_4_calcul_setted() {
             if (ZylProjectController.compute())
                 ZylNavController.setDashboardItem("resultats");
-            else
-                ZylNavController.desactivateResultatsButton();
+            else if (sideMenu.item)
+                sideMenu.item.menu.resultsEnabled = false;
         }
         function onSideMenu_step_4_setted() { ZylNavController.setDashboardItem("resultats") }
         function onSideMenu_utilisateur_setted() { ZylNavController.setDashboardItem("utilisateur") }

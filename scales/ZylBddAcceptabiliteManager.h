@@ -10,10 +10,10 @@ class ZylBddAcceptabiliteManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultAcceptabilite();
+    [[nodiscard]] static bool createDefaultAcceptabilite();
     static ZylGrid getAcceptabilite(int idAnalyse);
     static ZylGrid getAcceptabilite();
-    static bool saveAcceptabilite(const ZylGrid &grid);
+    [[nodiscard]] static bool saveAcceptabilite(const ZylGrid &grid);
 
 private:
     ZylBddAcceptabiliteManager() = delete;

@@ -10,10 +10,10 @@ class ZylBddCibleImpactManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultCiblesImpact();
+    [[nodiscard]] static bool createDefaultCiblesImpact();
     static ZylGrid getCiblesImpact(int idAnalyse);
     static ZylGrid getCiblesImpact();
-    static bool saveCiblesImpact(const ZylGrid &grid);
+    [[nodiscard]] static bool saveCiblesImpact(const ZylGrid &grid);
 
 private:
     ZylBddCibleImpactManager() = delete;

@@ -10,7 +10,7 @@ class ZylBddEchelleImportanceManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultEchelleImportance();
+    [[nodiscard]] static bool createDefaultEchelleImportance();
     static ZylGrid getEchelleImportance(int idAnalyse);
     static ZylGrid getEchelleImportance();
 

@@ -10,10 +10,10 @@ class ZylBddGraviteManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultGravite();
+    [[nodiscard]] static bool createDefaultGravite();
     static ZylGrid getGravite(int idAnalyse);
     static ZylGrid getGravite();
-    static bool saveGravite(const ZylGrid &grid, int nbConsequencesNSI, int nbScenariosNSI, int rateConsequencesNSI);
+    [[nodiscard]] static bool saveGravite(const ZylGrid &grid, int nbConsequencesNSI, int nbScenariosNSI, int rateConsequencesNSI);
 
 private:
     ZylBddGraviteManager() = delete;

@@ -10,10 +10,10 @@ class ZylBddVraisemblanceManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultVraisemblance();
+    [[nodiscard]] static bool createDefaultVraisemblance();
     static ZylGrid getVraisemblance(int idAnalyse);
     static ZylGrid getVraisemblance();
-    static bool saveVraisemblance(const ZylGrid &grid);
+    [[nodiscard]] static bool saveVraisemblance(const ZylGrid &grid);
 
 private:
     ZylBddVraisemblanceManager() = delete;

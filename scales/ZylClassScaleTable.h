@@ -11,10 +11,10 @@
 class ZylClassScaleTable
 {
 public:
-    static bool createDefaults(const QString &table, const QString &prefix, const QStringList &levels,
+    [[nodiscard]] static bool createDefaults(const QString &table, const QString &prefix, const QStringList &levels,
                                const QStringList &titles);
     static ZylGrid load(const QString &table, int idAnalyse);
-    static bool save(const QString &table, const ZylGrid &grid);
+    [[nodiscard]] static bool save(const QString &table, const ZylGrid &grid);
 
 private:
     ZylClassScaleTable() = delete;

@@ -10,10 +10,10 @@ class ZylCriticiteManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultCriticite();
+    [[nodiscard]] static bool createDefaultCriticite();
     static ZylGrid getCriticite(int idAnalyse);
     static ZylGrid getCriticite();
-    static bool saveCriticite(const ZylGrid &grid);
+    [[nodiscard]] static bool saveCriticite(const ZylGrid &grid);
 
 private:
     ZylCriticiteManager() = delete;

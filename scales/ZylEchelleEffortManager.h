@@ -10,10 +10,10 @@ class ZylEchelleEffortManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultEchelleEffort();
+    [[nodiscard]] static bool createDefaultEchelleEffort();
     static ZylGrid getEchelleEffort(int idAnalyse);
     static ZylGrid getEchelleEffort();
-    static bool saveEchelleEffort(const ZylGrid &grid);
+    [[nodiscard]] static bool saveEchelleEffort(const ZylGrid &grid);
 
 private:
     ZylEchelleEffortManager() = delete;

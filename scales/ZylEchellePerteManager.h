@@ -10,10 +10,10 @@ class ZylEchellePerteManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultEchellePerte();
+    [[nodiscard]] static bool createDefaultEchellePerte();
     static ZylGrid getEchellePerte(int idAnalyse);
     static ZylGrid getEchellePerte();
-    static bool saveEchellePerte(const ZylGrid &grid);
+    [[nodiscard]] static bool saveEchellePerte(const ZylGrid &grid);
 
 private:
     ZylEchellePerteManager() = delete;

@@ -154,8 +154,8 @@ bool ZylPerteEffortManager::save(const QString &table, const QString &owner, con
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    if (stamp)
-        ZylBddSql::stampAnalyse(idAnalyse);
+    if (stamp && !ZylBddSql::stampAnalyse(idAnalyse))
+        return transaction.finish(false);
     QString sql = ZylBddSql::updateStatement(table, valueFields(), {kId});
     // Rows of the current analysis only. The danger and system rows reach
     // their analysis through their index row: their ids are read once, not

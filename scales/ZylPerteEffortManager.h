@@ -11,7 +11,7 @@ class ZylPerteEffortManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultPerteEffortGravite();
+    [[nodiscard]] static bool createDefaultPerteEffortGravite();
 
     // The danger and system loads first give every index row without
     // values its default row.
@@ -22,14 +22,14 @@ public:
     static ZylGrid getPerteEffortSysteme();
     static ZylGrid getPerteEffortGravite();
 
-    static bool savePerteEffortDanger(const ZylGrid &grid);
-    static bool savePerteEffortSysteme(const ZylGrid &grid);
-    static bool savePerteEffortGravite(const ZylGrid &grid);
+    [[nodiscard]] static bool savePerteEffortDanger(const ZylGrid &grid);
+    [[nodiscard]] static bool savePerteEffortSysteme(const ZylGrid &grid);
+    [[nodiscard]] static bool savePerteEffortGravite(const ZylGrid &grid);
 
 private:
     ZylPerteEffortManager() = delete;
     static ZylGrid loadPerIndex(bool danger, int idAnalyse);
-    static bool save(const QString &table, const QString &owner, const ZylGrid &grid, bool stamp);
+    [[nodiscard]] static bool save(const QString &table, const QString &owner, const ZylGrid &grid, bool stamp);
 };
 
 #endif

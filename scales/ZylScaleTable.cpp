@@ -60,7 +60,8 @@ bool ZylScaleTable::save(const QString &table, const ZylGrid &grid, const QVecto
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    ZylBddSql::stampAnalyse(idAnalyse);
+    if (!ZylBddSql::stampAnalyse(idAnalyse))
+        return transaction.finish(false);
     QStringList names;
     for (const Column &field : fields)
         names << field.field;

@@ -25,9 +25,9 @@ public:
     // columns (column i of `fields` from grid column gridColumns[i]). Only
     // rows of the current analysis are written; one transaction, false when
     // a statement fails. The modification date is stamped first.
-    static bool save(const QString &table, const ZylGrid &grid, const QVector<Column> &fields,
+    [[nodiscard]] static bool save(const QString &table, const ZylGrid &grid, const QVector<Column> &fields,
                      const QVector<int> &gridColumns);
-    static bool insert(const QString &table, const QStringList &fields, const QVariantList &values, int idAnalyse);
+    [[nodiscard]] static bool insert(const QString &table, const QStringList &fields, const QVariantList &values, int idAnalyse);
     static QVariant convert(const QVariant &value, Kind kind);
 };
 

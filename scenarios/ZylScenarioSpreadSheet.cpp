@@ -480,9 +480,9 @@ bool ZylScenarioSpreadSheet::writeChanges()
     return true;
 }
 
-void ZylScenarioSpreadSheet::saveToBdd()
+bool ZylScenarioSpreadSheet::saveToBdd()
 {
-    writeChanges();
+    return writeChanges();
 }
 
 // ---------------------------------------------------------------- edits

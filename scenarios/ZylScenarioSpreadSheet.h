@@ -80,7 +80,7 @@ public slots:
     void openRowsColsAddWidget() override;
     bool checkCoherence(int row);
     void linkSLot();
-    void saveToBdd() override;
+    bool saveToBdd() override;
     void linkFicheRisqueSlot();
     void linkFicheParamSecuSlot();
     void removeFicheParamSecuSlot();

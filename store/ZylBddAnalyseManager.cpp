@@ -8,7 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <type_traits>
+
 
 #include "ZylBddAcceptabiliteManager.h"
 #include "ZylBddAnalyse.h"
@@ -39,18 +39,6 @@ const QString dateFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 QDjangoWhere equals(const char *column, const QVariant &value)
 {
     return QDjangoWhere(QString::fromLatin1(column), QDjangoWhere::Equals, value);
-}
-
-// Runs one default writer; writers that report nothing count as done.
-template <class F>
-bool run(F writer)
-{
-    if constexpr (std::is_void_v<decltype(writer())>) {
-        writer();
-        return true;
-    } else {
-        return writer();
-    }
 }
 
 void appendAnalyseRow(ZylGrid &grid, const ZylBddAnalyse &analyse)
@@ -120,15 +108,16 @@ ZylBddAnalyse *ZylBddAnalyseManager::getAnalyseById(int id)
     return loadAnalyse(id);
 }
 
-void ZylBddAnalyseManager::updateDateLastModified()
+bool ZylBddAnalyseManager::updateDateLastModified()
 {
     ZylBddAnalyse *analyse = getCurrentAnalyse();
     if (!analyse)
-        return;
-    QDjangoQuerySet<ZylBddAnalyse>()
-        .filter(equals("pk", analyse->pk()))
-        .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()}});
+        return false;
+    const int updated = QDjangoQuerySet<ZylBddAnalyse>()
+                            .filter(equals("pk", analyse->pk()))
+                            .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()}});
     delete analyse;
+    return updated > 0;
 }
 
 // Some writers do not report a failed insert: a table left without rows
@@ -157,19 +146,19 @@ static bool defaultsPresent(const QVariant &id)
 
 bool ZylBddAnalyseManager::writeDefaults()
 {
-    return run(&ZylBddCartoManager::createDefaultCarto)
-           && run(&ZylBddIndexDangerManager::createDefaultIndexDanger)
-           && run(&ZylBddIndexSystemeManager::createDefaultIndexSysteme)
-           && run(&ZylBddCibleImpactManager::createDefaultCiblesImpact)
-           && run(&ZylBddEchelleImportanceManager::createDefaultEchelleImportance)
-           && run(&ZylBddGraviteManager::createDefaultGravite)
-           && run(&ZylBddAcceptabiliteManager::createDefaultAcceptabilite)
-           && run(&ZylBddVraisemblanceManager::createDefaultVraisemblance)
-           && run(&ZylCriticiteManager::createDefaultCriticite)
-           && run(&ZylEchelleEffortManager::createDefaultEchelleEffort)
-           && run(&ZylEchellePerteManager::createDefaultEchellePerte)
-           && run(&ZylPerteEffortManager::createDefaultPerteEffortGravite)
-           && run(&ZylBddScenariosManager::createDefaultScenariosHheader)
+    return ZylBddCartoManager::createDefaultCarto()
+           && ZylBddIndexDangerManager::createDefaultIndexDanger()
+           && ZylBddIndexSystemeManager::createDefaultIndexSysteme()
+           && ZylBddCibleImpactManager::createDefaultCiblesImpact()
+           && ZylBddEchelleImportanceManager::createDefaultEchelleImportance()
+           && ZylBddGraviteManager::createDefaultGravite()
+           && ZylBddAcceptabiliteManager::createDefaultAcceptabilite()
+           && ZylBddVraisemblanceManager::createDefaultVraisemblance()
+           && ZylCriticiteManager::createDefaultCriticite()
+           && ZylEchelleEffortManager::createDefaultEchelleEffort()
+           && ZylEchellePerteManager::createDefaultEchellePerte()
+           && ZylPerteEffortManager::createDefaultPerteEffortGravite()
+           && ZylBddScenariosManager::createDefaultScenariosHheader()
            && defaultsPresent(ZylCurrentSession::currentAnalyseId());
 }
 
@@ -324,22 +313,26 @@ bool ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values)
     return ok;
 }
 
-void ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
+bool ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
 {
+    bool ok = true;
     for (const ZylGridRow &row : cells) {
         if (row.size() < 5)
             continue;
         const int id = row.at(0).value().toInt();
         if (!isAccessible(id)) {
             qWarning() << "ZylBddAnalyseManager::saveAnalysesIntitules: analysis not open to the current user" << id;
+            ok = false;
             continue;
         }
-        QDjangoQuerySet<ZylBddAnalyse>()
-            .filter(equals("pk", id))
-            .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()},
-                     {QStringLiteral("details"), row.at(4).value().toString()},
-                     {QStringLiteral("description"), row.at(3).value().toString()}});
+        const int updated = QDjangoQuerySet<ZylBddAnalyse>()
+                                .filter(equals("pk", id))
+                                .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()},
+                                         {QStringLiteral("details"), row.at(4).value().toString()},
+                                         {QStringLiteral("description"), row.at(3).value().toString()}});
+        ok = updated >= 0 && ok;
     }
+    return ok;
 }
 
 bool ZylBddAnalyseManager::deleteAnalyse(int id)

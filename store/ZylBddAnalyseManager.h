@@ -16,37 +16,39 @@ class ZylBddAnalyseManager : public QObject
 public:
     static ZylBddAnalyse *getCurrentAnalyse();
     static ZylBddAnalyse *getAnalyseById(int id);
-    static void updateDateLastModified();
+    // False when no analysis is current or the stamp could not be written.
+    [[nodiscard]] static bool updateDateLastModified();
 
     // Creates the analysis and all its default tables in one transaction
     // and makes it current; false (and nothing written) when a step fails.
-    static bool createAnalyse(const QString &description, const QString &details);
+    [[nodiscard]] static bool createAnalyse(const QString &description, const QString &details);
 
     static ZylGrid getAnalysesList();
     static ZylGrid getAnalysesRightsList();
     static ZylGrid getDeletableAnalyses();
 
     // Refused (false) for an analysis the current user may not open.
-    static bool setCurrentAnalyseId(const QVariant &id);
+    [[nodiscard]] static bool setCurrentAnalyseId(const QVariant &id);
     // Only column names of the analysis table are accepted.
-    static bool updateCurrentAnalyse(const QVariantMap &values);
-    static void saveAnalysesIntitules(const ZylGrid &cells);
-    static bool deleteAnalyse(int id);
+    [[nodiscard]] static bool updateCurrentAnalyse(const QVariantMap &values);
+    // False when a row is refused (not open to the current user) or not written.
+    [[nodiscard]] static bool saveAnalysesIntitules(const ZylGrid &cells);
+    [[nodiscard]] static bool deleteAnalyse(int id);
 
     static ZylGrid getVersions();
     // A full copy of the current analysis as version `version` (not 0),
     // in one transaction.
-    static bool saveVersion(int version, const QString &details);
+    [[nodiscard]] static bool saveVersion(int version, const QString &details);
     // Deletes one saved version; a working copy is refused.
-    static bool deleteVersion(int id);
+    [[nodiscard]] static bool deleteVersion(int id);
 
     // The current user may open this analysis row: a rights row with
     // read-write or creator on it, or on the working copy of its family.
-    static bool isAccessible(int id);
+    [[nodiscard]] static bool isAccessible(int id);
 
 private:
     ZylBddAnalyseManager() = delete;
-    static bool writeDefaults();
+    [[nodiscard]] static bool writeDefaults();
 };
 
 #endif

@@ -268,24 +268,24 @@ bool ZylBddCartoManager::deleteRows(int idAnalyse, const QString &table)
                           {idAnalyse});
 }
 
-void ZylBddCartoManager::deleteCartoCells()
+bool ZylBddCartoManager::deleteCartoCells()
 {
-    deleteRows(ZylBddSql::currentAnalyseId(), kCells);
+    return deleteRows(ZylBddSql::currentAnalyseId(), kCells);
 }
 
-void ZylBddCartoManager::deleteCartoHheaders()
+bool ZylBddCartoManager::deleteCartoHheaders()
 {
-    deleteRows(ZylBddSql::currentAnalyseId(), kHheaders);
+    return deleteRows(ZylBddSql::currentAnalyseId(), kHheaders);
 }
 
-void ZylBddCartoManager::deleteCartoSpans()
+bool ZylBddCartoManager::deleteCartoSpans()
 {
-    deleteRows(ZylBddSql::currentAnalyseId(), kSpans);
+    return deleteRows(ZylBddSql::currentAnalyseId(), kSpans);
 }
 
-void ZylBddCartoManager::deleteCartoVheaders()
+bool ZylBddCartoManager::deleteCartoVheaders()
 {
-    deleteRows(ZylBddSql::currentAnalyseId(), kVheaders);
+    return deleteRows(ZylBddSql::currentAnalyseId(), kVheaders);
 }
 
 bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells)
@@ -357,8 +357,7 @@ bool ZylBddCartoManager::saveCartoCells(const CartoGrid &cells)
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    ZylBddSql::stampAnalyse(idAnalyse);
-    return transaction.finish(writeCells(idAnalyse, cells));
+    return transaction.finish(ZylBddSql::stampAnalyse(idAnalyse) && writeCells(idAnalyse, cells));
 }
 
 bool ZylBddCartoManager::saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes)

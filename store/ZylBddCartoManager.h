@@ -16,7 +16,7 @@ class ZylBddCartoManager : public QObject
 public:
     using CartoGrid = QVector<QVector<ZylCartoCell>>;
 
-    static bool createDefaultCarto();
+    [[nodiscard]] static bool createDefaultCarto();
 
     static CartoGrid getCartoCells(int idAnalyse);
     static QVector<ZylCartoHeaderSize> getCartoHheaders(int idAnalyse);
@@ -30,18 +30,18 @@ public:
 
     // Each save replaces the rows of the current analysis as a whole and
     // returns false, with the old rows kept, when any statement fails.
-    static bool saveCartoCells(const CartoGrid &cells);
-    static bool saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes);
-    static bool saveCartoVheaders(const QVector<ZylCartoHeaderSize> &sizes);
-    static bool saveCartoSpans(const QVector<ZylCartoSpanRect> &spans);
+    [[nodiscard]] static bool saveCartoCells(const CartoGrid &cells);
+    [[nodiscard]] static bool saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes);
+    [[nodiscard]] static bool saveCartoVheaders(const QVector<ZylCartoHeaderSize> &sizes);
+    [[nodiscard]] static bool saveCartoSpans(const QVector<ZylCartoSpanRect> &spans);
     // The whole map in one transaction: cells, column sizes, row sizes, spans.
-    static bool saveCarto(const CartoGrid &cells, const QVector<ZylCartoHeaderSize> &hheaders,
+    [[nodiscard]] static bool saveCarto(const CartoGrid &cells, const QVector<ZylCartoHeaderSize> &hheaders,
                           const QVector<ZylCartoHeaderSize> &vheaders, const QVector<ZylCartoSpanRect> &spans);
 
-    static void deleteCartoCells();
-    static void deleteCartoHheaders();
-    static void deleteCartoSpans();
-    static void deleteCartoVheaders();
+    [[nodiscard]] static bool deleteCartoCells();
+    [[nodiscard]] static bool deleteCartoHheaders();
+    [[nodiscard]] static bool deleteCartoSpans();
+    [[nodiscard]] static bool deleteCartoVheaders();
 
     // Stored forms of the font (Arial, 9 points) and text colour of a new cell.
     static QString defaultFontText();
@@ -49,10 +49,10 @@ public:
 
 private:
     ZylBddCartoManager() = delete;
-    static bool writeCells(int idAnalyse, const CartoGrid &cells);
-    static bool writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes, bool widths);
-    static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans);
-    static bool deleteRows(int idAnalyse, const QString &table);
+    [[nodiscard]] static bool writeCells(int idAnalyse, const CartoGrid &cells);
+    [[nodiscard]] static bool writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes, bool widths);
+    [[nodiscard]] static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans);
+    [[nodiscard]] static bool deleteRows(int idAnalyse, const QString &table);
     static QVector<ZylCartoHeaderSize> readSizes(int idAnalyse, const QString &table);
 };
 

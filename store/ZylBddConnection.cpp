@@ -1,5 +1,6 @@
 #include "ZylBddConnection.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QDjango.h>
@@ -14,9 +15,55 @@
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylStoreLog.h"
 
 namespace {
 bool mustLogIn = false;
+QString lastFailure;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ZylBddConnection", text);
+}
+
+// Opening an SQLite file proves little: a file held by another program, a
+// file that is no database or a read-only one only fail at the first
+// statement. Reading and rewriting the header's user version tries both
+// directions, each waiting for a lock no longer than the connection's busy
+// timeout. An empty file is still to be made by the initialisation, which
+// sets its page size first: it is only read.
+QString readWriteProblem(QSqlDatabase db, bool empty)
+{
+    QSqlQuery query(db);
+    bool ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    if (ok && !empty) {
+        const int userVersion = query.value(0).toInt();
+        query.finish();
+        ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+    }
+    if (ok)
+        return QString();
+    const QSqlError error = query.lastError();
+    // SQLITE_BUSY and SQLITE_LOCKED
+    if (error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6"))
+        return tr("la base de données est utilisée par un autre programme (%1).").arg(error.text());
+    return error.text();
+}
+
+// Opens an SQLite connection and proves it usable; the problem otherwise.
+QString openSqlite(QSqlDatabase &db)
+{
+    const QFileInfo file(db.databaseName());
+    const bool empty = !file.exists() || file.size() == 0;
+    if (!db.open()) {
+        const QString text = db.lastError().text().trimmed();
+        return text.isEmpty() ? tr("le fichier ne peut pas être ouvert.") : text;
+    }
+    const QString problem = readWriteProblem(db, empty);
+    if (!problem.isEmpty())
+        db.close(); // nothing waits on it any more
+    return problem;
+}
 
 // The file of remembered connections never grows past this; a bigger one
 // is not ours.
@@ -75,15 +122,26 @@ bool ZylBddConnection::openDefaultDatabase()
     db.setPort(-1);
     db.setUserName(QStringLiteral("quorvane"));
     db.setPassword(QStringLiteral("quimbel"));
-    const bool opened = db.open();
+    db.setConnectOptions(connectOptionsOf(QStringLiteral("QSQLITE")));
+    const QString problem = openSqlite(db);
     QDjango::setDatabase(db);
-    initDatabase();
-    return opened;
+    if (!problem.isEmpty()) {
+        lastFailure = problem;
+        qCWarning(lcStore) << "the default database cannot be used:" << problem;
+        return false;
+    }
+    if (!initDatabase()) {
+        lastFailure = tr("la base de données n'a pas pu être préparée.");
+        return false;
+    }
+    lastFailure.clear();
+    return true;
 }
 
-void ZylBddConnection::initDatabase()
+bool ZylBddConnection::initDatabase()
 {
     QSqlDatabase db = QDjango::database();
+    bool ok = true;
     if (db.driverName() == QLatin1String("QSQLITE")) {
         // WAL instead of no journal: a crash in the middle of a save must
         // leave the old data or the new, never a broken file. The page
@@ -92,12 +150,43 @@ void ZylBddConnection::initDatabase()
                                           "PRAGMA cache_size=12288", "PRAGMA temp_store=MEMORY",
                                           "PRAGMA locking_mode=EXCLUSIVE", "PRAGMA synchronous=ON",
                                           "PRAGMA foreign_keys=ON"};
-        for (const char *statement : statements)
-            QSqlQuery(db).exec(QString::fromLatin1(statement));
+        for (const char *statement : statements) {
+            QSqlQuery query(db);
+            if (!query.exec(QString::fromLatin1(statement))) {
+                qCWarning(lcStore) << statement << "failed:" << query.lastError().text();
+                ok = false;
+            }
+        }
     }
-    ZylBddSchema::createMissingTables();
-    if (!ZylBddUserManager::userExist(QStringLiteral("Default")))
-        ZylBddUserManager::addUser(QStringLiteral("Default"), defaultUserPassword(), false);
+    if (!ZylBddSchema::createMissingTables()) {
+        qCWarning(lcStore) << "a table of the database could not be created";
+        ok = false;
+    }
+    if (!ZylBddUserManager::userExist(QStringLiteral("Default"))
+        && !ZylBddUserManager::addUser(QStringLiteral("Default"), defaultUserPassword(), false)) {
+        qCWarning(lcStore) << "the user Default could not be created";
+        ok = false;
+    }
+    return ok;
+}
+
+QString ZylBddConnection::lastError()
+{
+    return lastFailure;
+}
+
+QString ZylBddConnection::connectOptionsOf(const QString &driver)
+{
+    const int seconds = ConnectTimeoutSeconds;
+    if (driver == QLatin1String("QPSQL"))
+        return QStringLiteral("connect_timeout=%1").arg(seconds);
+    if (driver == QLatin1String("QMYSQL"))
+        return QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(seconds);
+    if (driver == QLatin1String("QODBC"))
+        return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(seconds);
+    if (driver == QLatin1String("QSQLITE"))
+        return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LockWaitMilliseconds);
+    return QString();
 }
 
 QString ZylBddConnection::normalisedDatabaseName(const QString &name)
@@ -138,8 +227,14 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
                                          const QString &password)
 {
     const QString driver = driverOf(driverLabel);
-    if (driver.isEmpty())
+    if (driver.isEmpty()) {
+        lastFailure = tr("le type de base de données \"%1\" n'est pas pris en charge.").arg(driverLabel);
         return false;
+    }
+    if (port < 0 || port > 65535) {
+        lastFailure = tr("le port %1 n'est pas compris entre 0 et 65535.").arg(port);
+        return false;
+    }
     ZylBddUser *previousUser = ZylBddUserManager::getCurrentUser();
     const QString owner = ZylCurrentSession::currentUserId().toString();
     const bool wasDefault = QDjango::database().connectionName() == QLatin1String(DefaultConnectionName);
@@ -155,37 +250,59 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
         db.setUserName(userName);
     if (!password.isEmpty())
         db.setPassword(password);
+    db.setConnectOptions(connectOptionsOf(driver));
 
-    if (!db.open()) {
-        qWarning() << "ZylBddConnection: cannot open" << driver << name << db.lastError().text();
-        const QString failed = db.connectionName();
+    QString problem;
+    if (driver == QLatin1String("QSQLITE")) {
+        problem = openSqlite(db);
+    } else if (!db.open()) {
+        problem = db.lastError().text().trimmed();
+        if (problem.isEmpty())
+            problem = tr("le serveur n'a pas répondu.");
+    }
+    if (problem.isEmpty()) {
+        QDjango::setDatabase(db);
+        if (!initDatabase())
+            problem = tr("la base de données n'a pas pu être préparée.");
+    }
+    if (!problem.isEmpty()) {
+        qCWarning(lcStore) << "cannot use" << driver << name << problem;
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(failed); // nothing uses it any more
-        openDefaultDatabase();
-        // Ids taken from the database we just left mean nothing here.
-        if (!wasDefault) {
-            ZylCurrentSession::setCurrentUserId(-1);
-            ZylCurrentSession::setCurrentAnalyseId(-1);
-        }
+        fallBackToDefault(wasDefault);
+        lastFailure = problem;
         delete previousUser;
         return false;
     }
 
     ZylBddConnectParamSerialiser record;
     record.driver = driver;
-    record.port = qint16(port);
+    record.port = qint16(quint16(port)); // the file keeps 16 bits; read back unsigned
     record.databaseName = name;
     record.userName = userName;
     record.hostName = hostName;
     record.owner = owner;
     rememberConnection(record);
 
-    QDjango::setDatabase(db);
-    initDatabase();
     ZylCurrentSession::setCurrentAnalyseId(-1);
     carryUserOver(previousUser);
     delete previousUser;
+    lastFailure.clear();
     return true;
+}
+
+// After a failed switch: the default file again, and no ids of the database just left.
+void ZylBddConnection::fallBackToDefault(bool wasDefault)
+{
+    detachMapper();
+    const QString failed = QString::fromLatin1(QSqlDatabase::defaultConnection);
+    if (QSqlDatabase::contains(failed))
+        QSqlDatabase::removeDatabase(failed); // nothing uses it any more
+    if (!openDefaultDatabase())
+        qCWarning(lcStore) << "the default database did not open again:" << lastFailure;
+    if (!wasDefault) {
+        ZylCurrentSession::setCurrentUserId(-1);
+        ZylCurrentSession::setCurrentAnalyseId(-1);
+    }
 }
 
 bool ZylBddConnection::userMustLogIn()
@@ -227,7 +344,8 @@ void ZylBddConnection::rememberConnection(const ZylBddConnectParamSerialiser &re
             return;
     }
     records.append(record);
-    writeConnections(records);
+    if (!writeConnections(records))
+        qCWarning(lcStore) << "the connection could not be remembered in" << ConnectionsFile;
 }
 
 ZylBddConnectVectorSerialiser ZylBddConnection::readConnections()
@@ -253,58 +371,4 @@ bool ZylBddConnection::writeConnections(const ZylBddConnectVectorSerialiser &rec
     out << records;
     file.close();
     return out.status() == QDataStream::Ok;
-}
-
-// Opening an SQLite file proves little: a file that is no database, a file held
-// by another instance or a read-only one only fail at the first statement.
-// Reading and rewriting the header's user version tries both directions.
-static QString readWriteProblemOf(QSqlDatabase db, bool *busy)
-{
-    QSqlQuery query(db);
-    bool ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
-    if (ok) {
-        const int userVersion = query.value(0).toInt();
-        ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
-    }
-    if (ok)
-        return QString();
-    const QSqlError error = query.lastError();
-    if (busy) // SQLITE_BUSY, SQLITE_LOCKED
-        *busy = error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
-    return error.text();
-}
-
-// A short-lived connection that does not wait for locks: the mapper's own one
-// would wait seconds on every statement of the initialisation.
-QString ZylBddConnection::probeDefaultDatabase(bool *busy)
-{
-    if (busy)
-        *busy = false;
-    // A file still to be created is left to the store, which sets its page size first.
-    if (!QFile::exists(QString::fromLatin1(DefaultDatabaseFile)))
-        return QString();
-    const QString name = QStringLiteral("quorvane_probe");
-    QString problem;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QString::fromLatin1(DefaultDatabaseFile));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (!db.open())
-            problem = db.lastError().text().isEmpty() ? QObject::tr("le fichier ne peut pas être ouvert.")
-                                                      : db.lastError().text();
-        else
-            problem = readWriteProblemOf(db, busy);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return problem;
-}
-
-QString ZylBddConnection::readWriteProblem(bool opened)
-{
-    QSqlDatabase db = QDjango::database();
-    if (!opened || !db.isOpen())
-        return db.lastError().text().isEmpty() ? QObject::tr("le fichier ne peut pas être ouvert.")
-                                               : db.lastError().text();
-    return readWriteProblemOf(db, nullptr);
 }

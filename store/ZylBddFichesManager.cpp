@@ -123,7 +123,8 @@ bool ZylBddFichesManager::save(const Kind &kind, ZylGridRow &row, int position)
     if (idAnalyse < 0 || row.size() < kind.fields.size() + 1)
         return false;
     ZylBddGridTransaction transaction;
-    ZylBddSql::stampAnalyse(idAnalyse);
+    if (!ZylBddSql::stampAnalyse(idAnalyse))
+        return transaction.finish(false);
 
     bool isId = false;
     int id = row.at(0).value().toInt(&isId);

@@ -22,8 +22,8 @@ public:
     // Updates the entry of the current analysis named by cell 0, or inserts
     // a new entry with its sheet and writes its id into cell 0, so saving
     // the same row again updates it. An id of another analysis is refused.
-    static bool saveGestionFicheReducRisque(ZylGridRow &row, int position);
-    static bool saveGestionFicheParamSecu(ZylGridRow &row, int position);
+    [[nodiscard]] static bool saveGestionFicheReducRisque(ZylGridRow &row, int position);
+    [[nodiscard]] static bool saveGestionFicheParamSecu(ZylGridRow &row, int position);
 
 private:
     ZylBddFichesManager() = delete;
@@ -31,7 +31,7 @@ private:
     static const Kind &reducRisque();
     static const Kind &paramSecu();
     static ZylGrid load(const Kind &kind, int idAnalyse);
-    static bool save(const Kind &kind, ZylGridRow &row, int position);
+    [[nodiscard]] static bool save(const Kind &kind, ZylGridRow &row, int position);
     static int insertEntry(const Kind &kind, int idAnalyse);
 };
 

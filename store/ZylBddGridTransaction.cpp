@@ -2,6 +2,9 @@
 
 #include "ZylBddSql.h"
 
+#include "ZylStoreLog.h"
+
+#include <QSqlError>
 #include <QSqlQuery>
 
 int ZylBddGridTransaction::s_depth = 0;
@@ -72,11 +75,16 @@ void ZylBddGridTransaction::rollback()
 {
     if (m_mode == None)
         return;
+    // A rollback that fails leaves the database holding part of the work:
+    // whoever reads the log must learn it.
     if (m_mode == Own) {
-        ZylBddSql::database().rollback();
-    } else {
-        execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
-        execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+        QSqlDatabase db = ZylBddSql::database();
+        if (!db.rollback())
+            qCCritical(lcStore) << "rollback failed:" << db.lastError().text();
+    } else if (!execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint)) {
+        qCCritical(lcStore) << "rollback to savepoint" << m_savepoint << "failed";
+    } else if (!execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint)) {
+        qCWarning(lcStore) << "savepoint" << m_savepoint << "could not be released";
     }
     m_mode = None;
     --s_depth;

@@ -14,11 +14,12 @@ public:
     ZylBddGridTransaction &operator=(const ZylBddGridTransaction &) = delete;
 
     bool isActive() const { return m_mode != None; }
-    bool commit();
+    [[nodiscard]] bool commit();
+    // Logs when the database refuses to roll back.
     void rollback();
 
     // Commits when ok is true, rolls back otherwise; returns whether the work holds.
-    bool finish(bool ok);
+    [[nodiscard]] bool finish(bool ok);
 
     // A grid save, a creation or an import is running on the connection.
     static bool isAnyOpen() { return s_depth > 0; }

@@ -12,13 +12,13 @@ class ZylBddIndexDangerManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultIndexDanger();
+    [[nodiscard]] static bool createDefaultIndexDanger();
     static ZylGrid getIndexDanger();
     static ZylGrid getIndexDanger(int idAnalyse);
     // Rebuilds the list of the current analysis from the map's header texts.
-    static bool updateFromCarto(const QStringList &texts);
+    [[nodiscard]] static bool updateFromCarto(const QStringList &texts);
     // Writes an edited [id, name, code] grid and renames changed codes in the scenarios.
-    static bool saveIndexDanger(const ZylGrid &grid);
+    [[nodiscard]] static bool saveIndexDanger(const ZylGrid &grid);
 
 private:
     ZylBddIndexDangerManager() = delete;

@@ -147,7 +147,8 @@ bool ZylBddIndexStore::save(const Side &side, const ZylGrid &grid)
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    ZylBddSql::stampAnalyse(idAnalyse);
+    if (!ZylBddSql::stampAnalyse(idAnalyse))
+        return transaction.finish(false);
 
     bool ok = false;
     QHash<int, QString> stored;

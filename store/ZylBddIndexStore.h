@@ -24,10 +24,10 @@ public:
     static const Side &danger();
     static const Side &systeme();
 
-    static bool insertRow(const Side &side, int idAnalyse, const QString &name, const QString &code, int position);
+    [[nodiscard]] static bool insertRow(const Side &side, int idAnalyse, const QString &name, const QString &code, int position);
     static ZylGrid load(const Side &side, int idAnalyse);
-    static bool rebuild(const Side &side, const QStringList &texts);
-    static bool save(const Side &side, const ZylGrid &grid);
+    [[nodiscard]] static bool rebuild(const Side &side, const QStringList &texts);
+    [[nodiscard]] static bool save(const Side &side, const ZylGrid &grid);
 
     // Code of a new header text: first three characters, "_", last character, upper-cased.
     static QString codeFor(const QString &text);
@@ -40,7 +40,7 @@ private:
         QString code;
     };
     static QVector<Row> rows(const Side &side, int idAnalyse, bool *ok);
-    static bool renameCodes(const Side &side, int idAnalyse, const QHash<QString, QString> &renames);
+    [[nodiscard]] static bool renameCodes(const Side &side, int idAnalyse, const QHash<QString, QString> &renames);
 };
 
 #endif

@@ -12,13 +12,13 @@ class ZylBddIndexSystemeManager : public QObject
 {
     Q_OBJECT
 public:
-    static bool createDefaultIndexSysteme();
+    [[nodiscard]] static bool createDefaultIndexSysteme();
     static ZylGrid getIndexSysteme();
     static ZylGrid getIndexSysteme(int idAnalyse);
     // Rebuilds the list of the current analysis from the map's header texts.
-    static bool updateFromCarto(const QStringList &texts);
+    [[nodiscard]] static bool updateFromCarto(const QStringList &texts);
     // Writes an edited [id, name, code] grid and renames changed codes in the scenarios.
-    static bool saveIndexSysteme(const ZylGrid &grid);
+    [[nodiscard]] static bool saveIndexSysteme(const ZylGrid &grid);
 
 private:
     ZylBddIndexSystemeManager() = delete;

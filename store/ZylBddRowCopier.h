@@ -26,15 +26,15 @@ public:
     // Copies the rows selected by `where` (SQL on quoted columns, with ?
     // placeholders bound to `values`), in `orderBy` order. When `idMap` is
     // given it receives old id -> new id.
-    bool copy(const QString &where, const QVariantList &values, const QString &orderBy = QString(),
+    [[nodiscard]] bool copy(const QString &where, const QVariantList &values, const QString &orderBy = QString(),
               ZylIdMap *idMap = nullptr);
 
     // Quotes a column or table name for the mapper's connection.
     static QString quoted(const QString &name);
 
 private:
-    bool copyAtOnce(const QString &where, const QVariantList &values, const QString &orderBy);
-    bool copyByRow(const QString &where, const QVariantList &values, const QString &orderBy,
+    [[nodiscard]] bool copyAtOnce(const QString &where, const QVariantList &values, const QString &orderBy);
+    [[nodiscard]] bool copyByRow(const QString &where, const QVariantList &values, const QString &orderBy,
                    ZylIdMap *idMap);
     QString selectFrom(const QString &where, const QString &orderBy) const;
 

@@ -213,23 +213,26 @@ int ZylBddScenariosManager::countCriticiteInitiale3()
     return countCriticite(true, 3);
 }
 
-void ZylBddScenariosManager::createDefaultScenariosHheader()
+bool ZylBddScenariosManager::createDefaultScenariosHheader()
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
-        return;
+        return false;
     static const int widths[ZylScenarioColumn::Count] = {0,   70,  70,  130, 130, 140, 140, 24, 24, 24, 24, 24, 140,
                                                          180, 30,  30,  30,  30,  220, 30,  30, 30, 30, 220, 220};
     QSqlQuery insert(ZylBddSql::database());
-    insert.prepare(ZylBddSql::insertStatement(
-        kWidths, {QStringLiteral("width"), QStringLiteral("height"), kPosition, kAnalyseId}));
+    if (!insert.prepare(ZylBddSql::insertStatement(
+            kWidths, {QStringLiteral("width"), QStringLiteral("height"), kPosition, kAnalyseId})))
+        return false;
     for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
         insert.bindValue(0, widths[c]);
         insert.bindValue(1, 80);
         insert.bindValue(2, c);
         insert.bindValue(3, idAnalyse);
-        insert.exec();
+        if (!insert.exec())
+            return false;
     }
+    return true;
 }
 
 bool ZylBddScenariosManager::prepareUpdate(QSqlQuery &update)
@@ -268,9 +271,12 @@ bool ZylBddScenariosManager::saveScenarios(const ZylGridRow &row, int position, 
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return false;
-    ZylBddSql::stampAnalyse(idAnalyse);
+    if (!ZylBddSql::stampAnalyse(idAnalyse))
+        return false;
     QSqlQuery update(ZylBddSql::database());
-    return prepareUpdate(update) && writeRow(update, idAnalyse, row, position, height);
+    // A row of another analysis matches nothing here: no row updated is no save.
+    return prepareUpdate(update) && writeRow(update, idAnalyse, row, position, height)
+           && update.numRowsAffected() > 0;
 }
 
 bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<int> &heights)
@@ -279,9 +285,8 @@ bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<in
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    ZylBddSql::stampAnalyse(idAnalyse);
     QSqlQuery update(ZylBddSql::database());
-    if (!prepareUpdate(update))
+    if (!ZylBddSql::stampAnalyse(idAnalyse) || !prepareUpdate(update))
         return transaction.finish(false);
     for (int i = 0; i < rows.size(); ++i)
         if (!writeRow(update, idAnalyse, rows.at(i), i, heights.value(i, 30)))

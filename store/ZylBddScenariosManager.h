@@ -33,14 +33,15 @@ public:
     static int countCriticiteResiduelle2();
     static int countCriticiteInitiale3();
 
-    static void createDefaultScenariosHheader();
+    // The 25 default column widths of a new analysis; false when a row could not be written.
+    [[nodiscard]] static bool createDefaultScenariosHheader();
 
     // Updates the scenario of one grid row (never inserts); false when the
     // row names no scenario of the current analysis or the update fails.
-    static bool saveScenarios(const ZylGridRow &row, int position, int height);
+    [[nodiscard]] static bool saveScenarios(const ZylGridRow &row, int position, int height);
     // The whole table in one transaction: row i gets position i and height heights[i].
-    static bool saveScenarios(const ZylGrid &rows, const QVector<int> &heights);
-    static bool saveScenariosHheader(const QVector<int> &widths);
+    [[nodiscard]] static bool saveScenarios(const ZylGrid &rows, const QVector<int> &heights);
+    [[nodiscard]] static bool saveScenariosHheader(const QVector<int> &widths);
     // Writes only the given fields of the given scenarios of the current
     // analysis, in one transaction; Ci, Cr and unknown columns are skipped.
     // A scenario that is gone (deleted elsewhere) is not an error.

@@ -70,16 +70,18 @@ void ZylBddSchema::registerModels()
     }
 }
 
-void ZylBddSchema::createMissingTables()
+bool ZylBddSchema::createMissingTables()
 {
     const QStringList existing = QDjango::database().tables();
     QStringList lower;
     for (const QString &name : existing)
         lower.append(name.toLower());
+    bool ok = true;
     for (const QDjangoMetaModel &model : models()) {
-        if (!lower.contains(model.table().toLower()))
-            model.createTable();
+        if (!lower.contains(model.table().toLower()) && !model.createTable())
+            ok = false;
     }
+    return ok;
 }
 
 QStringList ZylBddSchema::tableNames()

@@ -22,13 +22,13 @@ public:
                                    const QStringList &whereColumns);
     static QString selectStatement(const QString &tableName, const QStringList &columns,
                                    const QStringList &whereColumns, const QStringList &orderBy = QStringList());
-    static bool run(const QString &sql, const QVariantList &values);
+    [[nodiscard]] static bool run(const QString &sql, const QVariantList &values);
     static QSqlQuery select(const QString &sql, const QVariantList &values, bool *ok = nullptr);
 
     // Id of the current analysis, or -1 when none is open (or its row is gone).
     static int currentAnalyseId();
     // Stamps the modification date of an analysis (every save of an edited grid does).
-    static bool stampAnalyse(int idAnalyse);
+    [[nodiscard]] static bool stampAnalyse(int idAnalyse);
 
     // A text for a NOT NULL text column: a null string becomes the empty text.
     static QString text(const QVariant &value);

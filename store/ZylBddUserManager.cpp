@@ -7,8 +7,10 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddUser.h"
+#include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
+#include "ZylStoreLog.h"
 
 namespace {
 QDjangoWhere equals(const char *column, const QVariant &value)
@@ -22,8 +24,29 @@ QDjangoQuerySet<ZylBddUser> currentUserRows()
 }
 }
 
-void ZylBddUserManager::addUser(const QString &name, const QString &password, bool isSuperUser)
+bool ZylBddUserManager::isValidUserName(const QString &name)
 {
+    return !name.trimmed().isEmpty();
+}
+
+bool ZylBddUserManager::currentUserIsSuperUser()
+{
+    ZylBddUser *user = getCurrentUser();
+    const bool super = user && user->isSuperUser();
+    delete user;
+    return super;
+}
+
+bool ZylBddUserManager::addUser(const QString &name, const QString &password, bool isSuperUser)
+{
+    if (!isValidUserName(name)) {
+        qCWarning(lcStore) << "addUser: a user name must not be empty";
+        return false;
+    }
+    if (isSuperUser && !currentUserIsSuperUser()) {
+        qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
+        return false;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     ZylBddUser user;
     user.setName(name);
@@ -31,7 +54,11 @@ void ZylBddUserManager::addUser(const QString &name, const QString &password, bo
     user.setIsSuperUser(isSuperUser);
     user.setDateJoined(now);
     user.setDateLastLogin(now);
-    user.save();
+    if (!user.save()) {
+        qCWarning(lcStore) << "addUser: the user could not be written";
+        return false;
+    }
+    return true;
 }
 
 QVariant ZylBddUserManager::insertUserCopy(const ZylBddUser &source)
@@ -85,9 +112,9 @@ bool ZylBddUserManager::changeCurrentUserPass(const QString &password)
     return currentUserRows().update({{QStringLiteral("password"), ZylPasswordDigest::make(password)}}) > 0;
 }
 
-void ZylBddUserManager::deleteUser(const QString &name)
+bool ZylBddUserManager::deleteUser(const QString &name)
 {
-    QDjangoQuerySet<ZylBddUser>().filter(equals("name", name)).remove();
+    return QDjangoQuerySet<ZylBddUser>().filter(equals("name", name)).remove();
 }
 
 bool ZylBddUserManager::deleteCurrentUser()
@@ -130,84 +157,124 @@ bool ZylBddUserManager::userExist(const QString &name)
     return QDjangoQuerySet<ZylBddUser>().filter(equals("name", name)).count() > 0;
 }
 
+// Users with their rights row on the analysis, if any, in one pass: a left
+// join ordered by user, the first rights row of a user standing for them all.
 ZylGrid ZylBddUserManager::getUsersRights(int idAnalyse)
 {
     ZylGrid grid;
-    QDjangoQuerySet<ZylBddUser> users = QDjangoQuerySet<ZylBddUser>().all();
-    const int n = users.size();
-    const QVariant current = ZylCurrentSession::currentUserId();
-    ZylBddUser user;
-    for (int i = 0; i < n; ++i) {
-        if (!users.at(i, &user) || user.pk() == current)
+    const QString users = ZylBddSql::table(QStringLiteral("zylbdduser"));
+    const QString rights = ZylBddSql::table(QStringLiteral("zylbddanalyserights"));
+    const QString id = ZylBddSql::name(QStringLiteral("id"));
+    const QString sql =
+        // "+ 0" keeps SQLite on the user index: the analysis index matches
+        // every rights row of a shared analysis and made the join quadratic.
+        QStringLiteral("SELECT u.%1, u.%2, r.%3, r.%4 FROM %5 u LEFT JOIN %6 r ON r.%7 = u.%1 AND r.%8 + 0 = ? "
+                       "ORDER BY u.%1, r.%1")
+            .arg(id, ZylBddSql::name(QStringLiteral("name")), ZylBddSql::name(QStringLiteral("readOnly")),
+                 ZylBddSql::name(QStringLiteral("readWrite")), users, rights,
+                 ZylBddSql::name(QStringLiteral("user_id")), ZylBddSql::name(QStringLiteral("analyse_id")));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
+    if (!ok)
+        return grid;
+    const QString current = ZylCurrentSession::currentUserId().toString();
+    QVariant previous;
+    while (query.next()) {
+        const QVariant userId = query.value(0);
+        if (userId == previous)
+            continue; // a further rights row of the same user
+        previous = userId;
+        if (userId.toString() == current)
             continue;
         const int row = grid.size();
-        QDjangoQuerySet<ZylBddAnalyseRights> rights = QDjangoQuerySet<ZylBddAnalyseRights>().filter(
-            equals("user_id", user.pk()) && equals("analyse_id", idAnalyse));
-        bool readOnly = false;
-        bool readWrite = false;
-        ZylBddAnalyseRights first;
-        if (rights.size() > 0 && rights.at(0, &first)) {
-            readOnly = first.readOnly();
-            readWrite = first.readWrite();
-        }
-        grid.append({ZylCell(user.pk(), row, 0), ZylCell(user.name(), row, 1),
+        // No rights row: the joined columns are null, read as false.
+        const bool readOnly = query.value(2).toBool();
+        const bool readWrite = query.value(3).toBool();
+        grid.append({ZylCell(userId.toInt(), row, 0), ZylCell(query.value(1).toString(), row, 1),
                      ZylCell(readOnly, row, 2), ZylCell(readWrite, row, 3)});
     }
     return grid;
 }
 
-void ZylBddUserManager::updateUsersRights(const ZylGrid &cells, int idAnalyse)
+// Replaces every rights row of one user on the analysis by a new one with
+// the grid's flags, keeping each row's creator flag and user.
+bool ZylBddUserManager::replaceRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite,
+                                      bool *found)
+{
+    QDjangoQuerySet<ZylBddAnalyseRights> existing = QDjangoQuerySet<ZylBddAnalyseRights>().filter(
+        equals("analyse_id", analyse->pk()) && equals("user_id", userId));
+    const int n = existing.size();
+    *found = n > 0;
+    if (n < 0)
+        return false;
+    QList<QVariant> oldIds;
+    ZylBddAnalyseRights old;
+    for (int i = 0; i < n; ++i) {
+        if (!existing.at(i, &old))
+            return false;
+        ZylBddAnalyseRights fresh;
+        fresh.setAnalyse(analyse);
+        fresh.setUser(old.user());
+        fresh.setReadOnly(readOnly);
+        fresh.setReadWrite(readWrite);
+        fresh.setIsUserTheCreator(old.isUserTheCreator());
+        if (!fresh.save())
+            return false;
+        oldIds.append(old.pk());
+    }
+    for (const QVariant &id : oldIds) {
+        if (!QDjangoQuerySet<ZylBddAnalyseRights>().filter(equals("pk", id)).remove())
+            return false;
+    }
+    return true;
+}
+
+// A first rights row for a user who had none; a user id that names nobody is skipped.
+bool ZylBddUserManager::insertRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite)
+{
+    ZylBddUser *user = QDjangoQuerySet<ZylBddUser>().get(equals("pk", userId));
+    if (!user)
+        return true;
+    ZylBddAnalyseRights fresh;
+    fresh.setAnalyse(analyse);
+    fresh.setUser(user);
+    fresh.setReadOnly(readOnly);
+    fresh.setReadWrite(readWrite);
+    fresh.setIsUserTheCreator(false);
+    const bool ok = fresh.save();
+    delete user;
+    return ok;
+}
+
+bool ZylBddUserManager::updateUsersRights(const ZylGrid &cells, int idAnalyse)
 {
     ZylBddAnalyse *analyse = ZylBddAnalyseManager::getAnalyseById(idAnalyse);
     if (!analyse) {
         qDebug() << "ZylBddUserManager::updateUsersRights(QVector<QVector<ZylCell> > cells ,int idAnalyse)"
                  << "Analyse inconnu";
-        return;
+        return false;
     }
     if (!ZylBddAnalyseManager::isAccessible(idAnalyse)) {
         qWarning() << "ZylBddUserManager::updateUsersRights: analysis not open to the current user";
         delete analyse;
-        return;
+        return false;
     }
+    bool ok = true;
     for (const ZylGridRow &line : cells) {
         if (line.size() < 4)
             continue;
         const QVariant userId = line.at(0).value();
         const bool readOnly = line.at(2).value().toBool();
         const bool readWrite = line.at(3).value().toBool();
-        QDjangoQuerySet<ZylBddAnalyseRights> existing = QDjangoQuerySet<ZylBddAnalyseRights>().filter(
-            equals("analyse_id", idAnalyse) && equals("user_id", userId));
-        const int n = existing.size();
-        if (n > 0) {
-            QList<QVariant> oldIds;
-            ZylBddAnalyseRights old;
-            for (int i = 0; i < n; ++i) {
-                if (!existing.at(i, &old))
-                    continue;
-                ZylBddAnalyseRights fresh;
-                fresh.setAnalyse(analyse);
-                fresh.setUser(old.user());
-                fresh.setReadOnly(readOnly);
-                fresh.setReadWrite(readWrite);
-                fresh.setIsUserTheCreator(old.isUserTheCreator());
-                fresh.save();
-                oldIds.append(old.pk());
-            }
-            for (const QVariant &id : oldIds)
-                QDjangoQuerySet<ZylBddAnalyseRights>().filter(equals("pk", id)).remove();
-        } else if (readOnly || readWrite) {
-            ZylBddUser *user = QDjangoQuerySet<ZylBddUser>().get(equals("pk", userId));
-            if (!user)
-                continue;
-            ZylBddAnalyseRights fresh;
-            fresh.setAnalyse(analyse);
-            fresh.setUser(user);
-            fresh.setReadOnly(readOnly);
-            fresh.setReadWrite(readWrite);
-            fresh.setIsUserTheCreator(false);
-            fresh.save();
-            delete user;
+        bool found = false;
+        ok = replaceRights(analyse, userId, readOnly, readWrite, &found);
+        if (ok && !found && (readOnly || readWrite))
+            ok = insertRights(analyse, userId, readOnly, readWrite);
+        if (!ok) {
+            qCWarning(lcStore) << "updateUsersRights: the rights of user" << userId << "could not be written";
+            break;
         }
     }
     delete analyse;
+    return ok;
 }

@@ -6,6 +6,7 @@
 
 #include "ZylCell.h"
 
+class ZylBddAnalyse;
 class ZylBddUser;
 
 // Every query on the users and on their rights on analyses.
@@ -13,18 +14,28 @@ class ZylBddUserManager : public QObject
 {
     Q_OBJECT
 public:
-    static void addUser(const QString &name, const QString &password, bool isSuperUser);
-    static bool checkPass(const QString &name, const QString &password);
-    static bool checkCurrentUserPass(const QString &password);
-    static bool changeCurrentUserPass(const QString &password);
-    static void deleteUser(const QString &name);
-    static bool deleteCurrentUser();
+    // False, writing nothing, for a name that is empty or only spaces, for
+    // a super-user asked by someone who is not one, or when the insert fails.
+    [[nodiscard]] static bool addUser(const QString &name, const QString &password, bool isSuperUser);
+    [[nodiscard]] static bool checkPass(const QString &name, const QString &password);
+    [[nodiscard]] static bool checkCurrentUserPass(const QString &password);
+    [[nodiscard]] static bool changeCurrentUserPass(const QString &password);
+    [[nodiscard]] static bool deleteUser(const QString &name);
+    [[nodiscard]] static bool deleteCurrentUser();
     static ZylBddUser *getCurrentUser();
     static ZylBddUser *getUserByName(const QString &name);
     static QList<ZylBddUser *> getUsers();
-    static bool userExist(const QString &name);
+    [[nodiscard]] static bool userExist(const QString &name);
+    // One query for the users and their rights on the analysis.
     static ZylGrid getUsersRights(int idAnalyse);
-    static void updateUsersRights(const ZylGrid &cells, int idAnalyse);
+    // False as soon as a statement fails; the caller's transaction then
+    // holds nothing of it.
+    [[nodiscard]] static bool updateUsersRights(const ZylGrid &cells, int idAnalyse);
+
+    // A user name must hold something else than spaces.
+    static bool isValidUserName(const QString &name);
+    // Only a super-user may make another one.
+    static bool currentUserIsSuperUser();
 
     // Inserts a user row carrying an already digested password (the copy of
     // a user into another database). Returns the new id, or an invalid value.
@@ -33,6 +44,9 @@ public:
 private:
     ZylBddUserManager() = delete;
     static bool checkUser(ZylBddUser *user, const QString &password);
+    static bool replaceRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite,
+                              bool *found);
+    static bool insertRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite);
 };
 
 #endif

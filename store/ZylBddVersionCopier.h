@@ -7,7 +7,7 @@
 class ZylBddVersionCopier
 {
 public:
-    static bool copy(int sourceId, int targetId);
+    [[nodiscard]] static bool copy(int sourceId, int targetId);
 
 private:
     ZylBddVersionCopier() = delete;

@@ -191,6 +191,18 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>Quorvane VNX v2.0</source>
         <translation>Quorvane VNX v2.0</translation>
     </message>
+    <message>
+        <source>Quitter le programme ?</source>
+        <translation>Quit the program?</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
 </context>
 <context>
     <name>RowsColsWidget</name>
@@ -270,6 +282,18 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Super-utilisateur</source>
         <translation>Super-user</translation>
+    </message>
+    <message>
+        <source>Le nom d&apos;utilisateur ne peut pas être vide.</source>
+        <translation>The user name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Seul un super-utilisateur peut créer un super-utilisateur.</source>
+        <translation>Only a super-user can create a super-user.</translation>
+    </message>
+    <message>
+        <source>L&apos;utilisateur n&apos;a pas pu être enregistré dans la base de données.</source>
+        <translation>The user could not be saved in the database.</translation>
     </message>
 </context>
 <context>
@@ -444,6 +468,33 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Environments</source>
         <translation>Environments</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddConnection</name>
+    <message>
+        <source>la base de données est utilisée par un autre programme (%1).</source>
+        <translation>the database is in use by another program (%1).</translation>
+    </message>
+    <message>
+        <source>le fichier ne peut pas être ouvert.</source>
+        <translation>the file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>la base de données n&apos;a pas pu être préparée.</source>
+        <translation>the database could not be prepared.</translation>
+    </message>
+    <message>
+        <source>le type de base de données &quot;%1&quot; n&apos;est pas pris en charge.</source>
+        <translation>the database type &quot;%1&quot; is not supported.</translation>
+    </message>
+    <message>
+        <source>le port %1 n&apos;est pas compris entre 0 et 65535.</source>
+        <translation>port %1 is not between 0 and 65535.</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;a pas répondu.</source>
+        <translation>the server did not answer.</translation>
     </message>
 </context>
 <context>
@@ -842,6 +893,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source> Entrer le nouveau mot de passe</source>
         <translation> Enter the new password</translation>
     </message>
+    <message>
+        <source>Le mot de passe n&apos;a pas pu être enregistré dans la base de données.</source>
+        <translation>The password could not be saved in the database.</translation>
+    </message>
 </context>
 <context>
     <name>ZylChangeRights</name>
@@ -967,6 +1022,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Connecter</source>
         <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Connexion en cours...</source>
+        <translation>Connecting...</translation>
     </message>
 </context>
 <context>
@@ -1699,6 +1758,36 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>Sauvegarde en cours...</source>
         <translation>Saving...</translation>
     </message>
+    <message>
+        <source>une page de tableau</source>
+        <translation>a table page</translation>
+    </message>
+    <message>
+        <source>une page de l&apos;analyse</source>
+        <translation>a page of the analysis</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>Ces pages n&apos;ont pas pu être enregistrées :
+%1
+
+En quittant maintenant, leurs modifications seront perdues.</source>
+        <translation>These pages could not be saved:
+%1
+
+If you quit now, their changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Quitter quand même</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message>
+        <source>Rester</source>
+        <translation>Stay</translation>
+    </message>
 </context>
 <context>
     <name>ZylModal</name>
@@ -1834,6 +1923,18 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source> | Version </source>
         <translation> | Version </translation>
+    </message>
+    <message>
+        <source>Le calcul des résultats n&apos;est pas encore disponible dans cette version.</source>
+        <translation>The computation of the results is not available yet in this version.</translation>
+    </message>
+    <message>
+        <source>Le calcul n&apos;a pas été lancé : des scénarios contiennent des erreurs à corriger.</source>
+        <translation>The computation was not started: some scenarios contain errors to correct.</translation>
+    </message>
+    <message>
+        <source>Le calcul des résultats a échoué.</source>
+        <translation>The computation of the results failed.</translation>
     </message>
 </context>
 <context>
@@ -2654,6 +2755,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Le compte n&apos;a pas pu être supprimé de la base de données.</source>
+        <translation>The account could not be deleted from the database.</translation>
     </message>
 </context>
 <context>

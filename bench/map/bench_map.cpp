@@ -260,7 +260,10 @@ Figures measure(int rows, int idAnalyse, bool verbose)
     for (int r = 0; r < rows; ++r)
         heights.append(ZylCartoHeaderSize(0, 30, r));
     const QVector<ZylCartoSpanRect> spans = spansFor(rows);
-    const double storeSave = bestOf(3, [&] { ZylBddCartoManager::saveCarto(cells, widths, heights, spans); });
+    bool saved = true;
+    const double storeSave = bestOf(3, [&] { saved = ZylBddCartoManager::saveCarto(cells, widths, heights, spans) && saved; });
+    if (!saved)
+        std::fprintf(stderr, "the map save failed: its figure means nothing\n");
 
     // The situation area pasted over itself, then undone; the same on the demonstration page.
     ours.paste = pasteAndUndo(page, page.cartoTable());
@@ -303,11 +306,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    ZylBddConnection::openDefault();
+    if (!ZylBddConnection::openDefault()) {
+        std::fprintf(stderr, "%s\n", qPrintable(ZylBddConnection::lastError()));
+        return 1;
+    }
     ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
     ZylCurrentSession::setCurrentUserId(user->pk());
     delete user;
-    ZylBddAnalyseManager::createAnalyse(QStringLiteral("Banc"), QString());
+    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Banc"), QString()))
+        return 1;
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
 
     const Figures small = measure(100, id, true);

@@ -87,13 +87,15 @@ void addIndexes(int idAnalyse, int count)
 {
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
-    for (int i = 0; i < count; ++i) {
-        ZylBddIndexStore::insertRow(ZylBddIndexStore::danger(), idAnalyse, QStringLiteral("Danger %1").arg(i),
-                                    QStringLiteral("D_%1").arg(i), i + 2);
-        ZylBddIndexStore::insertRow(ZylBddIndexStore::systeme(), idAnalyse, QStringLiteral("Système %1").arg(i),
-                                    QStringLiteral("S_%1").arg(i), i + 2);
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        ok = ZylBddIndexStore::insertRow(ZylBddIndexStore::danger(), idAnalyse, QStringLiteral("Danger %1").arg(i),
+                                         QStringLiteral("D_%1").arg(i), i + 2)
+             && ZylBddIndexStore::insertRow(ZylBddIndexStore::systeme(), idAnalyse,
+                                            QStringLiteral("Système %1").arg(i), QStringLiteral("S_%1").arg(i), i + 2);
     }
-    db.commit();
+    if (!db.commit() || !ok)
+        qWarning("the index rows of the benchmark were not all written");
 }
 
 // Loads a page in a fresh view and waits for its first frame.

@@ -121,7 +121,8 @@ void fillLargeAnalyse()
         if (r % 10 == 0)
             spans.append(ZylCartoSpanRect(0, r, 1, r + 1));
     }
-    ZylBddCartoManager::saveCarto(grid, widths, heights, spans);
+    if (!ZylBddCartoManager::saveCarto(grid, widths, heights, spans))
+        std::fprintf(stderr, "the large map could not be saved\n");
 
     // 5000 scenarios with their texts, written directly.
     QSqlDatabase db = QDjango::database();
@@ -149,15 +150,22 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    ZylBddConnection::openDefault();
+    if (!ZylBddConnection::openDefault()) {
+        std::fprintf(stderr, "%s\n", qPrintable(ZylBddConnection::lastError()));
+        return 1;
+    }
     ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
     ZylCurrentSession::setCurrentUserId(user->pk());
     delete user;
 
     QElapsedTimer timer;
     timer.start();
-    ZylBddAnalyseManager::createAnalyse(QStringLiteral("Banc"), QString());
+    const bool created = ZylBddAnalyseManager::createAnalyse(QStringLiteral("Banc"), QString());
     const qint64 create = timer.nsecsElapsed();
+    if (!created) {
+        std::fprintf(stderr, "the analysis could not be created\n");
+        return 1;
+    }
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
     print("create one analysis", create, rawInsert(rowsOf(id)));
 

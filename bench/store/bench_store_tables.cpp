@@ -183,9 +183,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < 500; ++i)
         spans.append(ZylCartoSpanRect(i % kSide, (i / kSide) * 2, i % kSide, (i / kSide) * 2 + 1));
 
-    const double mapSaveOurs = bestOf([&] { ZylBddCartoManager::saveCarto(map, sizes, sizes, spans); });
+    bool saved = true; // figures of a failed save would mean nothing
+    const double mapSaveOurs = bestOf([&] { saved = ZylBddCartoManager::saveCarto(map, sizes, sizes, spans) && saved; });
     const double mapSaveRaw = bestOf([&] { rawMapSave(idAnalyse, map, spans); });
-    ZylBddCartoManager::saveCarto(map, sizes, sizes, spans);
+    saved = ZylBddCartoManager::saveCarto(map, sizes, sizes, spans) && saved;
 
     int loaded = 0;
     const double mapLoadOurs = bestOf([&] {
@@ -235,7 +236,10 @@ int main(int argc, char **argv)
                   fields.size());
     });
     const QVector<int> heights(scenarios.size(), 30);
-    const double scenarioSaveOurs = bestOf([&] { ZylBddScenariosManager::saveScenarios(scenarios, heights); });
+    const double scenarioSaveOurs =
+        bestOf([&] { saved = ZylBddScenariosManager::saveScenarios(scenarios, heights) && saved; });
+    if (!saved)
+        QTextStream(stderr) << "a save failed: the figures below mean nothing\n";
     const double scenarioSaveRaw = bestOf([&] { rawScenarioSave(idAnalyse, scenarios); });
 
     QTextStream(stdout) << "Store against raw prepared statements (best of " << kRuns << ", SQLite file)\n";

@@ -241,7 +241,7 @@ void TestControllers::renamingStampsOnlyEditedAnalyses()
 
 void TestControllers::rightsAreSavedWhenThePageIsLeft()
 {
-    auth.addUser(QStringLiteral("Bob"), QStringLiteral("secret"), false);
+    QVERIFY(auth.addUser(QStringLiteral("Bob"), QStringLiteral("secret"), false));
     QVERIFY(auth.userExist(QStringLiteral("Bob")));
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
     {
@@ -285,6 +285,7 @@ void TestControllers::failedProjectFileIsNotAnnounced()
 
 void TestControllers::computeChecksTheScenariosFirst()
 {
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
     QVERIFY(!window->resultsEngine());
     // Without any scenario the check blocks: the scenario table comes up
     // behind its report and nothing is computed.
@@ -307,11 +308,16 @@ void TestControllers::computeChecksTheScenariosFirst()
     scenario.setGi(1);
     scenario.setVi(1);
     QVERIFY(scenario.save());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.last().at(0).toString(),
+             QStringLiteral("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));
     const bool first = project->compute();
     QVERIFY(window->resultsEngine());
     auto *engine = window->resultsEngine();
     QCOMPARE(project->compute(), first);
     QCOMPARE(window->resultsEngine(), engine); // one engine, computed again
+    // A failed computation is said, a successful one is not.
+    QCOMPARE(failed.count(), first ? 1 : 3);
 }
 
 void TestControllers::databaseSwitchReturnsToTheChooser()
@@ -319,6 +325,7 @@ void TestControllers::databaseSwitchReturnsToTheChooser()
     QSignalSpy done(project, &ZylProjectController::project_connect_another_bdd_done);
     QVERIFY(!project->connectBdd(QStringLiteral("Oracle"), QString(), 0, QStringLiteral("x"), QString(), QString()));
     QCOMPARE(done.count(), 0);
+    QVERIFY(project->connectionError().contains(QStringLiteral("Oracle")));
     QVERIFY(ZylCurrentSession::currentAnalyseId().toInt() > 0);
 
     QVERIFY(project->connectBdd(QStringLiteral("SQLite"), QString(), 0, QStringLiteral("autre.db"), QString(),
@@ -333,18 +340,29 @@ void TestControllers::databaseSwitchReturnsToTheChooser()
     QCOMPARE(params.size(), 4);
     QCOMPARE(params.at(2).toStringList(), QStringList{QStringLiteral("autre.db")});
     QCOMPARE(params.at(1).toStringList(), QStringList{QStringLiteral("0")});
+
+    // A port above 32767 is shown as it was typed, and sent back the same.
+    QVERIFY(project->connectBdd(QStringLiteral("SQLite"), QString(), 40000, QStringLiteral("autre.db"), QString(),
+                                QString()));
+    if (project->isLoginRequired())
+        QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    const QStringList ports = project->getBddParamsConnections().at(1).toStringList();
+    QCOMPARE(ports, (QStringList{QStringLiteral("0"), QStringLiteral("40000")}));
+    QVERIFY(project->connectBdd(QStringLiteral("SQLite"), QString(), ports.at(1).toInt(), QStringLiteral("autre.db"),
+                                QString(), QString()));
+    QCOMPARE(ZylBddConnection::readConnections().vector().size(), 2); // the same connection, remembered once
 }
 
 void TestControllers::passwordChangeAndAccountDeletion()
 {
     QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
-    auth.addUser(QStringLiteral("Eve"), QStringLiteral("un"), false);
+    QVERIFY(auth.addUser(QStringLiteral("Eve"), QStringLiteral("un"), false));
     QVERIFY(auth.checkPass(QStringLiteral("Eve"), QStringLiteral("un")));
     QVERIFY(auth.checkCurrentUserPass(QStringLiteral("un")));
     QVERIFY(auth.changeCurrentUserPass(QStringLiteral("deux")));
     QVERIFY(!auth.checkCurrentUserPass(QStringLiteral("un")));
     QVERIFY(auth.checkPass(QStringLiteral("Eve"), QStringLiteral("deux")));
-    auth.deleteCurrentUser();
+    QVERIFY(auth.deleteCurrentUser());
     QCOMPARE(auth.getCurrentUserName(), QString());
     QVERIFY(!auth.userExist(QStringLiteral("Eve")));
 }

@@ -2,11 +2,15 @@
 #include "ZylFinancementCoutView.h"
 #include "ZylMainWindow.h"
 #include "ZylMainWindowHolder.h"
+#include "ZylStartup.h"
 #include "ZylTableModel.h"
 #include "ZylTerminationWatcher.h"
 #include "ZylUpdater.h"
 #include "ZylWinSparkle.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -33,6 +37,44 @@ public:
     }
 };
 
+// A QML table model whose save fails, as when the database refuses the write.
+class FailingProbe : public ZylTableModel
+{
+public:
+    explicit FailingProbe(QObject *parent = nullptr) : ZylTableModel(parent) {}
+    bool saveToBdd() override
+    {
+        ++saves;
+        return false;
+    }
+    int saves = 0;
+};
+
+// The main window with its question answered by the test.
+class AnsweringWindow : public ZylMainWindow
+{
+public:
+    bool quitAnyway = false;
+    QStringList askedFor;
+    int questions = 0;
+
+protected:
+    bool confirmQuitAfterFailedSave(const QStringList &pages) override
+    {
+        ++questions;
+        askedFor = pages;
+        return quitAnyway;
+    }
+};
+
+// A page of the root page: a holder titled like the QML internal windows, holding a failing model.
+FailingProbe *addFailingPage(ZylMainWindow &window, const QString &title)
+{
+    auto *page = new QObject(window.qmlWidget()->rootObject());
+    page->setProperty("titleInternalWindow", title);
+    return new FailingProbe(page);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -52,6 +94,9 @@ private slots:
     void showingStartsTheUpdaterOnce();
     void closeSavesTheOpenModelsThenQuits();
     void terminationBySystemSavesToo();
+    void failedSaveAsksBeforeQuitting_data();
+    void failedSaveAsksBeforeQuitting();
+    void databaseProblemOffersToQuit();
 };
 
 void TestMainWindow::initTestCase()
@@ -228,6 +273,71 @@ void TestMainWindow::terminationBySystemSavesToo()
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(probeSaves, 1);
     QVERIFY(window.isClosing());
+}
+
+void TestMainWindow::failedSaveAsksBeforeQuitting_data()
+{
+    QTest::addColumn<bool>("quitAnyway");
+    QTest::newRow("stay") << false;
+    QTest::newRow("quit anyway") << true;
+}
+
+// Through the real close path: the progress runs, every page is tried, then
+// the question names the page that failed.
+void TestMainWindow::failedSaveAsksBeforeQuitting()
+{
+    QFETCH(bool, quitAnyway);
+    probeSaves = 0;
+    AnsweringWindow window;
+    window.quitAnyway = quitAnyway;
+    window.show();
+    FailingProbe *failing = addFailingPage(window, QStringLiteral("Modifier une analyse"));
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    if (quitAnyway) {
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+        QCOMPARE(QCoreApplication::exec(), 0);
+    } else {
+        QTRY_COMPARE(window.questions, 1);
+        QTest::qWait(50); // nothing quits behind the user's back
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isClosing());
+    }
+    QCOMPARE(window.questions, 1);
+    QCOMPARE(window.askedFor, QStringList{QStringLiteral("Modifier une analyse")});
+    QCOMPARE(failing->saves, 1);
+    QCOMPARE(probeSaves, 1); // the other page was saved all the same
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog *>(w) || !w->isVisible());
+
+    if (!quitAnyway) {
+        // A second close tries again and, once the page saves, quits.
+        delete failing;
+        QTimer::singleShot(0, &window, [&] { window.close(); });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(window.questions, 1);
+        QCOMPARE(probeSaves, 2);
+    }
+}
+
+void TestMainWindow::databaseProblemOffersToQuit()
+{
+    ZylMainWindow window;
+    window.show();
+    QPointer<QMessageBox> box = ZylStartup::reportDatabaseProblem(&window, QStringLiteral("database is locked"));
+    QVERIFY(box);
+    QVERIFY(box->text().startsWith(ZylStartup::databaseMessage(QStringLiteral("database is locked"))));
+    QCOMPARE(box->buttons().size(), 2);
+    QAbstractButton *quit = nullptr;
+    for (QAbstractButton *button : box->buttons()) {
+        if (box->buttonRole(button) == QMessageBox::AcceptRole)
+            quit = button;
+    }
+    QVERIFY(quit);
+    QCOMPARE(quit->text(), QStringLiteral("Quitter"));
+    QTimer::singleShot(0, quit, &QAbstractButton::click);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+    QCOMPARE(QCoreApplication::exec(), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

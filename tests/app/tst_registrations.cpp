@@ -89,7 +89,7 @@ private:
 void TestRegistrations::initTestCase()
 {
     QDir::setCurrent(dir.path());
-    ZylBddConnection::openDefault();
+    QVERIFY(ZylBddConnection::openDefault());
     zylRegisterQmlTypes();
     int singletons = 0;
     for (const Registration &r : registrations)

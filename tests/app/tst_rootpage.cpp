@@ -12,6 +12,7 @@
 #include <QQuickWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -176,8 +177,21 @@ void TestRootPage::widgetPagesComeAndGo()
 void TestRootPage::failedComputeKeepsThePage()
 {
     QSignalSpy disabled(nav, &ZylNavController::desactivateResultatsButton);
+    QSignalSpy results(nav, &ZylNavController::dashboard_resultats_setted);
     nav->setSideMenuItem(QStringLiteral("step_4_calcul"));
-    QCOMPARE(disabled.count(), 1); // no results engine yet: nothing is announced
+    // No scenario passes the check: nothing is announced, the side menu keeps
+    // its mark and a message says why.
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(disabled.count(), 0);
+    QObject *modal = window->qmlWidget()->rootObject()->findChild<QObject *>(QStringLiteral("modal"));
+    QVERIFY(modal);
+    QCOMPARE(modal->property("content").toString(),
+             QStringLiteral("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));
+    delete modal;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("consistencyReport"))
+            top->close();
+    window->showMainApp();
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
 }
 

@@ -224,7 +224,8 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     QSettings().setValue(QStringLiteral("updateFeedUrl"), QString());
-    ZylBddConnection::openDefault();
+    if (!ZylBddConnection::openDefault())
+        qWarning("%s", qPrintable(ZylBddConnection::lastError()));
     zylRegisterSerialiserTypes();
     zylRegisterQmlTypes();
     window = new ZylMainWindow;
@@ -311,6 +312,18 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("rights"));
     invoke("showUserPage", QStringLiteral("ZylConnectBdd.qml"));
     shoot(QStringLiteral("database"));
+    // While a server is tried the page shows that it is busy...
+    QQuickItem *connectPage = page("mainDash");
+    connectPage->setProperty("connecting", true);
+    shoot(QStringLiteral("database-busy"));
+    connectPage->setProperty("connecting", false);
+    // ...and a refusal names the driver's cause.
+    find(QStringLiteral("driverBox"))->setProperty("currentIndex", 3);
+    connectPage->setProperty("request", QVariantList{QStringLiteral("PostgreSQL"), QStringLiteral("127.0.0.1"), 1,
+                                                     QStringLiteral("risques"), QStringLiteral("quorvane"), QString()});
+    QMetaObject::invokeMethod(connectPage, "connectNow", Qt::DirectConnection);
+    shoot(QStringLiteral("database-refused"));
+    delete find(QStringLiteral("modal"));
 
     // The project-file pages: the export list, its password question, the import.
     invoke("showUserPage", QStringLiteral("ZylSerialize.qml"));

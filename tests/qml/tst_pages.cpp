@@ -6,6 +6,8 @@
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
+#include <QDjango.h>
+#include <QSqlQuery>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -45,10 +47,11 @@ private slots:
     void dashboardTilesNavigate();
     void sideMenuEntriesNavigate_data();
     void sideMenuEntriesNavigate();
-    void failedComputeDisablesResults();
+    void failedComputeSaysWhyAndKeepsTheMark();
     void addUserChecksItsForm_data();
     void addUserChecksItsForm();
     void addUserKeepsTheSuperUserBox();
+    void refusedUserWritesSaySo();
     void versionNeedsANumberFromOne();
     void savedVersionIsAnnouncedAndTheFormCleared();
     void deleteListLeavesOutTheOpenFamily();
@@ -79,6 +82,7 @@ private:
     void clickHeaderButton(QQuickItem *page, const QString &id);
     void openUserPage(const QString &file);
     int rowCount(QQuickItem *table) const;
+    void setDefaultSuperUser(bool super);
     QString cellText(QQuickItem *table, int column, int row) const;
 
     QTemporaryDir dir;
@@ -176,6 +180,14 @@ void TestQmlPages::openUserPage(const QString &file)
 {
     QVERIFY(QMetaObject::invokeMethod(root(), "showUserPage", Q_ARG(QVariant, file), Q_ARG(QVariant, QVariant())));
     QTRY_COMPARE(source("mainDash"), userPages + file);
+}
+
+void TestQmlPages::setDefaultSuperUser(bool super)
+{
+    QSqlQuery sql(QDjango::database());
+    sql.prepare(QStringLiteral("UPDATE zylbdduser SET isSuperUser = ? WHERE name = 'Default'"));
+    sql.addBindValue(super);
+    QVERIFY(sql.exec());
 }
 
 int TestQmlPages::rowCount(QQuickItem *table) const
@@ -454,7 +466,7 @@ void TestQmlPages::sideMenuEntriesNavigate()
     QCOMPARE(item->property("checked").toBool(), true); // the entry carries the mark
 }
 
-void TestQmlPages::failedComputeDisablesResults()
+void TestQmlPages::failedComputeSaysWhyAndKeepsTheMark()
 {
     showDashboard(QStringLiteral("resultats"));
     QQuickItem *cible = find(page("mainDash"), QStringLiteral("tile_analyse_cible"));
@@ -463,10 +475,17 @@ void TestQmlPages::failedComputeDisablesResults()
 
     QQuickItem *menu = page("sideMenu");
     QQuickItem *results = find(menu, QStringLiteral("entry_step_4"));
-    QQuickItem *scenarios = find(menu, QStringLiteral("entry_step_3"));
-    QVERIFY(QMetaObject::invokeMethod(find(menu, QStringLiteral("entry_step_4_calcul")), "clicked", Q_ARG(bool, true)));
-    QTRY_COMPARE(scenarios->property("checked").toBool(), true);
-    QCOMPARE(results->isEnabled(), false);
+    QQuickItem *maps = find(menu, QStringLiteral("entry_step_1"));
+    QQuickItem *calcul = find(menu, QStringLiteral("entry_step_4_calcul"));
+    click(maps);
+    QTRY_COMPARE(page("mainDash")->property("state").toString(), QStringLiteral("cartographie"));
+    QCOMPARE(maps->property("checked").toBool(), true);
+
+    click(calcul);
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    QCOMPARE(modal()->property("content").toString(),
+             QStringLiteral("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));
     // Without scenarios the check blocks: its report (application-modal) is
     // closed and the scenario table left, as the user would.
     QVERIFY(window->currentPage()->inherits("ZylScenarioSpreadSheet"));
@@ -476,13 +495,18 @@ void TestQmlPages::failedComputeDisablesResults()
     window->showMainApp();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
+    answerModal(true);
+    QCOMPARE(maps->property("checked").toBool(), true);
+    QCOMPARE(calcul->property("checked").toBool(), false);
+    QCOMPARE(results->isEnabled(), false);
+    QCOMPARE(page("mainDash")->property("state").toString(), QStringLiteral("cartographie"));
 
     // The home section brings back the home dashboard and takes the mark.
     QQuickItem *home = find(menu, QStringLiteral("section_acceuil"));
     click(home);
     QTRY_COMPARE(page("mainDash")->property("state").toString(), QStringLiteral("acceuil"));
     QCOMPARE(home->property("checked").toBool(), true);
-    QCOMPARE(scenarios->property("checked").toBool(), false);
+    QCOMPARE(maps->property("checked").toBool(), false);
 }
 
 void TestQmlPages::addUserChecksItsForm_data()
@@ -494,6 +518,8 @@ void TestQmlPages::addUserChecksItsForm_data()
     QTest::newRow("confirmation differs") << "Alice" << "abcd" << "abce" << "Le mot de passe de confirmation est différent.";
     QTest::newRow("three characters") << "Alice" << "abc" << "abc" << "Nombre minimum de caractères: 4";
     QTest::newRow("name taken") << "Default" << "abcd" << "abcd" << "Cet utilisateur existe déja";
+    QTest::newRow("empty name") << "" << "abcd" << "abcd" << "Le nom d'utilisateur ne peut pas être vide.";
+    QTest::newRow("only spaces") << "   " << "abcd" << "abcd" << "Le nom d'utilisateur ne peut pas être vide.";
     QTest::newRow("four characters") << "Bob" << "abcd" << "abcd" << "L'utilisateur a été créé";
     QTest::newRow("added once") << "Bob" << "wxyz" << "wxyz" << "Cet utilisateur existe déja";
 }
@@ -528,7 +554,16 @@ void TestQmlPages::addUserKeepsTheSuperUserBox()
     find(form, QStringLiteral("userNameField"))->setProperty("text", QStringLiteral("Carol"));
     find(form, QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("carol1"));
     find(form, QStringLiteral("confirmationField"))->setProperty("text", QStringLiteral("carol1"));
+
+    // Default is no super-user: it cannot make one.
     click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(),
+             QStringLiteral("Seul un super-utilisateur peut créer un super-utilisateur."));
+    QCOMPARE(find(form, QStringLiteral("userNameField"))->property("text").toString(), QStringLiteral("Carol"));
+
+    setDefaultSuperUser(true);
+    click(find(form, QStringLiteral("okButton")));
+    setDefaultSuperUser(false);
     QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(), QStringLiteral("L'utilisateur a été créé"));
     for (const char *field : {"userNameField", "passwordField", "confirmationField"})
         QCOMPARE(find(form, QLatin1String(field))->property("text").toString(), QString());
@@ -539,6 +574,37 @@ void TestQmlPages::addUserKeepsTheSuperUserBox()
                                       Q_ARG(QVariant, QVariant())));
     QCOMPARE(page("mainDash"), form);
     QCOMPARE(find(form, QStringLiteral("hint"))->property("shown").toBool(), true);
+}
+
+// The database refuses every change of a user: no page claims success.
+void TestQmlPages::refusedUserWritesSaySo()
+{
+    QSqlQuery sql(QDjango::database());
+    for (const char *what : {"INSERT", "UPDATE"})
+        QVERIFY(sql.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON zylbdduser BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                             .arg(QLatin1String(what))));
+
+    openUserPage(QStringLiteral("ZylAddUser.qml"));
+    QQuickItem *form = page("mainDash");
+    find(form, QStringLiteral("superUserBox"))->setProperty("checked", false);
+    find(form, QStringLiteral("userNameField"))->setProperty("text", QStringLiteral("Refusé"));
+    find(form, QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("abcd"));
+    find(form, QStringLiteral("confirmationField"))->setProperty("text", QStringLiteral("abcd"));
+    click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(),
+             QStringLiteral("L'utilisateur n'a pas pu être enregistré dans la base de données."));
+    QCOMPARE(find(form, QStringLiteral("userNameField"))->property("text").toString(), QStringLiteral("Refusé"));
+
+    openUserPage(QStringLiteral("ZylChangePass.qml"));
+    form = page("mainDash");
+    find(form, QStringLiteral("oldPasswordField"))->setProperty("text", defaultPassword);
+    find(form, QStringLiteral("newPasswordField"))->setProperty("text", QStringLiteral("nouveau"));
+    click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(),
+             QStringLiteral("Le mot de passe n'a pas pu être enregistré dans la base de données."));
+
+    for (const char *what : {"INSERT", "UPDATE"})
+        QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(what))));
 }
 
 void TestQmlPages::versionNeedsANumberFromOne()
@@ -830,7 +896,7 @@ void TestQmlPages::connectFailureShowsAWarning()
     openUserPage(QStringLiteral("ZylConnectBdd.qml"));
     QQuickItem *form = page("mainDash");
     QCOMPARE(find(form, QStringLiteral("passwordField"))->property("echoMode").toInt(), 2);
-    find(form, QStringLiteral("driverBox"))->setProperty("currentIndex", 1); // MySQL
+    find(form, QStringLiteral("driverBox"))->setProperty("currentIndex", 3); // PostgreSQL
     auto type = [this](QQuickItem *box, const QString &text) {
         click(box);
         window->qmlWidget()->setFocus();
@@ -841,10 +907,16 @@ void TestQmlPages::connectFailureShowsAWarning()
     type(find(form, QStringLiteral("portBox")), QStringLiteral("1")); // nothing listens there
     type(find(form, QStringLiteral("databaseBox")), QStringLiteral("absente.db"));
     click(find(form, QStringLiteral("connectButton")));
+    // Busy from the click until the driver gave up.
+    QQuickItem *busy = find(form, QStringLiteral("busySign"));
+    QVERIFY(busy->isVisible());
+    QCOMPARE(find(form, QStringLiteral("connectButton"))->isEnabled(), false);
     QTRY_VERIFY(modal());
     QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
-    QCOMPARE(modal()->property("content").toString(),
-             QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données"));
+    const QString content = modal()->property("content").toString();
+    QVERIFY(content.startsWith(QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")));
+    QVERIFY2(content.contains(QStringLiteral("Connection refused")), qPrintable(content)); // the driver's cause
+    QVERIFY(!busy->isVisible());
     answerModal(true);
     // The default database is back, with the same user and analysis.
     QCOMPARE(source("mainDash"), userPages + "ZylConnectBdd.qml");

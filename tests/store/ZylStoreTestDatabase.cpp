@@ -32,7 +32,8 @@ QString templateFile()
     if (!made) {
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        ZylBddConnection::openDefault();
+        if (!ZylBddConnection::openDefault())
+            qWarning("template database: %s", qPrintable(ZylBddConnection::lastError()));
         closeCurrent();
         QDir::setCurrent(previous);
         made = true;
@@ -139,7 +140,8 @@ void ZylStoreTestDatabase::resetSchema()
     std::reverse(tables.begin(), tables.end());
     for (const QString &table : tables)
         exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(table)));
-    ZylBddConnection::initDatabase();
+    if (!ZylBddConnection::initDatabase())
+        qWarning("the emptied database could not be prepared again");
 }
 
 QVariant ZylStoreTestDatabase::scalar(const QString &sql, const QVariantList &values)

@@ -178,7 +178,7 @@ void TestScenarioStore::saveTouchesOnlyCurrentAnalysis()
     db.createAnalyse();
     ZylGridRow row = ZylBddScenariosManager::getScenarios(other).at(0);
     row[ZylScenarioColumn::Remarques] = ZylCell(QStringLiteral("changed"), 0, ZylScenarioColumn::Remarques);
-    ZylBddScenariosManager::saveScenarios(row, 0, 30);
+    QVERIFY(!ZylBddScenariosManager::saveScenarios(row, 0, 30));
     QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", foreign)
                  .toString(),
              QStringLiteral("keep"));

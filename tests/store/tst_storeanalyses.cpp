@@ -96,7 +96,7 @@ void TestStoreAnalyses::noCurrentAnalyseAtStart()
     QVERIFY(!ZylBddAnalyseManager::getCurrentAnalyse());
     QVERIFY(ZylBddAnalyseManager::getVersions().isEmpty());
     QVERIFY(ZylBddAnalyseManager::getAnalysesList().isEmpty());
-    ZylBddAnalyseManager::updateDateLastModified(); // nothing to stamp, must not crash
+    QVERIFY(!ZylBddAnalyseManager::updateDateLastModified()); // nothing to stamp
 }
 
 void TestStoreAnalyses::createWritesAnalyseWithDefaults()
@@ -221,7 +221,7 @@ void TestStoreAnalyses::operationsRefusedWithoutRights()
     QVERIFY(!ZylBddAnalyseManager::setCurrentAnalyseId(id));
     QCOMPARE(current(), -1);
     QVERIFY(!ZylBddAnalyseManager::deleteAnalyse(id));
-    ZylBddAnalyseManager::saveAnalysesIntitules({{ZylCell(id, 0, 0), ZylCell(), ZylCell(), ZylCell(QStringLiteral("pris"), 0, 3), ZylCell(QStringLiteral("x"), 0, 4)}});
+    QVERIFY(!ZylBddAnalyseManager::saveAnalysesIntitules({{ZylCell(id, 0, 0), ZylCell(), ZylCell(), ZylCell(QStringLiteral("pris"), 0, 3), ZylCell(QStringLiteral("x"), 0, 4)}}));
     ZylCurrentSession::setCurrentAnalyseId(id); // forced, as a stale id would be
     QVERIFY(!ZylBddAnalyseManager::saveVersion(1, QString()));
     QCOMPARE(db.count(QStringLiteral("zylbddanalyse")), 1);
@@ -264,7 +264,7 @@ void TestStoreAnalyses::titlesAndDateStamp()
     ZylGrid grid = ZylBddAnalyseManager::getAnalysesList();
     QCOMPARE(grid.size(), 2);
     grid[0][3].setValue(QStringLiteral("Premier"));
-    ZylBddAnalyseManager::saveAnalysesIntitules(grid);
+    QVERIFY(ZylBddAnalyseManager::saveAnalysesIntitules(grid));
     const ZylGrid after = ZylBddAnalyseManager::getAnalysesList();
     QCOMPARE(after[0][3].value().toString(), QStringLiteral("Premier"));
     for (const ZylGridRow &row : after)
@@ -272,7 +272,7 @@ void TestStoreAnalyses::titlesAndDateStamp()
 
     // The stamp moves the current analysis only, and only its date.
     db.exec(QStringLiteral("UPDATE zylbddanalyse SET ") + db.q("dateLastModified") + " = ?", {QDateTime::fromString(old, Qt::ISODate)});
-    ZylBddAnalyseManager::updateDateLastModified();
+    QVERIFY(ZylBddAnalyseManager::updateDateLastModified());
     QCOMPARE(db.count(QStringLiteral("zylbddanalyse"), db.q("dateLastModified") + " = ?", {QDateTime::fromString(old, Qt::ISODate)}), 1);
     QScopedPointer<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
     QVERIFY(analyse->dateLastModified().secsTo(QDateTime::currentDateTime()) < 60);

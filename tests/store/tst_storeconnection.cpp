@@ -1,7 +1,13 @@
 #include <QDataStream>
 #include <QDjango.h>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstring>
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
@@ -26,7 +32,12 @@ QString databaseFile()
 
 QVariant loginAs(const QString &name, const QString &password)
 {
-    ZylBddUserManager::addUser(name, password, true);
+    // Only a super-user makes another one: the current user becomes one first.
+    if (!ZylStoreTestDatabase::exec(QStringLiteral("UPDATE zylbdduser SET %1 = ? WHERE id = ?")
+                                        .arg(ZylStoreTestDatabase::q(QStringLiteral("isSuperUser"))),
+                                    {true, ZylCurrentSession::currentUserId()})
+        || !ZylBddUserManager::addUser(name, password, true))
+        return QVariant();
     if (!ZylBddUserManager::checkPass(name, password))
         return QVariant();
     return ZylCurrentSession::currentUserId();
@@ -72,7 +83,31 @@ private slots:
     void corruptConnectionsFileReadsEmpty_data();
     void corruptConnectionsFileReadsEmpty();
     void recordTypesStreamThroughVariants();
+    void fileHeldByAnotherProgramFailsAtOnce();
+    void portOutsideSixteenBitsIsRefused_data();
+    void portOutsideSixteenBitsIsRefused();
+    void serverDriversWaitBoundedly_data();
+    void serverDriversWaitBoundedly();
 };
+
+// Run as "--hold <file>", the test program is the other program: it takes
+// the file's exclusive lock, says so on standard output and keeps the lock
+// until its standard input closes.
+static int holdLock(const char *path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    db.setDatabaseName(QString::fromLocal8Bit(path));
+    if (!db.open())
+        return 2;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) || !query.exec(QStringLiteral("BEGIN EXCLUSIVE")))
+        return 3;
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
 
 void TestStoreConnection::databaseNameRule_data()
 {
@@ -131,7 +166,7 @@ void TestStoreConnection::switchCarriesUserAndForgetsAnalyse()
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("marc"), QStringLiteral("mdp")));
 
     // The user "Default" is not carried over: the new database has its own.
-    ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
     QVERIFY(switchTo(QStringLiteral("troisieme.db")));
     QVERIFY(ZylBddConnection::userMustLogIn());
     QCOMPARE(ZylCurrentSession::currentUserId(), QVariant(-1));
@@ -150,7 +185,7 @@ void TestStoreConnection::switchVouchesForExistingUserByDigest()
 
     // Someone else under that name in a third database: no way in without logging in.
     QVERIFY(switchTo(QStringLiteral("b.db")));
-    ZylBddUserManager::changeCurrentUserPass(QStringLiteral("tout autre"));
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(QStringLiteral("tout autre")));
     QVERIFY(switchTo(QStringLiteral("quorvane_bdd.db")));
     QVERIFY(switchTo(QStringLiteral("b.db")));
     QVERIFY(ZylBddConnection::userMustLogIn());
@@ -162,7 +197,7 @@ void TestStoreConnection::rememberedConnections()
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const QString owner = ZylCurrentSession::currentUserId().toString();
-    ZylBddUserManager::addUser(QStringLiteral("Default"), QStringLiteral("x"), false); // keeps ids alike
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("Default"), QStringLiteral("x"), false)); // keeps ids alike
     QVERIFY(switchTo(QStringLiteral("etude.db"), 0));
     ZylCurrentSession::setCurrentUserId(owner);
     QVERIFY(switchTo(QStringLiteral("etude.db"), 0));
@@ -323,5 +358,83 @@ void TestStoreConnection::recordTypesStreamThroughVariants()
     QCOMPARE(read[1].owner, QStringLiteral("12"));
 }
 
-QTEST_MAIN(TestStoreConnection)
+void TestStoreConnection::fileHeldByAnotherProgramFailsAtOnce()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QDjango::database().close(); // our own lock goes with it
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--hold"), QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"))});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!ZylBddConnection::openDefault());
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(ZylBddConnection::lastError().contains(QStringLiteral("utilisée par un autre programme")),
+             qPrintable(ZylBddConnection::lastError()));
+    // No later call waits on the lock either.
+    timer.restart();
+    QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("Default")));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(ZylBddUserManager::getUsers().isEmpty());
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(holder.exitCode(), 0);
+    QVERIFY(ZylBddConnection::openDefault());
+    QVERIFY(ZylBddConnection::lastError().isEmpty());
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
+}
+
+void TestStoreConnection::portOutsideSixteenBitsIsRefused_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::newRow("negative") << -5;
+    QTest::newRow("above 65535") << 65536;
+}
+
+void TestStoreConnection::portOutsideSixteenBitsIsRefused()
+{
+    QFETCH(int, port);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString before = databaseFile();
+    QVERIFY(!switchTo(QStringLiteral("x.db"), port));
+    QVERIFY(ZylBddConnection::lastError().contains(QStringLiteral("65535")));
+    QCOMPARE(databaseFile(), before);
+    QVERIFY(!QFile::exists(QStringLiteral("x.db")));
+}
+
+void TestStoreConnection::serverDriversWaitBoundedly_data()
+{
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("options");
+    QTest::newRow("PostgreSQL") << "QPSQL" << "connect_timeout=10";
+    QTest::newRow("MySQL") << "QMYSQL" << "MYSQL_OPT_CONNECT_TIMEOUT=10";
+    QTest::newRow("ODBC") << "QODBC" << "SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_CONNECTION_TIMEOUT=10";
+    QTest::newRow("SQLite") << "QSQLITE" << "QSQLITE_BUSY_TIMEOUT=500";
+}
+
+void TestStoreConnection::serverDriversWaitBoundedly()
+{
+    QFETCH(QString, driver);
+    QFETCH(QString, options);
+    QCOMPARE(ZylBddConnection::connectOptionsOf(driver), options);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--hold") == 0)
+        return holdLock(argv[2]);
+    TestStoreConnection test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_storeconnection.moc"

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDjango.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -7,16 +8,19 @@
 #include <QtTest>
 
 #include "ZylBddConnection.h"
+#include "ZylBddUserManager.h"
 
-// The start-up's check of the default database file, before the store opens it.
+// The check of the default database file when the store opens it: a file
+// that cannot be read and written fails the open at once, with its cause.
 class TestStoreProbe : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void missingFileIsLeftToTheStore();
-    void usableFile();
+    void cleanup();
+    void missingFileIsMadeWithItsPageSize();
+    void usableFileKeepsItsContents();
     void fileThatIsNoDatabase();
     void fileHeldByAnotherConnection();
 
@@ -31,15 +35,22 @@ void TestStoreProbe::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
-void TestStoreProbe::missingFileIsLeftToTheStore()
+void TestStoreProbe::cleanup()
 {
-    bool busy = true;
-    QCOMPARE(ZylBddConnection::probeDefaultDatabase(&busy), QString());
-    QVERIFY(!busy);
-    QVERIFY(!QFile::exists(QString::fromLatin1(ZylBddConnection::DefaultDatabaseFile)));
+    QDjango::database().close();
 }
 
-void TestStoreProbe::usableFile()
+void TestStoreProbe::missingFileIsMadeWithItsPageSize()
+{
+    QVERIFY(ZylBddConnection::openDefault());
+    QCOMPARE(ZylBddConnection::lastError(), QString());
+    QSqlQuery query(QDjango::database());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 8192); // set before anything was written
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
+}
+
+void TestStoreProbe::usableFileKeepsItsContents()
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
@@ -49,9 +60,10 @@ void TestStoreProbe::usableFile()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("maker"));
-    bool busy = true;
-    QCOMPARE(ZylBddConnection::probeDefaultDatabase(&busy), QString());
-    QVERIFY(!busy);
+    QVERIFY(ZylBddConnection::openDefault());
+    QSqlQuery query(QDjango::database());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 7); // read and written back unchanged
 }
 
 void TestStoreProbe::fileThatIsNoDatabase()
@@ -60,9 +72,10 @@ void TestStoreProbe::fileThatIsNoDatabase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    bool busy = true;
-    QVERIFY(!ZylBddConnection::probeDefaultDatabase(&busy).isEmpty());
-    QVERIFY(!busy);
+    QVERIFY(!ZylBddConnection::openDefault());
+    QVERIFY(!ZylBddConnection::lastError().isEmpty());
+    QVERIFY(!ZylBddConnection::lastError().contains(QStringLiteral("autre programme")));
+    QVERIFY(!QDjango::database().isOpen());
 }
 
 void TestStoreProbe::fileHeldByAnotherConnection()
@@ -79,10 +92,9 @@ void TestStoreProbe::fileHeldByAnotherConnection()
 
         QElapsedTimer clock;
         clock.start();
-        bool busy = false;
-        QVERIFY(!ZylBddConnection::probeDefaultDatabase(&busy).isEmpty());
-        QVERIFY(busy);
-        QVERIFY2(clock.elapsed() < 1000, "the probe does not wait for the lock");
+        QVERIFY(!ZylBddConnection::openDefault());
+        QVERIFY2(clock.elapsed() < 2000, "the open waits no longer than a moment for the lock");
+        QVERIFY(ZylBddConnection::lastError().contains(QStringLiteral("utilisée par un autre programme")));
         holder.close();
     }
     QSqlDatabase::removeDatabase(holderName);

@@ -2,6 +2,13 @@
 #include <QSqlDatabase>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
@@ -20,8 +27,51 @@ class TestStoreServers : public QObject
 private slots:
     void switchCreateAndReadBack_data();
     void switchCreateAndReadBack();
+    void refusedServerFallsBack_data();
     void refusedServerFallsBack();
+    void silentServerGivesUpAfterTheTimeout();
 };
+
+namespace {
+// A loopback port held for the test, without Qt Network (the store's
+// programs load Qt Core and Sql only): bound only, it refuses every
+// connection; listening, it accepts and never answers.
+class LoopbackPort
+{
+public:
+    explicit LoopbackPort(bool listening)
+    {
+#ifdef Q_OS_UNIX
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || (listening && ::listen(m_fd, 4) != 0)
+            || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+#else
+        Q_UNUSED(listening)
+#endif
+    }
+    ~LoopbackPort()
+    {
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    LoopbackPort(const LoopbackPort &) = delete;
+    LoopbackPort &operator=(const LoopbackPort &) = delete;
+    quint16 port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+};
+}
 
 void TestStoreServers::switchCreateAndReadBack_data()
 {
@@ -51,7 +101,7 @@ void TestStoreServers::switchCreateAndReadBack()
 
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    ZylBddUserManager::addUser(QStringLiteral("marc"), QStringLiteral("mdp"), false);
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("marc"), QStringLiteral("mdp"), false));
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("marc"), QStringLiteral("mdp")));
 
     const bool odbc = driver == QLatin1String("QODBC");
@@ -99,17 +149,67 @@ void TestStoreServers::switchCreateAndReadBack()
     QVERIFY(remembered);
 }
 
+void TestStoreServers::refusedServerFallsBack_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("PostgreSQL") << "PostgreSQL" << "QPSQL" << "Connection refused";
+    // With a connect timeout the MariaDB client reports the pending connect
+    // (errno 115) rather than the refusal; the host is named all the same.
+    QTest::newRow("MySQL") << "MySQL" << "QMYSQL" << "Can't connect to server on '127.0.0.1'";
+}
+
+// No server needed: a closed loopback port refuses at once, and the
+// message carries the driver's cause.
 void TestStoreServers::refusedServerFallsBack()
 {
+    QFETCH(QString, label);
+    QFETCH(QString, driver);
+    QFETCH(QString, cause);
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        QSKIP("Qt driver not installed");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const QVariant user = ZylCurrentSession::currentUserId();
-    QVERIFY(!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), QStringLiteral("127.0.0.1"), 1,
-                                                 QStringLiteral("x"), QStringLiteral("u"), QString()));
+    LoopbackPort refusing(false);
+    const quint16 port = refusing.port();
+    if (port == 0)
+        QSKIP("no loopback socket on this platform");
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!ZylBddConnection::connectWithParams(label, QStringLiteral("127.0.0.1"), port, QStringLiteral("x"),
+                                                 QStringLiteral("u"), QString()));
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(ZylBddConnection::lastError().contains(cause), qPrintable(ZylBddConnection::lastError()));
     QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
     QVERIFY(QDjango::database().isOpen());
     QCOMPARE(ZylCurrentSession::currentUserId(), user);
     QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
+}
+
+// A port that accepts but never answers: the switch gives up after its
+// connect timeout instead of holding the program.
+void TestStoreServers::silentServerGivesUpAfterTheTimeout()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        QSKIP("Qt driver not installed");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    LoopbackPort silent(true);
+    if (silent.port() == 0)
+        QSKIP("no loopback socket on this platform");
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), QStringLiteral("127.0.0.1"),
+                                                 silent.port(), QStringLiteral("x"), QStringLiteral("u"),
+                                                 QString()));
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed >= (ZylBddConnection::ConnectTimeoutSeconds - 1) * 1000
+                 && elapsed < (ZylBddConnection::ConnectTimeoutSeconds + 5) * 1000,
+             qPrintable(QString::number(elapsed)));
+    QVERIFY(!ZylBddConnection::lastError().isEmpty());
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
 }
 
 QTEST_MAIN(TestStoreServers)

@@ -4,6 +4,7 @@
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddGridTransaction.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
@@ -25,6 +26,21 @@ int insertPlainUser(const QString &name, const QString &password)
     return user.pk().toInt();
 }
 
+void makeCurrentUserSuper()
+{
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE zylbdduser SET %1 = ? WHERE id = ?")
+                                           .arg(ZylStoreTestDatabase::q(QStringLiteral("isSuperUser"))),
+                                       {true, ZylCurrentSession::currentUserId()}));
+}
+
+// Makes SQLite refuse every statement of one kind on a table, reads left alone.
+bool refuse(const QString &what, const QString &table)
+{
+    return ZylStoreTestDatabase::exec(
+        QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(what, table));
+}
+
 }
 
 class TestStoreUsers : public QObject
@@ -42,6 +58,11 @@ private slots:
     void rightsGridListsOthers();
     void rightsGridWrittenBack();
     void rightsOfUnknownAnalyseIgnored();
+    void rightsGridTakesTheFirstRowOfEachUser();
+    void blankUserNamesAreRefused_data();
+    void blankUserNamesAreRefused();
+    void onlyASuperUserMakesASuperUser();
+    void refusedWritesAreReported();
     void defaultPasswordComesFromSettings();
 };
 
@@ -63,8 +84,9 @@ void TestStoreUsers::passwordsStoredAsSaltedDigests()
 {
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    ZylBddUserManager::addUser(QStringLiteral("anne"), QStringLiteral("secret"), true);
-    ZylBddUserManager::addUser(QStringLiteral("paul"), QStringLiteral("secret"), false);
+    makeCurrentUserSuper();
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("anne"), QStringLiteral("secret"), true));
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("paul"), QStringLiteral("secret"), false));
     const QString anne = storedPassword(QStringLiteral("anne"));
     QVERIFY(anne.startsWith(QStringLiteral("pbkdf2-sha256$")));
     QVERIFY(!anne.contains(QStringLiteral("secret")));
@@ -97,7 +119,7 @@ void TestStoreUsers::duplicateNamesNeverLogIn()
     QVERIFY(ZylBddUserManager::userExist(QStringLiteral("jumeau")));
     QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("jumeau"), QStringLiteral("a")));
     QVERIFY(!ZylBddUserManager::getUserByName(QStringLiteral("jumeau")));
-    ZylBddUserManager::deleteUser(QStringLiteral("jumeau"));
+    QVERIFY(ZylBddUserManager::deleteUser(QStringLiteral("jumeau")));
     QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("jumeau")));
     QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
 }
@@ -106,7 +128,7 @@ void TestStoreUsers::changeAndDeleteCurrentUser()
 {
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    ZylBddUserManager::addUser(QStringLiteral("lea"), QStringLiteral("avant"), false);
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("lea"), QStringLiteral("avant"), false));
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("lea"), QStringLiteral("avant")));
     QVERIFY(ZylBddUserManager::checkCurrentUserPass(QStringLiteral("avant")));
     QVERIFY(ZylBddUserManager::changeCurrentUserPass(QStringLiteral("après")));
@@ -170,12 +192,12 @@ void TestStoreUsers::rightsGridWrittenBack()
 
     // Written back unchanged: no row for a user without rights.
     ZylGrid grid = ZylBddUserManager::getUsersRights(id);
-    ZylBddUserManager::updateUsersRights(grid, id);
+    QVERIFY(ZylBddUserManager::updateUsersRights(grid, id));
     QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther), 0);
 
     // Sharing read-write creates one row, not as creator.
     grid[0][3].setValue(true);
-    ZylBddUserManager::updateUsersRights(grid, id);
+    QVERIFY(ZylBddUserManager::updateUsersRights(grid, id));
     QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther), 1);
     const int firstRow = db.scalar(QStringLiteral("SELECT id FROM zylbddanalyserights WHERE ") + rightsOfOther).toInt();
     QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther + " AND " + db.q("readWrite") + " = ? AND "
@@ -185,11 +207,11 @@ void TestStoreUsers::rightsGridWrittenBack()
 
     // The same grid again replaces the row; clearing keeps a row with both flags off.
     ZylCurrentSession::setCurrentUserId(creator);
-    ZylBddUserManager::updateUsersRights(grid, id);
+    QVERIFY(ZylBddUserManager::updateUsersRights(grid, id));
     QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther), 1);
     QVERIFY(db.scalar(QStringLiteral("SELECT id FROM zylbddanalyserights WHERE ") + rightsOfOther).toInt() != firstRow);
     grid[0][3].setValue(false);
-    ZylBddUserManager::updateUsersRights(grid, id);
+    QVERIFY(ZylBddUserManager::updateUsersRights(grid, id));
     QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), rightsOfOther + " AND " + db.q("readWrite") + " = ? AND "
                       + db.q("readOnly") + " = ?", {false, false}), 1);
     ZylCurrentSession::setCurrentUserId(other);
@@ -197,7 +219,7 @@ void TestStoreUsers::rightsGridWrittenBack()
 
     // A user who may not open the analysis changes nothing.
     grid = {{ZylCell(creator, 0, 0), ZylCell(), ZylCell(false, 0, 2), ZylCell(false, 0, 3)}};
-    ZylBddUserManager::updateUsersRights(grid, id);
+    QVERIFY(!ZylBddUserManager::updateUsersRights(grid, id));
     QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), db.q("readWrite") + " = ?", {true}), 1);
 }
 
@@ -207,8 +229,106 @@ void TestStoreUsers::rightsOfUnknownAnalyseIgnored()
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const int other = insertPlainUser(QStringLiteral("autre"), QStringLiteral("p"));
     QTest::ignoreMessage(QtDebugMsg, "ZylBddUserManager::updateUsersRights(QVector<QVector<ZylCell> > cells ,int idAnalyse) Analyse inconnu");
-    ZylBddUserManager::updateUsersRights({{ZylCell(other, 0, 0), ZylCell(), ZylCell(true, 0, 2), ZylCell(true, 0, 3)}}, 999);
+    QVERIFY(!ZylBddUserManager::updateUsersRights({{ZylCell(other, 0, 0), ZylCell(), ZylCell(true, 0, 2), ZylCell(true, 0, 3)}}, 999));
     QCOMPARE(db.count(QStringLiteral("zylbddanalyserights")), 0);
+}
+
+void TestStoreUsers::rightsGridTakesTheFirstRowOfEachUser()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("B"), QString()));
+    const int otherAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const int twice = insertPlainUser(QStringLiteral("deux fois"), QStringLiteral("p"));
+    const int elsewhere = insertPlainUser(QStringLiteral("ailleurs"), QStringLiteral("p"));
+    const QString insert = QStringLiteral("INSERT INTO zylbddanalyserights (%1, %2, %3, %4, %5) VALUES (?, ?, ?, ?, ?)")
+                               .arg(db.q("user_id"), db.q("analyse_id"), db.q("readOnly"), db.q("readWrite"),
+                                    db.q("isUserTheCreator"));
+    QVERIFY(db.exec(insert, {twice, id, true, false, false}));
+    QVERIFY(db.exec(insert, {twice, id, false, true, false})); // a duplicate: the first one counts
+    QVERIFY(db.exec(insert, {elsewhere, otherAnalyse, true, true, false})); // rights on another analysis
+
+    const ZylGrid grid = ZylBddUserManager::getUsersRights(id);
+    QCOMPARE(grid.size(), 2);
+    QCOMPARE(grid[0][0].value().toInt(), twice);
+    QCOMPARE(grid[0][2].value().toBool(), true);
+    QCOMPARE(grid[0][3].value().toBool(), false);
+    QCOMPARE(grid[1][0].value().toInt(), elsewhere);
+    QCOMPARE(grid[1][1].value().toString(), QStringLiteral("ailleurs"));
+    QCOMPARE(grid[1][2].value().toBool(), false);
+    QCOMPARE(grid[1][3].value().toBool(), false);
+    QCOMPARE(grid[1][3].row(), 1);
+}
+
+void TestStoreUsers::blankUserNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("spaces") << QStringLiteral("   ");
+    QTest::newRow("tab and space") << QStringLiteral("\t ");
+}
+
+void TestStoreUsers::blankUserNamesAreRefused()
+{
+    QFETCH(QString, name);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(!ZylBddUserManager::addUser(name, QStringLiteral("secret"), false));
+    QCOMPARE(db.count(QStringLiteral("zylbdduser")), 1);
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral(" x "), QStringLiteral("secret"), false)); // not only spaces
+}
+
+void TestStoreUsers::onlyASuperUserMakesASuperUser()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(!ZylBddUserManager::currentUserIsSuperUser()); // Default is none
+    QVERIFY(!ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("secret"), true));
+    QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("chef")));
+    ZylCurrentSession::setCurrentUserId(-1); // nobody logged in: no super-user either
+    QVERIFY(!ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("secret"), true));
+
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    makeCurrentUserSuper();
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("secret"), true));
+    QScopedPointer<ZylBddUser> chef(ZylBddUserManager::getUserByName(QStringLiteral("chef")));
+    QVERIFY(chef && chef->isSuperUser());
+}
+
+void TestStoreUsers::refusedWritesAreReported()
+{
+    if (ZylStoreTestDatabase::onPostgres())
+        QSKIP("refusing triggers are written for SQLite");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const int other = insertPlainUser(QStringLiteral("autre"), QStringLiteral("p"));
+    const int third = insertPlainUser(QStringLiteral("tiers"), QStringLiteral("p"));
+    QVERIFY(refuse(QStringLiteral("INSERT"), QStringLiteral("zylbdduser")));
+    QVERIFY(refuse(QStringLiteral("UPDATE"), QStringLiteral("zylbdduser")));
+    QVERIFY(refuse(QStringLiteral("DELETE"), QStringLiteral("zylbdduser")));
+
+    QVERIFY(!ZylBddUserManager::addUser(QStringLiteral("nouveau"), QStringLiteral("secret"), false));
+    QVERIFY(!ZylBddUserManager::changeCurrentUserPass(QStringLiteral("autre-mot")));
+    QVERIFY(ZylBddUserManager::checkCurrentUserPass(QStringLiteral("brunelka")));
+    QVERIFY(!ZylBddUserManager::deleteUser(QStringLiteral("autre")));
+    QVERIFY(!ZylBddUserManager::deleteCurrentUser());
+    QCOMPARE(db.count(QStringLiteral("zylbdduser")), 3);
+
+    // A rights write that fails half-way leaves nothing once its transaction is rolled back.
+    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse_third BEFORE INSERT ON zylbddanalyserights "
+                                   "WHEN NEW.user_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(third)));
+    const ZylGrid grid = {{ZylCell(other, 0, 0), ZylCell(), ZylCell(false, 0, 2), ZylCell(true, 0, 3)},
+                          {ZylCell(third, 1, 0), ZylCell(), ZylCell(false, 1, 2), ZylCell(true, 1, 3)}};
+    {
+        ZylBddGridTransaction transaction;
+        QVERIFY(!ZylBddUserManager::updateUsersRights(grid, id));
+    }
+    QCOMPARE(db.count(QStringLiteral("zylbddanalyserights"), db.q("user_id") + " <> ?", {ZylCurrentSession::currentUserId()}), 0);
 }
 
 void TestStoreUsers::defaultPasswordComesFromSettings()

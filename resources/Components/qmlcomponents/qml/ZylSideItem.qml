@@ -11,6 +11,8 @@ Rectangle {
     property string text: ""
     property url source: ""
     property bool checked: false
+    // An entry that starts an action rather than opening a place takes no mark.
+    property bool checkable: true
     property ExclusiveGroup exclusiveGroup: null
     property bool iconEnable: true
     property real leftMarginText: dp(50)
@@ -59,8 +61,9 @@ Rectangle {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: {
-            root.checked = true;
-            root.clicked(true);
+            if (root.checkable)
+                root.checked = true;
+            root.clicked(root.checked);
         }
     }
 }

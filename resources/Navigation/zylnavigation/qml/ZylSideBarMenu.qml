@@ -56,6 +56,8 @@ Column {
             source: root.images + icon
             exclusiveGroup: menuGroup
             enabled: name !== "step_4" || root.resultsEnabled
+            // "Calculer" marks nothing: success marks "Résultats", failure leaves the mark where it was.
+            checkable: name !== "step_4_calcul"
             onClicked: ZylNavController.setSideMenuItem(name)
         }
     }

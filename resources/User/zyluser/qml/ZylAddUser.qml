@@ -24,10 +24,15 @@ Rectangle {
             showHint(qsTr("Le mot de passe de confirmation est différent."));
         } else if (password.text.length < minimumLength) {
             showHint(qsTr("Nombre minimum de caractères: ") + minimumLength);
+        } else if (!ZylAuthController.isValidUserName(userName.text)) {
+            showHint(qsTr("Le nom d'utilisateur ne peut pas être vide."));
         } else if (ZylAuthController.userExist(userName.text)) {
             showHint(qsTr("Cet utilisateur existe déja"));
+        } else if (superUser.checked && !ZylAuthController.isCurrentUserSuperUser()) {
+            showHint(qsTr("Seul un super-utilisateur peut créer un super-utilisateur."));
+        } else if (!ZylAuthController.addUser(userName.text, password.text, superUser.checked)) {
+            showHint(qsTr("L'utilisateur n'a pas pu être enregistré dans la base de données."));
         } else {
-            ZylAuthController.addUser(userName.text, password.text, superUser.checked);
             userName.text = "";
             password.text = "";
             confirmation.text = "";

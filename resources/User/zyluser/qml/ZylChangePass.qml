@@ -23,8 +23,9 @@ Rectangle {
             showHint(qsTr("Nombre minimum de caractères: ") + minimumLength);
         } else if (!ZylAuthController.checkCurrentUserPass(oldPassword.text)) {
             showHint(qsTr("Ancien mot de passe incorrect"));
+        } else if (!ZylAuthController.changeCurrentUserPass(newPassword.text)) {
+            showHint(qsTr("Le mot de passe n'a pas pu être enregistré dans la base de données."));
         } else {
-            ZylAuthController.changeCurrentUserPass(newPassword.text);
             oldPassword.text = "";
             newPassword.text = "";
             showHint(qsTr("Le mot de passe a été changé"));

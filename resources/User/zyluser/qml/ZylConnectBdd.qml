@@ -16,11 +16,37 @@ Rectangle {
     function dp(value) {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
     }
+    // True from the click until the server answered or gave up.
+    property bool connecting: false
+
+    // The busy sign is drawn first; the switch then holds the page until the
+    // server answers or its connect timeout ends.
+    // The fields as they were at the click: an editable box may settle its text meanwhile.
+    property var request: null
+
     function connect() {
-        var ok = ZylProjectController.connectBdd(driver.currentText, host.editText, parseInt(port.editText, 10) || 0,
-                                                 databaseName.editText, user.editText, password.text);
-        if (!ok)
-            Modal.show(root, qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données"));
+        if (connecting)
+            return;
+        request = [driver.currentText, host.editText, parseInt(port.editText, 10) || 0,
+                   databaseName.editText, user.editText, password.text];
+        connecting = true;
+        connectLater.restart();
+    }
+    function connectNow() {
+        var r = request;
+        var ok = ZylProjectController.connectBdd(r[0], r[1], r[2], r[3], r[4], r[5]);
+        if (ok)
+            return; // the root page leaves this page
+        connecting = false;
+        var cause = ZylProjectController.connectionError();
+        Modal.show(root, qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
+                   + (cause === "" ? "" : "\n" + cause));
+    }
+
+    Timer {
+        id: connectLater
+        interval: 50
+        onTriggered: root.connectNow()
     }
 
     ZylInternalWindow {
@@ -97,8 +123,37 @@ Rectangle {
                     echoMode: TextInput.Password
                 }
             }
+            Row {
+                objectName: "busySign"
+                anchors.right: connectButton.left
+                anchors.rightMargin: root.dp(15)
+                anchors.verticalCenter: connectButton.verticalCenter
+                spacing: root.dp(8)
+                visible: root.connecting
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: root.dp(18)
+                    height: width
+                    source: "qrc:/Components/images/qmlcomponents/images/icon-busy.png"
+                    RotationAnimation on rotation {
+                        from: 0
+                        to: 360
+                        duration: 900
+                        loops: Animation.Infinite
+                        running: root.connecting
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Connexion en cours...")
+                    color: ZYLSETTINGS.constants.colors.grey50
+                    font.pixelSize: root.dp(13)
+                }
+            }
             ZylButton {
+                id: connectButton
                 objectName: "connectButton"
+                enabled: !root.connecting
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: root.dp(20)

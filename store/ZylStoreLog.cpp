@@ -1,0 +1,3 @@
+#include "ZylStoreLog.h"
+
+Q_LOGGING_CATEGORY(lcStore, "quorvane.store")
