@@ -19,25 +19,25 @@ const int noteRoles[] = {ZylExtendedItem::Note1Role, ZylExtendedItem::Note2Role,
                          ZylExtendedItem::Note3Role, ZylExtendedItem::Note4Role};
 
 // ---------------------------------------------------------------- colours from outside
-// Qt takes the spec byte of a streamed colour as it comes, and the style and
+// Qt takes the colour model byte of a streamed colour as it comes, and the style and
 // gradient fields of a streamed brush too: records from the clipboard or a
-// drop could hold values outside Qt's enums. A colour of unknown spec reads
+// drop could hold values outside Qt's enums. A colour of unknown model reads
 // as the invalid colour; a brush Qt cannot know makes the record unreadable.
 // Offsets below are those of the pinned stream version.
 
-constexpr int ColourBytes = 11; // spec, alpha, three components, padding
+constexpr int ColourBytes = 11; // colour model, alpha, three components, padding
 constexpr int GradientTypeAt = 1 + ColourBytes; // after the style and the colour
 constexpr int GradientStopsAt = GradientTypeAt + 16; // type, spread, coordinates, interpolation
 constexpr int StopBytes = 8 + ColourBytes; // position, colour
 // How far a data stream's reader looks ahead for a brush's colours.
 constexpr qint64 BrushLookAhead = 1 << 20;
 
-// Qt's encoding of QColor(): the invalid spec, full alpha, zero components.
+// Qt's encoding of QColor(): the invalid colour model, full alpha, zero components.
 const char invalidColour[ColourBytes] = {0, '\xFF', '\xFF', 0, 0, 0, 0, 0, 0, 0, 0};
 
-bool knownSpec(char spec)
+bool knownModel(char model)
 {
-    return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
+    return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
 }
 
 qint32 bigEndian32(const char *p)
@@ -81,20 +81,20 @@ bool brushColours(const char *p, qint64 available, QVector<qint64> &offsets)
     return true;
 }
 
-// The bytes with every colour of unknown spec replaced by the invalid colour.
+// The bytes with every colour of unknown model replaced by the invalid colour.
 QByteArray withKnownColours(QByteArray bytes, const QVector<qint64> &offsets)
 {
     for (qint64 at : offsets) {
-        if (at + ColourBytes <= bytes.size() && !knownSpec(bytes.at(int(at))))
+        if (at + ColourBytes <= bytes.size() && !knownModel(bytes.at(int(at))))
             std::memcpy(bytes.data() + at, invalidColour, ColourBytes);
     }
     return bytes;
 }
 
-bool hasUnknownSpec(const char *p, qint64 available, const QVector<qint64> &offsets)
+bool hasUnknownModel(const char *p, qint64 available, const QVector<qint64> &offsets)
 {
     for (qint64 at : offsets) {
-        if (at < available && !knownSpec(p[at]))
+        if (at < available && !knownModel(p[at]))
             return true;
     }
     return false;
@@ -143,7 +143,7 @@ void readChecked(QDataStream &in, T &value)
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
-    if (!hasUnknownSpec(ahead.constData(), ahead.size(), offsets)) {
+    if (!hasUnknownModel(ahead.constData(), ahead.size(), offsets)) {
         in >> value;
         return;
     }

@@ -262,20 +262,20 @@ QByteArray payloadWith(const QByteArray &record)
 void TestZylExtendedItem::unknownColourSpecs_data()
 {
     QTest::addColumn<int>("place");
-    QTest::addColumn<int>("spec");
+    QTest::addColumn<int>("model");
     QTest::newRow("border colour") << 0 << 0x7F;
-    QTest::newRow("border colour, spec just past Qt's") << 0 << 6;
-    QTest::newRow("negative spec") << 0 << -1;
+    QTest::newRow("border colour, colour model just past Qt's") << 0 << 6;
+    QTest::newRow("negative colour model") << 0 << -1;
     QTest::newRow("foreground colour") << 1 << 0x7F;
     QTest::newRow("gradient stop") << 2 << 0x7F;
 }
 
-// Qt would take the spec byte as it comes; a colour of unknown spec reads
+// Qt would take the colour model byte as it comes; a colour of unknown model reads
 // as the invalid colour, by the payload reader as by the data stream.
 void TestZylExtendedItem::unknownColourSpecs()
 {
     QFETCH(int, place);
-    QFETCH(int, spec);
+    QFETCH(int, model);
     const QColor marked(1, 2, 3, 4);
     ZylExtendedItem source(QStringLiteral("kept"));
     if (place == 0)
@@ -291,7 +291,7 @@ void TestZylExtendedItem::unknownColourSpecs()
     QByteArray record = ZylCellRecord::toByteArray(source);
     const int at = record.indexOf(streamed(marked));
     QVERIFY(at > 0);
-    record[at] = char(spec);
+    record[at] = char(model);
 
     ZylExtendedItem slow;
     ZylCellRecord::fromByteArray(record, slow);
