@@ -4,14 +4,11 @@
 // 1000 x 100. Prints our time, the baseline and their ratio.
 
 #include "ZylBaseTableWidget.h"
-#include "ZylBddAnalyseManager.h"
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
 #include "ZylBddCartoManager.h"
-#include "ZylBddConnection.h"
-#include "ZylBddUser.h"
-#include "ZylBddUserManager.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
-#include "ZylCurrentSession.h"
 #include "ZylExtendedItem.h"
 #include "ZylPaintCellBorders.h"
 #include "ZylPaintCommentMarker.h"
@@ -20,19 +17,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDjango.h>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -137,30 +130,6 @@ void storeMap(int rows)
         std::printf("the map could not be stored\n");
 }
 
-double msOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-// The best of a few runs: the least disturbed by the rest of the machine.
-double bestOf(int runs, const std::function<void()> &work)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i)
-        best = qMin(best, msOf(work));
-    return best;
-}
-
-void print(const char *what, double ours, double baseline, double limit)
-{
-    const double ratio = ours / baseline;
-    std::printf("%-44s %9.1f ms  baseline %9.1f ms  ratio %5.2f  (goal %.1fx) %s\n", what, ours, baseline, ratio,
-                limit, ratio <= limit ? "ok" : "OVER");
-}
-
 // The same rows read with prepared SQL, into a plain table with the same texts and spans.
 void rawLoad(QTableWidget &plain, int idAnalyse)
 {
@@ -233,7 +202,7 @@ double pasteAndUndo(ZylSpreadSheet &page, ZylBaseTableWidget *grid)
 {
     copySituationArea(grid);
     grid->setCurrentCell(3, 3);
-    return bestOf(3, [&] {
+    return ZylBench::bestOf(3, [&] {
         page.paste();
         page.getUndoStack()->undo();
     });
@@ -245,13 +214,13 @@ Figures measure(int rows, int idAnalyse, bool verbose)
     Figures ours;
     BenchPage page;
     page.resize(1280, 800);
-    ours.load = bestOf(3, [&] { page.populateFromBdd(); });
+    ours.load = ZylBench::bestOf(3, [&] { page.populateFromBdd(); });
 
     QTableWidget plain;
     plain.resize(1280, 800);
-    const double rawLoadMs = bestOf(3, [&] { rawLoad(plain, idAnalyse); });
+    const double rawLoadMs = ZylBench::bestOf(3, [&] { rawLoad(plain, idAnalyse); });
 
-    ours.save = bestOf(3, [&] { page.writeMap(); });
+    ours.save = ZylBench::bestOf(3, [&] { page.writeMap(); });
     const ZylBddCartoManager::CartoGrid cells = cellsFor(rows);
     QVector<ZylCartoHeaderSize> widths;
     for (int c = 0; c < kColumns; ++c)
@@ -261,7 +230,7 @@ Figures measure(int rows, int idAnalyse, bool verbose)
         heights.append(ZylCartoHeaderSize(0, 30, r));
     const QVector<ZylCartoSpanRect> spans = spansFor(rows);
     bool saved = true;
-    const double storeSave = bestOf(3, [&] { saved = ZylBddCartoManager::saveCarto(cells, widths, heights, spans) && saved; });
+    const double storeSave = ZylBench::bestOf(3, [&] { saved = ZylBddCartoManager::saveCarto(cells, widths, heights, spans) && saved; });
     if (!saved)
         std::fprintf(stderr, "the map save failed: its figure means nothing\n");
 
@@ -277,10 +246,10 @@ Figures measure(int rows, int idAnalyse, bool verbose)
     const double demoPaste = pasteAndUndo(demo, demo.grid());
 
     if (verbose) {
-        const QByteArray size = QStringLiteral("%1 x %2").arg(rows).arg(kColumns).toUtf8();
-        print(QByteArray("load " + size).constData(), ours.load, rawLoadMs, 2.0);
-        print(QByteArray("save " + size).constData(), ours.save, storeSave, 1.5);
-        print(QByteArray("paste and undo of the situation area " + size).constData(), ours.paste, demoPaste, 2.0);
+        const QString size = QStringLiteral("%1 x %2").arg(rows).arg(kColumns);
+        ZylBench::reportGoal("load " + size, ours.load, rawLoadMs, 2.0);
+        ZylBench::reportGoal("save " + size, ours.save, storeSave, 1.5);
+        ZylBench::reportGoal("paste and undo of the situation area " + size, ours.paste, demoPaste, 2.0);
 
         page.show();
         plain.show();
@@ -291,9 +260,9 @@ Figures measure(int rows, int idAnalyse, bool verbose)
             for (QAbstractItemView *pane : grid->findChildren<QAbstractItemView *>())
                 pane->viewport()->repaint();
         };
-        const double mapPaint = bestOf(20, repaintMap);
-        const double plainPaint = bestOf(20, [&] { plain.viewport()->repaint(); });
-        print("repaint of the visible area", mapPaint, plainPaint, 2.0);
+        const double mapPaint = ZylBench::bestOf(20, repaintMap);
+        const double plainPaint = ZylBench::bestOf(20, [&] { plain.viewport()->repaint(); });
+        ZylBench::reportGoal(QStringLiteral("repaint of the visible area"), mapPaint, plainPaint, 2.0);
         std::printf("repaint under 16 ms: %s\n", mapPaint < 16.0 ? "yes" : "no");
     }
     return ours;
@@ -304,18 +273,14 @@ Figures measure(int rows, int idAnalyse, bool verbose)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    if (!ZylBddConnection::openDefault()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ZylBddConnection::lastError()));
+    ZylBenchDatabase database;
+    if (!database.isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
         return 1;
     }
-    ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
-    ZylCurrentSession::setCurrentUserId(user->pk());
-    delete user;
-    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Banc"), QString()))
+    const int id = database.createAnalyse(QStringLiteral("Banc"));
+    if (id < 0)
         return 1;
-    const int id = ZylCurrentSession::currentAnalyseId().toInt();
 
     const Figures small = measure(100, id, true);
     const Figures large = measure(1000, id, true);

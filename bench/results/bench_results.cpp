@@ -4,7 +4,8 @@
 // random ratings (fixed seed). Each figure is compared with a raw read of the
 // same scenario rows and map cells with prepared statements in one transaction.
 
-#include "StoreFixture.h"
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
 
 #include "AnalyseGlobaleModel.h"
 #include "ZylBddCartoManager.h"
@@ -15,13 +16,10 @@
 #include "ZylScenarioColumn.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMetaProperty>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -41,22 +39,10 @@ private:
     std::unique_ptr<ZylResultsEngine> m_engine;
 };
 
-double bestOf(const std::function<void()> &work)
-{
-    double best = 1e12;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 void report(const QString &name, double ms, double baseline)
 {
-    QTextStream(stdout) << QString::asprintf("  %-34s %9.2f ms   x%6.2f of the raw read\n", qPrintable(name), ms,
-                                             baseline > 0 ? ms / baseline : 0.0);
+    ZylBench::say(QString::asprintf("  %-34s %9.2f ms   x%6.2f of the raw read", qPrintable(name), ms,
+                                    ZylBench::ratio(ms, baseline)));
 }
 
 bool insertIndexes(int idAnalyse, const QString &table, const QString &prefix, int count, bool systeme)
@@ -186,7 +172,7 @@ struct Figures
     double raw = 0, compute = 0, properties = 0;
 };
 
-Figures measure(StoreFixture &fixture, int indexes, int n)
+Figures measure(ZylBenchDatabase &fixture, int indexes, int n)
 {
     Figures f;
     const int idAnalyse = fixture.createAnalyse(QStringLiteral("bench %1 %2").arg(indexes).arg(n));
@@ -205,9 +191,9 @@ Figures measure(StoreFixture &fixture, int indexes, int n)
     }
     BenchHost host;
     AnalyseGlobaleModel model;
-    f.raw = bestOf([&] { rawRead(idAnalyse); });
-    f.compute = bestOf([&] { ZylResultsEngineHost::engine()->compute(); });
-    f.properties = bestOf([&] { readAllProperties(model); });
+    f.raw = ZylBench::bestOf(kRuns, [&] { rawRead(idAnalyse); });
+    f.compute = ZylBench::bestOf(kRuns, [&] { ZylResultsEngineHost::engine()->compute(); });
+    f.properties = ZylBench::bestOf(kRuns, [&] { readAllProperties(model); });
     QTextStream(stdout) << QString::asprintf("%d dangers and %d systems, %d scenarios:\n", indexes, indexes, n);
     report(QStringLiteral("raw read (baseline)"), f.raw, f.raw);
     report(QStringLiteral("compute()"), f.compute, f.raw);
@@ -221,11 +207,19 @@ Figures measure(StoreFixture &fixture, int indexes, int n)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    StoreFixture fixture;
-    if (!fixture.isOpen())
+    ZylBenchDatabase fixture;
+    if (!fixture.isOpen()) {
+        QTextStream(stderr) << fixture.error() << '\n';
         return 1;
+    }
     QTextStream(stdout) << "Results engine and global-analysis model (best of " << kRuns
                         << ", SQLite file, 100 x 100 map of type \"1\")\n";
+    // A scenario count as argument measures that count alone, with 50 dangers
+    // and 50 systems: a short run to profile.
+    if (argc > 1) {
+        measure(fixture, 50, QString::fromLocal8Bit(argv[1]).toInt());
+        return 0;
+    }
     for (int indexes : {50, 1000}) {
         const Figures small = measure(fixture, indexes, 10000);
         const Figures large = measure(fixture, indexes, 100000);

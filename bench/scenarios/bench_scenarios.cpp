@@ -9,12 +9,12 @@
 #include "ZylBddFichesManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
+#include "ZylBench.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioSpreadSheet.h"
 #include "ZylScenarioTable.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -37,15 +37,7 @@ QString q(const char *name)
 
 double bestOf(const std::function<void()> &prepare, const std::function<void()> &work)
 {
-    double best = 1e12;
-    for (int i = 0; i < kRuns; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return ZylBench::bestOf(kRuns, prepare, work);
 }
 
 struct Figures

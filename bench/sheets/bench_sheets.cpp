@@ -6,6 +6,7 @@
 #include "SheetsFixture.h"
 
 #include "ZylBddSql.h"
+#include "ZylBench.h"
 #include "ZylFicheKind.h"
 #include "ZylGestionFichesRisqueSpreadsheet.h"
 #include "ZylGestionFichesStore.h"
@@ -13,11 +14,9 @@
 #include "ZylSheetsPrompts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -26,23 +25,11 @@ const int kScenarios = 2000;
 const int kLinksPerScenario = 10;
 const int kRuns = 5;
 
-double bestOf(const std::function<void()> &work)
+// One figure line with its goal on our time.
+void report(const char *name, double ours, double raw, double goalMs)
 {
-    double best = 1e12;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-void report(const char *name, double ours, double raw, double goal)
-{
-    QTextStream(stdout) << QString::asprintf("%-26s ours %8.2f ms   raw %8.2f ms   ratio %5.2f   goal < %3.0f ms %s\n",
-                                             name, ours, raw, raw > 0 ? ours / raw : 0.0, goal,
-                                             ours < goal ? "met" : "MISSED");
+    ZylBench::say(ZylBench::figureLine(QString::fromLatin1(name), ours, raw)
+                  + QString::asprintf("   goal < %3.0f ms %s", goalMs, ours < goalMs ? "met" : "MISSED"));
 }
 
 QString q(const char *name)
@@ -154,15 +141,15 @@ int main(int argc, char **argv)
     auto *grid = static_cast<ZylGestionFichesTable *>(page.getTable());
     QTextStream(stdout) << "management page of " << kEntries << " entries, " << kScenarios * kLinksPerScenario
                         << " scenario links (SQLite file)\n";
-    const double load = bestOf([&] { page.populateFromBdd(); });
-    const double rawLoaded = bestOf([&] { rawLoad(db.analyse()); });
+    const double load = ZylBench::bestOf(kRuns, [&] { page.populateFromBdd(); });
+    const double rawLoaded = ZylBench::bestOf(kRuns, [&] { rawLoad(db.analyse()); });
     report("load", load, rawLoaded, 200);
 
-    const double save = bestOf([&] {
+    const double save = ZylBench::bestOf(kRuns, [&] {
         if (!page.save())
             qFatal("save failed");
     });
-    const double rawSaved = bestOf([&] { rawSave(db.analyse()); });
+    const double rawSaved = ZylBench::bestOf(kRuns, [&] { rawSave(db.analyse()); });
     report("save", save, rawSaved, 200);
 
     double add = 1e12;
@@ -170,20 +157,19 @@ int main(int argc, char **argv)
     for (int i = 0; i < kRuns; ++i) {
         grid->clearSelection();
         grid->setRangeSelected(QTableWidgetSelectionRange(500, 1, 509, 1), true);
-        QElapsedTimer timer;
-        timer.start();
-        if (!grid->addEntries())
-            qFatal("adding failed");
-        add = std::min(add, timer.nsecsElapsed() / 1e6);
+        add = std::min(add, ZylBench::msOf([&] {
+            if (!grid->addEntries())
+                qFatal("adding failed");
+        }));
         grid->clearSelection();
         grid->setRangeSelected(QTableWidgetSelectionRange(501, 1, 510, 1), true);
-        timer.restart();
-        if (!grid->removeEntries())
-            qFatal("removing failed");
-        remove = std::min(remove, timer.nsecsElapsed() / 1e6);
+        remove = std::min(remove, ZylBench::msOf([&] {
+            if (!grid->removeEntries())
+                qFatal("removing failed");
+        }));
     }
     // Raw: the same 10 entries and sheets inserted, positions rewritten, then deleted.
-    const double rawAdd = bestOf([&] {
+    const double rawAdd = ZylBench::bestOf(kRuns, [&] {
         QSqlDatabase base = ZylBddSql::database();
         base.transaction();
         QSqlQuery insert(base);

@@ -3,22 +3,18 @@
 // temporary SQLite file. Prints our time, the raw time and their ratio.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDjango.h>
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <cstdio>
 
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoManager.h"
-#include "ZylBddConnection.h"
 #include "ZylBddSchema.h"
-#include "ZylBddUser.h"
-#include "ZylBddUserManager.h"
 #include "ZylCartoHeaderSize.h"
 #include "ZylCartoSpanRect.h"
 #include "ZylCurrentSession.h"
@@ -73,11 +69,10 @@ QVector<TableRows> rowsOf(int analyseId)
 }
 
 // Writes the rows again with one prepared statement per table, in one transaction.
-qint64 rawInsert(const QVector<TableRows> &all)
+double rawInsert(const QVector<TableRows> &all)
 {
     QSqlDatabase db = QDjango::database();
-    QElapsedTimer timer;
-    timer.start();
+    return ZylBench::msOf([&] {
     db.transaction();
     for (const TableRows &rows : all) {
         QStringList names, marks;
@@ -94,13 +89,7 @@ qint64 rawInsert(const QVector<TableRows> &all)
         }
     }
     db.rollback(); // keep the database as it was for the next case
-    return timer.nsecsElapsed();
-}
-
-void print(const char *name, qint64 ours, qint64 raw)
-{
-    std::printf("%-48s ours %9.1f ms   raw %9.1f ms   ratio %5.2f\n", name, ours / 1e6, raw / 1e6,
-                raw > 0 ? double(ours) / double(raw) : 0.0);
+    });
 }
 
 void fillLargeAnalyse()
@@ -148,35 +137,27 @@ void fillLargeAnalyse()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    if (!ZylBddConnection::openDefault()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ZylBddConnection::lastError()));
+    ZylBenchDatabase database;
+    if (!database.isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
         return 1;
     }
-    ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
-    ZylCurrentSession::setCurrentUserId(user->pk());
-    delete user;
 
-    QElapsedTimer timer;
-    timer.start();
-    const bool created = ZylBddAnalyseManager::createAnalyse(QStringLiteral("Banc"), QString());
-    const qint64 create = timer.nsecsElapsed();
-    if (!created) {
+    int id = -1;
+    const double create = ZylBench::msOf([&] { id = database.createAnalyse(QStringLiteral("Banc")); });
+    if (id < 0) {
         std::fprintf(stderr, "the analysis could not be created\n");
         return 1;
     }
-    const int id = ZylCurrentSession::currentAnalyseId().toInt();
-    print("create one analysis", create, rawInsert(rowsOf(id)));
+    ZylBench::report(QStringLiteral("create one analysis"), create, rawInsert(rowsOf(id)));
 
     fillLargeAnalyse();
     const QVector<TableRows> large = rowsOf(id);
-    timer.restart();
-    const bool saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("banc"));
-    const qint64 version = timer.nsecsElapsed();
-    print("save a version (100x100 map, 5000 scenarios)", version, rawInsert(large));
+    bool saved = false;
+    const double version = ZylBench::msOf([&] { saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("banc")); });
+    ZylBench::report(QStringLiteral("save a version (100x100 map, 5000 scenarios)"), version, rawInsert(large));
     if (!saved)
         std::printf("version save FAILED\n");
-    std::printf("version under 1 s: %s\n", version < 1000000000LL ? "yes" : "no");
+    std::printf("version under 1 s: %s\n", version < 1000.0 ? "yes" : "no");
     return 0;
 }

@@ -3,6 +3,7 @@
 // statements in one transaction.
 
 #include "StoreFixture.h"
+#include "ZylBench.h"
 
 #include "ZylBddCartoManager.h"
 #include "ZylBddScenariosManager.h"
@@ -10,35 +11,14 @@
 #include "ZylScenarioColumn.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 namespace {
 
 const int kSide = 100;
 const int kScenarios = 5000;
 const int kRuns = 5;
-
-double bestOf(const std::function<void()> &work)
-{
-    double best = 1e12;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-void report(const char *name, double ours, double raw)
-{
-    QTextStream(stdout) << QString::asprintf("%-28s ours %9.2f ms   raw %9.2f ms   ratio %5.2f\n", name, ours, raw,
-                                             raw > 0 ? ours / raw : 0.0);
-}
 
 ZylBddCartoManager::CartoGrid makeMap()
 {
@@ -184,12 +164,12 @@ int main(int argc, char **argv)
         spans.append(ZylCartoSpanRect(i % kSide, (i / kSide) * 2, i % kSide, (i / kSide) * 2 + 1));
 
     bool saved = true; // figures of a failed save would mean nothing
-    const double mapSaveOurs = bestOf([&] { saved = ZylBddCartoManager::saveCarto(map, sizes, sizes, spans) && saved; });
-    const double mapSaveRaw = bestOf([&] { rawMapSave(idAnalyse, map, spans); });
+    const double mapSaveOurs = ZylBench::bestOf(kRuns, [&] { saved = ZylBddCartoManager::saveCarto(map, sizes, sizes, spans) && saved; });
+    const double mapSaveRaw = ZylBench::bestOf(kRuns, [&] { rawMapSave(idAnalyse, map, spans); });
     saved = ZylBddCartoManager::saveCarto(map, sizes, sizes, spans) && saved;
 
     int loaded = 0;
-    const double mapLoadOurs = bestOf([&] {
+    const double mapLoadOurs = ZylBench::bestOf(kRuns, [&] {
         QSqlDatabase db = ZylBddSql::database();
         db.transaction();
         loaded = ZylBddCartoManager::getCartoCells().size();
@@ -198,7 +178,7 @@ int main(int argc, char **argv)
         ZylBddCartoManager::getCartoSpans();
         db.commit();
     });
-    const double mapLoadRaw = bestOf([&] {
+    const double mapLoadRaw = ZylBench::bestOf(kRuns, [&] {
         QStringList columns = cellColumns();
         columns.removeFirst();
         rawSelect(ZylBddSql::selectStatement("zylbddcartocell", columns, {"analyse_id"}, {"row", "column"}), idAnalyse,
@@ -226,27 +206,27 @@ int main(int argc, char **argv)
         db.commit();
     }
     ZylGrid scenarios;
-    const double scenarioLoadOurs = bestOf([&] { scenarios = ZylBddScenariosManager::getScenarios(); });
+    const double scenarioLoadOurs = ZylBench::bestOf(kRuns, [&] { scenarios = ZylBddScenariosManager::getScenarios(); });
     QStringList fields = {"id"};
     for (int c = 1; c < ZylScenarioColumn::Count; ++c)
         if (!ZylScenarioColumn::isDerived(c))
             fields << ZylScenarioColumn::field(c);
-    const double scenarioLoadRaw = bestOf([&] {
+    const double scenarioLoadRaw = ZylBench::bestOf(kRuns, [&] {
         rawSelect(ZylBddSql::selectStatement("zylbddscenario", fields, {"analyse_id"}, {"position"}), idAnalyse,
                   fields.size());
     });
     const QVector<int> heights(scenarios.size(), 30);
     const double scenarioSaveOurs =
-        bestOf([&] { saved = ZylBddScenariosManager::saveScenarios(scenarios, heights) && saved; });
+        ZylBench::bestOf(kRuns, [&] { saved = ZylBddScenariosManager::saveScenarios(scenarios, heights) && saved; });
     if (!saved)
         QTextStream(stderr) << "a save failed: the figures below mean nothing\n";
-    const double scenarioSaveRaw = bestOf([&] { rawScenarioSave(idAnalyse, scenarios); });
+    const double scenarioSaveRaw = ZylBench::bestOf(kRuns, [&] { rawScenarioSave(idAnalyse, scenarios); });
 
     QTextStream(stdout) << "Store against raw prepared statements (best of " << kRuns << ", SQLite file)\n";
-    report("map save (10 000 cells)", mapSaveOurs, mapSaveRaw);
-    report("map load (10 000 cells)", mapLoadOurs, mapLoadRaw);
-    report("scenarios save (5 000)", scenarioSaveOurs, scenarioSaveRaw);
-    report("scenarios load (5 000)", scenarioLoadOurs, scenarioLoadRaw);
+    ZylBench::report(QStringLiteral("map save (10 000 cells)"), mapSaveOurs, mapSaveRaw);
+    ZylBench::report(QStringLiteral("map load (10 000 cells)"), mapLoadOurs, mapLoadRaw);
+    ZylBench::report(QStringLiteral("scenarios save (5 000)"), scenarioSaveOurs, scenarioSaveRaw);
+    ZylBench::report(QStringLiteral("scenarios load (5 000)"), scenarioLoadOurs, scenarioLoadRaw);
     QTextStream(stdout) << "map rows loaded: " << loaded << ", scenarios loaded: " << scenarios.size() << "\n";
     return 0;
 }

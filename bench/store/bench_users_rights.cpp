@@ -3,21 +3,19 @@
 // and against the former way, one rights query per user, all in the same
 // run on a temporary SQLite file. Prints the times and the ratios.
 
-#include <QDir>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
-#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseRights.h"
-#include "ZylBddConnection.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
@@ -100,48 +98,28 @@ int onePerUser(int analyseId)
     return rows;
 }
 
-template <class F>
-double bestOf(F run)
-{
-    qint64 best = -1;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        const qint64 ns = timer.nsecsElapsed();
-        best = best < 0 ? ns : std::min(best, ns);
-    }
-    return double(best) / 1e6;
-}
 }
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    if (!ZylBddConnection::openDefault()) {
-        std::fprintf(stderr, "%s\n", qPrintable(ZylBddConnection::lastError()));
+    ZylBenchDatabase database;
+    if (!database.isOpen()) {
+        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
         return 1;
     }
-    ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
-    ZylCurrentSession::setCurrentUserId(user->pk());
-    delete user;
-    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Partage"), QString()))
+    const int analyseId = database.createAnalyse(QStringLiteral("Partage"));
+    if (analyseId < 0)
         return 1;
-    const int analyseId = ZylCurrentSession::currentAnalyseId().toInt();
     if (!fillUsers(analyseId))
         return 1;
 
     int rows = 0;
-    const double ours = bestOf([&] { rows = ZylBddUserManager::getUsersRights(analyseId).size(); });
-    const double raw = bestOf([&] { rawRead(analyseId); });
-    const double former = bestOf([&] { onePerUser(analyseId); });
+    const double ours = ZylBench::bestOf(rounds, [&] { rows = ZylBddUserManager::getUsersRights(analyseId).size(); });
+    const double raw = ZylBench::bestOf(rounds, [&] { rawRead(analyseId); });
+    const double former = ZylBench::bestOf(rounds, [&] { onePerUser(analyseId); });
     std::printf("users-and-rights listing, %d users (%d rows listed), best of %d:\n", userCount + 1, rows, rounds);
-    std::printf("  ours (one query)           %8.2f ms\n", ours);
-    std::printf("  raw read (two selects)     %8.2f ms\n", raw);
-    std::printf("  former (one query a user)  %8.2f ms\n", former);
-    std::printf("  ours / raw      %6.2f\n", ours / raw);
-    std::printf("  former / ours   %6.2f\n", former / ours);
+    ZylBench::report(QStringLiteral("  ours (one query) / raw read (two selects)"), ours, raw);
+    ZylBench::report(QStringLiteral("  former (one query a user) / ours"), former, ours);
     return rows == userCount ? 0 : 1;
 }

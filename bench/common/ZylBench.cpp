@@ -1,0 +1,60 @@
+#include "ZylBench.h"
+
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace ZylBench {
+
+double msOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double bestOf(int runs, const std::function<void()> &work)
+{
+    return bestOf(runs, [] {}, work);
+}
+
+double bestOf(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double best = 1e12;
+    for (int i = 0; i < std::max(runs, 1); ++i) {
+        prepare();
+        best = std::min(best, msOf(work));
+    }
+    return best;
+}
+
+double ratio(double ours, double baseline)
+{
+    return baseline > 0 ? ours / baseline : 0.0;
+}
+
+QString figureLine(const QString &name, double ours, double baseline)
+{
+    return QString::asprintf("%-46s ours %9.2f ms   baseline %9.2f ms   ratio %6.2f", qPrintable(name), ours,
+                             baseline, ratio(ours, baseline));
+}
+
+void report(const QString &name, double ours, double baseline)
+{
+    say(figureLine(name, ours, baseline));
+}
+
+void reportGoal(const QString &name, double ours, double baseline, double maxRatio)
+{
+    const bool met = baseline > 0 && ratio(ours, baseline) <= maxRatio;
+    say(figureLine(name, ours, baseline) + QString::asprintf("   (goal %.1fx) %s", maxRatio, met ? "ok" : "OVER"));
+}
+
+void say(const QString &text)
+{
+    QTextStream(stdout) << text << '\n';
+}
+
+} // namespace ZylBench
