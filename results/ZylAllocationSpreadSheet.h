@@ -1,18 +1,73 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylAllocationComputation.h"
+#include "ZylBddAllocationInputs.h"
+#include "ZylResultSpreadSheet.h"
 
-// Placeholder until the results computation is built: a page that only says it is not yet available.
-class ZylAllocationSpreadSheet : public ZylNotAvailablePage
+#include <QList>
+#include <QMap>
+
+class ZylAllocationDelegate;
+
+// The safety-allocation sheet: per gravity class, the target p0 spread over
+// the systems by their scenarios of that class and blended with the systems'
+// weights through the complexity percentage. A dialog raised over the QML
+// page, recomputed at each show and after each edit.
+//
+// The sheet belongs to the analysis it was built for. When another analysis
+// becomes current or the system list changes, it first saves its inputs to
+// its own analysis (when that still exists), then rebuilds from the current
+// one. It writes its inputs only in saveToBdd() (its destructor and the
+// window's close path), and never stamps the analysis.
+class ZylAllocationSpreadSheet : public ZylResultSpreadSheet
 {
     Q_OBJECT
 
 public:
     explicit ZylAllocationSpreadSheet(QWidget *parent = nullptr);
+    ~ZylAllocationSpreadSheet() override;
+
+    // The five weighted allocations of a system (classes 5 down to 1) as last
+    // shown; empty for a code that is not a system or before the first compute.
+    QList<float> getAllocations(QString code) const;
+
+    // The analysis the grid was built for, -1 when none.
+    int analyseId() const { return m_analyseId; }
+    int systemCount() const { return m_systemes.size(); }
 
 signals:
     void allocationRecomputeSignal();
 
+protected slots:
+    void closeRequired() override;
+    void exportationSlot(QString type) override;
+
 public slots:
+    void populate();
     void compute();
+    void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
+    // Writes the inputs to the sheet's own analysis; true when there was nothing to write.
+    bool saveToBdd() override;
+
+protected:
+    void createActions() override;
+    void createMenus() override;
+
+private:
+    void followCurrentAnalyse();
+    void buildLayout();
+    void setText(int row, int column, const QString &text);
+    QString text(int row, int column) const;
+    // The inputs as the cells hold them; a cell that is not a number of its
+    // kind reads 0 (compute) or keeps the value read from the store (save).
+    ZylAllocationComputation::Input computationInput() const;
+    ZylAllocationInputs inputsToSave() const;
+    void writeResult(const ZylAllocationComputation::Result &result);
+
+    ZylAllocationDelegate *m_delegate = nullptr;
+    int m_analyseId = -1;
+    QVector<ZylAllocationSysteme> m_systemes;
+    // The inputs as read from the store, for the cells the user did not change.
+    ZylAllocationInputs m_stored;
+    QMap<QString, QList<float>> m_allocations;
 };

@@ -1,11 +1,271 @@
 #include "ZylCartoResultsSpreadsheet.h"
 
-ZylCartoResultsSpreadsheet::ZylCartoResultsSpreadsheet(QWidget *parent)
-    : ZylNotAvailablePage(parent)
+#include "ZylBddCartoManager.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylBddSituations.h"
+#include "ZylBddSql.h"
+#include "ZylCartoCellFormat.h"
+#include "ZylCartoBottomLeftTable.h"
+#include "ZylCartoMainTable.h"
+#include "ZylCartoTopLeftTable.h"
+#include "ZylCartoTopRightTable.h"
+#include "ZylCriticite.h"
+#include "ZylDelegateForExport.h"
+#include "ZylExtendedItem.h"
+
+#include <QAction>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPair>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcResultsPages, "quorvane.results.pages")
+
+namespace {
+
+const int kBand = 3;
+const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+int alignmentFromCode(int code)
 {
+    switch (code) {
+    case 1: return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    case 2: return int(Qt::AlignRight | Qt::AlignVCenter);
+    default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
-// Nothing to load yet.
+const char *const kClassColours[3] = {"#00FF00", "#FFFF00", "#FF0000"};
+
+// The largest risk of a situation and the class of the scenario that gives
+// it; the first scenario (in ascending id) keeps a tie. Largest < 1: none.
+struct LargestRisk
+{
+    int largest = -1;
+    int criticite = 0;
+};
+
+LargestRisk largestRisk(const ZylSituation &situation, const QVector<QVector<int>> &matrix, bool residual)
+{
+    LargestRisk risk;
+    for (const ZylSituationScenario &scenario : situation.scenarios) {
+        int g = scenario.gi;
+        int v = scenario.vi;
+        // An incomplete residual pair counts with the initial one; the pairs never mix.
+        if (residual && scenario.gr * scenario.vr != 0) {
+            g = scenario.gr;
+            v = scenario.vr;
+        }
+        const int product = g * v;
+        if (product > risk.largest) {
+            risk.largest = product;
+            risk.criticite = zylCriticiteFromAcceptabilite(matrix, g, v);
+        }
+    }
+    return risk;
+}
+
+ZylExtendedItem *itemFromRecord(const ZylCartoCell &record, ZylCartoCellFormat &format)
+{
+    auto *cell = new ZylExtendedItem;
+    cell->setFlags(kReadOnly);
+    cell->setData(Qt::TextAlignmentRole, alignmentFromCode(record.alignment()));
+    cell->setData(Qt::FontRole, format.font(record));
+    cell->setData(Qt::ForegroundRole, format.foreground(record));
+    cell->setText(record.value().toString());
+    cell->setData(ZylExtendedItem::BorderAllRole, record.borderAll());
+    cell->setData(ZylExtendedItem::BorderBottomRole, record.borderBottom());
+    cell->setData(ZylExtendedItem::BorderLeftRole, record.borderLeft());
+    cell->setData(ZylExtendedItem::BorderRightRole, record.borderRight());
+    cell->setData(ZylExtendedItem::BorderTopRole, record.borderTop());
+    cell->setData(ZylExtendedItem::BorderWidthRole, record.borderWidth());
+    cell->setData(ZylExtendedItem::Note3Role, record.itemRisque());
+    cell->setData(ZylExtendedItem::Note1Role, record.remarque());
+    cell->setData(ZylExtendedItem::Note4Role, record.situationRisque());
+    cell->setData(ZylExtendedItem::Note2Role, record.sousSysteme());
+    cell->setData(ZylExtendedItem::FillColorRole, QColor(Qt::white));
+    return cell;
+}
+
+// Reads the store in one transaction of its own when none is open.
+class ReadTransaction
+{
+public:
+    ReadTransaction()
+        : m_own(ZylBddSql::database().transaction())
+    {
+    }
+    ~ReadTransaction()
+    {
+        if (m_own)
+            ZylBddSql::database().commit();
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    bool m_own;
+};
+
+} // namespace
+
+ZylCartoResultsSpreadsheet::ZylCartoResultsSpreadsheet(QWidget *parent)
+    : ZylResultSpreadSheet(parent)
+{
+    undoStack = new QUndoStack(this);
+    m_grid = new ZylCartoMainTable(this);
+    table = m_grid;
+    mainLayout = new QVBoxLayout(this);
+    title = tr("Tableau de la Cartographie des Risques par Situations Dangereuses");
+    setWindowTitle(title);
+    createActions();
+    createMenus();
+    createToolBar();
+    mainLayout->addWidget(table);
+    table->setWordWrap(true);
+    table->setShowGrid(false);
+    connect(table, &QTableWidget::itemSelectionChanged, this, &ZylSpreadSheet::itemSelectionChangedSlot);
+    connect(table, &ZylBaseTableWidget::copyForExcelSignal, this, &ZylSpreadSheet::copyForExcel);
+    // The header bands' menus edit the map: none on the results.
+    m_grid->topRightTable()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_grid->bottomLeftTable()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_grid->topLeftTable()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void ZylCartoResultsSpreadsheet::createActions()
+{
+    ZylSpreadSheet::createActions();
+    backAction->setText(tr("&Revenir aux résultats"));
+    m_initialAction = new QAction(tr("&Par risques initiaux"), this);
+    connect(m_initialAction, &QAction::triggered, this, &ZylCartoResultsSpreadsheet::resultByInitSlot);
+    m_residualAction = new QAction(tr("P&ar risques résiduels"), this);
+    connect(m_residualAction, &QAction::triggered, this, &ZylCartoResultsSpreadsheet::resultByResSlot);
+}
+
+void ZylCartoResultsSpreadsheet::createMenus()
+{
+    addTableMenu()->addAction(backAction);
+    QMenu *risks = menuBar->addMenu(tr("Risques"));
+    risks->addActions({m_initialAction, m_residualAction});
+    addEditMenu();
+    addViewMenu();
+}
+
+void ZylCartoResultsSpreadsheet::resultByInitSlot()
+{
+    populateFromBdd(Initial);
+}
+
+void ZylCartoResultsSpreadsheet::resultByResSlot()
+{
+    populateFromBdd(Residual);
+}
+
+void ZylCartoResultsSpreadsheet::emptyGrid()
+{
+    m_grid->stopCounting();
+    m_grid->clearAllSpans();
+    table->clear();
+    table->setColumnCount(0);
+    table->setRowCount(0);
+}
+
 void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::TypeData typeOfRes)
 {
+    emptyGrid();
+    // No context menu and no recount of the types: the page only shows results.
+    disconnect(table, SIGNAL(customContextMenuRequested(QPoint)), nullptr, nullptr);
+    disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
+
+    ReadTransaction transaction;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0) {
+        qCDebug(lcResultsPages) << "map of results: no current analysis";
+        return;
+    }
+    const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(idAnalyse);
+    const int rows = cells.size();
+    const int columns = rows > 0 ? cells.first().size() : 0;
+    // The counters live in (1,0)..(1,2): a smaller map has nowhere to show them.
+    if (rows < 2 || columns < kBand) {
+        qCDebug(lcResultsPages) << "map of results: no map to show for the analysis" << idAnalyse;
+        return;
+    }
+    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
+    const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
+    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
+    QVector<ZylSituation> situations;
+    if (!ZylBddSituations::readTypeOne(idAnalyse, situations))
+        qCWarning(lcResultsPages) << "map of results: the scenarios could not be read";
+    QHash<QPair<int, int>, int> situationAt;
+    situationAt.reserve(situations.size());
+    for (int s = 0; s < situations.size(); ++s)
+        situationAt.insert(qMakePair(situations.at(s).row, situations.at(s).column), s);
+    const QVector<QVector<int>> matrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
+
+    table->setColumnCount(columns);
+    table->setRowCount(rows);
+    for (const ZylCartoSpanRect &span : spans) {
+        const QRect block(QPoint(span.topLeftX(), span.topLeftY()), QPoint(span.bottomRightX(), span.bottomRightY()));
+        if (block.isValid() && QRect(0, 0, columns, rows).contains(block))
+            m_grid->spanWithoutCells(block.top(), block.left(), block.height(), block.width());
+    }
+
+    const bool residual = typeOfRes == Residual;
+    int counts[3] = {0, 0, 0};
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
+    table->setUpdatesEnabled(false);
+    ZylCartoCellFormat format;
+    for (int i = 0; i < rows; ++i) {
+        const QVector<ZylCartoCell> &line = cells.at(i);
+        for (int j = 0; j < line.size() && j < columns; ++j) {
+            ZylExtendedItem *cell = itemFromRecord(line.at(j), format);
+            if (i >= kBand && j >= kBand) {
+                const bool typeOne = cell->text() == QLatin1String("1");
+                cell->setText(QString());
+                const auto found = typeOne ? situationAt.constFind(qMakePair(i, j)) : situationAt.constEnd();
+                if (found != situationAt.constEnd()) {
+                    const LargestRisk risk = largestRisk(situations.at(*found), matrix, residual);
+                    if (risk.largest >= 1) {
+                        if (risk.criticite >= 1 && risk.criticite <= 3) {
+                            ++counts[risk.criticite - 1];
+                            cell->setData(ZylExtendedItem::FillColorRole, QColor(kClassColours[risk.criticite - 1]));
+                            if (risk.criticite == 3)
+                                cell->setForeground(QBrush(Qt::white));
+                        }
+                        cell->setText(QString::number(risk.largest));
+                    }
+                }
+            }
+            table->setItem(i, j, cell);
+        }
+    }
+    for (int c = 0; c < 3; ++c) {
+        QTableWidgetItem *counter = table->itemOrCreate(1, c);
+        counter->setFlags(kReadOnly);
+        counter->setText(QString::number(counts[c]));
+        counter->setData(ZylExtendedItem::FillColorRole, QColor(kClassColours[c]));
+    }
+    table->item(1, 0)->setBackground(QColor(kClassColours[0]));
+    table->item(1, 2)->setForeground(QBrush(Qt::white));
+    model->blockSignals(blocked);
+    emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+    table->setUpdatesEnabled(true);
+
+    // A line without a stored size keeps the default one.
+    for (int c = 0; c < columns && c < widths.size(); ++c)
+        table->setColumnWidth(c, widths.at(c).width());
+    for (int r = 0; r < rows && r < heights.size(); ++r)
+        table->setRowHeight(r, heights.at(r).height());
+    saveColumnWidths();
+    saveRowHeights();
+}
+
+void ZylCartoResultsSpreadsheet::exportationSlot(QString type)
+{
+    exportThrough(new ZylDelegateForExport(table), type);
 }

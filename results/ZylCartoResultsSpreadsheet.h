@@ -1,9 +1,16 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylResultSpreadSheet.h"
 
-// Placeholder until the results computation is built: a page that only says it is not yet available.
-class ZylCartoResultsSpreadsheet : public ZylNotAvailablePage
+class QAction;
+class ZylCartoMainTable;
+
+// The map of results: the stored map of the current analysis redrawn read-only,
+// each situation of type "1" showing the largest risk (gravity x likelihood)
+// of its scenarios on the colour of that risk's class, initial or residual,
+// with the situations of each class counted in the header band. The page
+// reads the store at every rebuild and never writes.
+class ZylCartoResultsSpreadsheet : public ZylResultSpreadSheet
 {
     Q_OBJECT
 
@@ -13,6 +20,24 @@ public:
 
     explicit ZylCartoResultsSpreadsheet(QWidget *parent = nullptr);
 
+    ZylCartoMainTable *cartoTable() const { return m_grid; }
+
+protected slots:
+    void exportationSlot(QString type) override;
+
 public slots:
-    void populateFromBdd(TypeData typeOfRes);
+    void populateFromBdd(ZylCartoResultsSpreadsheet::TypeData typeOfRes);
+    void resultByInitSlot();
+    void resultByResSlot();
+
+protected:
+    void createActions() override;
+    void createMenus() override;
+
+private:
+    void emptyGrid();
+
+    ZylCartoMainTable *m_grid = nullptr;
+    QAction *m_initialAction = nullptr;
+    QAction *m_residualAction = nullptr;
 };

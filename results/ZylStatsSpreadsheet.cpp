@@ -1,11 +1,308 @@
 #include "ZylStatsSpreadsheet.h"
 
-ZylStatsSpreadsheet::ZylStatsSpreadsheet(QWidget *parent)
-    : ZylNotAvailablePage(parent)
+#include "ZylBaseTableWidget.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylResultsEngine.h"
+#include "ZylResultsEngineHost.h"
+#include "ZylScenarioColumn.h"
+#include "ZylStatsResultDelegate.h"
+#include "ZylUsedValues.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kSyntheseColumns = 16;
+const int kHistogramColumns = 14;
+const int kIndexCodeColumn = 2;
+const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+using Statistics = QMap<QString, QList<QVariant>>;
+
+// The series of the synthesis columns 2 to 15 and the position read in each.
+struct SyntheseColumn
 {
+    const char *series;
+    int position;
+};
+const SyntheseColumn kSynthese[] = {
+    {"MoyInit", 2}, {"MoyInit", 0}, {"MoyInit", 1}, {"MinInit", 2}, {"MaxInit", 2}, {"MaxInit", 0}, {"MaxInit", 1},
+    {"MoyRes", 2},  {"MoyRes", 0},  {"MoyRes", 1},  {"MinRes", 2},  {"MaxRes", 2},  {"MaxRes", 0},  {"MaxRes", 1},
+};
+
+// A value of a series, or nothing when the code or the series has no such value
+// (no compute yet, or scenarios changed since): the page then shows zeros.
+QVariant valueAt(const Statistics *statistics, const char *series, int position)
+{
+    if (!statistics)
+        return QVariant();
+    return statistics->value(QLatin1String(series)).value(position);
 }
 
-// Nothing to load yet.
+QString percent(int part, int total)
+{
+    if (total < 1)
+        return QStringLiteral("0");
+    return QString::number(double(part) / double(total) * 100.0, 'f', 3);
+}
+
+} // namespace
+
+ZylStatsSpreadsheet::ZylStatsSpreadsheet(QWidget *parent)
+    : ZylResultSpreadSheet(parent)
+{
+    undoStack = new QUndoStack(this);
+    table = new ZylBaseTableWidget(this);
+    m_delegate = new ZylStatsResultDelegate(table, this);
+    table->setItemDelegate(m_delegate);
+    mainLayout = new QVBoxLayout(this);
+    title = tr("Statistiques complémentaires");
+    setWindowTitle(title);
+    createActions();
+    createMenus();
+    createToolBar();
+    mainLayout->addWidget(table);
+    table->setWordWrap(true);
+    table->setShowGrid(false);
+    connect(table, &QTableWidget::itemSelectionChanged, this, &ZylSpreadSheet::itemSelectionChangedSlot);
+    connect(table, &ZylBaseTableWidget::copyForExcelSignal, this, &ZylSpreadSheet::copyForExcel);
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this, &ZylSpreadSheet::rowHeightChangedSlot);
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &ZylSpreadSheet::columnHeightChangedSlot);
+}
+
+void ZylStatsSpreadsheet::createActions()
+{
+    ZylSpreadSheet::createActions();
+    backAction->setText(tr("&Revenir à la page des résultats"));
+    auto make = [this](QAction *&action, const QString &text, void (ZylStatsSpreadsheet::*slot)()) {
+        action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    make(m_syntheseDangerAction, tr("Statistiques par Dangers Génériques"), &ZylStatsSpreadsheet::populateStatsDanger);
+    make(m_syntheseFctAction, tr("Statistiques Système"), &ZylStatsSpreadsheet::populateStatsFct);
+    make(m_dangerInitAction, tr("Risques Initiaux"), &ZylStatsSpreadsheet::populateStatsDangerRisqueInit);
+    make(m_dangerResidAction, tr("Risques Résiduels"), &ZylStatsSpreadsheet::populateStatsDangerRisqueResid);
+    make(m_fctInitAction, tr("Risques Initiaux"), &ZylStatsSpreadsheet::populateStatsFctRisqueInit);
+    make(m_fctResidAction, tr("Risques Résiduels"), &ZylStatsSpreadsheet::populateStatsFctRisqueResid);
+}
+
+void ZylStatsSpreadsheet::createMenus()
+{
+    addTableMenu()->addAction(backAction);
+    addEditMenu();
+    QMenu *synthese = menuBar->addMenu(tr("Synthèse"));
+    synthese->addActions({m_syntheseDangerAction, m_syntheseFctAction});
+    QMenu *intermediate = menuBar->addMenu(tr("Statistiques intermédiaires"));
+    QMenu *dangers = intermediate->addMenu(tr("Dangers Génériques"));
+    dangers->addActions({m_dangerInitAction, m_dangerResidAction});
+    QMenu *systemes = intermediate->addMenu(tr("Système"));
+    systemes->addActions({m_fctInitAction, m_fctResidAction});
+    addViewMenu();
+}
+
+// ---------------------------------------------------------------- categories
+
+void ZylStatsSpreadsheet::usedCategories(Kind kind, QStringList &codes, QStringList *names)
+{
+    const ZylGrid indexes =
+        kind == Danger ? ZylBddIndexDangerManager::getIndexDanger() : ZylBddIndexSystemeManager::getIndexSysteme();
+    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios();
+    const int column = kind == Danger ? ZylScenarioColumn::IndexDanger : ZylScenarioColumn::IndexSysteme;
+    codes = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, column, ZylUtils::UsedValue::IndexCode);
+    if (names)
+        *names = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, column, ZylUtils::UsedValue::IndexName);
+}
+
 void ZylStatsSpreadsheet::populateStatsDanger()
 {
+    QStringList codes;
+    QStringList names;
+    usedCategories(Danger, codes, &names);
+    fillSynthese(Danger, codes, names);
+}
+
+void ZylStatsSpreadsheet::populateStatsFct()
+{
+    QStringList codes;
+    QStringList names;
+    usedCategories(Systeme, codes, &names);
+    fillSynthese(Systeme, codes, names);
+}
+
+void ZylStatsSpreadsheet::populateStatsDangerRisqueInit()
+{
+    QStringList codes;
+    usedCategories(Danger, codes, nullptr);
+    fillHistogram(Danger, codes, false);
+}
+
+void ZylStatsSpreadsheet::populateStatsDangerRisqueResid()
+{
+    QStringList codes;
+    usedCategories(Danger, codes, nullptr);
+    fillHistogram(Danger, codes, true);
+}
+
+void ZylStatsSpreadsheet::populateStatsFctRisqueInit()
+{
+    QStringList codes;
+    usedCategories(Systeme, codes, nullptr);
+    fillHistogram(Systeme, codes, false);
+}
+
+void ZylStatsSpreadsheet::populateStatsFctRisqueResid()
+{
+    QStringList codes;
+    usedCategories(Systeme, codes, nullptr);
+    fillHistogram(Systeme, codes, true);
+}
+
+// ---------------------------------------------------------------- tables
+
+void ZylStatsSpreadsheet::setHeader(int row, int column, const QString &text)
+{
+    QTableWidgetItem *cell = table->itemOrCreate(row, column);
+    cell->setText(text);
+    cell->setFlags(kReadOnly);
+}
+
+void ZylStatsSpreadsheet::initSyntheseTable(int kind)
+{
+    disconnect(table, SIGNAL(customContextMenuRequested(QPoint)), nullptr, nullptr);
+    disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
+    table->setColumnCount(kSyntheseColumns);
+    table->setRowCount(2);
+    table->clearSpans();
+    table->setShowGrid(false);
+    setHeader(0, 0, kind == Danger ? tr("Danger") : tr("Fct/Ph/Ssyst"));
+    setHeader(0, 1, tr("Index"));
+    setHeader(0, 2, tr("Risques Initiaux"));
+    setHeader(0, 9, tr("Risques Résiduels"));
+    const QStringList titles = {tr("Rmoy"), tr("Gmoy"), tr("Vmoy"), tr("Rmin"), tr("Rmax"), tr("Gmax"), tr("Vmax")};
+    for (int i = 0; i < titles.size(); ++i) {
+        setHeader(1, 2 + i, titles.at(i));
+        setHeader(1, 9 + i, titles.at(i));
+    }
+    table->setSpan(0, 0, 2, 1);
+    table->setSpan(0, 1, 2, 1);
+    table->setSpan(0, 2, 1, 7);
+    table->setSpan(0, 9, 1, 7);
+}
+
+void ZylStatsSpreadsheet::initHistogramTable(int kind)
+{
+    disconnect(table, SIGNAL(customContextMenuRequested(QPoint)), nullptr, nullptr);
+    disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
+    table->setColumnCount(kHistogramColumns);
+    table->setRowCount(2);
+    table->clearSpans();
+    table->setShowGrid(false);
+    setHeader(0, 0, kind == Danger ? tr("Danger") : tr("Fct/Ph/Ssyst"));
+    setHeader(0, 1, tr("Gravité"));
+    setHeader(0, 6, tr("Vraisemblance"));
+    setHeader(0, 11, tr("Criticité"));
+    for (int h = 0; h < 5; ++h) {
+        setHeader(1, 1 + h, QStringLiteral("G%1").arg(h + 1));
+        setHeader(1, 6 + h, QStringLiteral("V%1").arg(h + 1));
+    }
+    for (int c = 0; c < 3; ++c)
+        setHeader(1, 11 + c, QStringLiteral("C%1").arg(c + 1));
+    table->setSpan(0, 0, 2, 1);
+    table->setSpan(0, 1, 1, 5);
+    table->setSpan(0, 6, 1, 5);
+    table->setSpan(0, 11, 1, 3);
+}
+
+void ZylStatsSpreadsheet::fillSynthese(Kind kind, const QStringList &codes, const QStringList &names)
+{
+    initSyntheseTable(kind);
+    const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
+    const int n = codes.size();
+    table->setRowCount(n + 2);
+    table->setUpdatesEnabled(false);
+    for (int k = 0; k < n; ++k) {
+        const int row = k + 2;
+        table->setCellText(row, 0, names.value(k));
+        table->setCellText(row, 1, codes.at(k));
+        const Statistics *statistics = nullptr;
+        if (engine) {
+            const auto found = engine->categoryStatistics.constFind(codes.at(k));
+            if (found != engine->categoryStatistics.constEnd())
+                statistics = &*found;
+        }
+        for (int c = 0; c < int(sizeof kSynthese / sizeof kSynthese[0]); ++c) {
+            const float value = valueAt(statistics, kSynthese[c].series, kSynthese[c].position).toFloat();
+            table->setCellText(row, 2 + c, QString::number(value, 'f', 3));
+        }
+    }
+    table->setUpdatesEnabled(true);
+    saveColumnWidths();
+    saveRowHeights();
+}
+
+void ZylStatsSpreadsheet::fillHistogram(Kind kind, const QStringList &codes, bool residual)
+{
+    initHistogramTable(kind);
+    const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
+    const int n = codes.size();
+    table->setRowCount(n + 4);
+    // One group of columns per series: first column, number of values, series name.
+    struct Group
+    {
+        int first;
+        int count;
+        const char *series;
+    };
+    const Group groups[3] = {{1, 5, residual ? "Gr" : "Gi"}, {6, 5, residual ? "Vr" : "Vi"},
+                             {11, 3, residual ? "Cr" : "Ci"}};
+    int sums[kHistogramColumns] = {};
+    table->setUpdatesEnabled(false);
+    for (int k = 0; k < n; ++k) {
+        const int row = k + 2;
+        table->setCellText(row, 0, codes.at(k));
+        const Statistics *statistics = nullptr;
+        if (engine) {
+            const auto found = engine->categoryStatistics.constFind(codes.at(k));
+            if (found != engine->categoryStatistics.constEnd())
+                statistics = &*found;
+        }
+        for (const Group &group : groups) {
+            for (int h = 0; h < group.count; ++h) {
+                const QVariant value = valueAt(statistics, group.series, h);
+                // A code without statistics counts nothing: zeros, as on the per-category charts.
+                const QString text = value.isValid() ? value.toString() : QStringLiteral("0");
+                table->setCellText(row, group.first + h, text);
+                sums[group.first + h] += text.toInt();
+            }
+        }
+    }
+    const int totalRow = n + 2;
+    for (const Group &group : groups) {
+        int groupTotal = 0;
+        for (int h = 0; h < group.count; ++h)
+            groupTotal += sums[group.first + h];
+        for (int h = 0; h < group.count; ++h) {
+            const int column = group.first + h;
+            table->setCellText(totalRow, column, QString::number(sums[column]));
+            table->setCellText(totalRow + 1, column, percent(sums[column], groupTotal));
+        }
+    }
+    table->setCellText(table->rowCount() - 2, 0, tr("Total"));
+    table->setCellText(table->rowCount() - 1, 0, tr("%"));
+    table->setUpdatesEnabled(true);
+    saveColumnWidths();
+    saveRowHeights();
+}
+
+void ZylStatsSpreadsheet::exportationSlot(QString type)
+{
+    exportThrough(new ZylStatsResultDelegate(table), type);
 }

@@ -1,15 +1,58 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylResultSpreadSheet.h"
 
-// Placeholder until the results computation is built: a page that only says it is not yet available.
-class ZylStatsSpreadsheet : public ZylNotAvailablePage
+#include <QStringList>
+
+class QAction;
+class ZylResultsEngine;
+class ZylStatsResultDelegate;
+
+// The complementary statistics of the last compute, per generic danger or per
+// system: the synthesis table (average, smallest and largest risks, initial and
+// residual) and the intermediate table (scenarios per gravity, likelihood and
+// class, with totals and percentages). Read-only; never writes to the store.
+class ZylStatsSpreadsheet : public ZylResultSpreadSheet
 {
     Q_OBJECT
 
 public:
+    enum Kind { Danger = 1, Systeme = 2 };
+
     explicit ZylStatsSpreadsheet(QWidget *parent = nullptr);
+
+    // The fill of a synthesis table from given categories (code k named names[k]).
+    void fillSynthese(Kind kind, const QStringList &codes, const QStringList &names);
+    // The fill of an intermediate table from given categories; initial or residual series.
+    void fillHistogram(Kind kind, const QStringList &codes, bool residual);
 
 public slots:
     void populateStatsDanger();
+    void populateStatsFct();
+    void populateStatsDangerRisqueInit();
+    void populateStatsDangerRisqueResid();
+    void populateStatsFctRisqueInit();
+    void populateStatsFctRisqueResid();
+
+protected slots:
+    void exportationSlot(QString type) override;
+
+protected:
+    void createActions() override;
+    void createMenus() override;
+
+private:
+    void initSyntheseTable(int kind);
+    void initHistogramTable(int kind);
+    void setHeader(int row, int column, const QString &text);
+    // Used codes (and names) of the current analysis, from one read of each list.
+    static void usedCategories(Kind kind, QStringList &codes, QStringList *names);
+
+    ZylStatsResultDelegate *m_delegate = nullptr;
+    QAction *m_syntheseDangerAction = nullptr;
+    QAction *m_syntheseFctAction = nullptr;
+    QAction *m_dangerInitAction = nullptr;
+    QAction *m_dangerResidAction = nullptr;
+    QAction *m_fctInitAction = nullptr;
+    QAction *m_fctResidAction = nullptr;
 };

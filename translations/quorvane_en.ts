@@ -302,6 +302,14 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>Allocations de Sécurité</source>
         <translation>Safety Allocations</translation>
     </message>
+    <message>
+        <source>Tableau des allocations quantitatives de sécurité</source>
+        <translation>Table of the quantitative safety allocations</translation>
+    </message>
+    <message>
+        <source>Le graphique des allocations n&apos;est pas encore disponible : le tableau des allocations s&apos;ouvre par le bouton en haut à droite.</source>
+        <translation>The allocation chart is not available yet: the allocation table opens from the button at the top right.</translation>
+    </message>
 </context>
 <context>
     <name>ZylAnalyseCible</name>
@@ -3278,6 +3286,218 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Contrôle de cohérence des scénarios</source>
         <translation>Scenario consistency check</translation>
+    </message>
+</context>
+<context>
+    <name>ZylResultSpreadSheet</name>
+    <message>
+        <source>&amp;Tableau</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Mode page unique</source>
+        <translation>Single page</translation>
+    </message>
+    <message>
+        <source>Mode multi-page</source>
+        <translation>Multi-page</translation>
+    </message>
+    <message>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCartoResultsSpreadsheet</name>
+    <message>
+        <source>Tableau de la Cartographie des Risques par Situations Dangereuses</source>
+        <translation>Risk map by hazardous situation</translation>
+    </message>
+    <message>
+        <source>&amp;Revenir aux résultats</source>
+        <translation>&amp;Back to the results</translation>
+    </message>
+    <message>
+        <source>&amp;Par risques initiaux</source>
+        <translation>&amp;By initial risks</translation>
+    </message>
+    <message>
+        <source>P&amp;ar risques résiduels</source>
+        <translation>B&amp;y residual risks</translation>
+    </message>
+    <message>
+        <source>Risques</source>
+        <translation>Risks</translation>
+    </message>
+</context>
+<context>
+    <name>ZylStatsSpreadsheet</name>
+    <message>
+        <source>Statistiques complémentaires</source>
+        <translation>Complementary statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Revenir à la page des résultats</source>
+        <translation>&amp;Back to the results page</translation>
+    </message>
+    <message>
+        <source>Statistiques par Dangers Génériques</source>
+        <translation>Statistics per generic danger</translation>
+    </message>
+    <message>
+        <source>Statistiques Système</source>
+        <translation>System statistics</translation>
+    </message>
+    <message>
+        <source>Risques Initiaux</source>
+        <translation>Initial risks</translation>
+    </message>
+    <message>
+        <source>Risques Résiduels</source>
+        <translation>Residual risks</translation>
+    </message>
+    <message>
+        <source>Synthèse</source>
+        <translation>Synthesis</translation>
+    </message>
+    <message>
+        <source>Statistiques intermédiaires</source>
+        <translation>Intermediate statistics</translation>
+    </message>
+    <message>
+        <source>Dangers Génériques</source>
+        <translation>Generic dangers</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Danger</source>
+        <translation>Hazard</translation>
+    </message>
+    <message>
+        <source>Fct/Ph/Ssyst</source>
+        <translation>Fct/Ph/Ssyst</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Rmoy</source>
+        <translation>Ravg</translation>
+    </message>
+    <message>
+        <source>Gmoy</source>
+        <translation>Gavg</translation>
+    </message>
+    <message>
+        <source>Vmoy</source>
+        <translation>Lavg</translation>
+    </message>
+    <message>
+        <source>Rmin</source>
+        <translation>Rmin</translation>
+    </message>
+    <message>
+        <source>Rmax</source>
+        <translation>Rmax</translation>
+    </message>
+    <message>
+        <source>Gmax</source>
+        <translation>Gmax</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Lmax</translation>
+    </message>
+    <message>
+        <source>Gravité</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>Vraisemblance</source>
+        <translation>Likelihood</translation>
+    </message>
+    <message>
+        <source>Criticité</source>
+        <translation>Criticity</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAllocationSpreadSheet</name>
+    <message>
+        <source>Allocations Quantitatives de Sécurité</source>
+        <translation>Quantitative Safety Allocations</translation>
+    </message>
+    <message>
+        <source>% global pour la complexité</source>
+        <translation>Overall % for complexity</translation>
+    </message>
+    <message>
+        <source>HI:</source>
+        <translation>HI:</translation>
+    </message>
+    <message>
+        <source>Classe de Gravité</source>
+        <translation>Gravity class</translation>
+    </message>
+    <message>
+        <source>Intitulé</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Totaux</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Mineure</source>
+        <translation>Minor</translation>
+    </message>
+    <message>
+        <source>Significative</source>
+        <translation>Significant</translation>
+    </message>
+    <message>
+        <source>Grave</source>
+        <translation>Serious</translation>
+    </message>
+    <message>
+        <source>Critique</source>
+        <translation>Critical</translation>
+    </message>
+    <message>
+        <source>Catastrophique</source>
+        <translation>Catastrophic</translation>
+    </message>
+    <message>
+        <source>Total pour les Fct/ph/Ssyst pris en compte</source>
+        <translation>Total for the Fct/Ph/Ssyst taken into account</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
     </message>
 </context>
 </TS>

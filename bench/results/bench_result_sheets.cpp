@@ -1,0 +1,260 @@
+// The widget result sheets over a large analysis on an SQLite file: the map of
+// results on a 100 x 100 map whose situations are all of type "1", the
+// synthesis table per danger with 1 000 dangers, and the safety allocation with
+// 100 systems. Scenarios get random ratings and cells (fixed seed). Each figure
+// is compared with a baseline measured in the same run: a plain QTableWidget
+// filled with the same texts, or a raw read of the columns the work needs.
+
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
+
+#include "ZylAllocationSpreadSheet.h"
+#include "ZylBddCartoManager.h"
+#include "ZylBddSql.h"
+#include "ZylCartoMainTable.h"
+#include "ZylCartoResultsSpreadsheet.h"
+#include "ZylResultsEngine.h"
+#include "ZylResultsEngineHost.h"
+#include "ZylStatsSpreadsheet.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+const int kSide = 100;
+const int kRuns = 3;
+
+class BenchHost : public ZylResultsEngineHost
+{
+public:
+    BenchHost() { setInstance(this); }
+    ~BenchHost() override { setInstance(nullptr); }
+    ZylResultsEngine *resultsEngine() const override { return m_engine.get(); }
+    void setResultsEngine(ZylResultsEngine *engine) override { m_engine.reset(engine); }
+
+private:
+    std::unique_ptr<ZylResultsEngine> m_engine;
+};
+
+double bestOf(const std::function<void()> &work)
+{
+    return ZylBench::bestOf(kRuns, work);
+}
+
+bool insertIndexes(int idAnalyse, const QString &table, const QString &prefix, int count, bool systeme)
+{
+    QStringList fields = {"index", "name", "position", "analyse_id"};
+    if (systeme)
+        fields << "tij";
+    QSqlQuery q(ZylBddSql::database());
+    if (!q.prepare(ZylBddSql::insertStatement(table, fields)))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        q.bindValue(0, prefix + QString::number(i + 1));
+        q.bindValue(1, QStringLiteral("Name %1").arg(i));
+        q.bindValue(2, i);
+        q.bindValue(3, idAnalyse);
+        if (systeme)
+            q.bindValue(4, 1 + i % 3);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+bool insertMap()
+{
+    ZylBddCartoManager::CartoGrid grid;
+    for (int r = 0; r < kSide; ++r) {
+        QVector<ZylCartoCell> line;
+        for (int c = 0; c < kSide; ++c) {
+            ZylCartoCell cell;
+            cell.setRow(r);
+            cell.setColumn(c);
+            cell.setValue(r >= 3 && c >= 3 ? QStringLiteral("1") : QStringLiteral("h%1").arg(c));
+            cell.setFontText(ZylBddCartoManager::defaultFontText());
+            cell.setForegroundName(ZylBddCartoManager::defaultTextColor());
+            line.append(cell);
+        }
+        grid.append(line);
+    }
+    QVector<ZylCartoHeaderSize> widths;
+    QVector<ZylCartoHeaderSize> heights;
+    for (int i = 0; i < kSide; ++i) {
+        widths.append(ZylCartoHeaderSize(80, 0, i));
+        heights.append(ZylCartoHeaderSize(0, 25, i));
+    }
+    return ZylBddCartoManager::saveCarto(grid, widths, heights, {});
+}
+
+bool insertScenarios(int idAnalyse, int n, int dangers, int systemes)
+{
+    QRandomGenerator rng(20261214);
+    const QStringList fields = {"indexDanger", "indexSysteme", "consequences", "gi", "vi", "gr", "vr", "p", "e",
+                                "position", "height", "assoCartoRow", "assoCartoColumn", "uuid", "analyse_id"};
+    QSqlQuery q(ZylBddSql::database());
+    if (!q.prepare(ZylBddSql::insertStatement("zylbddscenario", fields)))
+        return false;
+    for (int k = 0; k < n; ++k) {
+        const QVariantList values = {QStringLiteral("D%1").arg(1 + rng.bounded(dangers)),
+                                     QStringLiteral("S%1").arg(1 + rng.bounded(systemes)),
+                                     QStringLiteral("%1-x").arg(10 + rng.bounded(40)),
+                                     1 + rng.bounded(5), 1 + rng.bounded(5), rng.bounded(6), rng.bounded(6),
+                                     rng.bounded(4), rng.bounded(4), k, 30,
+                                     3 + rng.bounded(kSide - 3), 3 + rng.bounded(kSide - 3),
+                                     QStringLiteral("u%1").arg(k), idAnalyse};
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+int buildAnalyse(ZylBenchDatabase &fixture, int dangers, int systemes, int n)
+{
+    const int idAnalyse = fixture.createAnalyse(QStringLiteral("bench %1 %2 %3").arg(dangers).arg(systemes).arg(n));
+    QSqlDatabase db = ZylBddSql::database();
+    db.transaction();
+    const bool ok = ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                       .arg(ZylBddSql::table("zylbddindexsysteme"), ZylBddSql::name("analyse_id")),
+                                   {idAnalyse})
+                    && insertIndexes(idAnalyse, "zylbddindexdanger", "D", dangers, false)
+                    && insertIndexes(idAnalyse, "zylbddindexsysteme", "S", systemes, true)
+                    && insertScenarios(idAnalyse, n, dangers, systemes);
+    db.commit();
+    if (!ok || !insertMap()) {
+        QTextStream(stderr) << "the analysis could not be built\n";
+        return -1;
+    }
+    return idAnalyse;
+}
+
+// The plain table: a fresh QTableWidget with the given texts.
+void plainTable(const QVector<QStringList> &rows)
+{
+    QTableWidget table;
+    table.setRowCount(rows.size());
+    table.setColumnCount(rows.isEmpty() ? 0 : rows.first().size());
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            table.setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+}
+
+QVector<QStringList> textsOf(const QTableWidget &table)
+{
+    QVector<QStringList> rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < table.columnCount(); ++c)
+            texts << (table.item(r, c) ? table.item(r, c)->text() : QString());
+        rows << texts;
+    }
+    return rows;
+}
+
+// The two scenario columns the allocation counts, read straight.
+int rawAllocationRead(int idAnalyse)
+{
+    QSqlQuery q(ZylBddSql::database());
+    q.setForwardOnly(true);
+    q.prepare(ZylBddSql::selectStatement("zylbddscenario", {"indexSysteme", "gi"}, {"analyse_id"}));
+    q.addBindValue(idAnalyse);
+    q.exec();
+    int rows = 0;
+    while (q.next()) {
+        q.value(0);
+        q.value(1);
+        ++rows;
+    }
+    return rows;
+}
+
+struct MapFigures
+{
+    double plain = 0, rebuild = 0;
+};
+
+MapFigures measureMap(ZylBenchDatabase &fixture, int n)
+{
+    MapFigures f;
+    if (buildAnalyse(fixture, 50, 50, n) < 0)
+        return f;
+    ZylCartoResultsSpreadsheet page;
+    page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
+    const QVector<QStringList> texts = textsOf(*page.cartoTable());
+    f.plain = bestOf([&] { plainTable(texts); });
+    f.rebuild = bestOf([&] { page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial); });
+    QTextStream(stdout) << QString::asprintf("Map of results, 100 x 100 map, %d scenarios:\n", n);
+    ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table"), f.rebuild, f.plain, 3.0);
+    return f;
+}
+
+void measureSynthese(ZylBenchDatabase &fixture)
+{
+    if (buildAnalyse(fixture, 1000, 50, 10000) < 0)
+        return;
+    BenchHost host;
+    ZylResultsEngineHost::engine()->compute();
+    ZylStatsSpreadsheet page;
+    page.populateStatsDanger();
+    const QVector<QStringList> texts = textsOf(*page.getTable());
+    const double plain = bestOf([&] { plainTable(texts); });
+    const double fill = bestOf([&] { page.populateStatsDanger(); });
+    QTextStream(stdout) << QString::asprintf("Synthesis per danger, %d dangers used, 10 000 scenarios:\n",
+                                             page.getTable()->rowCount() - 2);
+    ZylBench::reportGoal(QStringLiteral("  populateStatsDanger() / plain table"), fill, plain, 2.0);
+}
+
+struct AllocationFigures
+{
+    double raw = 0, compute = 0;
+};
+
+AllocationFigures measureAllocation(ZylBenchDatabase &fixture, int n)
+{
+    AllocationFigures f;
+    const int idAnalyse = buildAnalyse(fixture, 50, 100, n);
+    if (idAnalyse < 0)
+        return f;
+    ZylAllocationSpreadSheet sheet;
+    sheet.compute();
+    f.raw = bestOf([&] { rawAllocationRead(idAnalyse); });
+    f.compute = bestOf([&] { sheet.compute(); });
+    QTextStream(stdout) << QString::asprintf("Allocation, 100 systems, %d scenarios:\n", n);
+    ZylBench::report(QStringLiteral("  compute() / raw read of system and Gi"), f.compute, f.raw);
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ZylBenchDatabase fixture;
+    if (!fixture.isOpen())
+        return 1;
+    QTextStream(stdout) << "Widget result sheets (best of " << kRuns << ", SQLite file)\n";
+
+    const MapFigures small = measureMap(fixture, 10000);
+    const MapFigures large = measureMap(fixture, 100000);
+    QTextStream(stdout) << QString::asprintf(
+        "  map: 100 000 / 10 000 x%.2f (goal: at most x11); %.1f ms at 10 000 (goal: under 200 ms); "
+        "x%.2f of the plain table (goal: within x3)\n",
+        small.rebuild > 0 ? large.rebuild / small.rebuild : 0.0, small.rebuild,
+        small.plain > 0 ? small.rebuild / small.plain : 0.0);
+
+    measureSynthese(fixture);
+
+    const AllocationFigures fewer = measureAllocation(fixture, 10000);
+    const AllocationFigures more = measureAllocation(fixture, 100000);
+    QTextStream(stdout) << QString::asprintf(
+        "  allocation: 100 000 / 10 000 x%.2f (goal: at most x11); %.1f ms at 10 000 (goal: under 50 ms)\n",
+        fewer.compute > 0 ? more.compute / fewer.compute : 0.0, fewer.compute);
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include "ZylBddAllocationInputs.h"
+
+#include "ZylBddGridTransaction.h"
+#include "ZylBddSql.h"
+
+#include <QLoggingCategory>
+#include <QSqlQuery>
+
+Q_LOGGING_CATEGORY(lcAllocationStore, "quorvane.store.allocation")
+
+namespace {
+
+const QString kAnalyseTable = QStringLiteral("zylbddanalyse");
+const QString kSystemeTable = QStringLiteral("zylbddindexsysteme");
+const QString kAnalyseId = QStringLiteral("analyse_id");
+const QString kId = QStringLiteral("id");
+
+QStringList analyseColumns()
+{
+    QStringList columns{QStringLiteral("allocationComplexite")};
+    for (int g = 1; g <= 5; ++g)
+        columns << QStringLiteral("g%1Nplus").arg(g);
+    for (int g = 1; g <= 5; ++g)
+        columns << QStringLiteral("g%1P0").arg(g);
+    return columns;
+}
+
+// A read-only transaction of its own when none is open, so the reads see one state.
+class ReadTransaction
+{
+public:
+    ReadTransaction()
+        : m_own(ZylBddSql::database().transaction())
+    {
+    }
+    ~ReadTransaction()
+    {
+        if (m_own)
+            ZylBddSql::database().commit();
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    bool m_own;
+};
+
+bool analyseExists(int idAnalyse)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kAnalyseTable, {kId}, {kId}), {idAnalyse}, &ok);
+    return ok && query.next();
+}
+
+} // namespace
+
+bool ZylBddAllocationInputs::read(int idAnalyse, ZylAllocationInputs &inputs)
+{
+    if (idAnalyse < 0)
+        return false;
+    ReadTransaction transaction;
+    bool ok = false;
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(kAnalyseTable, analyseColumns(), {kId}), {idAnalyse}, &ok);
+    if (!ok || !query.next())
+        return false;
+    ZylAllocationInputs read;
+    read.complexite = query.value(0).toInt();
+    for (int g = 0; g < 5; ++g) {
+        read.nplus[g] = query.value(1 + g).toInt();
+        read.p0[g] = query.value(6 + g).toDouble();
+    }
+    if (!readSystemes(idAnalyse, read.systemes))
+        return false;
+    inputs = read;
+    return true;
+}
+
+bool ZylBddAllocationInputs::readSystemes(int idAnalyse, QVector<ZylAllocationSysteme> &systemes)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(kSystemeTable, {kId, QStringLiteral("index"), QStringLiteral("tij")}, {kAnalyseId},
+                                   {QStringLiteral("position"), kId}),
+        {idAnalyse}, &ok);
+    if (!ok)
+        return false;
+    QVector<ZylAllocationSysteme> read;
+    while (query.next())
+        read.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt()});
+    systemes = read;
+    return true;
+}
+
+bool ZylBddAllocationInputs::readScenarios(int idAnalyse, QVector<QString> &systemes, QVector<int> &gravites)
+{
+    systemes.clear();
+    gravites.clear();
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbddscenario"), {QStringLiteral("indexSysteme"), QStringLiteral("gi")},
+                                   {kAnalyseId}, {kId}),
+        {idAnalyse}, &ok);
+    if (!ok)
+        return false;
+    while (query.next()) {
+        systemes.append(query.value(0).toString());
+        gravites.append(query.value(1).toInt());
+    }
+    return true;
+}
+
+bool ZylBddAllocationInputs::save(int idAnalyse, const ZylAllocationInputs &inputs)
+{
+    if (idAnalyse < 0)
+        return false;
+    ZylBddGridTransaction transaction;
+    if (!analyseExists(idAnalyse)) {
+        qCDebug(lcAllocationStore) << "the analysis" << idAnalyse << "is gone: allocation inputs not written";
+        return transaction.finish(false);
+    }
+    QVariantList values{inputs.complexite};
+    for (int g = 0; g < 5; ++g)
+        values << inputs.nplus[g];
+    for (int g = 0; g < 5; ++g)
+        values << inputs.p0[g];
+    values << idAnalyse;
+    bool ok = ZylBddSql::run(ZylBddSql::updateStatement(kAnalyseTable, analyseColumns(), {kId}), values);
+    const QString weight = ZylBddSql::updateStatement(kSystemeTable, {QStringLiteral("tij")}, {kId, kAnalyseId});
+    for (const ZylAllocationSysteme &systeme : inputs.systemes) {
+        if (!ok)
+            break;
+        ok = ZylBddSql::run(weight, {systeme.weight, systeme.id, idAnalyse});
+    }
+    if (!ok)
+        qCWarning(lcAllocationStore) << "allocation inputs of the analysis" << idAnalyse << "not written";
+    return transaction.finish(ok);
+}
