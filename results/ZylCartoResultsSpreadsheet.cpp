@@ -2,7 +2,7 @@
 
 #include "ZylBddCartoManager.h"
 #include "ZylBddScenariosManager.h"
-#include "ZylBddSituations.h"
+#include "ZylBddScenarioValues.h"
 #include "ZylBddSql.h"
 #include "ZylCartoCellFormat.h"
 #include "ZylCartoBottomLeftTable.h"
@@ -48,10 +48,11 @@ struct LargestRisk
     int criticite = 0;
 };
 
-LargestRisk largestRisk(const ZylSituation &situation, const QVector<QVector<int>> &matrix, bool residual)
+LargestRisk largestRisk(const QVector<ZylSituationScenario> &scenarios, const QVector<QVector<int>> &matrix,
+                        bool residual)
 {
     LargestRisk risk;
-    for (const ZylSituationScenario &scenario : situation.scenarios) {
+    for (const ZylSituationScenario &scenario : scenarios) {
         int g = scenario.gi;
         int v = scenario.vi;
         // An incomplete residual pair counts with the initial one; the pairs never mix.
@@ -197,13 +198,10 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
     const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
     const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
     const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
-    QVector<ZylSituation> situations;
-    if (!ZylBddSituations::readTypeOne(idAnalyse, situations))
+    // The scenarios once, grouped by cell: never one query per situation.
+    ZylBddScenarioValues::ByCell scenarios;
+    if (!ZylBddScenarioValues::byCell(idAnalyse, scenarios))
         qCWarning(lcResultsPages) << "map of results: the scenarios could not be read";
-    QHash<QPair<int, int>, int> situationAt;
-    situationAt.reserve(situations.size());
-    for (int s = 0; s < situations.size(); ++s)
-        situationAt.insert(qMakePair(situations.at(s).row, situations.at(s).column), s);
     const QVector<QVector<int>> matrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
 
     table->setColumnCount(columns);
@@ -227,9 +225,9 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
             if (i >= kBand && j >= kBand) {
                 const bool typeOne = cell->text() == QLatin1String("1");
                 cell->setText(QString());
-                const auto found = typeOne ? situationAt.constFind(qMakePair(i, j)) : situationAt.constEnd();
-                if (found != situationAt.constEnd()) {
-                    const LargestRisk risk = largestRisk(situations.at(*found), matrix, residual);
+                const auto found = typeOne ? scenarios.constFind(qMakePair(i, j)) : scenarios.constEnd();
+                if (found != scenarios.constEnd()) {
+                    const LargestRisk risk = largestRisk(*found, matrix, residual);
                     if (risk.largest >= 1) {
                         if (risk.criticite >= 1 && risk.criticite <= 3) {
                             ++counts[risk.criticite - 1];

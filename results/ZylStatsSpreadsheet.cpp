@@ -1,12 +1,13 @@
 #include "ZylStatsSpreadsheet.h"
 
 #include "ZylBaseTableWidget.h"
+#include "ZylExtendedItem.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
-#include "ZylBddScenariosManager.h"
+#include "ZylBddScenarioValues.h"
+#include "ZylBddSql.h"
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
-#include "ZylScenarioColumn.h"
 #include "ZylStatsResultDelegate.h"
 #include "ZylUsedValues.h"
 
@@ -112,13 +113,26 @@ void ZylStatsSpreadsheet::createMenus()
 
 void ZylStatsSpreadsheet::usedCategories(Kind kind, QStringList &codes, QStringList *names)
 {
-    const ZylGrid indexes =
-        kind == Danger ? ZylBddIndexDangerManager::getIndexDanger() : ZylBddIndexSystemeManager::getIndexSysteme();
-    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios();
-    const int column = kind == Danger ? ZylScenarioColumn::IndexDanger : ZylScenarioColumn::IndexSysteme;
-    codes = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, column, ZylUtils::UsedValue::IndexCode);
+    codes.clear();
     if (names)
-        *names = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, column, ZylUtils::UsedValue::IndexName);
+        names->clear();
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return;
+    const ZylGrid indexes = kind == Danger ? ZylBddIndexDangerManager::getIndexDanger(idAnalyse)
+                                           : ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse);
+    // Only the codes the scenarios use, each once: the index rows keep their order.
+    QStringList used;
+    if (!ZylBddScenarioValues::distinct(idAnalyse, kind == Danger ? QStringLiteral("indexDanger")
+                                                                 : QStringLiteral("indexSysteme"),
+                                        used))
+        return;
+    ZylGrid scenarios;
+    for (const QString &code : used)
+        scenarios.append({ZylCell(code, scenarios.size(), 0)});
+    codes = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, 0, ZylUtils::UsedValue::IndexCode);
+    if (names)
+        *names = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, 0, ZylUtils::UsedValue::IndexName);
 }
 
 void ZylStatsSpreadsheet::populateStatsDanger()
@@ -166,6 +180,31 @@ void ZylStatsSpreadsheet::populateStatsFctRisqueResid()
 }
 
 // ---------------------------------------------------------------- tables
+
+void ZylStatsSpreadsheet::setText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *cell = table->item(row, column))
+        cell->setText(text);
+    else
+        table->setItem(row, column, new ZylExtendedItem(text));
+}
+
+void ZylStatsSpreadsheet::beginFill()
+{
+    m_modelWasBlocked = table->model()->blockSignals(true);
+    table->setUpdatesEnabled(false);
+}
+
+void ZylStatsSpreadsheet::endFill()
+{
+    QAbstractItemModel *model = table->model();
+    model->blockSignals(m_modelWasBlocked);
+    if (model->rowCount() > 0 && model->columnCount() > 0)
+        emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
+    table->setUpdatesEnabled(true);
+    saveColumnWidths();
+    saveRowHeights();
+}
 
 void ZylStatsSpreadsheet::setHeader(int row, int column, const QString &text)
 {
@@ -227,11 +266,11 @@ void ZylStatsSpreadsheet::fillSynthese(Kind kind, const QStringList &codes, cons
     const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
     const int n = codes.size();
     table->setRowCount(n + 2);
-    table->setUpdatesEnabled(false);
+    beginFill();
     for (int k = 0; k < n; ++k) {
         const int row = k + 2;
-        table->setCellText(row, 0, names.value(k));
-        table->setCellText(row, 1, codes.at(k));
+        setText(row, 0, names.value(k));
+        setText(row, 1, codes.at(k));
         const Statistics *statistics = nullptr;
         if (engine) {
             const auto found = engine->categoryStatistics.constFind(codes.at(k));
@@ -240,12 +279,10 @@ void ZylStatsSpreadsheet::fillSynthese(Kind kind, const QStringList &codes, cons
         }
         for (int c = 0; c < int(sizeof kSynthese / sizeof kSynthese[0]); ++c) {
             const float value = valueAt(statistics, kSynthese[c].series, kSynthese[c].position).toFloat();
-            table->setCellText(row, 2 + c, QString::number(value, 'f', 3));
+            setText(row, 2 + c, QString::number(value, 'f', 3));
         }
     }
-    table->setUpdatesEnabled(true);
-    saveColumnWidths();
-    saveRowHeights();
+    endFill();
 }
 
 void ZylStatsSpreadsheet::fillHistogram(Kind kind, const QStringList &codes, bool residual)
@@ -264,10 +301,10 @@ void ZylStatsSpreadsheet::fillHistogram(Kind kind, const QStringList &codes, boo
     const Group groups[3] = {{1, 5, residual ? "Gr" : "Gi"}, {6, 5, residual ? "Vr" : "Vi"},
                              {11, 3, residual ? "Cr" : "Ci"}};
     int sums[kHistogramColumns] = {};
-    table->setUpdatesEnabled(false);
+    beginFill();
     for (int k = 0; k < n; ++k) {
         const int row = k + 2;
-        table->setCellText(row, 0, codes.at(k));
+        setText(row, 0, codes.at(k));
         const Statistics *statistics = nullptr;
         if (engine) {
             const auto found = engine->categoryStatistics.constFind(codes.at(k));
@@ -279,7 +316,7 @@ void ZylStatsSpreadsheet::fillHistogram(Kind kind, const QStringList &codes, boo
                 const QVariant value = valueAt(statistics, group.series, h);
                 // A code without statistics counts nothing: zeros, as on the per-category charts.
                 const QString text = value.isValid() ? value.toString() : QStringLiteral("0");
-                table->setCellText(row, group.first + h, text);
+                setText(row, group.first + h, text);
                 sums[group.first + h] += text.toInt();
             }
         }
@@ -291,15 +328,13 @@ void ZylStatsSpreadsheet::fillHistogram(Kind kind, const QStringList &codes, boo
             groupTotal += sums[group.first + h];
         for (int h = 0; h < group.count; ++h) {
             const int column = group.first + h;
-            table->setCellText(totalRow, column, QString::number(sums[column]));
-            table->setCellText(totalRow + 1, column, percent(sums[column], groupTotal));
+            setText(totalRow, column, QString::number(sums[column]));
+            setText(totalRow + 1, column, percent(sums[column], groupTotal));
         }
     }
-    table->setCellText(table->rowCount() - 2, 0, tr("Total"));
-    table->setCellText(table->rowCount() - 1, 0, tr("%"));
-    table->setUpdatesEnabled(true);
-    saveColumnWidths();
-    saveRowHeights();
+    setText(table->rowCount() - 2, 0, tr("Total"));
+    setText(table->rowCount() - 1, 0, tr("%"));
+    endFill();
 }
 
 void ZylStatsSpreadsheet::exportationSlot(QString type)

@@ -45,10 +45,15 @@ private:
     void initSyntheseTable(int kind);
     void initHistogramTable(int kind);
     void setHeader(int row, int column, const QString &text);
+    // Data cells are written with the model quiet, then announced once.
+    void setText(int row, int column, const QString &text);
+    void beginFill();
+    void endFill();
     // Used codes (and names) of the current analysis, from one read of each list.
     static void usedCategories(Kind kind, QStringList &codes, QStringList *names);
 
     ZylStatsResultDelegate *m_delegate = nullptr;
+    bool m_modelWasBlocked = false;
     QAction *m_syntheseDangerAction = nullptr;
     QAction *m_syntheseFctAction = nullptr;
     QAction *m_dangerInitAction = nullptr;

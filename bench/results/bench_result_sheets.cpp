@@ -15,10 +15,12 @@
 #include "ZylCartoResultsSpreadsheet.h"
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
+#include "ZylScenarioColumn.h"
 #include "ZylStatsSpreadsheet.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextStream>
@@ -92,26 +94,53 @@ bool insertMap()
     return ZylBddCartoManager::saveCarto(grid, widths, heights, {});
 }
 
+QStringList scenarioFields()
+{
+    QStringList fields;
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            fields << ZylScenarioColumn::field(c);
+    return fields;
+}
+
 bool insertScenarios(int idAnalyse, int n, int dangers, int systemes)
 {
     QRandomGenerator rng(20261214);
-    const QStringList fields = {"indexDanger", "indexSysteme", "consequences", "gi", "vi", "gr", "vr", "p", "e",
-                                "position", "height", "assoCartoRow", "assoCartoColumn", "uuid", "analyse_id"};
+    QStringList fields = scenarioFields();
+    fields << "position" << "height" << "assoCartoRow" << "assoCartoColumn" << "uuid" << "analyse_id";
     QSqlQuery q(ZylBddSql::database());
     if (!q.prepare(ZylBddSql::insertStatement("zylbddscenario", fields)))
         return false;
     for (int k = 0; k < n; ++k) {
-        const QVariantList values = {QStringLiteral("D%1").arg(1 + rng.bounded(dangers)),
-                                     QStringLiteral("S%1").arg(1 + rng.bounded(systemes)),
-                                     QStringLiteral("%1-x").arg(10 + rng.bounded(40)),
-                                     1 + rng.bounded(5), 1 + rng.bounded(5), rng.bounded(6), rng.bounded(6),
-                                     rng.bounded(4), rng.bounded(4), k, 30,
-                                     3 + rng.bounded(kSide - 3), 3 + rng.bounded(kSide - 3),
-                                     QStringLiteral("u%1").arg(k), idAnalyse};
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(i, values.at(i));
-        if (!q.exec())
+        int i = 0;
+        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
+            if (ZylScenarioColumn::isDerived(c))
+                continue;
+            QVariant value;
+            switch (c) {
+            case ZylScenarioColumn::IndexDanger: value = QStringLiteral("D%1").arg(1 + rng.bounded(dangers)); break;
+            case ZylScenarioColumn::IndexSysteme: value = QStringLiteral("S%1").arg(1 + rng.bounded(systemes)); break;
+            case ZylScenarioColumn::Consequences: value = QStringLiteral("%1-x").arg(10 + rng.bounded(40)); break;
+            case ZylScenarioColumn::Gi:
+            case ZylScenarioColumn::Vi: value = 1 + rng.bounded(5); break;
+            case ZylScenarioColumn::Gr:
+            case ZylScenarioColumn::Vr: value = rng.bounded(6); break;
+            case ZylScenarioColumn::P:
+            case ZylScenarioColumn::E: value = rng.bounded(4); break;
+            default: value = ZylScenarioColumn::isInteger(c) ? QVariant(0) : QVariant(QStringLiteral("texte"));
+            }
+            q.bindValue(i++, value);
+        }
+        q.bindValue(i++, k);
+        q.bindValue(i++, 30);
+        q.bindValue(i++, 3 + rng.bounded(kSide - 3));
+        q.bindValue(i++, 3 + rng.bounded(kSide - 3));
+        q.bindValue(i++, QStringLiteral("u%1").arg(k));
+        q.bindValue(i++, idAnalyse);
+        if (!q.exec()) {
+            QTextStream(stderr) << q.lastError().text() << "\n";
             return false;
+        }
     }
     return true;
 }
@@ -121,15 +150,21 @@ int buildAnalyse(ZylBenchDatabase &fixture, int dangers, int systemes, int n)
     const int idAnalyse = fixture.createAnalyse(QStringLiteral("bench %1 %2 %3").arg(dangers).arg(systemes).arg(n));
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
-    const bool ok = ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                       .arg(ZylBddSql::table("zylbddindexsysteme"), ZylBddSql::name("analyse_id")),
-                                   {idAnalyse})
+    // The systems are the benchmark's own: the default ones go, with their loss and effort rows.
+    bool ok = ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %3 FROM %4 WHERE %5 = ?)")
+                                 .arg(ZylBddSql::table("zylbddperteeffortsysteme"), ZylBddSql::name("systeme_id"),
+                                      ZylBddSql::name("id"), ZylBddSql::table("zylbddindexsysteme"),
+                                      ZylBddSql::name("analyse_id")),
+                             {idAnalyse})
+              && ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                    .arg(ZylBddSql::table("zylbddindexsysteme"), ZylBddSql::name("analyse_id")),
+                                {idAnalyse})
                     && insertIndexes(idAnalyse, "zylbddindexdanger", "D", dangers, false)
                     && insertIndexes(idAnalyse, "zylbddindexsysteme", "S", systemes, true)
                     && insertScenarios(idAnalyse, n, dangers, systemes);
     db.commit();
     if (!ok || !insertMap()) {
-        QTextStream(stderr) << "the analysis could not be built\n";
+        QTextStream(stderr) << "the analysis could not be built: " << (ok ? "map" : "rows") << "\n";
         return -1;
     }
     return idAnalyse;

@@ -1,4 +1,5 @@
 #include "ZylMainWindow.h"
+#include "ZylAllocationSpreadSheet.h"
 #include "ZylQmlRegistration.h"
 
 #include "ZylBddConnection.h"
@@ -45,6 +46,7 @@ private slots:
     void creatingWithAnEmptyTitleAsksFirst();
     void dashboardTilesNavigate_data();
     void dashboardTilesNavigate();
+    void allocationPageButtonRaisesTheSheet();
     void sideMenuEntriesNavigate_data();
     void sideMenuEntriesNavigate();
     void failedComputeSaysWhyAndKeepsTheMark();
@@ -421,6 +423,19 @@ void TestQmlPages::dashboardTilesNavigate()
         QTRY_COMPARE(source("mainDash"), target);
         QCOMPARE(stack->currentWidget(), qml);
     }
+}
+
+void TestQmlPages::allocationPageButtonRaisesTheSheet()
+{
+    showDashboard(QStringLiteral("resultats"));
+    clickTile(QStringLiteral("alloc_securite"));
+    QTRY_COMPARE(source("mainDash"), QStringLiteral("qrc:/Resultats/zylresultats/qml/ZylAllocation.qml"));
+    auto *sheet = window->findChild<ZylAllocationSpreadSheet *>();
+    QVERIFY(sheet);
+    QVERIFY(sheet->isHidden());
+    clickHeaderButton(page("mainDash"), QStringLiteral("table_allocations"));
+    QTRY_VERIFY(sheet->isVisible());
+    sheet->hide();
 }
 
 void TestQmlPages::sideMenuEntriesNavigate_data()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
@@ -92,7 +93,8 @@ void place(Page &page)
 {
     page.setGeometry(QGuiApplication::primaryScreen()->geometry());
     page.show();
-    QTest::qWaitForWindowExposed(&page);
+    if (!QTest::qWaitForWindowExposed(&page))
+        qWarning("the page was not shown");
 }
 
 } // namespace
@@ -114,17 +116,20 @@ int main(int argc, char *argv[])
     buildMap();
     const QStringList dangers = {"INC", "EXP"};
     const QStringList systemes = {"STO", "DIS", "EXD"};
+    // Random ratings and cells (fixed seed), a quarter without a residual likelihood.
+    QRandomGenerator rng(20261214);
     for (int i = 0; i < 60; ++i) {
-        const int row = 3 + i % 6;
-        const int column = 3 + (i * 5) % 6;
-        const int gi = 1 + (i * 7) % 5;
-        const int vi = 1 + (i * 3) % 5;
+        const int row = 3 + int(rng.bounded(6));
+        const int column = 3 + int(rng.bounded(6));
+        const int gi = 1 + int(rng.bounded(5));
+        const int vi = 1 + int(rng.bounded(5));
+        const int gr = qMax(1, gi - int(rng.bounded(3)));
+        const int vr = rng.bounded(4) == 0 ? 0 : qMax(1, vi - 1 - int(rng.bounded(3)));
         StoreFixture::scenario(id,
                                {{"indexDanger", dangers.at(row < 6 ? 0 : 1)},
                                 {"indexSysteme", systemes.at((column - 3) / 2)},
                                 {"consequences", QStringLiteral("%1-").arg(gi * 10)},
-                                {"gi", gi}, {"vi", vi},
-                                {"gr", qMax(1, gi - 1)}, {"vr", i % 4 == 0 ? 0 : qMax(1, vi - 2)},
+                                {"gi", gi}, {"vi", vi}, {"gr", gr}, {"vr", vr},
                                 {"assoCartoRow", row}, {"assoCartoColumn", column}},
                                i);
     }
