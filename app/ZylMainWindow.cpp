@@ -1,6 +1,7 @@
 #include "ZylMainWindow.h"
 
 #include "ZylContentScale.h"
+#include "ZylFicheLinkDialogs.h"
 #include "ZylMainWindowHolder.h"
 #include "ZylWinSparkle.h"
 
@@ -109,6 +110,8 @@ ZylMainWindow::ZylMainWindow(QWidget *parent)
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     ZylMainWindowHolder::instance()->setMainWindow(this);
     ZylResultsEngineHost::setInstance(this);
+    // The scenario sheet opens the sheets' link dialogs through this.
+    ZylFicheLinkDialogs::install();
 
     stack = new QStackedLayout;
     central = new QWidget(this);

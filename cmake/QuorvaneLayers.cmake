@@ -12,6 +12,8 @@
 # reaches one of a layer above its own, reaches itself, or when the store side
 # reaches a Qt module other than Core and Sql.
 # quorvane_check_store_programs() adds the test that checks the built programs.
+# Libraries of one layer may link each other, except the pairs of
+# QUORVANE_APART, which reach each other only through an interface below.
 
 set(QUORVANE_LAYERS
   "store store_test_fixture"
@@ -20,6 +22,9 @@ set(QUORVANE_LAYERS
   "results"
   "charts finance projectfile"
   "app")
+
+# Pairs of one layer that link neither way.
+set(QUORVANE_APART "scenarios:sheets")
 
 # The index of the layer of <target> in <out>, -1 when it is in none.
 function(quorvane_layer_of target out)
@@ -119,6 +124,24 @@ function(quorvane_check_layers)
           list(APPEND problems "${lib} links ${other}: the store uses Qt Core and Qt Sql only")
         endif()
       endforeach()
+    endforeach()
+  endforeach()
+  foreach(pair ${QUORVANE_APART})
+    string(REPLACE ":" ";" pair "${pair}")
+    list(GET pair 0 first)
+    list(GET pair 1 second)
+    foreach(lib ${first} ${second})
+      if(lib STREQUAL first)
+        set(other ${second})
+      else()
+        set(other ${first})
+      endif()
+      if(TARGET ${lib})
+        quorvane_link_closure(${lib} reached)
+        if(other IN_LIST reached)
+          list(APPEND problems "${lib} links ${other}: they sit side by side and meet through an interface below")
+        endif()
+      endif()
     endforeach()
   endforeach()
   if(problems)

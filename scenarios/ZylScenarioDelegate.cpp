@@ -5,7 +5,7 @@
 #include "ZylPaintSheetCountMarker.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioItem.h"
-#include "ZylScenarioSpreadSheet.h"
+#include "ZylSpreadSheet.h"
 #include "ZylScenarioTable.h"
 
 #include <QComboBox>
@@ -13,7 +13,7 @@
 
 using Col = ZylScenarioColumn;
 
-ZylScenarioDelegate::ZylScenarioDelegate(ZylScenarioSpreadSheet *page, QObject *parent)
+ZylScenarioDelegate::ZylScenarioDelegate(ZylSpreadSheet *page, QObject *parent)
     : ZylBaseDelegate(parent)
     , m_page(page)
 {
@@ -24,6 +24,12 @@ ZylScenarioDelegate::~ZylScenarioDelegate() = default;
 const QTableWidget *ZylScenarioDelegate::grid() const
 {
     return m_page ? m_page->getTable() : nullptr;
+}
+
+QStringList ZylScenarioDelegate::hostList(QStringList (ZylScenarioChoiceHost::*list)() const) const
+{
+    const auto *host = dynamic_cast<const ZylScenarioChoiceHost *>(m_page.data());
+    return host ? (host->*list)() : QStringList();
 }
 
 bool ZylScenarioDelegate::isChoiceColumn(int column)
@@ -49,9 +55,9 @@ bool ZylScenarioDelegate::isChoiceColumn(int column)
 QStringList ZylScenarioDelegate::choices(int column) const
 {
     switch (column) {
-    case Col::IndexDanger: return m_page ? m_page->getDangerList() : QStringList();
-    case Col::IndexSysteme: return m_page ? m_page->getSystemeList() : QStringList();
-    case Col::Consequences: return m_page ? m_page->getGraviteList() : QStringList();
+    case Col::IndexDanger: return hostList(&ZylScenarioChoiceHost::getDangerList);
+    case Col::IndexSysteme: return hostList(&ZylScenarioChoiceHost::getSystemeList);
+    case Col::Consequences: return hostList(&ZylScenarioChoiceHost::getGraviteList);
     case Col::Vi:
     case Col::Gr:
     case Col::Vr: return {QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};

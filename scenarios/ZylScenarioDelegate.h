@@ -2,11 +2,12 @@
 #define ZYLSCENARIODELEGATE_H
 
 #include "ZylBaseDelegate.h"
+#include "ZylScenarioChoiceHost.h"
 
 #include <QPointer>
 
 class QTableWidget;
-class ZylScenarioSpreadSheet;
+class ZylSpreadSheet;
 
 // Editors and painting of the scenario grid: a choice list for the codes,
 // levels and consequences, a text field elsewhere; orange incoherent rows,
@@ -15,7 +16,9 @@ class ZylScenarioDelegate : public ZylBaseDelegate
 {
     Q_OBJECT
 public:
-    ZylScenarioDelegate(ZylScenarioSpreadSheet *page, QObject *parent = nullptr);
+    // The host page holds the grid; when it is a ZylScenarioChoiceHost, it
+    // gives the choice lists of the danger, system and consequence columns.
+    ZylScenarioDelegate(ZylSpreadSheet *page, QObject *parent = nullptr);
     ~ZylScenarioDelegate() override;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -32,8 +35,9 @@ public:
 
 private:
     const QTableWidget *grid() const;
+    QStringList hostList(QStringList (ZylScenarioChoiceHost::*list)() const) const;
 
-    QPointer<ZylScenarioSpreadSheet> m_page;
+    QPointer<ZylSpreadSheet> m_page;
 };
 
 #endif

@@ -38,3 +38,14 @@ QString ZylScenarioItem::userText(const QTableWidgetItem *item)
         return text.left(text.size() - block.size());
     return text;
 }
+
+void ZylScenarioItem::setSheetEntries(const QStringList &entries)
+{
+    const QString user = userText(this);
+    const QString block = entries.isEmpty()
+                              ? QString()
+                              : QStringLiteral("***") + entries.join(QStringLiteral(" | ")) + QStringLiteral("***");
+    m_markerBlock = block;
+    if (text() != user + block)
+        setText(user + block);
+}

@@ -3,6 +3,8 @@
 
 #include "ZylExtendedItem.h"
 
+#include <QStringList>
+
 // Cell of the scenario grid: the base cell plus the row's incoherence flag
 // and the counts of the sheets linked to the row's scenario.
 class ZylScenarioItem : public ZylExtendedItem
@@ -21,6 +23,10 @@ public:
     void setMarkerBlock(const QString &block) { m_markerBlock = block; }
     // The text without the block the page appended.
     static QString userText(const QTableWidgetItem *item);
+    // The one place that writes the block: the user's text, then
+    // "***" + entries joined by " | " + "***" when there are entries. Only the
+    // block appended before is replaced; the cell is written only when it changes.
+    void setSheetEntries(const QStringList &entries);
 
 private:
     QString m_markerBlock;

@@ -11,10 +11,7 @@
 #include "ZylBddScenarioRecords.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
-#include "ZylCartoFicheVisualisor.h"
 #include "ZylCriticite.h"
-#include "ZylFicheChooserWidget.h"
-#include "ZylFicheSupressorWidget.h"
 #include "ZylHeaderDelegate.h"
 #include "ZylScenarioCoherence.h"
 #include "ZylScenarioColumn.h"
@@ -26,6 +23,7 @@
 #include "ZylScenarioItem.h"
 #include "ZylScenarioPasteCommand.h"
 #include "ZylScenarioTable.h"
+#include "ZylSheetLinkDialogs.h"
 #include "ZylXlsxCsvXls.h"
 
 #include <QCoreApplication>
@@ -179,6 +177,11 @@ void ZylScenarioSpreadSheet::connectGrid()
     connect(grid, &ZylScenarioTable::removeFicheRisqueSignal, this, &ZylScenarioSpreadSheet::removeFicheRisqueSlot);
     connect(grid, &ZylScenarioTable::seeFichesRisqueSignal, this, &ZylScenarioSpreadSheet::seeFichesRisqueSlot);
     connect(grid, &ZylScenarioTable::seeFichesParamSecuSignal, this, &ZylScenarioSpreadSheet::seeFichesParamSecuSlot);
+    // A row whose sheets changed may have become coherent, or no longer be.
+    connect(grid, &ZylScenarioTable::sheetMarkersChanged, this, [this](int row) {
+        checkCoherence(row);
+        table->viewport()->update();
+    });
 }
 
 // ---------------------------------------------------------------- derived values
@@ -628,54 +631,33 @@ void ZylScenarioSpreadSheet::linkSLot()
 {
     QHash<int, ZylScenarioSheets> links;
     const bool read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
-    auto rebuild = [](QTableWidgetItem *cell, const QStringList &entries) {
-        auto *scenarioCell = dynamic_cast<ZylScenarioItem *>(cell);
-        if (!scenarioCell)
-            return;
-        const QString user = ZylScenarioItem::userText(scenarioCell);
-        const QString block = entries.isEmpty() ? QString()
-                                                : QStringLiteral("***") + entries.join(QStringLiteral(" | "))
-                                                      + QStringLiteral("***");
-        scenarioCell->setMarkerBlock(block);
-        if (scenarioCell->text() != user + block)
-            scenarioCell->setText(user + block);
-    };
+    ZylScenarioTable *grid = scenarioTable();
     for (int r = 0; r < table->rowCount(); ++r) {
         const ZylScenarioSheets sheets = links.value(rowId(r));
-        QTableWidgetItem *risk = table->itemOrCreate(r, Col::ActionMaitrise);
-        QTableWidgetItem *secu = table->itemOrCreate(r, Col::GestionsRisques);
         // A failed read counts as no link and names no sheet.
-        risk->setData(ZylScenarioItem::RiskSheetCountRole, read ? sheets.riskCount : -1);
-        secu->setData(ZylScenarioItem::SafetySheetCountRole, read ? sheets.secuCount : -1);
-        rebuild(risk, sheets.riskEntries);
-        rebuild(secu, sheets.secuEntries);
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
     }
 }
 
+// The dialogs are the sheets' own: the page reaches them through the maker
+// they installed, as it sits beside them.
 void ZylScenarioSpreadSheet::openSheetDialog(bool chooser, int kind)
 {
     const QRect range = table->selectedRange();
-    QDialog *dialog = nullptr;
-    if (chooser) {
-        auto *choose = new ZylFicheChooserWidget(table, range.left(), range.top(), kind, this);
-        choose->fill();
-        dialog = choose;
-    } else {
-        auto *remove = new ZylFicheSupressorWidget(table, range.left(), range.top(), kind, this);
-        remove->fill();
-        dialog = remove;
-    }
-    runDialog(dialog);
-    delete dialog;
+    QDialog *dialog = ZylSheetLinkDialogs::make(chooser ? ZylSheetLinkDialogs::Link : ZylSheetLinkDialogs::Unlink,
+                                                table, range.left(), range.top(), kind, this);
+    if (dialog)
+        runDialog(dialog);
 }
 
 void ZylScenarioSpreadSheet::openSheetList(int kind)
 {
-    auto *list = new ZylCartoFicheVisualisor(table, kind, this);
-    connect(list, &ZylCartoFicheVisualisor::chooseFicheRisqueSignal, this,
-            &ZylScenarioSpreadSheet::chooseFicheRisqueRisqueSlot);
-    connect(list, &ZylCartoFicheVisualisor::chooseFicheSecuSignal, this,
-            &ZylScenarioSpreadSheet::chooseFicheParamSecuSlot);
+    QDialog *list = ZylSheetLinkDialogs::make(ZylSheetLinkDialogs::See, table, 0, 0, kind, this);
+    if (!list)
+        return;
+    connect(list, SIGNAL(chooseFicheRisqueSignal(int)), this, SLOT(chooseFicheRisqueRisqueSlot(int)));
+    connect(list, SIGNAL(chooseFicheSecuSignal(int)), this, SLOT(chooseFicheParamSecuSlot(int)));
 }
 
 void ZylScenarioSpreadSheet::linkFicheRisqueSlot() { openSheetDialog(true, 0); }

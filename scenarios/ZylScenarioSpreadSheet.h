@@ -1,6 +1,7 @@
 #ifndef ZYLSCENARIOSPREADSHEET_H
 #define ZYLSCENARIOSPREADSHEET_H
 
+#include "ZylScenarioChoiceHost.h"
 #include "ZylSpreadSheet.h"
 
 #include <QHash>
@@ -25,16 +26,16 @@ class ZylScenarioTable;
 //
 // The page writes back only what changed on it since its last load or save,
 // so that codes, links and scenarios written meanwhile by other pages stay.
-class ZylScenarioSpreadSheet : public ZylSpreadSheet
+class ZylScenarioSpreadSheet : public ZylSpreadSheet, public ZylScenarioChoiceHost
 {
     Q_OBJECT
 public:
     explicit ZylScenarioSpreadSheet(QWidget *parent = nullptr);
     ~ZylScenarioSpreadSheet() override;
 
-    QStringList getDangerList() const { return dangerList; }
-    QStringList getSystemeList() const { return systemeList; }
-    QStringList getGraviteList() const { return graviteList; }
+    QStringList getDangerList() const override { return dangerList; }
+    QStringList getSystemeList() const override { return systemeList; }
+    QStringList getGraviteList() const override { return graviteList; }
     QSortFilterProxyModel *filterProxyModel() const { return filterProxy; }
     ZylScenarioTable *scenarioTable() const;
 

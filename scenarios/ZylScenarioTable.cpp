@@ -102,6 +102,20 @@ void ZylScenarioTable::insertRowBlock(int row, int count)
     someThingChanged();
 }
 
+void ZylScenarioTable::setSheetMarkers(int row, int kind, int count, const QStringList &entries)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const int column = kind == 0 ? ZylScenarioColumn::ActionMaitrise : ZylScenarioColumn::GestionsRisques;
+    auto *cell = dynamic_cast<ZylScenarioItem *>(itemOrCreate(row, column));
+    if (!cell)
+        return;
+    cell->setData(kind == 0 ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole, count);
+    cell->setSheetEntries(entries);
+    emit sheetMarkersChanged(row);
+    viewport()->update();
+}
+
 void ZylScenarioTable::announceRows(int first, int last)
 {
     if (rowCount() == 0 || columnCount() == 0)

@@ -2,6 +2,7 @@
 #define ZYLSCENARIOTABLE_H
 
 #include "ZylBaseTableWidget.h"
+#include "ZylSheetLinkRows.h"
 
 class QAction;
 class QMenu;
@@ -9,7 +10,7 @@ class QMenu;
 // Grid of the scenario table: the derived columns Gi, Ci and Cr are read-only
 // cells, grid cells are dragged only onto the text and choice columns, and the
 // context menu reaches the rows and the linked sheets.
-class ZylScenarioTable : public ZylBaseTableWidget
+class ZylScenarioTable : public ZylBaseTableWidget, public ZylSheetLinkRows
 {
     Q_OBJECT
 public:
@@ -36,6 +37,10 @@ public:
     // One change notice for rows whose cells changed while the model was quiet.
     void announceRows(int first, int last);
 
+    // Count role and marker block of one kind in the row: 1014 and column 18
+    // for risk-reduction sheets, 1015 and column 23 for safety-parameter sheets.
+    void setSheetMarkers(int row, int kind, int count, const QStringList &entries) override;
+
     QMenu *contextMenu() const { return m_menu; }
     QAction *graphicalEditAction() const { return m_graphicalEdit; }
 
@@ -47,6 +52,8 @@ signals:
     void editGraphiqueScenario();
     void seeFichesRisqueSignal();
     void seeFichesParamSecuSignal();
+    // A link dialog rebuilt the row's sheet markers.
+    void sheetMarkersChanged(int row);
 
 public slots:
     void customMenuRequested(QPoint pos);

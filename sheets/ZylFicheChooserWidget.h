@@ -1,31 +1,32 @@
 #ifndef ZYLFICHECHOOSERWIDGET_H
 #define ZYLFICHECHOOSERWIDGET_H
 
-#include <QDialog>
+#include "ZylFicheWidget.h"
 
-class ZylBaseTableWidget;
+#include <QStringList>
 
-// Modal dialog that lists the sheets not yet linked to a scenario row and links the chosen ones
-// (kind 0: risk-reduction sheets, 1: safety-parameter sheets). Not yet
-// available: it only says so.
-class ZylFicheChooserWidget : public QDialog
+class QDialogButtonBox;
+
+// Lists the sheets of one kind that the scenario row is not linked to yet
+// (told apart by their entry, not their name) and links the selected ones
+// when "Valider" is pressed, all of them or none.
+class ZylFicheChooserWidget : public ZylFicheWidget
 {
     Q_OBJECT
 public:
-    ZylFicheChooserWidget(ZylBaseTableWidget *grid, int column, int row, int kind, QWidget *page);
+    ZylFicheChooserWidget(ZylBaseTableWidget *table, int column, int row, int kind, QWidget *parent);
 
-    int kind() const { return m_kind; }
-    int row() const { return m_row; }
-    int column() const { return m_column; }
+    void populate() override;
+    // Entry id, name and description of each sheet offered, in table order.
+    QVector<QStringList> offeredRows() const { return m_offered; }
+    QDialogButtonBox *buttons() const { return m_buttons; }
 
 public slots:
-    void fill();
+    void validateSlot();
 
 private:
-    ZylBaseTableWidget *m_grid;
-    int m_column;
-    int m_row;
-    int m_kind;
+    QVector<QStringList> m_offered;
+    QDialogButtonBox *m_buttons = nullptr;
 };
 
 #endif

@@ -1,31 +1,20 @@
 #ifndef ZYLFICHESUPRESSORWIDGET_H
 #define ZYLFICHESUPRESSORWIDGET_H
 
-#include <QDialog>
+#include "ZylFicheWidget.h"
 
-class ZylBaseTableWidget;
-
-// Modal dialog that lists the sheets linked to a scenario row and unlinks one
-// (kind 0: risk-reduction sheets, 1: safety-parameter sheets). Not yet
-// available: it only says so.
-class ZylFicheSupressorWidget : public QDialog
+// Lists the sheets of one kind linked to the scenario row; a double-click on
+// one removes its link once the user confirms.
+class ZylFicheSupressorWidget : public ZylFicheWidget
 {
     Q_OBJECT
 public:
-    ZylFicheSupressorWidget(ZylBaseTableWidget *grid, int column, int row, int kind, QWidget *page);
+    ZylFicheSupressorWidget(ZylBaseTableWidget *table, int column, int row, int kind, QWidget *parent);
 
-    int kind() const { return m_kind; }
-    int row() const { return m_row; }
-    int column() const { return m_column; }
+    void populate() override;
 
 public slots:
-    void fill();
-
-private:
-    ZylBaseTableWidget *m_grid;
-    int m_column;
-    int m_row;
-    int m_kind;
+    void cellDoubleClickedSlot(int row, int column) override;
 };
 
 #endif

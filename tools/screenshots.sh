@@ -1,7 +1,7 @@
 #!/bin/sh
 # Pictures of the login page, the chooser, the dashboards, the user pages, the scale pages,
 # the scenario table and the report of its check, the result sheets (map of results,
-# statistics, safety allocation)
+# statistics, safety allocation), the sheet-link dialogs and the major scenarios
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
 # docs/screenshots/. BUILD_DIR picks the build folder (default: build).
 set -eu
@@ -11,11 +11,12 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 out="$here/docs/screenshots"
 
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots translations -j "${JOBS:-2}"
+cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots translations -j "${JOBS:-2}"
 mkdir -p "$out"
 for size in 1280x800 1920x1080; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/qml/qml_screenshots" "$out" "$size"
     QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 ${size}x24" \
         "$build/tests/scenarios/scenario_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/results/result_screenshots" "$out" "$size"
+    xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/results/sheetlinks_screenshots" "$out" "$size"
 done

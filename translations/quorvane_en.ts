@@ -3500,4 +3500,212 @@ If you quit now, their changes will be lost.</translation>
         <translation>View</translation>
     </message>
 </context>
+<context>
+    <name>ZylFicheChooserWidget</name>
+    <message>
+        <source>Valider</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Les fiches n&apos;ont pas pu être associées au scénario : la base de données a refusé l&apos;écriture. Aucune fiche n&apos;a été associée.</source>
+        <translation>The sheets could not be linked to the scenario: the database refused the write. No sheet was linked.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFicheSupressorWidget</name>
+    <message>
+        <source>Retirer du scénario le lien vers la fiche « %1 » ?</source>
+        <translation>Remove the scenario&apos;s link to the sheet “%1”?</translation>
+    </message>
+    <message>
+        <source>Le lien n&apos;a pas pu être retiré : la base de données a refusé l&apos;écriture.</source>
+        <translation>The link could not be removed: the database refused the write.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCartoFicheVisualisor</name>
+    <message>
+        <source>Fiches Sécurité associées</source>
+        <translation>Linked safety sheets</translation>
+    </message>
+    <message>
+        <source>Fiches Risque associées</source>
+        <translation>Linked risk sheets</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenariosMajeursSpreadSheet</name>
+    <message>
+        <source>Tableau des scénarios majeurs</source>
+        <translation>Major scenarios table</translation>
+    </message>
+    <message>
+        <source>Dangers Génériques</source>
+        <translation>Generic hazards</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Situation Dangereuse</source>
+        <translation>Hazardous situation</translation>
+    </message>
+    <message>
+        <source>Cause Contact</source>
+        <translation>Contact cause</translation>
+    </message>
+    <message>
+        <source>Evénement Redouté</source>
+        <translation>Feared event</translation>
+    </message>
+    <message>
+        <source>Cause Amorce</source>
+        <translation>Initiating cause</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Traitements déjà existants dont moyens de détection ou d&apos;alerte</source>
+        <translation>Existing treatments, detection and alert means included</translation>
+    </message>
+    <message>
+        <source>Conséquences</source>
+        <translation>Consequences</translation>
+    </message>
+    <message>
+        <source>Gi</source>
+        <translation>Gi</translation>
+    </message>
+    <message>
+        <source>Vi</source>
+        <translation>Li</translation>
+    </message>
+    <message>
+        <source>Ci</source>
+        <translation>Ci</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Actions de Maîtrise des Risques Initiaux et identification de l&apos;autorité de décision et de leur application</source>
+        <translation>Initial risk-control actions, with the authority deciding on them and on their application</translation>
+    </message>
+    <message>
+        <source>Gr</source>
+        <translation>Gr</translation>
+    </message>
+    <message>
+        <source>Vr</source>
+        <translation>Lr</translation>
+    </message>
+    <message>
+        <source>Cr</source>
+        <translation>Cr</translation>
+    </message>
+    <message>
+        <source>Gestion des Risques Résiduels</source>
+        <translation>Residual-risk management</translation>
+    </message>
+    <message>
+        <source>Remarques</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>&amp;Revenir en arrière</source>
+        <translation>&amp;Go back</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Afficher les Index</source>
+        <translation>Show the indexes</translation>
+    </message>
+    <message>
+        <source>Afficher la base des Actions de Maîtrise des Risques</source>
+        <translation>Show the risk-control action base</translation>
+    </message>
+    <message>
+        <source>Afficher la base des ER/EC/EA</source>
+        <translation>Show the FE/CE/IE base</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle d&apos;Impact</source>
+        <translation>Show the impact scale</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle de Gravité</source>
+        <translation>Show the gravity scale</translation>
+    </message>
+    <message>
+        <source>Afficher le Référentiel d&apos;Acceptabilité</source>
+        <translation>Show the acceptability reference</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle de Vraisemblance</source>
+        <translation>Show the likelihood scale</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle de Criticité</source>
+        <translation>Show the criticity scale</translation>
+    </message>
+    <message>
+        <source>Afficher la Cartographie des SD</source>
+        <translation>Show the hazardous-situation map</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Mode page unique</source>
+        <translation>Single page mode</translation>
+    </message>
+    <message>
+        <source>Mode multi-page</source>
+        <translation>Multi-page mode</translation>
+    </message>
+    <message>
+        <source>Fiches</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <source>Plan de Réduction des Risques Initiaux</source>
+        <translation>Initial risk-reduction plan</translation>
+    </message>
+    <message>
+        <source>Catalogue des Paramètres de Sécurité</source>
+        <translation>Safety Parameter Catalogue</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
+</context>
 </TS>

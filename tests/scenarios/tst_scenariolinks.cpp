@@ -1,4 +1,5 @@
 #include "ScenarioTestPage.h"
+#include "ZylSheetLinkDialogs.h"
 
 #include <QDialog>
 #include <QImage>
@@ -19,7 +20,7 @@ private slots:
     void markersFollowTheLinks();
     void linkedSheetsAndCoherence();
     void countMarkerIsPainted();
-    void sheetDialogsAreModal();
+    void sheetDialogsOpenForTheSelection();
     void printCopyHasNoColoursNorMarkers();
 };
 
@@ -131,19 +132,58 @@ void TestScenarioLinks::countMarkerIsPainted()
     QVERIFY2(plain.green() - plain.red() < 20, qPrintable(plain.name()));
 }
 
-void TestScenarioLinks::sheetDialogsAreModal()
+namespace {
+
+struct MadeDialog
+{
+    ZylSheetLinkDialogs::Action action;
+    int column;
+    int row;
+    int kind;
+};
+QList<MadeDialog> madeDialogs;
+
+QDialog *recordDialog(ZylSheetLinkDialogs::Action action, ZylBaseTableWidget *, int column, int row, int kind,
+                      QWidget *parent)
+{
+    madeDialogs << MadeDialog{action, column, row, kind};
+    return new QDialog(parent);
+}
+
+} // namespace
+
+void TestScenarioLinks::sheetDialogsOpenForTheSelection()
 {
     StoreFixture db;
     const int id = db.createAnalyse();
     StoreFixture::scenario(id, {}, 0);
+    StoreFixture::scenario(id, {}, 1);
     ScenarioTestPage page;
     page.populateFromBdd();
-    page.select(0, 18);
+    page.select(1, 18);
+    // Nothing installed: nothing opens.
+    ZylSheetLinkDialogs::setMaker(nullptr);
+    page.linkFicheRisqueSlot();
+    page.seeFichesRisqueSlot();
+    QCOMPARE(page.dialogs, 0);
+    QVERIFY(!page.findChild<QDialog *>());
+
+    madeDialogs.clear();
+    ZylSheetLinkDialogs::setMaker(&recordDialog);
     page.linkFicheRisqueSlot();
     page.removeFicheParamSecuSlot();
     QCOMPARE(page.dialogs, 2);
-    page.seeFichesRisqueSlot();
-    QVERIFY(page.findChild<QDialog *>());
+    page.seeFichesParamSecuSlot();
+    ZylSheetLinkDialogs::setMaker(nullptr);
+    QCOMPARE(madeDialogs.size(), 3);
+    QCOMPARE(madeDialogs.at(0).action, ZylSheetLinkDialogs::Link);
+    QCOMPARE(madeDialogs.at(0).row, 1);
+    QCOMPARE(madeDialogs.at(0).column, 18);
+    QCOMPARE(madeDialogs.at(0).kind, 0);
+    QCOMPARE(madeDialogs.at(1).action, ZylSheetLinkDialogs::Unlink);
+    QCOMPARE(madeDialogs.at(1).kind, 1);
+    QCOMPARE(madeDialogs.at(2).action, ZylSheetLinkDialogs::See);
+    QCOMPARE(madeDialogs.at(2).kind, 1);
 }
 
 void TestScenarioLinks::printCopyHasNoColoursNorMarkers()

@@ -1,0 +1,171 @@
+#include "ZylBddSheetLinks.h"
+
+#include "ZylBddGridTransaction.h"
+#include "ZylBddSql.h"
+#include "ZylStoreLog.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace {
+
+struct Kind
+{
+    const char *links;
+    const char *entries;
+    const char *details;
+    const char *description;
+    const char *letter;
+};
+
+const Kind &kindOf(int kind)
+{
+    static const Kind risk{"zylbddrisquescenarioasso", "zylbddgestionfichereducrisque", "zylbddfichereducrisques",
+                           "descriptionReducRisques", "A "};
+    static const Kind secu{"zylbddsecuscenarioasso", "zylbddgestionficheparamsecu", "zylbddficheparamsecu",
+                           "descriptionsActions", "P "};
+    return kind == 0 ? risk : secu;
+}
+
+QString n(const char *identifier)
+{
+    return ZylBddSql::name(QString::fromLatin1(identifier));
+}
+
+QString t(const char *tableName)
+{
+    return ZylBddSql::table(QString::fromLatin1(tableName));
+}
+
+// Per management entry among those <condition> selects (on d, the detail
+// records): how many details it has, and the number and description of the
+// single one.
+QString detailSummary(const Kind &kind, const QString &condition)
+{
+    return QStringLiteral("(SELECT d.%1 AS gid, COUNT(*) AS n, MAX(d.%2) AS num, MAX(d.%3) AS descr FROM %4 d "
+                          "WHERE %5 GROUP BY d.%1)")
+        .arg(n("gestion_id"), n("numFiche"), n(kind.description), t(kind.details), condition);
+}
+
+bool readSheets(const QString &sql, const QVariantList &values, QVector<ZylLinkedSheet> *out)
+{
+    out->clear();
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    if (!ok) {
+        qCWarning(lcStore) << "reading the linked sheets failed:" << sql;
+        return false;
+    }
+    while (query.next()) {
+        ZylLinkedSheet sheet;
+        sheet.entryId = query.value(0).toInt();
+        sheet.name = query.value(1).toString();
+        sheet.hasDetail = query.value(2).toInt() == 1;
+        if (sheet.hasDetail) {
+            sheet.numFiche = query.value(3).toInt();
+            sheet.description = query.value(4).toString();
+        }
+        out->append(sheet);
+    }
+    return true;
+}
+
+int countOf(const QString &sql, const QVariantList &values, bool *ok)
+{
+    QSqlQuery query = ZylBddSql::select(sql, values, ok);
+    if (!*ok || !query.next()) {
+        *ok = false;
+        return 0;
+    }
+    return query.value(0).toInt();
+}
+
+} // namespace
+
+bool ZylBddSheetLinks::linked(int kind, int scenarioId, QVector<ZylLinkedSheet> *out)
+{
+    const Kind &k = kindOf(kind);
+    const QString linkedEntries =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n("fiche_id"), t(k.links), n("scenario_id"));
+    const QString sql =
+        QStringLiteral("SELECT g.%1, g.%2, x.n, x.num, x.descr FROM %3 a JOIN %4 g ON g.%1 = a.%5 "
+                       "LEFT JOIN %6 x ON x.gid = g.%1 WHERE a.%7 = ? ORDER BY a.%1")
+            .arg(n("id"), n("name"), t(k.links), t(k.entries), n("fiche_id"),
+                 detailSummary(k, QStringLiteral("d.%1 IN (%2)").arg(n("gestion_id"), linkedEntries)),
+                 n("scenario_id"));
+    return out && readSheets(sql, {scenarioId, scenarioId}, out);
+}
+
+bool ZylBddSheetLinks::offered(int kind, int idAnalyse, int scenarioId, QVector<ZylLinkedSheet> *out)
+{
+    const Kind &k = kindOf(kind);
+    const QString ofAnalyse = QStringLiteral("d.%1 IN (SELECT e.%2 FROM %3 e WHERE e.%4 = ?)")
+                                  .arg(n("gestion_id"), n("id"), t(k.entries), n("analyse_id"));
+    const QString sql = QStringLiteral("SELECT g.%1, g.%2, x.n, x.num, x.descr FROM %3 g LEFT JOIN %4 x ON x.gid = g.%1 "
+                                       "WHERE g.%5 = ? AND g.%1 NOT IN (SELECT l.%6 FROM %7 l WHERE l.%8 = ?) "
+                                       "ORDER BY g.%9, g.%1")
+                            .arg(n("id"), n("name"), t(k.entries), detailSummary(k, ofAnalyse), n("analyse_id"),
+                                 n("fiche_id"), t(k.links), n("scenario_id"), n("position"));
+    return out && readSheets(sql, {idAnalyse, idAnalyse, scenarioId}, out);
+}
+
+bool ZylBddSheetLinks::link(int kind, int scenarioId, const QList<int> &entryIds)
+{
+    const Kind &k = kindOf(kind);
+    ZylBddGridTransaction transaction;
+    bool ok = false;
+    QSqlQuery scenario = ZylBddSql::select(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n("analyse_id"), t("zylbddscenario"), n("id")),
+        {scenarioId}, &ok);
+    if (!ok || !scenario.next()) {
+        qCWarning(lcStore) << "no scenario" << scenarioId << "to link sheets to";
+        transaction.rollback();
+        return false;
+    }
+    const int idAnalyse = scenario.value(0).toInt();
+    const QString entryExists =
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?").arg(t(k.entries), n("id"), n("analyse_id"));
+    const QString linkExists =
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?").arg(t(k.links), n("scenario_id"), n("fiche_id"));
+    const QString insert =
+        ZylBddSql::insertStatement(QString::fromLatin1(k.links), {QStringLiteral("scenario_id"), QStringLiteral("fiche_id")});
+    QSet<int> done;
+    for (int entry : entryIds) {
+        if (done.contains(entry))
+            continue;
+        done.insert(entry);
+        if (countOf(entryExists, {entry, idAnalyse}, &ok) != 1 || !ok) {
+            qCWarning(lcStore) << "no sheet entry" << entry << "in the scenario's analysis";
+            transaction.rollback();
+            return false;
+        }
+        const int existing = countOf(linkExists, {scenarioId, entry}, &ok);
+        if (!ok || (existing == 0 && !ZylBddSql::run(insert, {scenarioId, entry}))) {
+            qCWarning(lcStore) << "linking sheet entry" << entry << "to scenario" << scenarioId << "failed";
+            transaction.rollback();
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+bool ZylBddSheetLinks::unlink(int kind, int scenarioId, int entryId)
+{
+    const Kind &k = kindOf(kind);
+    const bool ok = ZylBddSql::run(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(t(k.links), n("scenario_id"), n("fiche_id")),
+        {scenarioId, entryId});
+    if (!ok)
+        qCWarning(lcStore) << "unlinking sheet entry" << entryId << "from scenario" << scenarioId << "failed";
+    return ok;
+}
+
+QStringList ZylBddSheetLinks::markerEntries(int kind, const QVector<ZylLinkedSheet> &sheets)
+{
+    const QString letter = QString::fromLatin1(kindOf(kind).letter);
+    QStringList entries;
+    for (const ZylLinkedSheet &sheet : sheets)
+        if (sheet.hasDetail && !sheet.description.isEmpty())
+            entries << letter + QString::number(sheet.numFiche) + QStringLiteral(": ") + sheet.description;
+    return entries;
+}
