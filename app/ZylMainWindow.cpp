@@ -11,6 +11,7 @@
 #include "ZylBddSystemeTreeSheet.h"
 #include "ZylBddintituleActionTreeSheet.h"
 #include "ZylCartoResultsSpreadsheet.h"
+#include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylFinancementCoutView.h"
 #include "ZylGestionFichesRisqueSpreadsheet.h"
@@ -112,6 +113,7 @@ ZylMainWindow::ZylMainWindow(QWidget *parent)
     ZylResultsEngineHost::setInstance(this);
     // The scenario sheet opens the sheets' link dialogs through this.
     ZylFicheLinkDialogs::install();
+    ZylPageHost::setInstance(this);
 
     stack = new QStackedLayout;
     central = new QWidget(this);
@@ -153,6 +155,8 @@ ZylMainWindow::~ZylMainWindow()
         ZylMainWindowHolder::instance()->setMainWindow(nullptr);
     if (ZylResultsEngineHost::instance() == this)
         ZylResultsEngineHost::setInstance(nullptr);
+    if (ZylPageHost::instance() == this)
+        ZylPageHost::setInstance(nullptr);
 }
 
 float ZylMainWindow::scaleFactorFor(int devicePixelRatio, qreal logicalDpi)
@@ -219,6 +223,26 @@ ZylCartoSpreadsheet *ZylMainWindow::cartoSpreadsheet()
         stack->addWidget(cartoPage);
     }
     return cartoPage;
+}
+
+ZylBaseTableWidget *ZylMainWindow::cartoGrid()
+{
+    return cartoSpreadsheet()->cartoTable();
+}
+
+QWidget *ZylMainWindow::newTreePage(TreeBase base, QWidget *parent)
+{
+    switch (base) {
+    case DangerBase:
+        return new ZylBddDangerTreeSheet(parent);
+    case SystemeBase:
+        return new ZylBddSystemeTreeSheet(parent);
+    case EvtRedouteBase:
+        return new ZylBddEvtRedouteTreeSheet(parent);
+    case IntituleActionBase:
+        break;
+    }
+    return new ZylBddintituleActionTreeSheet(parent);
 }
 
 void ZylMainWindow::createGetShowScenarios()
@@ -293,7 +317,8 @@ void ZylMainWindow::createGetShowStatsSpreadSheet()
     statsPage->populateStatsDanger();
 }
 
-// The reference trees read their files once, when created.
+// The reference trees read their files when the first page of a base opens;
+// every page of a base shows the same tree.
 void ZylMainWindow::createGetShowBddDanger()
 {
     if (!dangerTreePage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylPageHost.h"
 #include "ZylResultsEngineHost.h"
 
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class ZylFinancementCoutView;
 
 // The one top-level window: the QML root page on a stacked layout, the widget
 // pages created on first request, and the saving close path.
-class ZylMainWindow : public QMainWindow, public ZylResultsEngineHost
+class ZylMainWindow : public QMainWindow, public ZylResultsEngineHost, public ZylPageHost
 {
     Q_OBJECT
 
@@ -42,6 +43,9 @@ public:
     // The map page for other parts: created unloaded when missing, on the page
     // stack so that the next show finds it and loads it.
     ZylCartoSpreadsheet *cartoSpreadsheet();
+
+    ZylBaseTableWidget *cartoGrid() override;
+    QWidget *newTreePage(TreeBase base, QWidget *parent) override;
 
     ZylResultsEngine *resultsEngine() const override;
     void setResultsEngine(ZylResultsEngine *engine) override;
@@ -63,7 +67,7 @@ signals:
     void windowWasShown();
 
 public slots:
-    void showMainApp();
+    void showMainApp() override;
     void createGetShowCarto();
     void createGetShowScenarios();
     void createGetShowMajorScenarios();

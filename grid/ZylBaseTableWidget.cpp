@@ -1,5 +1,8 @@
 #include "ZylBaseTableWidget.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ZylCellPayloadReader.h"
 #include "ZylCellPayloadWriter.h"
 #include "ZylCellRecord.h"
@@ -368,18 +371,34 @@ QList<int> ZylBaseTableWidget::selectedRows() const
 QList<QRect> ZylBaseTableWidget::spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const
 {
     QList<QRect> spans;
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (firstRow > lastRow || firstColumn > lastColumn || rows <= 0 || columns <= 0)
+        return spans;
+    // Cells of the blocks listed so far, over the whole grid: a block found
+    // from a column of the range may reach past it.
+    std::vector<char> covered(size_t(rows) * size_t(columns), 0);
+    auto isCovered = [&](int r, int c) {
+        return r >= 0 && c >= 0 && r < rows && c < columns && covered[size_t(r) * columns + c];
+    };
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
-            const int rows = rowSpan(r, c);
-            const int columns = columnSpan(r, c);
-            if (rows <= 1 && columns <= 1)
+            const int rowsSpanned = rowSpan(r, c);
+            const int columnsSpanned = columnSpan(r, c);
+            if ((rowsSpanned <= 1 && columnsSpanned <= 1) || isCovered(r, c))
                 continue;
-            const QRect candidate(c, r, columns, rows);
+            // Listed blocks start on this row or above, so one that meets the
+            // candidate covers a cell of the candidate's first row.
             bool listed = false;
-            for (const QRect &span : qAsConst(spans))
-                listed = listed || span.intersects(candidate);
-            if (!listed)
-                spans.append(candidate);
+            for (int k = 1; k < columnsSpanned && !listed; ++k)
+                listed = isCovered(r, c + k);
+            if (listed)
+                continue;
+            const QRect candidate(c, r, columnsSpanned, rowsSpanned);
+            spans.append(candidate);
+            const QRect inGrid = candidate & QRect(0, 0, columns, rows);
+            for (int rr = inGrid.top(); rr <= inGrid.bottom(); ++rr)
+                std::fill_n(covered.begin() + size_t(rr) * columns + inGrid.left(), inGrid.width(), char(1));
         }
     }
     return spans;

@@ -58,6 +58,8 @@ protected:
     virtual QString askOpenFileName(const QString& title, const QString& directory,
                                     const QString& filter);
     virtual void showWarning(const QString& text);
+    // For a page that shows a tree another page has already read.
+    void setFileProtected(bool isProtected) { m_fileProtected = isProtected; }
 
     QTreeView* m_view = nullptr;
     QMenuBar* m_menuBar = nullptr;

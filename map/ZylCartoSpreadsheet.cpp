@@ -5,15 +5,15 @@
 #include "DataChanged.h"
 #include "DeleteCartoEntireColumns.h"
 #include "DeleteCartoEntireRows.h"
+#include "DragFromBddDangerToCartoSDChanged.h"
+#include "DragFromBddSystemeToCartoSDChanged.h"
 #include "InsertCartoColumnsCommand.h"
 #include "InsertCartoRowsCommand.h"
 #include "ZylAssociatedScenarioWidget.h"
 #include "ZylBddCartoManager.h"
-#include "ZylBddDangerTreeSheet.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
-#include "ZylBddSystemeTreeSheet.h"
 #include "ZylCartoCellFormat.h"
 #include "ZylCartoDragDropCommand.h"
 #include "ZylCartoMainTable.h"
@@ -21,6 +21,7 @@
 #include "ZylCurrentSession.h"
 #include "ZylDelegateForExport.h"
 #include "ZylExtendedItem.h"
+#include "ZylPageHost.h"
 #include "ZylLinkScenarioWidget.h"
 #include "ZylSupressAssociatedScenarioWidget.h"
 
@@ -473,11 +474,34 @@ void ZylCartoSpreadsheet::cut()
 
 void ZylCartoSpreadsheet::dragDropSlot(const QMimeData &data, int row, int column)
 {
-    // Drops from the reference trees fill the bands once those trees exist.
-    if (data.hasFormat(QStringLiteral("bdd-danger")) || data.hasFormat(QStringLiteral("bdd-systeme")))
+    // A cancelled or empty placement leaves no undo entry.
+    auto confirm = [this](const QString &title, const QString &text) { return confirmPlacement(title, text); };
+    if (data.hasFormat(QStringLiteral("bdd-danger"))) {
+        auto *command = new DragFromBddDangerToCartoSDChanged(table, data, row, column, confirm);
+        pushPlacement(command, command->changes().isEmpty());
         return;
+    }
+    if (data.hasFormat(QStringLiteral("bdd-systeme"))) {
+        auto *command = new DragFromBddSystemeToCartoSDChanged(table, data, row, column, confirm);
+        pushPlacement(command, command->changes().isEmpty());
+        return;
+    }
     if (data.hasFormat(QString::fromLatin1(ZylBaseTableWidget::CellFormat)))
         undoStack->push(new ZylCartoDragDropCommand(table, this, data, row, column));
+}
+
+void ZylCartoSpreadsheet::pushPlacement(QUndoCommand *command, bool isEmpty)
+{
+    if (isEmpty) {
+        delete command;
+        return;
+    }
+    undoStack->push(command);
+}
+
+bool ZylCartoSpreadsheet::confirmPlacement(const QString &title, const QString &text)
+{
+    return DragFromBddDangerToCartoSDChanged::askWithMessageBox(table, title, text);
 }
 
 void ZylCartoSpreadsheet::deleteEntireRows()
@@ -586,8 +610,13 @@ void ZylCartoSpreadsheet::indexSlot()
     showWindow(container);
 }
 
-void ZylCartoSpreadsheet::openTreePage(QWidget *page)
+void ZylCartoSpreadsheet::openTreePage(int base)
 {
+    // The window that holds the pages makes them: the map does not link them.
+    ZylPageHost *host = ZylPageHost::instance();
+    QWidget *page = host ? host->newTreePage(ZylPageHost::TreeBase(base), this) : nullptr;
+    if (!page)
+        return;
     page->setWindowFlags(Qt::Window);
     page->setAttribute(Qt::WA_DeleteOnClose);
     page->setMinimumSize(800, 600);
@@ -596,12 +625,12 @@ void ZylCartoSpreadsheet::openTreePage(QWidget *page)
 
 void ZylCartoSpreadsheet::systemeSlot()
 {
-    openTreePage(new ZylBddSystemeTreeSheet(this));
+    openTreePage(ZylPageHost::SystemeBase);
 }
 
 void ZylCartoSpreadsheet::dangerSlot()
 {
-    openTreePage(new ZylBddDangerTreeSheet(this));
+    openTreePage(ZylPageHost::DangerBase);
 }
 
 void ZylCartoSpreadsheet::cibles_impactSlot()

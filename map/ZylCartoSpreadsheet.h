@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QDialog;
+class QUndoCommand;
 class ZylCartoCell;
 class ZylCartoCellFormat;
 class ZylCartoMainTable;
@@ -82,6 +83,8 @@ protected:
     virtual void previewExport(QTableView &view, QString &type);
     // Reaches the main window, which holds the page on its stack.
     virtual bool callMainWindow(const char *member);
+    // Asked when a dropped reference sub-tree does not fit the band; true goes on.
+    virtual bool confirmPlacement(const QString &title, const QString &text);
 
     QAction *chooserAction = nullptr;
     QAction *suppressorAction = nullptr;
@@ -102,7 +105,8 @@ private:
     bool writeIndexes();
     QStringList headerNames(bool dangers) const;
     void fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format);
-    void openTreePage(QWidget *page);
+    void openTreePage(int base);
+    void pushPlacement(QUndoCommand *command, bool isEmpty);
 
     ZylCartoMainTable *m_grid = nullptr;
     int m_heldAnalyse = -1;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylBddTreeSheet.h"
 
-// Placeholder until the scales and reference bases is built: a page that only says it is not yet available.
-class ZylBddDangerTreeSheet : public ZylNotAvailablePage
+// The page of the reference base of dangers (generic, specific, events), dragged into the map's danger band.
+class ZylBddDangerTreeSheet : public ZylBddTreeSheet
 {
     Q_OBJECT
-
 public:
     explicit ZylBddDangerTreeSheet(QWidget *parent = nullptr);
 };

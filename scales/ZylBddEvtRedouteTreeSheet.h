@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylBddTreeSheet.h"
 
-// Placeholder until the scales and reference bases is built: a page that only says it is not yet available.
-class ZylBddEvtRedouteTreeSheet : public ZylNotAvailablePage
+// The page of the reference base of feared events, dragged into the scenario table's cause and event columns.
+class ZylBddEvtRedouteTreeSheet : public ZylBddTreeSheet
 {
     Q_OBJECT
-
 public:
     explicit ZylBddEvtRedouteTreeSheet(QWidget *parent = nullptr);
 };

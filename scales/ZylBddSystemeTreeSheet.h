@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylBddTreeSheet.h"
 
-// Placeholder until the scales and reference bases is built: a page that only says it is not yet available.
-class ZylBddSystemeTreeSheet : public ZylNotAvailablePage
+// The page of the reference base of functions, phases and systems with their sub-systems, dragged into the map's system band.
+class ZylBddSystemeTreeSheet : public ZylBddTreeSheet
 {
     Q_OBJECT
-
 public:
     explicit ZylBddSystemeTreeSheet(QWidget *parent = nullptr);
 };

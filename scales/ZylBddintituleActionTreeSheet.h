@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include "ZylBddTreeSheet.h"
 
-// Placeholder until the scales and reference bases is built: a page that only says it is not yet available.
-class ZylBddintituleActionTreeSheet : public ZylNotAvailablePage
+// The page of the reference base of titles of risk-control actions, dragged into the scenario table's treatment and action columns.
+class ZylBddintituleActionTreeSheet : public ZylBddTreeSheet
 {
     Q_OBJECT
-
 public:
     explicit ZylBddintituleActionTreeSheet(QWidget *parent = nullptr);
 };

@@ -1,0 +1,213 @@
+#include "ZylCartoTreePlacement.h"
+
+#include "ZylBaseTableWidget.h"
+
+#include <QMimeData>
+#include <limits>
+#include <QSet>
+#include <QStandardItemModel>
+
+namespace {
+// The band lines 0 to 2, on the level axis.
+constexpr int kBand = 3;
+}
+
+ZylCartoTreePlacement::ZylCartoTreePlacement(Band band, ZylBaseTableWidget *grid, int row, int column)
+    : m_band(band)
+    , m_grid(grid)
+    , m_row(row)
+    , m_column(column)
+{
+    if (!grid)
+        return;
+    const QList<QRect> blocks = band == DangerBand ? grid->spannedCellsInColumns(0, kBand)
+                                                   : grid->spannedCellsInColumns(0, grid->columnCount());
+    m_spans = ZylSpanLookup(blocks, grid->rowCount(), grid->columnCount());
+}
+
+int ZylCartoTreePlacement::rowOf(int line, int position) const
+{
+    return m_band == DangerBand ? position : line;
+}
+
+int ZylCartoTreePlacement::columnOf(int line, int position) const
+{
+    return m_band == DangerBand ? line : position;
+}
+
+int ZylCartoTreePlacement::levelSpan(int line, int position) const
+{
+    const int row = rowOf(line, position);
+    const int column = columnOf(line, position);
+    return qMax(1, m_band == DangerBand ? m_grid->columnSpan(row, column) : m_grid->rowSpan(row, column));
+}
+
+int ZylCartoTreePlacement::siblingSpan(int line, int position) const
+{
+    const int row = rowOf(line, position);
+    const int column = columnOf(line, position);
+    return qMax(1, m_band == DangerBand ? m_grid->rowSpan(row, column) : m_grid->columnSpan(row, column));
+}
+
+int ZylCartoTreePlacement::blockIndex(int line, int position) const
+{
+    return m_spans.indexAt(rowOf(line, position), columnOf(line, position));
+}
+
+QString ZylCartoTreePlacement::currentText(int row, int column) const
+{
+    const QTableWidgetItem *item = m_grid->itemOrCreate(row, column);
+    return item ? item->text() : QString();
+}
+
+QStandardItem *ZylCartoTreePlacement::top(const QMimeData &data, QStandardItem *&second,
+                                          QStandardItemModel &decoder) const
+{
+    decoder.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex());
+    second = decoder.rowCount() > 1 ? decoder.item(1, 0) : nullptr;
+    return decoder.item(0, 0);
+}
+
+// Records each item's text in its level's list and, above the last level,
+// its number of children; the lists follow the parents, then the rows.
+void ZylCartoTreePlacement::collect(QStandardItem *item, int level, int levels, QVector<QVector<Entry>> &lists) const
+{
+    if (!item || level > levels)
+        return;
+    lists[level].append({item->text(), level < levels ? item->rowCount() : 0});
+    if (level == levels)
+        return;
+    for (int r = 0; r < item->rowCount(); ++r)
+        collect(item->child(r, 0), level + 1, levels, lists);
+}
+
+QVector<ZylCartoTextChange> ZylCartoTreePlacement::place(const QMimeData &data, const Confirm &confirm)
+{
+    if (!m_grid)
+        return {};
+    const int levelOffset = m_band == DangerBand ? m_column : m_row;
+    // Past the band's first situation line no level is left to place.
+    if (levelOffset > kBand || levelOffset < 0)
+        return {};
+    QStandardItemModel decoder;
+    QStandardItem *second = nullptr;
+    QStandardItem *topItem = top(data, second, decoder);
+    if (!topItem)
+        return {};
+
+    int depth = 1;
+    for (int r = 0; r < topItem->rowCount(); ++r) {
+        depth = 2;
+        if (topItem->child(r, 0) && topItem->child(r, 0)->rowCount() > 0) {
+            depth = 3;
+            break;
+        }
+    }
+    const int levels = qMin(kBand - levelOffset, depth);
+
+    QVector<QVector<Entry>> lists(qMax(levels, 0) + 2);
+    collect(topItem, 1, levels, lists);
+    collect(second, 1, levels, lists);
+
+    // Group g of level k: the texts of the children of the g-th item of level k.
+    QVector<QVector<QStringList>> groups(qMax(levels, 0) + 1);
+    for (int k = 1; k < levels; ++k) {
+        int next = 0;
+        for (const Entry &parent : qAsConst(lists[k])) {
+            QStringList group;
+            for (int i = 0; i < parent.children && next < lists[k + 1].size(); ++i)
+                group.append(lists[k + 1].at(next++).text);
+            groups[k].append(group);
+        }
+    }
+
+    if (!fit(groups, levels) && (!confirm || !confirm()))
+        return {};
+    return write(topItem->text(), groups, levels);
+}
+
+// Clips or pads each group to the child slots next to its parent cell;
+// false when any group had to change.
+bool ZylCartoTreePlacement::fit(QVector<QVector<QStringList>> &groups, int levels) const
+{
+    bool fits = true;
+    const int dropPosition = m_band == DangerBand ? m_row : m_column;
+    int parentLine = m_band == DangerBand ? m_column : m_row;
+    int endOfFirstLevel = std::numeric_limits<int>::max();
+    for (int k = 1; k < levels; ++k) {
+        int p = dropPosition;
+        for (QStringList &group : groups[k]) {
+            // Danger groups below the first level's end have no parent cell left.
+            if (m_band == DangerBand && k >= 2 && p >= endOfFirstLevel)
+                group.clear();
+
+            const int childLine = parentLine + levelSpan(parentLine, p);
+            const int parentExtent = siblingSpan(parentLine, p);
+            int slotCount = 0;
+            for (int sum = 0; sum < parentExtent; ++slotCount)
+                sum += siblingSpan(childLine, p + sum);
+
+            if (group.size() > slotCount) {
+                group.erase(group.begin() + slotCount, group.end());
+                fits = false;
+            } else if (group.size() < slotCount) {
+                while (group.size() < slotCount)
+                    group.append(QString());
+                fits = false;
+            }
+
+            int extent = 0;
+            QSet<int> counted;
+            for (int s = 0; s < slotCount; ++s) {
+                const int slotLine = parentLine + levelSpan(parentLine, p + extent);
+                const int block = blockIndex(slotLine, p + extent);
+                if (block >= 0 && !counted.contains(block)) {
+                    counted.insert(block);
+                    const QRect rect = m_spans.blocks().at(block);
+                    extent += m_band == DangerBand ? rect.height() : rect.width();
+                } else {
+                    extent += 1;
+                }
+            }
+            p += extent;
+            if (m_band == DangerBand && k == 1)
+                endOfFirstLevel = p;
+        }
+        parentLine += levelSpan(parentLine, p);
+    }
+    return fits;
+}
+
+QVector<ZylCartoTextChange> ZylCartoTreePlacement::write(const QString &topText,
+                                                        const QVector<QVector<QStringList>> &groups,
+                                                        int levels) const
+{
+    QVector<ZylCartoTextChange> changes;
+    changes.append({m_row, m_column, currentText(m_row, m_column), topText});
+    const int dropPosition = m_band == DangerBand ? m_row : m_column;
+    const int limit = m_band == DangerBand ? m_grid->rowCount() : m_grid->columnCount();
+    int childLine = (m_band == DangerBand ? m_column : m_row)
+                    + levelSpan(m_band == DangerBand ? m_column : m_row, dropPosition);
+    for (int k = 1; k < levels; ++k) {
+        int q = dropPosition;
+        QSet<int> counted;
+        for (const QStringList &group : groups[k]) {
+            for (const QString &text : group) {
+                const int row = rowOf(childLine, q);
+                const int column = columnOf(childLine, q);
+                if (q < limit && childLine < kBand && !text.isEmpty())
+                    changes.append({row, column, currentText(row, column), text});
+                const int block = blockIndex(childLine, q);
+                if (block >= 0 && !counted.contains(block)) {
+                    counted.insert(block);
+                    const QRect rect = m_spans.blocks().at(block);
+                    q += m_band == DangerBand ? rect.height() : rect.width();
+                } else {
+                    q += 1;
+                }
+            }
+        }
+        childLine += levelSpan(childLine, q);
+    }
+    return changes;
+}

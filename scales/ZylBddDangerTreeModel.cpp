@@ -1,0 +1,6 @@
+#include "ZylBddDangerTreeModel.h"
+
+ZylBddDangerTreeModel::ZylBddDangerTreeModel(QObject *parent)
+    : ZylBddTreeModel(ZylPageHost::DangerBase, parent)
+{
+}

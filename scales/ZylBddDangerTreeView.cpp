@@ -1,0 +1,6 @@
+#include "ZylBddDangerTreeView.h"
+
+ZylBddDangerTreeView::ZylBddDangerTreeView(QWidget *parent)
+    : ZylBddTreeView(ZylPageHost::DangerBase, parent)
+{
+}

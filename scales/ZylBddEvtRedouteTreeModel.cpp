@@ -1,0 +1,6 @@
+#include "ZylBddEvtRedouteTreeModel.h"
+
+ZylBddEvtRedouteTreeModel::ZylBddEvtRedouteTreeModel(QObject *parent)
+    : ZylBddTreeModel(ZylPageHost::EvtRedouteBase, parent)
+{
+}

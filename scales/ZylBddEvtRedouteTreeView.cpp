@@ -1,0 +1,6 @@
+#include "ZylBddEvtRedouteTreeView.h"
+
+ZylBddEvtRedouteTreeView::ZylBddEvtRedouteTreeView(QWidget *parent)
+    : ZylBddTreeView(ZylPageHost::EvtRedouteBase, parent)
+{
+}

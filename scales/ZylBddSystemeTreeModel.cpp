@@ -1,0 +1,6 @@
+#include "ZylBddSystemeTreeModel.h"
+
+ZylBddSystemeTreeModel::ZylBddSystemeTreeModel(QObject *parent)
+    : ZylBddTreeModel(ZylPageHost::SystemeBase, parent)
+{
+}

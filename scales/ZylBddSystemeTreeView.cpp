@@ -1,0 +1,6 @@
+#include "ZylBddSystemeTreeView.h"
+
+ZylBddSystemeTreeView::ZylBddSystemeTreeView(QWidget *parent)
+    : ZylBddTreeView(ZylPageHost::SystemeBase, parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ZylBddintituleActionTreeModel.h"
+
+ZylBddintituleActionTreeModel::ZylBddintituleActionTreeModel(QObject *parent)
+    : ZylBddTreeModel(ZylPageHost::IntituleActionBase, parent)
+{
+}

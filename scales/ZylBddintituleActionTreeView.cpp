@@ -1,0 +1,6 @@
+#include "ZylBddintituleActionTreeView.h"
+
+ZylBddintituleActionTreeView::ZylBddintituleActionTreeView(QWidget *parent)
+    : ZylBddTreeView(ZylPageHost::IntituleActionBase, parent)
+{
+}
