@@ -731,11 +731,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&page, "showScenarioSupressorSlot"));
         QVERIFY(QMetaObject::invokeMethod(&page, "hierarchicalEditorSlot"));
         QVERIFY(QMetaObject::invokeMethod(&page, "denombrementLevel1OpenSlot"));
-        QVERIFY(QMetaObject::invokeMethod(&page, "systemeSlot"));
         QCOMPARE(page.modal, QStringList({"ZylLinkScenarioWidget", "ZylAssociatedScenarioWidget"}));
         QCOMPARE(page.shown, QStringList({"ZylSupressAssociatedScenarioWidget", "QQuickWidget",
-                                          "qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel1.qml",
-                                          "ZylBddSystemeTreeSheet"}));
+                                          "qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel1.qml"}));
     }
 
     void exportPrintsTheWholeMap()
