@@ -4,10 +4,12 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenariosManager.h"
+#include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
 
 #include <QHash>
 #include <QSet>
+#include <QSqlQuery>
 
 namespace {
 
@@ -46,6 +48,40 @@ QStringList usedConsequences(const ZylGrid &outer, const ZylGrid &scenarios, int
     return values;
 }
 
+// The index rows whose code some scenario uses, each code once, in index-list order.
+QStringList usedIndexes(const ZylGrid &outer, const QSet<QString> &used, int keyColumn, bool names)
+{
+    QSet<QString> listed;
+    QStringList values;
+    for (const ZylGridRow &row : outer) {
+        const QString key = cellText(row, keyColumn);
+        if (!used.contains(key) || listed.contains(key))
+            continue;
+        listed.insert(key);
+        values.append(names ? cellText(row, 1) : key);
+    }
+    return values;
+}
+
+// The distinct texts of one scenario column of the current analysis, as the
+// scenario grid holds them, read without loading whole scenario rows.
+QSet<QString> scenarioTexts(int column)
+{
+    QSet<QString> texts;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return texts;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ?")
+                                            .arg(ZylBddSql::name(ZylScenarioColumn::field(column)),
+                                                 ZylBddSql::table(QStringLiteral("zylbddscenario")),
+                                                 ZylBddSql::name(QStringLiteral("analyse_id"))),
+                                        {idAnalyse}, &ok);
+    while (ok && query.next())
+        texts.insert(ZylBddSql::text(query.value(0)));
+    return texts;
+}
+
 } // namespace
 
 namespace ZylUtils {
@@ -58,46 +94,38 @@ QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyCo
     QSet<QString> used;
     for (const ZylGridRow &scenario : scenarios)
         used.insert(cellText(scenario, scenarioColumn));
-    QSet<QString> listed;
-    QStringList values;
-    for (const ZylGridRow &row : outer) {
-        const QString key = cellText(row, keyColumn);
-        if (!used.contains(key) || listed.contains(key))
-            continue;
-        listed.insert(key);
-        values.append(what == UsedValue::IndexName ? cellText(row, 1) : key);
-    }
-    return values;
+    return usedIndexes(outer, used, keyColumn, what == UsedValue::IndexName);
 }
 
 QStringList getUsedConsequences()
 {
-    return usedValues(ZylBddGraviteManager::getGravite(), ZylBddScenariosManager::getScenarios(),
+    return usedValues(ZylBddGraviteManager::getGravite(),
+                      ZylBddScenariosManager::getScenarios(ZylBddSql::currentAnalyseId(), {ZylScenarioColumn::Consequences}),
                       graviteSubIndexColumn, ZylScenarioColumn::Consequences, UsedValue::Consequence);
 }
 
 QStringList getUsedDangerIndexes()
 {
-    return usedValues(ZylBddIndexDangerManager::getIndexDanger(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, ZylScenarioColumn::IndexDanger, UsedValue::IndexCode);
+    return usedIndexes(ZylBddIndexDangerManager::getIndexDanger(), scenarioTexts(ZylScenarioColumn::IndexDanger),
+                       indexCodeColumn, false);
 }
 
 QStringList getUsedDangerNames()
 {
-    return usedValues(ZylBddIndexDangerManager::getIndexDanger(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, ZylScenarioColumn::IndexDanger, UsedValue::IndexName);
+    return usedIndexes(ZylBddIndexDangerManager::getIndexDanger(), scenarioTexts(ZylScenarioColumn::IndexDanger),
+                       indexCodeColumn, true);
 }
 
 QStringList getUsedSystemeIndexes()
 {
-    return usedValues(ZylBddIndexSystemeManager::getIndexSysteme(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, ZylScenarioColumn::IndexSysteme, UsedValue::IndexCode);
+    return usedIndexes(ZylBddIndexSystemeManager::getIndexSysteme(), scenarioTexts(ZylScenarioColumn::IndexSysteme),
+                       indexCodeColumn, false);
 }
 
 QStringList getUsedSystemeNames()
 {
-    return usedValues(ZylBddIndexSystemeManager::getIndexSysteme(), ZylBddScenariosManager::getScenarios(),
-                      indexCodeColumn, ZylScenarioColumn::IndexSysteme, UsedValue::IndexName);
+    return usedIndexes(ZylBddIndexSystemeManager::getIndexSysteme(), scenarioTexts(ZylScenarioColumn::IndexSysteme),
+                       indexCodeColumn, true);
 }
 
 } // namespace ZylUtils
