@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <array>
+
 namespace {
 
 const QString kGravite = QStringLiteral("zylbddperteeffortgravite");
@@ -37,6 +39,47 @@ ZylGridRow gridRow(int row, int id, const QString &label, const QSqlQuery &query
     for (int i = 0; i < 8; ++i)
         line.append(ZylCell(query.value(firstValue + i).toInt(), row, 2 + i));
     return line;
+}
+
+// A value row: its id, then the eight values.
+using ValueRow = std::array<int, 9>;
+
+ZylGridRow gridRow(int row, const QString &label, const ValueRow &values)
+{
+    ZylGridRow line;
+    line.reserve(10);
+    line.append(ZylCell(values[0], row, 0));
+    line.append(ZylCell(label, row, 1));
+    for (int i = 0; i < 8; ++i)
+        line.append(ZylCell(values[1 + i], row, 2 + i));
+    return line;
+}
+
+// The value rows of every index of an analysis in one query, by index id;
+// an index with several keeps its first.
+QHash<int, ValueRow> valueRowsByIndex(const QString &valueTable, const QString &owner, const QString &indexTable,
+                                      int idAnalyse)
+{
+    QStringList columns = {QStringLiteral("v.") + ZylBddSql::name(kId)};
+    for (const QString &field : valueFields())
+        columns << QStringLiteral("v.") + ZylBddSql::name(field);
+    columns << QStringLiteral("v.") + ZylBddSql::name(owner);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 v JOIN %3 i ON i.%4 = v.%5 WHERE i.%6 = ? ORDER BY v.%4")
+                            .arg(columns.join(QStringLiteral(", ")), ZylBddSql::table(valueTable),
+                                 ZylBddSql::table(indexTable), ZylBddSql::name(kId), ZylBddSql::name(owner),
+                                 ZylBddSql::name(kAnalyseId));
+    QHash<int, ValueRow> rows;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
+    while (ok && query.next()) {
+        const int index = query.value(9).toInt();
+        if (rows.contains(index))
+            continue;
+        ValueRow &row = rows[index];
+        for (int i = 0; i < 9; ++i)
+            row[i] = query.value(i).toInt();
+    }
+    return rows;
 }
 
 } // namespace
@@ -79,6 +122,7 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
     while (ok && query.next())
         indexes.append({query.value(0).toInt(), query.value(1).toString()});
 
+    const QHash<int, ValueRow> stored = valueRowsByIndex(valueTable, owner, indexTable, idAnalyse);
     QStringList fields = {kId};
     fields << valueFields();
     const QString select = ZylBddSql::selectStatement(valueTable, fields, {owner});
@@ -88,13 +132,13 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
 
     for (int i = 0; i < indexes.size(); ++i) {
         const IndexRow &index = indexes.at(i);
-        bool found = false;
-        QSqlQuery values = ZylBddSql::select(select, {index.id}, &found);
-        if (found && values.next()) {
-            grid.append(gridRow(i, values.value(0).toInt(), index.code, values, 1));
+        const auto values = stored.constFind(index.id);
+        if (values != stored.constEnd()) {
+            grid.append(gridRow(i, index.code, *values));
             continue;
         }
         // A danger or system the map gained since the last load: give it the defaults.
+        bool found = false;
         QVariantList defaults = kIndexDefaults;
         defaults << index.id;
         if (!ZylBddSql::run(insert, defaults))
