@@ -25,9 +25,23 @@ QVariant cellValue(const ZylGridRow &row, int column)
     return column < row.size() ? row.at(column).value() : QVariant();
 }
 
+// The texts of the small numbers the levels hold, made once and shared by
+// every scenario column (a text per scenario would allocate 10 per row).
+QString numberText(int value)
+{
+    static const QVector<QString> texts = [] {
+        QVector<QString> made;
+        for (int i = 0; i < 100; ++i)
+            made.append(QString::number(i));
+        return made;
+    }();
+    return value >= 0 && value < texts.size() ? texts.at(value) : QString::number(value);
+}
+
 QString cellText(const ZylGridRow &row, int column)
 {
-    return cellValue(row, column).toString();
+    const QVariant value = cellValue(row, column);
+    return value.type() == QVariant::Int ? numberText(value.toInt()) : value.toString();
 }
 
 // The residual column when it holds a non-zero number, else the initial one.
@@ -38,6 +52,9 @@ QString residualText(const ZylGridRow &row, int residual, int initial)
 
 int number(const QString &text)
 {
+    // Levels are single digits: read them without the general parser.
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
+        return text.at(0).unicode() - '0';
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : 0;
@@ -243,6 +260,8 @@ void ZylResultsEngine::loadInputs(const ZylResultsInputs &inputs)
     costMode = inputs.costMode;
 
     QVector<QString> danger, systeme, conseq, gi, vi, ci, p, e, gr, vr, cr;
+    for (QVector<QString> *column : {&danger, &systeme, &conseq, &gi, &vi, &ci, &p, &e, &gr, &vr, &cr})
+        column->reserve(inputs.scenarios.size());
     for (const ZylGridRow &row : inputs.scenarios) {
         danger.append(cellText(row, ZylScenarioColumn::IndexDanger));
         systeme.append(cellText(row, ZylScenarioColumn::IndexSysteme));
@@ -386,28 +405,33 @@ void ZylResultsEngine::computeStatistics()
         apply(categories.last(), true, s, dangerOrSystem);
     };
 
+    // The columns come from one load pass and have one length; a shorter one reads as empty.
+    const QString none;
+    const auto at = [&none](const QVector<QString> &column, int k) -> const QString & {
+        return k < column.size() ? column.at(k) : none;
+    };
     const int n = danger.size();
     for (int k = 0; k < n; ++k) {
         Scenario s;
-        s.gi = number(gi.value(k));
-        s.vi = number(vi.value(k));
-        s.ci = number(ci.value(k));
-        s.gr = number(gr.value(k));
-        s.vr = number(vr.value(k));
-        s.cr = number(cr.value(k));
-        s.e = number(e.value(k));
-        s.p = number(p.value(k));
+        s.gi = number(at(gi, k));
+        s.vi = number(at(vi, k));
+        s.ci = number(at(ci, k));
+        s.gr = number(at(gr, k));
+        s.vr = number(at(vr, k));
+        s.cr = number(at(cr, k));
+        s.e = number(at(e, k));
+        s.p = number(at(p, k));
         s.ri = s.gi * s.vi;
         s.rr = s.gr * s.vr;
         s.residual = s.gr != 0 && s.vr != 0 && s.cr != 0;
 
         QString label;
         if (costMode == 0)
-            label = systeme.value(k);
+            label = at(systeme, k);
         else if (costMode == 1)
-            label = danger.value(k);
+            label = danger.at(k);
         else if (costMode == 2)
-            label = QLatin1Char('G') + gi.value(k);
+            label = QLatin1Char('G') + at(gi, k);
         // A label without a row adds 0.
         const auto found = costMode >= 0 && costMode <= 2 ? levels.constFind(label) : levels.constEnd();
         if (found != levels.constEnd()) {
@@ -431,9 +455,9 @@ void ZylResultsEngine::computeStatistics()
         if (s.residual && within(s.cr, 1, 3) && within(s.rr, 1, 25))
             ++residualClassRmCounts[s.cr - 1][s.rr - 1];
 
-        update(danger.value(k), s, true);
-        update(systeme.value(k), s, true);
-        update(conseq.value(k), s, false);
+        update(danger.at(k), s, true);
+        update(at(systeme, k), s, true);
+        update(at(conseq, k), s, false);
     }
 
     for (int i = 0; i < categories.size(); ++i)

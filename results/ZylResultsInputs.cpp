@@ -5,6 +5,7 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylPerteEffortManager.h"
+#include "ZylScenarioColumn.h"
 
 #include <memory>
 
@@ -18,7 +19,10 @@ bool ZylResultsInputs::read(int idAnalyse, ZylResultsInputs &inputs)
     inputs = ZylResultsInputs();
     inputs.analyseId = idAnalyse;
     inputs.costMode = analyse->financementCheckBox();
-    inputs.scenarios = ZylBddScenariosManager::getScenarios(idAnalyse);
+    inputs.scenarios = ZylBddScenariosManager::getScenarios(
+        idAnalyse, {ZylScenarioColumn::IndexDanger, ZylScenarioColumn::IndexSysteme, ZylScenarioColumn::Consequences,
+                    ZylScenarioColumn::Gi, ZylScenarioColumn::Vi, ZylScenarioColumn::Ci, ZylScenarioColumn::P,
+                    ZylScenarioColumn::E, ZylScenarioColumn::Gr, ZylScenarioColumn::Vr, ZylScenarioColumn::Cr});
     inputs.acceptabilite = ZylBddAcceptabiliteManager::getAcceptabilite(idAnalyse);
     inputs.perteEffortDanger = ZylPerteEffortManager::getPerteEffortDanger(idAnalyse);
     inputs.perteEffortSysteme = ZylPerteEffortManager::getPerteEffortSysteme(idAnalyse);

@@ -7,7 +7,8 @@
 struct ZylResultsInputs
 {
     int analyseId = -1;
-    // The scenario grid (see ZylScenarioColumn), in scenario order.
+    // The scenario grid (see ZylScenarioColumn), in scenario order; only the
+    // columns the passes use are filled.
     ZylGrid scenarios;
     // [id, g1..g5] per row, likelihood 5 first.
     ZylGrid acceptabilite;

@@ -103,44 +103,71 @@ QVector<QVector<int>> ZylBddScenariosManager::acceptabilite(int idAnalyse)
 
 ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse)
 {
+    QVector<int> columns = storedColumns();
+    columns << ZylScenarioColumn::Ci << ZylScenarioColumn::Cr;
+    return getScenarios(idAnalyse, columns);
+}
+
+ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse, const QVector<int> &wanted)
+{
     ZylGrid grid;
     if (idAnalyse < 0)
         return grid;
+    QVector<int> columns;
+    for (int c : storedColumns())
+        if (wanted.contains(c))
+            columns << c;
+    const bool ci = wanted.contains(ZylScenarioColumn::Ci);
+    const bool cr = wanted.contains(ZylScenarioColumn::Cr);
+    // The derived classes need the levels they come from, read but left out of the rows.
+    QVector<int> read = columns;
+    for (int c : {ci ? ZylScenarioColumn::Gi : -1, ci ? ZylScenarioColumn::Vi : -1, cr ? ZylScenarioColumn::Gr : -1,
+                  cr ? ZylScenarioColumn::Vr : -1})
+        if (c >= 0 && !read.contains(c))
+            read << c;
     // Read once per load, so the derived columns follow the current scales;
     // read first, as PostgreSQL drops the rows of a streaming query when
     // another statement runs.
-    const QHash<int, QStringList> lines = gravityLines(idAnalyse);
-    const QVector<QVector<int>> matrix = acceptabilite(idAnalyse);
+    const QHash<int, QStringList> lines =
+        columns.contains(ZylScenarioColumn::Consequences) ? gravityLines(idAnalyse) : QHash<int, QStringList>();
+    const QVector<QVector<int>> matrix = ci || cr ? acceptabilite(idAnalyse) : QVector<QVector<int>>();
     QStringList fields = {kId};
-    fields << storedFields();
+    for (int c : read)
+        fields << ZylScenarioColumn::field(c);
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kScenarios, fields, {kAnalyseId}, {kPosition, kId}),
                                         {idAnalyse}, &ok);
     if (!ok)
         return grid;
-    const QVector<int> columns = storedColumns();
+    int levels[ZylScenarioColumn::Count] = {};
     while (query.next()) {
         const int row = grid.size();
         ZylGridRow line(ZylScenarioColumn::Count);
         line[0] = ZylCell(query.value(0).toInt(), row, 0);
-        for (int i = 0; i < columns.size(); ++i) {
-            const int c = columns.at(i);
+        for (int i = 0; i < read.size(); ++i) {
+            const int c = read.at(i);
             const QVariant stored = query.value(i + 1);
+            if (i >= columns.size()) {
+                levels[c] = stored.toInt();
+                continue;
+            }
             QVariant value;
             if (c == ZylScenarioColumn::Consequences)
                 value = consequenceText(stored.toString(), lines);
             else if (ZylScenarioColumn::isInteger(c))
-                value = stored.toInt();
+                value = levels[c] = stored.toInt();
             else
                 value = ZylBddSql::text(stored);
             line[c] = ZylCell(value, row, c);
         }
-        const int ci = zylCriticiteFromAcceptabilite(matrix, line[ZylScenarioColumn::Gi].value().toInt(),
-                                                     line[ZylScenarioColumn::Vi].value().toInt());
-        const int cr = zylCriticiteFromAcceptabilite(matrix, line[ZylScenarioColumn::Gr].value().toInt(),
-                                                     line[ZylScenarioColumn::Vr].value().toInt());
-        line[ZylScenarioColumn::Ci] = ZylCell(ci, row, ZylScenarioColumn::Ci);
-        line[ZylScenarioColumn::Cr] = ZylCell(cr, row, ZylScenarioColumn::Cr);
+        if (ci)
+            line[ZylScenarioColumn::Ci] = ZylCell(zylCriticiteFromAcceptabilite(matrix, levels[ZylScenarioColumn::Gi],
+                                                                                levels[ZylScenarioColumn::Vi]),
+                                                  row, ZylScenarioColumn::Ci);
+        if (cr)
+            line[ZylScenarioColumn::Cr] = ZylCell(zylCriticiteFromAcceptabilite(matrix, levels[ZylScenarioColumn::Gr],
+                                                                                levels[ZylScenarioColumn::Vr]),
+                                                  row, ZylScenarioColumn::Cr);
         grid.append(line);
     }
     return grid;

@@ -25,6 +25,9 @@ class ZylBddScenariosManager : public QObject
     Q_OBJECT
 public:
     static ZylGrid getScenarios(int idAnalyse);
+    // The same rows with only the given grid columns filled (the id always is);
+    // Ci and Cr are derived when asked for.
+    static ZylGrid getScenarios(int idAnalyse, const QVector<int> &columns);
     static ZylGrid getScenarios();
     static QVector<int> getScenariosHheader();
     static QVector<int> getScenariosHeights();

@@ -215,9 +215,10 @@ int main(int argc, char **argv)
     QTextStream(stdout) << "Results engine and global-analysis model (best of " << kRuns
                         << ", SQLite file, 100 x 100 map of type \"1\")\n";
     // A scenario count as argument measures that count alone, with 50 dangers
-    // and 50 systems: a short run to profile.
+    // and 50 systems or the count given next: a short run to profile.
     if (argc > 1) {
-        measure(fixture, 50, QString::fromLocal8Bit(argv[1]).toInt());
+        measure(fixture, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50,
+                QString::fromLocal8Bit(argv[1]).toInt());
         return 0;
     }
     for (int indexes : {50, 1000}) {
