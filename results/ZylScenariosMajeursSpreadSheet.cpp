@@ -275,10 +275,14 @@ void ZylScenariosMajeursSpreadSheet::populate()
             cell->setFlags(kReadOnly);
             table->setItem(r, c, cell);
         }
-        // The sheets linked to the scenario, marked as the scenario table marks them.
-        const ZylScenarioSheets sheets = links.value(integerAt(scenario, Col::Id));
-        grid->setSheetMarkers(r, 0, linksRead ? sheets.riskCount : -1, sheets.riskEntries);
-        grid->setSheetMarkers(r, 1, linksRead ? sheets.secuCount : -1, sheets.secuEntries);
+        // The sheets linked to the scenario, marked as the scenario table marks
+        // them; a new cell already counts none.
+        const auto found = links.constFind(integerAt(scenario, Col::Id));
+        if (!linksRead || found != links.constEnd()) {
+            const ZylScenarioSheets sheets = found != links.constEnd() ? *found : ZylScenarioSheets();
+            grid->setSheetMarkers(r, 0, linksRead ? sheets.riskCount : -1, sheets.riskEntries);
+            grid->setSheetMarkers(r, 1, linksRead ? sheets.secuCount : -1, sheets.secuEntries);
+        }
     }
     model->blockSignals(blocked);
     if (!blocked) {

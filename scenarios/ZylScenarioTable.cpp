@@ -110,10 +110,16 @@ void ZylScenarioTable::setSheetMarkers(int row, int kind, int count, const QStri
     auto *cell = dynamic_cast<ZylScenarioItem *>(itemOrCreate(row, column));
     if (!cell)
         return;
-    cell->setData(kind == 0 ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole, count);
+    const int role = kind == 0 ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole;
+    const bool countChanged = cell->data(role).toInt() != count;
+    const QString before = cell->text();
+    cell->setData(role, count);
     cell->setSheetEntries(entries);
-    emit sheetMarkersChanged(row);
-    viewport()->update();
+    // A rebuild that finds what the row already shows costs nothing more.
+    if (countChanged || cell->text() != before) {
+        emit sheetMarkersChanged(row);
+        viewport()->update();
+    }
 }
 
 void ZylScenarioTable::announceRows(int first, int last)

@@ -8,8 +8,8 @@
 // Goals: 10x the scenarios costs at most 11x the time; the page within 2x of
 // the plain table; the chooser under 100 ms; the rebuild under 200 ms.
 
-#include "StoreFixture.h"
-
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
 #include "ZylBddFichesManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
@@ -37,37 +37,10 @@ namespace {
 
 const int kRuns = 3;
 
-double bestOf(const std::function<void()> &work, int runs = kRuns)
+void reportMs(const QString &name, double ours, double goalMs)
 {
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-void report(const QString &name, double ours, double raw, double ratioGoal)
-{
-    const double ratio = raw > 0 ? ours / raw : 0.0;
-    out() << QString::asprintf("%-34s ours %9.2f ms   plain %9.2f ms   ratio %5.2f   goal <= %4.1f %s\n",
-                               qPrintable(name), ours, raw, ratio, ratioGoal, ratio <= ratioGoal ? "met" : "MISSED");
-    out().flush();
-}
-
-void reportGoal(const QString &name, double ours, double goal)
-{
-    out() << QString::asprintf("%-34s ours %9.2f ms   goal < %4.0f ms %s\n", qPrintable(name), ours, goal,
-                               ours < goal ? "met" : "MISSED");
-    out().flush();
+    ZylBench::say(QString::asprintf("%-34s ours %9.2f ms   goal < %4.0f ms %s", qPrintable(name), ours, goalMs,
+                                    ours < goalMs ? "ok" : "OVER"));
 }
 
 QString q(const char *name)
@@ -181,7 +154,7 @@ bool addSheets(int kind, int count)
     return db.commit();
 }
 
-QPair<double, double> majorPage(StoreFixture &db, int scenarios)
+QPair<double, double> majorPage(ZylBenchDatabase &db, int scenarios)
 {
     const int id = db.createAnalyse(QStringLiteral("Scénarios majeurs %1").arg(scenarios));
     if (!addScenarios(id, scenarios))
@@ -189,15 +162,15 @@ QPair<double, double> majorPage(StoreFixture &db, int scenarios)
     ZylScenariosMajeursSpreadSheet page;
     QTableWidget plain;
     const int runs = scenarios > 20000 ? 2 : kRuns;
-    const double ours = bestOf([&] { page.populate(); }, runs);
-    const double raw = bestOf([&] { plainTable(id, plain); }, runs);
+    const double ours = ZylBench::bestOf(runs, [&] { page.populate(); });
+    const double raw = ZylBench::bestOf(runs, [&] { plainTable(id, plain); });
     if (page.getTable()->rowCount() != plain.rowCount())
         qFatal("the page and the plain table differ");
-    report(QStringLiteral("major scenarios, %1 scenarios").arg(scenarios), ours, raw, 2.0);
+    ZylBench::reportGoal(QStringLiteral("major scenarios, %1 scenarios").arg(scenarios), ours, raw, 2.0);
     return {ours, raw};
 }
 
-void chooser(StoreFixture &db)
+void chooser(ZylBenchDatabase &db)
 {
     const int id = db.createAnalyse(QStringLiteral("Choix"));
     if (!addScenarios(id, 1))
@@ -206,17 +179,17 @@ void chooser(StoreFixture &db)
         qFatal("no sheets");
     ZylScenarioSpreadSheet page;
     page.populateFromBdd();
-    const double open = bestOf([&] {
+    const double open = ZylBench::bestOf(kRuns, [&] {
         auto *dialog = new ZylFicheChooserWidget(page.getTable(), 18, 0, 0, &page);
         dialog->populate();
         if (dialog->offeredRows().size() < 1000)
             qFatal("the chooser lost sheets");
         delete dialog;
     });
-    reportGoal(QStringLiteral("chooser over 1 000 sheets"), open, 100);
+    reportMs(QStringLiteral("chooser over 1 000 sheets"), open, 100);
 }
 
-void markers(StoreFixture &db)
+void markers(ZylBenchDatabase &db)
 {
     const int id = db.createAnalyse(QStringLiteral("Marqueurs"));
     if (!addScenarios(id, 10000))
@@ -249,8 +222,8 @@ void markers(StoreFixture &db)
     base.commit();
     ZylScenarioSpreadSheet page;
     page.populateFromBdd();
-    const double rebuild = bestOf([&] { page.linkSLot(); });
-    reportGoal(QStringLiteral("markers, 10 000 rows, 20 000 links"), rebuild, 200);
+    const double rebuild = ZylBench::bestOf(kRuns, [&] { page.linkSLot(); });
+    reportMs(QStringLiteral("markers, 10 000 rows, 20 000 links"), rebuild, 200);
 }
 
 } // namespace
@@ -260,7 +233,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    StoreFixture db;
+    ZylBenchDatabase db;
     if (!db.isOpen()) {
         QTextStream(stderr) << "no benchmark database: " << db.error() << "\n";
         return 1;
@@ -273,9 +246,9 @@ int main(int argc, char **argv)
     }
     const QPair<double, double> small = majorPage(db, 10000);
     const QPair<double, double> large = majorPage(db, 100000);
-    out() << QString::asprintf("%-34s ours x%5.2f   plain x%5.2f   goal <= x11 %s\n", "growth 10 000 -> 100 000",
-                               large.first / small.first, large.second / small.second,
-                               large.first / small.first <= 11.0 ? "met" : "MISSED");
+    ZylBench::say(QString::asprintf("%-34s ours x%5.2f   plain x%5.2f   goal <= x11 %s", "growth 10 000 -> 100 000",
+                                    large.first / small.first, large.second / small.second,
+                                    large.first / small.first <= 11.0 ? "ok" : "OVER"));
     chooser(db);
     markers(db);
     return 0;
