@@ -25,8 +25,7 @@ Item {
             rows.push({ tag: "ZylBaseTable", url: "qrc:/Tables/zyltables/qml/ZylBaseTable.qml" });
             rows.push({ tag: "ZylSliderCell", url: "qrc:/Tables/zyltables/qml/ZylSliderCell.qml" });
             // Pages of later subsystems that no tile reaches yet.
-            var pages = ["qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml",
-                         "qrc:/Resultats/zylresultats/qml/ZylContainerResultats.qml"];
+            var pages = ["qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml"];
             for (var p = 0; p < pages.length; ++p)
                 rows.push({ tag: pages[p].substring(pages[p].lastIndexOf("/") + 1), url: pages[p] });
             return rows;

@@ -1,0 +1,227 @@
+.pragma library
+.import "ZylCommonCharts.js" as Common
+
+// The bar kind: groups of bars over a linear scale starting at 0.
+
+var defaults = {
+    "scaleOverride": false,
+    "scaleSteps": null,
+    "scaleStepWidth": null,
+    "scaleStartValue": null,
+    "scaleLineColor": "rgba(0,0,0,.1)",
+    "scaleLineWidth": 1,
+    "scaleShowLabels": true,
+    "scaleLabel": "<%=value%>",
+    "scaleFontFamily": "'sans-serif'",
+    "scaleFontSize": 13,
+    "scaleFontStyle": "normal",
+    "scaleFontColor": "black",
+    "scaleShowGridLines": true,
+    "scaleGridLineColor": "rgba(0,0,0,.05)",
+    "scaleGridLineWidth": 1,
+    "barShowStroke": true,
+    "barStrokeWidth": 0.5,
+    "barValueSpacing": 5,
+    "barDatasetSpacing": 3,
+    "tooltipFontSize": 12,
+    "tooltipFillColor": "#4D4136",
+    "tooltipTextColor": "#DEDEDE"
+};
+
+function BarChart(canvas, context) {
+    this.bar = function(data, options) {
+        return new BarObject(canvas, context, data, Common.mergeOptions(defaults, options));
+    };
+}
+
+function BarObject(canvas, ctx, data, options) {
+    var self = this;
+    var labels = (data && data.labels) ? data.labels : [];
+    var datasets = (data && data.datasets) ? data.datasets : [];
+    var bars = [];
+
+    this.options = options;
+    this.bars = bars;
+    this.highlighted = -1;
+    this.tooltip = null;
+
+    this.init = function() {
+        var width = canvas.width;
+        var height = canvas.height;
+        var count = Math.max(1, labels.length);
+        ctx.font = Common.scaleFont(options);
+        var widest = Math.max(1, Common.widestText(ctx, labels));
+        self.widestLabel = widest;
+        self.rotation = Common.labelRotation(width, labels.length, widest);
+        var plotHeight = height;
+        if (self.rotation === 90)
+            plotHeight -= widest;
+        else if (self.rotation === 45)
+            plotHeight -= Math.sin(Math.PI / 4) * widest;
+        else
+            plotHeight -= options.scaleFontSize;
+        plotHeight -= 5 + options.scaleFontSize;
+        self.plotHeight = plotHeight;
+
+        if (options.scaleOverride) {
+            self.scale = { "steps": options.scaleSteps, "stepValue": options.scaleStepWidth,
+                           "graphMin": options.scaleStartValue };
+        } else {
+            var bounds = Common.dataBounds(datasets);
+            self.scale = Common.linearScale(0, Math.max(0, bounds.max));
+        }
+        self.scaleLabels = options.scaleShowLabels ? Common.scaleLabels(options.scaleLabel, self.scale, true) : [];
+        self.hop = Math.floor(plotHeight / self.scale.steps);
+
+        var longest = options.scaleShowLabels ? Math.max(1, Common.widestText(ctx, self.scaleLabels)) + 10 : 1;
+        self.axisLength = width - longest - widest;
+        self.groupWidth = Math.floor(self.axisLength / count);
+        var d = Math.max(1, datasets.length);
+        self.barWidth = (self.groupWidth - 2 * options.scaleGridLineWidth - 2 * options.barValueSpacing
+                         - (options.barDatasetSpacing * d - 1) - (options.barStrokeWidth / 2 * d - 1)) / d;
+        self.yAxisX = width - widest / 2 - self.axisLength;
+        self.xAxisY = plotHeight + options.scaleFontSize / 2;
+    };
+
+    this.valueDistance = function(value) {
+        return Common.valueDistance(value, self.scale, self.hop);
+    };
+
+    this.draw = function(progress) {
+        ctx.clearRect(0, 0, canvas.width, canvas.height);
+        drawScale();
+        drawBars(progress);
+        drawTooltip();
+    };
+
+    function drawScale() {
+        var width = canvas.width;
+        var right = width - self.widestLabel / 2;
+        ctx.lineWidth = options.scaleLineWidth;
+        ctx.strokeStyle = options.scaleLineColor;
+        ctx.beginPath();
+        ctx.moveTo(right + 5, self.xAxisY);
+        ctx.lineTo(right - self.axisLength - 5, self.xAxisY);
+        ctx.stroke();
+
+        ctx.font = Common.scaleFont(options);
+        ctx.fillStyle = options.scaleFontColor;
+        for (var j = 0; j < labels.length; ++j) {
+            var groupLeft = self.yAxisX + j * self.groupWidth;
+            if (self.rotation > 0) {
+                ctx.save();
+                ctx.translate(groupLeft, self.xAxisY + options.scaleFontSize);
+                ctx.rotate(-self.rotation * Math.PI / 180);
+                ctx.textAlign = "right";
+                ctx.textBaseline = "alphabetic";
+                ctx.fillText(String(labels[j]), 0, 0);
+                ctx.restore();
+            } else {
+                ctx.textAlign = "center";
+                ctx.textBaseline = "alphabetic";
+                ctx.fillText(String(labels[j]), groupLeft + self.groupWidth / 2, self.xAxisY + options.scaleFontSize + 3);
+            }
+            ctx.lineWidth = options.scaleGridLineWidth;
+            ctx.strokeStyle = options.scaleGridLineColor;
+            ctx.beginPath();
+            ctx.moveTo(groupLeft + self.groupWidth, self.xAxisY + 3);
+            ctx.lineTo(groupLeft + self.groupWidth, 5);
+            ctx.stroke();
+        }
+
+        ctx.lineWidth = options.scaleLineWidth;
+        ctx.strokeStyle = options.scaleLineColor;
+        ctx.beginPath();
+        ctx.moveTo(self.yAxisX, self.xAxisY + 5);
+        ctx.lineTo(self.yAxisX, 5);
+        ctx.stroke();
+
+        ctx.textAlign = "right";
+        ctx.textBaseline = "middle";
+        for (var i = 0; i < self.scale.steps; ++i) {
+            var y = self.xAxisY - (i + 1) * self.hop;
+            ctx.beginPath();
+            ctx.moveTo(self.yAxisX - 3, y);
+            if (options.scaleShowGridLines) {
+                ctx.lineWidth = options.scaleGridLineWidth;
+                ctx.strokeStyle = options.scaleGridLineColor;
+                ctx.lineTo(self.yAxisX + self.axisLength + 5, y);
+            } else {
+                ctx.lineTo(self.yAxisX - 0.5, y);
+            }
+            ctx.stroke();
+            if (options.scaleShowLabels)
+                ctx.fillText(self.scaleLabels[i], self.yAxisX - 8, y);
+        }
+    }
+
+    function drawBars(progress) {
+        bars.length = 0;
+        for (var i = 0; i < datasets.length; ++i) {
+            var dataset = datasets[i];
+            var values = dataset.data || [];
+            for (var j = 0; j < values.length; ++j) {
+                var value = Common.toNumber(values[j]);
+                if (!Common.isNumber(value))
+                    continue;
+                var left = self.yAxisX + options.barValueSpacing + j * self.groupWidth
+                           + i * (self.barWidth + options.barDatasetSpacing + options.barStrokeWidth);
+                var top = self.xAxisY - progress * self.valueDistance(value) + options.barStrokeWidth / 2;
+                var index = bars.length;
+                bars.push({ "left": left, "right": left + self.barWidth, "top": Math.min(top, self.xAxisY),
+                            "bottom": Math.max(top, self.xAxisY), "value": values[j], "dataset": i, "label": j });
+                ctx.beginPath();
+                ctx.moveTo(left, self.xAxisY);
+                ctx.lineTo(left, top);
+                ctx.lineTo(left + self.barWidth, top);
+                ctx.lineTo(left + self.barWidth, self.xAxisY);
+                ctx.fillStyle = index === self.highlighted ? dataset.highlightFillColor : dataset.fillColor;
+                ctx.fill();
+                if (options.barShowStroke) {
+                    ctx.lineWidth = options.barStrokeWidth;
+                    ctx.strokeStyle = dataset.strokeColor;
+                    ctx.stroke();
+                }
+            }
+        }
+    }
+
+    function drawTooltip() {
+        if (!self.tooltip)
+            return;
+        var size = options.tooltipFontSize;
+        ctx.font = Common.tooltipFont(size);
+        var w = ctx.measureText(self.tooltip.text).width;
+        ctx.fillStyle = options.tooltipFillColor;
+        Common.roundedRect(ctx, self.tooltip.x - w / 2 - 8, self.tooltip.y - 1.5 * size,
+                           self.tooltip.x + w / 2 + 8, self.tooltip.y + 1.5 * size, 8);
+        ctx.fill();
+        ctx.fillStyle = options.tooltipTextColor;
+        ctx.textAlign = "center";
+        ctx.textBaseline = "alphabetic";
+        ctx.fillText(self.tooltip.text, self.tooltip.x, self.tooltip.y + 2);
+    }
+
+    this.tooltipText = function(value) {
+        return Common.tooltipText(value, 3, false);
+    };
+
+    this.detectCollision = function(x, y) {
+        var hit = -1;
+        for (var k = 0; k < bars.length; ++k) {
+            if (Common.inRect(bars[k], x, y)) {
+                hit = k;
+                break;
+            }
+        }
+        if (hit < 0) {
+            self.highlighted = -1;
+            self.tooltip = null;
+        } else if (hit !== self.highlighted) {
+            self.highlighted = hit;
+            self.tooltip = { "x": (bars[hit].left + bars[hit].right) / 2, "y": y,
+                             "text": self.tooltipText(bars[hit].value) };
+        }
+        canvas.requestPaint();
+    };
+}

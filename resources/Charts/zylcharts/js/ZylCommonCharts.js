@@ -1,0 +1,189 @@
+.pragma library
+
+// The chart-type codes that pages put in ZylCharts.chartType, and the helpers
+// shared by the chart kinds. Names and values on the charts are user data:
+// they are only ever measured and written as text.
+
+var ChartType = {
+    "BAR": 1,
+    "PIE": 2,
+    "RADAR": 3,
+    "RADARFILL": 4,
+    "FARMER": 5,
+    "ALLOC": 6,
+    "FARMERLINE": 7,
+    "RADARTINYLINE": 8,
+    "RADARTINYLINEFIN1": 9,
+    "RADARTINYLINEFIN2": 10,
+    "RADARFILLWITHPAINTBACKGROUND": 11
+};
+
+// A shallow copy of the defaults in which every key of the options replaces the default.
+function mergeOptions(defaults, options) {
+    var merged = {};
+    var key;
+    for (key in defaults)
+        merged[key] = defaults[key];
+    if (options) {
+        for (key in options)
+            merged[key] = options[key];
+    }
+    return merged;
+}
+
+// The label template: plain text replacement of "<%=value%>", nothing evaluated.
+function fillTemplate(template, valueText) {
+    return String(template).split("<%=value%>").join(String(valueText));
+}
+
+// Numbers and numeric texts as numbers; anything else as NaN.
+function toNumber(value) {
+    if (typeof value === "number")
+        return value;
+    if (typeof value === "string" && value.trim() !== "")
+        return Number(value);
+    return NaN;
+}
+
+function isNumber(value) {
+    return typeof value === "number" && isFinite(value);
+}
+
+function decimalPlaces(step) {
+    if (step % 1 === 0)
+        return 0;
+    var text = String(step);
+    var exponent = text.indexOf("e-");
+    if (exponent >= 0)
+        return parseInt(text.substring(exponent + 2), 10) + (text.indexOf(".") >= 0 ? text.indexOf("e") - text.indexOf(".") - 1 : 0);
+    return text.length - text.indexOf(".") - 1;
+}
+
+// Smallest and largest numeric value over the "data" of every dataset.
+function dataBounds(datasets) {
+    var bounds = { "min": Infinity, "max": -Infinity, "count": 0 };
+    for (var i = 0; i < datasets.length; ++i) {
+        var data = datasets[i].data || [];
+        for (var j = 0; j < data.length; ++j) {
+            var value = toNumber(data[j]);
+            if (!isNumber(value))
+                continue;
+            bounds.min = Math.min(bounds.min, value);
+            bounds.max = Math.max(bounds.max, value);
+            ++bounds.count;
+        }
+    }
+    if (bounds.count === 0) {
+        bounds.min = 0;
+        bounds.max = 0;
+    }
+    return bounds;
+}
+
+// The automatic linear scale: steps of a power of ten from graphMin, ending at
+// the first whole step at or above the maximum, so every value lies inside it.
+// A zero range (every value equal) gets a one-step scale ending at the value.
+function magnitude(value) {
+    return Math.floor(Math.log(value) / Math.LN10 + 1e-12);
+}
+
+function linearScale(min, max) {
+    var range = max - min;
+    var step;
+    var graphMin;
+    var graphMax;
+    if (!(range > 0)) {
+        step = max === 0 ? 1 : Math.pow(10, magnitude(Math.abs(max)));
+        graphMax = Math.ceil(max / step - 1e-9) * step;
+        if (graphMax === 0)
+            graphMax = step;
+        graphMin = graphMax - step;
+    } else {
+        step = Math.pow(10, magnitude(range));
+        graphMin = Math.floor(min / step + 1e-9) * step;
+        graphMax = Math.ceil(max / step - 1e-9) * step;
+    }
+    var steps = Math.max(1, Math.round((graphMax - graphMin) / step));
+    return { "steps": steps, "stepValue": step, "graphMin": graphMin };
+}
+
+// Labels 1 .. steps of a scale, written with as many decimals as the step has.
+function scaleLabels(template, scale, exponentialOutside) {
+    var labels = [];
+    var decimals = decimalPlaces(scale.stepValue);
+    for (var i = 1; i <= scale.steps; ++i) {
+        var value = scale.graphMin + i * scale.stepValue;
+        var text = value.toFixed(decimals);
+        if (exponentialOutside && (Math.abs(value) > 10000 || (value !== 0 && Math.abs(value) < 0.0001)))
+            text = value.toExponential();
+        labels.push(fillTemplate(template, text));
+    }
+    return labels;
+}
+
+// Pixel distance of a value from the axis or the centre, kept inside the scale.
+function valueDistance(value, scale, hop) {
+    var outer = scale.steps * scale.stepValue;
+    var fraction = (value - scale.graphMin) / outer;
+    fraction = Math.max(0, Math.min(1, fraction));
+    return fraction * scale.steps * hop;
+}
+
+// Tooltip text of a bar or radar value: exponential outside [0.0001, 10000],
+// a text with a decimal point rewritten with the given number of decimals.
+function tooltipText(value, decimals, roundFirst) {
+    var number = toNumber(value);
+    var text;
+    if (number > 10000 || number < 0.0001)
+        text = number.toExponential(3);
+    else
+        text = typeof value === "string" ? value.trim() : String(value);
+    if (text.indexOf(".") >= 0) {
+        var denoted = Number(text);
+        if (roundFirst)
+            denoted = Math.round(denoted * 100) / 100;
+        text = denoted.toFixed(decimals);
+    }
+    return text;
+}
+
+function roundedRect(ctx, left, top, right, bottom, radius) {
+    ctx.beginPath();
+    ctx.moveTo(left + radius, top);
+    ctx.lineTo(right - radius, top);
+    ctx.quadraticCurveTo(right, top, right, top + radius);
+    ctx.lineTo(right, bottom - radius);
+    ctx.quadraticCurveTo(right, bottom, right - radius, bottom);
+    ctx.lineTo(left + radius, bottom);
+    ctx.quadraticCurveTo(left, bottom, left, bottom - radius);
+    ctx.lineTo(left, top + radius);
+    ctx.quadraticCurveTo(left, top, left + radius, top);
+    ctx.closePath();
+}
+
+function widestText(ctx, texts) {
+    var widest = 0;
+    for (var i = 0; i < texts.length; ++i)
+        widest = Math.max(widest, ctx.measureText(String(texts[i])).width);
+    return widest;
+}
+
+// How category labels are turned when they do not fit under their group: 0, 45 or 90 degrees.
+function labelRotation(width, count, widest) {
+    var perLabel = width / Math.max(1, count);
+    if (perLabel < widest)
+        return perLabel < Math.cos(Math.PI / 4) * widest ? 90 : 45;
+    return 0;
+}
+
+function scaleFont(options) {
+    return options.scaleFontStyle + " " + options.scaleFontSize + "px " + options.scaleFontFamily;
+}
+
+function tooltipFont(size) {
+    return "bold " + size + "pt sans-serif";
+}
+
+function inRect(rect, x, y) {
+    return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
+}

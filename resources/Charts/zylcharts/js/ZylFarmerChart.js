@@ -1,0 +1,417 @@
+.pragma library
+.import "ZylCommonCharts.js" as Common
+
+// The Farmer kind: a risk matrix split into zones by two staircase frontiers,
+// with one labelled dot per category. FARMERLINE uses it without zones and
+// with the y = x line.
+
+var defaults = {
+    "scaleOverlay": true,
+    "intraScaleStepValueX": 0.2,
+    "intraScaleStepValueY": 0.2,
+    "normalScaleStepValueX": 1,
+    "normalScaleStepValueY": 1,
+    "decimalNumber": 1,
+    "pointsFillColor": "black",
+    "pointDotRadius": 3,
+    "pointDotStrokeWidth": 1,
+    "highlightedPointFillColor": "blue",
+    "filldangers": true,
+    "drawLineyx": false,
+    "lineyxWidth": 2,
+    "lineyxColor": "#FF7536",
+    "scaleLineColor": "rgba(0,0,0,.1)",
+    "scaleLineWidth": 1,
+    "scaleShowLabels": true,
+    "scaleLabel": "<%=value%>",
+    "scaleFontFamily": "'sans-serif'",
+    "scaleFontStyle": "normal",
+    "scaleFontColor": "black",
+    "scaleShowGridLines": true,
+    "scaleGridLineColor": "rgba(0,0,0,.1)",
+    "scaleGridLineWidth": 1,
+    "scaleFontSize": 14,
+    "axeNamesFontSize": 15,
+    "axeNameFontSize": 15,
+    "pointsFontSize": 12,
+    "tooltipFontSize": 14,
+    "tooltipFillColor": "#4D4136",
+    "tooltipTextColor": "#DEDEDE"
+};
+
+var HIDDEN = "NoDrawing";
+var TOOLTIP_WIDTH = 300;
+
+function FarmerChart(canvas, context) {
+    this.farmer = function(data, options) {
+        return new FarmerObject(canvas, context, data, Common.mergeOptions(defaults, options));
+    };
+}
+
+// Scale of one axis over [min, max] in fine steps of `intra`. A range of zero
+// (no points, or all on one line) is widened to start at 0 and span at least 1.
+function axisScale(min, max, intra, decimals, options) {
+    if (!(max - min > 0)) {
+        min = Math.min(0, isFinite(min) ? min : 0);
+        max = Math.max(min + 1, isFinite(max) ? max : 0);
+    }
+    var k = Common.magnitude(max - min);
+    var unit = Math.pow(10, k);
+    var graphMin = Math.floor(min / unit + 1e-9) * unit;
+    var graphMax = Math.ceil(max / unit - 1e-9) * unit;
+    var steps = Math.max(1, Math.round((graphMax - graphMin) / intra));
+    var labels = [];
+    for (var i = 1; i <= steps; ++i)
+        labels.push(valueLabel(graphMin + i * intra, decimals, options));
+    return { "min": min, "max": max, "graphMin": graphMin, "graphMax": graphMax, "steps": steps,
+             "labels": labels, "top": graphMin + steps * intra };
+}
+
+function valueLabel(value, decimals, options) {
+    var text = (Math.abs(value) > 1e4 || (value !== 0 && Math.abs(value) < 1e-4)) ? value.toExponential(1)
+                                                                                   : value.toFixed(decimals);
+    return options.scaleShowLabels ? Common.fillTemplate(options.scaleLabel, text) : "";
+}
+
+// The values 0, s, 2s... up to max, written as the labels are.
+function thickValues(max, step, decimals) {
+    var values = {};
+    if (!(step > 0))
+        return values;
+    for (var i = 0; i * step <= max + 1e-9; ++i)
+        values[(i * step).toFixed(decimals)] = true;
+    return values;
+}
+
+function FarmerObject(canvas, ctx, data, options) {
+    var self = this;
+    var points = (data && data.datasets) ? data.datasets : [];
+    var verticalNames = (data && data.verticalAxeNames) ? data.verticalAxeNames : [];
+    var horizontalNames = (data && data.horizontalAxeNames) ? data.horizontalAxeNames : [];
+    var colours = (data && data.risksFillColor) ? data.risksFillColor : [];
+    var risks = (data && data.risks) ? data.risks : [];
+    var dots = [];
+
+    this.options = options;
+    this.dots = dots;
+    this.highlighted = -1;
+    this.tooltip = null;
+
+    function boldScaleFont() {
+        return "bold " + options.scaleFontSize + "px " + options.scaleFontFamily;
+    }
+
+    this.init = function() {
+        var W = canvas.width;
+        var H = canvas.height;
+        var decimals = options.decimalNumber;
+        var maxX = -Infinity, minX = Infinity, maxY = -Infinity, minY = Infinity;
+        for (var i = 0; i < points.length; ++i) {
+            if (points[i].name === HIDDEN) {
+                points[i].x = Math.round(points[i].x);
+                points[i].y = Math.round(points[i].y);
+            }
+            var x = Common.toNumber(points[i].x);
+            var y = Common.toNumber(points[i].y);
+            if (!Common.isNumber(x) || !Common.isNumber(y))
+                continue;
+            maxX = Math.max(maxX, x);
+            minX = Math.min(minX, x);
+            maxY = Math.max(maxY, y);
+            minY = Math.min(minY, y);
+        }
+        self.n = verticalNames.length;
+
+        var scaleX = axisScale(minX, maxX, options.intraScaleStepValueX, decimals, options);
+        var scaleY = axisScale(minY, maxY, options.intraScaleStepValueY, decimals, options);
+        maxX = scaleX.max;
+        maxY = scaleY.max;
+        self.bounds = { "minX": scaleX.min, "maxX": maxX, "minY": scaleY.min, "maxY": maxY };
+
+        ctx.font = Common.scaleFont(options);
+        var Ly = ctx.measureText(maxY.toFixed(decimals)).width;
+        var Nw = Math.max(1, Common.widestText(ctx, horizontalNames));
+        var h = H;
+        var perName = W / Math.max(1, horizontalNames.length);
+        if (perName < Nw)
+            h -= perName < Nw * Math.cos(Math.PI / 4) ? Nw : Nw * Math.sin(Math.PI / 4);
+        else
+            h -= options.scaleFontSize;
+        h -= 5 + options.scaleFontSize;
+        var S = h - 2 * Ly - 1.5 * options.axeNamesFontSize - 10;
+
+        var Lx = ctx.measureText(maxX.toFixed(decimals)).width;
+        var Wl = options.scaleShowLabels ? Common.widestText(ctx, scaleY.labels) + 10 : 1;
+        var Sw = W - Wl - Nw - (Lx + 1.5 * options.axeNamesFontSize + 10);
+
+        self.scaleY = scaleY;
+        self.scaleX = scaleX;
+        self.S = S;
+        self.Sw = Sw;
+        self.P = W - Nw / 2 - Sw;
+        self.B = S + options.scaleFontSize / 2;
+        self.hopY = S / scaleY.steps;
+        self.hopX = Sw / scaleX.steps;
+        self.uy = S / scaleY.top;
+        self.ux = Sw / scaleX.top;
+        self.zy = zoom(maxY, scaleY.graphMin);
+        self.zx = zoom(maxX, scaleX.graphMin);
+        self.thickY = thickValues(maxY, options.normalScaleStepValueY, decimals);
+        self.thickX = thickValues(maxX, options.normalScaleStepValueX, decimals);
+    };
+
+    function zoom(max, graphMin) {
+        var top = Math.round(max);
+        return top - graphMin !== 0 ? top / (top - graphMin) : 1;
+    }
+
+    // Canvas position of a data point.
+    this.position = function(x, y) {
+        return { "x": self.P + x * self.ux * self.zx,
+                 "y": self.B - (y - self.scaleY.graphMin) * self.uy * self.zy };
+    };
+
+    this.draw = function(progress) {
+        ctx.clearRect(0, 0, canvas.width, canvas.height);
+        if (options.scaleOverlay) {
+            drawZones(progress);
+            drawScale();
+        } else {
+            drawScale();
+            drawZones(progress);
+        }
+        drawDiagonal();
+        drawDots();
+        drawTooltip();
+    };
+
+    function drawScale() {
+        var decimals = options.decimalNumber;
+        var P = self.P, B = self.B;
+        var uyz = self.uy * self.zy;
+        var uxz = self.ux * self.zx;
+        ctx.font = boldScaleFont();
+        var Ly = ctx.measureText(self.bounds.maxY.toFixed(decimals)).width;
+        var Lx = ctx.measureText(self.bounds.maxX.toFixed(decimals)).width;
+        ctx.fillStyle = options.scaleFontColor;
+        ctx.textAlign = "right";
+        ctx.textBaseline = "middle";
+
+        ctx.font = "bold " + options.axeNamesFontSize + "px " + options.scaleFontFamily;
+        var gMinY = self.scaleY.graphMin;
+        var f = gMinY % 1 === 0 ? uyz : (Math.ceil(gMinY) - gMinY) * uyz;
+        var p = Math.floor(gMinY);
+        for (var i = p; i < p + self.n && i < verticalNames.length; ++i) {
+            if (i < 0)
+                continue;
+            ctx.fillText(String(verticalNames[i]), P - Ly - 15, B - f / 2 - (i - p) * uyz);
+        }
+        var gMinX = self.scaleX.graphMin;
+        var px = Math.floor(gMinX + options.intraScaleStepValueX);
+        var fx = gMinX === px ? uxz : (Math.ceil(gMinX) - gMinX) * uxz;
+        for (var hIndex = Math.max(0, px); hIndex < horizontalNames.length; ++hIndex)
+            ctx.fillText(String(horizontalNames[hIndex]), P + fx / 2 + (hIndex - px) * uxz + self.hopX / 2, B + Ly + 20);
+
+        ctx.strokeStyle = options.scaleLineColor;
+        ctx.lineWidth = options.scaleLineWidth;
+        ctx.beginPath();
+        ctx.moveTo(P, B + 5);
+        ctx.lineTo(P, 5);
+        ctx.stroke();
+
+        ctx.font = Common.scaleFont(options);
+        ctx.strokeStyle = options.scaleGridLineColor;
+        for (var j = 1; j <= self.scaleY.steps; ++j) {
+            var y = B - j * self.hopY;
+            var label = self.scaleY.labels[j - 1];
+            var thick = self.thickY[(gMinY + j * options.intraScaleStepValueY).toFixed(decimals)] === true;
+            if (options.scaleShowGridLines) {
+                ctx.lineWidth = options.scaleGridLineWidth * (thick ? 2 : 1);
+                ctx.beginPath();
+                ctx.moveTo(P - 3, y);
+                ctx.lineTo(P + self.Sw + 5, y);
+                ctx.stroke();
+            }
+            if (thick) {
+                ctx.lineWidth = options.scaleGridLineWidth + 1.5;
+                ctx.beginPath();
+                ctx.moveTo(P - Ly - 15, y);
+                ctx.lineTo(P - Ly - 30, y);
+                ctx.stroke();
+            }
+            ctx.fillText(label, P - 8, y);
+        }
+        for (var k = 1; k <= self.scaleX.steps; ++k) {
+            var x = P + k * self.hopX;
+            var thickX = self.thickX[(gMinX + k * options.intraScaleStepValueX).toFixed(decimals)] === true;
+            if (options.scaleShowGridLines) {
+                ctx.lineWidth = options.scaleGridLineWidth * (thickX ? 2 : 1);
+                ctx.beginPath();
+                ctx.moveTo(x, B);
+                ctx.lineTo(x, B - self.S);
+                ctx.stroke();
+            }
+            if (thickX) {
+                ctx.lineWidth = options.scaleGridLineWidth + 1.5;
+                ctx.beginPath();
+                ctx.moveTo(x, B + Ly + 15);
+                ctx.lineTo(x, B + Ly + 30);
+                ctx.stroke();
+            }
+            ctx.save();
+            ctx.translate(x, B + 8);
+            ctx.rotate(-Math.PI / 2);
+            ctx.fillText(self.scaleX.labels[k - 1], 0, 0);
+            ctx.restore();
+        }
+
+        var verticalTitle = String(data.verticalAxeName !== undefined ? data.verticalAxeName : "");
+        var titleWidth = ctx.measureText(verticalTitle).width;
+        ctx.font = "bold " + options.axeNameFontSize + "px " + options.scaleFontFamily;
+        ctx.save();
+        ctx.translate(P - Ly - 45, self.S / 2 - titleWidth / 2);
+        ctx.rotate(-Math.PI / 2);
+        ctx.textAlign = "right";
+        ctx.fillText(verticalTitle, 0, 0);
+        ctx.restore();
+        ctx.textAlign = "center";
+        ctx.fillText(String(data.horizontalAxeName !== undefined ? data.horizontalAxeName : ""),
+                     P + self.Sw / 2, B + Ly + 45);
+    }
+
+    function polygon(frontier, closeX, closeY, colour, progress) {
+        var xs = frontier.x || [];
+        var ys = frontier.y || [];
+        var uyz = self.uy * self.zy;
+        var uxz = self.ux * self.zx;
+        ctx.beginPath();
+        for (var i = 0; i < xs.length && i < ys.length; ++i) {
+            var cx = (self.P + xs[i] * uxz) * progress;
+            var cy = (self.B - (self.n - ys[i]) * uyz + self.scaleY.graphMin * uyz) * progress;
+            if (i === 0)
+                ctx.moveTo(cx, cy);
+            else
+                ctx.lineTo(cx, cy);
+        }
+        ctx.lineTo(closeX * progress, closeY * progress);
+        ctx.closePath();
+        ctx.fillStyle = colour;
+        ctx.fill();
+    }
+
+    function drawZones(progress) {
+        if (!options.filldangers)
+            return;
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(self.P, self.B - self.scaleY.top * self.uy, self.scaleX.top * self.ux, self.scaleY.top * self.uy);
+        ctx.clip();
+        if (colours.length === 3) {
+            ctx.fillStyle = colours[1];
+            ctx.fillRect(self.P, self.B - self.scaleY.top * self.uy, self.scaleX.top * self.ux, self.scaleY.top * self.uy);
+        }
+        if (risks.length > 0 && colours.length > 0) {
+            polygon(risks[0], self.P, self.B, colours[0], progress);
+            polygon(risks[risks.length - 1], self.P + self.n * self.ux * self.zx, self.B - self.n * self.uy * self.zy,
+                    colours[colours.length - 1], progress);
+        }
+        ctx.restore();
+    }
+
+    function drawDiagonal() {
+        if (!options.drawLineyx)
+            return;
+        var G = self.scaleY.graphMax;
+        ctx.strokeStyle = options.lineyxColor;
+        ctx.lineWidth = options.lineyxWidth;
+        ctx.beginPath();
+        ctx.moveTo(self.P + self.scaleX.graphMin * self.ux * self.zx, self.B + self.scaleY.graphMin * self.uy * self.zy);
+        ctx.lineTo(self.P + G * self.ux * self.zx, self.B - G * self.uy * self.zy);
+        ctx.stroke();
+    }
+
+    function drawDots() {
+        dots.length = 0;
+        for (var i = 0; i < points.length; ++i) {
+            var point = points[i];
+            var x = Common.toNumber(point.x);
+            var y = Common.toNumber(point.y);
+            if (point.name === HIDDEN || !Common.isNumber(x) || !Common.isNumber(y))
+                continue;
+            var at = self.position(x, y);
+            var lit = dots.length === self.highlighted;
+            dots.push({ "x": at.x, "y": at.y, "point": point });
+            ctx.beginPath();
+            ctx.arc(at.x, at.y, options.pointDotRadius, 0, 2 * Math.PI, false);
+            ctx.fillStyle = lit ? options.highlightedPointFillColor : options.pointsFillColor;
+            ctx.strokeStyle = ctx.fillStyle;
+            ctx.lineWidth = options.pointDotStrokeWidth + (lit ? 4 : 0);
+            ctx.fill();
+            ctx.stroke();
+            ctx.fillStyle = "black";
+            ctx.font = options.pointsFontSize + "px sans-serif";
+            ctx.textAlign = "left";
+            ctx.textBaseline = "middle";
+            ctx.fillText(String(point.name), at.x + 8, at.y + 2);
+        }
+    }
+
+    // Long texts get a smaller font and are cut at a word, ending with "...".
+    this.tooltipLayout = function(text) {
+        var font = Common.tooltipFont(options.tooltipFontSize);
+        ctx.font = options.pointsFontSize + "px sans-serif";
+        if (ctx.measureText(text).width > TOOLTIP_WIDTH) {
+            var words = text.split(" ");
+            var kept = words[0];
+            for (var i = 1; i < words.length; ++i) {
+                if (ctx.measureText(kept + " " + words[i]).width < TOOLTIP_WIDTH) {
+                    kept += " " + words[i];
+                } else {
+                    kept += "...";
+                    break;
+                }
+            }
+            text = kept;
+            font = Common.tooltipFont(0.6 * options.tooltipFontSize);
+        }
+        return { "text": text, "font": font };
+    };
+
+    function drawTooltip() {
+        if (!self.tooltip)
+            return;
+        ctx.font = self.tooltip.font;
+        var w = ctx.measureText(self.tooltip.text).width;
+        var h = 1.5 * options.tooltipFontSize;
+        ctx.fillStyle = options.tooltipFillColor;
+        Common.roundedRect(ctx, self.tooltip.x - w / 2 - 8, self.tooltip.y - h, self.tooltip.x + w / 2 + 8,
+                           self.tooltip.y + h, 8);
+        ctx.fill();
+        ctx.fillStyle = options.tooltipTextColor;
+        ctx.textAlign = "center";
+        ctx.textBaseline = "middle";
+        ctx.fillText(self.tooltip.text, self.tooltip.x, self.tooltip.y + 2, w);
+    }
+
+    this.detectCollision = function(x, y) {
+        var hit = -1;
+        for (var i = 0; i < dots.length; ++i) {
+            var dx = x - dots[i].x;
+            var dy = y - dots[i].y;
+            if (Math.sqrt(dx * dx + dy * dy) < options.pointDotRadius + 5) {
+                hit = i;
+                break;
+            }
+        }
+        if (hit < 0) {
+            self.highlighted = -1;
+            self.tooltip = null;
+        } else if (hit !== self.highlighted || !self.tooltip) {
+            self.highlighted = hit;
+            var point = dots[hit].point;
+            var layout = self.tooltipLayout(String(point.completeName !== undefined ? point.completeName : point.name));
+            self.tooltip = { "x": dots[hit].x + 30, "y": dots[hit].y, "text": layout.text, "font": layout.font };
+        }
+        canvas.requestPaint();
+    };
+}
