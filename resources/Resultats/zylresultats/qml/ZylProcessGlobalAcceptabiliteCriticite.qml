@@ -33,7 +33,7 @@ Item {
         chartAnimationDuration: 700
         caption: qsTr("Criticités")
         captionBottomMargin: -root.dp(20)
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultsacceptabiliteChart))
+        Component.onCompleted: chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultsacceptabiliteChart))
     }
     ZylClassLegendTable {
         id: legend

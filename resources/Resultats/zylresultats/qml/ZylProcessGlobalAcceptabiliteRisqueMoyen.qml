@@ -36,7 +36,7 @@ Item {
         chartAnimationDuration: 400
         caption: qsTr("Risques Moyens par Criticités")
         captionBottomMargin: -root.dp(20)
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultsacceptabiliteRMChart))
+        Component.onCompleted: chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultsacceptabiliteRMChart))
     }
     ZylClassLegendTable {
         id: legend

@@ -11,7 +11,7 @@ Rectangle {
     property alias model0: model0
     property alias model0Legend: model0Legend
     property alias model1Legend: model1Legend
-    property var modelRM: ZylAnalyseGlobaleModel.formattedResultsacceptabiliteRM
+    property var modelRM: []
     property alias upperHalf: upper
     property alias lowerHalf: lower
 
@@ -47,6 +47,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
+        modelRM = ZylAnalyseGlobaleModel.formattedResultsacceptabiliteRM;
         Pages.fillMatrix(model0, ZylAnalyseGlobaleModel.formattedResultsacceptabilite);
         Pages.fillLegend(model0Legend, ZylAnalyseGlobaleModel.formattedResultsacceptabiliteLegend, qsTr("Total"));
         Pages.fillLegend(model1Legend, ZylAnalyseGlobaleModel.formattedResultsacceptabiliteRMLegend, qsTr("Total"));

@@ -37,7 +37,6 @@ Rectangle {
         height: root.height - y - root.dp(20)
         chartAnimationDuration: 300
         caption: qsTr("Scénarios par Criticités Initiales")
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSC_CinitChart))
     }
     ZylGlobalPie {
         id: pie2
@@ -48,7 +47,6 @@ Rectangle {
         height: pie1.height
         chartAnimationDuration: 800
         caption: qsTr("Risques Moyens cumulés par Criticités Initiales")
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCRM_CInitChart))
     }
     ZylGlobalPie {
         id: pie3
@@ -59,7 +57,6 @@ Rectangle {
         height: pie1.height
         chartAnimationDuration: 500
         caption: qsTr("Situations Dangereuses par Criticités Initiales maximales")
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCMAX_CInitChart))
     }
 
     ListModel { id: legend1Model }
@@ -84,7 +81,11 @@ Rectangle {
         model: legend3Model
     }
 
+    // The model is read once, when the page is made.
     Component.onCompleted: {
+        pie1.chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSC_CinitChart));
+        pie2.chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCRM_CInitChart));
+        pie3.chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCMAX_CInitChart));
         Pages.fillLegend(legend1Model, ZylAnalyseGlobaleModel.formattedResultNSC_CinitLegend, qsTr("Total"));
         Pages.fillLegend(legend2Model, ZylAnalyseGlobaleModel.formattedResultNSCRM_CInitLegend, qsTr("Total"));
         Pages.fillLegend(legend3Model, ZylAnalyseGlobaleModel.formattedResultNSCMAX_CInitLegend, "Total");

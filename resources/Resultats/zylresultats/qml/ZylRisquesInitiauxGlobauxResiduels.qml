@@ -38,7 +38,6 @@ Rectangle {
         chartAnimationDuration: 700
         captionBottomMargin: 30
         caption: qsTr("Scénarios par Criticités Résiduelles")
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSC_CResChart))
     }
     ZylGlobalPie {
         id: pie2
@@ -50,7 +49,6 @@ Rectangle {
         chartAnimationDuration: 500
         captionBottomMargin: 30
         caption: qsTr("Risques Moyens cumulés par Criticités Résiduelles")
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCRM_CResChart))
     }
     ZylGlobalPie {
         id: pie3
@@ -62,7 +60,6 @@ Rectangle {
         chartAnimationDuration: 200
         captionBottomMargin: 30
         caption: qsTr("Situations Dangereuses par Criticités Résiduelles maximales")
-        chartData: JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCMAX_CResChart))
     }
 
     ListModel { id: legend1Model }
@@ -87,7 +84,11 @@ Rectangle {
         model: legend3Model
     }
 
+    // The model is read once, when the page is made.
     Component.onCompleted: {
+        pie1.chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSC_CResChart));
+        pie2.chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCRM_CResChart));
+        pie3.chartData = JSON.parse(JSON.stringify(ZylAnalyseGlobaleModel.formattedResultNSCMAX_CResChart));
         Pages.fillLegend(legend1Model, ZylAnalyseGlobaleModel.formattedResultNSC_CResLegend, qsTr("Total"));
         Pages.fillLegend(legend2Model, ZylAnalyseGlobaleModel.formattedResultNSCRM_CResLegend, qsTr("Total"));
         Pages.fillLegend(legend3Model, ZylAnalyseGlobaleModel.formattedResultNSCMAX_CResLegend, qsTr("Total"));
