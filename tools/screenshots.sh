@@ -1,7 +1,8 @@
 #!/bin/sh
 # Pictures of the login page, the chooser, the dashboards, the user pages, the scale pages,
 # the scenario table and the report of its check, the result sheets (map of results,
-# statistics, safety allocation), the sheet-link dialogs and the major scenarios
+# statistics, safety allocation), the sheet-link dialogs and the major scenarios, the global
+# analysis pages and a gallery of every chart type
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
 # docs/screenshots/. BUILD_DIR picks the build folder (default: build).
 set -eu

@@ -338,6 +338,22 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>Analyse Globale</source>
         <translation>Global Analysis</translation>
     </message>
+    <message>
+        <source>Risques Initiaux globaux</source>
+        <translation>Global initial risks</translation>
+    </message>
+    <message>
+        <source>Risques Résiduels globaux</source>
+        <translation>Global residual risks</translation>
+    </message>
+    <message>
+        <source>Synthèse</source>
+        <translation>Synthesis</translation>
+    </message>
+    <message>
+        <source>Processus global d&apos;Acceptabilité</source>
+        <translation>Global acceptability process</translation>
+    </message>
 </context>
 <context>
     <name>ZylAuth</name>
@@ -948,6 +964,29 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylCharts</name>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Exporter le graphique</source>
+        <translation>Export the chart</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Le graphique n&apos;a pas été exporté : le fichier choisi n&apos;est pas un fichier local.</source>
+        <translation>The chart was not exported: the chosen file is not a local file.</translation>
+    </message>
+    <message>
+        <source>Le graphique n&apos;a pas pu être enregistré dans le fichier </source>
+        <translation>The chart could not be saved to the file </translation>
+    </message>
+</context>
+<context>
     <name>ZylChooseProject</name>
     <message>
         <source>Choisir un projet</source>
@@ -1039,8 +1078,16 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
 <context>
     <name>ZylContainerResultats</name>
     <message>
-        <source>Résultats</source>
-        <translation>Results</translation>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Le fichier choisi n&apos;est pas un fichier local : rien n&apos;a été exporté.</source>
+        <translation>The chosen file is not a local file: nothing was exported.</translation>
+    </message>
+    <message>
+        <source>L&apos;export des résultats n&apos;est pas encore disponible.</source>
+        <translation>The export of results is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1930,27 @@ If you quit now, their changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>ZylProcessGlobalAcceptabiliteCriticite</name>
+    <message>
+        <source>Criticités</source>
+        <translation>Criticities</translation>
+    </message>
+</context>
+<context>
+    <name>ZylProcessGlobalAcceptabiliteRisqueMoyen</name>
+    <message>
+        <source>Risques Moyens par Criticités</source>
+        <translation>Mean Risks per Criticity</translation>
+    </message>
+</context>
+<context>
+    <name>ZylProcessusGlobalAcceptabilite</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>ZylProjectController</name>
     <message>
         <source>L&apos;analyse n&apos;a pas pu être créée.</source>
@@ -1974,6 +2042,52 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Importer</source>
         <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>ZylRisquesInitiauxGlobaux</name>
+    <message>
+        <source>Risques Initiaux Globaux</source>
+        <translation>Global Initial Risks</translation>
+    </message>
+    <message>
+        <source>Scénarios par Criticités Initiales</source>
+        <translation>Scenarios per Initial Criticity</translation>
+    </message>
+    <message>
+        <source>Risques Moyens cumulés par Criticités Initiales</source>
+        <translation>Cumulated Mean Risks per Initial Criticity</translation>
+    </message>
+    <message>
+        <source>Situations Dangereuses par Criticités Initiales maximales</source>
+        <translation>Hazardous Situations per Highest Initial Criticity</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ZylRisquesInitiauxGlobauxResiduels</name>
+    <message>
+        <source>Risques Résiduels Globaux</source>
+        <translation>Global Residual Risks</translation>
+    </message>
+    <message>
+        <source>Scénarios par Criticités Résiduelles</source>
+        <translation>Scenarios per Residual Criticity</translation>
+    </message>
+    <message>
+        <source>Risques Moyens cumulés par Criticités Résiduelles</source>
+        <translation>Cumulated Mean Risks per Residual Criticity</translation>
+    </message>
+    <message>
+        <source>Situations Dangereuses par Criticités Résiduelles maximales</source>
+        <translation>Hazardous Situations per Highest Residual Criticity</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2517,73 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Excel (*.csv)</source>
         <translation>Excel (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSyntheseActions</name>
+    <message>
+        <source>Synthèse des Actions de Protection</source>
+        <translation>Synthesis of the Protection Actions</translation>
+    </message>
+    <message>
+        <source>Synthèse des Actions de Prévention</source>
+        <translation>Synthesis of the Prevention Actions</translation>
+    </message>
+    <message>
+        <source>Gravité initiale</source>
+        <translation>Initial gravity</translation>
+    </message>
+    <message>
+        <source>Gravité résiduelle</source>
+        <translation>Residual gravity</translation>
+    </message>
+    <message>
+        <source>Vraisemblance initiale</source>
+        <translation>Initial likelihood</translation>
+    </message>
+    <message>
+        <source>Vraisemblance résiduelle</source>
+        <translation>Residual likelihood</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
+    </message>
+    <message>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <source>V4</source>
+        <translation>V4</translation>
+    </message>
+    <message>
+        <source>V5</source>
+        <translation>V5</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 #include "ZylFicheRisquesController.h"
 #include "ZylFicheSecuriteController.h"
 #include "ZylSerialiserTypes.h"
+#include "ResultsFixture.h"
+#include "ZylResultsEngine.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -204,6 +206,37 @@ QPair<int, int> addRatedSheets()
     return {firstReduc, firstSecu};
 }
 
+// Rated scenarios over four dangers and three systems, each tied to a
+// hazardous situation of a small map, for the result pages.
+bool addRatedScenarios()
+{
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const QStringList dangers = {"INC", "EXP", "TOX", "PRE"};
+    if (!ResultsFixture::setDangerIndexes(analyse, dangers)
+        || !ResultsFixture::setSystemeIndexes(analyse, {"ALI", "DIS", "STO"}))
+        return false;
+    const QVector<QPair<int, int>> situations = {{3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}, {5, 3}, {5, 4},
+                                                 {5, 5}, {6, 3}, {6, 4}, {6, 5}, {7, 3}, {7, 4}};
+    if (!ResultsFixture::setMap(9, 7, situations))
+        return false;
+    struct Row { int danger, gi, vi, gr, vr, row, column; };
+    const Row rows[] = {{0, 3, 2, 2, 2, 3, 3}, {0, 4, 3, 4, 1, 3, 3}, {0, 5, 4, 3, 2, 3, 4}, {0, 2, 2, 1, 1, 4, 3},
+                        {1, 5, 5, 3, 2, 4, 4}, {1, 4, 4, 2, 2, 4, 5}, {1, 3, 3, 3, 1, 5, 3}, {2, 2, 3, 1, 2, 5, 4},
+                        {2, 1, 2, 1, 1, 5, 5}, {2, 4, 2, 2, 2, 6, 3}, {3, 5, 3, 4, 2, 6, 4}, {3, 3, 4, 2, 3, 6, 5},
+                        {3, 2, 5, 2, 2, 7, 3}, {3, 4, 5, 0, 0, 7, 4}};
+    int position = 0;
+    for (const Row &row : rows) {
+        const QVariantMap fields = {{"indexDanger", dangers.at(row.danger)},
+                                    {"indexSysteme", QStringList{"ALI", "DIS", "STO"}.at(position % 3)},
+                                    {"consequences", QStringLiteral("Conséquence %1").arg(position + 1)},
+                                    {"gi", row.gi}, {"vi", row.vi}, {"gr", row.gr}, {"vr", row.vr},
+                                    {"p", 0}, {"e", 0}, {"assoCartoRow", row.row}, {"assoCartoColumn", row.column}};
+        if (StoreFixture::scenario(analyse, fields, position++) < 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -383,6 +416,29 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("sheet-risk-form"));
     emit window->loadFichesSecuSignal(sheets.second);
     shoot(QStringLiteral("sheet-safety-form"));
+
+    // The global analysis of rated scenarios, each of its four pages opened from its tile.
+    window->showMainApp();
+    if (!addRatedScenarios())
+        qWarning("the scenarios of the result pages were not written");
+    if (!window->resultsEngine())
+        window->setResultsEngine(new ZylResultsEngine);
+    if (!window->resultsEngine()->compute())
+        qWarning("the results were not computed");
+    QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("resultats")));
+    const char *const globalPages[] = {"global-initial-risks", "global-residual-risks", "global-synthesis",
+                                       "global-acceptability"};
+    for (int tile = 0; tile < 4; ++tile) {
+        dashboard->setProperty("source", QString());
+        dashboard->setProperty("source", QStringLiteral("qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml"));
+        settle(300);
+        if (tile == 0)
+            shoot(QStringLiteral("global-tiles"));
+        find(QStringLiteral("globalTiles"))->setProperty("currentIndex", tile);
+        shoot(QString::fromLatin1(globalPages[tile]));
+    }
+    dashboard->setProperty("source", QUrl::fromLocalFile(QStringLiteral(QUORVANE_CHART_GALLERY)));
+    shoot(QStringLiteral("chart-gallery"));
 
     delete window;
     return 0;

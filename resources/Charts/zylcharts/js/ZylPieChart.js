@@ -96,8 +96,10 @@ function PieObject(canvas, ctx, data, options) {
             var text = self.labelText(i);
             var w = ctx.measureText(text.substring(0, text.length - 2)).width;
             var h = 1.5 * options.tooltipFontSize;
+            // The box keeps room for the " %" suffix, also in a large font.
+            var right = Math.max(x + w / 2 + 20, x - w / 2 + ctx.measureText(text).width + 8);
             ctx.fillStyle = options.tooltipFillColor;
-            Common.roundedRect(ctx, x - w / 2 - 8, y - h / 2 - 5, x + w / 2 + 20, y + h / 2 + 5, 8);
+            Common.roundedRect(ctx, x - w / 2 - 8, y - h / 2 - 5, right, y + h / 2 + 5, 8);
             ctx.fill();
             ctx.fillStyle = options.tooltipTextColor;
             ctx.fillText(text, x - w / 2, y + 5);
