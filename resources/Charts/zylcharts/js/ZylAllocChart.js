@@ -147,11 +147,13 @@ function AllocObject(canvas, ctx, data, options) {
                 ctx.textBaseline = "middle";
                 ctx.fillText(String(labels[i]), self.P + i * g + g / 2, labelsY);
             }
-            ctx.lineWidth = options.scaleGridLineWidth;
-            ctx.strokeStyle = options.scaleGridLineColor;
+        }
+        ctx.lineWidth = options.scaleGridLineWidth;
+        ctx.strokeStyle = options.scaleGridLineColor;
+        for (var s = 0; s < labels.length; ++s) {
             ctx.beginPath();
-            ctx.moveTo(self.P + (i + 1) * g, self.axisY + 3);
-            ctx.lineTo(self.P + (i + 1) * g, labelsY);
+            ctx.moveTo(self.P + (s + 1) * g, self.axisY + 3);
+            ctx.lineTo(self.P + (s + 1) * g, labelsY);
             ctx.stroke();
         }
 
@@ -164,19 +166,19 @@ function AllocObject(canvas, ctx, data, options) {
 
         ctx.textAlign = "right";
         ctx.textBaseline = "middle";
+        ctx.lineWidth = options.scaleGridLineWidth;
+        ctx.strokeStyle = options.scaleGridLineColor;
+        ctx.beginPath();
         for (var j = 1; j <= self.steps; ++j) {
             var y = self.axisY - j * self.hop;
             if (options.scaleShowGridLines) {
-                ctx.lineWidth = options.scaleGridLineWidth;
-                ctx.strokeStyle = options.scaleGridLineColor;
-                ctx.beginPath();
                 ctx.moveTo(self.P - 3, y);
                 ctx.lineTo(self.P + self.axisLength + 5, y);
-                ctx.stroke();
             }
             if (options.scaleShowLabels)
                 ctx.fillText(self.lineLabel(j), self.P - 8, y);
         }
+        ctx.stroke();
     }
 
     // A bar hangs |log10(value)| decades from the top line and grows with the progress;
@@ -200,16 +202,21 @@ function AllocObject(canvas, ctx, data, options) {
                 }
                 var bottom = top + Math.abs(Math.log(value) / Math.LN10) * self.hop * progress;
                 bars.push({ "left": left, "right": right, "top": top, "bottom": bottom, "value": value, "drawn": true });
+                // Each bar in a path of its own: one path over the whole plot rasterises far slower.
                 ctx.beginPath();
                 ctx.rect(left, top, self.barWidth, bottom - top);
-                ctx.fillStyle = index === self.highlighted ? dataset.highlightFillColor : dataset.fillColor;
-                ctx.fill();
-                if (options.barShowStroke) {
-                    ctx.lineWidth = options.barStrokeWidth;
-                    ctx.strokeStyle = dataset.strokeColor;
-                    ctx.stroke();
-                }
+                paintBars(index === self.highlighted ? dataset.highlightFillColor : dataset.fillColor, dataset.strokeColor);
             }
+        }
+    }
+
+    function paintBars(fill, stroke) {
+        ctx.fillStyle = fill;
+        ctx.fill();
+        if (options.barShowStroke) {
+            ctx.lineWidth = options.barStrokeWidth;
+            ctx.strokeStyle = stroke;
+            ctx.stroke();
         }
     }
 

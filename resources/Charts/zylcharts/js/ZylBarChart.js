@@ -121,11 +121,14 @@ function BarObject(canvas, ctx, data, options) {
                 ctx.textBaseline = "alphabetic";
                 ctx.fillText(String(labels[j]), groupLeft + self.groupWidth / 2, self.xAxisY + options.scaleFontSize + 3);
             }
-            ctx.lineWidth = options.scaleGridLineWidth;
-            ctx.strokeStyle = options.scaleGridLineColor;
+        }
+        ctx.lineWidth = options.scaleGridLineWidth;
+        ctx.strokeStyle = options.scaleGridLineColor;
+        for (var g = 0; g < labels.length; ++g) {
+            var after = self.yAxisX + (g + 1) * self.groupWidth;
             ctx.beginPath();
-            ctx.moveTo(groupLeft + self.groupWidth, self.xAxisY + 3);
-            ctx.lineTo(groupLeft + self.groupWidth, 5);
+            ctx.moveTo(after, self.xAxisY + 3);
+            ctx.lineTo(after, 5);
             ctx.stroke();
         }
 
@@ -138,23 +141,40 @@ function BarObject(canvas, ctx, data, options) {
 
         ctx.textAlign = "right";
         ctx.textBaseline = "middle";
+        if (options.scaleShowGridLines) {
+            ctx.lineWidth = options.scaleGridLineWidth;
+            ctx.strokeStyle = options.scaleGridLineColor;
+        }
+        ctx.beginPath();
         for (var i = 0; i < self.scale.steps; ++i) {
             var y = self.xAxisY - (i + 1) * self.hop;
-            ctx.beginPath();
             ctx.moveTo(self.yAxisX - 3, y);
-            if (options.scaleShowGridLines) {
-                ctx.lineWidth = options.scaleGridLineWidth;
-                ctx.strokeStyle = options.scaleGridLineColor;
-                ctx.lineTo(self.yAxisX + self.axisLength + 5, y);
-            } else {
-                ctx.lineTo(self.yAxisX - 0.5, y);
-            }
-            ctx.stroke();
+            ctx.lineTo(options.scaleShowGridLines ? self.yAxisX + self.axisLength + 5 : self.yAxisX - 0.5, y);
             if (options.scaleShowLabels)
                 ctx.fillText(self.scaleLabels[i], self.yAxisX - 8, y);
         }
+        ctx.stroke();
     }
 
+    // One bar: up from the axis, across, down to the axis again.
+    function barPath(left, top) {
+        ctx.moveTo(left, self.xAxisY);
+        ctx.lineTo(left, top);
+        ctx.lineTo(left + self.barWidth, top);
+        ctx.lineTo(left + self.barWidth, self.xAxisY);
+    }
+
+    function paintBars(fill, stroke) {
+        ctx.fillStyle = fill;
+        ctx.fill();
+        if (options.barShowStroke) {
+            ctx.lineWidth = options.barStrokeWidth;
+            ctx.strokeStyle = stroke;
+            ctx.stroke();
+        }
+    }
+
+    // Each bar in a path of its own: one path over the whole plot rasterises far slower.
     function drawBars(progress) {
         bars.length = 0;
         for (var i = 0; i < datasets.length; ++i) {
@@ -167,21 +187,12 @@ function BarObject(canvas, ctx, data, options) {
                 var left = self.yAxisX + options.barValueSpacing + j * self.groupWidth
                            + i * (self.barWidth + options.barDatasetSpacing + options.barStrokeWidth);
                 var top = self.xAxisY - progress * self.valueDistance(value) + options.barStrokeWidth / 2;
-                var index = bars.length;
+                var lit = bars.length === self.highlighted;
                 bars.push({ "left": left, "right": left + self.barWidth, "top": Math.min(top, self.xAxisY),
                             "bottom": Math.max(top, self.xAxisY), "value": values[j], "dataset": i, "label": j });
                 ctx.beginPath();
-                ctx.moveTo(left, self.xAxisY);
-                ctx.lineTo(left, top);
-                ctx.lineTo(left + self.barWidth, top);
-                ctx.lineTo(left + self.barWidth, self.xAxisY);
-                ctx.fillStyle = index === self.highlighted ? dataset.highlightFillColor : dataset.fillColor;
-                ctx.fill();
-                if (options.barShowStroke) {
-                    ctx.lineWidth = options.barStrokeWidth;
-                    ctx.strokeStyle = dataset.strokeColor;
-                    ctx.stroke();
-                }
+                barPath(left, top);
+                paintBars(lit ? dataset.highlightFillColor : dataset.fillColor, dataset.strokeColor);
             }
         }
     }

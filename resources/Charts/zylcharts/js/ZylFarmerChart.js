@@ -219,49 +219,37 @@ function FarmerObject(canvas, ctx, data, options) {
         ctx.lineTo(P, 5);
         ctx.stroke();
 
-        ctx.font = Common.scaleFont(options);
-        ctx.strokeStyle = options.scaleGridLineColor;
+        // Grid lines in three paths: fine, thick (twice as wide) and the dashes of the thick ones.
+        var fine = [], thick = [], dashes = [];
         for (var j = 1; j <= self.scaleY.steps; ++j) {
             var y = B - j * self.hopY;
-            var label = self.scaleY.labels[j - 1];
-            var thick = self.thickY[(gMinY + j * options.intraScaleStepValueY).toFixed(decimals)] === true;
-            if (options.scaleShowGridLines) {
-                ctx.lineWidth = options.scaleGridLineWidth * (thick ? 2 : 1);
-                ctx.beginPath();
-                ctx.moveTo(P - 3, y);
-                ctx.lineTo(P + self.Sw + 5, y);
-                ctx.stroke();
-            }
-            if (thick) {
-                ctx.lineWidth = options.scaleGridLineWidth + 1.5;
-                ctx.beginPath();
-                ctx.moveTo(P - Ly - 15, y);
-                ctx.lineTo(P - Ly - 30, y);
-                ctx.stroke();
-            }
-            ctx.fillText(label, P - 8, y);
+            var isThick = self.thickY[(gMinY + j * options.intraScaleStepValueY).toFixed(decimals)] === true;
+            (isThick ? thick : fine).push([P - 3, y, P + self.Sw + 5, y]);
+            if (isThick)
+                dashes.push([P - Ly - 15, y, P - Ly - 30, y]);
         }
         for (var k = 1; k <= self.scaleX.steps; ++k) {
             var x = P + k * self.hopX;
-            var thickX = self.thickX[(gMinX + k * options.intraScaleStepValueX).toFixed(decimals)] === true;
-            if (options.scaleShowGridLines) {
-                ctx.lineWidth = options.scaleGridLineWidth * (thickX ? 2 : 1);
-                ctx.beginPath();
-                ctx.moveTo(x, B);
-                ctx.lineTo(x, B - self.S);
-                ctx.stroke();
-            }
-            if (thickX) {
-                ctx.lineWidth = options.scaleGridLineWidth + 1.5;
-                ctx.beginPath();
-                ctx.moveTo(x, B + Ly + 15);
-                ctx.lineTo(x, B + Ly + 30);
-                ctx.stroke();
-            }
+            var isThickX = self.thickX[(gMinX + k * options.intraScaleStepValueX).toFixed(decimals)] === true;
+            (isThickX ? thick : fine).push([x, B, x, B - self.S]);
+            if (isThickX)
+                dashes.push([x, B + Ly + 15, x, B + Ly + 30]);
+        }
+        ctx.strokeStyle = options.scaleGridLineColor;
+        if (options.scaleShowGridLines) {
+            strokeLines(fine, options.scaleGridLineWidth);
+            strokeLines(thick, options.scaleGridLineWidth * 2);
+        }
+        strokeLines(dashes, options.scaleGridLineWidth + 1.5);
+
+        ctx.font = Common.scaleFont(options);
+        for (var l = 1; l <= self.scaleY.steps; ++l)
+            ctx.fillText(self.scaleY.labels[l - 1], P - 8, B - l * self.hopY);
+        for (var m = 1; m <= self.scaleX.steps; ++m) {
             ctx.save();
-            ctx.translate(x, B + 8);
+            ctx.translate(P + m * self.hopX, B + 8);
             ctx.rotate(-Math.PI / 2);
-            ctx.fillText(self.scaleX.labels[k - 1], 0, 0);
+            ctx.fillText(self.scaleX.labels[m - 1], 0, 0);
             ctx.restore();
         }
 
@@ -277,6 +265,18 @@ function FarmerObject(canvas, ctx, data, options) {
         ctx.textAlign = "center";
         ctx.fillText(String(data.horizontalAxeName !== undefined ? data.horizontalAxeName : ""),
                      P + self.Sw / 2, B + Ly + 45);
+    }
+
+    function strokeLines(lines, width) {
+        if (lines.length === 0)
+            return;
+        ctx.lineWidth = width;
+        ctx.beginPath();
+        for (var i = 0; i < lines.length; ++i) {
+            ctx.moveTo(lines[i][0], lines[i][1]);
+            ctx.lineTo(lines[i][2], lines[i][3]);
+        }
+        ctx.stroke();
     }
 
     function polygon(frontier, closeX, closeY, colour, progress) {
@@ -330,8 +330,20 @@ function FarmerObject(canvas, ctx, data, options) {
         ctx.stroke();
     }
 
+    function paintDots(colour, width) {
+        ctx.fillStyle = colour;
+        ctx.strokeStyle = colour;
+        ctx.lineWidth = width;
+        ctx.fill();
+        ctx.stroke();
+    }
+
+    // Every dot in one path (the highlighted one on its own), then their names.
     function drawDots() {
         dots.length = 0;
+        var radius = options.pointDotRadius;
+        var lit = null;
+        ctx.beginPath();
         for (var i = 0; i < points.length; ++i) {
             var point = points[i];
             var x = Common.toNumber(point.x);
@@ -339,21 +351,26 @@ function FarmerObject(canvas, ctx, data, options) {
             if (point.name === HIDDEN || !Common.isNumber(x) || !Common.isNumber(y))
                 continue;
             var at = self.position(x, y);
-            var lit = dots.length === self.highlighted;
+            if (dots.length === self.highlighted) {
+                lit = at;
+            } else {
+                ctx.moveTo(at.x + radius, at.y);
+                ctx.arc(at.x, at.y, radius, 0, 2 * Math.PI, false);
+            }
             dots.push({ "x": at.x, "y": at.y, "point": point });
-            ctx.beginPath();
-            ctx.arc(at.x, at.y, options.pointDotRadius, 0, 2 * Math.PI, false);
-            ctx.fillStyle = lit ? options.highlightedPointFillColor : options.pointsFillColor;
-            ctx.strokeStyle = ctx.fillStyle;
-            ctx.lineWidth = options.pointDotStrokeWidth + (lit ? 4 : 0);
-            ctx.fill();
-            ctx.stroke();
-            ctx.fillStyle = "black";
-            ctx.font = options.pointsFontSize + "px sans-serif";
-            ctx.textAlign = "left";
-            ctx.textBaseline = "middle";
-            ctx.fillText(String(point.name), at.x + 8, at.y + 2);
         }
+        paintDots(options.pointsFillColor, options.pointDotStrokeWidth);
+        if (lit) {
+            ctx.beginPath();
+            ctx.arc(lit.x, lit.y, radius, 0, 2 * Math.PI, false);
+            paintDots(options.highlightedPointFillColor, options.pointDotStrokeWidth + 4);
+        }
+        ctx.fillStyle = "black";
+        ctx.font = options.pointsFontSize + "px sans-serif";
+        ctx.textAlign = "left";
+        ctx.textBaseline = "middle";
+        for (var d = 0; d < dots.length; ++d)
+            ctx.fillText(String(dots[d].point.name), dots[d].x + 8, dots[d].y + 2);
     }
 
     // Long texts get a smaller font and are cut at a word, ending with "...".

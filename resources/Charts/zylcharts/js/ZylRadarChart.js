@@ -120,13 +120,13 @@ function RadarObject(canvas, ctx, data, options) {
         if (options.angleShowLineOut) {
             ctx.strokeStyle = options.angleLineColor;
             ctx.lineWidth = options.angleLineWidth;
+            ctx.beginPath();
             for (k = 0; k < self.axes; ++k) {
                 var end = along(k, self.radius);
-                ctx.beginPath();
                 ctx.moveTo(self.centre.x, self.centre.y);
                 ctx.lineTo(end.x, end.y);
-                ctx.stroke();
             }
+            ctx.stroke();
         }
         if (options.scaleShowLine) {
             ctx.strokeStyle = options.scaleLineColor;
@@ -201,23 +201,43 @@ function RadarObject(canvas, ctx, data, options) {
                 ctx.strokeStyle = dataset.fillColor;
                 ctx.stroke();
             }
-            for (var q = 0; q < corners.length; ++q) {
-                var index = points.length;
+            var first = points.length;
+            for (var q = 0; q < corners.length; ++q)
                 points.push(corners[q]);
-                if (!options.pointDot)
-                    continue;
-                var lit = index === self.highlighted;
-                ctx.beginPath();
-                ctx.arc(corners[q].x, corners[q].y, options.pointDotRadius, 0, 2 * Math.PI, false);
-                if (dataset.fillColor) {
-                    ctx.fillStyle = dataset.fillColor;
-                    ctx.fill();
-                }
-                ctx.lineWidth = options.pointDotStrokeWidth + (lit ? 1 : 0);
-                ctx.strokeStyle = lit ? dataset.highlightPointStrokeColor : dataset.pointStrokeColor;
-                ctx.stroke();
-            }
+            if (options.pointDot)
+                drawPoints(dataset, first, corners);
         }
+    }
+
+    // The points of one dataset in one path; the highlighted one on its own, outlined wider.
+    function drawPoints(dataset, first, corners) {
+        var radius = options.pointDotRadius;
+        var lit = null;
+        ctx.beginPath();
+        for (var q = 0; q < corners.length; ++q) {
+            if (first + q === self.highlighted) {
+                lit = corners[q];
+                continue;
+            }
+            ctx.moveTo(corners[q].x + radius, corners[q].y);
+            ctx.arc(corners[q].x, corners[q].y, radius, 0, 2 * Math.PI, false);
+        }
+        if (dataset.fillColor) {
+            ctx.fillStyle = dataset.fillColor;
+            ctx.fill();
+        }
+        ctx.lineWidth = options.pointDotStrokeWidth;
+        ctx.strokeStyle = dataset.pointStrokeColor;
+        ctx.stroke();
+        if (!lit)
+            return;
+        ctx.beginPath();
+        ctx.arc(lit.x, lit.y, radius, 0, 2 * Math.PI, false);
+        if (dataset.fillColor)
+            ctx.fill();
+        ctx.lineWidth = options.pointDotStrokeWidth + 1;
+        ctx.strokeStyle = dataset.highlightPointStrokeColor;
+        ctx.stroke();
     }
 
     function drawTooltip() {
