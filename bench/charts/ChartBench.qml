@@ -17,7 +17,6 @@ Canvas {
     property bool bare: false
     property int frames: 0
     property var datasets: ({})
-    property real scriptMs: 0
     signal done()
 
     function run(what, withoutLayout, count) {
@@ -171,7 +170,6 @@ Canvas {
         if (frames <= 0)
             return;
         var ctx = getContext("2d");
-        var started = Date.now();
         for (var f = 0; f < frames; ++f) {
             if (bare) {
                 drawBare(ctx);
@@ -181,7 +179,6 @@ Canvas {
                 chart.draw(1);
             }
         }
-        scriptMs = (Date.now() - started) / frames;
         frames = 0;
         done();
     }

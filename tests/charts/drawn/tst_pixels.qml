@@ -44,7 +44,7 @@ Rectangle {
             verify(chart !== null);
             tryVerify(function() { return chart.chart !== undefined && chart.chart !== null; }, 3000);
             tryCompare(chart, "chartAnimationProgress", 100);
-            waitForRendering(chart);
+            tryVerify(function() { return !!chart.chart; }, 3000);
             wait(50);
             return chart;
         }
@@ -193,7 +193,7 @@ Rectangle {
                 "chartData": { "labels": ["S1"], "datasets": [{ "fillColor": "#0000FF", "strokeColor": "#0000FF",
                                                                  "highlightFillColor": "#F0F", "data": [1e-3] }] } });
             tryVerify(function() { return chart.chart !== undefined && chart.chart !== null; }, 3000);
-            waitForRendering(chart);
+            wait(50);
             compare(chart.chartAnimationProgress, 0);
             var alloc = chart.chart;
             var image = grabImage(chart);
@@ -204,8 +204,7 @@ Rectangle {
 
         function test_unknownTypeDrawsNothing() {
             var chart = createTemporaryObject(chartComponent, scene, { "chartType": 0, "chartData": pie([1, 2, 3]) });
-            waitForRendering(chart);
-            wait(100);
+            wait(200);
             verify(!chart.chart);
             var image = grabImage(chart);
             expectNotColour(image, 200, 200, "#00FF00", "centre");
@@ -215,20 +214,20 @@ Rectangle {
             var chart = createTemporaryObject(chartComponent, scene, {
                 "chartAnimated": true, "chartAnimationDuration": 200, "chartType": Common.ChartType.PIE, "chartData": pie([1, 1, 1]) });
             tryCompare(chart, "chartAnimationProgress", 100, 3000);
+            tryVerify(function() { return !!chart.chart; }, 3000);
             chart.width = 300;
             verify(chart.chartAnimationProgress < 100);
             tryCompare(chart, "chartAnimationProgress", 100, 3000);
-            waitForRendering(chart);
+            tryVerify(function() { return !!chart.chart; }, 3000);
             compare(chart.chart.radius, 145);
         }
 
         function test_smallCanvasPaintsNothing() {
             var tiny = createTemporaryObject(chartComponent, scene, { "width": 5, "height": 5, "chartType": Common.ChartType.PIE, "chartData": pie([1, 1, 1]) });
             var flat = createTemporaryObject(chartComponent, scene, { "width": 300, "height": 5, "chartType": Common.ChartType.PIE, "chartData": pie([1, 1, 1]) });
-            waitForRendering(flat);
+            tryVerify(function() { return !!flat.chart; }, 3000);
             wait(100);
             verify(!tiny.chart);
-            verify(!!flat.chart);
         }
 
         function findModal(item) {
