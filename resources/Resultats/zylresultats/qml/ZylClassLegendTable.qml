@@ -13,6 +13,7 @@ ZylTableView {
     height: dp(80)
     frameVisible: false
     headerVisible: false
+    alternatingRowColors: false
     horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
     verticalScrollBarPolicy: Qt.ScrollBarAlwaysOff
     rowDelegate: Item { height: root.dp(20) }

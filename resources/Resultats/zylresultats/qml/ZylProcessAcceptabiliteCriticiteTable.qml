@@ -19,6 +19,7 @@ Item {
         ZylAccessibiliteDelegate { model: table.matrix }
     }
     Component.onCompleted: {
+        table.tableView.alternatingRowColors = false; // its filler rows would count below zero
         table.tableView.itemDelegate = cell;
         table.tableView.model = root.listModel;
     }

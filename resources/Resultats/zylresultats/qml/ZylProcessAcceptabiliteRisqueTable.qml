@@ -47,6 +47,7 @@ Item {
         }
     }
     Component.onCompleted: {
+        table.tableView.alternatingRowColors = false; // its filler rows would count below zero
         table.tableView.itemDelegate = cell;
         table.tableView.model = root.listModelColor;
     }

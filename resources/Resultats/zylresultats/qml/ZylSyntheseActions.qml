@@ -95,6 +95,8 @@ Rectangle {
     Component.onCompleted: {
         Pages.fillMatrix(gravityModel, ZylAnalyseGlobaleModel.formattedResultGiGrTable);
         Pages.fillMatrix(likelihoodModel, ZylAnalyseGlobaleModel.formattedResultViVrTable);
+        gravityTable.tableView.alternatingRowColors = false; // its filler rows would count below zero
+        likelihoodTable.tableView.alternatingRowColors = false;
         gravityTable.tableView.itemDelegate = gravityCell;
         gravityTable.tableView.model = gravityModel;
         likelihoodTable.tableView.itemDelegate = likelihoodCell;
