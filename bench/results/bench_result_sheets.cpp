@@ -210,6 +210,34 @@ int rawAllocationRead(int idAnalyse)
     return rows;
 }
 
+// What the map of results reads, read straight: the map cells with their format
+// and notes, and the ratings and cells of the scenarios.
+int rawMapRead(int idAnalyse)
+{
+    QSqlDatabase db = ZylBddSql::database();
+    db.transaction();
+    int rows = 0;
+    const QStringList cells = {"row", "column", "text", "font", "textColor", "align", "borderLeft",
+                               "borderRight", "borderTop", "borderBottom", "borderAll", "borderWidth",
+                               "sousSysteme", "itemRisque", "situationRisque", "remarque"};
+    const QStringList scenarios = {"id", "gi", "vi", "gr", "vr", "assoCartoRow", "assoCartoColumn"};
+    for (const auto &read : {qMakePair(QStringLiteral("zylbddcartocell"), cells),
+                             qMakePair(QStringLiteral("zylbddscenario"), scenarios)}) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(ZylBddSql::selectStatement(read.first, read.second, {"analyse_id"}));
+        q.addBindValue(idAnalyse);
+        q.exec();
+        while (q.next()) {
+            for (int i = 0; i < read.second.size(); ++i)
+                q.value(i);
+            ++rows;
+        }
+    }
+    db.commit();
+    return rows;
+}
+
 struct MapFigures
 {
     double plain = 0, rebuild = 0;
@@ -218,7 +246,8 @@ struct MapFigures
 MapFigures measureMap(ZylBenchDatabase &fixture, int n)
 {
     MapFigures f;
-    if (buildAnalyse(fixture, 50, 50, n) < 0)
+    const int idAnalyse = buildAnalyse(fixture, 50, 50, n);
+    if (idAnalyse < 0)
         return f;
     ZylCartoResultsSpreadsheet page;
     page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
@@ -227,6 +256,8 @@ MapFigures measureMap(ZylBenchDatabase &fixture, int n)
     f.rebuild = bestOf([&] { page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial); });
     QTextStream(stdout) << QString::asprintf("Map of results, 100 x 100 map, %d scenarios:\n", n);
     ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table"), f.rebuild, f.plain, 3.0);
+    const double raw = bestOf([&] { rawMapRead(idAnalyse); });
+    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / raw read of its rows"), f.rebuild, raw);
     return f;
 }
 
