@@ -18,52 +18,23 @@ struct Kind
     QStringList ZylScenarioSheets::*entries;
 };
 
-struct Detail
+// The links of one kind of the analysis's scenarios, each with the detail
+// count, number and description of its sheet: kind, scenario, count, number,
+// description, link id.
+QString linksOfKind(const Kind &kind, int kindIndex)
 {
-    int numFiche = 0;
-    QString description;
-};
-
-// Detail records of the analysis's sheets, by management entry.
-bool readDetails(const Kind &kind, int idAnalyse, QHash<int, QVector<Detail>> *details)
-{
-    const QString sql = QStringLiteral("SELECT d.%1, d.%2, d.%3 FROM %4 d JOIN %5 g ON g.%6 = d.%1 WHERE g.%7 = ?")
-                            .arg(ZylBddSql::name(QStringLiteral("gestion_id")),
-                                 ZylBddSql::name(QStringLiteral("numFiche")), ZylBddSql::name(kind.description),
-                                 ZylBddSql::table(kind.details), ZylBddSql::table(kind.gestions),
-                                 ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(QStringLiteral("analyse_id")));
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
-    if (!ok)
-        return false;
-    while (query.next())
-        (*details)[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toString()});
-    return true;
-}
-
-bool readLinks(const Kind &kind, int idAnalyse, QHash<int, ZylScenarioSheets> *out)
-{
-    QHash<int, QVector<Detail>> details;
-    if (!readDetails(kind, idAnalyse, &details))
-        return false;
-    const QString sql = QStringLiteral("SELECT a.%1, a.%2 FROM %3 a JOIN %4 s ON s.%5 = a.%1 WHERE s.%6 = ? ORDER BY a.%5")
-                            .arg(ZylBddSql::name(QStringLiteral("scenario_id")),
-                                 ZylBddSql::name(QStringLiteral("fiche_id")), ZylBddSql::table(kind.links),
-                                 ZylBddSql::table(QStringLiteral("zylbddscenario")),
-                                 ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(QStringLiteral("analyse_id")));
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
-    if (!ok)
-        return false;
-    while (query.next()) {
-        ZylScenarioSheets &sheets = (*out)[query.value(0).toInt()];
-        ++(sheets.*kind.count);
-        const QVector<Detail> found = details.value(query.value(1).toInt());
-        if (found.size() == 1 && !found.first().description.isEmpty())
-            (sheets.*kind.entries)
-                << kind.prefix + QString::number(found.first().numFiche) + QStringLiteral(": ") + found.first().description;
-    }
-    return true;
+    const QString details =
+        QStringLiteral("(SELECT d.%1 AS gid, COUNT(*) AS n, MAX(d.%2) AS num, MAX(d.%3) AS descr FROM %4 d "
+                       "JOIN %5 g ON g.%6 = d.%1 WHERE g.%7 = ? GROUP BY d.%1)")
+            .arg(ZylBddSql::name(QStringLiteral("gestion_id")), ZylBddSql::name(QStringLiteral("numFiche")),
+                 ZylBddSql::name(kind.description), ZylBddSql::table(kind.details), ZylBddSql::table(kind.gestions),
+                 ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(QStringLiteral("analyse_id")));
+    return QStringLiteral("SELECT %1 AS kind, a.%2, x.n, x.num, x.descr, a.%3 FROM %4 a JOIN %5 s ON s.%3 = a.%2 "
+                          "LEFT JOIN %6 x ON x.gid = a.%7 WHERE s.%8 = ?")
+        .arg(QString::number(kindIndex), ZylBddSql::name(QStringLiteral("scenario_id")),
+             ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(kind.links),
+             ZylBddSql::table(QStringLiteral("zylbddscenario")), details, ZylBddSql::name(QStringLiteral("fiche_id")),
+             ZylBddSql::name(QStringLiteral("analyse_id")));
 }
 
 } // namespace
@@ -89,5 +60,21 @@ bool ZylBddScenarioLinks::load(int idAnalyse, QHash<int, ZylScenarioSheets> *out
                            QStringLiteral("P "),
                            &ZylScenarioSheets::secuCount,
                            &ZylScenarioSheets::secuEntries};
-    return readLinks(risk, idAnalyse, out) && readLinks(secu, idAnalyse, out);
+    // Both kinds in one query, each in link order.
+    const QString sql = linksOfKind(risk, 0) + QStringLiteral(" UNION ALL ") + linksOfKind(secu, 1)
+                        + QStringLiteral(" ORDER BY 1, 6");
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse, idAnalyse, idAnalyse, idAnalyse}, &ok);
+    if (!ok)
+        return false;
+    while (query.next()) {
+        const Kind &kind = query.value(0).toInt() == 0 ? risk : secu;
+        ZylScenarioSheets &sheets = (*out)[query.value(1).toInt()];
+        ++(sheets.*kind.count);
+        const QString description = query.value(4).toString();
+        if (query.value(2).toInt() == 1 && !description.isEmpty())
+            (sheets.*kind.entries) << kind.prefix + QString::number(query.value(3).toInt()) + QStringLiteral(": ")
+                                          + description;
+    }
+    return true;
 }
