@@ -1,6 +1,7 @@
 #ifndef ZYLANALYSEGATHERER_H
 #define ZYLANALYSEGATHERER_H
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,9 @@ private:
 
     ZylAnalyseSerialiser &m_record;
     std::function<QString()> m_newUuid;
+    // Where each management row, by its database id, sits in its vector.
+    QHash<qint64, int> m_secuAt;
+    QHash<qint64, int> m_risqueAt;
 };
 
 #endif

@@ -1,32 +1,14 @@
 #ifndef ZYLPERTEEFFORTSYSTEMESERIALISER_H
 #define ZYLPERTEEFFORTSYSTEMESERIALISER_H
 
-#include <QDataStream>
 #include <QMetaType>
-#include <QString>
+
+#include "ZylPerteEffortRecord.h"
 
 // Loss and effort values of one system index, with its index code.
-class ZylPerteEffortSystemeSerialiser
+class ZylPerteEffortSystemeSerialiser : public ZylPerteEffortRecord
 {
-public:
-    // The fewest bytes one record takes on the stream, to bound element counts.
-    static constexpr quint32 MinimumBytes = 56;
-
-    qint64 indexPerte1 = 0;
-    qint64 indexPerte2 = 0;
-    qint64 indexPerte3 = 0;
-    qint64 indexEffort1 = 0;
-    qint64 indexEffort2 = 0;
-    qint64 indexEffort3 = 0;
-    qint16 incertitudePerte = 0;
-    qint16 incertitudeEffort = 0;
-    QString index;
-
-    bool operator==(const ZylPerteEffortSystemeSerialiser &other) const;
 };
-
-QDataStream &operator<<(QDataStream &out, const ZylPerteEffortSystemeSerialiser &record);
-QDataStream &operator>>(QDataStream &in, ZylPerteEffortSystemeSerialiser &record);
 
 Q_DECLARE_METATYPE(ZylPerteEffortSystemeSerialiser)
 

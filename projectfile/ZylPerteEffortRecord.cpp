@@ -1,6 +1,6 @@
-#include "ZylPerteEffortDangerSerialiser.h"
+#include "ZylPerteEffortRecord.h"
 
-bool ZylPerteEffortDangerSerialiser::operator==(const ZylPerteEffortDangerSerialiser &other) const
+bool ZylPerteEffortRecord::operator==(const ZylPerteEffortRecord &other) const
 {
     return indexPerte1 == other.indexPerte1
            && indexPerte2 == other.indexPerte2
@@ -13,7 +13,7 @@ bool ZylPerteEffortDangerSerialiser::operator==(const ZylPerteEffortDangerSerial
            && index == other.index;
 }
 
-QDataStream &operator<<(QDataStream &out, const ZylPerteEffortDangerSerialiser &record)
+QDataStream &operator<<(QDataStream &out, const ZylPerteEffortRecord &record)
 {
     out << record.indexPerte1;
     out << record.indexPerte2;
@@ -28,7 +28,7 @@ QDataStream &operator<<(QDataStream &out, const ZylPerteEffortDangerSerialiser &
 }
 
 // Member by member, in the writing order, one statement each.
-QDataStream &operator>>(QDataStream &in, ZylPerteEffortDangerSerialiser &record)
+QDataStream &operator>>(QDataStream &in, ZylPerteEffortRecord &record)
 {
     in >> record.indexPerte1;
     in >> record.indexPerte2;
