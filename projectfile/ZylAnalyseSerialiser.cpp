@@ -19,6 +19,18 @@ void readFloat(QDataStream &in, float &value)
 }
 }
 
+bool ZylAnalyseSerialiser::readFrom(QIODevice &device, ZylAnalyseSerialiser &record)
+{
+    QDataStream in(&device);
+    in.setVersion(Version);
+    in >> record;
+    if (in.status() != QDataStream::Ok || !device.atEnd()) {
+        record = ZylAnalyseSerialiser();
+        return false;
+    }
+    return true;
+}
+
 QDataStream &operator<<(QDataStream &out, const ZylAnalyseSerialiser &record)
 {
     writeNested(out, record.cartoCells);

@@ -35,6 +35,11 @@
 class ZylAnalyseSerialiser
 {
 public:
+    // Reads one whole record from the device, as a project file holds it:
+    // false, with the record emptied, when the stream fails or bytes are
+    // left after the record.
+    static bool readFrom(QIODevice &device, ZylAnalyseSerialiser &record);
+
     QVector<QVector<ZylCartoCellSerialiser>> cartoCells;
     QVector<ZylHeaderSerialiser> cartoHheaders;
     QVector<ZylHeaderSerialiser> cartoVheaders;

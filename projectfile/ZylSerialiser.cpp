@@ -144,12 +144,8 @@ bool ZylSerialiser::readFile(const QString &localPath)
         m_failure = Unreadable;
         return false;
     }
-    QDataStream in(&file);
-    in.setVersion(ZylSerialiserStream::Version);
-    in >> m_record;
-    if (in.status() != QDataStream::Ok || !file.atEnd()) {
-        qCDebug(zylSerialiserLog) << "project file damaged" << file.fileName() << in.status();
-        m_record = ZylAnalyseSerialiser();
+    if (!ZylAnalyseSerialiser::readFrom(file, m_record)) {
+        qCDebug(zylSerialiserLog) << "project file damaged" << file.fileName();
         m_failure = Unreadable;
         return false;
     }

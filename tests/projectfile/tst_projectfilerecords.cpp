@@ -16,6 +16,8 @@ private slots:
     void floatsAreWrittenWidened();
     void emptyAnalyseIsTwentySixZeroCounts();
     void everyRecordReadsBackWhatItWrote();
+    void keptFuzzInputsAreReadOrRefused_data();
+    void keptFuzzInputsAreReadOrRefused();
 };
 
 void TestProjectFileRecords::registeredUnderTheirNamesWithStreamOperators()
@@ -125,6 +127,41 @@ void TestProjectFileRecords::everyRecordReadsBackWhatItWrote()
     QVERIFY(back.perteEffortGravite == record.perteEffortGravite);
     QCOMPARE(back.description, record.description);
     QCOMPARE(back.dateCreated, record.dateCreated);
+}
+
+// The fuzzer's seeds and every input that once made it fail, through the
+// reader again: seeds are whole files, the rest read whole or are refused
+// with nothing kept.
+void TestProjectFileRecords::keptFuzzInputsAreReadOrRefused_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("whole");
+    const QString root = QStringLiteral(PROJECTFILE_DATA "/fuzz/");
+    for (const char *folder : {"seeds", "crashes"}) {
+        QDirIterator files(root + QLatin1String(folder), QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QByteArray name = QByteArray(folder) + '/' + QFileInfo(path).fileName().toUtf8();
+            QTest::newRow(name.constData()) << path << (qstrcmp(folder, "seeds") == 0);
+        }
+    }
+}
+
+void TestProjectFileRecords::keptFuzzInputsAreReadOrRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, whole);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    ZylAnalyseSerialiser record;
+    const bool read = ZylAnalyseSerialiser::readFrom(file, record);
+    if (whole)
+        QVERIFY(read);
+    if (!read) {
+        QVERIFY(record.scenarios.isEmpty());
+        QVERIFY(record.cartoCells.isEmpty());
+        QVERIFY(record.description.isNull());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProjectFileRecords)

@@ -1,0 +1,394 @@
+#include <QDjango.h>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <csignal>
+#include <cstring>
+
+#include "ZylBddConnection.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylSerialiser.h"
+#include "ZylSerialiserStream.h"
+#include "ZylStoreTestDatabase.h"
+
+// A process killed (SIGKILL) in the middle of an import leaves a sound
+// database holding no new analysis or the whole one; killed in the middle of
+// an export over an existing file, it leaves the old file or the new one.
+// The child is killed after a delay or kills itself at the n-th insert into
+// a chosen table, which reaches the first and last steps of an import as
+// surely as the long ones.
+namespace {
+const char *const childVariable = "QUORVANE_PROJECTFILE_CRASH_CHILD";
+const char *const bigFile = "big.quorvane";
+const char *const exportFile = "out.quorvane";
+
+// A file large enough that an import takes a good part of a second: a
+// 100 x 100 map, 2 000 scenarios, 200 sheets of each kind, 2 000 links.
+ZylAnalyseSerialiser bigRecord(const QString &description)
+{
+    ZylAnalyseSerialiser r;
+    r.description = description;
+    for (int row = 0; row < 100; ++row) {
+        QVector<ZylCartoCellSerialiser> cells;
+        for (int column = 0; column < 100; ++column) {
+            ZylCartoCellSerialiser cell;
+            cell.row = qint16(row);
+            cell.column = qint16(column);
+            cell.text = QStringLiteral("%1-%2").arg(row).arg(column);
+            cells.append(cell);
+        }
+        r.cartoCells.append(cells);
+    }
+    for (int i = 0; i < 100; ++i) {
+        ZylIndexSerialiser index;
+        index.index = QStringLiteral("D%1").arg(i);
+        r.indexDanger.append(index);
+        index.index = QStringLiteral("S%1").arg(i);
+        r.indexSysteme.append(index);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        ZylScenarioSerialiser s;
+        s.position = qint16(i);
+        s.situationDanger = QStringLiteral("Situation %1").arg(i);
+        s.uuid = QStringLiteral("{scenario-%1}").arg(i);
+        r.scenarios.append(s);
+    }
+    for (int i = 0; i < 200; ++i) {
+        ZylGestionFicheParamSecuSerialiser secu;
+        secu.sourceId = qint16(i + 1);
+        secu.name = QStringLiteral("Paramètre %1").arg(i + 1);
+        secu.uuid = QStringLiteral("{secu-%1}").arg(i);
+        secu.position = qint16(i);
+        r.gestionsParamSecu.append(secu);
+        ZylFicheParamSecuSerialiser secuSheet;
+        secuSheet.gestionSourceId = secu.sourceId;
+        r.fichesParamSecu.append(secuSheet);
+        ZylGestionReducRisqueSerialiser risque;
+        risque.sourceId = qint16(i + 1);
+        risque.name = QStringLiteral("Action %1").arg(i + 1);
+        risque.uuid = QStringLiteral("{risque-%1}").arg(i);
+        risque.position = qint16(i);
+        r.gestionsReducRisque.append(risque);
+        ZylFicheReducRisqueSerialiser risqueSheet;
+        risqueSheet.gestionSourceId = risque.sourceId;
+        r.fichesReducRisque.append(risqueSheet);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        ZylParamSecuAssoSerialiser secu;
+        secu.scenario = r.scenarios.at(i);
+        secu.fiche = r.gestionsParamSecu.at(i % 200);
+        r.paramSecuAssos.append(secu);
+        ZylRisqueScenarioAssoSerialiser risque;
+        risque.scenario = r.scenarios.at(1999 - i);
+        risque.fiche = r.gestionsReducRisque.at(i % 200);
+        r.risqueScenarioAssos.append(risque);
+    }
+    return r;
+}
+
+bool writeRecord(const QString &path, const ZylAnalyseSerialiser &record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << record;
+    return out.status() == QDataStream::Ok && file.commit();
+}
+
+void login()
+{
+    ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
+    if (user)
+        ZylCurrentSession::setCurrentUserId(user->pk());
+    delete user;
+}
+
+// Where the child kills itself: the n-th insert into a table, counted from
+// the end of its first import.
+struct KillPoint
+{
+    QByteArray table;
+    int count = 0;
+    int seen = 0;
+    bool armed = false;
+};
+KillPoint killPoint;
+
+int onStatement(unsigned type, void *, void *statement, void *)
+{
+    if (type != SQLITE_TRACE_STMT || !killPoint.armed)
+        return 0;
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+    if (sql && qstrnicmp(sql, "INSERT", 6) == 0) {
+        // The table name as a whole word: "zylbddanalyse" is not "zylbddanalyserights".
+        const QByteArray text(sql);
+        const int at = text.indexOf(killPoint.table);
+        const int end = at + killPoint.table.size();
+        const char after = at < 0 ? 'x' : end < text.size() ? text.at(end) : ' ';
+        if (at >= 0 && !std::isalnum(static_cast<unsigned char>(after)) && after != '_'
+            && ++killPoint.seen == killPoint.count)
+            std::raise(SIGKILL); // no clean-up of any kind, as when killed from outside
+    }
+    return 0;
+}
+
+void traceStatements()
+{
+    const QVariant handle = QDjango::database().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data()))
+            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatement, nullptr);
+    }
+}
+
+// The child: imports the big file, or exports two analyses in turn over the
+// same file, until it is killed.
+int childLoop(const QString &mode, const QString &dir, const QList<int> &exported)
+{
+    QDir::setCurrent(dir);
+    if (!ZylBddConnection::openDefault())
+        return 1;
+    // Writes larger than the page cache, so pages reach the file before the commit.
+    QSqlQuery(QDjango::database()).exec(QStringLiteral("PRAGMA cache_size=20"));
+    login();
+    if (killPoint.count > 0)
+        traceStatements();
+    for (int i = 0;; ++i) {
+        ZylSerialiser serialiser;
+        if (mode == QLatin1String("import")) {
+            if (!serialiser.readFile(QString::fromLatin1(bigFile)) || !serialiser.importAnalyse())
+                return 2;
+        } else {
+            if (!serialiser.gatherAnalyse(exported.value(i % 2)) || !serialiser.writeFile(QString::fromLatin1(exportFile), QString()))
+                return 2;
+        }
+        if (i == 0) {
+            QFile(QStringLiteral("ready")).open(QIODevice::WriteOnly);
+            killPoint.armed = true;
+        }
+    }
+}
+
+QStringList columnsOf(const QString &table)
+{
+    QStringList columns;
+    const QSqlRecord record = QDjango::database().record(table);
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    return columns;
+}
+
+// Rows per table that hang off one analysis, directly or through the row
+// they belong to.
+QString shapeOf(int analyseId)
+{
+    const struct
+    {
+        const char *column;
+        const char *parent;
+    } links[] = {{"scenario_id", "zylbddscenario"},
+                 {"danger_id", "zylbddindexdanger"},
+                 {"systeme_id", "zylbddindexsysteme"}};
+    QStringList tables = QDjango::database().tables();
+    tables.sort();
+    QStringList shape;
+    const QString id = QString::number(analyseId);
+    for (const QString &table : qAsConst(tables)) {
+        const QStringList columns = columnsOf(table);
+        QString where;
+        if (columns.contains(QStringLiteral("analyse_id")))
+            where = QStringLiteral("analyse_id = ") + id;
+        if (columns.contains(QStringLiteral("gestion_id"))) {
+            where = QStringLiteral("gestion_id IN (SELECT id FROM %1 WHERE analyse_id = %2)")
+                        .arg(table.contains(QLatin1String("paramsecu")) ? QStringLiteral("zylbddgestionficheparamsecu")
+                                                                       : QStringLiteral("zylbddgestionfichereducrisque"),
+                             id);
+        }
+        for (const auto &link : links) {
+            if (columns.contains(QLatin1String(link.column)))
+                where = QStringLiteral("%1 IN (SELECT id FROM %2 WHERE analyse_id = %3)")
+                            .arg(QLatin1String(link.column), QLatin1String(link.parent), id);
+        }
+        if (!where.isEmpty())
+            shape << table + QLatin1Char('=') + QString::number(ZylStoreTestDatabase::count(table, where));
+    }
+    return shape.join(QLatin1Char(' '));
+}
+
+QList<int> analyseIds()
+{
+    QList<int> ids;
+    QSqlQuery query(QDjango::database());
+    query.exec(QStringLiteral("SELECT id FROM zylbddanalyse ORDER BY id"));
+    while (query.next())
+        ids << query.value(0).toInt();
+    return ids;
+}
+}
+
+class TestProjectFileCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void killDuringImport_data();
+    void killDuringImport();
+    void killDuringExportOverAnExistingFile_data();
+    void killDuringExportOverAnExistingFile();
+
+private:
+    // Starts the child and has it killed; false when it did not die as asked.
+    void runChild(const QString &mode, const QString &dir, int delay, const QByteArray &table, int count,
+                  const QList<int> &exported = {});
+};
+
+void TestProjectFileCrash::initTestCase()
+{
+    if (ZylStoreTestDatabase::postgresWanted())
+        QSKIP("SQLite file test");
+}
+
+void TestProjectFileCrash::runChild(const QString &mode, const QString &dir, int delay, const QByteArray &table,
+                                    int count, const QList<int> &exported)
+{
+    QDjango::database().close(); // the file is held exclusively while open
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(childVariable),
+               QStringLiteral("%1;%2;%3;%4;%5;%6")
+                   .arg(mode, dir, QString::fromLatin1(table))
+                   .arg(count)
+                   .arg(exported.value(0))
+                   .arg(exported.value(1)));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    if (count > 0) {
+        const bool ended = child.waitForFinished(120000);
+        if (!ended)
+            child.kill();
+        QVERIFY2(ended, "the chosen insert was never reached");
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFile::exists(dir + QStringLiteral("/ready")));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + QStringLiteral("/ready")) || child.state() != QProcess::Running,
+                                 120000);
+        QVERIFY2(child.state() == QProcess::Running, "the child stopped on its own");
+        QTest::qWait(delay);
+        child.kill(); // SIGKILL: no clean-up of any kind
+        QVERIFY(child.waitForFinished());
+    }
+    QVERIFY(QDjango::database().open());
+}
+
+void TestProjectFileCrash::killDuringImport_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QByteArray>("table"); // killed at an insert into it, when not empty
+    QTest::addColumn<int>("count");
+    for (int delay : {0, 90, 260, 610})
+        QTest::addRow("after %d ms", delay) << delay << QByteArray() << 0;
+    const struct
+    {
+        const char *table;
+        int count;
+    } points[] = {
+        {"zylbddanalyse", 1},          {"zylbddanalyserights", 1},       {"zylbddcartocell", 5000},
+        {"zylbddscenario", 1500},      {"zylbddgestionfichereducrisque", 200}, {"zylbddficheparamsecu", 1},
+        {"zylbddrisquescenarioasso", 999}, {"zylbddsecuscenarioasso", 1000},     {"zylbddechelleimportance", 4},
+    };
+    for (const auto &point : points)
+        QTest::addRow("at insert %d into %s", point.count, point.table) << 0 << QByteArray(point.table) << point.count;
+}
+
+void TestProjectFileCrash::killDuringImport()
+{
+    QFETCH(int, delay);
+    QFETCH(QByteArray, table);
+    QFETCH(int, count);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(writeRecord(db.path() + QLatin1Char('/') + QLatin1String(bigFile), bigRecord(QStringLiteral("Gros site"))));
+    const QList<int> before = analyseIds();
+
+    runChild(QStringLiteral("import"), db.path(), delay, table, count);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    const QList<int> ids = analyseIds();
+    QCOMPARE(ids.mid(0, before.size()), before);
+    const QList<int> imported = ids.mid(before.size());
+    QVERIFY2(!imported.isEmpty(), "the first import was committed");
+    // The first import ended before the child was armed: every later one
+    // that reached the file has its shape.
+    const QString whole = shapeOf(imported.first());
+    QVERIFY(whole.contains(QLatin1String("zylbddcartocell=10000")));
+    QVERIFY(whole.contains(QLatin1String("zylbddsecuscenarioasso=1000")));
+    for (int id : imported)
+        QCOMPARE(shapeOf(id), whole);
+}
+
+void TestProjectFileCrash::killDuringExportOverAnExistingFile_data()
+{
+    QTest::addColumn<int>("delay");
+    for (int delay : {0, 40, 150, 330})
+        QTest::addRow("after %d ms", delay) << delay;
+}
+
+void TestProjectFileCrash::killDuringExportOverAnExistingFile()
+{
+    QFETCH(int, delay);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QList<int> before = analyseIds();
+    for (const QString &description : {QStringLiteral("Alpha"), QStringLiteral("Beta")}) {
+        ZylSerialiser importer;
+        const QString path = db.path() + QLatin1Char('/') + QLatin1String(bigFile);
+        QVERIFY(writeRecord(path, bigRecord(description)));
+        QVERIFY(importer.readFile(path));
+        QVERIFY(importer.importAnalyse());
+    }
+    const QList<int> exported = analyseIds().mid(before.size());
+    QCOMPARE(exported.size(), 2);
+
+    runChild(QStringLiteral("export"), db.path(), delay, QByteArray(), 0, exported);
+    if (QTest::currentTestFailed())
+        return;
+
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(db.path() + QLatin1Char('/') + QLatin1String(exportFile)));
+    QVERIFY(reader.record().description == QLatin1String("Alpha") || reader.record().description == QLatin1String("Beta"));
+    QCOMPARE(reader.record().scenarios.size(), 2000);
+    QCOMPARE(reader.record().paramSecuAssos.size(), 1000);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString child = qEnvironmentVariable(childVariable);
+    if (!child.isEmpty()) {
+        const QStringList parts = child.split(QLatin1Char(';'));
+        killPoint.table = parts.value(2).toLatin1();
+        killPoint.count = parts.value(3).toInt();
+        return childLoop(parts.value(0), parts.value(1), {parts.value(4).toInt(), parts.value(5).toInt()});
+    }
+    TestProjectFileCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_projectfilecrash.moc"
