@@ -47,6 +47,7 @@ private:
 
 void TestProjectFileBackup::initTestCase()
 {
+    ZYL_SKIP_WITHOUT_WANTED_SERVER();
     QStandardPaths::setTestModeEnabled(true);
     zylRegisterSerialiserTypes();
     ZylSerialisationBackup::setCurrentPageProvider([this] { return m_page; });
