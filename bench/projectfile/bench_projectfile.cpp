@@ -1,0 +1,441 @@
+// Project files on a temporary SQLite file: an analysis of a 100 x 100 map,
+// 10 000 scenarios, 1 000 sheets and 20 000 scenario-sheet links.
+//  - export against raw prepared reads of the same rows plus a bare
+//    QDataStream writing the same values; import against a bare QDataStream
+//    read plus raw prepared inserts in one transaction (goal: within 3x);
+//  - the record writer alone against a bare QDataStream (goal: within 1.5x);
+//  - 10x the scenarios against 1x (goal: at most 12x the time);
+//  - the file size, the peak memory and one backup tick.
+
+#include "ZylBddSql.h"
+#include "ZylCurrentSession.h"
+#include "ZylSerialisationBackup.h"
+#include "ZylSerialiser.h"
+#include "ZylSerialiserStream.h"
+#include "ZylSerialiserTypes.h"
+#include "ZylStoreTestDatabase.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const int kRuns = 3;
+
+double bestOf(const std::function<void()> &work, int runs = kRuns)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void report(const char *name, double ours, double baseline, double goal)
+{
+    const double ratio = baseline > 0 ? ours / baseline : 0.0;
+    QTextStream(stdout) << QString::asprintf("%-34s ours %9.2f ms   baseline %9.2f ms   ratio %5.2f   goal <= %4.1fx %s\n",
+                                             name, ours, baseline, ratio, goal, ratio <= goal ? "met" : "MISSED");
+}
+
+// The analysis of the benchmark: `scenarios` scenarios, each with two links.
+ZylAnalyseSerialiser makeRecord(int scenarios)
+{
+    ZylAnalyseSerialiser r;
+    r.description = QStringLiteral("Banc %1").arg(scenarios);
+    for (int row = 0; row < 100; ++row) {
+        QVector<ZylCartoCellSerialiser> cells;
+        cells.reserve(100);
+        for (int column = 0; column < 100; ++column) {
+            ZylCartoCellSerialiser cell;
+            cell.row = qint16(row);
+            cell.column = qint16(column);
+            cell.text = QStringLiteral("Cellule %1-%2").arg(row).arg(column);
+            cell.font = QStringLiteral("Arial");
+            cell.textColor = QStringLiteral("black");
+            cell.borderWidth = 1;
+            cells.append(cell);
+        }
+        r.cartoCells.append(cells);
+    }
+    for (int i = 0; i < 100; ++i) {
+        ZylHeaderSerialiser h;
+        h.width = 80;
+        h.position = qint16(i);
+        r.cartoHheaders.append(h);
+        r.cartoVheaders.append(h);
+        ZylIndexSerialiser index;
+        index.index = QStringLiteral("D%1").arg(i);
+        index.name = QStringLiteral("Danger %1").arg(i);
+        r.indexDanger.append(index);
+        index.index = QStringLiteral("S%1").arg(i);
+        index.name = QStringLiteral("Système %1").arg(i);
+        r.indexSysteme.append(index);
+    }
+    for (int i = 0; i < scenarios; ++i) {
+        ZylScenarioSerialiser s;
+        s.position = qint16(i);
+        s.situationDanger = QStringLiteral("Situation dangereuse %1").arg(i);
+        s.evtRedoute = QStringLiteral("Evènement %1").arg(i);
+        s.indexDanger = QStringLiteral("D%1").arg(i % 100);
+        s.indexSysteme = QStringLiteral("S%1").arg(i % 100);
+        s.gi = qint16(1 + i % 5);
+        s.vi = qint16(1 + (i / 5) % 5);
+        s.uuid = QStringLiteral("{scenario-%1}").arg(i);
+        s.sourceId = i + 1;
+        r.scenarios.append(s);
+    }
+    for (int i = 0; i < 500; ++i) {
+        ZylGestionFicheParamSecuSerialiser secu;
+        secu.sourceId = qint16(i + 1);
+        secu.name = QStringLiteral("Paramètre %1").arg(i + 1);
+        secu.uuid = QStringLiteral("{secu-%1}").arg(i);
+        secu.position = qint16(i);
+        r.gestionsParamSecu.append(secu);
+        ZylFicheParamSecuSerialiser secuSheet;
+        secuSheet.gestionSourceId = secu.sourceId;
+        secuSheet.programme = QStringLiteral("Programme %1").arg(i);
+        r.fichesParamSecu.append(secuSheet);
+        ZylGestionReducRisqueSerialiser risque;
+        risque.sourceId = qint16(i + 1);
+        risque.name = QStringLiteral("Action %1").arg(i + 1);
+        risque.uuid = QStringLiteral("{risque-%1}").arg(i);
+        risque.position = qint16(i);
+        r.gestionsReducRisque.append(risque);
+        ZylFicheReducRisqueSerialiser risqueSheet;
+        risqueSheet.gestionSourceId = risque.sourceId;
+        risqueSheet.programme = QStringLiteral("Programme %1").arg(i);
+        r.fichesReducRisque.append(risqueSheet);
+    }
+    for (int i = 0; i < scenarios; ++i) {
+        ZylParamSecuAssoSerialiser secu;
+        secu.scenario = r.scenarios.at(i);
+        secu.fiche = r.gestionsParamSecu.at(i % 500);
+        r.paramSecuAssos.append(secu);
+        ZylRisqueScenarioAssoSerialiser risque;
+        risque.scenario = r.scenarios.at(i);
+        risque.fiche = r.gestionsReducRisque.at((i * 7) % 500);
+        r.risqueScenarioAssos.append(risque);
+    }
+    return r;
+}
+
+// The same values as the record writer writes, with plain stream calls.
+void writeBare(QDataStream &out, const ZylScenarioSerialiser &s)
+{
+    out << s.position << s.situationDanger << s.causeContact << s.evtRedoute << s.causeAmorce << s.trtExistant
+        << s.actionMaitrise << s.remarques << s.gestionsRisques << s.indexDanger << s.indexSysteme << s.gi << s.vi
+        << s.p << s.e << s.gr << s.vr << s.lpt << s.lpf << s.lph << s.lpm << s.lpe << s.height << s.consequences
+        << s.assoCartoRow << s.assoCartoColumn << s.uuid << s.sourceId;
+}
+
+void writeBare(QDataStream &out, const ZylGestionFicheParamSecuSerialiser &g)
+{
+    out << g.name << g.coverProg << g.coverReal << g.cover << g.masterProg << g.masterReal << g.master << g.uuid
+        << g.poids << g.position << g.sourceId;
+}
+
+void writeBare(QDataStream &out, const ZylGestionReducRisqueSerialiser &g)
+{
+    out << g.name << g.cover << g.coverProg << g.coverReal << g.masterProg << g.masterReal << g.master << g.realProg
+        << g.realReal << g.real << g.remarques << g.uuid << g.poids << g.position << g.sourceId;
+}
+
+void writeBareRecord(QDataStream &out, const ZylAnalyseSerialiser &r)
+{
+    out << quint32(r.cartoCells.size());
+    for (const auto &row : r.cartoCells) {
+        out << quint32(row.size());
+        for (const ZylCartoCellSerialiser &c : row)
+            out << c.row << c.column << c.text << c.font << c.textColor << c.align << c.borderLeft << c.borderRight
+                << c.borderTop << c.borderBottom << c.borderAll << c.borderWidth << c.sousSysteme << c.itemRisque
+                << c.situationRisque << c.remarque;
+    }
+    out << quint32(r.scenarios.size());
+    for (const ZylScenarioSerialiser &s : r.scenarios)
+        writeBare(out, s);
+    out << quint32(r.gestionsParamSecu.size());
+    for (const auto &g : r.gestionsParamSecu)
+        writeBare(out, g);
+    out << quint32(r.gestionsReducRisque.size());
+    for (const auto &g : r.gestionsReducRisque)
+        writeBare(out, g);
+    out << quint32(r.fichesParamSecu.size());
+    for (const ZylFicheParamSecuSerialiser &f : r.fichesParamSecu)
+        out << f.gestion << f.programme << f.sousSysteme << f.element << f.date << f.numFiche << f.refEtude
+            << f.responsable << f.authorite << f.tauxAvancementReducRisques << f.descriptionsActions << f.actionCheck
+            << f.dispositionRealisation << f.tauxAvancementRealisation << f.observations << f.gestionSourceId;
+    out << quint32(r.fichesReducRisque.size());
+    for (const ZylFicheReducRisqueSerialiser &f : r.fichesReducRisque)
+        out << f.programme << f.sousSysteme << f.element << f.date << f.numFiche << f.refEtude << f.responsable
+            << f.authorite << f.descriptionReducRisques << f.actionCheck << f.tauxCov << f.effetSecondaire
+            << f.actionMaitrise << f.tauxMaitrise << f.dispositions << f.tauxActionsRealised << f.causeNonAppli
+            << f.decisions << f.gestion << f.gestionSourceId;
+    out << quint32(r.paramSecuAssos.size());
+    for (const auto &link : r.paramSecuAssos) {
+        writeBare(out, link.scenario);
+        writeBare(out, link.fiche);
+    }
+    out << quint32(r.risqueScenarioAssos.size());
+    for (const auto &link : r.risqueScenarioAssos) {
+        writeBare(out, link.scenario);
+        writeBare(out, link.fiche);
+    }
+}
+
+// The tables of one analysis with the condition that picks its rows,
+// directly or through the row they hang off.
+struct Table
+{
+    QString name;
+    QStringList columns; // every column but the id
+    QString where;
+};
+
+QVector<Table> tablesOf(int idAnalyse)
+{
+    const struct
+    {
+        const char *column;
+        const char *parent;
+    } links[] = {{"scenario_id", "zylbddscenario"},
+                 {"danger_id", "zylbddindexdanger"},
+                 {"systeme_id", "zylbddindexsysteme"},
+                 {"gestion_id", nullptr}};
+    QVector<Table> tables;
+    QStringList names = ZylBddSql::database().tables();
+    names.sort();
+    for (const QString &name : qAsConst(names)) {
+        if (name == QLatin1String("zylbddanalyse") || name == QLatin1String("zylbddanalyserights"))
+            continue;
+        Table table{name, {}, {}};
+        const QSqlRecord record = ZylBddSql::database().record(name);
+        for (int i = 0; i < record.count(); ++i) {
+            if (record.fieldName(i) != QLatin1String("id"))
+                table.columns << record.fieldName(i);
+        }
+        if (table.columns.contains(QStringLiteral("analyse_id")))
+            table.where = QStringLiteral("analyse_id = %1").arg(idAnalyse);
+        for (const auto &link : links) {
+            if (!table.columns.contains(QLatin1String(link.column)))
+                continue;
+            const QString parent = link.parent ? QString::fromLatin1(link.parent)
+                                   : name.contains(QLatin1String("paramsecu"))
+                                       ? QStringLiteral("zylbddgestionficheparamsecu")
+                                       : QStringLiteral("zylbddgestionfichereducrisque");
+            table.where = QStringLiteral("%1 IN (SELECT id FROM %2 WHERE analyse_id = %3)")
+                              .arg(ZylBddSql::name(QLatin1String(link.column)), parent)
+                              .arg(idAnalyse);
+        }
+        if (!table.where.isEmpty())
+            tables.append(table);
+    }
+    return tables;
+}
+
+QString quotedColumns(const Table &table)
+{
+    QStringList quoted;
+    for (const QString &column : table.columns)
+        quoted << ZylBddSql::name(column);
+    return quoted.join(QStringLiteral(", "));
+}
+
+// Raw prepared reads of every row of the analysis, each value written bare.
+qint64 exportBaseline(const QVector<Table> &tables, const QString &path)
+{
+    QSaveFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QDataStream out(&file);
+    out.setVersion(ZylSerialiserStream::Version);
+    QSqlDatabase db = ZylBddSql::database();
+    db.transaction();
+    qint64 rows = 0;
+    for (const Table &table : tables) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY id").arg(quotedColumns(table), table.name, table.where));
+        q.exec();
+        QVector<QVariantList> values;
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < table.columns.size(); ++i)
+                row << q.value(i);
+            values.append(row);
+        }
+        out << quint32(values.size());
+        for (const QVariantList &row : qAsConst(values)) {
+            for (const QVariant &value : row)
+                out << value;
+        }
+        rows += values.size();
+    }
+    db.commit();
+    file.commit();
+    return rows;
+}
+
+// A bare read of that file and raw prepared inserts of its rows, in one transaction.
+void importBaseline(const QVector<Table> &tables, const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QDataStream in(&file);
+    in.setVersion(ZylSerialiserStream::Version);
+    QSqlDatabase db = ZylBddSql::database();
+    db.transaction();
+    for (const Table &table : tables) {
+        QStringList marks;
+        for (int i = 0; i < table.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(table.name, quotedColumns(table), marks.join(QStringLiteral(", "))));
+        quint32 count = 0;
+        in >> count;
+        for (quint32 r = 0; r < count; ++r) {
+            for (int i = 0; i < table.columns.size(); ++i) {
+                QVariant value;
+                in >> value;
+                insert.bindValue(i, value);
+            }
+            insert.exec();
+        }
+    }
+    db.commit();
+}
+
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct Timings
+{
+    double exportOurs = 0;
+    double importOurs = 0;
+};
+
+Timings measure(int scenarios, const QString &dir, bool withBaselines)
+{
+    QTextStream out(stdout);
+    out << QStringLiteral("-- %1 scenarios, %2 links\n").arg(scenarios).arg(2 * scenarios);
+    out.flush();
+    const ZylAnalyseSerialiser record = makeRecord(scenarios);
+    const QString source = dir + QStringLiteral("/source.quorvane");
+    {
+        QSaveFile file(source);
+        file.open(QIODevice::WriteOnly);
+        QDataStream stream(&file);
+        stream.setVersion(ZylSerialiserStream::Version);
+        stream << record;
+        file.commit();
+    }
+
+    Timings t;
+    int imported = -1;
+    t.importOurs = bestOf([&] {
+        ZylSerialiser serialiser;
+        if (!serialiser.readFile(source) || !serialiser.importAnalyse())
+            qFatal("import failed");
+        imported = ZylCurrentSession::currentAnalyseId().toInt();
+    });
+    const QString exported = dir + QStringLiteral("/export.quorvane");
+    t.exportOurs = bestOf([&] {
+        ZylSerialiser serialiser;
+        if (!serialiser.gatherAnalyse(imported) || !serialiser.writeFile(exported, QString()))
+            qFatal("export failed");
+    });
+    if (!withBaselines)
+        return t;
+
+    // One backup tick of the analysis, the current one after its import,
+    // before the baselines add their copies of its rows.
+    QTemporaryDir documents;
+    ZylSerialisationBackup backup(documents.path());
+    QElapsedTimer tick;
+    tick.start();
+    QMetaObject::invokeMethod(&backup, "SerializeProjectSlot");
+    out << QString::asprintf("one backup tick %8.2f ms (%s)\n", tick.nsecsElapsed() / 1e6,
+                             backup.lastFile().isEmpty() ? "nothing written" : "written");
+    out.flush();
+
+    const QVector<Table> tables = tablesOf(imported);
+    const QString bare = dir + QStringLiteral("/bare.bin");
+    qint64 rows = 0;
+    const double exportRaw = bestOf([&] { rows = exportBaseline(tables, bare); });
+    // Each run adds a copy of the rows: the last, so nothing else reads them.
+    const double importRaw = bestOf([&] { importBaseline(tables, bare); });
+    report("export (gather + write)", t.exportOurs, exportRaw, 3.0);
+    report("import (read + insert)", t.importOurs, importRaw, 3.0);
+
+    QByteArray ours, plain;
+    const double writerOurs = bestOf(
+        [&] {
+            ours.clear();
+            QBuffer buffer(&ours);
+            buffer.open(QIODevice::WriteOnly);
+            QDataStream stream(&buffer);
+            stream.setVersion(ZylSerialiserStream::Version);
+            stream << record;
+        },
+        5);
+    const double writerBare = bestOf(
+        [&] {
+            plain.clear();
+            QBuffer buffer(&plain);
+            buffer.open(QIODevice::WriteOnly);
+            QDataStream stream(&buffer);
+            stream.setVersion(ZylSerialiserStream::Version);
+            writeBareRecord(stream, record);
+        },
+        5);
+    report("record writer alone", writerOurs, writerBare, 1.5);
+    out << QString::asprintf("rows read by the baseline %lld; file %.2f MB (bare values of the bulk %.2f MB)\n", rows,
+                             QFileInfo(exported).size() / 1048576.0, plain.size() / 1048576.0);
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("bench_projectfile"));
+    zylRegisterSerialiserTypes();
+    ZylSerialiser::setReplaceQuestion([](const QString &) { return false; });
+    ZylStoreTestDatabase db;
+    if (!db.isOk())
+        qFatal("database: %s", qPrintable(db.error()));
+    QTemporaryDir files;
+    QTextStream out(stdout);
+
+    const Timings small = measure(1000, files.path(), false);
+    const Timings large = measure(10000, files.path(), true);
+    const double ratio = (large.exportOurs + large.importOurs) / (small.exportOurs + small.importOurs);
+    out << QString::asprintf("10x scenarios: export + import %8.2f ms against %8.2f ms   ratio %5.2f   goal <= 12x %s\n",
+                             large.exportOurs + large.importOurs, small.exportOurs + small.importOurs, ratio,
+                             ratio <= 12 ? "met" : "MISSED");
+
+    out << QString::asprintf("peak memory %.1f MB\n", peakMemoryKb() / 1024.0);
+    return 0;
+}
