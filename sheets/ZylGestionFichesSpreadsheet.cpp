@@ -4,7 +4,6 @@
 #include "InsertRowsCommand.h"
 #include "RowsColsWidget.h"
 #include "ZylBddGridTransaction.h"
-#include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylFicheItem.h"
 #include "ZylGestionFichesLayout.h"
@@ -219,11 +218,13 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
 
 void ZylGestionFichesSpreadsheet::writeSummaries(int linkTotal)
 {
+    const ZylGestionFichesStore::CriticiteCounts counts =
+        ZylGestionFichesStore::criticiteCounts(ZylBddSql::currentAnalyseId());
     if (m_layout.reduc) {
-        table->itemOrCreate(0, 1)->setText(QString::number(ZylBddScenariosManager::countCriticiteInitiale3()));
-        table->itemOrCreate(1, 1)->setText(QString::number(ZylBddScenariosManager::countCriticiteInitiale2()));
+        table->itemOrCreate(0, 1)->setText(QString::number(counts.initiale3));
+        table->itemOrCreate(1, 1)->setText(QString::number(counts.initiale2));
     } else {
-        table->itemOrCreate(0, 1)->setText(QString::number(ZylBddScenariosManager::countCriticiteResiduelle2()));
+        table->itemOrCreate(0, 1)->setText(QString::number(counts.residuelle2));
     }
     table->itemOrCreate(1, ZylGestionFichesLayout::LinkColumn)->setText(QString::number(linkTotal));
 }

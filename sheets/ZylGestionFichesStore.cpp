@@ -1,7 +1,9 @@
 #include "ZylGestionFichesStore.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
+#include "ZylCriticite.h"
 #include "ZylSheetsLog.h"
 
 #include <QSet>
@@ -45,6 +47,27 @@ int ZylGestionFichesStore::totalLinkCount(const ZylFicheKind &kind, int idAnalys
     for (int count : counts)
         total += count;
     return total;
+}
+
+ZylGestionFichesStore::CriticiteCounts ZylGestionFichesStore::criticiteCounts(int idAnalyse)
+{
+    CriticiteCounts counts;
+    if (idAnalyse < 0)
+        return counts;
+    const QVector<QVector<int>> matrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ?")
+            .arg(n("gi"), n("vi"), n("gr"), n("vr"), ZylBddSql::table(QStringLiteral("zylbddscenario")), n("analyse_id")),
+        {idAnalyse}, &ok);
+    while (ok && query.next()) {
+        const int initiale = zylCriticiteFromAcceptabilite(matrix, query.value(0).toInt(), query.value(1).toInt());
+        const int residuelle = zylCriticiteFromAcceptabilite(matrix, query.value(2).toInt(), query.value(3).toInt());
+        counts.initiale2 += initiale == 2 ? 1 : 0;
+        counts.initiale3 += initiale == 3 ? 1 : 0;
+        counts.residuelle2 += residuelle == 2 ? 1 : 0;
+    }
+    return counts;
 }
 
 // Links, sheets, then entries: the same whether or not the database

@@ -19,6 +19,16 @@ public:
     // Entries of an analysis and the scenario links they hold.
     static int entryCount(const ZylFicheKind &kind, int idAnalyse);
     static int totalLinkCount(const ZylFicheKind &kind, int idAnalyse);
+    // The header counters: scenarios of an analysis by initial (gi, vi) and
+    // residual (gr, vr) criticity, classed with its acceptability matrix
+    // through the shared look-up, from one read of the scenarios.
+    struct CriticiteCounts
+    {
+        int initiale2 = 0;
+        int initiale3 = 0;
+        int residuelle2 = 0;
+    };
+    static CriticiteCounts criticiteCounts(int idAnalyse);
 
     // Deletes entries of an analysis with their sheets and scenario links;
     // false (nothing deleted) on any failure.

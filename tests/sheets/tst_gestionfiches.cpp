@@ -42,6 +42,7 @@ private slots:
     void init();
     void cleanup();
     void bandsAndCountersOfTheEntries();
+    void headerCountersClassScenariosByCriticity();
     void rateNoBandShowsKeepsItsValue();
     void addingWithoutSelectionPutsOneEntryAtRow4();
     void addingAfterThreeSelectedRows();
@@ -165,6 +166,29 @@ void TestGestionFiches::bandsAndCountersOfTheEntries()
     QCOMPARE(t->rowHeight(0), 60);
     QCOMPARE(t->rowHeight(3), 30);
     QVERIFY(t->isColumnHidden(0));
+}
+
+// The counters of the first header rows class every scenario of the analysis
+// with its acceptability matrix: initial classes 3 and 2 on the action page,
+// residual class 2 on the safety page; levels outside 1 to 5 class nowhere.
+void TestGestionFiches::headerCountersClassScenariosByCriticity()
+{
+    const int a = m_db->analyse();
+    // Default matrix of a new analysis: (g5, v5) is 3, (g3, v3), (g2, v5),
+    // (g5, v1) and (g3, v2) are 2, (g1, v1) is 1.
+    const struct
+    {
+        int gi, vi, gr, vr;
+    } scenarios[] = {{5, 5, 1, 1}, {3, 3, 3, 3}, {2, 5, 3, 2}, {0, 3, 6, 2}, {5, 1, 1, 1}};
+    int position = 0;
+    for (const auto &s : scenarios)
+        StoreFixture::scenario(a, {{"gi", s.gi}, {"vi", s.vi}, {"gr", s.gr}, {"vr", s.vr}}, position++);
+
+    ZylGestionFichesRisqueSpreadsheet actions;
+    QCOMPARE(text(actions.getTable(), 0, 1), QString("1"));
+    QCOMPARE(text(actions.getTable(), 1, 1), QString("3"));
+    ZylGestionFichesSecuSpreadsheet safety;
+    QCOMPARE(text(safety.getTable(), 0, 1), QString("2"));
 }
 
 // A rate of 30 shows no band and is saved back as it was; a rate of 0 is marked at "0%".
