@@ -438,7 +438,12 @@ void ZylGestionFichesSpreadsheet::exportationSlot(QString type)
     }
     copy.setColumnHidden(0, true);
     copy.setColumnWidth(0, 0);
-    openPreviewExport(copy, type);
+    previewExport(copy, type);
+}
+
+void ZylGestionFichesSpreadsheet::previewExport(QTableView &view, QString &type)
+{
+    openPreviewExport(view, type);
 }
 
 void ZylGestionFichesSpreadsheet::itemSelectionChangedSlot()
