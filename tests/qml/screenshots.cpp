@@ -13,6 +13,7 @@
 #include "ZylBddFichesManager.h"
 #include "ZylFicheRisquesController.h"
 #include "ZylFicheSecuriteController.h"
+#include "ZylGestionFichesStore.h"
 #include "ZylSerialiserTypes.h"
 #include "ResultsFixture.h"
 #include "ZylResultsEngine.h"
@@ -161,6 +162,11 @@ QPair<int, int> addRatedSheets()
         {"Paramètre 2", 25, "", "", 50, "", "", "Débit minimal"},
         {"Paramètre 3", 100, "05/02/2026", "09/02/2026", 75, "", "", ""},
     };
+    // In place of the one entry of each kind a new analysis starts with, so
+    // the sheets keep the numbers of their names.
+    const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    (void)ZylGestionFichesStore::removeAllEntries(ZylFicheKind::reducRisque(), idAnalyse);
+    (void)ZylGestionFichesStore::removeAllEntries(ZylFicheKind::paramSecu(), idAnalyse);
     int firstReduc = -1;
     int firstSecu = -1;
     int position = 0;

@@ -1,4 +1,4 @@
-import QtQuick 2.4
+import QtQuick 2.5
 import QtQuick.Controls 1.4
 import "qrc:/settings.js" as ZYLSETTINGS
 
@@ -21,7 +21,28 @@ Row {
         return boxes.itemAt(index).box;
     }
 
-    spacing: dp(30)
+    // The room the row may take: the gaps narrow, then the labels get
+    // smaller, so the three kinds stay inside it.
+    property real availableWidth: parent ? parent.width - x - dp(10) : 0
+    readonly property real normalPixelSize: dp(ZYLSETTINGS.constants.normalFontSize)
+    readonly property real boxesWidth: 3 * (dp(16) + dp(10))
+    readonly property real labelPixelSize: {
+        var room = availableWidth - boxesWidth - 2 * dp(8);
+        if (metrics.width <= 0 || room >= metrics.width)
+            return normalPixelSize;
+        return Math.max(dp(8), Math.floor(normalPixelSize * room / metrics.width));
+    }
+    spacing: {
+        var used = 0;
+        for (var i = 0; i < boxes.count; ++i)
+            used += boxes.itemAt(i) ? boxes.itemAt(i).width : 0;
+        return Math.max(dp(8), Math.min(dp(30), (availableWidth - used) / 2));
+    }
+    TextMetrics {
+        id: metrics
+        font.pixelSize: root.normalPixelSize
+        text: root.labels.join("")
+    }
     ExclusiveGroup { id: group }
     Repeater {
         id: boxes
@@ -32,7 +53,7 @@ Row {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.labels[index]
-                font.pixelSize: root.dp(ZYLSETTINGS.constants.normalFontSize)
+                font.pixelSize: root.labelPixelSize
                 color: ZYLSETTINGS.constants.colors.grey80
             }
             CheckBox {

@@ -18,8 +18,12 @@ Item {
     Text {
         id: caption
         width: root.labelWidth
-        anchors.verticalCenter: parent.verticalCenter
+        height: root.height
+        verticalAlignment: Text.AlignVCenter
         font.pixelSize: root.dp(ZYLSETTINGS.constants.normalFontSize)
+        // A long label in a narrow window gets smaller rather than leaving its box.
+        fontSizeMode: Text.Fit
+        minimumPixelSize: root.dp(8)
         color: ZYLSETTINGS.constants.colors.grey80
         wrapMode: Text.WordWrap
     }

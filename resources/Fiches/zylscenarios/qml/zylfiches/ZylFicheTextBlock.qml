@@ -3,6 +3,7 @@ import "qrc:/Components/qmlcomponents/qml"
 import "qrc:/settings.js" as ZYLSETTINGS
 
 // A label over a text area of a sheet form; every change goes to `edited`.
+// The area takes the height the label leaves, so blocks never overlap.
 Item {
     id: root
     property alias label: caption.text
@@ -28,8 +29,8 @@ Item {
     ZylTextArea {
         id: area
         anchors.top: caption.bottom
+        anchors.bottom: parent.bottom
         width: parent.width
-        height: root.dp(80)
         onTextChanged: root.edited(text)
     }
 }
