@@ -7,17 +7,17 @@
 //  - 10x the scenarios against 1x (goal: at most 12x the time);
 //  - the file size, the peak memory and one backup tick.
 
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserStream.h"
 #include "ZylSerialiserTypes.h"
-#include "ZylStoreTestDatabase.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,35 +25,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <functional>
 
 namespace {
 
 const int kRuns = 3;
-
-double bestOf(const std::function<void()> &work, int runs = kRuns)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-void report(const char *name, double ours, double baseline, double goal)
-{
-    const double ratio = baseline > 0 ? ours / baseline : 0.0;
-    QTextStream(stdout) << QString::asprintf("%-34s ours %9.2f ms   baseline %9.2f ms   ratio %5.2f   goal <= %4.1fx %s\n",
-                                             name, ours, baseline, ratio, goal, ratio <= goal ? "met" : "MISSED");
-}
 
 // The analysis of the benchmark: `scenarios` scenarios, each with two links.
 ZylAnalyseSerialiser makeRecord(int scenarios)
@@ -337,9 +315,7 @@ struct Timings
 
 Timings measure(int scenarios, const QString &dir, bool withBaselines)
 {
-    QTextStream out(stdout);
-    out << QStringLiteral("-- %1 scenarios, %2 links\n").arg(scenarios).arg(2 * scenarios);
-    out.flush();
+    ZylBench::say(QStringLiteral("-- %1 scenarios, %2 links").arg(scenarios).arg(2 * scenarios));
     const ZylAnalyseSerialiser record = makeRecord(scenarios);
     const QString source = dir + QStringLiteral("/source.quorvane");
     {
@@ -353,14 +329,14 @@ Timings measure(int scenarios, const QString &dir, bool withBaselines)
 
     Timings t;
     int imported = -1;
-    t.importOurs = bestOf([&] {
+    t.importOurs = ZylBench::bestOf(kRuns, [&] {
         ZylSerialiser serialiser;
         if (!serialiser.readFile(source) || !serialiser.importAnalyse())
             qFatal("import failed");
         imported = ZylCurrentSession::currentAnalyseId().toInt();
     });
     const QString exported = dir + QStringLiteral("/export.quorvane");
-    t.exportOurs = bestOf([&] {
+    t.exportOurs = ZylBench::bestOf(kRuns, [&] {
         ZylSerialiser serialiser;
         if (!serialiser.gatherAnalyse(imported) || !serialiser.writeFile(exported, QString()))
             qFatal("export failed");
@@ -372,46 +348,39 @@ Timings measure(int scenarios, const QString &dir, bool withBaselines)
     // before the baselines add their copies of its rows.
     QTemporaryDir documents;
     ZylSerialisationBackup backup(documents.path());
-    QElapsedTimer tick;
-    tick.start();
-    QMetaObject::invokeMethod(&backup, "SerializeProjectSlot");
-    out << QString::asprintf("one backup tick %8.2f ms (%s)\n", tick.nsecsElapsed() / 1e6,
-                             backup.lastFile().isEmpty() ? "nothing written" : "written");
-    out.flush();
+    const double tick = ZylBench::msOf([&] { QMetaObject::invokeMethod(&backup, "SerializeProjectSlot"); });
+    ZylBench::say(QString::asprintf("one backup tick %8.2f ms (%s)", tick,
+                                    backup.lastFile().isEmpty() ? "nothing written" : "written"));
 
     const QVector<Table> tables = tablesOf(imported);
     const QString bare = dir + QStringLiteral("/bare.bin");
     qint64 rows = 0;
-    const double exportRaw = bestOf([&] { rows = exportBaseline(tables, bare); });
+    const double exportRaw = ZylBench::bestOf(kRuns, [&] { rows = exportBaseline(tables, bare); });
     // Each run adds a copy of the rows: the last, so nothing else reads them.
-    const double importRaw = bestOf([&] { importBaseline(tables, bare); });
-    report("export (gather + write)", t.exportOurs, exportRaw, 3.0);
-    report("import (read + insert)", t.importOurs, importRaw, 3.0);
+    const double importRaw = ZylBench::bestOf(kRuns, [&] { importBaseline(tables, bare); });
+    ZylBench::reportGoal(QStringLiteral("export (gather + write)"), t.exportOurs, exportRaw, 3.0);
+    ZylBench::reportGoal(QStringLiteral("import (read + insert)"), t.importOurs, importRaw, 3.0);
 
     QByteArray ours, plain;
-    const double writerOurs = bestOf(
-        [&] {
+    const double writerOurs = ZylBench::bestOf(5, [&] {
             ours.clear();
             QBuffer buffer(&ours);
             buffer.open(QIODevice::WriteOnly);
             QDataStream stream(&buffer);
             stream.setVersion(ZylSerialiserStream::Version);
             stream << record;
-        },
-        5);
-    const double writerBare = bestOf(
-        [&] {
+        });
+    const double writerBare = ZylBench::bestOf(5, [&] {
             plain.clear();
             QBuffer buffer(&plain);
             buffer.open(QIODevice::WriteOnly);
             QDataStream stream(&buffer);
             stream.setVersion(ZylSerialiserStream::Version);
             writeBareRecord(stream, record);
-        },
-        5);
-    report("record writer alone", writerOurs, writerBare, 1.5);
-    out << QString::asprintf("rows read by the baseline %lld; file %.2f MB (bare values of the bulk %.2f MB)\n", rows,
-                             QFileInfo(exported).size() / 1048576.0, plain.size() / 1048576.0);
+        });
+    ZylBench::reportGoal(QStringLiteral("record writer alone"), writerOurs, writerBare, 1.5);
+    ZylBench::say(QString::asprintf("rows read by the baseline %lld; file %.2f MB (bare values of the bulk %.2f MB)", rows,
+                                    QFileInfo(exported).size() / 1048576.0, plain.size() / 1048576.0));
     return t;
 }
 
@@ -423,19 +392,17 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("bench_projectfile"));
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion([](const QString &) { return false; });
-    ZylStoreTestDatabase db;
-    if (!db.isOk())
+    ZylBenchDatabase db;
+    if (!db.isOpen())
         qFatal("database: %s", qPrintable(db.error()));
     QTemporaryDir files;
-    QTextStream out(stdout);
-
     const Timings small = measure(1000, files.path(), false);
     const Timings large = measure(10000, files.path(), true);
     const double ratio = (large.exportOurs + large.importOurs) / (small.exportOurs + small.importOurs);
-    out << QString::asprintf("10x scenarios: export + import %8.2f ms against %8.2f ms   ratio %5.2f   goal <= 12x %s\n",
+    ZylBench::say(QString::asprintf("10x scenarios: export + import %8.2f ms against %8.2f ms   ratio %5.2f   (goal 12x) %s",
                              large.exportOurs + large.importOurs, small.exportOurs + small.importOurs, ratio,
-                             ratio <= 12 ? "met" : "MISSED");
+                             ratio <= 12 ? "ok" : "OVER"));
 
-    out << QString::asprintf("peak memory %.1f MB\n", peakMemoryKb() / 1024.0);
+    ZylBench::say(QString::asprintf("peak memory %.1f MB", peakMemoryKb() / 1024.0));
     return 0;
 }
