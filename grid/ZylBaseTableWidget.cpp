@@ -357,6 +357,35 @@ QRect ZylBaseTableWidget::selectedRange() const
     return bounds;
 }
 
+// A merged block that reaches above or left of a range holds a cell of the
+// range's top row or left column, so those edges give the corner.
+QPoint ZylBaseTableWidget::selectedOrigin() const
+{
+    const QItemSelection selection = selectionModel() ? selectionModel()->selection() : QItemSelection();
+    QPoint origin;
+    bool found = false;
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid())
+            continue;
+        int left = range.left();
+        int top = range.top();
+        auto widen = [&](int r, int c) {
+            if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1) {
+                const QRect block = cellBlock(r, c);
+                left = qMin(left, block.left());
+                top = qMin(top, block.top());
+            }
+        };
+        for (int c = range.left(); c <= range.right(); ++c)
+            widen(range.top(), c);
+        for (int r = range.top() + 1; r <= range.bottom(); ++r)
+            widen(r, range.left());
+        origin = found ? QPoint(qMin(origin.x(), left), qMin(origin.y(), top)) : QPoint(left, top);
+        found = true;
+    }
+    return origin;
+}
+
 QList<int> ZylBaseTableWidget::selectedRows() const
 {
     QList<int> rows;

@@ -28,6 +28,9 @@ public:
     virtual void updateFrozenTablesGeometry();
 
     QRect selectedRange() const;
+    // The top-left corner of selectedRange(), found along the selection's
+    // top and left edges only.
+    QPoint selectedOrigin() const;
     QList<int> selectedRows() const;
     bool setCellText(int row, int column, const QString &text);
     int cellAlignment(int row, int column) const;

@@ -2,6 +2,8 @@
 
 #include "ZylCellRecord.h"
 
+#include <QTableWidgetItem>
+
 ZylCellPayloadReader::ZylCellPayloadReader(const QByteArray &payload)
     : m_payload(payload)
 {
@@ -34,6 +36,25 @@ bool ZylCellPayloadReader::readNext(QTableWidgetItem &item)
     m_position += int(length);
     if (!ZylCellRecord::parse(begin, begin + length, item))
         ZylCellRecord::fromByteArray(QByteArray(begin, int(length)), item);
+    return true;
+}
+
+bool ZylCellPayloadReader::readNextText(QString &text)
+{
+    const quint32 length = readU32();
+    if (length == 0xFFFFFFFF || length == 0)
+        return false;
+    if (quint32(m_payload.size() - m_position) < length) {
+        m_position = m_payload.size();
+        return false;
+    }
+    const char *begin = m_payload.constData() + m_position;
+    m_position += int(length);
+    if (!ZylCellRecord::parseDisplayText(begin, begin + length, text)) {
+        QTableWidgetItem scratch;
+        ZylCellRecord::fromByteArray(QByteArray(begin, int(length)), scratch);
+        text = scratch.text();
+    }
     return true;
 }
 

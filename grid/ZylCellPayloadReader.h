@@ -17,6 +17,9 @@ public:
 
     // Reads the next record into item; false (item untouched) for an empty one.
     bool readNext(QTableWidgetItem &item);
+    // Reads only the next record's displayed text; false (text untouched)
+    // for an empty one.
+    bool readNextText(QString &text);
 
     // True when the sizes are not negative and the payload holds a record,
     // empty or not, for each of the height x width cells within its bytes.

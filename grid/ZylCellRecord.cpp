@@ -452,3 +452,25 @@ bool ZylCellRecord::parse(const char *begin, const char *end, QTableWidgetItem &
         item.setData(noteRoles[i], notes[i]);
     return true;
 }
+
+bool ZylCellRecord::parseDisplayText(const char *begin, const char *end, QString &text)
+{
+    static Encoding<QBrush> brushCache;
+    static Encoding<QFont> fontCache;
+
+    const char *p = begin;
+    quint32 alignment = 0;
+    QBrush foreground;
+    QFont font;
+    quint32 editBytes = 0;
+    if (!(getU32(p, end, alignment) && getCached(p, end, brushCache, foreground)
+          && getCached(p, end, fontCache, font) && getU32(p, end, editBytes)))
+        return false;
+    // The edit text is stepped over, not read.
+    if (editBytes != 0xFFFFFFFF) {
+        if ((editBytes & 1) || quint32(end - p) < editBytes)
+            return false;
+        p += editBytes;
+    }
+    return getString(p, end, text);
+}

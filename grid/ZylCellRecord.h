@@ -27,6 +27,9 @@ public:
     // Same result as read() over [begin, end); false when the record is cut
     // short, for the caller to fall back on read().
     static bool parse(const char *begin, const char *end, QTableWidgetItem &item);
+    // Only the displayed text of the record over [begin, end); false when
+    // the record is cut short before it.
+    static bool parseDisplayText(const char *begin, const char *end, QString &text);
 };
 
 #endif // ZYLCELLRECORD_H

@@ -53,6 +53,34 @@ Counts countBlock(const ZylBaseTableWidget *grid, int top, int bottom, int left,
     return counts;
 }
 
+// The type codes per block of columns, each block [start, end) of the list,
+// over rows [top, rowCount): one pass along the rows, as the cells lie.
+QVector<Counts> countColumnBlocks(const ZylBaseTableWidget *grid, const QVector<QPair<int, int>> &blocks, int top)
+{
+    QVector<Counts> counts(blocks.size());
+    const int columns = grid->columnCount();
+    QVector<int> blockOf(columns, -1);
+    for (int b = 0; b < blocks.size(); ++b)
+        for (int c = blocks[b].first; c < qMin(blocks[b].second, columns); ++c)
+            blockOf[c] = b;
+    for (int r = top; r < grid->rowCount(); ++r) {
+        for (int c = kFirst; c < columns; ++c) {
+            const int b = blockOf.at(c);
+            const QTableWidgetItem *item = b < 0 ? nullptr : grid->item(r, c);
+            if (!item)
+                continue;
+            const QString text = item->text();
+            if (text == QLatin1String("1"))
+                ++counts[b].sd1;
+            else if (text == QLatin1String("2"))
+                ++counts[b].sd2;
+            else if (text == QLatin1String("10"))
+                ++counts[b].sd10;
+        }
+    }
+    return counts;
+}
+
 // Header name -> code of the first index row [id, name, index] of that name.
 QHash<QString, QString> codes(const ZylGrid &index)
 {
@@ -125,13 +153,18 @@ QVariantList ZylDenombrementController::fctPhSys() const
     if (!map)
         return list;
     const QHash<QString, QString> byName = codes(ZylBddIndexSystemeManager::getIndexSysteme());
-    const int rows = map->rowCount();
     const int columns = map->columnCount();
+    QVector<QPair<int, int>> blocks;
+    QStringList labels;
     for (int c = kFirst; c < columns;) {
         const int width = qMax(1, map->columnSpan(0, c));
-        list.append(entry({label(byName, textAt(map, 0, c))}, countBlock(map, kFirst, rows, c, c + width)));
+        blocks.append({c, c + width});
+        labels.append(label(byName, textAt(map, 0, c)));
         c += width;
     }
+    const QVector<Counts> counts = countColumnBlocks(map, blocks, kFirst);
+    for (int b = 0; b < blocks.size(); ++b)
+        list.append(entry({labels.at(b)}, counts.at(b)));
     return list;
 }
 
@@ -169,22 +202,27 @@ QVariantList ZylDenombrementController::fctNiv2() const
     if (!map)
         return list;
     const QHash<QString, QString> byName = codes(ZylBddIndexSystemeManager::getIndexSysteme());
-    const int rows = map->rowCount();
     const int columns = map->columnCount();
     QVector<int> starts;
     for (int c = kFirst; c < columns; c += qMax(1, map->columnSpan(0, c)))
         starts.append(c);
+    QVector<QPair<int, int>> blocks;
+    QList<QStringList> labels;
     int block = 0;
     for (int c = kFirst; c < columns;) {
         const int k = qMax(1, map->rowSpan(0, c));
         const int width = qMax(1, map->columnSpan(k, c));
+        // The function block is the last one starting at or left of this column.
         while (block + 1 < starts.size() && starts.at(block + 1) <= c)
             ++block;
         const int start = starts.isEmpty() || starts.at(block) > c ? kFirst : starts.at(block);
-        list.append(entry({label(byName, textAt(map, 0, start)), textAt(map, k, c)},
-                          countBlock(map, kFirst, rows, c, c + width)));
+        blocks.append({c, c + width});
+        labels.append({label(byName, textAt(map, 0, start)), textAt(map, k, c)});
         c += width;
     }
+    const QVector<Counts> counts = countColumnBlocks(map, blocks, kFirst);
+    for (int b = 0; b < blocks.size(); ++b)
+        list.append(entry(labels.at(b), counts.at(b)));
     return list;
 }
 

@@ -24,10 +24,11 @@ QList<QStringList> ZylBddBandDrop::textRows(const QByteArray &payload)
     rows.reserve(height);
     for (int r = 0; r < height; ++r) {
         QStringList texts;
+        texts.reserve(width);
         for (int c = 0; c < width && !reader.atEnd(); ++c) {
-            ZylExtendedItem scratch(QString{});
-            if (reader.readNext(scratch))
-                texts.append(scratch.text());
+            QString text;
+            if (reader.readNextText(text))
+                texts.append(text);
         }
         rows.append(texts);
     }
@@ -43,9 +44,9 @@ ZylBddBandDrop::ZylBddBandDrop(Band band, const QByteArray &payload, const ZylBa
     const QList<QRect> blocks = band == DangerBand ? grid->spannedCellsInColumns(0, kLevels)
                                                    : grid->spannedCellsInColumns(0, grid->columnCount());
     m_spans = ZylSpanLookup(blocks, grid->rowCount(), grid->columnCount());
-    const QRect selection = grid->selectedRange();
-    m_left = selection.left();
-    m_top = selection.top();
+    const QPoint origin = grid->selectedOrigin();
+    m_left = origin.x();
+    m_top = origin.y();
 }
 
 // Level k (from 1) and offset d (from 0) name a text of the payload and a

@@ -114,6 +114,32 @@
     </message>
 </context>
 <context>
+    <name>DragFromBddDangerToCartoSDChanged</name>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Drag &amp; Drop</translation>
+    </message>
+    <message>
+        <source>La hiérarchie des items n&apos;est pas optimale
+ Voulez-vous continuer?</source>
+        <translation>The hierarchy of the items does not fit the cells.
+ Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>DragFromBddSystemeToCartoSDChanged</name>
+    <message>
+        <source>Drag &amp; Drop</source>
+        <translation>Drag &amp; Drop</translation>
+    </message>
+    <message>
+        <source>La hiérarchie des items n&apos;est pas optimale
+ Voulez vous continuer?</source>
+        <translation>The hierarchy of the items does not fit the cells.
+ Do you want to continue?</translation>
+    </message>
+</context>
+<context>
     <name>FrenchQLineEdit</name>
     <message>
         <source>Cou&amp;per</source>
@@ -522,6 +548,25 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylBddDangerTreeSheet</name>
+    <message>
+        <source>Base de données des Dangers</source>
+        <translation>Danger database</translation>
+    </message>
+    <message>
+        <source>Base danger</source>
+        <translation>Danger base</translation>
+    </message>
+    <message>
+        <source>Retour à la page Cartographie des SD</source>
+        <translation>Back to the map of hazardous situations</translation>
+    </message>
+    <message>
+        <source>Retourner en arrière</source>
+        <translation>Go back</translation>
+    </message>
+</context>
+<context>
     <name>ZylBddEchelleImportanceManager</name>
     <message>
         <source>Pas d&apos;impact</source>
@@ -538,6 +583,21 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Impact élevé</source>
         <translation>High impact</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddEvtRedouteTreeSheet</name>
+    <message>
+        <source>Base de données ER/EC/EA</source>
+        <translation>Feared events database (ER/EC/EA)</translation>
+    </message>
+    <message>
+        <source>Retour à la page Cartographie des SD</source>
+        <translation>Back to the map of hazardous situations</translation>
+    </message>
+    <message>
+        <source>Retour aux scénarios</source>
+        <translation>Back to the scenarios</translation>
     </message>
 </context>
 <context>
@@ -601,6 +661,59 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Forte dégradation ou échec de la sécurité ou perte du système</source>
         <translation>Severe degradation or failure of safety, or loss of the system</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddintituleActionTreeSheet</name>
+    <message>
+        <source>Base de données des Actions de Maîtrise des Risques</source>
+        <translation>Risk-control actions database</translation>
+    </message>
+    <message>
+        <source>Retour aux scénarios</source>
+        <translation>Back to the scenarios</translation>
+    </message>
+    <message>
+        <source>Retourner en arrière</source>
+        <translation>Go back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddSystemeTreeSheet</name>
+    <message>
+        <source>Base de données Système</source>
+        <translation>System database</translation>
+    </message>
+    <message>
+        <source>Base système</source>
+        <translation>System base</translation>
+    </message>
+    <message>
+        <source>Retour à la page Cartographie des SD</source>
+        <translation>Back to the map of hazardous situations</translation>
+    </message>
+    <message>
+        <source>Retourner en arrière</source>
+        <translation>Go back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddTreeSheet</name>
+    <message>
+        <source>&amp;Retour</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Importer</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter</source>
+        <translation>E&amp;xport</translation>
     </message>
 </context>
 <context>
@@ -1177,15 +1290,62 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
 <context>
     <name>ZylDenombrementLevel1</name>
     <message>
-        <source>Dénombrement par Dangers Génériques et par Système</source>
-        <translation>Counting by generic danger and by system</translation>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Dénombrement des Index</source>
+        <translation>Counting by index</translation>
+    </message>
+    <message>
+        <source>Index des Dangers</source>
+        <translation>Danger index</translation>
+    </message>
+    <message>
+        <source>Index Système</source>
+        <translation>System index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylDenombrementLevel1Table</name>
+    <message>
+        <source>SD1</source>
+        <translation>SD1</translation>
+    </message>
+    <message>
+        <source>SD2</source>
+        <translation>SD2</translation>
+    </message>
+    <message>
+        <source>SD10</source>
+        <translation>SD10</translation>
     </message>
 </context>
 <context>
     <name>ZylDenombrementLevel2</name>
     <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
         <source>Dénombrement par Dangers Spécifiques et par Sous-systèmes</source>
         <translation>Counting by specific danger and by sub-system</translation>
+    </message>
+    <message>
+        <source>Dangers spécifiques</source>
+        <translation>Specific dangers</translation>
+    </message>
+    <message>
+        <source>Sous-systèmes</source>
+        <translation>Sub-systems</translation>
+    </message>
+    <message>
+        <source>Danger Spécifique</source>
+        <translation>Specific danger</translation>
+    </message>
+    <message>
+        <source>Sous-système</source>
+        <translation>Sub-system</translation>
     </message>
 </context>
 <context>

@@ -35,18 +35,18 @@ int ZylCartoTreePlacement::columnOf(int line, int position) const
     return m_band == DangerBand ? line : position;
 }
 
+// A cell's spans are those of its merged block, read from the blocks found
+// once rather than asked of the grid for every slot.
 int ZylCartoTreePlacement::levelSpan(int line, int position) const
 {
-    const int row = rowOf(line, position);
-    const int column = columnOf(line, position);
-    return qMax(1, m_band == DangerBand ? m_grid->columnSpan(row, column) : m_grid->rowSpan(row, column));
+    const QRect block = m_spans.blockAt(rowOf(line, position), columnOf(line, position));
+    return qMax(1, m_band == DangerBand ? block.width() : block.height());
 }
 
 int ZylCartoTreePlacement::siblingSpan(int line, int position) const
 {
-    const int row = rowOf(line, position);
-    const int column = columnOf(line, position);
-    return qMax(1, m_band == DangerBand ? m_grid->rowSpan(row, column) : m_grid->columnSpan(row, column));
+    const QRect block = m_spans.blockAt(rowOf(line, position), columnOf(line, position));
+    return qMax(1, m_band == DangerBand ? block.height() : block.width());
 }
 
 int ZylCartoTreePlacement::blockIndex(int line, int position) const

@@ -1,0 +1,140 @@
+// Counting of the hazardous situations and the drop of a danger sub-tree on
+// the map's band, each against a baseline measured in the same run: a plain
+// loop counting the same texts in a table widget, and writing the same texts
+// into the grid directly. Then the growth from 100 to 1000 rows.
+
+#include "DragFromBddDangerToCartoSDChanged.h"
+#include "ZylBaseTableWidget.h"
+#include "ZylBench.h"
+#include "ZylDenombrementController.h"
+#include "ZylExtendedItem.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QStandardItemModel>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const int kColumns = 150;
+const char *const kCodes[] = {"1", "2", "10", "", "x"};
+
+// Generic dangers over three rows, functions over three columns, type codes
+// in the situation area.
+void buildMap(ZylBaseTableWidget &grid, int rows)
+{
+    grid.clear();
+    grid.clearSpans();
+    grid.setRowCount(rows);
+    grid.setColumnCount(kColumns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            grid.setItem(r, c, new ZylExtendedItem(r >= 3 && c >= 3 ? QString::fromLatin1(kCodes[(r * 7 + c) % 5])
+                                                                    : QStringLiteral("h%1-%2").arg(r).arg(c)));
+    for (int r = 3; r + 3 <= rows; r += 3)
+        grid.setSpan(r, 0, 3, 1);
+    for (int c = 3; c + 3 <= kColumns; c += 3)
+        grid.setSpan(0, c, 1, 3);
+}
+
+// The same texts counted by a plain loop.
+int plainCount(const QTableWidget &table)
+{
+    int found = 0;
+    for (int r = 3; r < table.rowCount(); ++r)
+        for (int c = 3; c < table.columnCount(); ++c) {
+            const QString text = table.item(r, c)->text();
+            found += text == QLatin1String("1") || text == QLatin1String("2") || text == QLatin1String("10");
+        }
+    return found;
+}
+
+struct Figures
+{
+    double counts[4] = {0, 0, 0, 0};
+    double drop = 0;
+    double plain = 0;
+};
+
+Figures measure(int rows, bool print)
+{
+    Figures figures;
+    ZylBaseTableWidget grid;
+    buildMap(grid, rows);
+    QTableWidget plain(rows, kColumns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            plain.setItem(r, c, new QTableWidgetItem(grid.item(r, c)->text()));
+    ZylDenombrementController counting;
+    counting.setGrid(&grid);
+    volatile int sink = 0;
+    const double baseline = ZylBench::bestOf(5, [&] { sink = sink + plainCount(plain); });
+    figures.plain = baseline;
+    const char *names[] = {"generic dangers", "functions", "specific dangers", "sub-systems"};
+    std::function<QVariantList()> calls[] = {[&] { return counting.dangersGeneriques(); },
+                                             [&] { return counting.fctPhSys(); },
+                                             [&] { return counting.dangersSpecifiques(); },
+                                             [&] { return counting.fctNiv2(); }};
+    for (int i = 0; i < 4; ++i) {
+        figures.counts[i] = ZylBench::bestOf(5, [&] { sink = sink + calls[i]().size(); });
+        if (print)
+            ZylBench::reportGoal(QStringLiteral("count %1 on %2 x %3").arg(QLatin1String(names[i])).arg(rows).arg(kColumns),
+                                 figures.counts[i], baseline, 2.0);
+    }
+
+    // A danger with one child per row dropped on a generic danger merged over all of them.
+    const int children = rows;
+    ZylBaseTableWidget band;
+    band.setRowCount(children + 3);
+    band.setColumnCount(4);
+    for (int r = 0; r < band.rowCount(); ++r)
+        for (int c = 0; c < 4; ++c)
+            band.setItem(r, c, new ZylExtendedItem(QString()));
+    band.setSpan(3, 0, children, 1);
+    QStandardItemModel tree;
+    auto *top = new QStandardItem(QStringLiteral("Danger"));
+    QStringList texts;
+    for (int i = 0; i < children; ++i) {
+        texts << QStringLiteral("Danger spécifique %1").arg(i);
+        top->appendRow(new QStandardItem(texts.last()));
+    }
+    tree.appendRow(top);
+    std::unique_ptr<QMimeData> data(tree.mimeData({top->index()}));
+    data->setData(QStringLiteral("bdd-danger"), QByteArray());
+    // Both write into emptied cells: a text written again changes nothing.
+    auto empty = [&] {
+        for (int r = 0; r < band.rowCount(); ++r)
+            band.item(r, 1)->setText(QString());
+        band.item(3, 0)->setText(QString());
+    };
+    figures.drop = ZylBench::bestOf(5, empty, [&] {
+        DragFromBddDangerToCartoSDChanged command(&band, *data, 3, 0);
+        command.redo();
+    });
+    const double direct = ZylBench::bestOf(5, empty, [&] {
+        band.item(3, 0)->setText(QStringLiteral("Danger"));
+        for (int i = 0; i < children; ++i)
+            band.item(3 + i, 1)->setText(texts.at(i));
+    });
+    if (print)
+        ZylBench::reportGoal(QStringLiteral("danger with %1 children dropped on the band").arg(children), figures.drop,
+                             direct, 2.0);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const Figures small = measure(100, true);
+    const Figures large = measure(1000, true);
+    std::printf("growth 100 -> 1000 rows (goal at most 12x): counts %.1fx %.1fx %.1fx %.1fx, drop %.1fx"
+                " (the plain loop's own growth: %.1fx)\n",
+                large.counts[0] / small.counts[0], large.counts[1] / small.counts[1],
+                large.counts[2] / small.counts[2], large.counts[3] / small.counts[3], large.drop / small.drop,
+                large.plain / small.plain);
+    return 0;
+}
