@@ -1,5 +1,6 @@
 #!/bin/sh
-# Pictures of the login page, the chooser, the dashboards, the user pages, the scale pages,
+# Pictures of the login page, the chooser, the dashboards, the map with its counting pages,
+# the reference bases, the user pages, the scale pages,
 # the scenario table and the report of its check, the result sheets (map of results,
 # statistics, safety allocation), the sheet-link dialogs and the major scenarios, the global
 # analysis pages and a gallery of every chart type

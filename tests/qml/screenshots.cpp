@@ -3,6 +3,10 @@
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 
+#include "ZylBddDangerTreeSheet.h"
+#include "ZylBddEvtRedouteTreeSheet.h"
+#include "ZylBddSystemeTreeSheet.h"
+#include "ZylBddintituleActionTreeSheet.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylExtendedItem.h"
@@ -23,7 +27,10 @@
 #include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QQmlContext>
 #include <QQuickItem>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QQuickWidget>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -141,6 +148,38 @@ void fillLargeMap(ZylCartoSpreadsheet *page)
         grid->setColumnWidth(c, c < 3 ? 130 : 60);
     grid->setRowHeight(1, 120);
     grid->setRowHeight(2, 120);
+}
+
+// A reference base with a few items, shown as the window's page.
+void fillTree(ZylBaseTreeSheet *page, const QList<QPair<QString, QStringList>> &items)
+{
+    auto *model = static_cast<QStandardItemModel *>(page->view()->model());
+    QStandardItem *root = model->item(0, 0);
+    for (const auto &item : items) {
+        auto *parent = new QStandardItem(item.first);
+        for (const QString &child : item.second)
+            parent->appendRow(new QStandardItem(child));
+        root->appendRow(parent);
+    }
+    page->view()->expandAll();
+}
+
+// A counting page of the map as the map opens it, at the size of the screen.
+void shootCounting(const QString &name, const char *url)
+{
+    QQuickWidget view;
+    view.rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"), window->contentScaleFactor());
+    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view.setSource(QUrl(QLatin1String(url)));
+    view.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    view.show();
+    QTest::qWaitForWindowExposed(&view);
+    settle();
+    const QString path = outputDir + QLatin1Char('/') + name + QLatin1Char('-') + suffix + QStringLiteral(".png");
+    if (!view.grab().save(path))
+        qWarning("cannot write %s", qPrintable(path));
+    else
+        qInfo("%s", qPrintable(path));
 }
 
 void invoke(const char *function, const QVariant &argument)
@@ -298,6 +337,31 @@ int main(int argc, char *argv[])
     map->cartoTable()->horizontalScrollBar()->setValue(6 * 60);
     map->cartoTable()->verticalScrollBar()->setValue(8 * 30);
     shoot(QStringLiteral("map-scrolled"));
+    shootCounting(QStringLiteral("counting-level1"), "qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel1.qml");
+    shootCounting(QStringLiteral("counting-level2"), "qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel2.qml");
+    // The four reference bases.
+    window->createGetShowBddDanger();
+    fillTree(window->findChild<ZylBddDangerTreeSheet *>(),
+             {{"Dangers mécaniques", {"Chute de hauteur", "Ecrasement", "Coupure"}},
+              {"Dangers thermiques", {"Brûlure", "Incendie", "Explosion"}},
+              {"Dangers chimiques", {"Produit toxique", "Produit corrosif"}}});
+    shoot(QStringLiteral("tree-dangers"));
+    window->createGetShowBddSysteme();
+    fillTree(window->findChild<ZylBddSystemeTreeSheet *>(),
+             {{"Alimentation", {"Pompe d'alimentation", "Préchauffeur"}},
+              {"Distillation", {"Colonne", "Condenseur", "Rebouilleur"}},
+              {"Stockage", {"Bac de tête", "Bac de fond"}}});
+    shoot(QStringLiteral("tree-systems"));
+    window->createGetShowEvtRedouteSpreadsheet();
+    fillTree(window->findChild<ZylBddEvtRedouteTreeSheet *>(),
+             {{"Perte de confinement", {"Fuite sur bride", "Rupture de ligne"}},
+              {"Emballement", {"Montée en pression", "Montée en température"}}});
+    shoot(QStringLiteral("tree-feared-events"));
+    window->createGetShowIntituleActionSpreadsheet();
+    fillTree(window->findChild<ZylBddintituleActionTreeSheet *>(),
+             {{"Prévention", {"Inspection périodique", "Consignation"}},
+              {"Protection", {"Soupape de sûreté", "Détection gaz"}}});
+    shoot(QStringLiteral("tree-actions"));
     window->showMainApp();
 
     QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("scenarios")));
