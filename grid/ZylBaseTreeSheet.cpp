@@ -132,9 +132,9 @@ void ZylBaseTreeSheet::createUpperWidget()
     m_backButton->setCursor(Qt::PointingHandCursor);
     m_backButton->setToolTip(tr("Retourner en arrière"));
     m_backButton->setAutoFillBackground(true);
-    m_backButton->setStyleSheet(QStringLiteral("background-image: url(") + m_backIcon
-                                + QStringLiteral(");\tbackground-repeat: no-repeat;background-attachment: fixed;"
-                                                 "background-position: center; border-radius:0px;margin:0px;padding:0px;"));
+    // A border image scales the whole icon into the button (see ZylSpreadSheet).
+    m_backButton->setStyleSheet(QStringLiteral("border-image: url(") + m_backIcon
+                                + QStringLiteral(") 0 0 0 0 stretch stretch; border-radius:0px;margin:0px;padding:0px;"));
     connect(m_backButton, &QPushButton::pressed, this, &ZylBaseTreeSheet::closeRequired);
 
     auto* titleLabel = new QLabel(m_title, upperBar);

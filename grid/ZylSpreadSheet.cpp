@@ -296,9 +296,10 @@ void ZylSpreadSheet::createToolBar()
     backButton = new QPushButton(titleBar);
     backButton->setToolTip(tr("Retourner en arrière"));
     backButton->setCursor(Qt::PointingHandCursor);
-    backButton->setStyleSheet(QStringLiteral("background-image: url(") + iconPath
-                              + QStringLiteral(");\tbackground-repeat: no-repeat;background-attachment: fixed;"
-                                               "background-position: center; border-radius:0px;margin:0px;padding:0px;"));
+    // The page icons are drawn larger than the button: a border image scales
+    // the whole icon into it, where a background image showed only its middle.
+    backButton->setStyleSheet(QStringLiteral("border-image: url(") + iconPath
+                              + QStringLiteral(") 0 0 0 0 stretch stretch; border-radius:0px;margin:0px;padding:0px;"));
     backButton->setAutoFillBackground(true);
     backButton->setFixedSize(30, 30);
     connect(backButton, &QPushButton::pressed, this, &ZylSpreadSheet::closeRequired);
