@@ -75,7 +75,8 @@ public slots:
     virtual void showSubQmlWindow(QString path);
     virtual void openRowsColsAddWidget();
 
-    void deleteContents();
+    // Pages that keep more than texts with their cells (the map) clear them their own way.
+    virtual void deleteContents();
     void align(QString align);
     void alignLeft();
     void alignRight();

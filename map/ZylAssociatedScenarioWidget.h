@@ -1,12 +1,17 @@
 #pragma once
 
-#include "ZylCartoNotAvailableDialog.h"
+#include "ZylCartoScenarioDialog.h"
 
-// Lists the scenarios linked to a map cell; not yet available.
-class ZylAssociatedScenarioWidget : public ZylCartoNotAvailableDialog
+// "Scénarios associés": the scenarios tied to the map cell, read only.
+class ZylAssociatedScenarioWidget : public ZylCartoScenarioDialog
 {
     Q_OBJECT
 public:
     ZylAssociatedScenarioWidget(int column, int row, QWidget *mapPage);
 
+public slots:
+    void populateFromBdd() override;
+
+protected slots:
+    virtual void cellDoubleClickedSlot(int row, int column);
 };

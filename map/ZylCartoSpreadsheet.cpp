@@ -1,7 +1,6 @@
 #include "ZylCartoSpreadsheet.h"
 
 #include "CommentaireCartoChanged.h"
-#include "CutCommand.h"
 #include "DataChanged.h"
 #include "DeleteCartoEntireColumns.h"
 #include "DeleteCartoEntireRows.h"
@@ -11,11 +10,15 @@
 #include "InsertCartoRowsCommand.h"
 #include "ZylAssociatedScenarioWidget.h"
 #include "ZylBddCartoManager.h"
+#include "ZylBddCartoTies.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylCartoCellFormat.h"
+#include "ZylCartoCutCommand.h"
+#include "ZylCartoDeleteContents.h"
 #include "ZylCartoDragDropCommand.h"
+#include "ZylCartoLinkCounts.h"
 #include "ZylCartoMainTable.h"
 #include "ZylContentScale.h"
 #include "ZylCurrentSession.h"
@@ -32,6 +35,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QQmlContext>
@@ -260,9 +264,11 @@ void ZylCartoSpreadsheet::fillFromRecord(int row, int column, const ZylCartoCell
     // The counters and the danger column titles are computed or fixed.
     if ((row == 1 || row == 2) && column < kBand)
         cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (row >= kBand && column >= kBand) {
+        const int count = m_loadCounts.value(qMakePair(row, column), 0);
+        cell->setData(ZylExtendedItem::PageIntRole, count > 0 ? count : -1);
+    }
     table->setItem(row, column, cell);
-    if (row >= kBand && column >= kBand)
-        linkSLot(row, column);
 }
 
 bool ZylCartoSpreadsheet::populateFromBdd()
@@ -298,6 +304,9 @@ bool ZylCartoSpreadsheet::populateFromBdd()
             m_grid->spanWithoutCells(block.top(), block.left(), block.height(), block.width());
     }
 
+    // One grouped count for every situation cell.
+    if (!ZylBddCartoTies::counts(idAnalyse, &m_loadCounts))
+        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not counted";
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
@@ -308,6 +317,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
             fillFromRecord(i, j, line.at(j), format);
     }
     model->blockSignals(blocked);
+    m_loadCounts.clear();
     emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
     table->setUpdatesEnabled(true);
 
@@ -337,6 +347,7 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             table->itemOrCreate(r, c);
+    ZylCartoLinkCounts::refresh(table, ZylCurrentSession::currentAnalyseId().toInt());
     connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
     m_grid->countCellTypes(rows, columns);
     // An empty map made for the current analysis replaces its map at the next save.
@@ -436,20 +447,40 @@ bool ZylCartoSpreadsheet::saveIndexes()
 
 // ---------------------------------------------------------------- scenario links
 
-// Linked scenarios are not counted yet: every situation cell reads -1 (none).
 void ZylCartoSpreadsheet::linkSLot(int row, int column)
 {
     if (QTableWidgetItem *cell = table->itemOrCreate(row, column))
-        cell->setData(ZylExtendedItem::PageIntRole, -1);
+        cell->setData(ZylExtendedItem::PageIntRole,
+                      ZylBddCartoTies::countAt(ZylCurrentSession::currentAnalyseId().toInt(), row, column));
 }
 
 void ZylCartoSpreadsheet::recalculateAssociationSlot()
 {
     qCDebug(lcMap, "recalculateAssociationSlot()");
+    if (!ZylCartoLinkCounts::refreshFromScenarios(table, ZylCurrentSession::currentAnalyseId().toInt()))
+        qCWarning(lcMap) << "the scenario ties were not recounted";
 }
 
 void ZylCartoSpreadsheet::recalculateLinkSlot()
 {
+    if (!ZylCartoLinkCounts::refreshFilled(table, ZylCurrentSession::currentAnalyseId().toInt()))
+        qCWarning(lcMap) << "the scenario ties were not recounted";
+}
+
+bool ZylCartoSpreadsheet::pushTieCommand(QUndoCommand *command)
+{
+    // A command that could not write its ties makes itself obsolete and the stack drops it.
+    const int before = undoStack->index();
+    undoStack->push(command);
+    if (undoStack->index() > before)
+        return true;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Scénarios"),
+                                tr("Les liens des scénarios n'ont pas pu être mis à jour : la carte n'a pas été "
+                                   "modifiée."),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+    return false;
 }
 
 // ---------------------------------------------------------------- edits and commands
@@ -468,7 +499,18 @@ void ZylCartoSpreadsheet::cellDataChangedSlot(int row, int column, QString &oldT
 
 void ZylCartoSpreadsheet::cut()
 {
-    undoStack->push(new CutCommand(table));
+    pushTieCommand(new ZylCartoCutCommand(table));
+    recount();
+}
+
+void ZylCartoSpreadsheet::cutSlot(QMimeData &)
+{
+    cut();
+}
+
+void ZylCartoSpreadsheet::deleteContents()
+{
+    pushTieCommand(new ZylCartoDeleteContents(table));
     recount();
 }
 
@@ -510,7 +552,7 @@ void ZylCartoSpreadsheet::deleteEntireRows()
     // Without a selection there is nothing to delete (not row 0).
     if (range.height() < 1)
         return;
-    undoStack->push(new DeleteCartoEntireRows(table, range.top(), range.height()));
+    pushTieCommand(new DeleteCartoEntireRows(table, range.top(), range.height()));
     saveRowHeights();
     recount();
 }
@@ -520,7 +562,7 @@ void ZylCartoSpreadsheet::deleteEntireColumns()
     const QRect range = table->selectedRange();
     if (range.width() < 1)
         return;
-    undoStack->push(new DeleteCartoEntireColumns(table, range.left(), range.width()));
+    pushTieCommand(new DeleteCartoEntireColumns(table, range.left(), range.width()));
     saveColumnWidths();
     recount();
 }
@@ -531,7 +573,7 @@ void ZylCartoSpreadsheet::insertRows()
     // The header rows take no insertion, nor does an empty selection.
     if (range.isEmpty() || range.intersects(QRect(0, 0, table->columnCount(), kBand)))
         return;
-    undoStack->push(new InsertCartoRowsCommand(table, range.top(), 1));
+    pushTieCommand(new InsertCartoRowsCommand(table, range.top(), 1));
     saveRowHeights();
     recount();
 }
@@ -541,7 +583,7 @@ void ZylCartoSpreadsheet::insertColumns()
     const QRect range = table->selectedRange();
     if (range.isEmpty() || range.intersects(QRect(0, 0, kBand, table->rowCount())))
         return;
-    undoStack->push(new InsertCartoColumnsCommand(table, range.left(), 1));
+    pushTieCommand(new InsertCartoColumnsCommand(table, range.left(), 1));
     saveColumnWidths();
     recount();
 }
@@ -673,10 +715,22 @@ void ZylCartoSpreadsheet::denombrementLevel2OpenSlot()
     showSubQmlWindow(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel2.qml"));
 }
 
-void ZylCartoSpreadsheet::showScenarioChooserSlot()
+// Scenarios are tied to hazardous situations only: a header cell takes none.
+bool ZylCartoSpreadsheet::linkTarget(int *row, int *column) const
 {
     const QRect range = table->selectedRange();
-    auto *dialog = new ZylLinkScenarioWidget(range.left(), range.top(), this);
+    *row = range.top();
+    *column = range.left();
+    return !range.isEmpty() && *row >= kBand && *column >= kBand;
+}
+
+void ZylCartoSpreadsheet::showScenarioChooserSlot()
+{
+    int row = -1;
+    int column = -1;
+    if (!linkTarget(&row, &column))
+        return;
+    auto *dialog = new ZylLinkScenarioWidget(column, row, this);
     connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::recalculateLinkSlot);
     dialog->populateFromBdd();
     runModal(dialog);
@@ -684,8 +738,11 @@ void ZylCartoSpreadsheet::showScenarioChooserSlot()
 
 void ZylCartoSpreadsheet::showScenarioSupressorSlot()
 {
-    const QRect range = table->selectedRange();
-    auto *dialog = new ZylSupressAssociatedScenarioWidget(range.left(), range.top(), this);
+    int row = -1;
+    int column = -1;
+    if (!linkTarget(&row, &column))
+        return;
+    auto *dialog = new ZylSupressAssociatedScenarioWidget(column, row, this);
     connect(dialog, &ZylSupressAssociatedScenarioWidget::newLinkSignal, this, &ZylCartoSpreadsheet::linkSLot);
     dialog->populateFromBdd();
     showWindow(dialog);
@@ -693,8 +750,11 @@ void ZylCartoSpreadsheet::showScenarioSupressorSlot()
 
 void ZylCartoSpreadsheet::seeScenarioSlot()
 {
-    const QRect range = table->selectedRange();
-    auto *dialog = new ZylAssociatedScenarioWidget(range.left(), range.top(), this);
+    int row = -1;
+    int column = -1;
+    if (!linkTarget(&row, &column))
+        return;
+    auto *dialog = new ZylAssociatedScenarioWidget(column, row, this);
     dialog->populateFromBdd();
     runModal(dialog);
 }

@@ -2,6 +2,8 @@
 
 #include "ZylSpreadSheet.h"
 
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 
 class QDialog;
@@ -67,6 +69,8 @@ protected slots:
     void denombrementLevel1OpenSlot();
     void denombrementLevel2OpenSlot();
     void cut() override;
+    void cutSlot(QMimeData &mimeData) override;
+    void deleteContents() override;
     void deleteEntireRows() override;
     void deleteEntireColumns() override;
     void hierarchicalEditorSlot();
@@ -85,6 +89,9 @@ protected:
     virtual bool callMainWindow(const char *member);
     // Asked when a dropped reference sub-tree does not fit the band; true goes on.
     virtual bool confirmPlacement(const QString &title, const QString &text);
+    // Pushes a command that writes scenario ties; tells the user when the
+    // ties could not be written (the stack then drops the command).
+    bool pushTieCommand(QUndoCommand *command);
 
     QAction *chooserAction = nullptr;
     QAction *suppressorAction = nullptr;
@@ -107,7 +114,11 @@ private:
     void fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format);
     void openTreePage(int base);
     void pushPlacement(QUndoCommand *command, bool isEmpty);
+    // The selection's top-left cell when it is a hazardous situation.
+    bool linkTarget(int *row, int *column) const;
 
     ZylCartoMainTable *m_grid = nullptr;
     int m_heldAnalyse = -1;
+    // Tie counts read once for a load, by (row, column).
+    QHash<QPair<int, int>, int> m_loadCounts;
 };

@@ -1,15 +1,37 @@
 #pragma once
 
-#include "ZylCartoNotAvailableDialog.h"
+#include "ZylCartoScenarioDialog.h"
 
-// Links existing scenarios to a map cell; not yet available.
-class ZylLinkScenarioWidget : public ZylCartoNotAvailableDialog
+#include <QPair>
+
+class QDialogButtonBox;
+
+// "Associer un Scénario existant": the scenarios of the analysis not yet tied
+// to the map cell, those tied elsewhere in green; "Valider" ties the selected
+// ones to the cell with the cell's danger and system codes.
+class ZylLinkScenarioWidget : public ZylCartoScenarioDialog
 {
     Q_OBJECT
 public:
     ZylLinkScenarioWidget(int column, int row, QWidget *mapPage);
 
+    QDialogButtonBox *buttons() const { return buttonBox; }
+
+public slots:
+    void populateFromBdd() override;
+
+protected slots:
+    virtual void validateSlot();
+    // The header texts of a cell: its generic danger and its function, phase or sub-system.
+    QPair<QString, QString> getDangerSysteme(int row, int col);
+
 signals:
     void recalculateLinkSignal();
     void newLinkSignal(int row, int column);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QDialogButtonBox *buttonBox = nullptr;
 };

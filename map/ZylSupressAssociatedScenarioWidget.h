@@ -1,13 +1,21 @@
 #pragma once
 
-#include "ZylCartoNotAvailableDialog.h"
+#include "ZylCartoScenarioDialog.h"
 
-// Unlinks a scenario from a map cell; not yet available.
-class ZylSupressAssociatedScenarioWidget : public ZylCartoNotAvailableDialog
+// "Supprimer un Scénario associé": the scenarios tied to the map cell; a
+// double-click unties one and closes. Not modal: it may outlive a reload of
+// the map, so it unties by scenario id and recounts only its own cell.
+class ZylSupressAssociatedScenarioWidget : public ZylCartoScenarioDialog
 {
     Q_OBJECT
 public:
     ZylSupressAssociatedScenarioWidget(int column, int row, QWidget *mapPage);
+
+public slots:
+    void populateFromBdd() override;
+
+protected slots:
+    void cellDoubleClickedSlot(int row, int column);
 
 signals:
     void newLinkSignal(int row, int column);

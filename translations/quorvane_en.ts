@@ -912,10 +912,63 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
-    <name>ZylCartoNotAvailableDialog</name>
+    <name>ZylCartoScenarioDialog</name>
     <message>
-        <source>Cette fenêtre n&apos;est pas encore disponible.</source>
-        <translation>This window is not available yet.</translation>
+        <source>Danger Générique</source>
+        <translation>Generic Danger</translation>
+    </message>
+    <message>
+        <source>Fct/Ph/Ssyst</source>
+        <translation>Fct/Ph/Subsyst</translation>
+    </message>
+    <message>
+        <source>Situation Dangereuse</source>
+        <translation>Hazardous Situation</translation>
+    </message>
+    <message>
+        <source>Cause Contact</source>
+        <translation>Contact Cause</translation>
+    </message>
+    <message>
+        <source>Evénement Redouté</source>
+        <translation>Feared Event</translation>
+    </message>
+    <message>
+        <source>Cause Amorce</source>
+        <translation>Initiating Cause</translation>
+    </message>
+</context>
+<context>
+    <name>ZylLinkScenarioWidget</name>
+    <message>
+        <source>Associer un Scénario existant</source>
+        <translation>Link an existing scenario</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Les scénarios n&apos;ont pas pu être associés à la cellule : rien n&apos;a été modifié.</source>
+        <translation>The scenarios could not be linked to the cell: nothing was changed.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAssociatedScenarioWidget</name>
+    <message>
+        <source>Scénarios associés</source>
+        <translation>Linked scenarios</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSupressAssociatedScenarioWidget</name>
+    <message>
+        <source>Supprimer un Scénario associé</source>
+        <translation>Remove a linked scenario</translation>
+    </message>
+    <message>
+        <source>Le scénario n&apos;a pas pu être dissocié de la cellule.</source>
+        <translation>The scenario could not be unlinked from the cell.</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1032,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Dénombrement</source>
         <translation>Counting</translation>
+    </message>
+    <message>
+        <source>Les liens des scénarios n&apos;ont pas pu être mis à jour : la carte n&apos;a pas été modifiée.</source>
+        <translation>The scenario links could not be updated: the map was not changed.</translation>
     </message>
 </context>
 <context>

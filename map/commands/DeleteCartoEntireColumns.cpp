@@ -8,6 +8,7 @@ DeleteCartoEntireColumns::DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int
     : m_grid(grid)
     , m_index(index)
     , m_count(qMax(1, count))
+    , m_ties(false, m_index, m_count)
 {
     setText(QCoreApplication::translate("DeleteCartoEntireColumns", "Supprimer Colonne(s)"));
     const QRect removed(m_index, 0, m_count, m_grid->rowCount());
@@ -16,11 +17,15 @@ DeleteCartoEntireColumns::DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int
 
 void DeleteCartoEntireColumns::redo()
 {
+    if (ZylCartoLineTies::giveUp(this, m_ties.remove(), m_ranOnce))
+        return;
     m_grid->removeColumns(m_index, m_count);
 }
 
 void DeleteCartoEntireColumns::undo()
 {
+    ZylCartoLineTies::giveUp(this, m_ties.insert(), m_ranOnce);
     m_grid->insertColumns(m_index, m_count);
     m_grid->pasteMimeData(&m_saved, 0, m_index);
+    m_ties.recount(m_grid);
 }

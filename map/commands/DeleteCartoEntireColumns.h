@@ -3,9 +3,13 @@
 #include <QMimeData>
 #include <QUndoCommand>
 
+#include "ZylCartoLineTies.h"
+
 class ZylBaseTableWidget;
 
 // Removal of whole columns of the map; undo puts them back with every cell.
+// The scenarios tied to the removed columns are untied (and tied again by
+// undo); the ties right of them follow the renumbering.
 class DeleteCartoEntireColumns : public QUndoCommand
 {
 public:
@@ -19,4 +23,6 @@ private:
     int m_index;
     int m_count;
     QMimeData m_saved;
+    ZylCartoLineTies m_ties;
+    bool m_ranOnce = false;
 };

@@ -2,9 +2,12 @@
 
 #include <QUndoCommand>
 
+#include "ZylCartoLineTies.h"
+
 class ZylBaseTableWidget;
 
-// Insertion of columns just right of a given column of the map.
+// Insertion of columns just right of a given column of the map; the scenario
+// ties right of them follow the renumbering.
 class InsertCartoColumnsCommand : public QUndoCommand
 {
 public:
@@ -17,4 +20,6 @@ private:
     ZylBaseTableWidget *m_grid;
     int m_count;
     int m_start;
+    ZylCartoLineTies m_ties;
+    bool m_ranOnce = false;
 };

@@ -2,9 +2,12 @@
 
 #include <QUndoCommand>
 
+#include "ZylCartoLineTies.h"
+
 class ZylBaseTableWidget;
 
-// Insertion of rows just below a given row of the map.
+// Insertion of rows just below a given row of the map; the scenario ties
+// below them follow the renumbering.
 class InsertCartoRowsCommand : public QUndoCommand
 {
 public:
@@ -17,4 +20,6 @@ private:
     ZylBaseTableWidget *m_grid;
     int m_count;
     int m_start;
+    ZylCartoLineTies m_ties;
+    bool m_ranOnce = false;
 };

@@ -726,6 +726,7 @@ private slots:
     {
         TestPage page;
         QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 5, 1, 1)); // the link windows open on a situation cell
         page.chooserAction->trigger();
         QVERIFY(QMetaObject::invokeMethod(&page, "seeScenarioSlot"));
         QVERIFY(QMetaObject::invokeMethod(&page, "showScenarioSupressorSlot"));

@@ -1,0 +1,93 @@
+#include "ZylCartoLinkCounts.h"
+
+#include "ZylBaseTableWidget.h"
+#include "ZylBddCartoTies.h"
+#include "ZylExtendedItem.h"
+
+#include <functional>
+
+namespace {
+
+const int kBand = 3;
+
+int shown(const ZylBddCartoTies::Counts &counts, int row, int column)
+{
+    const int count = counts.value(qMakePair(row, column), 0);
+    return count > 0 ? count : -1;
+}
+
+// Runs the writes with the model silent, then repaints the area once.
+void writeSilently(ZylBaseTableWidget *grid, const QRect &area, const std::function<void()> &writes)
+{
+    QAbstractItemModel *model = grid->model();
+    const bool blocked = model->blockSignals(true);
+    writes();
+    model->blockSignals(blocked);
+    if (!blocked && area.isValid())
+        emit model->dataChanged(model->index(area.top(), area.left()), model->index(area.bottom(), area.right()));
+}
+
+} // namespace
+
+QRect ZylCartoLinkCounts::situationArea(const QTableWidget *grid)
+{
+    return QRect(QPoint(kBand, kBand), QPoint(grid->columnCount() - 1, grid->rowCount() - 1));
+}
+
+bool ZylCartoLinkCounts::refresh(ZylBaseTableWidget *grid, int idAnalyse, const QRect &area)
+{
+    const QRect cells = (area.isValid() ? area : situationArea(grid)).intersected(situationArea(grid));
+    if (cells.isEmpty())
+        return true;
+    ZylBddCartoTies::Counts counts;
+    const bool ok = idAnalyse < 0 || ZylBddCartoTies::counts(idAnalyse, &counts, cells);
+    writeSilently(grid, cells, [&] {
+        for (int r = cells.top(); r <= cells.bottom(); ++r)
+            for (int c = cells.left(); c <= cells.right(); ++c)
+                grid->itemOrCreate(r, c)->setData(ZylExtendedItem::PageIntRole, shown(counts, r, c));
+    });
+    return ok;
+}
+
+bool ZylCartoLinkCounts::refreshFilled(ZylBaseTableWidget *grid, int idAnalyse)
+{
+    ZylBddCartoTies::Counts counts;
+    const bool ok = idAnalyse < 0 || ZylBddCartoTies::counts(idAnalyse, &counts);
+    const QRect all(0, 0, grid->columnCount(), grid->rowCount());
+    writeSilently(grid, all, [&] {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                QTableWidgetItem *cell = grid->item(r, c);
+                if (cell && !cell->text().isEmpty())
+                    cell->setData(ZylExtendedItem::PageIntRole, shown(counts, r, c));
+            }
+        }
+    });
+    return ok;
+}
+
+bool ZylCartoLinkCounts::refreshFromScenarios(ZylBaseTableWidget *grid, int idAnalyse)
+{
+    int scenarios = 0;
+    ZylBddCartoTies::Counts counts;
+    if (idAnalyse < 0 || !ZylBddCartoTies::scenarioCount(idAnalyse, &scenarios)
+        || !ZylBddCartoTies::counts(idAnalyse, &counts))
+        return false;
+    if (scenarios == 0)
+        return true;
+    const QRect situations = situationArea(grid);
+    writeSilently(grid, QRect(0, 0, grid->columnCount(), grid->rowCount()), [&] {
+        for (int r = situations.top(); r <= situations.bottom(); ++r)
+            for (int c = situations.left(); c <= situations.right(); ++c)
+                grid->itemOrCreate(r, c)->setData(ZylExtendedItem::PageIntRole, shown(counts, r, c));
+        // A tie outside the situations still shows where it points.
+        for (auto tie = counts.constBegin(); tie != counts.constEnd(); ++tie) {
+            const int r = tie.key().first;
+            const int c = tie.key().second;
+            if (r > 0 && c > 0 && !situations.contains(c, r))
+                if (QTableWidgetItem *cell = grid->itemOrCreate(r, c))
+                    cell->setData(ZylExtendedItem::PageIntRole, tie.value());
+        }
+    });
+    return true;
+}

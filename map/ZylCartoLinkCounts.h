@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+
+class ZylBaseTableWidget;
+class QTableWidget;
+
+// Item role 1013 of the map cells: how many scenarios of the analysis are
+// tied to each cell, -1 when there is none (never 0). Counts are read with one
+// grouped query and written with one change notification for the area.
+class ZylCartoLinkCounts
+{
+public:
+    // The hazardous-situation cells of the grid (rows and columns 3 and more).
+    static QRect situationArea(const QTableWidget *grid);
+    // Recounts the situation cells of the area (the whole map when invalid).
+    static bool refresh(ZylBaseTableWidget *grid, int idAnalyse, const QRect &area = QRect());
+    // Recounts every cell that holds a text; empty cells keep their count.
+    static bool refreshFilled(ZylBaseTableWidget *grid, int idAnalyse);
+    // Recounts from the scenarios: without any scenario nothing changes;
+    // otherwise every situation cell is counted, and so is any other cell of
+    // row and column 1 or more that a scenario is tied to.
+    static bool refreshFromScenarios(ZylBaseTableWidget *grid, int idAnalyse);
+
+private:
+    ZylCartoLinkCounts() = delete;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ZylBddCartoTies.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QVBoxLayout;
+class ZylBaseTableWidget;
+class ZylCartoSpreadsheet;
+
+// What the three scenario-link dialogs of the map share: the map cell they
+// work on, the seven-column scenario table (id hidden), the row texts and
+// the map page, whose danger and system index lists are rebuilt first.
+// Deleted when closed.
+class ZylCartoScenarioDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    int mapColumn() const { return column; }
+    int mapRow() const { return row; }
+    ZylBaseTableWidget *scenarioTable() const { return tableWidget; }
+
+public slots:
+    virtual void populateFromBdd() = 0;
+
+protected:
+    ZylCartoScenarioDialog(int column, int row, QWidget *mapPage, QWidget *parent);
+
+    // Fills the table with one row per scenario; a non-empty background
+    // colours every cell of its row.
+    void fill(const QVector<ZylCartoTiedScenario> &scenarios, const QStringList &backgrounds = QStringList());
+    // Warning to the user; tests take it instead.
+    virtual void showFailure(const QString &text);
+
+    int column;
+    int row;
+    ZylBaseTableWidget *tableWidget = nullptr;
+    QVector<QStringList> rowTexts;
+    QPointer<ZylCartoSpreadsheet> cartoPage;
+    QVBoxLayout *layout = nullptr;
+};

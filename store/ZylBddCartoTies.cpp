@@ -1,0 +1,293 @@
+#include "ZylBddCartoTies.h"
+
+#include "ZylBddGridTransaction.h"
+#include "ZylBddSql.h"
+#include "ZylStoreLog.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// First row and column of the hazardous situations; lines before are header bands.
+const int kBand = 3;
+// Beyond any map: the open end of an area that runs to the last line.
+const int kFar = 1 << 24;
+
+QString n(const char *identifier)
+{
+    return ZylBddSql::name(QLatin1String(identifier));
+}
+
+QString scenarioTable()
+{
+    return ZylBddSql::table(QStringLiteral("zylbddscenario"));
+}
+
+// " AND row BETWEEN ? AND ? AND column BETWEEN ? AND ?" with its values.
+QString areaFilter(const QRect &area, QVariantList *values)
+{
+    if (!area.isValid())
+        return QString();
+    *values << area.top() << area.bottom() << area.left() << area.right();
+    return QStringLiteral(" AND %1 BETWEEN ? AND ? AND %2 BETWEEN ? AND ?").arg(n("assoCartoRow"), n("assoCartoColumn"));
+}
+
+// The situation cells of lines [index, index + count): rows span every situation column and back.
+QRect situationLines(bool rows, int index, int count)
+{
+    return rows ? QRect(QPoint(kBand, index), QPoint(kFar, index + count - 1))
+                : QRect(QPoint(index, kBand), QPoint(index + count - 1, kFar));
+}
+
+bool failed(const char *what, const QSqlQuery &query)
+{
+    qCWarning(lcStore) << what << query.lastError().text();
+    return false;
+}
+
+} // namespace
+
+bool ZylBddCartoTies::counts(int idAnalyse, Counts *out, const QRect &area)
+{
+    if (!out)
+        return false;
+    out->clear();
+    QVariantList values{idAnalyse};
+    const QString filter = areaFilter(area, &values);
+    const QString sql = QStringLiteral("SELECT %1, %2, COUNT(*) FROM %3 WHERE %4 = ? AND %1 >= 0 AND %2 >= 0%5 "
+                                       "GROUP BY %1, %2")
+                            .arg(n("assoCartoRow"), n("assoCartoColumn"), scenarioTable(), n("analyse_id"), filter);
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    if (!ok)
+        return failed("tie counts not read:", query);
+    while (query.next())
+        out->insert(qMakePair(query.value(0).toInt(), query.value(1).toInt()), query.value(2).toInt());
+    return true;
+}
+
+bool ZylBddCartoTies::scenarioCount(int idAnalyse, int *out)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(scenarioTable(), n("analyse_id")), {idAnalyse}, &ok);
+    if (!ok || !query.next())
+        return failed("scenarios not counted:", query);
+    *out = query.value(0).toInt();
+    return true;
+}
+
+int ZylBddCartoTies::countAt(int idAnalyse, int row, int column)
+{
+    Counts found;
+    if (!counts(idAnalyse, &found, QRect(column, row, 1, 1)))
+        return -1;
+    const int count = found.value(qMakePair(row, column), 0);
+    return count > 0 ? count : -1;
+}
+
+// ---------------------------------------------------------------- ties by area
+
+bool ZylBddCartoTies::tiesIn(int idAnalyse, const QRect &area, QVector<ZylCartoTie> *out)
+{
+    QVariantList values{idAnalyse};
+    const QString filter = areaFilter(area, &values);
+    const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?%6 ORDER BY %7, %1")
+                            .arg(n("id"), n("assoCartoRow"), n("assoCartoColumn"), scenarioTable(), n("analyse_id"),
+                                 filter, n("position"));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    if (!ok)
+        return failed("ties not read:", query);
+    while (query.next())
+        out->append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()});
+    return true;
+}
+
+bool ZylBddCartoTies::untieIn(int idAnalyse, const QRect &area)
+{
+    QVariantList values{idAnalyse};
+    const QString filter = areaFilter(area, &values);
+    return ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = -1, %3 = -1 WHERE %4 = ?%5")
+                              .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("analyse_id"), filter),
+                          values);
+}
+
+bool ZylBddCartoTies::retieEach(const QVector<ZylCartoTie> &ties)
+{
+    if (ties.isEmpty())
+        return true;
+    QSqlQuery update(ZylBddSql::database());
+    if (!update.prepare(ZylBddSql::updateStatement(QStringLiteral("zylbddscenario"),
+                                                   {QStringLiteral("assoCartoRow"), QStringLiteral("assoCartoColumn")},
+                                                   {QStringLiteral("id")})))
+        return failed("ties not restored:", update);
+    for (const ZylCartoTie &tie : ties) {
+        update.bindValue(0, tie.row);
+        update.bindValue(1, tie.column);
+        update.bindValue(2, tie.id);
+        if (!update.exec())
+            return failed("tie not restored:", update);
+    }
+    return true;
+}
+
+bool ZylBddCartoTies::untieArea(int idAnalyse, const QRect &area, QVector<ZylCartoTie> *untied)
+{
+    untied->clear();
+    if (!area.isValid())
+        return true;
+    ZylBddGridTransaction transaction;
+    const bool ok = tiesIn(idAnalyse, area, untied) && (untied->isEmpty() || untieIn(idAnalyse, area));
+    if (!transaction.finish(ok)) {
+        untied->clear();
+        return false;
+    }
+    return true;
+}
+
+bool ZylBddCartoTies::retie(const QVector<ZylCartoTie> &ties)
+{
+    ZylBddGridTransaction transaction;
+    return transaction.finish(retieEach(ties));
+}
+
+// ---------------------------------------------------------------- lines
+
+bool ZylBddCartoTies::shift(int idAnalyse, bool rows, int from, int delta, int *moved)
+{
+    // Untied scenarios hold -1: every threshold is 0 or more, so they never move.
+    const QString coordinate = rows ? n("assoCartoRow") : n("assoCartoColumn");
+    QSqlQuery query(ZylBddSql::database());
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = %2 + ? WHERE %3 = ? AND %2 >= ?")
+                            .arg(scenarioTable(), coordinate, n("analyse_id"));
+    if (!query.prepare(sql))
+        return failed("ties not moved:", query);
+    query.bindValue(0, delta);
+    query.bindValue(1, idAnalyse);
+    query.bindValue(2, qMax(0, from));
+    if (!query.exec())
+        return failed("ties not moved:", query);
+    if (moved)
+        *moved = query.numRowsAffected();
+    return true;
+}
+
+bool ZylBddCartoTies::removeLines(int idAnalyse, bool rows, int index, int count, QVector<ZylCartoTie> *untied)
+{
+    untied->clear();
+    if (count < 1)
+        return true;
+    const QRect removed = situationLines(rows, index, count);
+    ZylBddGridTransaction transaction;
+    const bool ok = tiesIn(idAnalyse, removed, untied) && (untied->isEmpty() || untieIn(idAnalyse, removed))
+                    && shift(idAnalyse, rows, index + count, -count);
+    if (!transaction.finish(ok)) {
+        untied->clear();
+        return false;
+    }
+    return true;
+}
+
+bool ZylBddCartoTies::insertLines(int idAnalyse, bool rows, int index, int count, const QVector<ZylCartoTie> &retied,
+                                  int *moved)
+{
+    ZylBddGridTransaction transaction;
+    const bool ok = shift(idAnalyse, rows, index, count, moved) && retieEach(retied);
+    return transaction.finish(ok);
+}
+
+// ---------------------------------------------------------------- the link dialogs
+
+bool ZylBddCartoTies::tie(int idAnalyse, const QVector<int> &ids, int row, int column, const QString &dangerCode,
+                          const QString &systemCode)
+{
+    QSqlQuery update(ZylBddSql::database());
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ? WHERE %6 = ? AND %7 = ?")
+                            .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("indexDanger"),
+                                 n("indexSysteme"), n("id"), n("analyse_id"));
+    ZylBddGridTransaction transaction;
+    bool ok = update.prepare(sql);
+    for (int i = 0; ok && i < ids.size(); ++i) {
+        update.bindValue(0, row);
+        update.bindValue(1, column);
+        update.bindValue(2, ZylBddSql::text(dangerCode));
+        update.bindValue(3, ZylBddSql::text(systemCode));
+        update.bindValue(4, ids.at(i));
+        update.bindValue(5, idAnalyse);
+        ok = update.exec();
+    }
+    if (!ok)
+        failed("scenarios not tied:", update);
+    return transaction.finish(ok);
+}
+
+bool ZylBddCartoTies::untieScenario(int id)
+{
+    const bool ok = ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = -1, %3 = -1 WHERE %4 = ?")
+                                       .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("id")),
+                                   {id});
+    if (!ok)
+        qCWarning(lcStore) << "scenario" << id << "not untied";
+    return ok;
+}
+
+bool ZylBddCartoTies::readScenarios(const QString &where, const QString &order, const QVariantList &values,
+                                    QVector<ZylCartoTiedScenario> *out)
+{
+    out->clear();
+    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9 FROM %10 WHERE %11 ORDER BY %12")
+                            .arg(n("id"), n("indexDanger"), n("indexSysteme"), n("situationDanger"), n("causeContact"),
+                                 n("evtRedoute"), n("causeAmorce"), n("assoCartoRow"), n("assoCartoColumn"))
+                            .arg(scenarioTable(), where, order);
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    if (!ok)
+        return failed("scenarios not read:", query);
+    while (query.next()) {
+        ZylCartoTiedScenario scenario;
+        scenario.id = query.value(0).toInt();
+        for (int i = 1; i <= 6; ++i)
+            scenario.texts << query.value(i).toString();
+        scenario.row = query.value(7).toInt();
+        scenario.column = query.value(8).toInt();
+        out->append(scenario);
+    }
+    return true;
+}
+
+bool ZylBddCartoTies::scenarios(int idAnalyse, QVector<ZylCartoTiedScenario> *out)
+{
+    return readScenarios(n("analyse_id") + QStringLiteral(" = ?"),
+                         n("position") + QStringLiteral(", ") + n("id"), {idAnalyse}, out);
+}
+
+bool ZylBddCartoTies::scenariosAt(int idAnalyse, int row, int column, QVector<ZylCartoTiedScenario> *out)
+{
+    return readScenarios(QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?")
+                             .arg(n("analyse_id"), n("assoCartoRow"), n("assoCartoColumn")),
+                         n("id"), {idAnalyse, row, column}, out);
+}
+
+QString ZylBddCartoTies::codeOf(const QString &table, int idAnalyse, const QString &name)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY %5, %6")
+                                            .arg(n("index"), ZylBddSql::table(table), n("analyse_id"), n("name"),
+                                                 n("position"), n("id")),
+                                        {idAnalyse, name}, &ok);
+    if (!ok || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+QString ZylBddCartoTies::dangerCode(int idAnalyse, const QString &name)
+{
+    return codeOf(QStringLiteral("zylbddindexdanger"), idAnalyse, name);
+}
+
+QString ZylBddCartoTies::systemCode(int idAnalyse, const QString &name)
+{
+    return codeOf(QStringLiteral("zylbddindexsysteme"), idAnalyse, name);
+}

@@ -1,0 +1,92 @@
+#ifndef ZYLBDDCARTOTIES_H
+#define ZYLBDDCARTOTIES_H
+
+#include <QHash>
+#include <QPair>
+#include <QRect>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// A scenario tied to a map cell by its row and column.
+struct ZylCartoTie
+{
+    int id = -1;
+    int row = -1;
+    int column = -1;
+};
+
+// What the map's link dialogs show of a scenario: its codes and first four
+// texts (danger code, system code, hazardous situation, contact cause,
+// feared event, initiating cause), and the cell it is tied to.
+struct ZylCartoTiedScenario
+{
+    int id = -1;
+    QStringList texts;
+    int row = -1;
+    int column = -1;
+};
+
+// The ties between the scenarios of an analysis and the cells of its map
+// (assoCartoRow, assoCartoColumn; -1 and -1 for none). Every pass is a fixed
+// number of statements, whatever the number of scenarios or cells. Areas are
+// in map coordinates: x the column, y the row.
+class ZylBddCartoTies
+{
+public:
+    using Counts = QHash<QPair<int, int>, int>; // (row, column) -> tied scenarios
+
+    // Tied scenarios per cell, of the whole map or of an area; a cell without
+    // a tie has no entry.
+    [[nodiscard]] static bool counts(int idAnalyse, Counts *out, const QRect &area = QRect());
+    // Scenarios of the analysis, tied or not.
+    [[nodiscard]] static bool scenarioCount(int idAnalyse, int *out);
+    // Scenarios tied to one cell, -1 when there is none or the count fails.
+    static int countAt(int idAnalyse, int row, int column);
+
+    // Unties the scenarios tied inside the area, in one transaction; untied
+    // receives them with their cells so that they can be tied back.
+    [[nodiscard]] static bool untieArea(int idAnalyse, const QRect &area, QVector<ZylCartoTie> *untied);
+    // Ties each scenario back to its cell, in one transaction.
+    [[nodiscard]] static bool retie(const QVector<ZylCartoTie> &ties);
+
+    // Lines of the map removed (rows when rows is true, else columns): the
+    // ties of their situation cells are undone (kept in untied) and those of
+    // the following lines move back by count, in one transaction.
+    [[nodiscard]] static bool removeLines(int idAnalyse, bool rows, int index, int count,
+                                          QVector<ZylCartoTie> *untied);
+    // Lines inserted at index: the ties from index on move forward by count,
+    // then the given ties are tied back, in one transaction.
+    // moved, when given, receives the number of ties moved.
+    [[nodiscard]] static bool insertLines(int idAnalyse, bool rows, int index, int count,
+                                          const QVector<ZylCartoTie> &retied, int *moved = nullptr);
+
+    // Ties scenarios to a cell and gives them the cell's danger and system
+    // codes, in one transaction.
+    [[nodiscard]] static bool tie(int idAnalyse, const QVector<int> &ids, int row, int column,
+                                  const QString &dangerCode, const QString &systemCode);
+    // Unties one scenario, whatever cell it is tied to; its codes stay.
+    [[nodiscard]] static bool untieScenario(int id);
+
+    // Every scenario of the analysis in position order, or those tied to one
+    // cell in record order.
+    [[nodiscard]] static bool scenarios(int idAnalyse, QVector<ZylCartoTiedScenario> *out);
+    [[nodiscard]] static bool scenariosAt(int idAnalyse, int row, int column, QVector<ZylCartoTiedScenario> *out);
+
+    // Code of the first danger (system) index row of the analysis named so,
+    // the empty text when there is none.
+    static QString dangerCode(int idAnalyse, const QString &name);
+    static QString systemCode(int idAnalyse, const QString &name);
+
+private:
+    ZylBddCartoTies() = delete;
+    static bool shift(int idAnalyse, bool rows, int from, int delta, int *moved = nullptr);
+    static bool tiesIn(int idAnalyse, const QRect &area, QVector<ZylCartoTie> *out);
+    static bool untieIn(int idAnalyse, const QRect &area);
+    static bool retieEach(const QVector<ZylCartoTie> &ties);
+    static bool readScenarios(const QString &where, const QString &order, const QVariantList &values,
+                              QVector<ZylCartoTiedScenario> *out);
+    static QString codeOf(const QString &table, int idAnalyse, const QString &name);
+};
+
+#endif
