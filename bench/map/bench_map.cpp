@@ -1,17 +1,23 @@
 // The map page on a temporary SQLite file: load, save, repaint of the visible
 // area and a paste of the whole situation area with its undo, each against a
 // baseline measured in the same run, then the growth from 100 x 100 to
-// 1000 x 100. Prints our time, the baseline and their ratio.
+// 1000 x 100. Then the scenario ties: 500 and 5 000 scenarios tied to the
+// 100 x 100 map (load with counts, a row deletion's undo and redo, the link
+// dialog, the recount of every filled cell). Prints our time, the baseline
+// and their ratio.
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBench.h"
 #include "ZylBenchDatabase.h"
 #include "ZylBddCartoManager.h"
+#include "ZylBddSql.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylExtendedItem.h"
+#include "ZylLinkScenarioWidget.h"
 #include "ZylPaintCellBorders.h"
 #include "ZylPaintCommentMarker.h"
+#include "ZylScenarioColumn.h"
 #include "ZylSpreadSheet.h"
 #include "ZylTextEditorDelegate.h"
 
@@ -23,6 +29,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QUndoStack>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -66,6 +73,7 @@ class BenchPage : public ZylCartoSpreadsheet
 {
 public:
     using ZylCartoSpreadsheet::ZylCartoSpreadsheet;
+    using ZylCartoSpreadsheet::deleteEntireRows;
 };
 
 QString typeText(int row, int column)
@@ -268,6 +276,180 @@ Figures measure(int rows, int idAnalyse, bool verbose)
     return ours;
 }
 
+// ---------------------------------------------------------------- scenario ties
+
+const int kTiedRow = 10;
+const int kTiedOnRow = 50;
+
+// The tied scenarios: 50 on row 10, the others spread over the other rows,
+// every fifth one on the same cell as the one before.
+QVector<QPoint> tieCells(int count)
+{
+    QVector<QPoint> cells;
+    for (int i = 0; i < kTiedOnRow; ++i)
+        cells << QPoint(3 + i, kTiedRow);
+    for (int i = 0; cells.size() < count; ++i) {
+        if (i % 5 == 4) {
+            cells << cells.last();
+            continue;
+        }
+        int row = 3 + (i * 37) % 97;
+        if (row == kTiedRow)
+            ++row;
+        cells << QPoint(3 + (i * 53) % 97, row);
+    }
+    return cells;
+}
+
+void storeScenarios(int idAnalyse, int count)
+{
+    QSqlDatabase db = ZylBddSql::database();
+    const bool emptied = ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                       .arg(ZylBddSql::table(QStringLiteral("zylbddscenario")), ZylBddSql::name(QStringLiteral("analyse_id"))),
+                   {idAnalyse});
+    if (!emptied)
+        std::fprintf(stderr, "the scenarios could not be removed\n");
+    QStringList columns = {"analyse_id", "position", "height", "assoCartoRow", "assoCartoColumn", "uuid"};
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            columns << ZylScenarioColumn::field(c);
+    db.transaction();
+    QSqlQuery insert(db);
+    insert.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), columns));
+    const QVector<QPoint> cells = tieCells(count);
+    for (int i = 0; i < count; ++i) {
+        QVariantList values = {idAnalyse, i, 30, cells.at(i).y(), cells.at(i).x(), QUuid::createUuid().toString()};
+        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
+            if (ZylScenarioColumn::isDerived(c))
+                continue;
+            if (ZylScenarioColumn::isInteger(c))
+                values << 1 + i % 3;
+            else
+                values << QStringLiteral("texte %1 de la colonne %2").arg(i).arg(c);
+        }
+        for (int v = 0; v < values.size(); ++v)
+            insert.bindValue(v, values.at(v));
+        insert.exec();
+    }
+    db.commit();
+}
+
+QString q(const char *name)
+{
+    return ZylBddSql::name(QLatin1String(name));
+}
+
+struct TieFigures
+{
+    double load = 0;
+    double rowDeletion = 0;
+    double dialog = 0;
+    double recount = 0;
+};
+
+TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
+{
+    storeScenarios(idAnalyse, scenarios);
+    TieFigures ours;
+    const QString label = QString::number(scenarios) + QStringLiteral(" scenarios");
+    BenchPage page;
+    page.resize(1280, 800);
+    ours.load = ZylBench::bestOf(3, [&] { page.populateFromBdd(); });
+    ZylBench::reportGoal(QStringLiteral("load with tie counts, ") + label, ours.load, loadWithout, 1.3);
+
+    // One deletion of row 10 (untying 50 scenarios), then its undo and redo.
+    ZylCartoMainTable *grid = page.cartoTable();
+    grid->setRangeSelected(QTableWidgetSelectionRange(kTiedRow, 3, kTiedRow, 3), true);
+    page.deleteEntireRows();
+    ours.rowDeletion = ZylBench::bestOf(3, [&] {
+        page.getUndoStack()->undo();
+        page.getUndoStack()->redo();
+    });
+    QTableWidget plain;
+    plain.setRowCount(100);
+    plain.setColumnCount(kColumns);
+    for (int r = 0; r < 100; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            plain.setItem(r, c, new QTableWidgetItem(cellText(r, c)));
+    const QString shift = QStringLiteral("UPDATE %1 SET %2 = %2 + ? WHERE %3 = ? AND %2 >= ?")
+                              .arg(ZylBddSql::table(QStringLiteral("zylbddscenario")), q("assoCartoRow"), q("analyse_id"));
+    // The same ties rewritten, left where they are.
+    const double plainDeletion = ZylBench::bestOf(3, [&] {
+        plain.removeRow(kTiedRow);
+        plain.insertRow(kTiedRow);
+        if (!ZylBddSql::run(shift, {0, idAnalyse, kTiedRow}))
+            std::fprintf(stderr, "the baseline update failed\n");
+    });
+    ZylBench::reportGoal(QStringLiteral("undo and redo of a row deletion, ") + label, ours.rowDeletion, plainDeletion, 2.0);
+    page.getUndoStack()->undo();
+
+    // The link dialog filled with every scenario of the analysis.
+    grid->setRangeSelected(QTableWidgetSelectionRange(5, 5, 5, 5), true);
+    ZylLinkScenarioWidget dialog(5, 5, &page);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    ours.dialog = ZylBench::bestOf(3, [&] { dialog.populateFromBdd(); });
+    QTableWidget texts;
+    texts.setColumnCount(7);
+    const double rawDialog = ZylBench::bestOf(3, [&] {
+        QSqlQuery read(ZylBddSql::database());
+        read.setForwardOnly(true);
+        read.prepare(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8 WHERE %9 = ? ORDER BY %10")
+                         .arg(q("id"), q("indexDanger"), q("indexSysteme"), q("situationDanger"), q("causeContact"),
+                              q("evtRedoute"), q("causeAmorce"))
+                         .arg(ZylBddSql::table(QStringLiteral("zylbddscenario")), q("analyse_id"), q("position")));
+        read.addBindValue(idAnalyse);
+        read.exec();
+        QVector<QStringList> rows;
+        while (read.next()) {
+            QStringList row;
+            for (int c = 0; c < 7; ++c)
+                row << read.value(c).toString();
+            rows << row;
+        }
+        texts.clearContents();
+        texts.setRowCount(rows.size());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 7; ++c)
+                texts.setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+    });
+    ZylBench::reportGoal(QStringLiteral("link dialog filled, ") + label, ours.dialog, rawDialog, 2.0);
+
+    // The recount of every filled cell against the grouped count it rests on.
+    ours.recount = ZylBench::bestOf(3, [&] { page.recalculateLinkSlot(); });
+    const double grouped = ZylBench::bestOf(3, [&] {
+        QSqlQuery counts(ZylBddSql::database());
+        counts.setForwardOnly(true);
+        counts.prepare(QStringLiteral("SELECT %1, %2, COUNT(*) FROM %3 WHERE %4 = ? GROUP BY %1, %2")
+                           .arg(q("assoCartoRow"), q("assoCartoColumn"),
+                                ZylBddSql::table(QStringLiteral("zylbddscenario")), q("analyse_id")));
+        counts.addBindValue(idAnalyse);
+        counts.exec();
+        QHash<QPair<int, int>, int> found;
+        while (counts.next())
+            found.insert(qMakePair(counts.value(0).toInt(), counts.value(1).toInt()), counts.value(2).toInt());
+    });
+    ZylBench::reportGoal(QStringLiteral("recount of every filled cell, ") + label, ours.recount, grouped, 2.0);
+    return ours;
+}
+
+void measureAllTies(int idAnalyse)
+{
+    storeMap(100);
+    storeScenarios(idAnalyse, 0);
+    double loadWithout = 0;
+    {
+        BenchPage page;
+        page.resize(1280, 800);
+        loadWithout = ZylBench::bestOf(3, [&] { page.populateFromBdd(); });
+    }
+    const TieFigures small = measureTies(500, idAnalyse, loadWithout);
+    const TieFigures large = measureTies(5000, idAnalyse, loadWithout);
+    std::printf("growth 500 -> 5000 scenarios (goal at most 12x): load %.1fx, row deletion %.1fx, dialog %.1fx, "
+                "recount %.1fx\n",
+                large.load / small.load, large.rowDeletion / small.rowDeletion, large.dialog / small.dialog,
+                large.recount / small.recount);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -286,5 +468,6 @@ int main(int argc, char **argv)
     const Figures large = measure(1000, id, true);
     std::printf("growth 100 -> 1000 rows (goal at most 12x): load %.1fx, save %.1fx, paste %.1fx\n",
                 large.load / small.load, large.save / small.save, large.paste / small.paste);
+    measureAllTies(id);
     return 0;
 }
