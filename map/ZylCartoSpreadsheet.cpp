@@ -19,6 +19,7 @@
 #include "ZylCartoDeleteContents.h"
 #include "ZylCartoDragDropCommand.h"
 #include "ZylCartoLinkCounts.h"
+#include "ZylCartoPasteCommand.h"
 #include "ZylCartoMainTable.h"
 #include "ZylContentScale.h"
 #include "ZylCurrentSession.h"
@@ -506,6 +507,11 @@ void ZylCartoSpreadsheet::cut()
 void ZylCartoSpreadsheet::cutSlot(QMimeData &)
 {
     cut();
+}
+
+void ZylCartoSpreadsheet::paste()
+{
+    undoStack->push(new ZylCartoPasteCommand(table));
 }
 
 void ZylCartoSpreadsheet::deleteContents()

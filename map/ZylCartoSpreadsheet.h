@@ -70,6 +70,7 @@ protected slots:
     void denombrementLevel2OpenSlot();
     void cut() override;
     void cutSlot(QMimeData &mimeData) override;
+    void paste() override;
     void deleteContents() override;
     void deleteEntireRows() override;
     void deleteEntireColumns() override;

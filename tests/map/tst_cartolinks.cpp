@@ -39,6 +39,7 @@ public:
     using ZylCartoSpreadsheet::dragDropSlot;
     using ZylCartoSpreadsheet::insertColumns;
     using ZylCartoSpreadsheet::insertRows;
+    using ZylCartoSpreadsheet::paste;
     using ZylCartoSpreadsheet::seeScenarioSlot;
     using ZylCartoSpreadsheet::showScenarioChooserSlot;
     using ZylCartoSpreadsheet::showScenarioSupressorSlot;
@@ -299,6 +300,27 @@ private slots:
         QCOMPARE(page.getUndoStack()->count(), 0);
         QCOMPARE(page.messages.size(), 1);
         QCOMPARE(tie(id), QPoint(4, 6));
+    }
+
+    // Pasted cells are new items: the counts of the cells they land on come from the ties.
+    void pasteKeepsTheCountsOfTheCellsItCovers()
+    {
+        QVERIFY(tied(5, 5) >= 0);
+        QVERIFY(tied(5, 5) >= 0);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->item(7, 7)->setText(QStringLiteral("10"));
+        grid->item(7, 8)->setText(QStringLiteral("2"));
+        select(grid, QRect(7, 7, 2, 1));
+        page.copy();
+        grid->setCurrentCell(5, 4);
+        page.paste();
+        QCOMPARE(grid->item(5, 5)->text(), QStringLiteral("2"));
+        QCOMPARE(count(grid, 5, 5), 2);
+        QCOMPARE(count(grid, 5, 4), -1);
+        page.getUndoStack()->undo();
+        QCOMPARE(count(grid, 5, 5), 2);
     }
 
     // Moved cells leave the ties where they are; the counts follow the database.
