@@ -114,6 +114,16 @@ void ZylBaseTableWidget::setCellForeground(int row, int column, const QBrush &br
 
 QString ZylBaseTableWidget::rangeText(const QRect &block, int role) const
 {
+    return blockText(block, role, false);
+}
+
+QString ZylBaseTableWidget::clipboardText(const QRect &block, int role) const
+{
+    return blockText(block, role, true);
+}
+
+QString ZylBaseTableWidget::blockText(const QRect &block, int role, bool quoted) const
+{
     QString text;
     for (int r = block.top(); r < block.top() + block.height(); ++r) {
         if (r > block.top())
@@ -121,8 +131,10 @@ QString ZylBaseTableWidget::rangeText(const QRect &block, int role) const
         for (int c = block.left(); c < block.left() + block.width(); ++c) {
             if (c > block.left())
                 text += QLatin1Char('\t');
-            if (const QTableWidgetItem *cell = inTable(r, c) ? item(r, c) : nullptr)
-                text += cell->data(role).toString();
+            if (const QTableWidgetItem *cell = inTable(r, c) ? item(r, c) : nullptr) {
+                const QString value = cell->data(role).toString();
+                text += quoted ? ZylPastedText::field(value) : value;
+            }
         }
     }
     return text;
@@ -256,7 +268,7 @@ void ZylBaseTableWidget::copyForExcel()
     const QRect block = selectedRange();
     if (block.width() <= 0 || block.height() <= 0)
         return;
-    QString text = rangeText(block, Qt::DisplayRole);
+    QString text = clipboardText(block, Qt::DisplayRole);
     text += QLatin1Char('\n');
     QApplication::clipboard()->setText(text);
 }
@@ -519,7 +531,7 @@ QMimeData *ZylBaseTableWidget::mimeData(const QList<QTableWidgetItem *> items) c
     const QRect block = boundingBlock(items);
     QClipboard *clipboard = QApplication::clipboard();
     if (clipboard->supportsSelection())
-        clipboard->setText(rangeText(block, Qt::EditRole), QClipboard::Selection);
+        clipboard->setText(clipboardText(block, Qt::EditRole), QClipboard::Selection);
 
     auto *data = new QMimeData;
     data->setData(cellFormat(), const_cast<ZylBaseTableWidget *>(this)->rangeToByteArray(block));

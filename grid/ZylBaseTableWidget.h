@@ -41,6 +41,9 @@ public:
     void setCellFont(int row, int column, const QFont &font);
     void setCellForeground(int row, int column, const QBrush &brush);
     QString rangeText(const QRect &block, int role) const;
+    // The block as spreadsheet programs copy it: cells holding a tab, a line
+    // end or a quote are quoted, so that a paste keeps them whole.
+    QString clipboardText(const QRect &block, int role) const;
     void copyCellMime(QMimeData *data);
     void copyForExcel();
     void removeRows(int row, int count);
@@ -88,6 +91,7 @@ protected:
 private:
     bool pasteCells(const QByteArray &payload, int row, int column);
     bool pasteText(const QString &text, int row, int column);
+    QString blockText(const QRect &block, int role, bool quoted) const;
     QRect boundingBlock(const QList<QTableWidgetItem *> &items) const;
     QList<QRect> spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     bool inTable(int row, int column) const;

@@ -27,6 +27,15 @@ QSize ZylPastedText::blockSize() const
     return QSize(columns, qMax(1, m_lines.size()));
 }
 
+QString ZylPastedText::field(const QString &text)
+{
+    if (!text.contains(kTab) && !text.contains(kLineFeed) && !text.contains(kReturn) && !text.contains(kQuote))
+        return text;
+    QString quoted = text;
+    quoted.replace(kQuote, QStringLiteral("\"\""));
+    return kQuote + quoted + kQuote;
+}
+
 // Reads one field and the separator after it.
 void ZylPastedText::readField()
 {

@@ -21,6 +21,10 @@ public:
     // Columns: the most fields of any line; rows: the lines.
     QSize blockSize() const;
 
+    // A cell's text as one field of copied text, in the form read above: in
+    // quotes, its quotes doubled, when it holds a tab, a line end or a quote.
+    static QString field(const QString &text);
+
 private:
     void readField();
     bool readQuotedField(QString &field);

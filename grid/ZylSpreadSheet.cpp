@@ -773,7 +773,7 @@ void ZylSpreadSheet::copy()
 {
     QClipboard *clipboard = QApplication::clipboard();
     if (clipboard->supportsSelection())
-        clipboard->setText(table->rangeText(table->selectedRange(), Qt::EditRole), QClipboard::Selection);
+        clipboard->setText(table->clipboardText(table->selectedRange(), Qt::EditRole), QClipboard::Selection);
     auto *data = new QMimeData;
     table->copyCellMime(data);
     clipboard->setMimeData(data, QClipboard::Clipboard);

@@ -29,6 +29,8 @@ private slots:
     void pasteOfQuotedFields();
     void pasteOfUnknownData();
     void copyForExcel();
+    void copyQuotesCellsThatWouldSplit_data();
+    void copyQuotesCellsThatWouldSplit();
     void insertRowsFromSelection_data();
     void insertRowsFromSelection();
     void insertAndRemoveColumns();
@@ -273,6 +275,45 @@ void TestZylBaseTableWidget::copyForExcel()
     table.clearContents();
     QVERIFY(table.pasteMimeData(QApplication::clipboard()->mimeData(), 0, 0));
     QCOMPARE(table.rangeText(QRect(0, 0, 2, 2), Qt::EditRole), QStringLiteral("a;b\tplain\n\tlast"));
+}
+
+// A cell holding a separator or a quote is copied in quotes, as spreadsheet
+// programs do, and pastes back whole into one cell.
+void TestZylBaseTableWidget::copyQuotesCellsThatWouldSplit_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("copied");
+    auto row = [](const char *name, const char *cell, const char *copied) {
+        QTest::newRow(name) << QString::fromUtf8(cell) << QString::fromUtf8(copied);
+    };
+    row("tab", "a\tb", "\"a\tb\"\tz\n");
+    row("line feeds", "a\nb\nc", "\"a\nb\nc\"\tz\n");
+    row("windows line end", "a\r\nb", "\"a\r\nb\"\tz\n");
+    row("carriage return at the end", "a\r", "\"a\r\"\tz\n");
+    row("quotes inside", "5\" pipe", "\"5\"\" pipe\"\tz\n");
+    row("starts with a quote", "\"abc", "\"\"\"abc\"\tz\n");
+    row("only quotes", "\"\"", "\"\"\"\"\"\"\tz\n");
+    row("all of them", "\"x\"\ty\nw", "\"\"\"x\"\"\ty\nw\"\tz\n");
+    row("plain text stays bare", "a;b, c", "a;b, c\tz\n");
+}
+
+void TestZylBaseTableWidget::copyQuotesCellsThatWouldSplit()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, copied);
+    ZylBaseTableWidget table;
+    fillNumbered(table, 3, 3);
+    table.setCellText(0, 0, cell);
+    table.setCellText(0, 1, QStringLiteral("z"));
+    selectBlock(table, QRect(0, 0, 2, 1));
+    table.copyForExcel();
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+
+    const QString below = table.cellText(1, 0);
+    QVERIFY(table.pasteMimeData(QApplication::clipboard()->mimeData(), 2, 1));
+    QCOMPARE(table.cellText(2, 1), cell);
+    QCOMPARE(table.cellText(2, 2), QStringLiteral("z"));
+    QCOMPARE(table.cellText(1, 0), below);
 }
 
 void TestZylBaseTableWidget::insertRowsFromSelection_data()
