@@ -59,9 +59,9 @@ bool ZylAuthController::isValidUserName(const QString &name)
     return ZylBddUserManager::isValidUserName(name);
 }
 
-bool ZylAuthController::isCurrentUserSuperUser()
+bool ZylAuthController::mayCreateSuperUser()
 {
-    return ZylBddUserManager::currentUserIsSuperUser();
+    return ZylBddUserManager::mayCreateSuperUser();
 }
 
 bool ZylAuthController::userExist(const QString &o)

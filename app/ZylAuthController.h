@@ -20,7 +20,8 @@ public:
     Q_INVOKABLE bool addUser(const QString &n, const QString &pass, bool isSuperUser);
     // The page refuses a name that is empty or only spaces before it asks the store.
     Q_INVOKABLE bool isValidUserName(const QString &name);
-    Q_INVOKABLE bool isCurrentUserSuperUser();
+    // A super-user may make another; a database without one lets its user make the first.
+    Q_INVOKABLE bool mayCreateSuperUser();
     Q_INVOKABLE bool userExist(const QString &o);
     Q_INVOKABLE bool checkCurrentUserPass(const QString &pass);
     Q_INVOKABLE bool changeCurrentUserPass(const QString &pass);

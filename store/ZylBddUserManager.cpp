@@ -37,13 +37,26 @@ bool ZylBddUserManager::currentUserIsSuperUser()
     return super;
 }
 
+// A database without a super-user lets its logged-in user make the first one:
+// its own user "Default" is none, and nobody could grant sharing rights else.
+bool ZylBddUserManager::mayCreateSuperUser()
+{
+    ZylBddUser *user = getCurrentUser();
+    if (!user)
+        return false;
+    const bool super = user->isSuperUser();
+    delete user;
+    // A failed count (-1) is taken as a super-user present: refused.
+    return super || QDjangoQuerySet<ZylBddUser>().filter(equals("isSuperUser", true)).count() == 0;
+}
+
 bool ZylBddUserManager::addUser(const QString &name, const QString &password, bool isSuperUser)
 {
     if (!isValidUserName(name)) {
         qCWarning(lcStore) << "addUser: a user name must not be empty";
         return false;
     }
-    if (isSuperUser && !currentUserIsSuperUser()) {
+    if (isSuperUser && !mayCreateSuperUser()) {
         qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
         return false;
     }

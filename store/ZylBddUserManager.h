@@ -15,7 +15,8 @@ class ZylBddUserManager : public QObject
     Q_OBJECT
 public:
     // False, writing nothing, for a name that is empty or only spaces, for
-    // a super-user asked by someone who is not one, or when the insert fails.
+    // a super-user asked by someone who may not make one (mayCreateSuperUser),
+    // or when the insert fails.
     [[nodiscard]] static bool addUser(const QString &name, const QString &password, bool isSuperUser);
     [[nodiscard]] static bool checkPass(const QString &name, const QString &password);
     [[nodiscard]] static bool checkCurrentUserPass(const QString &password);
@@ -34,8 +35,10 @@ public:
 
     // A user name must hold something else than spaces.
     static bool isValidUserName(const QString &name);
-    // Only a super-user may make another one.
     static bool currentUserIsSuperUser();
+    // Only a super-user may make another one; while the database holds none,
+    // the logged-in user may make the first.
+    static bool mayCreateSuperUser();
 
     // Inserts a user row carrying an already digested password (the copy of
     // a user into another database). Returns the new id, or an invalid value.

@@ -570,19 +570,26 @@ void TestQmlPages::addUserKeepsTheSuperUserBox()
     find(form, QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("carol1"));
     find(form, QStringLiteral("confirmationField"))->setProperty("text", QStringLiteral("carol1"));
 
-    // Default is no super-user: it cannot make one.
+    // The fresh database holds no super-user: Default, which is none, makes the first.
+    click(find(form, QStringLiteral("okButton")));
+    QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(), QStringLiteral("L'utilisateur a été créé"));
+    for (const char *field : {"userNameField", "passwordField", "confirmationField"})
+        QCOMPARE(find(form, QLatin1String(field))->property("text").toString(), QString());
+    QCOMPARE(find(form, QStringLiteral("superUserBox"))->property("checked").toBool(), true);
+
+    // Now that Carol is one, Default cannot make another.
+    find(form, QStringLiteral("userNameField"))->setProperty("text", QStringLiteral("Dave"));
+    find(form, QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("dave12"));
+    find(form, QStringLiteral("confirmationField"))->setProperty("text", QStringLiteral("dave12"));
     click(find(form, QStringLiteral("okButton")));
     QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(),
              QStringLiteral("Seul un super-utilisateur peut créer un super-utilisateur."));
-    QCOMPARE(find(form, QStringLiteral("userNameField"))->property("text").toString(), QStringLiteral("Carol"));
+    QCOMPARE(find(form, QStringLiteral("userNameField"))->property("text").toString(), QStringLiteral("Dave"));
 
     setDefaultSuperUser(true);
     click(find(form, QStringLiteral("okButton")));
     setDefaultSuperUser(false);
     QCOMPARE(find(form, QStringLiteral("hint"))->property("text").toString(), QStringLiteral("L'utilisateur a été créé"));
-    for (const char *field : {"userNameField", "passwordField", "confirmationField"})
-        QCOMPARE(find(form, QLatin1String(field))->property("text").toString(), QString());
-    QCOMPARE(find(form, QStringLiteral("superUserBox"))->property("checked").toBool(), true);
 
     // Asked again while it is shown, the page stays as it is.
     QVERIFY(QMetaObject::invokeMethod(root(), "showUserPage", Q_ARG(QVariant, QStringLiteral("ZylAddUser.qml")),

@@ -285,16 +285,24 @@ void TestStoreUsers::onlyASuperUserMakesASuperUser()
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     QVERIFY(!ZylBddUserManager::currentUserIsSuperUser()); // Default is none
+    ZylCurrentSession::setCurrentUserId(-1); // nobody logged in: refused even on a fresh database
     QVERIFY(!ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("secret"), true));
     QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("chef")));
-    ZylCurrentSession::setCurrentUserId(-1); // nobody logged in: no super-user either
-    QVERIFY(!ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("secret"), true));
 
+    // A fresh database holds no super-user: its logged-in user makes the first.
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
-    makeCurrentUserSuper();
+    QVERIFY(ZylBddUserManager::mayCreateSuperUser());
     QVERIFY(ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("secret"), true));
     QScopedPointer<ZylBddUser> chef(ZylBddUserManager::getUserByName(QStringLiteral("chef")));
     QVERIFY(chef && chef->isSuperUser());
+
+    // From then on only a super-user makes another.
+    QVERIFY(!ZylBddUserManager::mayCreateSuperUser());
+    QVERIFY(!ZylBddUserManager::addUser(QStringLiteral("second"), QStringLiteral("secret"), true));
+    QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("second")));
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("plain"), QStringLiteral("secret"), false));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("chef"), QStringLiteral("secret")));
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("second"), QStringLiteral("secret"), true));
 }
 
 void TestStoreUsers::refusedWritesAreReported()

@@ -28,7 +28,7 @@ Rectangle {
             showHint(qsTr("Le nom d'utilisateur ne peut pas être vide."));
         } else if (ZylAuthController.userExist(userName.text)) {
             showHint(qsTr("Cet utilisateur existe déja"));
-        } else if (superUser.checked && !ZylAuthController.isCurrentUserSuperUser()) {
+        } else if (superUser.checked && !ZylAuthController.mayCreateSuperUser()) {
             showHint(qsTr("Seul un super-utilisateur peut créer un super-utilisateur."));
         } else if (!ZylAuthController.addUser(userName.text, password.text, superUser.checked)) {
             showHint(qsTr("L'utilisateur n'a pas pu être enregistré dans la base de données."));
