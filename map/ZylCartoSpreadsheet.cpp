@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -617,17 +618,34 @@ bool ZylCartoSpreadsheet::callMainWindow(const char *member)
     return QMetaObject::invokeMethod(host, member, Qt::DirectConnection);
 }
 
+// The map is loaded again when the page is next shown: leaving after a failed
+// save loses the changes, so the user chooses.
 void ZylCartoSpreadsheet::closeRequired()
 {
-    saveToBdd();
+    if (!saveToBdd() && !confirmLeaveAfterFailedSave())
+        return;
     callMainWindow("loadCartoPageSignal");
     callMainWindow("showMainApp");
 }
 
 void ZylCartoSpreadsheet::tab_scenariosSlot()
 {
-    saveToBdd();
+    if (!saveToBdd() && !confirmLeaveAfterFailedSave())
+        return;
     callMainWindow("createGetShowScenarios");
+}
+
+bool ZylCartoSpreadsheet::confirmLeaveAfterFailedSave()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Enregistrement impossible"),
+                    tr("La cartographie n'a pas pu être enregistrée.\n\n"
+                       "En quittant la page maintenant, ses modifications seront perdues."),
+                    QMessageBox::NoButton, this);
+    QPushButton *leave = box.addButton(tr("Quitter la page quand même"), QMessageBox::DestructiveRole);
+    QPushButton *stay = box.addButton(tr("Rester"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.exec();
+    return box.clickedButton() == leave;
 }
 
 // ---------------------------------------------------------------- windows

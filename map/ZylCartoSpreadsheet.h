@@ -84,6 +84,9 @@ protected:
     // Windows the page opens, so that tests can take them instead.
     virtual void runModal(QDialog *dialog);
     virtual void showWindow(QWidget *window);
+    // Asked when the map could not be saved as the user leaves the page: true
+    // leaves all the same (the changes are lost), false stays on the map.
+    virtual bool confirmLeaveAfterFailedSave();
     // Prints or exports the hidden view of the whole map.
     virtual void previewExport(QTableView &view, QString &type);
     // Reaches the main window, which holds the page on its stack.

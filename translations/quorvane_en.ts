@@ -982,6 +982,26 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>&amp;Back to the hazardous situation map page</translation>
     </message>
     <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>La cartographie n&apos;a pas pu être enregistrée.
+
+En quittant la page maintenant, ses modifications seront perdues.</source>
+        <translation>The map could not be saved.
+
+If you leave the page now, its changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Quitter la page quand même</source>
+        <translation>Leave the page anyway</translation>
+    </message>
+    <message>
+        <source>Rester</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
         <source>Associer un nouveau scénario</source>
         <translation>Link a new scenario</translation>
     </message>

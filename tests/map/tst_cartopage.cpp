@@ -55,12 +55,26 @@ public:
     using ZylCartoSpreadsheet::backAction;
     using ZylCartoSpreadsheet::fusion;
     using ZylCartoSpreadsheet::closeRequired;
+    using ZylCartoSpreadsheet::scenarioTableAction;
 
     QStringList shown;
     QStringList modal;
     QString pdfPath;
+    QStringList calls;        // main-window members asked for
+    int leaveQuestions = 0;
+    bool leaveAnswer = false; // the answer to the failed-save question
 
 protected:
+    bool confirmLeaveAfterFailedSave() override
+    {
+        ++leaveQuestions;
+        return leaveAnswer;
+    }
+    bool callMainWindow(const char *member) override
+    {
+        calls << QString::fromLatin1(member);
+        return true;
+    }
     void runModal(QDialog *dialog) override
     {
         modal << QString::fromLatin1(dialog->metaObject()->className());
@@ -305,6 +319,45 @@ private slots:
         m_store->setCurrent(m_analyse);
         QVERIFY(loaded.writeMap());
         QCOMPARE(ZylBddCartoManager::getCartoCells(m_analyse).at(3).at(3).value().toString(), QStringLiteral("1"));
+    }
+
+    // Leaving the map by its back action or for the scenario table saves it;
+    // a failed save asks, and only the user's choice to lose it leaves.
+    void leavingAfterAFailedSaveAsks_data()
+    {
+        QTest::addColumn<bool>("toScenarios");
+        QTest::newRow("back action") << false;
+        QTest::newRow("scenario table") << true;
+    }
+    void leavingAfterAFailedSaveAsks()
+    {
+        QFETCH(bool, toScenarios);
+        const QStringList leaveCalls = toScenarios ? QStringList{"createGetShowScenarios"}
+                                                   : QStringList{"loadCartoPageSignal", "showMainApp"};
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        auto leave = [&] {
+            if (toScenarios)
+                page.scenarioTableAction->trigger();
+            else
+                page.backAction->trigger();
+        };
+        leave();
+        QCOMPARE(page.leaveQuestions, 0); // saved: no question
+        QCOMPARE(page.calls, leaveCalls);
+
+        page.calls.clear();
+        page.cartoTable()->item(3, 3)->setText(QStringLiteral("1"));
+        QVERIFY(ZylStoreTestDatabase::exec("DROP TABLE " + StoreFixture::q("zylbddcartocell")));
+        leave();
+        QCOMPARE(page.leaveQuestions, 1);
+        QVERIFY(page.calls.isEmpty()); // the user stays, the map as it was edited
+        QCOMPARE(text(page.cartoTable(), 3, 3), QStringLiteral("1"));
+
+        page.leaveAnswer = true;
+        leave();
+        QCOMPARE(page.leaveQuestions, 2);
+        QCOMPARE(page.calls, leaveCalls);
     }
 
     void indexListsCountEachHeaderNameOnce()
