@@ -1,5 +1,6 @@
 #include "ZylModifyIntituleAnalyseModel.h"
 
+#include "ZylAppLog.h"
 #include "ZylBddAnalyseManager.h"
 
 namespace {
@@ -20,9 +21,11 @@ ZylModifyIntituleAnalyseModel::ZylModifyIntituleAnalyseModel(QObject *parent)
     saved = cells; // the base constructor ran the base populate
 }
 
+// Leaving the page saves; a destructor cannot ask the user, so a failure is logged.
 ZylModifyIntituleAnalyseModel::~ZylModifyIntituleAnalyseModel()
 {
-    ZylModifyIntituleAnalyseModel::saveToBdd();
+    if (!ZylModifyIntituleAnalyseModel::saveToBdd())
+        qCWarning(lcApp) << "the edited analysis titles were not written back when the page closed";
 }
 
 void ZylModifyIntituleAnalyseModel::populate()

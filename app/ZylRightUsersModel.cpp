@@ -1,5 +1,6 @@
 #include "ZylRightUsersModel.h"
 
+#include "ZylAppLog.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddUserManager.h"
 
@@ -8,9 +9,11 @@ ZylRightUsersModel::ZylRightUsersModel(QObject *parent)
 {
 }
 
+// Leaving the page saves; a destructor cannot ask the user, so a failure is logged.
 ZylRightUsersModel::~ZylRightUsersModel()
 {
-    ZylRightUsersModel::saveToBdd();
+    if (!ZylRightUsersModel::saveToBdd())
+        qCWarning(lcApp) << "the rights of analysis" << idAnalyse << "were not written back when the page closed";
 }
 
 void ZylRightUsersModel::setIdAnalyse(int arg)
@@ -32,8 +35,5 @@ bool ZylRightUsersModel::saveToBdd()
         return true;
     ZylBddGridTransaction transaction;
     // A refused write is rolled back whole: no user keeps half of the page's rights.
-    const bool ok = transaction.finish(ZylBddUserManager::updateUsersRights(cells, idAnalyse));
-    if (!ok)
-        qWarning("The rights of analysis %d could not be saved", idAnalyse);
-    return ok;
+    return transaction.finish(ZylBddUserManager::updateUsersRights(cells, idAnalyse));
 }

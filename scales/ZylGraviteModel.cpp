@@ -21,7 +21,7 @@ ZylGraviteModel::ZylGraviteModel(QObject *parent)
 
 ZylGraviteModel::~ZylGraviteModel()
 {
-    saveToBdd();
+    saveOrLog("when its page closed");
 }
 
 int ZylGraviteModel::unidentifiedRate(int rated, int identified)

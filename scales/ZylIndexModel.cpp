@@ -25,7 +25,7 @@ ZylIndexModel::ZylIndexModel(Loader loader, Saver saver, int exportType, QObject
 
 ZylIndexModel::~ZylIndexModel()
 {
-    saveToBdd();
+    saveOrLog("when its page closed");
 }
 
 QStringList ZylIndexModel::indexList() const

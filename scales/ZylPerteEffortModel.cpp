@@ -23,12 +23,12 @@ ZylPerteEffortModel::ZylPerteEffortModel(QObject *parent)
 
 ZylPerteEffortModel::~ZylPerteEffortModel()
 {
-    saveToBdd();
+    saveOrLog("when its page closed");
 }
 
 void ZylPerteEffortModel::setTypeIndex(int arg)
 {
-    saveToBdd();
+    saveOrLog("before another table was shown");
     if (arg == kind)
         return;
     kind = arg;

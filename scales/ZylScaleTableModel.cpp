@@ -20,6 +20,12 @@ ZylScaleTableModel::~ZylScaleTableModel()
         qCWarning(lcScaleModels) << "scale not written back when its page closed";
 }
 
+void ZylScaleTableModel::saveOrLog(const char *when)
+{
+    if (!saveToBdd())
+        qCWarning(lcScaleModels) << metaObject()->className() << "not written back" << when;
+}
+
 QString ZylScaleTableModel::localPath(const QString &url)
 {
     const QUrl parsed(url);

@@ -2,6 +2,10 @@
 
 #include "ZylTableModel.h"
 
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcScaleModels)
+
 // Shared life of the scale table models: the grid is loaded once from the
 // scale's manager, edits stay on the model's undo stack, and the grid is
 // written back by the manager when the model goes (when it has a save).
@@ -27,6 +31,9 @@ public slots:
 
 protected:
     ZylScaleTableModel(Loader loader, Saver saver, int exportType, QObject *parent);
+    // Saves for a model that goes or changes table: nobody can be asked
+    // there, so a failure is logged.
+    void saveOrLog(const char *when);
 
     void populate() override;
     // Loads the grid; role names once the grid has rows (or always when asked).

@@ -70,6 +70,7 @@ private slots:
     void openVersionKeepsItsFamilyFromDeletion();
     void renamingStampsOnlyEditedAnalyses();
     void rightsAreSavedWhenThePageIsLeft();
+    void refusedSavesWhenAPageClosesAreLogged();
     void deletingAProjectAnnouncesIt();
     void failedProjectFileIsNotAnnounced();
     void computeChecksTheScenariosFirst();
@@ -256,6 +257,36 @@ void TestControllers::rightsAreSavedWhenThePageIsLeft()
     ZylRightUsersModel reopened;
     reopened.setIdAnalyse(id);
     QCOMPARE(reopened.getCellText(3, 0).toBool(), true);
+}
+
+// A model's destructor cannot ask the user: a refused write as its page
+// closes is logged, never dropped in silence.
+void TestControllers::refusedSavesWhenAPageClosesAreLogged()
+{
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    QSqlQuery sql(QDjango::database());
+    for (const char *table : {"zylbddanalyserights", "zylbddanalyse"})
+        QVERIFY(sql.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                             .arg(QLatin1String(table))));
+    QVERIFY(sql.exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON zylbddanalyserights "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    {
+        ZylRightUsersModel rights;
+        rights.setIdAnalyse(id);
+        QVERIFY(rights.rowCount() > 0);
+        rights.setCellText(3, 0, !rights.getCellText(3, 0).toBool());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("rights of analysis .* not written back")));
+    }
+    {
+        ZylModifyIntituleAnalyseModel rename;
+        QVERIFY(rename.rowCount() > 0);
+        rename.setCellText(3, 0, QStringLiteral("jamais écrit"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("titles were not written back")));
+    }
+    for (const char *trigger : {"refuse_zylbddanalyserights", "refuse_zylbddanalyse", "refuse_insert"})
+        QVERIFY(sql.exec(QStringLiteral("DROP TRIGGER ") + QLatin1String(trigger)));
+    ZylLoadAnalyseModel load;
+    QCOMPARE(idOfRow(load, QStringLiteral("jamais écrit")), -1);
 }
 
 void TestControllers::deletingAProjectAnnouncesIt()

@@ -88,6 +88,8 @@ private slots:
     void duplicateCodesMadeUnique_data();
     void duplicateCodesMadeUnique();
     void renamedCodeReachesTheScenarios();
+    void failedSaveWhenThePageClosesIsLogged_data();
+    void failedSaveWhenThePageClosesIsLogged();
 };
 
 void TestScaleModels::initTestCase()
@@ -461,6 +463,43 @@ void TestScaleModels::renamedCodeReachesTheScenarios()
     QVERIFY(storedCode(QStringLiteral("zylbddindexdanger"), first).startsWith(QStringLiteral("HS2_2 (id: ")));
     QCOMPARE(storedCode(QStringLiteral("zylbddindexdanger"), second), QStringLiteral("HS2_2"));
     QCOMPARE(stored(QStringLiteral("zylbddscenario"), field, onShared).toString(), QStringLiteral("HS2_2"));
+}
+
+// A destructor cannot ask the user: a save that fails as the page closes is
+// logged, never dropped in silence.
+void TestScaleModels::failedSaveWhenThePageClosesIsLogged_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column"); // a stored column, edited so that the save writes
+    const Factory perteEffort = [] {
+        auto *model = new ZylPerteEffortModel;
+        model->setTypeIndex(0);
+        return model;
+    };
+    QTest::newRow("gravity") << make<ZylGraviteModel>() << "zylbddechellegravite" << 4;
+    QTest::newRow("danger index") << make<ZylIndexDangerModel>() << "zylbddindexdanger" << 2;
+    QTest::newRow("losses and efforts") << perteEffort << "zylbddperteeffortdanger" << 4;
+    QTest::newRow("impact targets") << make<ZylCibleImpactModel>() << "zylbddcibleimpact" << 1;
+}
+
+void TestScaleModels::failedSaveWhenThePageClosesIsLogged()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    db.createAnalyse();
+    std::unique_ptr<ZylTableModel> model(factory());
+    QVERIFY(model->rowCount() > 0);
+    model->setCellText(column, 0, QStringLiteral("99"));
+    for (const char *what : {"INSERT", "UPDATE", "DELETE"})
+        QVERIFY(ZylStoreTestDatabase::exec(
+            QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(what), table)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written back when its page closed")));
+    model.reset();
 }
 
 QTEST_GUILESS_MAIN(TestScaleModels)

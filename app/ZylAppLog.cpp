@@ -1,0 +1,3 @@
+#include "ZylAppLog.h"
+
+Q_LOGGING_CATEGORY(lcApp, "quorvane.app")
