@@ -141,7 +141,7 @@ int ZylStartup::run(int &argc, char **argv)
         ZylMainWindow *window = ZylMainWindowHolder::instance()->mainWindow();
         return window ? window->currentPage() : nullptr;
     });
-    new ZylSerialisationBackup; // lives until the process ends
+    ZylSerialisationBackup backup; // saves the open analysis now and then until the program ends
     applyStyleSheet(app);
 
     const QString title = QObject::tr("Quorvane VNX v2.0");

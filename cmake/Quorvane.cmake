@@ -27,10 +27,18 @@ endif()
 # Gives every test of the calling folder the sanitizer options, once the
 # folder is read: it also reaches tests added with add_test directly. A test
 # that needs other options sets them with ENVIRONMENT_MODIFICATION.
+# The instrumented code runs a few times slower: each time limit is as many
+# times longer.
+set(QUORVANE_SANITIZER_TIMEOUT_FACTOR 3)
 function(quorvane_sanitize_folder_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${QUORVANE_SANITIZER_ENV})
+    get_test_property(${test} TIMEOUT timeout)
+    if(timeout)
+      math(EXPR timeout "${timeout} * ${QUORVANE_SANITIZER_TIMEOUT_FACTOR}")
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout})
+    endif()
   endforeach()
 endfunction()
 

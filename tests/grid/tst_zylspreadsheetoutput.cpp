@@ -48,13 +48,16 @@ protected:
     void showExportMessage(const QString &text, bool failed) override { (failed ? failures : successes) << text; }
 };
 
-// Exposes how many slots listen to a header's resizes.
+// Exposes how many slots listen to a header's resizes. The protected member
+// is reached through a member pointer: the header is no HeaderAccess, and a
+// downcast to one would be undefined.
 class HeaderAccess : public QHeaderView
 {
 public:
     static int resizeReceivers(QHeaderView *header)
     {
-        return static_cast<HeaderAccess *>(header)->receivers(SIGNAL(sectionResized(int, int, int)));
+        int (QObject::*receiversOf)(const char *) const = &HeaderAccess::receivers;
+        return (header->*receiversOf)(SIGNAL(sectionResized(int, int, int)));
     }
 };
 

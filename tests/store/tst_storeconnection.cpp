@@ -181,7 +181,7 @@ void TestStoreConnection::switchVouchesForExistingUserByDigest()
     QVERIFY(switchTo(QStringLiteral("a.db"))); // copies marc into a.db
     QVERIFY(switchTo(QStringLiteral("quorvane_bdd.db")));
     QVERIFY(!ZylBddConnection::userMustLogIn()); // same digest both sides
-    QVERIFY(ZylBddUserManager::getCurrentUser());
+    QVERIFY(QScopedPointer<ZylBddUser>(ZylBddUserManager::getCurrentUser()));
 
     // Someone else under that name in a third database: no way in without logging in.
     QVERIFY(switchTo(QStringLiteral("b.db")));
