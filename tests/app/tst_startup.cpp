@@ -59,7 +59,8 @@ bool TestStartup::waitForFirstFrame(QProcess *process)
     QByteArray &err = errors[process];
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 20000) {
+    // An upper bound only: the sanitizer build starts several times slower.
+    while (timer.elapsed() < 90000) {
         process->waitForReadyRead(200);
         err += process->readAllStandardError();
         if (err.contains("first-frame"))
@@ -74,7 +75,7 @@ TestStartup::Run TestStartup::stop(QProcess *process)
 {
     process->terminate(); // SIGTERM
     Run run;
-    if (!process->waitForFinished(20000)) {
+    if (!process->waitForFinished(60000)) {
         process->kill();
         process->waitForFinished();
         return run;

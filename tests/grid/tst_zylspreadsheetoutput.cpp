@@ -352,7 +352,9 @@ private slots:
             dialog->reject();
         });
         poll.start(20);
-        QTimer::singleShot(20000, [] {
+        // Only a safety net: the preview is closed as soon as it shows its pages,
+        // which takes far longer in the sanitizer build than in the normal one.
+        QTimer::singleShot(90000, [] {
             if (QWidget *modal = QApplication::activeModalWidget())
                 modal->close();
         });
