@@ -16,6 +16,7 @@
 #include "ZylScenarioCoherence.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioCutCommand.h"
+#include "ZylScenarioDeleteContents.h"
 #include "ZylScenarioDelegate.h"
 #include "ZylScenarioDeleteEntireRows.h"
 #include "ZylScenarioDragDropCommand.h"
@@ -179,9 +180,57 @@ void ZylScenarioSpreadSheet::connectGrid()
     connect(grid, &ZylScenarioTable::seeFichesParamSecuSignal, this, &ZylScenarioSpreadSheet::seeFichesParamSecuSlot);
     // A row whose sheets changed may have become coherent, or no longer be.
     connect(grid, &ZylScenarioTable::sheetMarkersChanged, this, [this](int row) {
+        if (m_relinking)
+            return;
         checkCoherence(row);
         table->viewport()->update();
     });
+    trackChanges();
+}
+
+// ---------------------------------------------------------------- changed rows
+
+void ZylScenarioSpreadSheet::trackChanges()
+{
+    QAbstractItemModel *model = table->model();
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) {
+                // Colours, coherence and marker counts are not stored.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                    markChanged(topLeft.row(), bottomRight.row());
+            });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) { markMoved(first); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int) { markMoved(first); });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { markMoved(0); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { markMoved(0); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { markMoved(0); });
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int) { markChanged(row, row); });
+}
+
+void ZylScenarioSpreadSheet::markChanged(int first, int last)
+{
+    if (!m_tracking)
+        return;
+    for (int r = qMax(0, first); r <= last && r < table->rowCount(); ++r) {
+        const int id = rowId(r);
+        if (id >= 0)
+            m_changedIds.insert(id);
+    }
+}
+
+void ZylScenarioSpreadSheet::markMoved(int first)
+{
+    if (m_tracking)
+        m_movedFrom = qMin(m_movedFrom, qMax(0, first));
+}
+
+void ZylScenarioSpreadSheet::forgetChanges()
+{
+    m_changedIds.clear();
+    m_movedFrom = INT_MAX;
 }
 
 // ---------------------------------------------------------------- derived values
@@ -240,19 +289,24 @@ void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool deri
         }
     }
     // The model stays quiet while whole rows are rewritten; one notice follows.
+    // Only these rows' cells changed, so only their markers are rebuilt.
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
+    QVector<int> rows;
     for (int r = 0; r < touched.size(); ++r) {
         if (!touched.at(r))
             continue;
+        rows << r;
         resetRowFlags(r);
         if (derive)
             deriveRow(r, gravity.at(r));
         checkCoherence(r);
     }
-    linkSLot();
+    if (!rows.isEmpty())
+        linkRows(rows);
     model->blockSignals(blocked);
-    scenarioTable()->announceRows(0, table->rowCount() - 1);
+    if (!rows.isEmpty())
+        scenarioTable()->announceRows(rows.first(), rows.last());
     table->viewport()->update();
 }
 
@@ -260,6 +314,7 @@ void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool deri
 
 void ZylScenarioSpreadSheet::populateFromBdd()
 {
+    m_tracking = false;
     undoStack->clear();
     table->setRowCount(0);
     const int idAnalyse = ZylBddSql::currentAnalyseId();
@@ -294,9 +349,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
         rows << values;
     }
     fillRows(rows);
-    linkSLot();
-    for (int r = 0; r < table->rowCount(); ++r)
-        checkCoherence(r);
+    linkSLot(); // checks the coherence of every row
     applySizes(widths, heights);
     applyImpactTargets(widths);
     saveColumnWidths();
@@ -305,6 +358,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     m_loadedAnalyse = idAnalyse;
     rememberAll();
     m_storedWidths = widths;
+    m_tracking = true;
     table->viewport()->update();
 }
 
@@ -390,6 +444,7 @@ int ZylScenarioSpreadSheet::rowId(int row) const
 
 void ZylScenarioSpreadSheet::rememberAll()
 {
+    forgetChanges();
     m_stored.clear();
     for (int r = 0; r < table->rowCount(); ++r) {
         const int id = rowId(r);
@@ -445,6 +500,8 @@ bool ZylScenarioSpreadSheet::writeChanges()
     QHash<int, Stored> written;
     for (int r = 0; r < table->rowCount(); ++r) {
         const int id = rowId(r);
+        if (r < m_movedFrom && !m_changedIds.contains(id))
+            continue;
         const auto known = m_stored.constFind(id);
         if (id < 0 || known == m_stored.constEnd())
             continue;
@@ -469,6 +526,7 @@ bool ZylScenarioSpreadSheet::writeChanges()
     }
     for (auto it = written.constBegin(); it != written.constEnd(); ++it)
         m_stored.insert(it.key(), it.value());
+    forgetChanges();
 
     QVector<int> widths;
     for (int c = 0; c < Col::Count; ++c)
@@ -552,6 +610,11 @@ void ZylScenarioSpreadSheet::paste()
     undoStack->push(new ZylScenarioPasteCommand(scenarioTable(), this));
 }
 
+void ZylScenarioSpreadSheet::deleteContents()
+{
+    undoStack->push(new ZylScenarioDeleteContents(scenarioTable(), this));
+}
+
 void ZylScenarioSpreadSheet::createEmptyTable(int rows, int)
 {
     undoStack->clear();
@@ -586,6 +649,7 @@ void ZylScenarioSpreadSheet::createEmptyTable(int rows, int)
         recordInserted(created.at(r), r);
     }
     m_loadedAnalyse = ZylBddSql::currentAnalyseId();
+    forgetChanges();
     saveRowHeights();
     table->viewport()->update();
 }
@@ -629,14 +693,29 @@ bool ZylScenarioSpreadSheet::checkCoherence(int row)
 
 void ZylScenarioSpreadSheet::linkSLot()
 {
+    linkRows({});
+}
+
+void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
+{
     QHash<int, ZylScenarioSheets> links;
     const bool read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
     ZylScenarioTable *grid = scenarioTable();
-    for (int r = 0; r < table->rowCount(); ++r) {
+    const bool every = rows.isEmpty();
+    m_relinking = every;
+    const int count = every ? table->rowCount() : rows.size();
+    for (int i = 0; i < count; ++i) {
+        const int r = every ? i : rows.at(i);
         const ZylScenarioSheets sheets = links.value(rowId(r));
         // A failed read counts as no link and names no sheet.
         grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
         grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+    }
+    m_relinking = false;
+    if (every) {
+        for (int r = 0; r < table->rowCount(); ++r)
+            checkCoherence(r);
+        table->viewport()->update();
     }
 }
 

@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QMap>
 #include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include <climits>
 
 class QDialog;
 class QSortFilterProxyModel;
@@ -75,6 +78,7 @@ public slots:
     void deleteEntireRows() override;
     void cut() override;
     void paste() override;
+    void deleteContents() override;
     void exportToCsv() override;
     void exportToExcel() override;
     void cellDataChangedSlot(int row, int col, QString &oldText, QString &newText) override;
@@ -111,6 +115,12 @@ private:
 
     void setUpColumns();
     void connectGrid();
+    void trackChanges();
+    void markChanged(int first, int last);
+    void markMoved(int first);
+    void forgetChanges();
+    // Sheet markers of the given rows (all rows when empty) from one read of the links.
+    void linkRows(const QVector<int> &rows);
     void fillRows(const QVector<QVector<QVariant>> &rows);
     void applySizes(const QVector<int> &widths, const QVector<int> &heights);
     void applyImpactTargets(const QVector<int> &widths);
@@ -136,6 +146,14 @@ private:
     QHash<int, Stored> m_stored;
     QVector<int> m_storedWidths;
     int m_loadedAnalyse = -1;
+    // What a save compares with m_stored: the scenarios whose texts or height
+    // changed since the last load or save, and every row from the first one
+    // that moved. Unmarked rows are skipped, so a save costs the edits.
+    QSet<int> m_changedIds;
+    int m_movedFrom = INT_MAX;
+    bool m_tracking = true;
+    // While every row's markers are rebuilt, coherence is checked once at the end.
+    bool m_relinking = false;
 };
 
 #endif

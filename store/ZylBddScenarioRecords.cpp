@@ -55,6 +55,26 @@ bool readRows(const QString &table, const QString &column, const QList<int> &ids
     return true;
 }
 
+// The ids that are scenarios of the analysis.
+bool ownedIds(const QList<int> &ids, int idAnalyse, QList<int> *out)
+{
+    for (int from = 0; from < ids.size(); from += kSlice) {
+        QVariantList values = slice(ids, from);
+        values << idAnalyse;
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) AND %4 = ?")
+                                                .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(kScenarios),
+                                                     marks(values.size() - 1),
+                                                     ZylBddSql::name(QStringLiteral("analyse_id"))),
+                                            values, &ok);
+        if (!ok)
+            return false;
+        while (query.next())
+            out->append(query.value(0).toInt());
+    }
+    return true;
+}
+
 bool deleteRows(const QString &table, const QString &column, const QList<int> &ids, int idAnalyse)
 {
     for (int from = 0; from < ids.size(); from += kSlice) {
@@ -82,9 +102,10 @@ bool insertRows(const QString &table, const QVector<QSqlRecord> &rows)
     QSqlQuery insert(ZylBddSql::database());
     if (!insert.prepare(ZylBddSql::insertStatement(table, columns)))
         return false;
+    // The rows come from one query and share its field order.
     for (const QSqlRecord &row : rows) {
         for (int i = 0; i < columns.size(); ++i)
-            insert.bindValue(i, row.value(columns.at(i)));
+            insert.bindValue(i, row.value(i));
         if (!insert.exec())
             return false;
     }
@@ -128,12 +149,9 @@ bool ZylBddScenarioRecords::remove(const QList<int> &ids)
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return false;
-    Archive owned;
-    if (!readRows(kScenarios, QStringLiteral("id"), ids, idAnalyse, &owned.scenarios))
-        return false;
     QList<int> own;
-    for (const QSqlRecord &row : qAsConst(owned.scenarios))
-        own << row.value(QStringLiteral("id")).toInt();
+    if (!ownedIds(ids, idAnalyse, &own))
+        return false;
     // The links first: a database without enforced foreign keys keeps them otherwise.
     return deleteRows(kRiskLinks, QStringLiteral("scenario_id"), own, idAnalyse)
            && deleteRows(kSecuLinks, QStringLiteral("scenario_id"), own, idAnalyse)

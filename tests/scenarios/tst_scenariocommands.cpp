@@ -1,5 +1,6 @@
 #include "ScenarioTestPage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -18,6 +19,8 @@ private slots:
     void deleteAndUndoRestoresTheScenarios();
     void deleteWithoutRowsDoesNothing();
     void cutKeepsDerivedColumnsReadOnly();
+    void deleteKeyDerivesTheRowAgain_data();
+    void deleteKeyDerivesTheRowAgain();
     void pasteDerivesTheRowAgain();
     void pastedTextIsCutIntoRowsAndFields();
     void dragMovesAndDerivesBothRows();
@@ -162,6 +165,59 @@ void TestScenarioCommands::cutKeepsDerivedColumnsReadOnly()
     QCOMPARE(page.text(0, ZylScenarioColumn::Gi), QStringLiteral("3"));
     QCOMPARE(page.text(0, ZylScenarioColumn::Ci), QStringLiteral("2"));
     QCOMPARE(page.getTable()->item(0, ZylScenarioColumn::Gi)->flags(), Qt::ItemIsSelectable);
+}
+
+void TestScenarioCommands::deleteKeyDerivesTheRowAgain_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // The derived cells left empty by the clear; the others keep their value.
+    QTest::addColumn<bool>("noGi");
+    QTest::addColumn<bool>("noCi");
+    QTest::addColumn<bool>("noCr");
+    using C = ZylScenarioColumn;
+    QTest::newRow("consequence") << int(C::Consequences) << int(C::Consequences) << true << true << false;
+    QTest::newRow("Vi") << int(C::Vi) << int(C::Vi) << false << true << false;
+    QTest::newRow("Gr") << int(C::Gr) << int(C::Gr) << false << false << true;
+    QTest::newRow("Vr") << int(C::Vr) << int(C::Vr) << false << false << true;
+    QTest::newRow("Gi comes back") << int(C::Gi) << int(C::Gi) << false << false << false;
+    QTest::newRow("Ci comes back") << int(C::Ci) << int(C::Ci) << false << false << false;
+    QTest::newRow("Cr comes back") << int(C::Cr) << int(C::Cr) << false << false << false;
+    QTest::newRow("consequence to Cr") << int(C::Consequences) << int(C::Cr) << true << true << true;
+}
+
+void TestScenarioCommands::deleteKeyDerivesTheRowAgain()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(bool, noGi);
+    QFETCH(bool, noCi);
+    QFETCH(bool, noCr);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"consequences", "31-x"}, {"gi", 3}, {"vi", 4}, {"gr", 2}, {"vr", 3}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    const QStringList before = {page.text(0, ZylScenarioColumn::Gi), page.text(0, ZylScenarioColumn::Ci),
+                                page.text(0, ZylScenarioColumn::Cr)};
+    QCOMPARE(before.at(0), QStringLiteral("3"));
+    QVERIFY(!before.at(1).isEmpty() && !before.at(2).isEmpty());
+    page.select(0, first, 1, last - first + 1);
+    // Through the page's "Del" action, as the key reaches it.
+    QAction *del = nullptr;
+    for (QAction *action : page.findChildren<QAction *>())
+        if (action->shortcut() == QKeySequence(QStringLiteral("Del")))
+            del = action;
+    QVERIFY(del);
+    del->trigger();
+    QCOMPARE(page.text(0, ZylScenarioColumn::Gi), noGi ? QString() : before.at(0));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), noCi ? QString() : before.at(1));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Cr), noCr ? QString() : before.at(2));
+    QCOMPARE(page.getTable()->item(0, ZylScenarioColumn::Ci)->flags(), Qt::ItemIsSelectable);
+    page.undoStack->undo();
+    QCOMPARE(page.text(0, ZylScenarioColumn::Gi), before.at(0));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), before.at(1));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Cr), before.at(2));
 }
 
 void TestScenarioCommands::pasteDerivesTheRowAgain()

@@ -29,6 +29,8 @@ private slots:
     void outOfRangeRatingsGiveNoClass();
     void textEditsAreUndoable();
     void saveWritesOnlyWhatChanged();
+    void savedTableReloadsAsShown_data();
+    void savedTableReloadsAsShown();
     void pageOfAnotherAnalysisWritesNothing();
     void editors_data();
     void editors();
@@ -224,6 +226,75 @@ void TestScenarioPage::saveWritesOnlyWhatChanged()
     QCOMPARE(StoreFixture::value("zylbddscenario", "situationDanger", fromMap).toString(),
              QStringLiteral("from the map"));
     QCOMPARE(StoreFixture::value("zylbddscenario", "position", fromMap).toInt(), 2);
+}
+
+namespace {
+
+// Every row's stored values and height, in table order (an empty level is stored as 0).
+QStringList snapshot(ScenarioTestPage &page)
+{
+    QStringList rows;
+    for (int r = 0; r < page.getTable()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
+            if (ZylScenarioColumn::isDerived(c))
+                continue;
+            const QString text = page.text(r, c);
+            cells << (ZylScenarioColumn::isInteger(c) ? QString::number(text.toInt()) : text);
+        }
+        cells << QString::number(page.getTable()->rowHeight(r));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+void TestScenarioPage::savedTableReloadsAsShown_data()
+{
+    QTest::addColumn<int>("change");
+    const char *const changes[] = {"text edit", "level edit", "row height", "row deleted above", "deletion undone",
+                                   "row inserted", "paste", "cleared with Del", "edit undone", "several at once"};
+    for (int i = 0; i < int(sizeof(changes) / sizeof(*changes)); ++i)
+        QTest::newRow(changes[i]) << i;
+}
+
+// The save writes only rows it saw change: whatever the change, what it
+// wrote reloads as the table showed it.
+void TestScenarioPage::savedTableReloadsAsShown()
+{
+    QFETCH(int, change);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    for (int i = 0; i < 6; ++i)
+        StoreFixture::scenario(id, {{"remarques", QStringLiteral("r%1").arg(i)}, {"consequences", "21-x"},
+                                    {"gi", 2}, {"vi", 1 + i % 5}, {"situationDanger", QStringLiteral("s%1").arg(i)}},
+                               i);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    using C = ZylScenarioColumn;
+    switch (change) {
+    case 0: page.edit(1, C::Remarques, QStringLiteral("edited")); break;
+    case 1: page.edit(2, C::Vi, QStringLiteral("4")); break;
+    case 2: page.getTable()->setRowHeight(3, 55); break;
+    case 3: page.select(0, 1); page.deleteEntireRows(); break;
+    case 4: page.select(1, 1, 2); page.deleteEntireRows(); page.undoStack->undo(); break;
+    case 5: page.select(1, 1); page.insertRows(); break;
+    case 6: page.select(0, 3, 1, 3); page.copy(); page.select(4, 3); page.paste(); break;
+    case 7: page.select(2, 13); page.deleteContents(); break;
+    case 8: page.edit(1, C::Remarques, QStringLiteral("edited")); page.undoStack->undo(); break;
+    default:
+        page.edit(5, C::SituationDanger, QStringLiteral("last"));
+        page.select(2, 1);
+        page.deleteEntireRows();
+        page.getTable()->setRowHeight(0, 44);
+        page.edit(0, C::Remarques, QStringLiteral("first"));
+    }
+    const QStringList shown = snapshot(page);
+    QVERIFY(page.saveToBdd());
+    ScenarioTestPage reloaded;
+    reloaded.populateFromBdd();
+    QCOMPARE(snapshot(reloaded), shown);
 }
 
 void TestScenarioPage::pageOfAnotherAnalysisWritesNothing()
