@@ -143,6 +143,10 @@ ZylScenarioSpreadSheet::ZylScenarioSpreadSheet(QWidget *parent)
 ZylScenarioSpreadSheet::~ZylScenarioSpreadSheet()
 {
     saveToBdd();
+    // The grid and its model outlive this part of the page: the model resets as
+    // it goes, and the change tracking must not hear it.
+    table->model()->disconnect(this);
+    table->verticalHeader()->disconnect(this);
 }
 
 ZylScenarioTable *ZylScenarioSpreadSheet::scenarioTable() const
