@@ -1,5 +1,7 @@
 #include "ZylCartoCellFormat.h"
 
+#include "ZylExtendedItem.h"
+
 #include <QColor>
 
 QFont ZylCartoCellFormat::font(const ZylCartoCell &cell)
@@ -47,4 +49,34 @@ void ZylCartoCellFormat::setFont(ZylCartoCell &cell, const QFont &font)
 void ZylCartoCellFormat::setForeground(ZylCartoCell &cell, const QBrush &brush)
 {
     cell.setForegroundName(brush.color().name());
+}
+
+static int alignmentFromCode(int code)
+{
+    switch (code) {
+    case 1: return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    case 2: return int(Qt::AlignRight | Qt::AlignVCenter);
+    default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+ZylExtendedItem *ZylCartoCellFormat::newItem(const ZylCartoCell &cell)
+{
+    // The item is complete before it joins a grid: one change, not one per role.
+    auto *item = new ZylExtendedItem;
+    item->setData(Qt::TextAlignmentRole, alignmentFromCode(cell.alignment()));
+    item->setData(Qt::FontRole, font(cell));
+    item->setData(Qt::ForegroundRole, foreground(cell));
+    item->setText(cell.value().toString());
+    item->setData(ZylExtendedItem::BorderAllRole, cell.borderAll());
+    item->setData(ZylExtendedItem::BorderBottomRole, cell.borderBottom());
+    item->setData(ZylExtendedItem::BorderLeftRole, cell.borderLeft());
+    item->setData(ZylExtendedItem::BorderRightRole, cell.borderRight());
+    item->setData(ZylExtendedItem::BorderTopRole, cell.borderTop());
+    item->setData(ZylExtendedItem::BorderWidthRole, cell.borderWidth());
+    item->setData(ZylExtendedItem::Note3Role, cell.itemRisque());
+    item->setData(ZylExtendedItem::Note1Role, cell.remarque());
+    item->setData(ZylExtendedItem::Note4Role, cell.situationRisque());
+    item->setData(ZylExtendedItem::Note2Role, cell.sousSysteme());
+    return item;
 }

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QHash>
 
+class ZylExtendedItem;
+
 // The font and the text colour of a map cell as the grid paints them. The store
 // keeps both in their stored text forms; this turns them into a QFont and a QBrush
 // and back. Most cells of a map share a few fonts and colours, so one converter
@@ -20,6 +22,9 @@ public:
     // A solid brush of the named colour; a name that is not recognised gives an
     // invalid colour, an empty name no brush at all.
     QBrush foreground(const ZylCartoCell &cell);
+    // A new grid item showing the stored cell: text, alignment, font, colour,
+    // borders and notes. Flags and computed roles are the page's own.
+    ZylExtendedItem *newItem(const ZylCartoCell &cell);
 
     static QFont fontFromText(const QString &text);
     static QBrush brushFromName(const QString &name);

@@ -62,15 +62,6 @@ const char *const kIndexPage = "qrc:/Cartographie/zylcartographie/qml/ZylIndex.q
 const char *const kNewScenarioPage = "qrc:/Cartographie/zylcartographie/qml/ZylHierarchicalAddScenario.qml";
 const char *const kImagePrefix = ":/Components/images/qmlcomponents/images/";
 
-int alignmentFromCode(int code)
-{
-    switch (code) {
-    case 1: return int(Qt::AlignHCenter | Qt::AlignVCenter);
-    case 2: return int(Qt::AlignRight | Qt::AlignVCenter);
-    default: return int(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-}
-
 int codeFromAlignment(int alignment)
 {
     if (alignment & Qt::AlignHCenter)
@@ -247,22 +238,7 @@ bool ZylCartoSpreadsheet::holdsCurrentMap() const
 
 void ZylCartoSpreadsheet::fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format)
 {
-    // The item is complete before it joins the grid: one change, not one per role.
-    auto *cell = new ZylExtendedItem;
-    cell->setData(Qt::TextAlignmentRole, alignmentFromCode(record.alignment()));
-    cell->setData(Qt::FontRole, format.font(record));
-    cell->setData(Qt::ForegroundRole, format.foreground(record));
-    cell->setText(record.value().toString());
-    cell->setData(ZylExtendedItem::BorderAllRole, record.borderAll());
-    cell->setData(ZylExtendedItem::BorderBottomRole, record.borderBottom());
-    cell->setData(ZylExtendedItem::BorderLeftRole, record.borderLeft());
-    cell->setData(ZylExtendedItem::BorderRightRole, record.borderRight());
-    cell->setData(ZylExtendedItem::BorderTopRole, record.borderTop());
-    cell->setData(ZylExtendedItem::BorderWidthRole, record.borderWidth());
-    cell->setData(ZylExtendedItem::Note3Role, record.itemRisque());
-    cell->setData(ZylExtendedItem::Note1Role, record.remarque());
-    cell->setData(ZylExtendedItem::Note4Role, record.situationRisque());
-    cell->setData(ZylExtendedItem::Note2Role, record.sousSysteme());
+    ZylExtendedItem *cell = format.newItem(record);
     // The counters and the danger column titles are computed or fixed.
     if ((row == 1 || row == 2) && column < kBand)
         cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

@@ -1,5 +1,7 @@
 #include "ZylCartoResultsSpreadsheet.h"
 
+#include "ZylBddReadTransaction.h"
+
 #include "ZylBddCartoManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddScenarioValues.h"
@@ -28,15 +30,6 @@ namespace {
 
 const int kBand = 3;
 const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-
-int alignmentFromCode(int code)
-{
-    switch (code) {
-    case 1: return int(Qt::AlignHCenter | Qt::AlignVCenter);
-    case 2: return int(Qt::AlignRight | Qt::AlignVCenter);
-    default: return int(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-}
 
 const char *const kClassColours[3] = {"#00FF00", "#FFFF00", "#FF0000"};
 
@@ -71,45 +64,11 @@ LargestRisk largestRisk(const QVector<ZylSituationScenario> &scenarios, const QV
 
 ZylExtendedItem *itemFromRecord(const ZylCartoCell &record, ZylCartoCellFormat &format)
 {
-    auto *cell = new ZylExtendedItem;
+    ZylExtendedItem *cell = format.newItem(record);
     cell->setFlags(kReadOnly);
-    cell->setData(Qt::TextAlignmentRole, alignmentFromCode(record.alignment()));
-    cell->setData(Qt::FontRole, format.font(record));
-    cell->setData(Qt::ForegroundRole, format.foreground(record));
-    cell->setText(record.value().toString());
-    cell->setData(ZylExtendedItem::BorderAllRole, record.borderAll());
-    cell->setData(ZylExtendedItem::BorderBottomRole, record.borderBottom());
-    cell->setData(ZylExtendedItem::BorderLeftRole, record.borderLeft());
-    cell->setData(ZylExtendedItem::BorderRightRole, record.borderRight());
-    cell->setData(ZylExtendedItem::BorderTopRole, record.borderTop());
-    cell->setData(ZylExtendedItem::BorderWidthRole, record.borderWidth());
-    cell->setData(ZylExtendedItem::Note3Role, record.itemRisque());
-    cell->setData(ZylExtendedItem::Note1Role, record.remarque());
-    cell->setData(ZylExtendedItem::Note4Role, record.situationRisque());
-    cell->setData(ZylExtendedItem::Note2Role, record.sousSysteme());
     cell->setData(ZylExtendedItem::FillColorRole, QColor(Qt::white));
     return cell;
 }
-
-// Reads the store in one transaction of its own when none is open.
-class ReadTransaction
-{
-public:
-    ReadTransaction()
-        : m_own(ZylBddSql::database().transaction())
-    {
-    }
-    ~ReadTransaction()
-    {
-        if (m_own)
-            ZylBddSql::database().commit();
-    }
-    ReadTransaction(const ReadTransaction &) = delete;
-    ReadTransaction &operator=(const ReadTransaction &) = delete;
-
-private:
-    bool m_own;
-};
 
 } // namespace
 
@@ -181,7 +140,7 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
     disconnect(table, SIGNAL(customContextMenuRequested(QPoint)), nullptr, nullptr);
     disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
 
-    ReadTransaction transaction;
+    ZylBddReadTransaction transaction;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0) {
         qCDebug(lcResultsPages) << "map of results: no current analysis";

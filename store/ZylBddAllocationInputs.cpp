@@ -1,5 +1,7 @@
 #include "ZylBddAllocationInputs.h"
 
+#include "ZylBddReadTransaction.h"
+
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 
@@ -25,26 +27,6 @@ QStringList analyseColumns()
     return columns;
 }
 
-// A read-only transaction of its own when none is open, so the reads see one state.
-class ReadTransaction
-{
-public:
-    ReadTransaction()
-        : m_own(ZylBddSql::database().transaction())
-    {
-    }
-    ~ReadTransaction()
-    {
-        if (m_own)
-            ZylBddSql::database().commit();
-    }
-    ReadTransaction(const ReadTransaction &) = delete;
-    ReadTransaction &operator=(const ReadTransaction &) = delete;
-
-private:
-    bool m_own;
-};
-
 bool analyseExists(int idAnalyse)
 {
     bool ok = false;
@@ -58,7 +40,7 @@ bool ZylBddAllocationInputs::read(int idAnalyse, ZylAllocationInputs &inputs)
 {
     if (idAnalyse < 0)
         return false;
-    ReadTransaction transaction;
+    ZylBddReadTransaction transaction;
     bool ok = false;
     QSqlQuery query =
         ZylBddSql::select(ZylBddSql::selectStatement(kAnalyseTable, analyseColumns(), {kId}), {idAnalyse}, &ok);

@@ -1,5 +1,7 @@
 #include "ZylBddSituations.h"
 
+#include "ZylBddReadTransaction.h"
+
 #include "ZylBddSql.h"
 
 #include <QHash>
@@ -10,26 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// A read-only transaction of its own when none is open, so both reads see one state.
-class ReadTransaction
-{
-public:
-    ReadTransaction()
-        : m_own(ZylBddSql::database().transaction())
-    {
-    }
-    ~ReadTransaction()
-    {
-        if (m_own)
-            ZylBddSql::database().commit();
-    }
-    ReadTransaction(const ReadTransaction &) = delete;
-    ReadTransaction &operator=(const ReadTransaction &) = delete;
-
-private:
-    bool m_own;
-};
 
 QString name(const char *identifier)
 {
@@ -104,7 +86,7 @@ bool ZylBddSituations::readTypeOne(int idAnalyse, QVector<ZylSituation> &situati
     situations.clear();
     if (idAnalyse < 0)
         return true;
-    ReadTransaction transaction;
+    ZylBddReadTransaction transaction;
     if (!readCells(idAnalyse, situations) || !readScenarios(idAnalyse, situations)) {
         situations.clear();
         return false;
