@@ -2,14 +2,46 @@
 
 #include "ZylResultsManagerInterface.h"
 
-// Placeholder until the result charts is built: answers "not yet available".
+#include <QVariantList>
+#include <QVariantMap>
+
+// Chart data of the analysis per generic danger (QML singleton
+// "ZylAnalyseDangersModel"). Every property is rebuilt at each read: the
+// counts from the stored map, the others from the window's results engine.
+// The counts of the last read of the count chart are kept for its table and
+// bar chart, so pages read the count chart first.
 class ZylAnalyseDangersModel : public ZylResultsManagerInterface
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
+    Q_PROPERTY(QVariantMap formattedResultsNbDangerScenariosChart READ formattedResultsNbDangerScenariosChart)
+    Q_PROPERTY(QVariantList formattedResultsNbDangerScenariosLegend READ formattedResultsNbDangerScenariosLegend)
+    Q_PROPERTY(QVariantMap formattedResultsNbDangerScenariosBar READ formattedResultsNbDangerScenariosBar)
+    Q_PROPERTY(QVariantMap formattedResultsKiviatInitChart READ formattedResultsKiviatInitChart)
+    Q_PROPERTY(QVariantMap formattedResultsKiviatResChart READ formattedResultsKiviatResChart)
+    Q_PROPERTY(QVariantMap formattedResultsDiagDecisionInitChart READ formattedResultsDiagDecisionInitChart)
+    Q_PROPERTY(QVariantList formattedResultsDiagDecisionInitLegend READ formattedResultsDiagDecisionInitLegend)
+    Q_PROPERTY(QVariantMap formattedResultsDiagDecisionInitBarChart READ formattedResultsDiagDecisionInitBarChart)
+    Q_PROPERTY(QVariantMap formattedResultsInitFarmer READ formattedResultsInitFarmer)
+    Q_PROPERTY(QVariantMap formattedResultsResFarmer READ formattedResultsResFarmer)
 
 public:
     explicit ZylAnalyseDangersModel(QObject *parent = nullptr);
 
-    bool isAvailable() const { return false; }
+    QVariantMap formattedResultsNbDangerScenariosChart();
+    QVariantList formattedResultsNbDangerScenariosLegend() const;
+    QVariantMap formattedResultsNbDangerScenariosBar() const;
+    QVariantMap formattedResultsKiviatInitChart() const;
+    QVariantMap formattedResultsKiviatResChart() const;
+    QVariantMap formattedResultsDiagDecisionInitChart() const;
+    QVariantList formattedResultsDiagDecisionInitLegend() const;
+    QVariantMap formattedResultsDiagDecisionInitBarChart() const;
+    QVariantMap formattedResultsInitFarmer() const;
+    QVariantMap formattedResultsResFarmer() const;
+
+private:
+    QVariantMap farmer(bool residual) const;
+
+    // Situations and scenarios per map block, as the last count chart read them.
+    QVariantList nsdCounts;
+    QVariantList nscCounts;
 };

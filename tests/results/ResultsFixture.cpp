@@ -120,6 +120,37 @@ bool ResultsFixture::buildWorkedAnalyse()
     return true;
 }
 
+bool ResultsFixture::buildCategoryAnalyse()
+{
+    if (!buildWorkedAnalyse())
+        return false;
+    if (!setDangerIndexes(m_analyseId, {QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3"),
+                                        QStringLiteral("D4")})
+        || !setSystemeIndexes(m_analyseId, {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")})
+        || !setMap(7, 6, {{3, 3}, {3, 4}, {4, 5}, {5, 3}}))
+        return false;
+    if (!ZylBddCartoManager::saveCartoSpans(
+            {ZylCartoSpanRect(0, 3, 0, 4), ZylCartoSpanRect(3, 0, 4, 0), ZylCartoSpanRect(1, 5, 2, 5)}))
+        return false;
+    const int id = scenario(m_analyseId,
+                            {{"indexDanger", QStringLiteral("D3")},
+                             {"indexSysteme", QStringLiteral("S2")},
+                             {"consequences", QStringLiteral("Cd")},
+                             {"gi", 2},
+                             {"vi", 1},
+                             {"gr", 1},
+                             {"vr", 1},
+                             {"p", 0},
+                             {"e", 0},
+                             {"assoCartoRow", 5},
+                             {"assoCartoColumn", 3}},
+                            3);
+    if (id < 0)
+        return false;
+    m_scenarios.append(id);
+    return true;
+}
+
 QVector<QVector<int>> ResultsFixture::defaultMatrix()
 {
     return {{2, 2, 3, 3, 3}, {1, 2, 2, 3, 3}, {1, 2, 2, 3, 3}, {1, 1, 2, 2, 3}, {1, 1, 1, 1, 2}};

@@ -35,10 +35,20 @@ class ResultsFixture : public StoreFixture
 public:
     // Builds the worked analysis and makes it current; false when a step failed.
     bool buildWorkedAnalyse();
+    // The worked analysis extended for the analyses per danger and per system:
+    // - danger indexes D1 to D4 (D4 used by no scenario), system indexes S1 to
+    //   S3 (S3 used by none);
+    // - a map of 7 rows and 6 columns with situations of type "1" at (3,3),
+    //   (3,4), (4,5) and (5,3); the danger header merged over rows 3 and 4,
+    //   the function header over columns 3 and 4, and a specific-danger cell
+    //   merged over columns 1 and 2 of row 5;
+    // - a fourth scenario D: D3, S2, "Cd", Gi 2, Vi 1, Gr 1, Vr 1, cell (5,3).
+    bool buildCategoryAnalyse();
     int analyseId() const { return m_analyseId; }
     int scenarioA() const { return m_scenarios.value(0); }
     int scenarioB() const { return m_scenarios.value(1); }
     int scenarioC() const { return m_scenarios.value(2); }
+    int scenarioD() const { return m_scenarios.value(3); }
 
     // Replaces the index rows of an analysis by the given codes (names "Name " + code).
     static bool setDangerIndexes(int idAnalyse, const QStringList &codes);

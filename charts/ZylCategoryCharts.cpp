@@ -1,0 +1,283 @@
+#include "ZylCategoryCharts.h"
+
+#include "ZylResultsEngine.h"
+
+#include <QColor>
+
+namespace {
+
+const int kFirstBlock = 3;
+const QString kGrey = QStringLiteral("rgba(180,180,180,1)");
+const QString kSituationsColor = QStringLiteral("#FF00FF");
+const QString kScenariosColor = QStringLiteral("#FF3232");
+
+QString key(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QVariant cellValue(const ZylGridRow &row, int column)
+{
+    return column < row.size() ? row.at(column).value() : QVariant();
+}
+
+QVariantList indexColumn(const ZylGrid &index, int column)
+{
+    QVariantList values;
+    values.reserve(index.size());
+    for (const ZylGridRow &row : index)
+        values.append(cellValue(row, column));
+    return values;
+}
+
+QVariantList toList(const QVector<int> &values)
+{
+    QVariantList list;
+    list.reserve(values.size());
+    for (int value : values)
+        list.append(value);
+    return list;
+}
+
+// A radar dataset with its colours; "strokeDashed" only where the radar kind reads it.
+QVariantMap radarDataset(const QVariant &data, const QString &fill, const QString &stroke, const char *dashed)
+{
+    QVariantMap dataset{{key("data"), data},
+                        {key("fillColor"), fill},
+                        {key("strokeColor"), stroke},
+                        {key("pointColor"), kGrey},
+                        {key("pointStrokeColor"), kGrey},
+                        {key("highlightPointStrokeColor"), kGrey}};
+    if (dashed)
+        dataset.insert(key("strokeDashed"), key(dashed));
+    return dataset;
+}
+
+QVariantMap barDataset(const QVariant &data, const QString &fill)
+{
+    return {{key("data"), data},
+            {key("fillColor"), fill},
+            {key("strokeColor"), kGrey},
+            {key("highlightFillColor"), ZylCategoryCharts::highlightColor(fill)}};
+}
+
+QVariantMap chartMap(const QVariant &labels, const QVariantList &datasets)
+{
+    return {{key("labels"), labels}, {key("datasets"), datasets}};
+}
+
+// One series of a category's statistics; empty when the category was not computed.
+QList<QVariant> series(const ZylResultsEngine &engine, const QString &code, const QString &name)
+{
+    const auto category = engine.categoryStatistics.constFind(code);
+    return category == engine.categoryStatistics.constEnd() ? QList<QVariant>() : category->value(name);
+}
+
+// C1, C2 and C3 of a category: the initial risks summed per initial class.
+QVector<int> classSums(const ZylResultsEngine &engine, const QString &code)
+{
+    const QList<QVariant> sums = series(engine, code, QStringLiteral("spcInit"));
+    QVector<int> values(3, 0);
+    for (int k = 0; k < 3 && k < sums.size(); ++k)
+        values[k] = sums.at(k).toInt();
+    return values;
+}
+
+QVector<QVector<int>> classSumsPerCategory(const ZylResultsEngine &engine, const QStringList &codes)
+{
+    QVector<QVector<int>> sums(3);
+    for (const QString &code : codes) {
+        const QVector<int> c = classSums(engine, code);
+        for (int k = 0; k < 3; ++k)
+            sums[k].append(c.at(k));
+    }
+    return sums;
+}
+
+QVariantMap point(const QVariant &x, const QVariant &y, const QString &name)
+{
+    return {{key("x"), x}, {key("y"), y}, {key("name"), name}};
+}
+
+QVariantMap zone(const QVariantList &xs, const QVariantList &ys)
+{
+    return {{key("x"), xs}, {key("y"), ys}, {key("name"), QString()}};
+}
+
+} // namespace
+
+namespace ZylCategoryCharts {
+
+QVector<Block> mapBlocks(const QVector<ZylCartoSpanRect> &spans, int extent, Member member)
+{
+    // The regions of the header band: left column 0 (danger) or top row 0 (function).
+    QVector<Block> regions;
+    for (const ZylCartoSpanRect &span : spans) {
+        if (member == Member::Danger && span.topLeftX() == 0)
+            regions.append({span.topLeftY(), span.bottomRightY()});
+        else if (member == Member::Fonction && span.topLeftY() == 0)
+            regions.append({span.topLeftX(), span.bottomRightX()});
+    }
+    QVector<Block> blocks;
+    for (int start = kFirstBlock; start < extent;) {
+        int length = 1;
+        for (const Block &region : qAsConst(regions)) {
+            if (region.first <= start && start <= region.second) {
+                length = region.second - region.first + 1;
+                break;
+            }
+        }
+        // A region longer than the map stops at its edge.
+        const int end = start + qBound(1, length, extent - start);
+        blocks.append({start, end});
+        start = end;
+    }
+    return blocks;
+}
+
+BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation> &situations, Member member)
+{
+    BlockCounts counts;
+    counts.situations.fill(0, blocks.size());
+    counts.scenarios.fill(0, blocks.size());
+    const int end = blocks.isEmpty() ? 0 : blocks.last().second;
+    QVector<int> blockOf(end, -1);
+    for (int b = 0; b < blocks.size(); ++b)
+        for (int i = blocks.at(b).first; i < blocks.at(b).second; ++i)
+            blockOf[i] = b;
+    for (const ZylSituation &situation : situations) {
+        if (situation.row < kFirstBlock || situation.column < kFirstBlock)
+            continue;
+        const int position = member == Member::Danger ? situation.row : situation.column;
+        const int b = position < end ? blockOf.at(position) : -1;
+        if (b < 0)
+            continue;
+        ++counts.situations[b];
+        counts.scenarios[b] += situation.scenarios.size();
+    }
+    return counts;
+}
+
+QVariantMap countRadar(const ZylGrid &index, const QVariantList &situations, const QVariantList &scenarios)
+{
+    return chartMap(indexColumn(index, 2), {radarDataset(situations, kSituationsColor, kGrey, nullptr),
+                                            radarDataset(scenarios, kScenariosColor, kGrey, nullptr)});
+}
+
+QVariantMap countBar(const ZylGrid &index, const QVariantList &situations, const QVariantList &scenarios)
+{
+    return chartMap(indexColumn(index, 2),
+                    {barDataset(situations, kSituationsColor), barDataset(scenarios, kScenariosColor)});
+}
+
+QVariantList countLegend(const ZylGrid &index, const QVariantList &situations, const QVariantList &scenarios)
+{
+    return {indexColumn(index, 1), indexColumn(index, 2), situations, scenarios};
+}
+
+QVariantMap kiviat(const ZylResultsEngine &engine, const QStringList &codes, bool residual, Member member)
+{
+    // Before any compute there are no frontiers: both read 0.
+    const int lower = engine.rmClassFrontiers.value(0, 0);
+    const int upper = engine.rmClassFrontiers.value(1, 0);
+    const QString suffix = residual ? QStringLiteral("Res") : QStringLiteral("Init");
+    QVariantList top, uppers, lowers, rmax, rmoy, rmin;
+    for (const QString &code : codes) {
+        top.append(25);
+        uppers.append(upper);
+        lowers.append(lower);
+        const auto risk = [&](const char *name) {
+            const QList<QVariant> values = series(engine, code, QString::fromLatin1(name) + suffix);
+            const float r = values.size() > 2 ? values.at(2).toFloat() : 0.0f;
+            return QString::number(double(r), 'f', 3);
+        };
+        rmin.append(risk("Min"));
+        rmoy.append(risk("Moy"));
+        rmax.append(risk("Max"));
+    }
+    QVariantList datasets{radarDataset(top, QStringLiteral("#ff3232"), kGrey, "false"),
+                          radarDataset(uppers, QStringLiteral("#FFFF00"), kGrey, "false"),
+                          radarDataset(lowers, QStringLiteral("#00FF00"), kGrey, "false"),
+                          radarDataset(rmax, QStringLiteral("#0063C6"), kGrey, "false"),
+                          radarDataset(rmoy, QStringLiteral("#969696"), kGrey, "false"),
+                          radarDataset(rmin, QStringLiteral("#CCFFFF"), kGrey, "false")};
+    if (member == Member::Danger) {
+        datasets.append(radarDataset(uppers, QString(""), QStringLiteral("#FFFF00"), "true"));
+        datasets.append(radarDataset(lowers, QString(""), QStringLiteral("#00FF00"), "true"));
+    }
+    return chartMap(codes, datasets);
+}
+
+QVariantMap decisionRadar(const ZylResultsEngine &engine, const QStringList &codes)
+{
+    const QVector<QVector<int>> c = classSumsPerCategory(engine, codes);
+    QVector<int> all, lowTwo;
+    for (int i = 0; i < codes.size(); ++i) {
+        all.append(c[0][i] + c[1][i] + c[2][i]);
+        lowTwo.append(c[0][i] + c[1][i]);
+    }
+    return chartMap(codes, {radarDataset(toList(all), QStringLiteral("#ff3232"), kGrey, "false"),
+                            radarDataset(toList(lowTwo), QStringLiteral("#FFFF00"), kGrey, "false"),
+                            radarDataset(toList(c[0]), QStringLiteral("#00FF00"), kGrey, "false")});
+}
+
+QVariantMap decisionBar(const ZylResultsEngine &engine, const QStringList &codes)
+{
+    const QVector<QVector<int>> c = classSumsPerCategory(engine, codes);
+    return chartMap(codes, {barDataset(toList(c[0]), QStringLiteral("#00FF00")),
+                            barDataset(toList(c[1]), QStringLiteral("#FFFF00")),
+                            barDataset(toList(c[2]), QStringLiteral("#FF3232"))});
+}
+
+QVariantList decisionLegend(const ZylResultsEngine &engine, const QStringList &names, const QStringList &codes)
+{
+    const QVector<QVector<int>> c = classSumsPerCategory(engine, codes);
+    return {names, codes, toList(c[0]), toList(c[1]), toList(c[2])};
+}
+
+QVariantMap farmer(const ZylResultsEngine &engine, const QStringList &codes, bool residual, const FarmerTexts &texts)
+{
+    const QString means = residual ? QStringLiteral("MoyRes") : QStringLiteral("MoyInit");
+    QVariantList points;
+    for (const QString &code : codes) {
+        // Without its means a category has no place on the matrix.
+        const QList<QVariant> m = series(engine, code, means);
+        if (m.size() < 2)
+            continue;
+        points.append(point(m.at(0).toDouble() - 0.5, m.at(1).toDouble() - 0.5, code));
+    }
+    points.append(point(0, 0, QStringLiteral("NoDrawing")));
+    points.append(point(5, 5, QStringLiteral("NoDrawing")));
+
+    // Depths from the top edge of the lowest class-2 and class-3 cells of each gravity column.
+    const QVector<int> k2 = engine.firstClass2Likelihood;
+    const QVector<int> k3 = engine.firstClass3Likelihood;
+    QVariantList greenX, greenY, redX{0}, redY{0};
+    for (int g = 1; g <= k2.size(); ++g) {
+        const int a = 5 - k2.at(g - 1);
+        const int b = 5 - k3.value(g - 1, 5);
+        greenX << g - 1 << g;
+        greenY << a << a;
+        redX << g - 1 << g;
+        redY << b << b;
+    }
+    greenX << 5;
+    greenY << 5;
+
+    return {{key("datasets"), points},
+            {key("risks"), QVariantList{zone(greenX, greenY), zone(redX, redY)}},
+            {key("risksFillColor"), QStringList{"#3BDB33", "#FFFF00", "#FF3232"}},
+            {key("backgroundColor"), QStringLiteral("#FDFF00")},
+            {key("verticalAxeNames"), texts.verticalNames},
+            {key("horizontalAxeNames"), texts.horizontalNames},
+            {key("verticalAxeName"), texts.verticalName},
+            {key("horizontalAxeName"), texts.horizontalName}};
+}
+
+QString highlightColor(const QString &fill)
+{
+    const QColor colour(fill);
+    return QStringLiteral("rgba(%1,%2,%3,0.5)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+} // namespace ZylCategoryCharts
