@@ -350,6 +350,22 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>Analyse par Dangers</source>
         <translation>Analysis by Hazards</translation>
     </message>
+    <message>
+        <source>Synthèse</source>
+        <translation>Synthesis</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques: diagramme de Kiviat</source>
+        <translation>Risk Mapping: Kiviat Diagram</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques: diagrammes de Farmer</source>
+        <translation>Risk Mapping: Farmer Diagrams</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques cummulés: diagramme de Décision</source>
+        <translation>Cumulated Risk Mapping: Decision Diagram</translation>
+    </message>
 </context>
 <context>
     <name>ZylAnalyseFct</name>
@@ -4124,6 +4140,232 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Affichage</source>
         <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseDanger_1</name>
+    <message>
+        <source>Nombre de Situations Dangereuses identifiées et de Scénarios analysés par Dangers</source>
+        <translation>Number of Hazardous Situations identified and Scenarios analysed per Hazard</translation>
+    </message>
+    <message>
+        <source>Danger</source>
+        <translation>Hazard</translation>
+    </message>
+    <message>
+        <source>NSD</source>
+        <translation>NHS</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseSysteme_1</name>
+    <message>
+        <source>Nombre de Situations Dangereuses identifiées et de Scénarios analysés par Système</source>
+        <translation>Number of Hazardous Situations identified and Scenarios analysed per System</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseDanger_2</name>
+    <message>
+        <source>Risques globaux par Dangers et par classes de Criticité Initiale</source>
+        <translation>Global Risks per Hazard and per Initial Criticity Class</translation>
+    </message>
+    <message>
+        <source>Danger</source>
+        <translation>Hazard</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseSysteme_2</name>
+    <message>
+        <source>Risques globaux par système et par classes de Criticité Initiale</source>
+        <translation>Global Risks per System and per Initial Criticity Class</translation>
+    </message>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>ZylKiviatDanger</name>
+    <message>
+        <source>Cartographie des Risques Initiaux par Dangers</source>
+        <translation>Initial Risk Mapping per Hazard</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques Résiduels par Dangers</source>
+        <translation>Residual Risk Mapping per Hazard</translation>
+    </message>
+    <message>
+        <source>Rmin</source>
+        <translation>Rmin</translation>
+    </message>
+    <message>
+        <source>Rmoy</source>
+        <translation>Rmean</translation>
+    </message>
+    <message>
+        <source>Rmax</source>
+        <translation>Rmax</translation>
+    </message>
+    <message>
+        <source>Risque acceptable</source>
+        <translation>Acceptable risk</translation>
+    </message>
+    <message>
+        <source>Risque tolérable</source>
+        <translation>Tolerable risk</translation>
+    </message>
+    <message>
+        <source>Risque inacceptable</source>
+        <translation>Unacceptable risk</translation>
+    </message>
+</context>
+<context>
+    <name>ZylKiviatSysteme</name>
+    <message>
+        <source>Cartographie des Risques Initiaux Système</source>
+        <translation>Initial Risk Mapping per System</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques Résiduels Système</source>
+        <translation>Residual Risk Mapping per System</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFarmerDanger</name>
+    <message>
+        <source>Cartographie des Risques Initiaux par Dangers</source>
+        <translation>Initial Risk Mapping per Hazard</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques Résiduels par Dangers</source>
+        <translation>Residual Risk Mapping per Hazard</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFarmerSysteme</name>
+    <message>
+        <source>Cartographie des Risques Initiaux Système</source>
+        <translation>Initial Risk Mapping per System</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques Résiduels Système</source>
+        <translation>Residual Risk Mapping per System</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseDangersModel</name>
+    <message>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <source>V4</source>
+        <translation>V4</translation>
+    </message>
+    <message>
+        <source>V5</source>
+        <translation>V5</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
+    </message>
+    <message>
+        <source>Vraisemblance</source>
+        <translation>Likelihood</translation>
+    </message>
+    <message>
+        <source>Gravité</source>
+        <translation>Severity</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseFonctionModel</name>
+    <message>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <source>V4</source>
+        <translation>V4</translation>
+    </message>
+    <message>
+        <source>V5</source>
+        <translation>V5</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
+    </message>
+    <message>
+        <source>Vraisemblance</source>
+        <translation>Likelihood</translation>
+    </message>
+    <message>
+        <source>Gravité</source>
+        <translation>Severity</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-// The results engine and the global-analysis model over a large analysis on
+// The results engine, the global-analysis model and the models per danger
+// and per system over a large analysis on
 // an SQLite file: a 100 x 100 map whose situations are all of type "1",
 // dangers and systems with their loss and effort rows, and N scenarios with
 // random ratings (fixed seed). Each figure is compared with a raw read of the
@@ -8,6 +9,8 @@
 #include "ZylBenchDatabase.h"
 
 #include "AnalyseGlobaleModel.h"
+#include "ZylAnalyseDangersModel.h"
+#include "ZylAnalyseFonctionModel.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddSql.h"
 #include "ZylPerteEffortManager.h"
@@ -160,7 +163,7 @@ int rawRead(int idAnalyse)
     return rows;
 }
 
-void readAllProperties(const AnalyseGlobaleModel &model)
+void readAllProperties(const QObject &model)
 {
     const QMetaObject *meta = model.metaObject();
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
@@ -169,7 +172,7 @@ void readAllProperties(const AnalyseGlobaleModel &model)
 
 struct Figures
 {
-    double raw = 0, compute = 0, properties = 0;
+    double raw = 0, compute = 0, properties = 0, categories = 0;
 };
 
 Figures measure(ZylBenchDatabase &fixture, int indexes, int n)
@@ -191,14 +194,21 @@ Figures measure(ZylBenchDatabase &fixture, int indexes, int n)
     }
     BenchHost host;
     AnalyseGlobaleModel model;
+    ZylAnalyseDangersModel dangers;
+    ZylAnalyseFonctionModel fonctions;
     f.raw = ZylBench::bestOf(kRuns, [&] { rawRead(idAnalyse); });
     f.compute = ZylBench::bestOf(kRuns, [&] { ZylResultsEngineHost::engine()->compute(); });
     f.properties = ZylBench::bestOf(kRuns, [&] { readAllProperties(model); });
+    const double dangerReads = ZylBench::bestOf(kRuns, [&] { readAllProperties(dangers); });
+    const double fonctionReads = ZylBench::bestOf(kRuns, [&] { readAllProperties(fonctions); });
+    f.categories = dangerReads + fonctionReads;
     QTextStream(stdout) << QString::asprintf("%d dangers and %d systems, %d scenarios:\n", indexes, indexes, n);
     report(QStringLiteral("raw read (baseline)"), f.raw, f.raw);
     report(QStringLiteral("compute()"), f.compute, f.raw);
     report(QStringLiteral("every global-model property"), f.properties, f.raw);
     report(QStringLiteral("compute + every property"), f.compute + f.properties, f.raw);
+    report(QStringLiteral("every danger-model property"), dangerReads, f.raw);
+    report(QStringLiteral("every function-model property"), fonctionReads, f.raw);
     return f;
 }
 
@@ -212,7 +222,7 @@ int main(int argc, char **argv)
         QTextStream(stderr) << fixture.error() << '\n';
         return 1;
     }
-    QTextStream(stdout) << "Results engine and global-analysis model (best of " << kRuns
+    QTextStream(stdout) << "Results engine, global-analysis model and models per danger and per system (best of " << kRuns
                         << ", SQLite file, 100 x 100 map of type \"1\")\n";
     // A scenario count as argument measures that count alone, with 50 dangers
     // and 50 systems or the count given next: a short run to profile.
@@ -225,10 +235,15 @@ int main(int argc, char **argv)
         const Figures small = measure(fixture, indexes, 10000);
         const Figures large = measure(fixture, indexes, 100000);
         QTextStream(stdout) << QString::asprintf(
-            "  100 000 / 10 000: raw x%.2f, compute x%.2f, properties x%.2f (goal: at most x11)\n",
-            large.raw / small.raw, large.compute / small.compute, large.properties / small.properties);
+            "  100 000 / 10 000: raw x%.2f, compute x%.2f, properties x%.2f, danger and function models x%.2f"
+            " (goal: at most x11)\n",
+            large.raw / small.raw, large.compute / small.compute, large.properties / small.properties,
+            large.categories / small.categories);
         QTextStream(stdout) << QString::asprintf("  compute + properties at 10 000: %.1f ms (goal: under 200 ms)\n",
                                                  small.compute + small.properties);
+        QTextStream(stdout) << QString::asprintf(
+            "  every property of the danger and function models at 10 000: %.1f ms (goal: under 200 ms)\n",
+            small.categories);
     }
     return 0;
 }
