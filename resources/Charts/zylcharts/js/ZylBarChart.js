@@ -77,8 +77,11 @@ function BarObject(canvas, ctx, data, options) {
         self.axisLength = width - longest - widest;
         self.groupWidth = Math.floor(self.axisLength / count);
         var d = Math.max(1, datasets.length);
-        self.barWidth = (self.groupWidth - 2 * options.scaleGridLineWidth - 2 * options.barValueSpacing
-                         - (options.barDatasetSpacing * d - 1) - (options.barStrokeWidth / 2 * d - 1)) / d;
+        // Narrow groups (many labels, several datasets) keep room for their bars: the spacings shrink.
+        self.valueSpacing = Math.min(options.barValueSpacing, self.groupWidth / 10);
+        self.datasetSpacing = Math.min(options.barDatasetSpacing, self.groupWidth / (10 * d));
+        self.barWidth = (self.groupWidth - 2 * options.scaleGridLineWidth - 2 * self.valueSpacing
+                         - (self.datasetSpacing * d - 1) - (options.barStrokeWidth / 2 * d - 1)) / d;
         self.yAxisX = width - widest / 2 - self.axisLength;
         self.xAxisY = plotHeight + options.scaleFontSize / 2;
     };
@@ -184,8 +187,8 @@ function BarObject(canvas, ctx, data, options) {
                 var value = Common.toNumber(values[j]);
                 if (!Common.isNumber(value))
                     continue;
-                var left = self.yAxisX + options.barValueSpacing + j * self.groupWidth
-                           + i * (self.barWidth + options.barDatasetSpacing + options.barStrokeWidth);
+                var left = self.yAxisX + self.valueSpacing + j * self.groupWidth
+                           + i * (self.barWidth + self.datasetSpacing + options.barStrokeWidth);
                 var top = self.xAxisY - progress * self.valueDistance(value) + options.barStrokeWidth / 2;
                 var lit = bars.length === self.highlighted;
                 bars.push({ "left": left, "right": left + self.barWidth, "top": Math.min(top, self.xAxisY),

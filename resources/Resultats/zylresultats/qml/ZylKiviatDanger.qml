@@ -92,7 +92,8 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: left.y
         z: 1
-        width: root.dp(100)
+        // Wide enough for its longest text.
+        width: root.dp(140)
         model: legendRows
     }
 
