@@ -11,6 +11,7 @@
 #include "ZylBddScenarioRecords.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
+#include "ZylChooseFilterWidget.h"
 #include "ZylCriticite.h"
 #include "ZylHeaderDelegate.h"
 #include "ZylScenarioCoherence.h"
@@ -23,6 +24,7 @@
 #include "ZylScenarioInsertRowsCommand.h"
 #include "ZylScenarioItem.h"
 #include "ZylScenarioPasteCommand.h"
+#include "ZylScenarioRowFilter.h"
 #include "ZylScenarioTable.h"
 #include "ZylSheetLinkDialogs.h"
 #include "ZylXlsxCsvXls.h"
@@ -32,8 +34,12 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QQuickWidget>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QSqlRecord>
 #include <QStandardItemModel>
@@ -138,6 +144,7 @@ ZylScenarioSpreadSheet::ZylScenarioSpreadSheet(QWidget *parent)
     filterView->setEnabled(false);
     filterView->setModel(filterProxy);
     filterProxy->setSourceModel(table->model());
+    m_rowFilter = std::make_unique<ZylScenarioRowFilter>(table, filterProxy);
 }
 
 ZylScenarioSpreadSheet::~ZylScenarioSpreadSheet()
@@ -182,6 +189,7 @@ void ZylScenarioSpreadSheet::connectGrid()
     connect(grid, &ZylScenarioTable::removeFicheRisqueSignal, this, &ZylScenarioSpreadSheet::removeFicheRisqueSlot);
     connect(grid, &ZylScenarioTable::seeFichesRisqueSignal, this, &ZylScenarioSpreadSheet::seeFichesRisqueSlot);
     connect(grid, &ZylScenarioTable::seeFichesParamSecuSignal, this, &ZylScenarioSpreadSheet::seeFichesParamSecuSlot);
+    connect(grid, &ZylScenarioTable::editGraphiqueScenario, this, &ZylScenarioSpreadSheet::hierarchicalEditorSlot);
     // A row whose sheets changed may have become coherent, or no longer be.
     connect(grid, &ZylScenarioTable::sheetMarkersChanged, this, [this](int row) {
         if (m_relinking)
@@ -321,6 +329,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     m_tracking = false;
     undoStack->clear();
     table->setRowCount(0);
+    m_rowFilter->forget();
     const int idAnalyse = ZylBddSql::currentAnalyseId();
 
     const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger();
@@ -434,7 +443,7 @@ ZylScenarioSpreadSheet::Stored ZylScenarioSpreadSheet::storedOf(int row) const
         stored.cells[c] = storedValue(c, ZylScenarioItem::userText(table->item(row, c)));
     }
     stored.position = row;
-    stored.height = table->rowHeight(row);
+    stored.height = storedHeight(row);
     return stored;
 }
 
@@ -496,10 +505,7 @@ bool ZylScenarioSpreadSheet::writeChanges()
     // A page loaded for another analysis, or never loaded, has nothing to write.
     if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::currentAnalyseId())
         return true;
-    for (int r = 0; r < table->rowCount(); ++r)
-        table->setRowHidden(r, false);
-    filterProxy->invalidate();
-
+    // The filter stays: hidden rows are written with their real heights.
     QVector<ZylScenarioUpdate> updates;
     QHash<int, Stored> written;
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -623,6 +629,7 @@ void ZylScenarioSpreadSheet::createEmptyTable(int rows, int)
 {
     undoStack->clear();
     table->setRowCount(0);
+    m_rowFilter->forget();
     m_stored.clear();
     QList<int> ids;
     for (const ZylGridRow &scenario : ZylBddScenariosManager::getScenarios())
@@ -900,6 +907,125 @@ void ZylScenarioSpreadSheet::exportationSlot(QString type)
 {
     std::unique_ptr<QTableWidget> copy(buildPrintCopy());
     openPreviewExport(*copy, type);
+}
+
+// ---------------------------------------------------------------- editors and filter
+
+namespace {
+const char *const kRowEditorPage = "qrc:/Scenarios/zylscenarios/qml/ZylHierarchicalEditor.qml";
+}
+
+void ZylScenarioSpreadSheet::createActions()
+{
+    ZylSpreadSheet::createActions();
+    createEditorActions();
+}
+
+void ZylScenarioSpreadSheet::createMenus()
+{
+    ZylSpreadSheet::createMenus();
+    editMenu->addAction(graphicalEditAction);
+    addFilterMenu(menuBar);
+}
+
+void ZylScenarioSpreadSheet::createEditorActions()
+{
+    graphicalEditAction = new QAction(tr("Editer sous forme graphique"), this);
+    connect(graphicalEditAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::hierarchicalEditorSlot);
+    openFilterAction = new QAction(tr("Ouvrir"), this);
+    connect(openFilterAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::filtreWidgetOpenSlot);
+    removeFilterAction = new QAction(tr("Retirer le filtre"), this);
+    connect(removeFilterAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::filtreRemoveSlot);
+}
+
+QMenu *ZylScenarioSpreadSheet::addFilterMenu(QMenuBar *bar)
+{
+    QMenu *menu = bar->addMenu(tr("&Filtre"));
+    menu->addAction(openFilterAction);
+    menu->addAction(removeFilterAction);
+    return menu;
+}
+
+// The row editor reads the selected row when it opens; an empty table has none.
+void ZylScenarioSpreadSheet::hierarchicalEditorSlot()
+{
+    if (table->rowCount() == 0) {
+        showMessage(tr("Le tableau ne contient aucun scénario : il n'y a pas de ligne à éditer."));
+        return;
+    }
+    auto *editor = new QQuickWidget;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowFlags(editor->windowFlags() | Qt::WindowStaysOnTopHint);
+    editor->setMinimumSize(950, 650);
+    editor->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    editor->setWindowTitle(tr("Editer sous forme graphique"));
+    editor->setSource(QUrl(QLatin1String(kRowEditorPage)));
+    showEditorWindow(editor);
+}
+
+void ZylScenarioSpreadSheet::showEditorWindow(QWidget *window)
+{
+    window->show();
+}
+
+void ZylScenarioSpreadSheet::filtreWidgetOpenSlot()
+{
+    runDialog(new ZylChooseFilterWidget(this, this));
+}
+
+// Hiding rows resizes their sections: neither the change tracking nor the
+// zoom's reference heights may take that for an edit.
+void ZylScenarioSpreadSheet::filtreRemoveSlot()
+{
+    const bool tracking = m_tracking;
+    const QList<int> reference = referenceRowHeights;
+    m_tracking = false;
+    m_rowFilter->remove();
+    referenceRowHeights = reference;
+    m_tracking = tracking;
+}
+
+void ZylScenarioSpreadSheet::applyColumnFilter(int column, const QRegularExpression &expression)
+{
+    const bool tracking = m_tracking;
+    const QList<int> reference = referenceRowHeights;
+    m_tracking = false;
+    m_rowFilter->apply(column, expression);
+    referenceRowHeights = reference;
+    m_tracking = tracking;
+}
+
+int ZylScenarioSpreadSheet::storedHeight(int row) const
+{
+    return m_rowFilter->heightOf(row);
+}
+
+int ZylScenarioSpreadSheet::rowOfScenario(int id) const
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (rowId(r) == id)
+            return r;
+    return -1;
+}
+
+QMap<int, QStringList> ZylScenarioSpreadSheet::getListsForFilter() const
+{
+    QMap<int, QStringList> lists;
+    const int rows = table->rowCount();
+    for (int c = 1; c < table->columnCount(); ++c) {
+        QStringList values;
+        QSet<QString> seen;
+        for (int r = 0; r < rows; r += qMax(1, table->rowSpan(r, c))) {
+            const QTableWidgetItem *cell = table->item(r, c);
+            const QString text = cell ? cell->text().trimmed() : QString();
+            if (!seen.contains(text)) {
+                seen.insert(text);
+                values << text;
+            }
+        }
+        lists.insert(c, values);
+    }
+    return lists;
 }
 
 // ---------------------------------------------------------------- hooks

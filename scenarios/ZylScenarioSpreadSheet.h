@@ -13,13 +13,19 @@
 #include <QVector>
 
 #include <climits>
+#include <memory>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QMenuBar;
+class QRegularExpression;
 class QSortFilterProxyModel;
 class QSqlRecord;
 class QTableView;
 class QTableWidget;
 class ZylScenarioDelegate;
+class ZylScenarioRowFilter;
 class ZylScenarioTable;
 
 // The page "Tableau des scénarios": one row per accident scenario of the
@@ -69,6 +75,16 @@ public:
     void recordsRemoved(const QList<int> &ids);
     void recordsRestored(const QVector<QSqlRecord> &scenarios);
 
+    // Column filter: per grid column from 1 on, its distinct trimmed texts in
+    // order of first appearance, the empty text included.
+    QMap<int, QStringList> getListsForFilter() const;
+    // Shows only the rows whose text in the column the expression passes.
+    void applyColumnFilter(int column, const QRegularExpression &expression);
+    // The row's height as stored: the real one, also while the filter hides the row.
+    int storedHeight(int row) const;
+    // Grid row of a scenario, -1 when the page has none.
+    int rowOfScenario(int id) const;
+
 public slots:
     void populateFromBdd();
     void closeRequired() override;
@@ -95,8 +111,24 @@ public slots:
     void seeFichesRisqueSlot();
     void seeFichesParamSecuSlot();
     void dragDropSlot(const QMimeData &mimeData, int row, int col) override;
+    void hierarchicalEditorSlot();
+    void filtreWidgetOpenSlot();
+    void filtreRemoveSlot();
 
 protected:
+    void createActions() override;
+    void createMenus() override;
+    // The graphical edit and filter actions, and the menu "&Filtre" that holds
+    // the two filter actions, for the page's menu bar.
+    void createEditorActions();
+    QMenu *addFilterMenu(QMenuBar *bar);
+    // Shows an editor window of the page; tests take it instead.
+    virtual void showEditorWindow(QWidget *window);
+
+    QAction *graphicalEditAction = nullptr;
+    QAction *openFilterAction = nullptr;
+    QAction *removeFilterAction = nullptr;
+
     // Hooks, so that tests never block: a message box, a modal dialog, a call
     // on the main window (a slot or signal by name, with an optional id).
     virtual void showMessage(const QString &text);
@@ -139,6 +171,7 @@ private:
     QStringList graviteList;
     QSortFilterProxyModel *filterProxy = nullptr;
     QTableView *filterView = nullptr;
+    std::unique_ptr<ZylScenarioRowFilter> m_rowFilter;
 
     ZylScenarioDelegate *m_delegate = nullptr;
     // What the database holds of every scenario on the page, as last loaded
