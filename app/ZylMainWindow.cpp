@@ -245,6 +245,16 @@ QWidget *ZylMainWindow::newTreePage(TreeBase base, QWidget *parent)
     return new ZylBddintituleActionTreeSheet(parent);
 }
 
+QWidget *ZylMainWindow::scenarioSheet()
+{
+    // On the page stack, so that the next show finds it and loads it.
+    if (!scenarioPage) {
+        scenarioPage = new ZylScenarioSpreadSheet(central);
+        stack->addWidget(scenarioPage);
+    }
+    return scenarioPage;
+}
+
 void ZylMainWindow::createGetShowScenarios()
 {
     if (!scenarioPage) {

@@ -46,6 +46,7 @@ public:
 
     ZylBaseTableWidget *cartoGrid() override;
     QWidget *newTreePage(TreeBase base, QWidget *parent) override;
+    QWidget *scenarioSheet() override;
 
     ZylResultsEngine *resultsEngine() const override;
     void setResultsEngine(ZylResultsEngine *engine) override;

@@ -19,3 +19,8 @@ void ZylPageHost::setInstance(ZylPageHost *host)
 {
     currentHost = host;
 }
+
+QWidget *ZylPageHost::scenarioSheet()
+{
+    return nullptr;
+}

@@ -22,6 +22,9 @@ public:
     virtual QWidget *newTreePage(TreeBase base, QWidget *parent) = 0;
     // Brings the window back to its front page.
     virtual void showMainApp() = 0;
+    // The scenario table page; created unloaded when the window has none yet.
+    // Null when the window cannot give one.
+    virtual QWidget *scenarioSheet();
 
     static ZylPageHost *instance();
     static void setInstance(ZylPageHost *host);

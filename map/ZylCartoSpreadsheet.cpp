@@ -761,17 +761,21 @@ void ZylCartoSpreadsheet::seeScenarioSlot()
 
 void ZylCartoSpreadsheet::hierarchicalEditorSlot()
 {
-    const QRect range = table->selectedRange();
+    int row = -1;
+    int column = -1;
+    if (!linkTarget(&row, &column))
+        return;
     auto *editor = new QQuickWidget;
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->setWindowFlags(editor->windowFlags() | Qt::WindowStaysOnTopHint);
     editor->setMinimumSize(950, 650);
     editor->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    editor->setWindowTitle(tr("Associer un nouveau scénario"));
     QQmlContext *context = editor->rootContext();
     const QVariant scale = QVariant::fromValue(ZylContentScale::contentScaleFactor());
     context->setContextProperty(QStringLiteral("contentScaleFactor"), scale);
-    context->setContextProperty(QStringLiteral("associationCartoRow"), range.top());
-    context->setContextProperty(QStringLiteral("associationCartoColumn"), range.left());
+    context->setContextProperty(QStringLiteral("associationCartoRow"), row);
+    context->setContextProperty(QStringLiteral("associationCartoColumn"), column);
     editor->setSource(QUrl(QLatin1String(kNewScenarioPage)));
     QQuickItem *root = editor->rootObject();
     if (root && root->metaObject()->indexOfSignal("close()") >= 0)

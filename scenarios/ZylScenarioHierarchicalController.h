@@ -1,15 +1,50 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
-// Placeholder until the scenarios subsystem is built: answers "not yet available".
+// The new-scenario editor of the map: the chain system and danger, contact
+// event, hazardous situation, initiating event, feared event, consequence,
+// and the map cell the new scenario is tied to. The choices are read once,
+// when QML creates the controller.
 class ZylScenarioHierarchicalController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
+    Q_PROPERTY(QString systeme MEMBER m_systeme)
+    Q_PROPERTY(QString danger MEMBER m_danger)
+    Q_PROPERTY(QString ec MEMBER m_ec)
+    Q_PROPERTY(QString sd MEMBER m_sd)
+    Q_PROPERTY(QString ea MEMBER m_ea)
+    Q_PROPERTY(QString er MEMBER m_er)
+    Q_PROPERTY(QString consequences MEMBER m_consequences)
+    Q_PROPERTY(QStringList systemeList MEMBER m_systemeList)
+    Q_PROPERTY(QStringList dangerList MEMBER m_dangerList)
+    Q_PROPERTY(QStringList consequencesList MEMBER m_consequencesList)
+    Q_PROPERTY(int assoCartoRow MEMBER m_assoCartoRow)
+    Q_PROPERTY(int assoCartoColum MEMBER m_assoCartoColum)
 
 public:
     explicit ZylScenarioHierarchicalController(QObject *parent = nullptr);
 
-    bool isAvailable() const { return false; }
+    // Writes the new scenario tied to the cell, at the highest position + 1,
+    // and refreshes the cell's count on the map; the position query, the
+    // insert and the count are one transaction. False when nothing was
+    // written (the editor then stays open and says so).
+    Q_INVOKABLE bool save_quit();
+
+private:
+    bool writeScenario(int idAnalyse, int *count);
+
+    QString m_systeme;
+    QString m_danger;
+    QString m_ec;
+    QString m_sd;
+    QString m_ea;
+    QString m_er;
+    QString m_consequences;
+    QStringList m_systemeList;
+    QStringList m_dangerList;
+    QStringList m_consequencesList;
+    int m_assoCartoRow = -1;
+    int m_assoCartoColum = -1;
 };
