@@ -955,6 +955,24 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylChooseFilterWidget</name>
+    <message>
+        <source>Filtre</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>ZylHierarchicalEditor</name>
+    <message>
+        <source>Editer sous forme graphique</source>
+        <translation>Edit graphically</translation>
+    </message>
+    <message>
+        <source>La ligne de ce scénario n&apos;est plus dans le tableau : rien n&apos;a été écrit.</source>
+        <translation>This scenario&apos;s row is no longer in the table: nothing was written.</translation>
+    </message>
+</context>
+<context>
     <name>ZylLinkScenarioWidget</name>
     <message>
         <source>Associer un Scénario existant</source>
@@ -974,6 +992,41 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Scénarios associés</source>
         <translation>Linked scenarios</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenarioChainDiagram</name>
+    <message>
+        <source>Système:</source>
+        <translation>System:</translation>
+    </message>
+    <message>
+        <source>Danger:</source>
+        <translation>Hazard:</translation>
+    </message>
+    <message>
+        <source>Evenement Contact (EC):</source>
+        <translation>Contact event (CE):</translation>
+    </message>
+    <message>
+        <source>Situation Dangereuse (SD):</source>
+        <translation>Hazardous situation (HS):</translation>
+    </message>
+    <message>
+        <source>Evénement Amorce (EA):</source>
+        <translation>Initiating event (IE):</translation>
+    </message>
+    <message>
+        <source>Evénement redouté (ER):</source>
+        <translation>Feared event (FE):</translation>
+    </message>
+    <message>
+        <source>Conséquences:</source>
+        <translation>Consequences:</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validate</translation>
     </message>
 </context>
 <context>
@@ -1996,6 +2049,10 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>Nouveau scénario</source>
         <translation>New scenario</translation>
+    </message>
+    <message>
+        <source>Le scénario n&apos;a pas pu être enregistré : la base de données a refusé l&apos;écriture.</source>
+        <translation>The scenario could not be saved: the database refused the write.</translation>
     </message>
 </context>
 <context>
@@ -3568,6 +3625,26 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Excel (*.csv)</source>
         <translation>Excel (*.csv)</translation>
+    </message>
+    <message>
+        <source>Editer sous forme graphique</source>
+        <translation>Edit graphically</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Retirer le filtre</source>
+        <translation>Remove the filter</translation>
+    </message>
+    <message>
+        <source>&amp;Filtre</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Le tableau ne contient aucun scénario : il n&apos;y a pas de ligne à éditer.</source>
+        <translation>The table holds no scenario: there is no row to edit.</translation>
     </message>
 </context>
 <context>
