@@ -14,11 +14,13 @@
 #include "ZylChooseFilterWidget.h"
 #include "ZylOD.h"
 #include "ZylPageHost.h"
+#include "ZylScenarioColumn.h"
 #include "ZylScenarioHierarchicalController.h"
 #include "ZylScenarioSpreadSheet.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QElapsedTimer>
@@ -32,6 +34,8 @@
 #include <QTimer>
 #include <QtQml>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -77,17 +81,26 @@ void fill(int idAnalyse, int count)
 {
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
+    QStringList columns = {"analyse_id", "position", "height", "assoCartoRow", "assoCartoColumn", "uuid"};
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            columns << ZylScenarioColumn::field(c);
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8) VALUES (?, ?, ?, 30, -1, -1, ?)")
-                       .arg(ZylBddSql::table(QStringLiteral("zylbddscenario")), ZylBddSql::name("analyse_id"),
-                            ZylBddSql::name("indexDanger"), ZylBddSql::name("position"), ZylBddSql::name("height"),
-                            ZylBddSql::name("assoCartoRow"), ZylBddSql::name("assoCartoColumn"),
-                            ZylBddSql::name("uuid")));
+    insert.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), columns));
     for (int i = 0; i < count; ++i) {
-        insert.addBindValue(idAnalyse);
-        insert.addBindValue(code(i));
-        insert.addBindValue(i);
-        insert.addBindValue(QStringLiteral("u%1").arg(i));
+        QVariantList values = {idAnalyse, i, 30, -1, -1, QStringLiteral("u%1").arg(i)};
+        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
+            if (ZylScenarioColumn::isDerived(c))
+                continue;
+            if (c == ZylScenarioColumn::IndexDanger)
+                values << code(i);
+            else if (ZylScenarioColumn::isInteger(c))
+                values << 1 + i % 3;
+            else
+                values << QStringLiteral("texte %1 de la colonne %2").arg(i).arg(c);
+        }
+        for (int v = 0; v < values.size(); ++v)
+            insert.bindValue(v, values.at(v));
         if (!insert.exec())
             qFatal("scenario not written");
     }
@@ -149,66 +162,74 @@ double toFirstFrame(const std::function<QQuickWindow *()> &open, const std::func
     return ms;
 }
 
-double best(const std::function<double()> &run)
+// Opens one window in this process, which has opened no QML yet, and prints
+// the time from the request to its first frame.
+int firstFrameChild(const QString &which)
 {
-    double found = -1;
-    for (int i = 0; i < kRuns; ++i) {
-        const double ms = run();
-        if (ms >= 0 && (found < 0 || ms < found))
-            found = ms;
-    }
-    return found;
-}
-
-double plainWindow()
-{
-    return best([] {
-        auto *view = new QQuickView;
-        return toFirstFrame(
-            [view] {
+    StoreFixture store;
+    const int analyse = store.createAnalyse();
+    fill(analyse, 100);
+    Host host;
+    BenchPage page;
+    host.page = &page;
+    page.populateFromBdd();
+    page.getTable()->setCurrentCell(10, 3);
+    std::unique_ptr<QQuickView> view;
+    std::unique_ptr<QQuickWidget> added;
+    const double ms = toFirstFrame(
+        [&]() -> QQuickWindow * {
+            if (which == QLatin1String("plain")) {
+                // The plain window of bench/app.
+                view = std::make_unique<QQuickView>();
                 view->setResizeMode(QQuickView::SizeRootObjectToView);
                 QQmlComponent component(view->engine());
                 component.setData("import QtQuick 2.4\nRectangle { color: \"#141414\"; Text { text: \"Connexion\" } }",
                                   QUrl());
-                auto *root = qobject_cast<QQuickItem *>(component.create());
-                view->setContent(QUrl(), &component, root);
+                view->setContent(QUrl(), &component, qobject_cast<QQuickItem *>(component.create()));
                 view->resize(950, 650);
                 view->show();
-                return view;
-            },
-            [view] { delete view; });
-    });
-}
-
-double newScenarioEditor()
-{
-    return best([] {
-        auto *editor = new QQuickWidget;
-        return toFirstFrame(
-            [editor] {
-                editor->setResizeMode(QQuickWidget::SizeRootObjectToView);
-                editor->setMinimumSize(950, 650);
-                editor->rootContext()->setContextProperty(QStringLiteral("associationCartoRow"), 3);
-                editor->rootContext()->setContextProperty(QStringLiteral("associationCartoColumn"), 3);
-                editor->setSource(
+                return view.get();
+            }
+            if (which.startsWith(QLatin1String("file:"))) {
+                added = std::make_unique<QQuickWidget>();
+                added->setResizeMode(QQuickWidget::SizeRootObjectToView);
+                added->setSource(QUrl::fromLocalFile(which.mid(5)));
+                added->show();
+                return added->quickWindow();
+            }
+            if (which == QLatin1String("new")) {
+                added = std::make_unique<QQuickWidget>();
+                added->setResizeMode(QQuickWidget::SizeRootObjectToView);
+                added->setMinimumSize(950, 650);
+                added->rootContext()->setContextProperty(QStringLiteral("associationCartoRow"), 3);
+                added->rootContext()->setContextProperty(QStringLiteral("associationCartoColumn"), 3);
+                added->setSource(
                     QUrl(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylHierarchicalAddScenario.qml")));
-                editor->show();
-                return editor->quickWindow();
-            },
-            [editor] { delete editor; });
-    });
+                added->show();
+                return added->quickWindow();
+            }
+            page.hierarchicalEditorSlot();
+            return static_cast<QQuickWidget *>(page.editor)->quickWindow();
+        },
+        [] {});
+    std::printf("first-frame-ms %.3f\n", ms);
+    return 0;
 }
 
-double rowEditor(BenchPage &page)
+double medianOfChildren(const QString &program, const QString &which)
 {
-    return best([&page] {
-        return toFirstFrame(
-            [&page] {
-                page.hierarchicalEditorSlot();
-                return static_cast<QQuickWidget *>(page.editor)->quickWindow();
-            },
-            [&page] { delete page.editor; });
-    });
+    QVector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        QProcess child;
+        child.start(program, {QStringLiteral("--first-frame"), which});
+        child.waitForFinished(60000);
+        const QByteArray out = child.readAllStandardOutput();
+        const int at = out.indexOf("first-frame-ms ");
+        if (at >= 0)
+            times << out.mid(at + 15).trimmed().split('\n').value(0).toDouble();
+    }
+    std::sort(times.begin(), times.end());
+    return times.isEmpty() ? -1 : times.at(times.size() / 2);
 }
 
 } // namespace
@@ -221,6 +242,9 @@ int main(int argc, char **argv)
     qmlRegisterType<ZylOD>("com.zyl.od", 1, 0, "ZylOD");
     qmlRegisterType<ZylScenarioHierarchicalController>("com.zyl.scenarioHierarchicalController", 1, 0,
                                                        "ZylScenarioHierarchicalController");
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--first-frame"))
+        return firstFrameChild(args.value(2));
 
     const FilterFigures small = measureFilter(1000);
     const FilterFigures large = measureFilter(10000);
@@ -228,23 +252,14 @@ int main(int argc, char **argv)
     ZylBench::reportGoal(QStringLiteral("1 000 rows vs plain table"), small.ours, small.plain, 2);
     ZylBench::reportGoal(QStringLiteral("10 000 rows vs plain table"), large.ours, large.plain, 2);
     ZylBench::reportGoal(QStringLiteral("growth 10 000 / 1 000 rows"), large.ours, small.ours, 12);
-    ZylBench::reportGoal(QStringLiteral("(plain table growth)"), large.plain, small.plain, 12);
+    ZylBench::report(QStringLiteral("(plain table growth, same rows)"), large.plain, small.plain);
 
-    StoreFixture store;
-    const int analyse = store.createAnalyse();
-    fill(analyse, 100);
-    Host host;
-    BenchPage page;
-    host.page = &page;
-    page.populateFromBdd();
-    page.getTable()->setCurrentCell(10, 3);
-
-    // One window of each first, so that no figure pays the QML modules' first load.
-    plainWindow();
-    const double plain = plainWindow();
-    const double added = newScenarioEditor();
-    const double edited = rowEditor(page);
-    ZylBench::say(QStringLiteral("editor opened to its first frame (best of %1)").arg(kRuns));
+    // Each window is the first QML of a fresh process: module loading included on both sides.
+    const QString program = QCoreApplication::applicationFilePath();
+    const double plain = medianOfChildren(program, QStringLiteral("plain"));
+    const double added = medianOfChildren(program, QStringLiteral("new"));
+    const double edited = medianOfChildren(program, QStringLiteral("row"));
+    ZylBench::say(QStringLiteral("request to first frame, first QML window of a process (median of %1)").arg(kRuns));
     ZylBench::reportGoal(QStringLiteral("new scenario vs plain QML window"), added, plain, 3);
     ZylBench::reportGoal(QStringLiteral("row editor vs plain QML window"), edited, plain, 3);
     return 0;

@@ -96,14 +96,24 @@ QPoint centreOf(QQuickItem *item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-// Picks an entry as the drop-down does: the combo box's current index.
+// Opens the drop-down with a click and clicks the entry.
 void pick(QQuickWidget *editor, const char *combo, const QString &text)
 {
     QQuickItem *box = child(editor, combo);
     QVariant found;
     QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, text));
     QVERIFY2(found.toInt() >= 0, qPrintable(text));
-    box->setProperty("currentIndex", found.toInt());
+    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, centreOf(box));
+    QTRY_VERIFY(box->property("popupVisible").toBool());
+    QQuickItem *list = box->findChild<QQuickItem *>(QStringLiteral("entries"));
+    QVERIFY(list);
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
+                                          Q_ARG(int, found.toInt()))
+                && entry);
+    QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, centreOf(entry));
+    QTRY_VERIFY(!box->property("popupVisible").toBool());
+    QCOMPARE(box->property("currentText").toString(), text);
 }
 
 // Clicks into a text area, empties it and types.

@@ -1,6 +1,4 @@
 import QtQuick 2.4
-import QtQuick.Controls 1.4
-import "qrc:/Components/qmlcomponents/qml"
 
 // The chain of a scenario, left to right: system and danger with the contact
 // event, then the hazardous situation with the initiating event, the feared
@@ -88,7 +86,7 @@ Item {
     // ------------------------------------------------------------ widgets
 
     ZylScenarioLabel { target: systemeCombo; text: qsTr("Système:") }
-    ZylCombobox {
+    ZylChainComboBox {
         id: systemeCombo
         objectName: "systemeCombo"
         x: diagram.column1
@@ -99,7 +97,7 @@ Item {
     }
 
     ZylScenarioLabel { target: dangerCombo; text: qsTr("Danger:") }
-    ZylCombobox {
+    ZylChainComboBox {
         id: dangerCombo
         objectName: "dangerCombo"
         x: diagram.column1
@@ -110,7 +108,7 @@ Item {
     }
 
     ZylScenarioLabel { target: ecArea; text: qsTr("Evenement Contact (EC):") }
-    ZylTextArea {
+    ZylChainTextArea {
         id: ecArea
         objectName: "ecArea"
         x: diagram.column1
@@ -122,7 +120,7 @@ Item {
     }
 
     ZylScenarioLabel { target: sdArea; text: qsTr("Situation Dangereuse (SD):") }
-    ZylTextArea {
+    ZylChainTextArea {
         id: sdArea
         objectName: "sdArea"
         x: diagram.column2
@@ -134,7 +132,7 @@ Item {
     }
 
     ZylScenarioLabel { target: eaArea; text: qsTr("Evénement Amorce (EA):") }
-    ZylTextArea {
+    ZylChainTextArea {
         id: eaArea
         objectName: "eaArea"
         x: diagram.column2
@@ -146,7 +144,7 @@ Item {
     }
 
     ZylScenarioLabel { target: erArea; text: qsTr("Evénement redouté (ER):") }
-    ZylTextArea {
+    ZylChainTextArea {
         id: erArea
         objectName: "erArea"
         x: diagram.column3
@@ -158,7 +156,7 @@ Item {
     }
 
     ZylScenarioLabel { target: consequencesCombo; text: qsTr("Conséquences:") }
-    ZylCombobox {
+    ZylChainComboBox {
         id: consequencesCombo
         objectName: "consequencesCombo"
         x: diagram.column4
