@@ -1,7 +1,7 @@
 #!/bin/sh
 # Pictures of the login page, the chooser, the dashboards, the map with its counting pages,
 # the reference bases, the user pages, the scale pages,
-# the scenario table and the report of its check, the result sheets (map of results,
+# the scenario table and the report of its check, the scenario diagrams, the result sheets (map of results,
 # statistics, safety allocation), the sheet-link dialogs and the major scenarios, the global
 # analysis pages and a gallery of every chart type, the map's
 # scenario-link dialogs, the analyses per danger and per system, the two scenario editors
@@ -15,12 +15,13 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 out="$here/docs/screenshots"
 
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots translations -j "${JOBS:-2}"
+cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots translations -j "${JOBS:-2}"
 mkdir -p "$out"
 for size in 1280x800 1920x1080; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/qml/qml_screenshots" "$out" "$size"
     QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 ${size}x24" \
         "$build/tests/scenarios/scenario_screenshots" "$out" "$size"
+    xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/scenarios/diagram_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/results/result_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/results/sheetlinks_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/map/map_screenshots" "$out" "$size"

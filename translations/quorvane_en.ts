@@ -4445,4 +4445,77 @@ If you quit now, their changes will be lost.</translation>
         <translation>Severity</translation>
     </message>
 </context>
+<context>
+    <name>ZylDiagramWindow</name>
+    <message>
+        <source>Zoomer</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Dé-zoomer</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Tout le plan visible</source>
+        <translation>Whole diagram visible</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Format image</source>
+        <translation>Image format</translation>
+    </message>
+    <message>
+        <source>Exporter au format image</source>
+        <translation>Export as an image</translation>
+    </message>
+    <message>
+        <source>Diagramme de représentation des scénarios</source>
+        <translation>Scenario diagram</translation>
+    </message>
+    <message>
+        <source>Enregistrer au format image</source>
+        <translation>Save as an image</translation>
+    </message>
+    <message>
+        <source>Image (*.png *.jpg *.svg)</source>
+        <translation>Image (*.png *.jpg *.svg)</translation>
+    </message>
+    <message>
+        <source>L'impression n'a pas pu être faite.</source>
+        <translation>The diagram could not be printed.</translation>
+    </message>
+    <message>
+        <source>L'image n'a pas pu être enregistrée dans %1.</source>
+        <translation>The image could not be saved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenariosDiagram</name>
+    <message>
+        <source>Tout enlever de la sélection</source>
+        <translation>Clear the selection</translation>
+    </message>
+    <message>
+        <source>Ouvrir la sélection dans une nouvelle vue</source>
+        <translation>Open the selection in a new view</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenarioSelectionDiagram</name>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+</context>
 </TS>

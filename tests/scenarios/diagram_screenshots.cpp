@@ -1,0 +1,129 @@
+// Pictures of the scenario diagram of about forty scenarios, at fit and with a
+// raised chain, its pies up close, and the selection window, for the
+// documentation: run under a virtual X server by tools/screenshots.sh, which
+// chooses the screen size.
+#include "DiagramFixture.h"
+
+#include "ZylCustomGraphicView.h"
+#include "ZylScenarioDiagramLayout.h"
+#include "ZylScenarioSelectionDiagram.h"
+#include "ZylScenariosDiagram.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+QString outputDir;
+QString suffix;
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QTest::qWait(50);
+}
+
+void shoot(QWidget *widget, const QString &name)
+{
+    settle(800);
+    const QString path = outputDir + QLatin1Char('/') + name + QLatin1Char('-') + suffix + QStringLiteral(".png");
+    if (!widget->grab().save(path))
+        qWarning("cannot write %s", qPrintable(path));
+    else
+        qInfo("%s", qPrintable(path));
+}
+
+const char *const situations[] = {
+    "Fuite de solvant au piquage", "Surpression colonne", "Perte de refroidissement", "Erreur de lignage",
+    "Chute de plain-pied", "Corrosion sous calorifuge", "Travaux par point chaud", "Vapeur à 12 bar",
+    "Atmosphère explosive en fosse", "Manutention de fûts", "Dépotage camion citerne", "Coupure électrique générale",
+};
+const char *const events[] = {
+    "Incendie de nappe", "Rupture de virole", "Emballement", "Débordement", "Blessure",
+    "Fuite toxique", "Inflammation", "Brûlure", "Explosion", "Écrasement",
+};
+const char *const consequences[] = {
+    "10-Soins sans arrêt", "20-Arrêt de travail", "30-Blessures graves", "40-Décès", "50-Plusieurs décès",
+};
+
+std::vector<DiagramRow> sampleRows()
+{
+    std::vector<DiagramRow> rows;
+    for (int j = 0; j < 40; ++j) {
+        const int situation = (j * 5 + j / 12) % 12;
+        const int event = (situation * 3 + j % 4) % 10;
+        const int consequence = (event * 2 + j / 9) % 5;
+        const int ci = 1 + (j * j + j / 3) % 3;
+        rows.push_back({situations[situation], events[event], consequences[consequence], std::to_string(ci)});
+    }
+    return rows;
+}
+
+QGraphicsItem *nodeOf(ZylScenarioDiagramLayout *layout, int column, int index)
+{
+    int seen = 0;
+    for (QGraphicsItem *item : layout->nodes())
+        if (layout->columnOf(item) == column && seen++ == index)
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    outputDir = QDir(args.value(1, QStringLiteral("."))).absolutePath();
+    suffix = args.value(2, QStringLiteral("screen"));
+    QTranslator translator;
+    if (args.size() > 3 && translator.load(args.at(3)))
+        QCoreApplication::installTranslator(&translator);
+
+    QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+
+    // The scenario page the window belongs to, as large as the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget page;
+    page.resize(screen.size());
+
+    auto *window = new ZylScenariosDiagram(diagramTable(sampleRows()), &page);
+    window->setGeometry(screen);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("the diagram window is not shown");
+    shoot(window, QStringLiteral("diagram"));
+
+    // The chain through one situation.
+    ZylScenarioDiagramLayout *layout = window->diagramLayout();
+    window->diagramLayout()->highlight(nodeOf(layout, 1, 3));
+    window->openSelectionAction()->setEnabled(true);
+    shoot(window, QStringLiteral("diagram-raised"));
+
+    // Close on the events and consequences, where the pie labels read.
+    window->view()->resetTransform();
+    window->view()->scale(0.75, 0.75);
+    window->view()->centerOn(nodeOf(layout, 3, 1)->sceneBoundingRect().center() + QPointF(-500, 285));
+    shoot(window, QStringLiteral("diagram-pies"));
+
+    window->openSelectionAction()->trigger();
+    auto *selection = window->findChild<ZylScenarioSelectionDiagram *>();
+    selection->setGeometry(screen.adjusted(40, 40, -40, -40));
+    if (!QTest::qWaitForWindowExposed(selection))
+        qWarning("the selection window is not shown");
+    selection->fitInView();
+    shoot(selection, QStringLiteral("diagram-selection"));
+    delete window;
+    return 0;
+}
