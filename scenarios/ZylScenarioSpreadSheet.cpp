@@ -14,6 +14,7 @@
 #include "ZylChooseFilterWidget.h"
 #include "ZylCriticite.h"
 #include "ZylHeaderDelegate.h"
+#include "ZylPageHost.h"
 #include "ZylScenarioCoherence.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioCutCommand.h"
@@ -26,6 +27,7 @@
 #include "ZylScenarioPasteCommand.h"
 #include "ZylScenarioRowFilter.h"
 #include "ZylScenarioTable.h"
+#include "ZylScenariosDiagram.h"
 #include "ZylSheetLinkDialogs.h"
 #include "ZylXlsxCsvXls.h"
 
@@ -33,6 +35,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +47,7 @@
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -915,27 +919,120 @@ namespace {
 const char *const kRowEditorPage = "qrc:/Scenarios/zylscenarios/qml/ZylHierarchicalEditor.qml";
 }
 
+namespace {
+
+QIcon pageIcon(const char *name)
+{
+    return name ? QIcon(QStringLiteral(":/Components/images/qmlcomponents/images/") + QLatin1String(name)) : QIcon();
+}
+
+} // namespace
+
 void ZylScenarioSpreadSheet::createActions()
 {
     ZylSpreadSheet::createActions();
-    createEditorActions();
+    const auto make = [this](QAction *&action, const char *image, const QString &text,
+                             void (ZylScenarioSpreadSheet::*slot)()) {
+        action = new QAction(pageIcon(image), text, this);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    make(seeRisqueAction, nullptr, tr("Voir"), &ZylScenarioSpreadSheet::seeFichesRisqueSlot);
+    make(seeSecuAction, nullptr, tr("Voir"), &ZylScenarioSpreadSheet::seeFichesParamSecuSlot);
+    make(graphicalEditAction, nullptr, tr("Editer sous forme graphique"),
+         &ZylScenarioSpreadSheet::hierarchicalEditorSlot);
+    make(linkRisqueAction, nullptr, tr("Associer"), &ZylScenarioSpreadSheet::linkFicheRisqueSlot);
+    make(unlinkRisqueAction, nullptr, tr("Supprimer"), &ZylScenarioSpreadSheet::removeFicheRisqueSlot);
+    make(linkSecuAction, nullptr, tr("Associer"), &ZylScenarioSpreadSheet::linkFicheParamSecuSlot);
+    make(unlinkSecuAction, nullptr, tr("Supprimer"), &ZylScenarioSpreadSheet::removeFicheParamSecuSlot);
+    make(indexAction, "icon-index-white.png", tr("Afficher les Index"), &ZylScenarioSpreadSheet::indexSlot);
+    make(intituleActionBaseAction, "icon-intitule-action-white2.png",
+         tr("Afficher la base des Actions de Maîtrise des Risques"), &ZylScenarioSpreadSheet::bddOpenIntituleActionSlot);
+    make(evtRedouteBaseAction, "icon-evenement-redoute-white.png", tr("Afficher la base des ER/EC/EA"),
+         &ZylScenarioSpreadSheet::bddOpenEvtRedouteSlot);
+    make(ciblesImpactAction, "icon-echelle-impact-white.png", tr("Afficher l'Echelle d'Impact"),
+         &ZylScenarioSpreadSheet::cibles_impactSlot);
+    make(graviteAction, "icon-echelle-gravite-white.png", tr("Afficher l'Echelle de Gravité"),
+         &ZylScenarioSpreadSheet::echelle_graviteSlot);
+    make(acceptabiliteAction, "icon-echelle-acceptibilite-white.png", tr("Afficher le Référentiel d'Acceptabilité"),
+         &ZylScenarioSpreadSheet::ref_acceptabiliteSlot);
+    make(vraisemblanceAction, "icon-echelle-vraisemblance-white.png", tr("Afficher l'Echelle de Vraisemblance"),
+         &ZylScenarioSpreadSheet::echelle_vraisemblanceSlot);
+    make(criticiteAction, "icon-echelle-criticite-white.png", tr("Afficher l'Echelle de Criticité"),
+         &ZylScenarioSpreadSheet::criticiteSlot);
+    make(financementAction, "icon-financement.png", tr("Afficher les données de Financement du Risque"),
+         &ZylScenarioSpreadSheet::financementSlot);
+    make(cartoAction, "icon-tableau-white.png", tr("Afficher la Cartographie des SD"),
+         &ZylScenarioSpreadSheet::switchToCartoSDSlot);
+    make(openFilterAction, nullptr, tr("Ouvrir"), &ZylScenarioSpreadSheet::filtreWidgetOpenSlot);
+    make(removeFilterAction, nullptr, tr("Retirer le filtre"), &ZylScenarioSpreadSheet::filtreRemoveSlot);
+    make(diagramAction, "icon-diagram.png", tr("Afficher le diagramme de représentation des scénarios"),
+         &ZylScenarioSpreadSheet::diagramOpenSlot);
+    backAction->setText(tr("&Revenir en arrière"));
 }
 
+// The page's own menu bar: the base's format, border, column and comment
+// actions are in none of its menus.
 void ZylScenarioSpreadSheet::createMenus()
 {
-    ZylSpreadSheet::createMenus();
-    editMenu->addAction(graphicalEditAction);
+    menuBar = new QMenuBar(this);
+    const auto subMenu = [this](const QString &text) { return new QMenu(text, this); };
+
+    tableMenu = menuBar->addMenu(tr("&Tableau"));
+    tableMenu->addAction(saveAction);
+    QMenu *exportMenu = subMenu(tr("Exporter"));
+    QMenu *singlePage = subMenu(tr("Mode page unique"));
+    singlePage->addActions({imageSinglePageAction, pdfSinglePageAction, printSinglePageAction});
+    QMenu *multiPage = subMenu(tr("Mode multi-page"));
+    multiPage->addActions({imageMultiPageAction, pdfMultiPageAction, printMultiPageAction});
+    exportMenu->addMenu(singlePage);
+    exportMenu->addMenu(multiPage);
+    exportMenu->addSeparator();
+    exportMenu->addActions({exportExcelAction, exportCsvAction});
+    tableMenu->addMenu(exportMenu);
+    tableMenu->addActions({newTableAction, backAction});
+    tableMenu->addSeparator();
+
+    editMenu = menuBar->addMenu(tr("&Editer"));
+    editMenu->addActions({undoAction, redoAction});
+    editMenu->addSeparator();
+    editMenu->addActions({copyAction, cutAction, pasteAction});
+    editMenu->addSeparator();
+    editMenu->addActions({selectAllAction, selectRowAction, selectColumnAction, graphicalEditAction});
+
+    deleteMenu = menuBar->addMenu(tr("&Supprimer"));
+    deleteMenu->addActions({deleteAction, deleteRowsAction});
+    insertMenu = menuBar->addMenu(tr("&Insérer"));
+    insertMenu->addAction(insertRowsAction);
+
+    QMenu *sheets = menuBar->addMenu(tr("Fiches"));
+    QMenu *risk = subMenu(tr("Plan de Réduction des Risques Initiaux"));
+    risk->addActions({seeRisqueAction, linkRisqueAction, unlinkRisqueAction});
+    QMenu *safety = subMenu(tr("Catalogue des Paramètres de Sécurité"));
+    safety->addActions({seeSecuAction, linkSecuAction, unlinkSecuAction});
+    sheets->addMenu(risk);
+    sheets->addMenu(safety);
+
+    viewMenu = menuBar->addMenu(tr("Affichage"));
+    viewMenu->addActions({fitAction, zoom25Action, zoom50Action, zoom75Action, zoom100Action, zoom125Action,
+                          zoom150Action, zoom175Action, zoom200Action, zoom300Action});
+
     addFilterMenu(menuBar);
 }
 
-void ZylScenarioSpreadSheet::createEditorActions()
+// The page's windows on the tool bar, each followed by a separator, the map last.
+void ZylScenarioSpreadSheet::createToolBar()
 {
-    graphicalEditAction = new QAction(tr("Editer sous forme graphique"), this);
-    connect(graphicalEditAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::hierarchicalEditorSlot);
-    openFilterAction = new QAction(tr("Ouvrir"), this);
-    connect(openFilterAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::filtreWidgetOpenSlot);
-    removeFilterAction = new QAction(tr("Retirer le filtre"), this);
-    connect(removeFilterAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::filtreRemoveSlot);
+    ZylSpreadSheet::createToolBar();
+    auto *spacer = new QLabel(menuToolBar);
+    spacer->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    spacer->setFixedWidth(45);
+    menuToolBar->addWidget(spacer);
+    for (QAction *action : {diagramAction, indexAction, evtRedouteBaseAction, intituleActionBaseAction, ciblesImpactAction,
+                            graviteAction, acceptabiliteAction, vraisemblanceAction, criticiteAction}) {
+        menuToolBar->addAction(action);
+        menuToolBar->addSeparator();
+    }
+    menuToolBar->addAction(cartoAction);
 }
 
 QMenu *ZylScenarioSpreadSheet::addFilterMenu(QMenuBar *bar)
@@ -1026,6 +1123,73 @@ QMap<int, QStringList> ZylScenarioSpreadSheet::getListsForFilter() const
         lists.insert(c, values);
     }
     return lists;
+}
+
+// ---------------------------------------------------------------- windows
+
+void ZylScenarioSpreadSheet::openTreePage(int base)
+{
+    // The window that holds the pages makes them: this page does not link them.
+    ZylPageHost *host = ZylPageHost::instance();
+    QWidget *page = host ? host->newTreePage(ZylPageHost::TreeBase(base), this) : nullptr;
+    if (!page)
+        return;
+    page->setWindowFlags(Qt::Window);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->setMinimumSize(800, 600);
+    showEditorWindow(page);
+}
+
+void ZylScenarioSpreadSheet::bddOpenEvtRedouteSlot()
+{
+    openTreePage(ZylPageHost::EvtRedouteBase);
+}
+
+void ZylScenarioSpreadSheet::bddOpenIntituleActionSlot()
+{
+    openTreePage(ZylPageHost::IntituleActionBase);
+}
+
+void ZylScenarioSpreadSheet::cibles_impactSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml"));
+}
+
+void ZylScenarioSpreadSheet::echelle_graviteSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylGravite.qml"));
+}
+
+void ZylScenarioSpreadSheet::ref_acceptabiliteSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml"));
+}
+
+void ZylScenarioSpreadSheet::echelle_vraisemblanceSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml"));
+}
+
+void ZylScenarioSpreadSheet::criticiteSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylCriticite.qml"));
+}
+
+void ZylScenarioSpreadSheet::financementSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylFinancement.qml"));
+}
+
+void ZylScenarioSpreadSheet::indexSlot()
+{
+    showSubQmlWindow(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml"));
+}
+
+// A snapshot of the table as it is now, hidden rows included: later edits do
+// not reach it. The page owns it.
+void ZylScenarioSpreadSheet::diagramOpenSlot()
+{
+    showEditorWindow(new ZylScenariosDiagram(getTransposedTextTable(), this));
 }
 
 // ---------------------------------------------------------------- hooks

@@ -114,20 +114,50 @@ public slots:
     void hierarchicalEditorSlot();
     void filtreWidgetOpenSlot();
     void filtreRemoveSlot();
+    // The windows the page opens: reference bases, scale and index pages, diagram.
+    void indexSlot();
+    void bddOpenIntituleActionSlot();
+    void bddOpenEvtRedouteSlot();
+    void cibles_impactSlot();
+    void echelle_graviteSlot();
+    void ref_acceptabiliteSlot();
+    void echelle_vraisemblanceSlot();
+    void criticiteSlot();
+    void financementSlot();
+    void diagramOpenSlot();
 
 protected:
+    // The page's own actions after the base's, its own menu bar in place of
+    // the base's, and the base tool bar with the page's windows after it.
     void createActions() override;
     void createMenus() override;
-    // The graphical edit and filter actions, and the menu "&Filtre" that holds
-    // the two filter actions, for the page's menu bar.
-    void createEditorActions();
+    void createToolBar() override;
+    // The menu "&Filtre" that holds the two filter actions, for the page's menu bar.
     QMenu *addFilterMenu(QMenuBar *bar);
-    // Shows an editor window of the page; tests take it instead.
+    // Shows a window the page opened (an editor, a reference base, a
+    // diagram); tests take it instead.
     virtual void showEditorWindow(QWidget *window);
 
+    QAction *indexAction = nullptr;
+    QAction *intituleActionBaseAction = nullptr;
+    QAction *evtRedouteBaseAction = nullptr;
+    QAction *ciblesImpactAction = nullptr;
+    QAction *graviteAction = nullptr;
+    QAction *acceptabiliteAction = nullptr;
+    QAction *vraisemblanceAction = nullptr;
+    QAction *criticiteAction = nullptr;
+    QAction *financementAction = nullptr;
     QAction *graphicalEditAction = nullptr;
+    QAction *linkRisqueAction = nullptr;
+    QAction *linkSecuAction = nullptr;
+    QAction *seeRisqueAction = nullptr;
+    QAction *seeSecuAction = nullptr;
+    QAction *cartoAction = nullptr;
+    QAction *unlinkSecuAction = nullptr;
+    QAction *unlinkRisqueAction = nullptr;
     QAction *openFilterAction = nullptr;
     QAction *removeFilterAction = nullptr;
+    QAction *diagramAction = nullptr;
 
     // Hooks, so that tests never block: a message box, a modal dialog, a call
     // on the main window (a slot or signal by name, with an optional id).
@@ -146,6 +176,8 @@ private:
     };
 
     void setUpColumns();
+    // A new window of a reference base, owned by the page.
+    void openTreePage(int base);
     void connectGrid();
     void trackChanges();
     void markChanged(int first, int last);

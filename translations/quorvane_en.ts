@@ -3646,6 +3646,110 @@ If you quit now, their changes will be lost.</translation>
         <source>Le tableau ne contient aucun scénario : il n&apos;y a pas de ligne à éditer.</source>
         <translation>The table holds no scenario: there is no row to edit.</translation>
     </message>
+    <message>
+        <source>Voir</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Associer</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Afficher les Index</source>
+        <translation>Show the indexes</translation>
+    </message>
+    <message>
+        <source>Afficher la base des Actions de Maîtrise des Risques</source>
+        <translation>Show the risk-control action base</translation>
+    </message>
+    <message>
+        <source>Afficher la base des ER/EC/EA</source>
+        <translation>Show the FE/CE/IE base</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle d&apos;Impact</source>
+        <translation>Show the impact scale</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle de Gravité</source>
+        <translation>Show the gravity scale</translation>
+    </message>
+    <message>
+        <source>Afficher le Référentiel d&apos;Acceptabilité</source>
+        <translation>Show the acceptability reference</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle de Vraisemblance</source>
+        <translation>Show the likelihood scale</translation>
+    </message>
+    <message>
+        <source>Afficher l&apos;Echelle de Criticité</source>
+        <translation>Show the criticity scale</translation>
+    </message>
+    <message>
+        <source>Afficher les données de Financement du Risque</source>
+        <translation>Show the risk financing data</translation>
+    </message>
+    <message>
+        <source>Afficher la Cartographie des SD</source>
+        <translation>Show the hazardous-situation map</translation>
+    </message>
+    <message>
+        <source>Afficher le diagramme de représentation des scénarios</source>
+        <translation>Show the scenario diagram</translation>
+    </message>
+    <message>
+        <source>&amp;Revenir en arrière</source>
+        <translation>&amp;Go back</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Mode page unique</source>
+        <translation>Single page mode</translation>
+    </message>
+    <message>
+        <source>Mode multi-page</source>
+        <translation>Multi-page mode</translation>
+    </message>
+    <message>
+        <source>&amp;Editer</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Insérer</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Fiches</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <source>Plan de Réduction des Risques Initiaux</source>
+        <translation>Initial risk-reduction plan</translation>
+    </message>
+    <message>
+        <source>Catalogue des Paramètres de Sécurité</source>
+        <translation>Safety Parameter Catalogue</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>ZylScenarioTable</name>
@@ -4484,11 +4588,11 @@ If you quit now, their changes will be lost.</translation>
         <translation>Image (*.png *.jpg *.svg)</translation>
     </message>
     <message>
-        <source>L'impression n'a pas pu être faite.</source>
+        <source>L&apos;impression n&apos;a pas pu être faite.</source>
         <translation>The diagram could not be printed.</translation>
     </message>
     <message>
-        <source>L'image n'a pas pu être enregistrée dans %1.</source>
+        <source>L&apos;image n&apos;a pas pu être enregistrée dans %1.</source>
         <translation>The image could not be saved to %1.</translation>
     </message>
 </context>
