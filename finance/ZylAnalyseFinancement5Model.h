@@ -1,15 +1,24 @@
 #pragma once
 
-#include <QObject>
+#include "ZylFinancementScenarios.h"
 
-// Placeholder until the cost and financing subsystem is built: answers "not yet available".
+#include <QObject>
+#include <QVariantMap>
+
+// For one loss or effort level, how its scenarios spread over the dangers or
+// over the systems. The scenarios are read once, when the page makes the model.
 class ZylAnalyseFinancement5Model : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
 
 public:
     explicit ZylAnalyseFinancement5Model(QObject *parent = nullptr);
 
-    bool isAvailable() const { return false; }
+    // One slice per danger (isDanger) or system having scenarios at that loss
+    // (isPertes) or effort level, in string order of the index texts; the
+    // slice colours are drawn anew at every call.
+    Q_INVOKABLE QVariantMap perteEffort(bool isDanger, bool isPertes, int level) const;
+
+private:
+    ZylFinancementScenarios m_scenarios;
 };

@@ -2,14 +2,38 @@
 
 #include <QObject>
 
-// Placeholder until the cost and financing subsystem is built: answers "not yet available".
+// The three cost settings of the current analysis for the sliders of the cost
+// view: the uncertainty of the risk-reduction costs, the share of a scenario's
+// value given to its risk-reduction sheets, and the uncertainty of the
+// safety-parameter costs, all percentages. A change is written to the analysis
+// and recomputes the costs; writing the value already held does neither.
 class ZylFinancementCoutController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
+    Q_PROPERTY(int incertitudeRisques READ incertitudeRisques WRITE setIncertitudeRisques)
+    Q_PROPERTY(int ratioScenarRisques READ ratioScenarRisques WRITE setRatioScenarRisques)
+    Q_PROPERTY(int incertitudeSecus READ incertitudeSecus WRITE setIncertitudeSecus)
 
 public:
     explicit ZylFinancementCoutController(QObject *parent = nullptr);
 
-    bool isAvailable() const { return false; }
+    int incertitudeRisques() const { return m_incertitudeRisques; }
+    int ratioScenarRisques() const { return m_ratioScenarRisques; }
+    int incertitudeSecus() const { return m_incertitudeSecus; }
+
+    // Reads the settings of the analysis current now: the cost view outlives
+    // the analysis it was first opened on.
+    Q_INVOKABLE void reload();
+
+public slots:
+    void setIncertitudeRisques(int value);
+    void setRatioScenarRisques(int value);
+    void setIncertitudeSecus(int value);
+
+private:
+    void write(int &member, int value, const char *column);
+
+    int m_incertitudeRisques = 0;
+    int m_ratioScenarRisques = 50;
+    int m_incertitudeSecus = 0;
 };

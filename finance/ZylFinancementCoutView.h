@@ -1,15 +1,27 @@
 #pragma once
 
-#include "ZylNotAvailablePage.h"
+#include <QWidget>
 
-// Placeholder until the cost and financing subsystem is built: a page that only says it is not yet available.
-class ZylFinancementCoutView : public ZylNotAvailablePage
+class ZylFinancementCoutRisqueSpreadsheet;
+class ZylFinancementCoutSecuSpreadsheet;
+
+// The window of the costs of the safety measures: the risk-reduction costs
+// over the safety-parameter costs, each with its settings. Made once by the
+// main window and reused for every analysis: each request repopulates both
+// pages and makes their settings those of the current analysis.
+class ZylFinancementCoutView : public QWidget
 {
     Q_OBJECT
-
 public:
     explicit ZylFinancementCoutView(QWidget *parent = nullptr);
 
+    ZylFinancementCoutRisqueSpreadsheet *risquePage() const { return m_risque; }
+    ZylFinancementCoutSecuSpreadsheet *secuPage() const { return m_secu; }
+
 signals:
     void populateModelsSignal();
+
+private:
+    ZylFinancementCoutRisqueSpreadsheet *m_risque = nullptr;
+    ZylFinancementCoutSecuSpreadsheet *m_secu = nullptr;
 };

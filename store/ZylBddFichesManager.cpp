@@ -172,3 +172,29 @@ bool ZylBddFichesManager::saveGestionFicheParamSecu(ZylGridRow &row, int positio
 {
     return save(paramSecu(), row, position);
 }
+
+bool ZylBddFichesManager::setPoids(const Kind &kind, int id, double poids)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    ZylBddGridTransaction transaction;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kind.table, {kAnalyseId}, {kId}), {id}, &ok);
+    if (!ok || !query.next() || query.value(0).toInt() != idAnalyse)
+        return transaction.finish(false); // missing, or an entry of another analysis
+    query.finish();
+    const bool written = ZylBddSql::run(ZylBddSql::updateStatement(kind.table, {QStringLiteral("poids")}, {kId, kAnalyseId}),
+                                        {poids, id, idAnalyse});
+    return transaction.finish(written);
+}
+
+bool ZylBddFichesManager::setPoidsReducRisque(int id, double poids)
+{
+    return setPoids(reducRisque(), id, poids);
+}
+
+bool ZylBddFichesManager::setPoidsParamSecu(int id, double poids)
+{
+    return setPoids(paramSecu(), id, poids);
+}

@@ -25,6 +25,12 @@ public:
     [[nodiscard]] static bool saveGestionFicheReducRisque(ZylGridRow &row, int position);
     [[nodiscard]] static bool saveGestionFicheParamSecu(ZylGridRow &row, int position);
 
+    // Writes the weight of one entry of the current analysis, in one
+    // transaction; false for an entry of another analysis or a failed write.
+    // The analysis is not stamped: a weight is a setting of the cost view.
+    [[nodiscard]] static bool setPoidsReducRisque(int id, double poids);
+    [[nodiscard]] static bool setPoidsParamSecu(int id, double poids);
+
 private:
     ZylBddFichesManager() = delete;
     struct Kind;
@@ -33,6 +39,7 @@ private:
     static ZylGrid load(const Kind &kind, int idAnalyse);
     [[nodiscard]] static bool save(const Kind &kind, ZylGridRow &row, int position);
     static int insertEntry(const Kind &kind, int idAnalyse);
+    [[nodiscard]] static bool setPoids(const Kind &kind, int id, double poids);
 };
 
 #endif

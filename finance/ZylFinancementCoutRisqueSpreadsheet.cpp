@@ -1,0 +1,20 @@
+#include "ZylFinancementCoutRisqueSpreadsheet.h"
+
+#include "ZylBddFichesManager.h"
+#include "ZylFinancementCoutCalculSingleton.h"
+
+ZylFinancementCoutRisqueSpreadsheet::ZylFinancementCoutRisqueSpreadsheet(QWidget *parent)
+    : ZylFinancementCoutSpreadsheet(
+          QStringLiteral("qrc:/Resultats/zylresultats/qml/ZylFinancementCoutReducRisqueHeader.qml"), parent)
+{
+}
+
+QVector<ZylFicheCoutRecord> ZylFinancementCoutRisqueSpreadsheet::records() const
+{
+    return ZylFinancementCoutCalculSingleton::instance()->getCoutsReducRisque();
+}
+
+bool ZylFinancementCoutRisqueSpreadsheet::writePoids(int ficheId, double poids)
+{
+    return ZylBddFichesManager::setPoidsReducRisque(ficheId, poids);
+}

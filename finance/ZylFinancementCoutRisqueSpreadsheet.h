@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ZylFinancementCoutSpreadsheet.h"
+
+// The risk-reduction sheets' costs.
+class ZylFinancementCoutRisqueSpreadsheet : public ZylFinancementCoutSpreadsheet
+{
+    Q_OBJECT
+public:
+    explicit ZylFinancementCoutRisqueSpreadsheet(QWidget *parent = nullptr);
+
+protected:
+    QVector<ZylFicheCoutRecord> records() const override;
+    [[nodiscard]] bool writePoids(int ficheId, double poids) override;
+};

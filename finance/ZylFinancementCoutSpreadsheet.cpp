@@ -1,0 +1,138 @@
+#include "ZylFinancementCoutSpreadsheet.h"
+
+#include "ZylBaseTableWidget.h"
+#include "ZylContentScale.h"
+#include "ZylExtendedItem.h"
+#include "ZylFinanceLog.h"
+#include "ZylFinancementCoutCalculSingleton.h"
+#include "ZylFinancementCoutDelegate.h"
+#include "ZylHeaderDelegate.h"
+
+#include <QHeaderView>
+#include <QtMath>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+} // namespace
+
+ZylFinancementCoutSpreadsheet::ZylFinancementCoutSpreadsheet(const QString &headerSource, QWidget *parent)
+    : ZylSpreadSheet(parent)
+    , m_headerSource(headerSource)
+{
+    undoStack = new QUndoStack(this);
+    table = new ZylBaseTableWidget(this);
+    m_delegate = new ZylFinancementCoutDelegate(table);
+    table->setItemDelegate(m_delegate);
+    connect(m_delegate, &ZylBaseDelegate::cellDataChangedSignal, this,
+            &ZylFinancementCoutSpreadsheet::cellDataChangedSlot);
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    createToolBar();
+    mainLayout->addWidget(table);
+
+    table->setWordWrap(true);
+    table->setShowGrid(false);
+    table->setColumnCount(ColumnCount);
+    table->setRowCount(0);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    auto *headerView = new ZylHeaderDelegate(table, this);
+    table->setHorizontalHeader(headerView);
+    headerView->setMinimumHeight(30);
+    headerView->setSectionResizeMode(QHeaderView::Stretch);
+    table->setHorizontalHeaderLabels({tr("id"), tr("Paramètres"), tr("Coût total"), tr("Nombre"), tr("Poids"),
+                                      tr("Coût unitaire")});
+    table->setColumnHidden(IdColumn, true);
+    table->setColumnWidth(IdColumn, 0);
+
+    connect(ZylFinancementCoutCalculSingleton::instance(), &ZylFinancementCoutCalculSingleton::recomputeDone, this,
+            &ZylFinancementCoutSpreadsheet::recomputeDone);
+}
+
+// The page's tool bar is its QML header with the cost settings.
+void ZylFinancementCoutSpreadsheet::createToolBar()
+{
+    m_header = new QQuickWidget(this);
+    m_header->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    m_header->rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"),
+                                                QVariant::fromValue(ZylContentScale::contentScaleFactor()));
+    m_header->setSource(QUrl(m_headerSource));
+    if (QQuickItem *root = m_header->rootObject())
+        m_header->setFixedHeight(qCeil(root->height()));
+    else
+        qCWarning(lcFinance) << "the cost header" << m_headerSource << "did not load:" << m_header->errors();
+    mainLayout->addWidget(m_header);
+}
+
+void ZylFinancementCoutSpreadsheet::recomputeDone()
+{
+    populateFromBdd();
+}
+
+void ZylFinancementCoutSpreadsheet::reloadSettings()
+{
+    if (QQuickItem *root = m_header ? m_header->rootObject() : nullptr)
+        QMetaObject::invokeMethod(root, "reloadSettings");
+}
+
+void ZylFinancementCoutSpreadsheet::setCell(int row, int column, const QString &text, bool editable)
+{
+    QTableWidgetItem *cell = table->item(row, column);
+    if (!cell) {
+        cell = new ZylExtendedItem(text, 0);
+        table->setItem(row, column, cell);
+    } else if (cell->text() != text) {
+        cell->setText(text);
+    }
+    const Qt::ItemFlags flags = editable ? kReadOnly | Qt::ItemIsEditable : kReadOnly;
+    if (cell->flags() != flags)
+        cell->setFlags(flags);
+}
+
+void ZylFinancementCoutSpreadsheet::populateFromBdd()
+{
+    const QVector<ZylFicheCoutRecord> list = records();
+    table->setUpdatesEnabled(false);
+    table->setRowCount(list.size());
+    for (int row = 0; row < list.size(); ++row) {
+        const ZylFicheCoutRecord &record = list.at(row);
+        const bool hasUnit = record.cost > 0 && record.count > 0;
+        setCell(row, IdColumn, QString::number(record.ficheId), false);
+        setCell(row, LabelColumn, record.label, false);
+        setCell(row, CostColumn, QString::number(record.cost, 'e', 2), false);
+        setCell(row, CountColumn, QString::number(record.count), false);
+        setCell(row, PoidsColumn, QString::number(record.poids, 'f', 2), true);
+        setCell(row, UnitCostColumn, hasUnit ? QString::number(record.cost / record.count, 'e', 2) : QStringLiteral("0"),
+                false);
+    }
+    table->setUpdatesEnabled(true);
+}
+
+void ZylFinancementCoutSpreadsheet::cellDataChangedSlot(int row, int column, QString &oldText, QString &newText)
+{
+    if (newText == oldText)
+        return;
+    if (QTableWidgetItem *cell = table->itemOrCreate(row, column))
+        cell->setText(newText);
+    if (column != PoidsColumn)
+        return;
+    bool isNumber = false;
+    double poids = QLocale::c().toDouble(newText.trimmed(), &isNumber);
+    if (!isNumber)
+        poids = 0.0;
+    const int ficheId = table->cellText(row, IdColumn).toInt();
+    if (poids < 0.0)
+        qCWarning(lcFinance) << "a negative weight is refused:" << newText;
+    else if (!writePoids(ficheId, poids))
+        qCWarning(lcFinance) << "the weight of the sheet" << ficheId << "could not be written";
+    // Recomputes whatever happened: the repopulated cell then shows the stored weight.
+    ZylFinancementCoutCalculSingleton::instance()->recompute();
+}

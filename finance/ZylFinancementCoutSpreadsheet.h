@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ZylFicheCoutRecord.h"
+#include "ZylSpreadSheet.h"
+
+#include <QVector>
+
+class QQuickWidget;
+class ZylFinancementCoutDelegate;
+
+// A cost page of the cost view: a QML header with the cost settings over a
+// table of one row per cost record of one kind of sheet. Only the weight is
+// editable; a weight edit is written to its sheet and recomputes every cost,
+// which repopulates both pages and the cost charts within the edit.
+class ZylFinancementCoutSpreadsheet : public ZylSpreadSheet
+{
+    Q_OBJECT
+public:
+    enum Column { IdColumn, LabelColumn, CostColumn, CountColumn, PoidsColumn, UnitCostColumn, ColumnCount };
+
+    QQuickWidget *header() const { return m_header; }
+
+public slots:
+    void recomputeDone();
+    void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
+    void populateFromBdd();
+    // The header's sliders show the settings of the analysis current now.
+    void reloadSettings();
+
+protected:
+    // headerSource: the QML header, loaded in createToolBar().
+    ZylFinancementCoutSpreadsheet(const QString &headerSource, QWidget *parent);
+
+    void createToolBar() override;
+    virtual QVector<ZylFicheCoutRecord> records() const = 0;
+    [[nodiscard]] virtual bool writePoids(int ficheId, double poids) = 0;
+
+private:
+    void setCell(int row, int column, const QString &text, bool editable);
+
+    QString m_headerSource;
+    QQuickWidget *m_header = nullptr;
+    ZylFinancementCoutDelegate *m_delegate = nullptr;
+};
