@@ -16,7 +16,15 @@ class ZylAnalyseFinancement2Model : public QObject
     Q_OBJECT
 
 public:
+    // The nominal value of a record: its cost, its cost truncated toward zero,
+    // or its cost per link truncated toward zero.
+    enum class Value { Total, TotalTruncated, Unit };
+
     explicit ZylAnalyseFinancement2Model(QObject *parent = nullptr);
+
+    // The radar of the records: labels, then the nominal, maximum and minimum
+    // datasets, the spread being uncertainty percent of the nominal value.
+    static QVariantMap radar(const QVector<ZylFicheCoutRecord> &records, Value value, int uncertainty);
 
 signals:
     void financement2RecomputeDone();
@@ -29,9 +37,6 @@ public slots:
     void recomputeDone();
 
 private:
-    enum class Value { Total, TotalTruncated, Unit };
-    static QVariantMap radar(const QVector<ZylFicheCoutRecord> &records, Value value, int uncertainty);
-
     QVector<ZylFicheCoutRecord> m_paramSecu;
     QVector<ZylFicheCoutRecord> m_reducRisque;
 };

@@ -20,3 +20,17 @@ function fillMatrix(listModel, rows) {
         listModel.append(element);
     }
 }
+
+// One row per level of a loss or effort legend: "p0".."p3" (or "e0".."e3")
+// and the total's label, each with its count.
+function fillLevelLegend(listModel, values, prefix, totalLabel) {
+    var names = [prefix + "0", prefix + "1", prefix + "2", prefix + "3", totalLabel];
+    listModel.clear();
+    for (var i = 0; i < values.length && i < names.length; ++i)
+        listModel.append({ "col_1": names[i], "col_2": values[i] });
+}
+
+// A deep copy of a model's value, as every chart is given one.
+function copy(value) {
+    return JSON.parse(JSON.stringify(value));
+}

@@ -1,0 +1,289 @@
+#include "CostFixture.h"
+#include "ZylAnalyseFinancement2Model.h"
+#include "ZylBaseTableWidget.h"
+#include "ZylBddFichesManager.h"
+#include "ZylBddSql.h"
+#include "ZylFinancementCoutCalculSingleton.h"
+#include "ZylFinancementCoutController.h"
+#include "ZylFinancementCoutDelegate.h"
+#include "ZylFinancementCoutRisqueSpreadsheet.h"
+#include "ZylFinancementCoutSecuSpreadsheet.h"
+#include "ZylFinancementCoutView.h"
+#include "ZylQmlRegistration.h"
+
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+using Page = ZylFinancementCoutSpreadsheet;
+
+QStringList rowTexts(ZylBaseTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < Page::ColumnCount; ++c)
+        texts << table->cellText(row, c);
+    return texts;
+}
+
+int rowOf(ZylBaseTableWidget *table, const QString &label)
+{
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->cellText(r, Page::LabelColumn) == label)
+            return r;
+    }
+    return -1;
+}
+
+QObject *slider(Page *page, const char *name)
+{
+    QQuickItem *root = page->header()->rootObject();
+    return root ? root->findChild<QObject *>(QLatin1String(name)) : nullptr;
+}
+
+int sliderValue(Page *page, const char *name)
+{
+    QObject *s = slider(page, name);
+    return s ? qRound(s->property("value").toDouble()) : -1;
+}
+
+int analyseSetting(const char *column, int idAnalyse)
+{
+    return StoreFixture::value(QStringLiteral("zylbddanalyse"), QLatin1String(column), idAnalyse).toInt();
+}
+
+} // namespace
+
+// The cost view: its two tables, the weight edit through the delegate, and
+// the headers' settings.
+class TestCostView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tablesShowTheRecords();
+    void weightTypedInTheTableReachesStorePagesAndRadars();
+    void sameWeightAgainChangesNothing();
+    void weightEditorTakesDecimalPointNumbersFromZero_data();
+    void weightEditorTakesDecimalPointNumbersFromZero();
+    void weightOfAnotherAnalysisIsRefused();
+    void controllerWritesAndRecomputesOnlyOnChange_data();
+    void controllerWritesAndRecomputesOnlyOnChange();
+    void eachRequestShowsTheSettingsOfTheCurrentAnalysis();
+
+private:
+    // Types a weight into the row of the label on the risk-reduction page.
+    void typeWeight(const QString &label, const QString &text);
+
+    std::unique_ptr<CostFixture> db;
+    std::unique_ptr<ZylFinancementCoutView> view;
+    int scenario = -1;
+    int action1 = -1;
+    int action2 = -1;
+};
+
+void TestCostView::initTestCase()
+{
+    zylRegisterQmlTypes();
+}
+
+void TestCostView::init()
+{
+    db = std::make_unique<CostFixture>();
+    QVERIFY2(db->isOpen(), qPrintable(db->error()));
+    QVERIFY(db->buildCostAnalyse(0, 50) >= 0);
+    scenario = db->costScenario("S1", "D1", 3, 3, 0);
+    action1 = db->sheet(CostFixture::ReducRisque, "Action 1", 1, 0);
+    action2 = db->sheet(CostFixture::ReducRisque, "Action 2", 1, 1);
+    QVERIFY(CostFixture::link(CostFixture::ReducRisque, scenario, action1));
+    QVERIFY(CostFixture::link(CostFixture::ReducRisque, scenario, action2));
+    QVERIFY(CostFixture::link(CostFixture::ParamSecu, scenario, db->sheet(CostFixture::ParamSecu, "Paramètre 1")));
+    view = std::make_unique<ZylFinancementCoutView>();
+    QVERIFY(view->risquePage()->header()->rootObject());
+    QVERIFY(view->secuPage()->header()->rootObject());
+}
+
+void TestCostView::cleanup()
+{
+    view.reset();
+    db.reset();
+}
+
+void TestCostView::typeWeight(const QString &label, const QString &text)
+{
+    ZylBaseTableWidget *table = view->risquePage()->getTable();
+    const int row = rowOf(table, label);
+    QVERIFY(row >= 0);
+    const QModelIndex index = table->model()->index(row, Page::PoidsColumn);
+    auto *delegate = qobject_cast<ZylFinancementCoutDelegate *>(table->itemDelegate());
+    QVERIFY(delegate);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(table->viewport(), QStyleOptionViewItem(), index));
+    auto *line = qobject_cast<QLineEdit *>(editor.get());
+    QVERIFY(line);
+    delegate->setEditorData(line, index);
+    line->setText(text);
+    delegate->setModelData(line, table->model(), index);
+}
+
+void TestCostView::tablesShowTheRecords()
+{
+    QVERIFY(CostFixture::setSettings(-1, 50)); // every cost 0
+    ZylFinancementCoutCalculSingleton::instance()->recompute();
+    ZylBaseTableWidget *risque = view->risquePage()->getTable();
+    ZylBaseTableWidget *secu = view->secuPage()->getTable();
+    QCOMPARE(risque->rowCount(), 2);
+    QCOMPARE(rowTexts(risque, 0), (QStringList{QString::number(action1), "A 1", "0.00e+00", "1", "1.00", "0"}));
+    QCOMPARE(secu->rowCount(), 1);
+    QCOMPARE(risque->cellText(0, Page::UnitCostColumn), QStringLiteral("0"));
+
+    QVERIFY(CostFixture::setSettings(0, 50));
+    ZylFinancementCoutCalculSingleton::instance()->recompute();
+    QCOMPARE(rowTexts(risque, 1), (QStringList{QString::number(action2), "A 2", "2.50e+01", "1", "1.00", "2.50e+01"}));
+    QCOMPARE(rowTexts(secu, 0).mid(1), (QStringList{"P 1", "5.00e+01", "1", "1.00", "5.00e+01"}));
+    for (ZylBaseTableWidget *table : {risque, secu}) {
+        QStringList headers;
+        for (int c = 0; c < Page::ColumnCount; ++c)
+            headers << table->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, (QStringList{"id", "Paramètres", "Coût total", "Nombre", "Poids", "Coût unitaire"}));
+        QVERIFY(table->isColumnHidden(Page::IdColumn));
+        QCOMPARE(table->item(0, Page::PoidsColumn)->flags() & Qt::ItemIsEditable, Qt::ItemIsEditable);
+        QCOMPARE(table->item(0, Page::CostColumn)->flags() & Qt::ItemIsEditable, Qt::ItemFlags());
+    }
+}
+
+void TestCostView::weightTypedInTheTableReachesStorePagesAndRadars()
+{
+    ZylAnalyseFinancement2Model radar; // recomputes: both pages are filled
+    QCOMPARE(view->risquePage()->getTable()->rowCount(), 2);
+    QSignalSpy done(ZylFinancementCoutCalculSingleton::instance(), &ZylFinancementCoutCalculSingleton::recomputeDone);
+    QSignalSpy radarDone(&radar, &ZylAnalyseFinancement2Model::financement2RecomputeDone);
+
+    typeWeight("A 1", "2");
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(radarDone.count(), 1);
+    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 2.0);
+    ZylBaseTableWidget *table = view->risquePage()->getTable();
+    // Two thirds of their common total of 50.
+    QCOMPARE(rowTexts(table, rowOf(table, "A 1")).mid(1, 4), (QStringList{"A 1", "3.33e+01", "1", "2.00"}));
+    QCOMPARE(table->cellText(rowOf(table, "A 2"), Page::CostColumn), QStringLiteral("1.67e+01"));
+    QCOMPARE(view->secuPage()->getTable()->cellText(0, Page::CostColumn), QStringLiteral("5.00e+01"));
+    const QVariantList nominal =
+        radar.coutTotalReducRisqueRadarChart().value("datasets").toList().first().toMap().value("data").toList();
+    QCOMPARE(nominal.size(), 2);
+    QVERIFY(qAbs(nominal.at(0).toDouble() - 100.0 / 3) < 1e-3);
+}
+
+void TestCostView::sameWeightAgainChangesNothing()
+{
+    ZylFinancementCoutCalculSingleton::instance()->recompute();
+    QSignalSpy done(ZylFinancementCoutCalculSingleton::instance(), &ZylFinancementCoutCalculSingleton::recomputeDone);
+    typeWeight("A 1", "1.00");
+    QCOMPARE(done.count(), 0);
+}
+
+void TestCostView::weightEditorTakesDecimalPointNumbersFromZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("decimal point") << "1.5" << true;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("decimal comma") << "1,5" << false;
+    QTest::newRow("negative") << "-1" << false;
+}
+
+void TestCostView::weightEditorTakesDecimalPointNumbersFromZero()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+    ZylFinancementCoutDelegate delegate;
+    QTableWidget table(1, Page::ColumnCount);
+    std::unique_ptr<QWidget> editor(
+        delegate.createEditor(table.viewport(), QStyleOptionViewItem(), table.model()->index(0, Page::PoidsColumn)));
+    auto *line = qobject_cast<QLineEdit *>(editor.get());
+    QVERIFY(line && line->validator());
+    int position = 0;
+    QCOMPARE(line->validator()->validate(text, position) == QValidator::Acceptable, acceptable);
+}
+
+void TestCostView::weightOfAnotherAnalysisIsRefused()
+{
+    const int first = db->analyse();
+    db->createAnalyse(QStringLiteral("Autre"));
+    QVERIFY(!ZylBddFichesManager::setPoidsReducRisque(action1, 5.0));
+    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 1.0);
+    db->setCurrent(first);
+    QVERIFY(ZylBddFichesManager::setPoidsReducRisque(action1, 5.0));
+    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 5.0);
+}
+
+void TestCostView::controllerWritesAndRecomputesOnlyOnChange_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QByteArray>("column");
+    QTest::newRow("risk uncertainty") << QByteArray("incertitudeRisques") << QByteArray("incertitudeReducRisque");
+    QTest::newRow("ratio") << QByteArray("ratioScenarRisques") << QByteArray("ratioScenarRisques");
+    QTest::newRow("parameter uncertainty") << QByteArray("incertitudeSecus") << QByteArray("incertitudeParamSecu");
+}
+
+void TestCostView::controllerWritesAndRecomputesOnlyOnChange()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QByteArray, column);
+    const int id = db->analyse();
+    ZylFinancementCoutController controller;
+    const int held = controller.property(property).toInt();
+    QCOMPARE(held, analyseSetting(column, id));
+    // Changed behind the controller's back: writing the held value must not touch it.
+    QVERIFY(ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                               .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q(column), StoreFixture::q("id")),
+                           {held + 7, id}));
+    QSignalSpy done(ZylFinancementCoutCalculSingleton::instance(), &ZylFinancementCoutCalculSingleton::recomputeDone);
+    QVERIFY(controller.setProperty(property, held));
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(analyseSetting(column, id), held + 7);
+
+    QVERIFY(controller.setProperty(property, 42));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(analyseSetting(column, id), 42);
+    QCOMPARE(controller.property(property).toInt(), 42);
+}
+
+void TestCostView::eachRequestShowsTheSettingsOfTheCurrentAnalysis()
+{
+    const int first = db->analyse();
+    QVERIFY(ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
+                               .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("ratioScenarRisques"),
+                                    StoreFixture::q("incertitudeReducRisque"), StoreFixture::q("incertitudeParamSecu"),
+                                    StoreFixture::q("id")),
+                           {30, 10, 20, first}));
+    emit view->populateModelsSignal();
+    QCOMPARE(sliderValue(view->risquePage(), "ratioSlider"), 30);
+    QCOMPARE(sliderValue(view->risquePage(), "incertitudeSlider"), 10);
+    QCOMPARE(sliderValue(view->secuPage(), "incertitudeSlider"), 20);
+
+    const int second = db->createAnalyse(QStringLiteral("Autre"));
+    QVERIFY(CostFixture::setUncertainties(5, 6));
+    emit view->populateModelsSignal();
+    QCOMPARE(sliderValue(view->risquePage(), "ratioSlider"), analyseSetting("ratioScenarRisques", second));
+    QCOMPARE(sliderValue(view->risquePage(), "incertitudeSlider"), 5);
+    QCOMPARE(sliderValue(view->secuPage(), "incertitudeSlider"), 6);
+    // Showing the values wrote nothing to either analysis.
+    QCOMPARE(analyseSetting("incertitudeReducRisque", second), 5);
+    QCOMPARE(analyseSetting("ratioScenarRisques", first), 30);
+
+    // A slider moved now writes to the analysis on show.
+    slider(view->risquePage(), "ratioSlider")->setProperty("value", 80);
+    QCOMPARE(analyseSetting("ratioScenarRisques", second), 80);
+    QCOMPARE(analyseSetting("ratioScenarRisques", first), 30);
+}
+
+QTEST_MAIN(TestCostView)
+#include "tst_costview.moc"
