@@ -29,16 +29,23 @@ Rectangle {
         pie.redraw();
         legend.setSource("ZylFinancement4Legend.qml", { "isDanger": isDanger, "isPerte": isPerte, "name": name });
     }
+    // The chosen entry, read from the list itself: the box's own count and
+    // text follow its model later than its index.
+    function chosen(names, index) {
+        return index >= 0 && index < names.length ? names[index] : undefined;
+    }
     function showDanger() {
-        if (combobox1.count > 0) {
-            showPie(pie1, legend1, combobox1.currentText, true, true);
-            showPie(pie2, legend2, combobox1.currentText, true, false);
+        var name = chosen(dangers, combobox1.currentIndex);
+        if (name !== undefined) {
+            showPie(pie1, legend1, name, true, true);
+            showPie(pie2, legend2, name, true, false);
         }
     }
     function showSysteme() {
-        if (combobox2.count > 0) {
-            showPie(pie3, legend3, combobox2.currentText, false, true);
-            showPie(pie4, legend4, combobox2.currentText, false, false);
+        var name = chosen(systemes, combobox2.currentIndex);
+        if (name !== undefined) {
+            showPie(pie3, legend3, name, false, true);
+            showPie(pie4, legend4, name, false, false);
         }
     }
 
@@ -47,6 +54,8 @@ Rectangle {
     border.color: "#666"
 
     ZylAnalyseFinancement4Model { id: levelsModel }
+    readonly property var dangers: levelsModel.dangers()
+    readonly property var systemes: levelsModel.systemes()
 
     Text {
         id: title
@@ -67,7 +76,7 @@ Rectangle {
         x: root.dp(10)
         y: root.dp(45)
         width: root.width / 2 - root.dp(20)
-        model: levelsModel.dangers()
+        model: root.dangers
         currentIndex: typeof index1OnStart === "undefined" ? 0 : index1OnStart
         onCurrentIndexChanged: if (root.ready) root.showDanger()
     }
@@ -77,7 +86,7 @@ Rectangle {
         x: root.width / 2 + root.dp(10)
         y: combobox1.y
         width: combobox1.width
-        model: levelsModel.systemes()
+        model: root.systemes
         currentIndex: typeof index2OnStart === "undefined" ? 0 : index2OnStart
         onCurrentIndexChanged: if (root.ready) root.showSysteme()
     }
