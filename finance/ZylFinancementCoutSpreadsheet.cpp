@@ -85,14 +85,17 @@ void ZylFinancementCoutSpreadsheet::reloadSettings()
 
 void ZylFinancementCoutSpreadsheet::setCell(int row, int column, const QString &text, bool editable)
 {
+    const Qt::ItemFlags flags = editable ? kReadOnly | Qt::ItemIsEditable : kReadOnly;
     QTableWidgetItem *cell = table->item(row, column);
     if (!cell) {
+        // Made whole before the table holds it: one change for the view, not three.
         cell = new ZylExtendedItem(text, 0);
+        cell->setFlags(flags);
         table->setItem(row, column, cell);
-    } else if (cell->text() != text) {
-        cell->setText(text);
+        return;
     }
-    const Qt::ItemFlags flags = editable ? kReadOnly | Qt::ItemIsEditable : kReadOnly;
+    if (cell->text() != text)
+        cell->setText(text);
     if (cell->flags() != flags)
         cell->setFlags(flags);
 }

@@ -30,19 +30,22 @@ bool readSheets(const QString &table, int idAnalyse, QHash<int, ZylCostSheetRow>
     return true;
 }
 
-bool readLinks(const QString &links, const QString &sheets, int idAnalyse, QVector<ZylCostLinkRow> *out)
+// Links to a sheet of another analysis (which no writer makes) are left out.
+bool readLinks(const QString &links, int idAnalyse, const QHash<int, ZylCostSheetRow> &sheets,
+               QVector<ZylCostLinkRow> *out)
 {
-    const QString sql = QStringLiteral("SELECT a.%1, a.%2 FROM %3 a JOIN %4 s ON s.%5 = a.%1 JOIN %6 f ON f.%5 = a.%2 "
-                                       "WHERE s.%7 = ? AND f.%7 = ? ORDER BY a.%5")
+    const QString sql = QStringLiteral("SELECT a.%1, a.%2 FROM %3 a JOIN %4 s ON s.%5 = a.%1 WHERE s.%6 = ? ORDER BY a.%5")
                             .arg(n("scenario_id"), n("fiche_id"), ZylBddSql::table(links),
-                                 ZylBddSql::table(QStringLiteral("zylbddscenario")), n("id"), ZylBddSql::table(sheets),
-                                 n("analyse_id"));
+                                 ZylBddSql::table(QStringLiteral("zylbddscenario")), n("id"), n("analyse_id"));
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse, idAnalyse}, &ok);
+    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
     if (!ok)
         return false;
-    while (query.next())
-        out->append({query.value(0).toInt(), query.value(1).toInt()});
+    while (query.next()) {
+        const int fiche = query.value(1).toInt();
+        if (sheets.contains(fiche))
+            out->append({query.value(0).toInt(), fiche});
+    }
     return true;
 }
 
@@ -78,10 +81,12 @@ bool ZylBddCostRows::read(int idAnalyse, ZylBddCostRows *out)
         return true;
     const QString risque = QStringLiteral("zylbddgestionfichereducrisque");
     const QString secu = QStringLiteral("zylbddgestionficheparamsecu");
-    const bool ok = readScenarios(idAnalyse, &out->scenarios)
-                    && readLinks(QStringLiteral("zylbddrisquescenarioasso"), risque, idAnalyse, &out->risqueLinks)
-                    && readLinks(QStringLiteral("zylbddsecuscenarioasso"), secu, idAnalyse, &out->secuLinks)
-                    && readSheets(risque, idAnalyse, &out->risqueSheets) && readSheets(secu, idAnalyse, &out->secuSheets);
+    const bool ok = readScenarios(idAnalyse, &out->scenarios) && readSheets(risque, idAnalyse, &out->risqueSheets)
+                    && readSheets(secu, idAnalyse, &out->secuSheets)
+                    && readLinks(QStringLiteral("zylbddrisquescenarioasso"), idAnalyse, out->risqueSheets,
+                                 &out->risqueLinks)
+                    && readLinks(QStringLiteral("zylbddsecuscenarioasso"), idAnalyse, out->secuSheets,
+                                 &out->secuLinks);
     if (!ok) {
         qCWarning(lcStore) << "ZylBddCostRows::read: the cost inputs of the analysis" << idAnalyse << "could not be read";
         *out = ZylBddCostRows();
