@@ -5,7 +5,8 @@
 # statistics, safety allocation), the sheet-link dialogs and the major scenarios, the global
 # analysis pages and a gallery of every chart type, the map's
 # scenario-link dialogs, the analyses per danger and per system, the two scenario editors
-# and the column filter
+# and the column filter,
+# the cost view and the cost pages
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
 # docs/screenshots/. BUILD_DIR picks the build folder (default: build).
 set -eu
@@ -15,7 +16,7 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 out="$here/docs/screenshots"
 
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots translations -j "${JOBS:-2}"
+cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots finance_screenshots translations -j "${JOBS:-2}"
 mkdir -p "$out"
 for size in 1280x800 1920x1080; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/qml/qml_screenshots" "$out" "$size"
@@ -27,4 +28,5 @@ for size in 1280x800 1920x1080; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/map/map_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/charts/category_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/scenarios/editor_screenshots" "$out" "$size"
+    xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/finance/finance_screenshots" "$out" "$size"
 done

@@ -4622,4 +4622,196 @@ If you quit now, their changes will be lost.</translation>
         <translation>Export</translation>
     </message>
 </context>
+<context>
+    <name>ZylFinancementCoutSpreadsheet</name>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Coût total</source>
+        <translation>Total cost</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Coût unitaire</source>
+        <translation>Unit cost</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancementCoutView</name>
+    <message>
+        <source>Coûts des Pertes et des Efforts</source>
+        <translation>Costs of Losses and Efforts</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancementCoutReducRisqueHeader</name>
+    <message>
+        <source>Coûts des Pertes et des Efforts</source>
+        <translation>Costs of Losses and Efforts</translation>
+    </message>
+    <message>
+        <source>Ratio Actions/Paramètres (%)</source>
+        <translation>Actions/Parameters ratio (%)</translation>
+    </message>
+    <message>
+        <source>Réduction des Risques</source>
+        <translation>Risk Reduction</translation>
+    </message>
+    <message>
+        <source>Incertitude (%)</source>
+        <translation>Uncertainty (%)</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancementCoutParamSecuHeader</name>
+    <message>
+        <source>Paramètres de Sécurité</source>
+        <translation>Safety Parameters</translation>
+    </message>
+    <message>
+        <source>Incertitude (%)</source>
+        <translation>Uncertainty (%)</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancementCoutsGraphiques</name>
+    <message>
+        <source>Post-traitement 
+Financement</source>
+        <translation>Financing 
+post-processing</translation>
+    </message>
+    <message>
+        <source>Coût Total des Actions de Réduction des Risques</source>
+        <translation>Total Cost of the Risk Reduction Actions</translation>
+    </message>
+    <message>
+        <source>Coût Unitaire des Actions de Réduction des Risques</source>
+        <translation>Unit Cost of the Risk Reduction Actions</translation>
+    </message>
+    <message>
+        <source>Coût Total des Paramètres de Sécurité</source>
+        <translation>Total Cost of the Safety Parameters</translation>
+    </message>
+    <message>
+        <source>Coût Unitaire des Paramètres de Sécurité</source>
+        <translation>Unit Cost of the Safety Parameters</translation>
+    </message>
+    <message>
+        <source>Coût total min</source>
+        <translation>Total cost min</translation>
+    </message>
+    <message>
+        <source>Coût total</source>
+        <translation>Total cost</translation>
+    </message>
+    <message>
+        <source>Coût total max</source>
+        <translation>Total cost max</translation>
+    </message>
+    <message>
+        <source>Coût unitaire min</source>
+        <translation>Unit cost min</translation>
+    </message>
+    <message>
+        <source>Coût unitaire</source>
+        <translation>Unit cost</translation>
+    </message>
+    <message>
+        <source>Coût unitaire max</source>
+        <translation>Unit cost max</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancement3</name>
+    <message>
+        <source>Répartition globale des valeurs de pertes et d&apos;efforts</source>
+        <translation>Overall distribution of loss and effort values</translation>
+    </message>
+    <message>
+        <source>Répartition globale des valeurs de pertes</source>
+        <translation>Overall distribution of loss values</translation>
+    </message>
+    <message>
+        <source>Répartition globale des valeurs d&apos;efforts</source>
+        <translation>Overall distribution of effort values</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancement4</name>
+    <message>
+        <source>Répartition des valeurs de pertes et d&apos;efforts par danger et système</source>
+        <translation>Distribution of loss and effort values per hazard and system</translation>
+    </message>
+    <message>
+        <source>Pertes par danger</source>
+        <translation>Losses per hazard</translation>
+    </message>
+    <message>
+        <source>Efforts par danger</source>
+        <translation>Efforts per hazard</translation>
+    </message>
+    <message>
+        <source>Pertes par système</source>
+        <translation>Losses per system</translation>
+    </message>
+    <message>
+        <source>Efforts par système</source>
+        <translation>Efforts per system</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancement4Legend</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancement5</name>
+    <message>
+        <source>Répartition des dangers par valeurs de pertes et d&apos;efforts</source>
+        <translation>Distribution of hazards per loss and effort values</translation>
+    </message>
+    <message>
+        <source>Pertes par danger</source>
+        <translation>Losses per hazard</translation>
+    </message>
+    <message>
+        <source>Efforts par danger</source>
+        <translation>Efforts per hazard</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancement5Bis</name>
+    <message>
+        <source>Répartition des systèmes par valeurs de pertes et d&apos;efforts</source>
+        <translation>Distribution of systems per loss and effort values</translation>
+    </message>
+    <message>
+        <source>Pertes par système</source>
+        <translation>Losses per system</translation>
+    </message>
+    <message>
+        <source>Efforts par système</source>
+        <translation>Efforts per system</translation>
+    </message>
+</context>
 </TS>

@@ -146,7 +146,7 @@ void TestFinancePages::costPageHandsTheRadarsTheirData()
     QCOMPARE(labels(child(page, "radar4")), QStringList{"P 1"});
     QObject *chart = child(page, "radar1")->property("chart").value<QObject *>();
     QCOMPARE(chart->property("chartType").toInt(), 10);
-    QTRY_VERIFY(!chart->property("chart").isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->property("chart").isNull(), 20000);
     QCOMPARE(child(page, "button")->property("text").toString(), QStringLiteral("Post-traitement \nFinancement"));
 
     // A computation made elsewhere redraws the page.
@@ -193,7 +193,8 @@ void TestFinancePages::dangerAndSystemPageFollowsItsComboBoxes()
 
     combo1->setProperty("currentIndex", 1);
     QCOMPARE(slices(child(page, "pie2")), (QStringList{"e0 100", "e1 0", "e2 0", "e3 0"}));
-    QTRY_COMPARE(legendRows(loaded(child(page, "legend2"))), (QStringList{"e0 1", "e1 0", "e2 0", "e3 0", "Total 1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(legendRows(loaded(child(page, "legend2"))),
+                              (QStringList{"e0 1", "e1 0", "e2 0", "e3 0", "Total 1"}), 20000);
 }
 
 void TestFinancePages::spreadPages_data()

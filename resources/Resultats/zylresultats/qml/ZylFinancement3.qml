@@ -15,6 +15,8 @@ Rectangle {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
     }
 
+    readonly property real slotWidth: width / 2 - dp(10)
+
     anchors.fill: typeof noAnchor === "undefined" ? parent : undefined
     color: ZYLSETTINGS.constants.colors.white245
     border.color: "#666"
@@ -37,9 +39,10 @@ Rectangle {
     ZylGlobalPie {
         id: pie1
         objectName: "pie1"
-        x: root.dp(10)
+        x: root.dp(10) + (root.slotWidth - width) / 2
         y: root.dp(50)
-        width: root.width / 2 - root.dp(10)
+        // The circle is bounded by the width, so the caption under it keeps its room.
+        width: Math.min(root.slotWidth, height - root.dp(70))
         height: root.height - y - root.dp(20)
         chartAnimationDuration: 300
         caption: qsTr("Répartition globale des valeurs de pertes")
@@ -47,7 +50,7 @@ Rectangle {
     ZylGlobalPie {
         id: pie2
         objectName: "pie2"
-        x: pie1.x + pie1.width
+        x: root.dp(10) + root.slotWidth + (root.slotWidth - width) / 2
         y: pie1.y
         width: pie1.width
         height: pie1.height
@@ -59,13 +62,13 @@ Rectangle {
     ListModel { id: legend2Model }
     ZylFinancementLevelTable {
         objectName: "legend1"
-        x: pie1.x + root.dp(20)
+        x: root.dp(30)
         y: root.dp(48)
         model: legend1Model
     }
     ZylFinancementLevelTable {
         objectName: "legend2"
-        x: pie2.x + root.dp(12)
+        x: root.dp(22) + root.slotWidth
         y: root.dp(48)
         model: legend2Model
     }

@@ -104,15 +104,15 @@ Rectangle {
         Loader {
             id: legend1
             objectName: "legend1"
-            x: pie1.x + root.dp(10)
+            x: 0 + root.dp(10)
             y: 0
         }
         ZylGlobalPie {
             id: pie1
             objectName: "pie1"
-            x: 0
+            x: 0 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: pies.pieWidth
+            width: Math.min(pies.pieWidth, height - root.dp(70))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Pertes par danger")
@@ -121,15 +121,15 @@ Rectangle {
         Loader {
             id: legend2
             objectName: "legend2"
-            x: pie2.x + root.dp(10)
+            x: pies.pieWidth * 1 + root.dp(10)
             y: 0
         }
         ZylGlobalPie {
             id: pie2
             objectName: "pie2"
-            x: pie1.x + pies.pieWidth
+            x: pies.pieWidth * 1 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: pies.pieWidth
+            width: Math.min(pies.pieWidth, height - root.dp(70))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Efforts par danger")
@@ -138,15 +138,15 @@ Rectangle {
         Loader {
             id: legend3
             objectName: "legend3"
-            x: pie3.x + root.dp(10)
+            x: pies.pieWidth * 2 + root.dp(10)
             y: 0
         }
         ZylGlobalPie {
             id: pie3
             objectName: "pie3"
-            x: pie2.x + pies.pieWidth
+            x: pies.pieWidth * 2 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: pies.pieWidth
+            width: Math.min(pies.pieWidth, height - root.dp(70))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Pertes par système")
@@ -155,15 +155,15 @@ Rectangle {
         Loader {
             id: legend4
             objectName: "legend4"
-            x: pie4.x + root.dp(10)
+            x: pies.pieWidth * 3 + root.dp(10)
             y: 0
         }
         ZylGlobalPie {
             id: pie4
             objectName: "pie4"
-            x: pie3.x + pies.pieWidth
+            x: pies.pieWidth * 3 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: pies.pieWidth
+            width: Math.min(pies.pieWidth, height - root.dp(70))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Efforts par système")

@@ -19,6 +19,7 @@ Rectangle {
     property alias pie1: pie1
     property alias pie2: pie2
     property bool ready: false
+    readonly property real slotWidth: width / 2 - dp(10)
 
     function dp(value) {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
@@ -71,9 +72,10 @@ Rectangle {
     ZylGlobalPie {
         id: pie1
         objectName: "pie1"
-        x: root.dp(10)
+        x: root.dp(10) + (root.slotWidth - width) / 2
         y: combobox1.y + combobox1.height + root.dp(10)
-        width: root.width / 2 - root.dp(10)
+        // The circle is bounded by the width, so the caption under it keeps its room.
+        width: Math.min(root.slotWidth, height - root.dp(70))
         height: root.height - y - root.dp(10)
         chartAnimationDuration: 500
         caption: root.caption1
@@ -81,7 +83,7 @@ Rectangle {
     ZylGlobalPie {
         id: pie2
         objectName: "pie2"
-        x: pie1.x + pie1.width
+        x: root.dp(10) + root.slotWidth + (root.slotWidth - width) / 2
         y: pie1.y
         width: pie1.width
         height: pie1.height

@@ -39,7 +39,7 @@ Rectangle {
         anchors.right: incertitudeSlider.left
         anchors.rightMargin: root.dp(10)
         anchors.verticalCenter: panel.verticalCenter
-        width: root.dp(80)
+        width: Math.max(root.dp(80), implicitWidth)
         text: qsTr("Incertitude (%)")
         color: ZYLSETTINGS.constants.colors.white230
         font.pixelSize: root.dp(12)
