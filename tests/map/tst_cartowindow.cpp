@@ -4,6 +4,7 @@
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylMainWindow.h"
+#include "ZylScenarioSpreadSheet.h"
 
 #include <QAction>
 #include <QQuickWidget>
@@ -63,6 +64,28 @@ private slots:
         QCOMPARE(window.currentPage(), page);
         QCOMPARE(window.pageCount(), 2);
         QCOMPARE(page->cartoTable()->rowCount(), 15);
+    }
+
+    // The row editor reaches the scenario page the same way.
+    void scenarioPageHandedOverUnloadedIsLoadedAtItsShow()
+    {
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        QVERIFY(analyse >= 0);
+        StoreFixture::scenario(analyse, {}, 0);
+        ZylMainWindow window;
+        auto *page = qobject_cast<ZylScenarioSpreadSheet *>(window.scenarioSheet());
+        QVERIFY(page);
+        QCOMPARE(window.scenarioSheet(), page);
+        QCOMPARE(page->parentWidget(), window.centralWidget());
+        QCOMPARE(window.pageCount(), 2);
+        QCOMPARE(window.currentPage(), window.qmlWidget());
+        QCOMPARE(page->getTable()->rowCount(), 0);
+
+        window.createGetShowScenarios();
+        QCOMPARE(window.currentPage(), page);
+        QCOMPARE(window.pageCount(), 2);
+        QCOMPARE(page->getTable()->rowCount(), 1);
     }
 
     void backActionSavesBeforeTheDashboardComesBack()
