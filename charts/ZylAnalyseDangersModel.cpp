@@ -61,8 +61,8 @@ QVariantMap ZylAnalyseDangersModel::formattedResultsDiagDecisionInitChart() cons
 
 QVariantList ZylAnalyseDangersModel::formattedResultsDiagDecisionInitLegend() const
 {
-    return ZylCategoryCharts::decisionLegend(ZylCategoryReads::engine(), ZylUtils::getUsedDangerNames(),
-                                             ZylUtils::getUsedDangerIndexes());
+    const ZylUtils::UsedIndexRows used = ZylUtils::getUsedDangerRows();
+    return ZylCategoryCharts::decisionLegend(ZylCategoryReads::engine(), used.names, used.codes);
 }
 
 QVariantMap ZylAnalyseDangersModel::formattedResultsDiagDecisionInitBarChart() const

@@ -61,8 +61,8 @@ QVariantMap ZylAnalyseFonctionModel::formattedResultsDiagDecisionInitChart() con
 
 QVariantList ZylAnalyseFonctionModel::formattedResultsDiagDecisionInitLegend() const
 {
-    return ZylCategoryCharts::decisionLegend(ZylCategoryReads::engine(), ZylUtils::getUsedSystemeNames(),
-                                             ZylUtils::getUsedSystemeIndexes());
+    const ZylUtils::UsedIndexRows used = ZylUtils::getUsedSystemeRows();
+    return ZylCategoryCharts::decisionLegend(ZylCategoryReads::engine(), used.names, used.codes);
 }
 
 QVariantMap ZylAnalyseFonctionModel::formattedResultsDiagDecisionInitBarChart() const

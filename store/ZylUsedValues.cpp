@@ -128,4 +128,18 @@ QStringList getUsedSystemeNames()
                        indexCodeColumn, true);
 }
 
+UsedIndexRows getUsedDangerRows()
+{
+    const ZylGrid index = ZylBddIndexDangerManager::getIndexDanger();
+    const QSet<QString> used = scenarioTexts(ZylScenarioColumn::IndexDanger);
+    return {usedIndexes(index, used, indexCodeColumn, false), usedIndexes(index, used, indexCodeColumn, true)};
+}
+
+UsedIndexRows getUsedSystemeRows()
+{
+    const ZylGrid index = ZylBddIndexSystemeManager::getIndexSysteme();
+    const QSet<QString> used = scenarioTexts(ZylScenarioColumn::IndexSysteme);
+    return {usedIndexes(index, used, indexCodeColumn, false), usedIndexes(index, used, indexCodeColumn, true)};
+}
+
 } // namespace ZylUtils

@@ -15,6 +15,16 @@ QStringList getUsedDangerNames();
 QStringList getUsedSystemeIndexes();
 QStringList getUsedSystemeNames();
 
+// The codes and the names of the used index rows together, from one read of
+// the index table and of the scenarios: name k belongs to code k.
+struct UsedIndexRows
+{
+    QStringList codes;
+    QStringList names;
+};
+UsedIndexRows getUsedDangerRows();
+UsedIndexRows getUsedSystemeRows();
+
 // The walk behind the lists above: for each row of outer, in order, the first
 // scenario that matches it and whose key is not listed yet gives one value.
 // A scenario matches when its scenarioColumn equals the row's keyColumn, or for

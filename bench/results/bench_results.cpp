@@ -175,7 +175,7 @@ struct Figures
     double raw = 0, compute = 0, properties = 0, categories = 0;
 };
 
-Figures measure(ZylBenchDatabase &fixture, int indexes, int n)
+Figures measure(ZylBenchDatabase &fixture, int indexes, int n, bool perProperty = false)
 {
     Figures f;
     const int idAnalyse = fixture.createAnalyse(QStringLiteral("bench %1 %2").arg(indexes).arg(n));
@@ -209,6 +209,14 @@ Figures measure(ZylBenchDatabase &fixture, int indexes, int n)
     report(QStringLiteral("compute + every property"), f.compute + f.properties, f.raw);
     report(QStringLiteral("every danger-model property"), dangerReads, f.raw);
     report(QStringLiteral("every function-model property"), fonctionReads, f.raw);
+    if (perProperty) {
+        for (const QObject *categories : {static_cast<const QObject *>(&dangers), static_cast<const QObject *>(&fonctions)}) {
+            const QMetaObject *meta = categories->metaObject();
+            for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+                report(QString::fromLatin1(meta->property(i).name()).mid(16),
+                       ZylBench::bestOf(kRuns, [&] { meta->property(i).read(categories); }), f.raw);
+        }
+    }
     return f;
 }
 
@@ -225,10 +233,11 @@ int main(int argc, char **argv)
     QTextStream(stdout) << "Results engine, global-analysis model and models per danger and per system (best of " << kRuns
                         << ", SQLite file, 100 x 100 map of type \"1\")\n";
     // A scenario count as argument measures that count alone, with 50 dangers
-    // and 50 systems or the count given next: a short run to profile.
+    // and 50 systems or the count given next, and each property of the models
+    // per danger and per system: a short run to profile.
     if (argc > 1) {
         measure(fixture, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50,
-                QString::fromLocal8Bit(argv[1]).toInt());
+                QString::fromLocal8Bit(argv[1]).toInt(), true);
         return 0;
     }
     for (int indexes : {50, 1000}) {
