@@ -381,17 +381,19 @@ QPoint ZylBaseTableWidget::selectedOrigin() const
             continue;
         int left = range.left();
         int top = range.top();
+        // The cell's block; the walks along the edges step over the rest of it.
         auto widen = [&](int r, int c) {
-            if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1) {
-                const QRect block = cellBlock(r, c);
-                left = qMin(left, block.left());
-                top = qMin(top, block.top());
-            }
+            if (rowSpan(r, c) <= 1 && columnSpan(r, c) <= 1)
+                return QRect(c, r, 1, 1);
+            const QRect block = cellBlock(r, c);
+            left = qMin(left, block.left());
+            top = qMin(top, block.top());
+            return block;
         };
-        for (int c = range.left(); c <= range.right(); ++c)
-            widen(range.top(), c);
-        for (int r = range.top() + 1; r <= range.bottom(); ++r)
-            widen(r, range.left());
+        for (int c = range.left(); c <= range.right();)
+            c = qMax(c + 1, widen(range.top(), c).right() + 1);
+        for (int r = range.top() + 1; r <= range.bottom();)
+            r = qMax(r + 1, widen(r, range.left()).bottom() + 1);
         origin = found ? QPoint(qMin(origin.x(), left), qMin(origin.y(), top)) : QPoint(left, top);
         found = true;
     }
@@ -424,9 +426,12 @@ QList<QRect> ZylBaseTableWidget::spansIn(int firstRow, int lastRow, int firstCol
     };
     for (int r = firstRow; r <= lastRow; ++r) {
         for (int c = firstColumn; c <= lastColumn; ++c) {
+            // A cell of a listed block needs no question to the view.
+            if (isCovered(r, c))
+                continue;
             const int rowsSpanned = rowSpan(r, c);
             const int columnsSpanned = columnSpan(r, c);
-            if ((rowsSpanned <= 1 && columnsSpanned <= 1) || isCovered(r, c))
+            if (rowsSpanned <= 1 && columnsSpanned <= 1)
                 continue;
             // Listed blocks start on this row or above, so one that meets the
             // candidate covers a cell of the candidate's first row.

@@ -390,6 +390,20 @@ bool getCached(const char *&p, const char *end, Encoding<T> &cache, T &value)
     return true;
 }
 
+// Steps over a value without handing it out: the bytes seen last are
+// compared, not decoded again.
+template <typename T>
+bool skipCached(const char *&p, const char *end, Encoding<T> &cache)
+{
+    if (cache.valid && end - p >= cache.bytes.size()
+        && std::memcmp(p, cache.bytes.constData(), size_t(cache.bytes.size())) == 0) {
+        p += cache.bytes.size();
+        return true;
+    }
+    T value;
+    return getCached(p, end, cache, value);
+}
+
 } // namespace
 
 void ZylCellRecord::append(QByteArray &out, const QTableWidgetItem &item)
@@ -460,11 +474,9 @@ bool ZylCellRecord::parseDisplayText(const char *begin, const char *end, QString
 
     const char *p = begin;
     quint32 alignment = 0;
-    QBrush foreground;
-    QFont font;
     quint32 editBytes = 0;
-    if (!(getU32(p, end, alignment) && getCached(p, end, brushCache, foreground)
-          && getCached(p, end, fontCache, font) && getU32(p, end, editBytes)))
+    if (!(getU32(p, end, alignment) && skipCached(p, end, brushCache) && skipCached(p, end, fontCache)
+          && getU32(p, end, editBytes)))
         return false;
     // The edit text is stepped over, not read.
     if (editBytes != 0xFFFFFFFF) {

@@ -1,11 +1,11 @@
 #include "ZylCartoTreePlacement.h"
 
 #include "ZylBaseTableWidget.h"
+#include "ZylDroppedTree.h"
 
 #include <QMimeData>
 #include <limits>
 #include <QSet>
-#include <QStandardItemModel>
 
 namespace {
 // The band lines 0 to 2, on the level axis.
@@ -56,29 +56,25 @@ int ZylCartoTreePlacement::blockIndex(int line, int position) const
 
 QString ZylCartoTreePlacement::currentText(int row, int column) const
 {
-    const QTableWidgetItem *item = m_grid->itemOrCreate(row, column);
+    const QTableWidgetItem *item = m_grid->item(row, column);
+    if (!item)
+        item = m_grid->itemOrCreate(row, column);
     return item ? item->text() : QString();
-}
-
-QStandardItem *ZylCartoTreePlacement::top(const QMimeData &data, QStandardItem *&second,
-                                          QStandardItemModel &decoder) const
-{
-    decoder.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex());
-    second = decoder.rowCount() > 1 ? decoder.item(1, 0) : nullptr;
-    return decoder.item(0, 0);
 }
 
 // Records each item's text in its level's list and, above the last level,
 // its number of children; the lists follow the parents, then the rows.
-void ZylCartoTreePlacement::collect(QStandardItem *item, int level, int levels, QVector<QVector<Entry>> &lists) const
+void ZylCartoTreePlacement::collect(const ZylDroppedTree &tree, int node, int level, int levels,
+                                    QVector<QVector<Entry>> &lists) const
 {
-    if (!item || level > levels)
+    if (node < 0 || level > levels)
         return;
-    lists[level].append({item->text(), level < levels ? item->rowCount() : 0});
+    const ZylDroppedTree::Node &item = tree.node(node);
+    lists[level].append({item.text, level < levels ? int(item.children.size()) : 0});
     if (level == levels)
         return;
-    for (int r = 0; r < item->rowCount(); ++r)
-        collect(item->child(r, 0), level + 1, levels, lists);
+    for (int child : item.children)
+        collect(tree, child, level + 1, levels, lists);
 }
 
 QVector<ZylCartoTextChange> ZylCartoTreePlacement::place(const QMimeData &data, const Confirm &confirm)
@@ -89,16 +85,15 @@ QVector<ZylCartoTextChange> ZylCartoTreePlacement::place(const QMimeData &data, 
     // Past the band's first situation line no level is left to place.
     if (levelOffset > kBand || levelOffset < 0)
         return {};
-    QStandardItemModel decoder;
-    QStandardItem *second = nullptr;
-    QStandardItem *topItem = top(data, second, decoder);
-    if (!topItem)
+    const ZylDroppedTree tree(data);
+    if (tree.first() < 0)
         return {};
+    const ZylDroppedTree::Node &topItem = tree.node(tree.first());
 
     int depth = 1;
-    for (int r = 0; r < topItem->rowCount(); ++r) {
+    for (int child : topItem.children) {
         depth = 2;
-        if (topItem->child(r, 0) && topItem->child(r, 0)->rowCount() > 0) {
+        if (child >= 0 && !tree.node(child).children.isEmpty()) {
             depth = 3;
             break;
         }
@@ -106,24 +101,27 @@ QVector<ZylCartoTextChange> ZylCartoTreePlacement::place(const QMimeData &data, 
     const int levels = qMin(kBand - levelOffset, depth);
 
     QVector<QVector<Entry>> lists(qMax(levels, 0) + 2);
-    collect(topItem, 1, levels, lists);
-    collect(second, 1, levels, lists);
+    collect(tree, tree.first(), 1, levels, lists);
+    collect(tree, tree.second(), 1, levels, lists);
 
     // Group g of level k: the texts of the children of the g-th item of level k.
     QVector<QVector<QStringList>> groups(qMax(levels, 0) + 1);
     for (int k = 1; k < levels; ++k) {
         int next = 0;
+        QVector<Entry> &children = lists[k + 1];
+        groups[k].reserve(lists[k].size());
         for (const Entry &parent : qAsConst(lists[k])) {
             QStringList group;
-            for (int i = 0; i < parent.children && next < lists[k + 1].size(); ++i)
-                group.append(lists[k + 1].at(next++).text);
-            groups[k].append(group);
+            group.reserve(qMin(parent.children, children.size() - next));
+            for (int i = 0; i < parent.children && next < children.size(); ++i)
+                group.append(std::move(children[next++].text));
+            groups[k].append(std::move(group));
         }
     }
 
     if (!fit(groups, levels) && (!confirm || !confirm()))
         return {};
-    return write(topItem->text(), groups, levels);
+    return write(topItem.text, groups, levels);
 }
 
 // Clips or pads each group to the child slots next to its parent cell;
@@ -183,6 +181,11 @@ QVector<ZylCartoTextChange> ZylCartoTreePlacement::write(const QString &topText,
                                                         int levels) const
 {
     QVector<ZylCartoTextChange> changes;
+    int placed = 1;
+    for (int k = 1; k < levels; ++k)
+        for (const QStringList &group : groups[k])
+            placed += group.size();
+    changes.reserve(placed);
     changes.append({m_row, m_column, currentText(m_row, m_column), topText});
     const int dropPosition = m_band == DangerBand ? m_row : m_column;
     const int limit = m_band == DangerBand ? m_grid->rowCount() : m_grid->columnCount();

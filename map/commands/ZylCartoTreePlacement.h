@@ -9,7 +9,7 @@
 #include <functional>
 
 class QMimeData;
-class QStandardItem;
+class ZylDroppedTree;
 class ZylBaseTableWidget;
 
 // Where a sub-tree of a reference base goes in the map's header band: the
@@ -37,8 +37,7 @@ private:
         int children = 0;
     };
 
-    QStandardItem *top(const QMimeData &data, QStandardItem *&second, class QStandardItemModel &decoder) const;
-    void collect(QStandardItem *item, int level, int levels, QVector<QVector<Entry>> &lists) const;
+    void collect(const ZylDroppedTree &tree, int node, int level, int levels, QVector<QVector<Entry>> &lists) const;
     bool fit(QVector<QVector<QStringList>> &groups, int levels) const;
     QVector<ZylCartoTextChange> write(const QString &topText, const QVector<QVector<QStringList>> &groups,
                                       int levels) const;
