@@ -53,13 +53,26 @@ bool ZylCartoLinkCounts::refreshFilled(ZylBaseTableWidget *grid, int idAnalyse)
 {
     ZylBddCartoTies::Counts counts;
     const bool ok = idAnalyse < 0 || ZylBddCartoTies::counts(idAnalyse, &counts);
-    const QRect all(0, 0, grid->columnCount(), grid->rowCount());
-    writeSilently(grid, all, [&] {
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            for (int c = 0; c < grid->columnCount(); ++c) {
+    const int rows = grid->rowCount();
+    const int columns = grid->columnCount();
+    // The counts laid out as the grid, so that each cell reads its own in one step.
+    QVector<int> wanted(rows * columns, -1);
+    for (auto tie = counts.constBegin(); tie != counts.constEnd(); ++tie) {
+        const int r = tie.key().first;
+        const int c = tie.key().second;
+        if (r < rows && c < columns && tie.value() > 0)
+            wanted[r * columns + c] = tie.value();
+    }
+    writeSilently(grid, QRect(0, 0, columns, rows), [&] {
+        const int *count = wanted.constData();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c, ++count) {
                 QTableWidgetItem *cell = grid->item(r, c);
-                if (cell && !cell->text().isEmpty())
-                    cell->setData(ZylExtendedItem::PageIntRole, shown(counts, r, c));
+                // A cell that already shows its count needs no look at its text.
+                if (!cell || cell->data(ZylExtendedItem::PageIntRole).toInt() == *count)
+                    continue;
+                if (!cell->text().isEmpty())
+                    cell->setData(ZylExtendedItem::PageIntRole, *count);
             }
         }
     });
