@@ -87,8 +87,11 @@ ZylCartoMainTable::ZylCartoMainTable(QWidget *parent)
 
     QAbstractItemModel *cells = model();
     connect(cells, &QAbstractItemModel::dataChanged, this, &ZylCartoMainTable::cellsChanged);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+    connect(cells, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { rowsMoved(first, last, true); });
+    connect(cells, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) { rowsMoved(first, last, false); });
+    for (auto signal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
         connect(cells, signal, this, &ZylCartoMainTable::structureChanged);
     connect(cells, &QAbstractItemModel::modelReset, this, &ZylCartoMainTable::structureChanged);
 }
@@ -434,6 +437,34 @@ void ZylCartoMainTable::cellsChanged(const QModelIndex &topLeft, const QModelInd
         for (int r = firstRow; r <= lastRow; ++r)
             for (int c = firstColumn; c <= lastColumn; ++c)
                 recountCell(r, c);
+    }
+    writeCounters();
+}
+
+// Whole situation rows come or go: their slots of the type table come or go
+// with them, and the counters follow, without a recount of every cell.
+void ZylCartoMainTable::rowsMoved(int first, int last, bool inserted)
+{
+    const int count = last - first + 1;
+    const int rowsBefore = rowCount() + (inserted ? -count : count);
+    const bool tableHolds = m_typesValid && m_typeColumns == qMax(0, columnCount() - kBand)
+                            && m_types.size() == qMax(0, rowsBefore - kBand) * m_typeColumns;
+    if (!m_counting || !hasCounters() || !tableHolds || first < kBand || count < 1) {
+        structureChanged();
+        return;
+    }
+    const int at = (first - kBand) * m_typeColumns;
+    const int cells = count * m_typeColumns;
+    if (inserted) {
+        m_types.insert(at, cells, 0);
+        for (int r = first; r <= last; ++r)
+            for (int c = kBand; c < columnCount(); ++c)
+                recountCell(r, c);
+    } else {
+        for (int i = at; i < at + cells; ++i)
+            if (m_types.at(i) > 0)
+                --m_counts[m_types.at(i) - 1];
+        m_types.remove(at, cells);
     }
     writeCounters();
 }

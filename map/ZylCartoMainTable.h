@@ -72,6 +72,7 @@ protected:
 private slots:
     void cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void structureChanged();
+    void rowsMoved(int first, int last, bool inserted);
 
 private:
     void createMenu();

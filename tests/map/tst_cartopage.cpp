@@ -474,6 +474,32 @@ private slots:
         QCOMPARE(text(grid, 1, 0), QStringLiteral("p1 = 4"));
     }
 
+    // Whole rows leave and come back: the counters follow without a recount of the map.
+    void countersFollowRowDeletionsAndTheirUndo()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        QMimeData data;
+        data.setText(QStringLiteral("1\t2\t10\n1\t1\t1\n"));
+        QVERIFY(grid->pasteMimeData(&data, 4, 4));
+        auto counters = [&] { return QStringList({text(grid, 1, 0), text(grid, 1, 1), text(grid, 1, 2)}); };
+        select(grid, QRect(4, 4, 1, 1));
+        page.deleteEntireRows();
+        QCOMPARE(counters(), QStringList({"p1 = 3", "p2 = 0", "p10 = 0"}));
+        page.getUndoStack()->undo();
+        QCOMPARE(counters(), QStringList({"p1 = 4", "p2 = 1", "p10 = 1"}));
+        page.getUndoStack()->redo();
+        QCOMPARE(counters(), QStringList({"p1 = 3", "p2 = 0", "p10 = 0"}));
+        // An inserted row holds no situation yet.
+        select(grid, QRect(4, 6, 1, 1));
+        page.insertRows();
+        QCOMPARE(counters(), QStringList({"p1 = 3", "p2 = 0", "p10 = 0"}));
+        page.getUndoStack()->undo();
+        page.getUndoStack()->undo();
+        QCOMPARE(counters(), QStringList({"p1 = 4", "p2 = 1", "p10 = 1"}));
+    }
+
     void rowAndColumnInsertions()
     {
         TestPage page;
