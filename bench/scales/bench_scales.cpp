@@ -2,7 +2,9 @@
 // measured in the same run: the gravity statistics against a raw read of the
 // scenarios' consequences, the index page against a plain table view of the
 // same texts, and the values page's global uncertainty, undo and save against
-// raw updates of the same rows. Sizes 100 and 1 000 show the growth.
+// raw updates of the same rows. Leaving the values page is timed as the main
+// window leaves it, its loader cleared in a window that stays; closing a
+// window of its own is printed beside it. Sizes 100 and 1 000 show the growth.
 
 #include "StoreFixture.h"
 
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -170,16 +173,68 @@ struct ValuesFigures
     double globalAndUndo;
     double save;
     double leave;
+    double closeWindow;
     double raw;
 };
 
+// The main window shows its pages in a loader: leaving a page clears it, the
+// window and its engine stay.
+const char *pageHost = R"(
+import QtQuick 2.4
+Loader { width: 1280; height: 800 }
+)";
+
+// Opens the values page in the host's loader and waits until its model has loaded its kind.
+QObject *openValues(QQuickView &host)
+{
+    QObject *loader = host.rootObject();
+    loader->setProperty("source", QUrl(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml")));
+    QObject *page = qvariant_cast<QObject *>(loader->property("item"));
+    QObject *values = page ? qvariant_cast<QObject *>(page->property("values")) : nullptr;
+    while (values && values->property("typeIndex").toInt() != 0)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return values;
+}
+
+// Leaves the page as the main window does and waits until it is gone, its model saved.
+double leavePage(QQuickView &host)
+{
+    QObject *loader = host.rootObject();
+    QPointer<QObject> page = qvariant_cast<QObject *>(loader->property("item"));
+    return timed([&] {
+        loader->setProperty("source", QUrl());
+        while (page)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
 // The values page on the dangers: one global uncertainty and one undo, then
 // leaving the page (its save), against raw updates of the same rows.
-ValuesFigures valuesPage(StoreFixture &db, int count)
+ValuesFigures valuesPage(StoreFixture &db, int count, const QString &hostFile)
 {
     const int idAnalyse = db.createAnalyse(QStringLiteral("Valeurs %1").arg(count));
     addIndexes(idAnalyse, count - 2);
-    ValuesFigures figures{1e12, 1e12, 1e12, 1e12};
+    ValuesFigures figures{1e12, 1e12, 1e12, 1e12, 1e12};
+    QQuickView host;
+    host.rootContext()->setContextProperty(QStringLiteral("editable"), true);
+    host.resize(1280, 800);
+    host.setSource(QUrl::fromLocalFile(hostFile));
+    host.show();
+    for (int run = 0; run < kRuns; ++run) {
+        QObject *values = openValues(host);
+        if (!values)
+            break;
+        figures.globalAndUndo = std::min(figures.globalAndUndo, timed([&] {
+            values->setProperty("perteGlobale", 10 + run);
+            QMetaObject::invokeMethod(values, "undo");
+            QCoreApplication::processEvents();
+        }));
+        figures.save = std::min(figures.save, timed([&] { QMetaObject::invokeMethod(values, "saveToBdd"); }));
+        figures.leave = std::min(figures.leave, leavePage(host));
+    }
+    // The same page in a window of its own, closed with it: the window and
+    // its engine go too.
     for (int run = 0; run < kRuns; ++run) {
         auto view = std::make_unique<QQuickView>();
         view->rootContext()->setContextProperty(QStringLiteral("editable"), true);
@@ -190,13 +245,7 @@ ValuesFigures valuesPage(StoreFixture &db, int count)
         while (values->property("typeIndex").toInt() != 0)
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        figures.globalAndUndo = std::min(figures.globalAndUndo, timed([&] {
-            values->setProperty("perteGlobale", 10 + run);
-            QMetaObject::invokeMethod(values, "undo");
-            QCoreApplication::processEvents();
-        }));
-        figures.save = std::min(figures.save, timed([&] { QMetaObject::invokeMethod(values, "saveToBdd"); }));
-        figures.leave = std::min(figures.leave, timed([&] { view.reset(); }));
+        figures.closeWindow = std::min(figures.closeWindow, timed([&] { view.reset(); }));
     }
     // Raw: the same eight fields of every danger row, by id, in one transaction.
     QVector<int> ids;
@@ -271,15 +320,21 @@ int main(int argc, char *argv[])
     growth(QStringLiteral("index page"), index.value(100), index.value(1000));
 
     // Values page.
+    QTemporaryFile host(QDir::tempPath() + QStringLiteral("/host-XXXXXX.qml"));
+    host.open();
+    host.write(pageHost);
+    host.flush();
     QHash<int, ValuesFigures> values;
     for (int count : {100, 1000}) {
-        const ValuesFigures figures = valuesPage(db, count);
+        const ValuesFigures figures = valuesPage(db, count, host.fileName());
         values.insert(count, figures);
         QTextStream(stdout) << QString::asprintf("%-34s %9.2f ms   (goal < 100 ms)\n",
                                                  qPrintable(QStringLiteral("values page, %1 rows: global + undo").arg(count)),
                                                  figures.globalAndUndo);
         report(QStringLiteral("values page, %1 rows: leaving").arg(count), figures.leave, figures.raw, "goal <= 2");
         report(QStringLiteral("values page, %1 rows: its save").arg(count), figures.save, figures.raw, "part of leaving");
+        report(QStringLiteral("values page, %1 rows: window closed").arg(count), figures.closeWindow, figures.raw,
+               "not a goal: the window and its engine go too");
     }
     growth(QStringLiteral("values page, global + undo"), values.value(100).globalAndUndo, values.value(1000).globalAndUndo);
     growth(QStringLiteral("values page, leaving"), values.value(100).leave, values.value(1000).leave);
