@@ -22,23 +22,22 @@ ZylScenarioDeleteEntireRows::ZylScenarioDeleteEntireRows(ZylScenarioTable *grid,
         m_count = qMin(m_count, m_grid->rowCount() - m_row);
 }
 
-ZylScenarioDeleteEntireRows::~ZylScenarioDeleteEntireRows() = default;
+ZylScenarioDeleteEntireRows::~ZylScenarioDeleteEntireRows()
+{
+    qDeleteAll(m_cells);
+}
 
 void ZylScenarioDeleteEntireRows::redo()
 {
     if (m_count <= 0 || m_done)
         return;
-    m_texts.clear();
     m_heights.clear();
     m_ids.clear();
     for (int r = m_row; r < m_row + m_count; ++r) {
-        QStringList texts;
-        for (int c = 0; c < m_grid->columnCount(); ++c)
-            texts << ZylScenarioItem::userText(m_grid->item(r, c));
-        m_texts << texts;
         m_heights << m_grid->rowHeight(r);
+        const QTableWidgetItem *cell = m_grid->item(r, 0);
         bool isId = false;
-        const int id = texts.value(0).toInt(&isId);
+        const int id = cell ? cell->text().toInt(&isId) : 0;
         if (isId)
             m_ids << id;
     }
@@ -47,6 +46,9 @@ void ZylScenarioDeleteEntireRows::redo()
                   && transaction.finish(true);
     if (!m_succeeded)
         return;
+    // The cells themselves are kept: undo puts them back as they stood.
+    m_columns = m_grid->columnCount();
+    m_cells = m_grid->takeRowItems(m_row, m_count);
     m_grid->removeRowBlock(m_row, m_count);
     if (m_page)
         m_page->recordsRemoved(m_ids);
@@ -62,17 +64,16 @@ void ZylScenarioDeleteEntireRows::undo()
         m_succeeded = false;
         return;
     }
-    m_grid->insertRowBlock(m_row, m_count);
-    QAbstractItemModel *model = m_grid->model();
-    const bool blocked = model->blockSignals(true);
-    for (int i = 0; i < m_count; ++i) {
-        const int r = m_row + i;
-        for (int c = 0; c < m_texts.at(i).size() && c < m_grid->columnCount(); ++c)
-            m_grid->itemOrCreate(r, c)->setText(m_texts.at(i).at(c));
-        m_grid->setRowHeight(r, m_heights.at(i));
+    // The grid owns the cells again; a grid of another width gets fresh ones.
+    QVector<QTableWidgetItem *> cells;
+    cells.swap(m_cells);
+    if (m_columns != m_grid->columnCount()) {
+        qDeleteAll(cells);
+        cells.clear();
     }
-    model->blockSignals(blocked);
-    m_grid->announceRows(m_row, m_row + m_count - 1);
+    m_grid->insertRowItems(m_row, m_count, cells);
+    for (int i = 0; i < m_count; ++i)
+        m_grid->setRowHeight(m_row + i, m_heights.at(i));
     if (m_page) {
         m_page->recordsRestored(m_archive.scenarios);
         m_page->refreshBlocks({QRect(0, m_row, m_grid->columnCount(), m_count)}, false);

@@ -8,6 +8,7 @@
 #include <QUndoCommand>
 #include <QVector>
 
+class QTableWidgetItem;
 class ZylScenarioSpreadSheet;
 class ZylScenarioTable;
 
@@ -29,8 +30,10 @@ private:
     int m_row;
     int m_count;
     QPointer<ZylScenarioSpreadSheet> m_page;
-    // The rows as they stood on the page (user texts, heights) and in the database.
-    QVector<QStringList> m_texts;
+    // The rows as they stood on the page (their cells, owned here while the
+    // rows are deleted, and heights) and in the database.
+    QVector<QTableWidgetItem *> m_cells;
+    int m_columns = 0;
     QVector<int> m_heights;
     QList<int> m_ids;
     ZylBddScenarioRecords::Archive m_archive;

@@ -51,6 +51,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcScenarios, "quorvane.scenarios")
@@ -89,6 +90,11 @@ const char *const kHeaders[Col::Count] = {
     QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Gestion des Risques Résiduels"),
     QT_TRANSLATE_NOOP("ZylScenarioSpreadSheet", "Remarques"),
 };
+
+// A change mask holds one bit per column and the height's bit after them.
+static_assert(ZylScenarioColumn::Count < 32, "one bit per scenario column and one for the height");
+const quint32 kHeightBit = 1u << ZylScenarioColumn::Count;
+const quint32 kEveryColumn = 0xffffffffu;
 
 bool isUndoableColumn(int column)
 {
@@ -213,7 +219,7 @@ void ZylScenarioSpreadSheet::trackChanges()
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) {
                 // Colours, coherence and marker counts are not stored.
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
-                    markChanged(topLeft.row(), bottomRight.row());
+                    markChanged(topLeft.row(), bottomRight.row(), columnBits(topLeft.column(), bottomRight.column()));
             });
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int) { markMoved(first); });
@@ -223,17 +229,25 @@ void ZylScenarioSpreadSheet::trackChanges()
     connect(model, &QAbstractItemModel::layoutChanged, this, [this] { markMoved(0); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { markMoved(0); });
     connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int row, int, int) { markChanged(row, row); });
+            [this](int row, int, int) { markChanged(row, row, kHeightBit); });
 }
 
-void ZylScenarioSpreadSheet::markChanged(int first, int last)
+quint32 ZylScenarioSpreadSheet::columnBits(int first, int last)
+{
+    quint32 bits = 0;
+    for (int c = qMax(0, first); c <= last && c < Col::Count; ++c)
+        bits |= 1u << c;
+    return bits;
+}
+
+void ZylScenarioSpreadSheet::markChanged(int first, int last, quint32 bits)
 {
     if (!m_tracking)
         return;
     for (int r = qMax(0, first); r <= last && r < table->rowCount(); ++r) {
         const int id = rowId(r);
         if (id >= 0)
-            m_changedIds.insert(id);
+            m_changedIds[id] |= bits;
     }
 }
 
@@ -288,9 +302,13 @@ void ZylScenarioSpreadSheet::deriveClass(int row, int column)
 
 void ZylScenarioSpreadSheet::resetRowFlags(int row)
 {
-    for (int c = 0; c < table->columnCount(); ++c)
-        if (QTableWidgetItem *cell = table->itemOrCreate(row, c))
-            cell->setFlags(ZylScenarioTable::flagsFor(c));
+    // Most cells already have their flags: setting them again notifies the model.
+    for (int c = 0; c < table->columnCount(); ++c) {
+        QTableWidgetItem *cell = table->itemOrCreate(row, c);
+        const Qt::ItemFlags flags = ZylScenarioTable::flagsFor(c);
+        if (cell && cell->flags() != flags)
+            cell->setFlags(flags);
+    }
 }
 
 void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool derive)
@@ -316,8 +334,8 @@ void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool deri
         resetRowFlags(r);
         if (derive)
             deriveRow(r, gravity.at(r));
-        checkCoherence(r);
     }
+    // The markers first, then each row's coherence once.
     if (!rows.isEmpty())
         linkRows(rows);
     model->blockSignals(blocked);
@@ -385,10 +403,17 @@ void ZylScenarioSpreadSheet::fillRows(const QVector<QVector<QVariant>> &rows)
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
     table->setRowCount(rows.size());
+    // Every cell starts as a copy of its column's empty cell: its roles come
+    // in one block rather than one by one.
+    QVector<ZylScenarioItem> empty(Col::Count);
+    for (int c = 0; c < Col::Count; ++c)
+        empty[c].setFlags(ZylScenarioTable::flagsFor(c));
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < Col::Count; ++c) {
-            auto *cell = new ZylScenarioItem(cellText(rows.at(r).value(c)));
-            cell->setFlags(ZylScenarioTable::flagsFor(c));
+            auto *cell = new ZylScenarioItem(empty.at(c));
+            const QString text = cellText(rows.at(r).value(c));
+            if (!text.isEmpty())
+                cell->setText(text);
             table->setItem(r, c, cell);
         }
     }
@@ -490,18 +515,64 @@ void ZylScenarioSpreadSheet::recordsRemoved(const QList<int> &ids)
 
 void ZylScenarioSpreadSheet::recordsRestored(const QVector<QSqlRecord> &scenarios)
 {
+    if (scenarios.isEmpty())
+        return;
+    // The records come from one table and share its field order: find each
+    // field once rather than by name in every record.
+    const QSqlRecord &first = scenarios.first();
+    QVector<int> fieldOf(Col::Count, -1);
+    for (int c = 1; c < Col::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            fieldOf[c] = first.indexOf(ZylScenarioColumn::field(c));
+    const int idField = first.indexOf(QStringLiteral("id"));
+    const int positionField = first.indexOf(QStringLiteral("position"));
+    const int heightField = first.indexOf(QStringLiteral("height"));
     for (const QSqlRecord &record : scenarios) {
         Stored stored;
         stored.cells.resize(Col::Count);
         for (int c = 1; c < Col::Count; ++c) {
             if (ZylScenarioColumn::isDerived(c))
                 continue;
-            stored.cells[c] = storedValue(c, record.value(ZylScenarioColumn::field(c)).toString());
+            stored.cells[c] = storedValue(c, record.value(fieldOf.at(c)).toString());
         }
-        stored.position = record.value(QStringLiteral("position")).toInt();
-        stored.height = record.value(QStringLiteral("height")).toInt();
-        m_stored.insert(record.value(QStringLiteral("id")).toInt(), stored);
+        stored.position = record.value(positionField).toInt();
+        stored.height = record.value(heightField).toInt();
+        m_stored.insert(record.value(idField).toInt(), stored);
     }
+}
+
+// The rows a save compares, with their ids and the columns to compare: the
+// rows marked changed (only their changed columns), found by their stored
+// position when nothing moved above them, and every row from the first one
+// that moved.
+QVector<ZylScenarioSpreadSheet::RowToCompare> ZylScenarioSpreadSheet::rowsToCompare() const
+{
+    QVector<RowToCompare> rows;
+    const int count = table->rowCount();
+    const int movedFrom = qMin(m_movedFrom, count);
+    rows.reserve(m_changedIds.size() + count - movedFrom);
+    for (auto it = m_changedIds.constBegin(); it != m_changedIds.constEnd(); ++it) {
+        const auto known = m_stored.constFind(it.key());
+        if (known == m_stored.constEnd() || known->position >= movedFrom)
+            continue;
+        // A row that is not where its record says: compare every row.
+        if (known->position < 0 || rowId(known->position) != it.key())
+            return everyRow();
+        rows.append({known->position, it.key(), it.value()});
+    }
+    std::sort(rows.begin(), rows.end(), [](const RowToCompare &a, const RowToCompare &b) { return a.row < b.row; });
+    for (int r = movedFrom; r < count; ++r)
+        rows.append({r, rowId(r), kEveryColumn});
+    return rows;
+}
+
+QVector<ZylScenarioSpreadSheet::RowToCompare> ZylScenarioSpreadSheet::everyRow() const
+{
+    QVector<RowToCompare> rows;
+    rows.reserve(table->rowCount());
+    for (int r = 0; r < table->rowCount(); ++r)
+        rows.append({r, rowId(r), kEveryColumn});
+    return rows;
 }
 
 bool ZylScenarioSpreadSheet::writeChanges()
@@ -510,36 +581,50 @@ bool ZylScenarioSpreadSheet::writeChanges()
     if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::currentAnalyseId())
         return true;
     // The filter stays: hidden rows are written with their real heights.
+    const QVector<RowToCompare> rows = rowsToCompare();
     QVector<ZylScenarioUpdate> updates;
-    QHash<int, Stored> written;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        const int id = rowId(r);
-        if (r < m_movedFrom && !m_changedIds.contains(id))
-            continue;
+    updates.reserve(rows.size());
+    for (const RowToCompare &row : rows) {
+        const int r = row.row;
+        const int id = row.id;
         const auto known = m_stored.constFind(id);
         if (id < 0 || known == m_stored.constEnd())
             continue;
-        const Stored now = storedOf(r);
         ZylScenarioUpdate update;
         update.id = id;
-        for (int c = 1; c < Col::Count; ++c)
-            if (!ZylScenarioColumn::isDerived(c) && now.cells.at(c) != known->cells.value(c))
-                update.cells.insert(c, now.cells.at(c));
-        if (now.position != known->position)
-            update.position = now.position;
-        if (now.height != known->height)
-            update.height = now.height;
+        for (int c = 1; c < Col::Count; ++c) {
+            if (!(row.columns & (1u << c)) || ZylScenarioColumn::isDerived(c))
+                continue;
+            const QTableWidgetItem *cell = table->item(r, c);
+            // Only the action columns carry a marker block to leave out.
+            const QString text = hasMarkerBlock(c) ? ZylScenarioItem::userText(cell) : cell ? cell->text() : QString();
+            const QVariant now = storedValue(c, text);
+            if (now != known->cells.value(c))
+                update.cells.insert(c, now);
+        }
+        if (r != known->position)
+            update.position = r;
+        const int height = storedHeight(r);
+        if (height != known->height)
+            update.height = height;
         if (update.cells.isEmpty() && update.position < 0 && update.height < 0)
             continue;
         updates << update;
-        written.insert(id, now);
     }
     if (!ZylBddScenariosManager::saveScenarioUpdates(updates)) {
         qCWarning(lcScenarios) << "the scenario table could not be saved";
         return false;
     }
-    for (auto it = written.constBegin(); it != written.constEnd(); ++it)
-        m_stored.insert(it.key(), it.value());
+    // What the database holds now: only the written fields changed.
+    for (const ZylScenarioUpdate &update : qAsConst(updates)) {
+        Stored &stored = m_stored[update.id];
+        for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it)
+            stored.cells[it.key()] = it.value();
+        if (update.position >= 0)
+            stored.position = update.position;
+        if (update.height >= 0)
+            stored.height = update.height;
+    }
     forgetChanges();
 
     QVector<int> widths;
@@ -714,10 +799,19 @@ void ZylScenarioSpreadSheet::linkSLot()
 void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
 {
     QHash<int, ZylScenarioSheets> links;
-    const bool read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
-    ZylScenarioTable *grid = scenarioTable();
     const bool every = rows.isEmpty();
-    m_relinking = every;
+    bool read = false;
+    if (every) {
+        read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
+    } else {
+        QList<int> ids;
+        for (int r : rows)
+            ids << rowId(r);
+        read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), ids, &links);
+    }
+    ZylScenarioTable *grid = scenarioTable();
+    // Coherence is checked once per row at the end, not at each marker change.
+    m_relinking = true;
     const int count = every ? table->rowCount() : rows.size();
     for (int i = 0; i < count; ++i) {
         const int r = every ? i : rows.at(i);
@@ -727,11 +821,9 @@ void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
         grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
     }
     m_relinking = false;
-    if (every) {
-        for (int r = 0; r < table->rowCount(); ++r)
-            checkCoherence(r);
-        table->viewport()->update();
-    }
+    for (int i = 0; i < count; ++i)
+        checkCoherence(every ? i : rows.at(i));
+    table->viewport()->update();
 }
 
 // The dialogs are the sheets' own: the page reaches them through the maker

@@ -180,7 +180,9 @@ private:
     void openTreePage(int base);
     void connectGrid();
     void trackChanges();
-    void markChanged(int first, int last);
+    // Bits of the columns first to last, as the change masks hold them.
+    static quint32 columnBits(int first, int last);
+    void markChanged(int first, int last, quint32 bits);
     void markMoved(int first);
     void forgetChanges();
     // Sheet markers of the given rows (all rows when empty) from one read of the links.
@@ -190,6 +192,14 @@ private:
     void applyImpactTargets(const QVector<int> &widths);
     void rememberAll();
     Stored storedOf(int row) const;
+    struct RowToCompare
+    {
+        int row;
+        int id;
+        quint32 columns;
+    };
+    QVector<RowToCompare> rowsToCompare() const;
+    QVector<RowToCompare> everyRow() const;
     static QVariant storedValue(int column, const QString &text);
     void exportTable(const QString &proposed, const QString &filter, const QString &suffix);
     void openSheetDialog(bool chooser, int kind);
@@ -212,9 +222,10 @@ private:
     QVector<int> m_storedWidths;
     int m_loadedAnalyse = -1;
     // What a save compares with m_stored: the scenarios whose texts or height
-    // changed since the last load or save, and every row from the first one
-    // that moved. Unmarked rows are skipped, so a save costs the edits.
-    QSet<int> m_changedIds;
+    // changed since the last load or save, each with the bits of its changed
+    // columns (and one bit for the height), and every row from the first one
+    // that moved. Unmarked rows and columns are skipped, so a save costs the edits.
+    QHash<int, quint32> m_changedIds;
     int m_movedFrom = INT_MAX;
     bool m_tracking = true;
     // While every row's markers are rebuilt, coherence is checked once at the end.

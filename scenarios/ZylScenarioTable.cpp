@@ -102,6 +102,43 @@ void ZylScenarioTable::insertRowBlock(int row, int count)
     someThingChanged();
 }
 
+QVector<QTableWidgetItem *> ZylScenarioTable::takeRowItems(int row, int count)
+{
+    QVector<QTableWidgetItem *> items;
+    if (count <= 0 || row < 0 || row + count > rowCount())
+        return items;
+    items.reserve(count * columnCount());
+    // The rows go right after: no notice for cells on their way out.
+    const bool blocked = model()->blockSignals(true);
+    for (int r = row; r < row + count; ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            items.append(takeItem(r, c));
+    model()->blockSignals(blocked);
+    return items;
+}
+
+void ZylScenarioTable::insertRowItems(int row, int count, const QVector<QTableWidgetItem *> &items)
+{
+    if (count <= 0 || row < 0 || row > rowCount())
+        return;
+    model()->insertRows(row, count);
+    const bool blocked = model()->blockSignals(true);
+    const int columns = columnCount();
+    for (int i = 0; i < count; ++i) {
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem *cell = items.value(i * columns + c);
+            if (!cell) {
+                cell = new ZylScenarioItem;
+                cell->setFlags(flagsFor(c));
+            }
+            setItem(row + i, c, cell);
+        }
+    }
+    model()->blockSignals(blocked);
+    announceRows(row, row + count - 1);
+    someThingChanged();
+}
+
 void ZylScenarioTable::setSheetMarkers(int row, int kind, int count, const QStringList &entries)
 {
     if (row < 0 || row >= rowCount())

@@ -34,6 +34,11 @@ public:
     // new cell created with the flags of its column.
     void insertRowBlock(int row, int count);
     void removeRowBlock(int row, int count);
+    // The cells of whole rows taken out of the grid, row after row, before the
+    // rows go: the caller owns them. Putting them back inserts the rows with
+    // those cells (a missing one is created), quietly, with one change notice.
+    QVector<QTableWidgetItem *> takeRowItems(int row, int count);
+    void insertRowItems(int row, int count, const QVector<QTableWidgetItem *> &items);
     // One change notice for rows whose cells changed while the model was quiet.
     void announceRows(int first, int last);
 

@@ -23,6 +23,8 @@ public:
     // with a fixed number of queries whatever the number of scenarios. A
     // scenario without links has no entry. False when a query fails.
     [[nodiscard]] static bool load(int idAnalyse, QHash<int, ZylScenarioSheets> *out);
+    // The same for the given scenarios of the analysis only.
+    [[nodiscard]] static bool load(int idAnalyse, const QList<int> &scenarioIds, QHash<int, ZylScenarioSheets> *out);
 
 private:
     ZylBddScenarioLinks() = delete;

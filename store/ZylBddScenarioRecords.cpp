@@ -12,23 +12,21 @@ namespace {
 const QString kScenarios = QStringLiteral("zylbddscenario");
 const QString kRiskLinks = QStringLiteral("zylbddrisquescenarioasso");
 const QString kSecuLinks = QStringLiteral("zylbddsecuscenarioasso");
-// Ids go into IN lists in slices, well below every driver's limit of bound values.
-const int kSlice = 400;
+// Ids go into IN lists in slices. They are written into the statement as
+// integer literals, never bound one by one: a statement with hundreds of bound
+// values costs SQLite time that grows with the square of their number, and an
+// integer formatted from an int cannot change the statement.
+const int kSlice = 1000;
 
-QString marks(int count)
+QString idList(const QList<int> &ids, int from)
 {
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list << QStringLiteral("?");
-    return list.join(QStringLiteral(", "));
-}
-
-QVariantList slice(const QList<int> &ids, int from)
-{
-    QVariantList values;
-    for (int i = from; i < ids.size() && i < from + kSlice; ++i)
-        values << ids.at(i);
-    return values;
+    QString list;
+    for (int i = from; i < ids.size() && i < from + kSlice; ++i) {
+        if (i > from)
+            list += QLatin1Char(',');
+        list += QString::number(ids.at(i));
+    }
+    return list;
 }
 
 // Every row of a table whose `column` is one of the ids (and, for scenarios,
@@ -37,9 +35,9 @@ bool readRows(const QString &table, const QString &column, const QList<int> &ids
               QVector<QSqlRecord> *out)
 {
     for (int from = 0; from < ids.size(); from += kSlice) {
-        QVariantList values = slice(ids, from);
+        QVariantList values;
         QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
-                          .arg(ZylBddSql::table(table), ZylBddSql::name(column), marks(values.size()));
+                          .arg(ZylBddSql::table(table), ZylBddSql::name(column), idList(ids, from));
         if (table == kScenarios) {
             sql += QStringLiteral(" AND %1 = ?").arg(ZylBddSql::name(QStringLiteral("analyse_id")));
             values << idAnalyse;
@@ -59,14 +57,11 @@ bool readRows(const QString &table, const QString &column, const QList<int> &ids
 bool ownedIds(const QList<int> &ids, int idAnalyse, QList<int> *out)
 {
     for (int from = 0; from < ids.size(); from += kSlice) {
-        QVariantList values = slice(ids, from);
-        values << idAnalyse;
         bool ok = false;
         QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) AND %4 = ?")
                                                 .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(kScenarios),
-                                                     marks(values.size() - 1),
-                                                     ZylBddSql::name(QStringLiteral("analyse_id"))),
-                                            values, &ok);
+                                                     idList(ids, from), ZylBddSql::name(QStringLiteral("analyse_id"))),
+                                            {idAnalyse}, &ok);
         if (!ok)
             return false;
         while (query.next())
@@ -78,9 +73,9 @@ bool ownedIds(const QList<int> &ids, int idAnalyse, QList<int> *out)
 bool deleteRows(const QString &table, const QString &column, const QList<int> &ids, int idAnalyse)
 {
     for (int from = 0; from < ids.size(); from += kSlice) {
-        QVariantList values = slice(ids, from);
+        QVariantList values;
         QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
-                          .arg(ZylBddSql::table(table), ZylBddSql::name(column), marks(values.size()));
+                          .arg(ZylBddSql::table(table), ZylBddSql::name(column), idList(ids, from));
         if (table == kScenarios) {
             sql += QStringLiteral(" AND %1 = ?").arg(ZylBddSql::name(QStringLiteral("analyse_id")));
             values << idAnalyse;

@@ -352,46 +352,54 @@ bool ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate
     ZylBddGridTransaction transaction;
     if (!ZylBddSql::stampAnalyse(idAnalyse))
         return transaction.finish(false);
-    // One prepared statement per set of changed fields: a save after editing
-    // one column of many rows prepares once.
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements;
+    // One prepared statement per set of changed fields, found by the bits of
+    // those fields: a save after editing one column of many rows prepares once.
+    const int positionBit = ZylScenarioColumn::Count;
+    const int heightBit = ZylScenarioColumn::Count + 1;
+    static_assert(ZylScenarioColumn::Count + 1 < 64, "one bit per field");
+    QHash<quint64, std::shared_ptr<QSqlQuery>> statements;
     for (const ZylScenarioUpdate &update : updates) {
-        QList<int> columns = update.cells.keys();
-        std::sort(columns.begin(), columns.end());
-        columns.erase(std::remove_if(columns.begin(), columns.end(),
-                                     [](int c) {
-                                         return c <= ZylScenarioColumn::Id || c >= ZylScenarioColumn::Count
-                                                || ZylScenarioColumn::isDerived(c);
-                                     }),
-                      columns.end());
-        QStringList fields;
-        QVariantList values;
-        for (int c : qAsConst(columns)) {
-            fields << ZylScenarioColumn::field(c);
-            const ZylCell cell(update.cells.value(c), 0, c);
-            values << (ZylScenarioColumn::isInteger(c) ? QVariant(cellInteger(cell))
-                                                        : QVariant(ZylBddSql::text(cell.value())));
+        quint64 bits = 0;
+        for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it) {
+            const int c = it.key();
+            if (c > ZylScenarioColumn::Id && c < ZylScenarioColumn::Count && !ZylScenarioColumn::isDerived(c))
+                bits |= quint64(1) << c;
         }
-        if (update.position >= 0) {
-            fields << kPosition;
-            values << update.position;
-        }
-        if (update.height >= 0) {
-            fields << QStringLiteral("height");
-            values << update.height;
-        }
-        if (fields.isEmpty())
+        if (update.position >= 0)
+            bits |= quint64(1) << positionBit;
+        if (update.height >= 0)
+            bits |= quint64(1) << heightBit;
+        if (bits == 0)
             continue;
-        const QString key = fields.join(QLatin1Char(','));
-        std::shared_ptr<QSqlQuery> &query = statements[key];
+        std::shared_ptr<QSqlQuery> &query = statements[bits];
         if (!query) {
+            QStringList fields;
+            for (int c = 0; c < ZylScenarioColumn::Count; ++c)
+                if (bits & (quint64(1) << c))
+                    fields << ZylScenarioColumn::field(c);
+            if (bits & (quint64(1) << positionBit))
+                fields << kPosition;
+            if (bits & (quint64(1) << heightBit))
+                fields << QStringLiteral("height");
             query = std::make_shared<QSqlQuery>(ZylBddSql::database());
             if (!query->prepare(ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId})))
                 return transaction.finish(false);
         }
-        values << update.id << idAnalyse;
-        for (int i = 0; i < values.size(); ++i)
-            query->bindValue(i, values.at(i));
+        // The values in the order of the fields: columns ascending, then position and height.
+        int i = 0;
+        for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
+            if (!(bits & (quint64(1) << c)))
+                continue;
+            const ZylCell cell(update.cells.value(c), 0, c);
+            query->bindValue(i++, ZylScenarioColumn::isInteger(c) ? QVariant(cellInteger(cell))
+                                                                  : QVariant(ZylBddSql::text(cell.value())));
+        }
+        if (update.position >= 0)
+            query->bindValue(i++, update.position);
+        if (update.height >= 0)
+            query->bindValue(i++, update.height);
+        query->bindValue(i++, update.id);
+        query->bindValue(i++, idAnalyse);
         if (!query->exec())
             return transaction.finish(false);
     }

@@ -28,7 +28,7 @@
 namespace {
 
 const int kEdited = 1000;
-const int kRuns = 3;
+const int kRuns = 5;
 
 QString q(const char *name)
 {
@@ -244,50 +244,67 @@ void rawDeleteAndRestore(const QList<int> &ids)
     db.commit();
 }
 
-QHash<QString, Figures> measure(int count)
+// `only` (part of a case name) measures that case alone: a short run to profile.
+QHash<QString, Figures> measure(int count, const QString &only = QString())
 {
     QHash<QString, Figures> figures;
+    const auto wanted = [&only](const QString &name) { return only.isEmpty() || name.contains(only); };
     StoreFixture db;
     const int idAnalyse = db.createAnalyse();
     fill(idAnalyse, count);
     BenchPage page;
     QTableWidget *grid = page.getTable();
 
-    figures["load"].ours = bestOf([] {}, [&] { page.populateFromBdd(); });
-    figures["load"].raw = bestOf([] {}, [&] { rawLoad(idAnalyse); });
+    const QString load = QStringLiteral("load");
+    if (wanted(load)) {
+        figures[load].ours = bestOf([] {}, [&] { page.populateFromBdd(); });
+        figures[load].raw = bestOf([] {}, [&] { rawLoad(idAnalyse); });
+    } else {
+        page.populateFromBdd();
+    }
 
-    int round = 0;
-    figures["save 1 000 edited rows"].ours = bestOf(
-        [&] {
-            ++round;
-            for (int r = 0; r < kEdited; ++r) {
-                QString old = grid->item(r, ZylScenarioColumn::Remarques)->text();
-                QString next = QStringLiteral("edit %1").arg(round);
-                page.cellDataChangedSlot(r, ZylScenarioColumn::Remarques, old, next);
-            }
-        },
-        [&] { page.saveToBdd(); });
     QList<int> edited;
     for (int r = 0; r < kEdited; ++r)
         edited << grid->item(r, 0)->text().toInt();
-    figures["save 1 000 edited rows"].raw = bestOf([&] { ++round; }, [&] { rawSave(idAnalyse, edited, round); });
 
-    figures["check with report"].ours = bestOf([] {}, [&] {
-        const auto found = ZylAnalyseConsistencyCheck::evaluate();
-        ZylAnalyseConsistencyCheck::reportHtml(found.warnings, found.errors);
-    });
-    figures["check with report"].raw = bestOf([] {}, [&] { rawCheck(idAnalyse); });
+    const QString save = QStringLiteral("save 1 000 edited rows");
+    if (wanted(save)) {
+        int round = 0;
+        figures[save].ours = bestOf(
+            [&] {
+                ++round;
+                for (int r = 0; r < kEdited; ++r) {
+                    QString old = grid->item(r, ZylScenarioColumn::Remarques)->text();
+                    QString next = QStringLiteral("edit %1").arg(round);
+                    page.cellDataChangedSlot(r, ZylScenarioColumn::Remarques, old, next);
+                }
+            },
+            [&] { page.saveToBdd(); });
+        figures[save].raw = bestOf([&] { ++round; }, [&] { rawSave(idAnalyse, edited, round); });
+    }
 
-    figures["delete 1 000 rows, undo"].ours = bestOf(
-        [&] {
-            grid->clearSelection();
-            grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, kEdited - 1, 3), true);
-        },
-        [&] {
-            page.deleteEntireRows();
-            page.undoStack->undo();
+    const QString check = QStringLiteral("check with report");
+    if (wanted(check)) {
+        figures[check].ours = bestOf([] {}, [&] {
+            const auto found = ZylAnalyseConsistencyCheck::evaluate();
+            ZylAnalyseConsistencyCheck::reportHtml(found.warnings, found.errors);
         });
-    figures["delete 1 000 rows, undo"].raw = bestOf([] {}, [&] { rawDeleteAndRestore(edited); });
+        figures[check].raw = bestOf([] {}, [&] { rawCheck(idAnalyse); });
+    }
+
+    const QString remove = QStringLiteral("delete 1 000 rows, undo");
+    if (wanted(remove)) {
+        figures[remove].ours = bestOf(
+            [&] {
+                grid->clearSelection();
+                grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, kEdited - 1, 3), true);
+            },
+            [&] {
+                page.deleteEntireRows();
+                page.undoStack->undo();
+            });
+        figures[remove].raw = bestOf([] {}, [&] { rawDeleteAndRestore(edited); });
+    }
     return figures;
 }
 
@@ -300,6 +317,14 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     const QStringList cases = {"load", "save 1 000 edited rows", "check with report", "delete 1 000 rows, undo"};
     const double goals[] = {2, 2, 3, 2};
+    // A case name part and a scenario count as arguments measure that alone.
+    if (argc > 2) {
+        const QString only = QString::fromLocal8Bit(argv[1]);
+        const QHash<QString, Figures> one = measure(QString::fromLocal8Bit(argv[2]).toInt(), only);
+        for (auto it = one.constBegin(); it != one.constEnd(); ++it)
+            ZylBench::report(it.key(), it->ours, it->raw);
+        return 0;
+    }
     const QHash<QString, Figures> small = measure(1000);
     const QHash<QString, Figures> large = measure(10000);
     out << QString::asprintf("%-26s %10s %10s %7s %6s | %10s %7s %6s\n", "case", "1k ours", "10k ours", "ratio",
