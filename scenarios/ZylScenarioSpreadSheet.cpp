@@ -381,6 +381,11 @@ void ZylScenarioSpreadSheet::populateFromBdd()
         QVector<QVariant> values(Col::Count);
         for (int c = 0; c < Col::Count && c < scenario.size(); ++c)
             values[c] = scenario.at(c).value();
+        // The store gives 0 for "no class"; the page shows no class as an
+        // empty Ci or Cr, the same after a load as after an edit.
+        for (int c : {int(Col::Ci), int(Col::Cr)})
+            if (values.at(c).toInt() == 0)
+                values[c] = QString();
         rows << values;
     }
     fillRows(rows);

@@ -27,6 +27,8 @@ private slots:
     void consequenceGivesGiAndCi();
     void levelsRecomputeTheirClassOnly();
     void outOfRangeRatingsGiveNoClass();
+    void missingClassReadsTheSameAfterLoadAndEdit_data();
+    void missingClassReadsTheSameAfterLoadAndEdit();
     void textEditsAreUndoable();
     void saveWritesOnlyWhatChanged();
     void savedTableReloadsAsShown_data();
@@ -184,6 +186,40 @@ void TestScenarioPage::outOfRangeRatingsGiveNoClass()
     page.edit(0, ZylScenarioColumn::Gr, QStringLiteral("-2"));
     page.edit(0, ZylScenarioColumn::Vr, QStringLiteral("9"));
     QCOMPARE(page.text(0, ZylScenarioColumn::Cr), QString());
+}
+
+void TestScenarioPage::missingClassReadsTheSameAfterLoadAndEdit_data()
+{
+    QTest::addColumn<QVariantMap>("levels");
+    QTest::addColumn<QString>("ci");
+    QTest::addColumn<QString>("cr");
+    QTest::newRow("not rated") << QVariantMap() << QString() << QString();
+    QTest::newRow("initial only") << QVariantMap{{"gi", 3}, {"vi", 4}} << QStringLiteral("2") << QString();
+    QTest::newRow("gravity beyond the matrix") << QVariantMap{{"gi", 6}, {"vi", 4}, {"gr", 6}, {"vr", 1}} << QString()
+                                               << QString();
+    QTest::newRow("both rated") << QVariantMap{{"gi", 3}, {"vi", 4}, {"gr", 3}, {"vr", 1}} << QStringLiteral("2")
+                                << QStringLiteral("1");
+}
+
+// A missing class is an empty cell whether it came from the database or from
+// an edit: an export or a copy must not show "0" after a load and "" after an edit.
+void TestScenarioPage::missingClassReadsTheSameAfterLoadAndEdit()
+{
+    QFETCH(QVariantMap, levels);
+    QFETCH(QString, ci);
+    QFETCH(QString, cr);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, levels, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), ci);
+    QCOMPARE(page.text(0, ZylScenarioColumn::Cr), cr);
+    // The same levels entered again derive the same texts.
+    for (int column : {int(ZylScenarioColumn::Vi), int(ZylScenarioColumn::Vr)})
+        page.edit(0, column, page.text(0, column));
+    QCOMPARE(page.text(0, ZylScenarioColumn::Ci), ci);
+    QCOMPARE(page.text(0, ZylScenarioColumn::Cr), cr);
 }
 
 void TestScenarioPage::textEditsAreUndoable()
