@@ -192,6 +192,7 @@ QList<QVariant> doubles(const double *values, int size)
 QList<QVariant> means(const int *sums, int n)
 {
     QList<QVariant> list;
+    list.reserve(3);
     for (int i = 0; i < 3; ++i)
         list.append(double(sums[i]) / double(n));
     return list;
@@ -390,9 +391,14 @@ void ZylResultsEngine::computeStatistics()
     const QVector<QString> p = scenarioColumns.value(kP);
     const QVector<QString> e = scenarioColumns.value(kE);
 
+    // Every scenario names up to three categories; most share them.
     QVector<Category> categories;
     QVector<QString> keys;
     QHash<QString, int> indexOf;
+    const int expected = qMin(danger.size() * 3, 4096);
+    categories.reserve(expected);
+    keys.reserve(expected);
+    indexOf.reserve(expected);
     const auto update = [&](const QString &key, const Scenario &s, bool dangerOrSystem) {
         const auto found = indexOf.constFind(key);
         if (found != indexOf.constEnd()) {

@@ -41,19 +41,62 @@ bool readCells(int idAnalyse, QVector<ZylSituation> &situations)
     return true;
 }
 
-quint64 cellKey(int row, int column)
+// The situation of each map cell, by row and column: a flat table when the map
+// has a usual size (every lookup one index), a hash otherwise.
+class SituationIndex
 {
-    return (quint64(quint32(row)) << 32) | quint32(column);
-}
+public:
+    explicit SituationIndex(const QVector<ZylSituation> &situations)
+    {
+        int rows = 0;
+        int columns = 0;
+        for (const ZylSituation &situation : situations) {
+            rows = qMax(rows, situation.row + 1);
+            columns = qMax(columns, situation.column + 1);
+        }
+        m_dense = qint64(rows) * columns <= kDenseLimit;
+        if (m_dense) {
+            m_rows = rows;
+            m_columns = columns;
+            m_cells.fill(-1, rows * columns);
+        } else {
+            m_byKey.reserve(situations.size());
+        }
+        for (int i = 0; i < situations.size(); ++i) {
+            const ZylSituation &situation = situations.at(i);
+            if (m_dense)
+                m_cells[situation.row * m_columns + situation.column] = i;
+            else
+                m_byKey.insert(key(situation.row, situation.column), i);
+        }
+    }
 
-// The scenarios linked to those cells, grouped by cell in ascending id: read
-// in id order, then each cell's list is made at its final size.
+    // The index of the situation at (row, column), or -1.
+    int at(int row, int column) const
+    {
+        if (m_dense)
+            return row >= 0 && column >= 0 && row < m_rows && column < m_columns ? m_cells.at(row * m_columns + column)
+                                                                                   : -1;
+        return m_byKey.value(key(row, column), -1);
+    }
+
+private:
+    static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+
+    // A map of up to a million cells is indexed flat.
+    static constexpr qint64 kDenseLimit = 1 << 20;
+    bool m_dense = false;
+    int m_rows = 0;
+    int m_columns = 0;
+    QVector<int> m_cells;
+    QHash<quint64, int> m_byKey;
+};
+
+// The scenarios linked to those cells, grouped by cell: read in id order, so
+// each cell's list comes in ascending id.
 bool readScenarios(int idAnalyse, QVector<ZylSituation> &situations)
 {
-    QHash<quint64, int> indexOf;
-    indexOf.reserve(situations.size());
-    for (int i = 0; i < situations.size(); ++i)
-        indexOf.insert(cellKey(situations.at(i).row, situations.at(i).column), i);
+    const SituationIndex index(situations);
     bool ok = false;
     QSqlQuery scenarios = ZylBddSql::select(
         QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8 WHERE %9 = ? AND %6 >= 3 AND %7 >= 3 ORDER BY %1")
@@ -62,20 +105,14 @@ bool readScenarios(int idAnalyse, QVector<ZylSituation> &situations)
         {idAnalyse}, &ok);
     if (!ok)
         return false;
-    QVector<QPair<int, ZylSituationScenario>> linked;
-    QVector<int> counts(situations.size(), 0);
     while (scenarios.next()) {
-        const auto found = indexOf.constFind(cellKey(scenarios.value(5).toInt(), scenarios.value(6).toInt()));
-        if (found == indexOf.constEnd())
+        const int found = index.at(scenarios.value(5).toInt(), scenarios.value(6).toInt());
+        if (found < 0)
             continue;
-        ++counts[*found];
-        linked.append({*found, {scenarios.value(0).toInt(), scenarios.value(1).toInt(), scenarios.value(2).toInt(),
-                                scenarios.value(3).toInt(), scenarios.value(4).toInt()}});
+        situations[found].scenarios.append({scenarios.value(0).toInt(), scenarios.value(1).toInt(),
+                                            scenarios.value(2).toInt(), scenarios.value(3).toInt(),
+                                            scenarios.value(4).toInt()});
     }
-    for (int i = 0; i < situations.size(); ++i)
-        situations[i].scenarios.reserve(counts.at(i));
-    for (const auto &scenario : qAsConst(linked))
-        situations[scenario.first].scenarios.append(scenario.second);
     return true;
 }
 

@@ -175,6 +175,7 @@ struct Figures
     double raw = 0, compute = 0, properties = 0, categories = 0;
 };
 
+// perProperty: one figure per property too, to see where the time goes.
 Figures measure(ZylBenchDatabase &fixture, int indexes, int n, bool perProperty = false)
 {
     Figures f;
@@ -210,6 +211,10 @@ Figures measure(ZylBenchDatabase &fixture, int indexes, int n, bool perProperty 
     report(QStringLiteral("every danger-model property"), dangerReads, f.raw);
     report(QStringLiteral("every function-model property"), fonctionReads, f.raw);
     if (perProperty) {
+        const QMetaObject *global = model.metaObject();
+        for (int i = global->propertyOffset(); i < global->propertyCount(); ++i)
+            report(QString::fromLatin1(global->property(i).name()),
+                   ZylBench::bestOf(kRuns, [&] { global->property(i).read(&model); }), f.raw);
         for (const QObject *categories : {static_cast<const QObject *>(&dangers), static_cast<const QObject *>(&fonctions)}) {
             const QMetaObject *meta = categories->metaObject();
             for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
