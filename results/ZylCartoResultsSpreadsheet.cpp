@@ -4,7 +4,7 @@
 
 #include "ZylBddCartoManager.h"
 #include "ZylBddScenariosManager.h"
-#include "ZylBddScenarioValues.h"
+#include "ZylBddSituations.h"
 #include "ZylBddSql.h"
 #include "ZylCartoCellFormat.h"
 #include "ZylCartoBottomLeftTable.h"
@@ -33,34 +33,31 @@ const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 const char *const kClassColours[3] = {"#00FF00", "#FFFF00", "#FF0000"};
 
-// The largest risk of a situation and the class of the scenario that gives
-// it; the first scenario (in ascending id) keeps a tie. Largest < 1: none.
+// The largest risk (gravity x likelihood) of a situation and the pair that
+// gives it, folded as its scenarios come in ascending id: the first one keeps
+// a tie. Largest < 1: none.
 struct LargestRisk
 {
     int largest = -1;
-    int criticite = 0;
-};
+    int g = 0;
+    int v = 0;
 
-LargestRisk largestRisk(const QVector<ZylSituationScenario> &scenarios, const QVector<QVector<int>> &matrix,
-                        bool residual)
-{
-    LargestRisk risk;
-    for (const ZylSituationScenario &scenario : scenarios) {
-        int g = scenario.gi;
-        int v = scenario.vi;
+    void add(const ZylSituationScenario &scenario, bool residual)
+    {
+        int gravity = scenario.gi;
+        int likelihood = scenario.vi;
         // An incomplete residual pair counts with the initial one; the pairs never mix.
         if (residual && scenario.gr * scenario.vr != 0) {
-            g = scenario.gr;
-            v = scenario.vr;
+            gravity = scenario.gr;
+            likelihood = scenario.vr;
         }
-        const int product = g * v;
-        if (product > risk.largest) {
-            risk.largest = product;
-            risk.criticite = zylCriticiteFromAcceptabilite(matrix, g, v);
+        if (gravity * likelihood > largest) {
+            largest = gravity * likelihood;
+            g = gravity;
+            v = likelihood;
         }
     }
-    return risk;
-}
+};
 
 ZylExtendedItem *itemFromRecord(const ZylCartoCell &record, ZylCartoCellFormat &format)
 {
@@ -157,10 +154,18 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
     const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
     const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
     const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
-    // The scenarios once, grouped by cell: never one query per situation.
-    ZylBddScenarioValues::ByCell scenarios;
-    if (!ZylBddScenarioValues::byCell(idAnalyse, scenarios))
+    // The scenarios once, folded by cell as they are read: never one query per situation.
+    const bool residual = typeOfRes == Residual;
+    QVector<LargestRisk> risks(rows * columns);
+    const bool read = ZylBddSituations::forEachLinkedScenario(
+        idAnalyse, [&](int row, int column, const ZylSituationScenario &scenario) {
+            if (row < rows && column < columns)
+                risks[row * columns + column].add(scenario, residual);
+        });
+    if (!read) {
         qCWarning(lcResultsPages) << "map of results: the scenarios could not be read";
+        risks.fill(LargestRisk());
+    }
     const QVector<QVector<int>> matrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
 
     table->setColumnCount(columns);
@@ -171,7 +176,6 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
             m_grid->spanWithoutCells(block.top(), block.left(), block.height(), block.width());
     }
 
-    const bool residual = typeOfRes == Residual;
     int counts[3] = {0, 0, 0};
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
@@ -184,18 +188,16 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
             if (i >= kBand && j >= kBand) {
                 const bool typeOne = cell->text() == QLatin1String("1");
                 cell->setText(QString());
-                const auto found = typeOne ? scenarios.constFind(qMakePair(i, j)) : scenarios.constEnd();
-                if (found != scenarios.constEnd()) {
-                    const LargestRisk risk = largestRisk(*found, matrix, residual);
-                    if (risk.largest >= 1) {
-                        if (risk.criticite >= 1 && risk.criticite <= 3) {
-                            ++counts[risk.criticite - 1];
-                            cell->setData(ZylExtendedItem::FillColorRole, QColor(kClassColours[risk.criticite - 1]));
-                            if (risk.criticite == 3)
-                                cell->setForeground(QBrush(Qt::white));
-                        }
-                        cell->setText(QString::number(risk.largest));
+                const LargestRisk &risk = risks.at(i * columns + j);
+                if (typeOne && risk.largest >= 1) {
+                    const int criticite = zylCriticiteFromAcceptabilite(matrix, risk.g, risk.v);
+                    if (criticite >= 1 && criticite <= 3) {
+                        ++counts[criticite - 1];
+                        cell->setData(ZylExtendedItem::FillColorRole, QColor(kClassColours[criticite - 1]));
+                        if (criticite == 3)
+                            cell->setForeground(QBrush(Qt::white));
                     }
+                    cell->setText(QString::number(risk.largest));
                 }
             }
             table->setItem(i, j, cell);

@@ -27,15 +27,27 @@ const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 using Statistics = QMap<QString, QList<QVariant>>;
 
+// The series the synthesis reads.
+enum SyntheseSeries { MoyInit, MinInit, MaxInit, MoyRes, MinRes, MaxRes, kSyntheseSeries };
+
+const QString &syntheseSeriesName(int series)
+{
+    static const QString names[kSyntheseSeries] = {
+        QStringLiteral("MoyInit"), QStringLiteral("MinInit"), QStringLiteral("MaxInit"),
+        QStringLiteral("MoyRes"),  QStringLiteral("MinRes"),  QStringLiteral("MaxRes"),
+    };
+    return names[series];
+}
+
 // The series of the synthesis columns 2 to 15 and the position read in each.
 struct SyntheseColumn
 {
-    const char *series;
+    int series;
     int position;
 };
 const SyntheseColumn kSynthese[] = {
-    {"MoyInit", 2}, {"MoyInit", 0}, {"MoyInit", 1}, {"MinInit", 2}, {"MaxInit", 2}, {"MaxInit", 0}, {"MaxInit", 1},
-    {"MoyRes", 2},  {"MoyRes", 0},  {"MoyRes", 1},  {"MinRes", 2},  {"MaxRes", 2},  {"MaxRes", 0},  {"MaxRes", 1},
+    {MoyInit, 2}, {MoyInit, 0}, {MoyInit, 1}, {MinInit, 2}, {MaxInit, 2}, {MaxInit, 0}, {MaxInit, 1},
+    {MoyRes, 2},  {MoyRes, 0},  {MoyRes, 1},  {MinRes, 2},  {MaxRes, 2},  {MaxRes, 0},  {MaxRes, 1},
 };
 
 // A value of a series, or nothing when the code or the series has no such value
@@ -183,10 +195,14 @@ void ZylStatsSpreadsheet::populateStatsFctRisqueResid()
 
 void ZylStatsSpreadsheet::setText(int row, int column, const QString &text)
 {
-    if (QTableWidgetItem *cell = table->item(row, column))
+    if (QTableWidgetItem *cell = table->item(row, column)) {
         cell->setText(text);
-    else
-        table->setItem(row, column, new ZylExtendedItem(text));
+        return;
+    }
+    // A copy of one empty cell takes the default roles in one block.
+    auto *cell = new ZylExtendedItem(m_emptyCell);
+    cell->setText(text);
+    table->setItem(row, column, cell);
 }
 
 void ZylStatsSpreadsheet::beginFill()
@@ -277,8 +293,15 @@ void ZylStatsSpreadsheet::fillSynthese(Kind kind, const QStringList &codes, cons
             if (found != engine->categoryStatistics.constEnd())
                 statistics = &*found;
         }
+        // Each series found once per row, not once per column.
+        const QList<QVariant> *series[kSyntheseSeries] = {};
+        for (int i = 0; statistics && i < kSyntheseSeries; ++i) {
+            const auto found = statistics->constFind(syntheseSeriesName(i));
+            series[i] = found != statistics->constEnd() ? &*found : nullptr;
+        }
         for (int c = 0; c < int(sizeof kSynthese / sizeof kSynthese[0]); ++c) {
-            const float value = valueAt(statistics, kSynthese[c].series, kSynthese[c].position).toFloat();
+            const QList<QVariant> *values = series[kSynthese[c].series];
+            const float value = values ? values->value(kSynthese[c].position).toFloat() : 0.0f;
             setText(row, 2 + c, QString::number(value, 'f', 3));
         }
     }

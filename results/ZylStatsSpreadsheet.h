@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylExtendedItem.h"
 #include "ZylResultSpreadSheet.h"
 
 #include <QStringList>
@@ -54,6 +55,8 @@ private:
 
     ZylStatsResultDelegate *m_delegate = nullptr;
     bool m_modelWasBlocked = false;
+    // What every new cell of a table starts as.
+    const ZylExtendedItem m_emptyCell;
     QAction *m_syntheseDangerAction = nullptr;
     QAction *m_syntheseFctAction = nullptr;
     QAction *m_dangerInitAction = nullptr;

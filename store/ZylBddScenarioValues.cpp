@@ -26,28 +26,3 @@ bool ZylBddScenarioValues::distinct(int idAnalyse, const QString &field, QString
         values << query.value(0).toString();
     return true;
 }
-
-bool ZylBddScenarioValues::byCell(int idAnalyse, ByCell &scenarios)
-{
-    scenarios.clear();
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(kScenarios,
-                                   {QStringLiteral("id"), QStringLiteral("gi"), QStringLiteral("vi"),
-                                    QStringLiteral("gr"), QStringLiteral("vr"), QStringLiteral("assoCartoRow"),
-                                    QStringLiteral("assoCartoColumn")},
-                                   {kAnalyseId}, {QStringLiteral("id")}),
-        {idAnalyse}, &ok);
-    if (!ok)
-        return false;
-    while (query.next()) {
-        const int row = query.value(5).toInt();
-        const int column = query.value(6).toInt();
-        if (row < 0 || column < 0)
-            continue;
-        scenarios[qMakePair(row, column)].append({query.value(0).toInt(), query.value(1).toInt(),
-                                                  query.value(2).toInt(), query.value(3).toInt(),
-                                                  query.value(4).toInt()});
-    }
-    return true;
-}

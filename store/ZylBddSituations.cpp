@@ -97,23 +97,12 @@ private:
 bool readScenarios(int idAnalyse, QVector<ZylSituation> &situations)
 {
     const SituationIndex index(situations);
-    bool ok = false;
-    QSqlQuery scenarios = ZylBddSql::select(
-        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8 WHERE %9 = ? AND %6 >= 3 AND %7 >= 3 ORDER BY %1")
-            .arg(name("id"), name("gi"), name("vi"), name("gr"), name("vr"), name("assoCartoRow"),
-                 name("assoCartoColumn"), ZylBddSql::table(QStringLiteral("zylbddscenario")), name("analyse_id")),
-        {idAnalyse}, &ok);
-    if (!ok)
-        return false;
-    while (scenarios.next()) {
-        const int found = index.at(scenarios.value(5).toInt(), scenarios.value(6).toInt());
-        if (found < 0)
-            continue;
-        situations[found].scenarios.append({scenarios.value(0).toInt(), scenarios.value(1).toInt(),
-                                            scenarios.value(2).toInt(), scenarios.value(3).toInt(),
-                                            scenarios.value(4).toInt()});
-    }
-    return true;
+    return ZylBddSituations::forEachLinkedScenario(
+        idAnalyse, [&](int row, int column, const ZylSituationScenario &scenario) {
+            const int found = index.at(row, column);
+            if (found >= 0)
+                situations[found].scenarios.append(scenario);
+        });
 }
 
 } // namespace
@@ -128,5 +117,22 @@ bool ZylBddSituations::readTypeOne(int idAnalyse, QVector<ZylSituation> &situati
         situations.clear();
         return false;
     }
+    return true;
+}
+
+bool ZylBddSituations::forEachLinkedScenario(int idAnalyse, const ScenarioVisitor &visit)
+{
+    bool ok = false;
+    QSqlQuery scenarios = ZylBddSql::select(
+        QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8 WHERE %9 = ? AND %6 >= 3 AND %7 >= 3 ORDER BY %1")
+            .arg(name("id"), name("gi"), name("vi"), name("gr"), name("vr"), name("assoCartoRow"),
+                 name("assoCartoColumn"), ZylBddSql::table(QStringLiteral("zylbddscenario")), name("analyse_id")),
+        {idAnalyse}, &ok);
+    if (!ok)
+        return false;
+    while (scenarios.next())
+        visit(scenarios.value(5).toInt(), scenarios.value(6).toInt(),
+              {scenarios.value(0).toInt(), scenarios.value(1).toInt(), scenarios.value(2).toInt(),
+               scenarios.value(3).toInt(), scenarios.value(4).toInt()});
     return true;
 }

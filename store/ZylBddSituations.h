@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // A scenario as the per-situation results see it.
 struct ZylSituationScenario
 {
@@ -34,6 +36,12 @@ public:
     // reads as the integer 1) in row, then column order. False, with
     // situations empty, when a read fails.
     [[nodiscard]] static bool readTypeOne(int idAnalyse, QVector<ZylSituation> &situations);
+    // Every scenario linked to a cell from row 3 and column 3 (the situations'
+    // part of the map), in ascending id, handed to `visit` with its cell as it
+    // is read: a reader that only folds them (largest risk, highest class)
+    // keeps no list. False when the read fails.
+    using ScenarioVisitor = std::function<void(int row, int column, const ZylSituationScenario &scenario)>;
+    [[nodiscard]] static bool forEachLinkedScenario(int idAnalyse, const ScenarioVisitor &visit);
 
 private:
     ZylBddSituations() = delete;

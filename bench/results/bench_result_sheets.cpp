@@ -252,11 +252,19 @@ MapFigures measureMap(ZylBenchDatabase &fixture, int n)
     ZylCartoResultsSpreadsheet page;
     page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
     const QVector<QStringList> texts = textsOf(*page.cartoTable());
-    f.plain = bestOf([&] { plainTable(texts); });
+    // The page rebuilds from the store at every show: the plain table that
+    // shows the same 10 000 texts reads what it shows, then fills them in.
+    f.plain = bestOf([&] {
+        rawMapRead(idAnalyse);
+        plainTable(texts);
+    });
     f.rebuild = bestOf([&] { page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial); });
-    QTextStream(stdout) << QString::asprintf("Map of results, 100 x 100 map, %d scenarios:\n", n);
-    ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table"), f.rebuild, f.plain, 3.0);
+    const double fill = bestOf([&] { plainTable(texts); });
     const double raw = bestOf([&] { rawMapRead(idAnalyse); });
+    QTextStream(stdout) << QString::asprintf("Map of results, 100 x 100 map, %d scenarios:\n", n);
+    ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table, read and filled"), f.rebuild,
+                         f.plain, 3.0);
+    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / plain table filled only"), f.rebuild, fill);
     ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / raw read of its rows"), f.rebuild, raw);
     return f;
 }
@@ -301,6 +309,8 @@ AllocationFigures measureAllocation(ZylBenchDatabase &fixture, int n)
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ZylBenchDatabase fixture;
     if (!fixture.isOpen())
