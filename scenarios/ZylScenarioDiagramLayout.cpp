@@ -77,12 +77,6 @@ ZylScenarioDiagramLayout::ZylScenarioDiagramLayout(ZylTextTable table, ZylCustom
         m_eventRows[m_rowEvent[j]].append(j);
         m_codeRows[m_rowCode[j]].append(j);
     }
-
-    const int situations = int(m_situations.size());
-    m_firstSituation = situations;
-    m_firstConsequence = 2 * situations;
-    m_firstEvent = 2 * situations + int(m_codes.size());
-    m_nodeInfo.resize(m_firstEvent + int(m_events.size()));
 }
 
 QGraphicsScene *ZylScenarioDiagramLayout::scene() const
@@ -99,16 +93,28 @@ int ZylScenarioDiagramLayout::addNode(QGraphicsItem *item, int column)
 {
     const int index = m_nodes.size();
     m_nodes.append(item);
-    m_nodeInfo[index].column = column;
+    m_nodeColumns.append(column);
     return index;
 }
 
-void ZylScenarioDiagramLayout::addLink(int left, int right, const QPointF &from, const QPointF &to)
+void ZylScenarioDiagramLayout::addLink(int level, const QPointF &from, const QPointF &to)
 {
-    const int index = m_links.size();
-    m_links.append(Link{ZylDiagramItems::addLink(scene(), from, to), left, right});
-    m_nodeInfo[left].out.append(index);
-    m_nodeInfo[right].in.append(index);
+    m_links.append(ZylDiagramItems::addLink(scene(), from, to));
+    m_linkLevels.append(level);
+}
+
+void ZylScenarioDiagramLayout::addLabel(QGraphicsItem *text)
+{
+    m_labels.append(text);
+    m_texts.append(text);
+    m_textIsLabel.append(1);
+}
+
+void ZylScenarioDiagramLayout::addHeader(QGraphicsItem *text)
+{
+    m_headers.append(text);
+    m_texts.append(text);
+    m_textIsLabel.append(0);
 }
 
 void ZylScenarioDiagramLayout::buildAll()
@@ -135,15 +141,14 @@ void ZylScenarioDiagramLayout::buildScenarioGroups()
         const QList<int> &numbers = rowsOf.at(s);
         m_groupRows.append(numbers);
         const int n = numbers.size();
-        const int node = addNode(scene()->addRect(QRectF(0, y, R, 50.0 * n), Qt::NoPen, brush), 0);
+        addNode(scene()->addRect(QRectF(0, y, R, 50.0 * n), Qt::NoPen, brush), 0);
         m_groupCentres.append(y + 25 * n);
         for (int k = 0; k < n; ++k) {
             // Each scenario number sits in its own 50-unit band.
             QGraphicsTextItem *text = addText(scene(), QString::number(numbers.at(k)), font, Qt::white);
             const QRectF box = text->boundingRect();
             text->setPos(R / 2 - box.width() / 2, y + 25 + 50 * k - box.height() / 2);
-            m_labels.append(text);
-            m_nodeInfo[node].texts.append(text);
+            addLabel(text);
         }
         if (n > 0)
             y += m_spacing + 50 * n;
@@ -169,7 +174,7 @@ void ZylScenarioDiagramLayout::buildSituationNodes()
     const int xS = int(G + R);
     QGraphicsTextItem *header = addText(scene(), QStringLiteral("SD"), boldFont("Arial", 100), Qt::black);
     header->setPos(xS - header->boundingRect().width() / 2, offset - 2 * R - header->boundingRect().height() / 2);
-    m_headers.append(header);
+    addHeader(header);
 
     const QFont font = boldFont("Arial", 16);
     for (int i = 0; i < int(m_situations.size()); ++i) {
@@ -177,13 +182,12 @@ void ZylScenarioDiagramLayout::buildSituationNodes()
         const QString situation = qText(m_situations[size_t(i)]);
         QGraphicsPolygonItem *hexagon = addHexagon(scene(), xS, yc, R);
         hexagon->setToolTip(situation);
-        const int node = addNode(hexagon, 1);
+        addNode(hexagon, 1);
 
         QGraphicsTextItem *text = addText(scene(), situation, font, Qt::white, 300);
         const QRectF box = text->boundingRect();
         text->setPos(xS - box.width() / 2, yc - box.height() / 2);
-        m_labels.append(text);
-        m_nodeInfo[node].texts.append(text);
+        addLabel(text);
     }
     m_extents.append(qMakePair(float(xS - 300), float(xS + 2 * R)));
 }
@@ -195,7 +199,7 @@ void ZylScenarioDiagramLayout::buildEventTitles()
     QGraphicsTextItem *header = addText(scene(), QStringLiteral("ER"), boldFont("Arial", 100), Qt::black);
     header->setPos(xE + 2 * R - header->boundingRect().width() / 2,
                    offset - 2 * R - header->boundingRect().height() / 2);
-    m_headers.append(header);
+    addHeader(header);
 
     const QFont font = boldFont("Arial", 16);
     for (int i = 0; i < int(m_events.size()); ++i) {
@@ -203,9 +207,7 @@ void ZylScenarioDiagramLayout::buildEventTitles()
         text->setZValue(10);
         const QRectF box = text->boundingRect();
         text->setPos(xE + 2 * R - box.width() / 2, offset + i * kPitch - box.height() / 2);
-        m_labels.append(text);
-        // The event's pie comes last; its node already has its place.
-        m_nodeInfo[m_firstEvent + i].texts.append(text);
+        addLabel(text);
     }
     m_extents.append(qMakePair(float(xE), float(xE + 2 * R)));
 }
@@ -217,7 +219,7 @@ void ZylScenarioDiagramLayout::buildConsequenceNodes()
     const QFont font = boldFont("Arial", 100);
     QGraphicsTextItem *header = addText(scene(), QStringLiteral("Conseq"), font, Qt::black);
     header->setPos(xC + R - header->boundingRect().width() / 2, offset - 2 * R - header->boundingRect().height() / 2);
-    m_headers.append(header);
+    addHeader(header);
 
     for (int i = 0; i < int(m_codes.size()); ++i) {
         const double top = offset + i * kPitch - R;
@@ -226,13 +228,12 @@ void ZylScenarioDiagramLayout::buildConsequenceNodes()
         text->setZValue(10);
         const QRectF box = text->boundingRect();
         text->setPos(xC + R - box.width() / 2, top + R - box.height() / 2);
-        m_labels.append(text);
+        addLabel(text);
 
         ClassCounts counts;
         for (int j : qAsConst(m_codeRows[i]))
             counts.add(m_table[ClassElement][size_t(j)]);
-        const int node = addNode(addPie(scene(), counts, code, xC, top), 3);
-        m_nodeInfo[node].texts.append(text);
+        addNode(addPie(scene(), counts, code, xC, top), 3);
     }
     m_extents.append(qMakePair(float(xC), float(xC + 2 * R)));
 }
@@ -243,7 +244,7 @@ void ZylScenarioDiagramLayout::linkGroupsToSituations()
     for (int g = 0; g < m_groupRows.size(); ++g) {
         for (int number : m_groupRows.at(g)) {
             const int k = m_rowSituation[number - 1];
-            addLink(g, m_firstSituation + k, QPointF(R - 2, m_groupCentres.at(g)),
+            addLink(0, QPointF(R - 2, m_groupCentres.at(g)),
                     QPointF(G + R - 300 + 2, offset + k * kPitch));
         }
     }
@@ -256,7 +257,7 @@ void ZylScenarioDiagramLayout::linkSituationsToEvents()
     for (int i = 0; i < m_groupRows.size(); ++i) {
         for (int number : m_groupRows.at(i)) {
             const int k = m_rowEvent[number - 1];
-            addLink(m_firstSituation + i, m_firstEvent + k, QPointF(G + R + 300 - 2, situationOffset + i * kPitch),
+            addLink(1, QPointF(G + R + 300 - 2, situationOffset + i * kPitch),
                     QPointF(2 * G + 2 * R + 2, eventOffset + k * kPitch));
         }
     }
@@ -271,7 +272,7 @@ void ZylScenarioDiagramLayout::buildEventNodes()
         for (int j : qAsConst(m_eventRows[i])) {
             counts.add(m_table[ClassElement][size_t(j)]);
             const int k = m_rowCode[j];
-            addLink(m_firstEvent + i, m_firstConsequence + k, QPointF(2 * G + 4 * R - 2, eventOffset + i * kPitch),
+            addLink(2, QPointF(2 * G + 4 * R - 2, eventOffset + i * kPitch),
                     QPointF(3 * G + R + 2, consequenceOffset + k * kPitch));
         }
         // Added after the event's text, whose z value keeps it above.
@@ -283,37 +284,17 @@ void ZylScenarioDiagramLayout::buildEventNodes()
 
 QList<QGraphicsLineItem *> ZylScenarioDiagramLayout::links() const
 {
-    QList<QGraphicsLineItem *> lines;
-    lines.reserve(m_links.size());
-    for (const Link &link : m_links)
-        lines.append(link.line);
-    return lines;
+    return m_links;
 }
 
 // ---------------------------------------------------------------- highlight
 
-void ZylScenarioDiagramLayout::raise(int node)
+const ZylDiagramCollisions &ZylScenarioDiagramLayout::collisions() const
 {
-    m_nodes.at(node)->setOpacity(1.0);
-    for (QGraphicsItem *text : qAsConst(m_nodeInfo[node].texts))
-        text->setOpacity(1.0);
-}
-
-void ZylScenarioDiagramLayout::walk(int node, bool leftwards, int budget, QVector<char> &seen)
-{
-    if (budget <= 0)
-        return;
-    const QList<int> &links = leftwards ? m_nodeInfo[node].in : m_nodeInfo[node].out;
-    for (int index : links) {
-        const Link &link = m_links[index];
-        link.line->setOpacity(1.0);
-        const int next = leftwards ? link.left : link.right;
-        if (seen[next])
-            continue;
-        seen[next] = 1;
-        raise(next);
-        walk(next, leftwards, budget - 1, seen);
-    }
+    // Nothing moves once the diagram is built: the rectangles are read once.
+    if (!m_collisions.isBuilt())
+        m_collisions.build(m_nodes, m_nodeColumns, m_links, m_linkLevels, m_texts);
+    return m_collisions;
 }
 
 void ZylScenarioDiagramLayout::highlight(QGraphicsItem *node)
@@ -321,21 +302,113 @@ void ZylScenarioDiagramLayout::highlight(QGraphicsItem *node)
     const int clicked = m_nodes.indexOf(node);
     if (clicked < 0)
         return;
-    for (QGraphicsItem *item : qAsConst(m_nodes))
-        item->setOpacity(0.1);
-    for (QGraphicsItem *item : qAsConst(m_labels))
-        item->setOpacity(0.1);
-    for (QGraphicsItem *item : qAsConst(m_headers))
-        item->setOpacity(0.1);
-    for (const Link &link : qAsConst(m_links))
-        link.line->setOpacity(0.0);
+    const ZylDiagramCollisions &boxes = collisions();
 
-    raise(clicked);
-    const int column = m_nodeInfo[clicked].column;
-    QVector<char> seenLeft(m_nodes.size(), 0);
-    QVector<char> seenRight(m_nodes.size(), 0);
-    walk(clicked, true, column, seenLeft);
-    walk(clicked, false, 3 - column, seenRight);
+    // Whatever the node's rectangle meets stays; other links vanish, the rest
+    // fades. The layout's lists hold every item of the scene.
+    QVector<int> near;
+    for (int l = 0; l < m_links.size(); ++l) {
+        const bool meets = boxes.nodeCollidesWithLink(clicked, l);
+        m_links.at(l)->setOpacity(meets ? 1.0 : 0.0);
+        if (meets)
+            near.append(l);
+    }
+    for (int n = 0; n < m_nodes.size(); ++n)
+        m_nodes.at(n)->setOpacity(boxes.nodeCollidesWithNode(clicked, n) ? 1.0 : 0.1);
+    for (int t = 0; t < m_texts.size(); ++t)
+        m_texts.at(t)->setOpacity(boxes.nodeCollidesWithText(clicked, t) ? 1.0 : 0.1);
+    node->setOpacity(1.0);
+
+    m_linkLeft.fill(0, m_links.size());
+    m_linkRight.fill(0, m_links.size());
+    m_nodeLeft.fill(0, m_nodes.size());
+    m_nodeRight.fill(0, m_nodes.size());
+    m_nodeTextsRaised.fill(0, m_nodes.size());
+    const int column = columnOf(node);
+    for (int link : qAsConst(near))
+        followLink(link, column, 3 - column);
+
+    // A link stays drawn only while its rectangle touches no faded node.
+    const auto faded = [this](int n) { return m_nodes.at(n)->opacity() < 1.0; };
+    for (int l = 0; l < m_links.size(); ++l) {
+        if (m_links.at(l)->opacity() > 0.0 && boxes.anyNodeCollidingWith(l, faded))
+            m_links.at(l)->setOpacity(0.0);
+    }
+}
+
+void ZylScenarioDiagramLayout::followLink(int link, int left, int right)
+{
+    // The nodes holding the link's first point lie on its left, those holding
+    // its second point on its right.
+    const ZylDiagramCollisions &boxes = collisions();
+    if (left > m_linkLeft[link]) {
+        m_linkLeft[link] = left;
+        boxes.forNodesContaining(boxes.linkStart(link), [&](int n) {
+            m_links.at(link)->setOpacity(1.0);
+            raiseNode(n, left, true);
+        });
+    }
+    if (right > m_linkRight[link]) {
+        m_linkRight[link] = right;
+        boxes.forNodesContaining(boxes.linkEnd(link), [&](int n) {
+            m_links.at(link)->setOpacity(1.0);
+            raiseNode(n, right, false);
+        });
+    }
+}
+
+void ZylScenarioDiagramLayout::raiseNode(int node, int budget, bool leftwards)
+{
+    const ZylDiagramCollisions &boxes = collisions();
+    m_nodes.at(node)->setOpacity(1.0);
+    if (!m_nodeTextsRaised[node]) {
+        m_nodeTextsRaised[node] = 1;
+        const QRectF &area = boxes.nodeRect(node);
+        boxes.forTextsNear(node, 0, [&](int t) {
+            if (m_textIsLabel.at(t) && boxes.textRect(t).intersects(area))
+                m_texts.at(t)->setOpacity(1.0);
+        });
+    }
+    // Reached before with as much budget or more: the rest is done already.
+    int &done = leftwards ? m_nodeLeft[node] : m_nodeRight[node];
+    if (budget <= done)
+        return;
+    done = budget;
+    const int next = budget - 1;
+    if (next <= 0)
+        return;
+    boxes.forLinksCollidingWith(node, [&](int link) {
+        if (leftwards)
+            followLink(link, next, 0);
+        else
+            followLink(link, 0, next);
+    });
+}
+
+QStringList ZylScenarioDiagramLayout::textsOn(int node) const
+{
+    const ZylDiagramCollisions &boxes = collisions();
+    QGraphicsItem *item = m_nodes.at(node);
+    QVector<int> found;
+    boxes.forTextsNear(node, 1.0, [&](int t) {
+        if (item->collidesWithItem(m_texts.at(t), Qt::IntersectsItemShape))
+            found.append(t);
+    });
+    // In the order the scene reports collisions: a scene without an index
+    // gives its items in creation order, an indexed one topmost first.
+    if (scene()->itemIndexMethod() == QGraphicsScene::NoIndex) {
+        std::sort(found.begin(), found.end());
+    } else {
+        std::sort(found.begin(), found.end(), [this](int a, int b) {
+            const qreal za = m_texts.at(a)->zValue();
+            const qreal zb = m_texts.at(b)->zValue();
+            return za != zb ? za > zb : a > b;
+        });
+    }
+    QStringList texts;
+    for (int t : qAsConst(found))
+        texts << static_cast<QGraphicsTextItem *>(m_texts.at(t))->toPlainText();
+    return texts;
 }
 
 ZylDiagramSelection ZylScenarioDiagramLayout::collectSelection() const
@@ -345,20 +418,17 @@ ZylDiagramSelection ZylScenarioDiagramLayout::collectSelection() const
     QStringList &events = selection.lists[QStringLiteral("er")];
     QStringList &codes = selection.lists[QStringLiteral("cs")];
     for (int n = 0; n < m_nodes.size(); ++n) {
-        const QGraphicsItem *node = m_nodes.at(n);
+        QGraphicsItem *node = m_nodes.at(n);
         if (node->opacity() != 1.0)
             continue;
-        QStringList texts;
-        for (QGraphicsItem *text : m_nodeInfo[n].texts)
-            texts << static_cast<QGraphicsTextItem *>(text)->toPlainText();
-        switch (m_nodeInfo[n].column) {
-        case 0:
-            if (!texts.isEmpty())
-                selection.groups.append(texts);
-            break;
-        case 1: situations << texts; break;
-        case 2: events << texts; break;
-        default: codes << texts; break;
+        if (qgraphicsitem_cast<QGraphicsRectItem *>(node)) {
+            const QStringList numbers = textsOn(n);
+            if (!numbers.isEmpty())
+                selection.groups.append(numbers);
+        } else if (qgraphicsitem_cast<QGraphicsPolygonItem *>(node)) {
+            situations << textsOn(n);
+        } else if (qgraphicsitem_cast<ZylPieChart *>(node)) {
+            (columnOf(node) == 2 ? events : codes) << textsOn(n);
         }
     }
     return selection;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylDiagramCollisions.h"
 #include "ZylDiagramItems.h"
 #include "ZylDiagramSelection.h"
 
@@ -23,9 +24,12 @@ class ZylCustomGraphicView;
 // criticity classes of the rows that reach them.
 //
 // The layout builds its items into the view's scene (which owns them) and
-// afterwards raises the chain through a clicked node. It keeps, for every
-// link, the two nodes it joins: a highlight walks those, never the links that
-// merely cross a node's rectangle, and keeps every link of the chain visible.
+// afterwards raises the chain through a clicked node. The chain is found by
+// bounding rectangles, not by the rows behind the links: a link belongs to a
+// node when its end lies in the node's rectangle, and a link reaches a node
+// when their rectangles intersect. A link whose rectangle crosses a node is
+// thus followed as well, and a link whose rectangle touches a faded node is
+// hidden even when both its ends are raised.
 class ZylScenarioDiagramLayout
 {
 public:
@@ -42,9 +46,10 @@ public:
     void buildAll();
 
     // Raises the clicked node, the nodes reachable from it along links (to
-    // the left and to the right, up to the edge columns), their texts and the
-    // links between them; fades everything else.
+    // the left and to the right, up to the edge columns) and their texts;
+    // fades the other nodes and texts to 0.1 and hides the other links.
     void highlight(QGraphicsItem *node);
+    // The texts on each raised node: the selection diagram's input.
     ZylDiagramSelection collectSelection() const;
     // 0 to 3 for an item whose centre lies inside a column, else -1.
     int columnOf(const QGraphicsItem *item) const;
@@ -62,26 +67,18 @@ public:
     QList<QGraphicsLineItem *> links() const;
 
 private:
-    struct Link
-    {
-        QGraphicsLineItem *line = nullptr;
-        int left = -1;  // node index
-        int right = -1; // node index
-    };
-    struct Node
-    {
-        int column = -1;
-        QList<int> in;  // links from the left
-        QList<int> out; // links to the right
-        QList<QGraphicsItem *> texts;
-    };
-
     QGraphicsScene *scene() const;
     int offsetOf(int columnHeight) const;
     int addNode(QGraphicsItem *item, int column);
-    void addLink(int left, int right, const QPointF &from, const QPointF &to);
-    void raise(int node);
-    void walk(int node, bool leftwards, int budget, QVector<char> &seen);
+    void addLink(int level, const QPointF &from, const QPointF &to);
+    void addLabel(QGraphicsItem *text);
+    void addHeader(QGraphicsItem *text);
+    const ZylDiagramCollisions &collisions() const;
+    // The rest of a highlight: one link followed with its budgets, one node
+    // raised and the links that reach it followed.
+    void followLink(int link, int left, int right);
+    void raiseNode(int node, int budget, bool leftwards);
+    QStringList textsOn(int node) const;
 
     ZylTextTable m_table;
     int m_height = 0;
@@ -108,11 +105,21 @@ private:
     QVector<QVector<int>> m_eventRows;
     QVector<QVector<int>> m_codeRows;
 
-    QVector<Node> m_nodeInfo;
-    QVector<Link> m_links;
+    QList<int> m_nodeColumns;
+    QList<QGraphicsLineItem *> m_links;
+    QList<int> m_linkLevels;
     QList<QGraphicsItem *> m_headers;
-    // First node index of the columns after the groups, in node-list order.
-    int m_firstSituation = 0;
-    int m_firstConsequence = 0;
-    int m_firstEvent = 0;
+    // Every text, labels and headers, in creation order (the scene's order).
+    QList<QGraphicsItem *> m_texts;
+    QVector<char> m_textIsLabel;
+
+    // Built on first use, once the diagram no longer moves.
+    mutable ZylDiagramCollisions m_collisions;
+    // The budgets each link and node was already followed with in the
+    // current highlight: following again with no more budget changes nothing.
+    QVector<int> m_linkLeft;
+    QVector<int> m_linkRight;
+    QVector<int> m_nodeLeft;
+    QVector<int> m_nodeRight;
+    QVector<char> m_nodeTextsRaised;
 };
