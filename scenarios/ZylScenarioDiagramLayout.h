@@ -25,10 +25,11 @@ class ZylCustomGraphicView;
 //
 // The layout builds its items into the view's scene (which owns them) and
 // afterwards raises the chain through a clicked node. The chain is found by
-// bounding rectangles, not by the rows behind the links: a link belongs to a
-// node when its end lies in the node's rectangle, and a link reaches a node
-// when their rectangles intersect. A link whose rectangle crosses a node is
-// thus followed as well, and a link whose rectangle touches a faded node is
+// bounding rectangles, not by the rows behind the links: a link leads to the
+// nodes whose rectangle holds its end, and a node leads on to every link its
+// rectangle collides with (as collidingItems with
+// Qt::IntersectsItemBoundingRect tells). A link that merely cuts across a
+// node is thus followed as well, and a link that touches a faded node is
 // hidden even when both its ends are raised.
 class ZylScenarioDiagramLayout
 {
