@@ -10,13 +10,6 @@ namespace {
 
 const int analysesListKind = 15;
 
-// The QML file dialog gives a file URL; a plain path is taken as it is.
-QString localPathOf(const QString &filepath)
-{
-    const QUrl url(filepath);
-    return url.isLocalFile() ? url.toLocalFile() : filepath;
-}
-
 } // namespace
 
 ZylLoadAnalyseModel::ZylLoadAnalyseModel(QObject *parent)
@@ -34,11 +27,9 @@ void ZylLoadAnalyseModel::populate()
 
 bool ZylLoadAnalyseModel::exportTo(QString filepath)
 {
-    const QString path = localPathOf(filepath);
+    const QString path = ZylExport::localPathOf(filepath);
     if (path.isEmpty())
         return false;
-    delete exporter;
     // The exporter of this kind loads the list of analyses itself.
-    exporter = ZylExportFactory::create(analysesListKind, &cells);
-    return exporter && exporter->exportTo(path);
+    return runExport(ZylExportFactory::create(analysesListKind, &cells), path);
 }

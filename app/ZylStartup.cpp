@@ -1,5 +1,7 @@
 #include "ZylStartup.h"
 
+#include "ZylExportWebProfile.h"
+
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 #include "ZylTerminationWatcher.h"
@@ -124,9 +126,11 @@ QString ZylStartup::databaseMessage(const QString &problem)
 int ZylStartup::run(int &argc, char **argv)
 {
     std::srand(unsigned(std::time(nullptr)));
-    // The report of the scenario check is a web view beside the QML widget:
-    // both need shared OpenGL contexts, set before the application exists.
+    // The report of the scenario check and the page captures of the exports
+    // are web views beside the QML widget: both need shared OpenGL contexts,
+    // and the captures their page scheme, set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ZylExportWebProfile::registerScheme();
     QApplication app(argc, argv);
     setIdentity();
     installLanguage(app);

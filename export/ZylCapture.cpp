@@ -1,5 +1,42 @@
 #include "ZylCapture.h"
 
+#include <QDesktopServices>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <cmath>
+
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
+
+namespace {
+
+const int svgFormat = 1;
+const int pdfFormat = 2;
+const int psFormat = 3;
+const int itextFormat = 4;
+const int htmlFormat = 5;
+
+// CSS pixels are 1/96 inch, points 1/72.
+const qreal pointsPerPixel = 72.0 / 96.0;
+
+} // namespace
+
+ZylCapture::ZylCapture(QWebEngineView *view, const QString &target, int delay, int format, const QString &formatName)
+    : target(target), delay(delay), view(view), format(format), formatName(formatName)
+{
+}
+
 QMap<QString, int> ZylCapture::formats()
 {
     // 10 is not used; there is no gif.
@@ -11,4 +48,144 @@ QMap<QString, int> ZylCapture::formats()
 int ZylCapture::formatOf(const QString &suffix)
 {
     return formats().value(suffix, -1);
+}
+
+bool ZylCapture::writes(int format)
+{
+    return format > 0 && format != itextFormat && format != htmlFormat;
+}
+
+void ZylCapture::openWithDesktop(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void ZylCapture::slotDocumentComplete(bool ok)
+{
+    if (!ok) {
+        qCWarning(lcExport) << "page not loaded, nothing written to" << target;
+        finish(false);
+        return;
+    }
+    if (delay <= 0) {
+        slotDelayed();
+        return;
+    }
+    QTimer::singleShot(delay, this, &ZylCapture::slotDelayed);
+}
+
+void ZylCapture::slotDelayed()
+{
+    // The page is drawn through its print, which takes the whole page
+    // whatever the view holds: the view keeps its size (a view as tall as a
+    // long table would only cost memory).
+    const QSizeF size = view->page()->contentsSize();
+    contents = QSize(std::max(1, int(std::ceil(size.width()))), std::max(1, int(std::ceil(size.height()))));
+    if (delay <= 0) {
+        capture();
+        return;
+    }
+    QTimer::singleShot(delay, this, &ZylCapture::slotTimeout);
+}
+
+void ZylCapture::slotTimeout()
+{
+    capture();
+}
+
+void ZylCapture::capture()
+{
+    QPageLayout layout;
+    if (format == pdfFormat || format == psFormat) {
+        layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                             QPageLayout::Point, QMarginsF(0, 0, 0, 0));
+    } else {
+        // One page of the contents' size, a point taller so that rounding
+        // never spills the last line onto a second page.
+        const QSizeF points(contents.width() * pointsPerPixel, contents.height() * pointsPerPixel + 1);
+        layout = QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point, QMarginsF(0, 0, 0, 0));
+    }
+    QPointer<ZylCapture> guard(this);
+    view->page()->printToPdf(
+        [guard](const QByteArray &pdf) {
+            if (guard)
+                guard->printed(pdf);
+        },
+        layout);
+}
+
+void ZylCapture::printed(const QByteArray &pdf)
+{
+    if (pdf.isEmpty()) {
+        qCWarning(lcExport) << "page not printed, nothing written to" << target;
+        finish(false);
+        return;
+    }
+    if (format == pdfFormat || format == psFormat) {
+        QSaveFile file(target);
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
+        if (!written)
+            qCWarning(lcExport) << "cannot write" << target << file.errorString();
+        finish(written);
+        return;
+    }
+    const bool written = writeRendering(pdf);
+    if (written && format != svgFormat)
+        openWithDesktop(target);
+    finish(written);
+}
+
+bool ZylCapture::renderPdf(const QByteArray &pdf, QImage &image) const
+{
+    // The PDF reader reads a named file at once.
+    QTemporaryFile file;
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+        return false;
+    QPdfDocument document;
+    if (document.load(file.fileName()) != QPdfDocument::NoError || document.pageCount() < 1)
+        return false;
+    const QSizeF page = document.pageSize(0);
+    const QSize pixels(qRound(page.width() / pointsPerPixel), qRound(page.height() / pointsPerPixel));
+    const QImage rendered = document.render(0, pixels);
+    if (rendered.isNull())
+        return false;
+    image = QImage(contents, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, rendered);
+    return true;
+}
+
+bool ZylCapture::writeRendering(const QByteArray &pdf)
+{
+    QImage image;
+    if (!renderPdf(pdf, image)) {
+        qCWarning(lcExport) << "page not rendered, nothing written to" << target;
+        return false;
+    }
+    if (format == svgFormat) {
+        QSvgGenerator generator;
+        generator.setFileName(target);
+        generator.setSize(contents);
+        generator.setViewBox(QRect(QPoint(0, 0), contents));
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return false;
+        painter.drawImage(QPoint(0, 0), image);
+        return painter.end();
+    }
+    const bool saved = image.save(target, formatName.toLatin1().constData());
+    if (!saved)
+        qCWarning(lcExport) << "no picture written to" << target << "in the format" << formatName;
+    return saved;
+}
+
+void ZylCapture::finish(bool written)
+{
+    if (done)
+        return;
+    done = true;
+    view->hide();
+    emit finished(written);
 }

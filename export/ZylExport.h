@@ -1,10 +1,20 @@
 #ifndef ZYLEXPORT_H
 #define ZYLEXPORT_H
 
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
-// Base of the exporters that the export factory makes.
-// Placeholder until the exporter family is built: only the export entry point.
+class ZylExportFromHtml;
+
+// Base of the exporters that the export factory makes. An exporter writes its
+// table either as a spreadsheet file (csv, xlsx, xls) or as an HTML page
+// rendered to PDF, SVG or a picture; the last suffix of the path decides.
+//
+// exportTo answers false when nothing will be written, and then says nothing
+// more. When it answers true, exportFinished follows exactly once: before
+// exportTo returns for a spreadsheet, once the page is rendered for the rest.
 class ZylExport : public QObject
 {
     Q_OBJECT
@@ -12,8 +22,45 @@ public:
     explicit ZylExport(QObject *parent = nullptr);
     ~ZylExport() override;
 
-    // Writes the exporter's table to the local file at path; false when nothing was written.
-    virtual bool exportTo(QString path);
+    virtual bool exportToSpreadsheet(QString path) = 0;
+    virtual bool exportToHtml(QString path) = 0;
+    bool exportTo(QString path);
+
+    // True between an accepted page export and its exportFinished.
+    bool isPending() const { return pending; }
+
+    // Head of every table page, with its style sheet, up to the open body.
+    static QString htmlHead();
+    // "<table ...> <thead>" and the ending after the last row.
+    static QString htmlTableOpening();
+    static QString htmlEnding();
+    // The local path of a file URL (as the QML file dialog gives it) or of a
+    // plain path; empty for any other URL, which names no file we may write.
+    static QString localPathOf(const QString &url);
+    // Whether a path's last suffix names a spreadsheet file.
+    static bool isSpreadsheetPath(const QString &path);
+
+    // Lets an owner drop its previous exporter: one that is done goes now,
+    // one still rendering goes once its file is written or has failed.
+    static void discard(ZylExport *exporter);
+
+signals:
+    void exportFinished(bool written, QString path);
+
+protected:
+    // Writes the titles and rows through the table-file writers; true when
+    // the file is complete (and exportFinished has been sent).
+    bool writeSpreadsheet(const QString &path, const QStringList &titles, const QList<QStringList> &rows);
+    // Hands the page to a new capture; true when its format is one the
+    // capture writes (exportFinished then follows when it is done).
+    bool startCapture(const QString &html, const QString &path);
+
+    ZylExportFromHtml *htmlCapture = nullptr;
+
+private:
+    void captureFinished(bool written, const QString &path);
+
+    bool pending = false;
 };
 
 #endif

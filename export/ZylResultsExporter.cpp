@@ -1,125 +1,326 @@
 #include "ZylResultsExporter.h"
 
+#include "ZylCapture.h"
+#include "ZylContentScale.h"
+#include "ZylExport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QPrinter>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWidget>
+#include <QScreen>
+#include <QSvgGenerator>
+#include <QTimer>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcResultsExporter, "quorvane.export.results")
 
-ZylResultsExporter::ZylResultsExporter(QObject *parent)
-    : QObject(parent)
+namespace {
+
+const int settleDelay = 100;
+
+// A file URL gives its local path; a plain path is taken as it is; any other
+// URL names no file we may write (empty).
+QString localPathOf(const QString &output, bool relativePath)
 {
+    return relativePath ? ZylExport::localPathOf(output) : output;
 }
 
-void ZylResultsExporter::notYetAvailable(const char *page, const QString &path) const
+// Whether a page source names a file that exists (other URLs are loaded as they are).
+bool pageExists(const QUrl &source)
 {
-    qCInfo(lcResultsExporter) << page << "not exported to" << path << ": the results exporter is not yet available";
+    if (source.scheme() == QLatin1String("qrc"))
+        return QFile::exists(QLatin1Char(':') + source.path());
+    if (source.isLocalFile())
+        return QFile::exists(source.toLocalFile());
+    return source.isValid() && !source.isEmpty();
 }
 
-void ZylResultsExporter::analyseGlobale1Export(const QString &path)
+} // namespace
+
+ZylResultsExporter::ZylResultsExporter(QObject *parent) : QObject(parent) {}
+
+ZylResultsExporter::~ZylResultsExporter()
 {
-    notYetAvailable("analyseGlobale1", path);
+    // An export still running goes with its exporter: no file is written.
+    if (quickWidget)
+        quickWidget->close();
 }
 
-void ZylResultsExporter::analyseGlobale3Export(const QString &path)
+QString ZylResultsExporter::pagesFolder()
 {
-    notYetAvailable("analyseGlobale3", path);
+    return QStringLiteral("qrc:/Resultats/zylresultats/qml/");
 }
 
-void ZylResultsExporter::analyseGlobale4Export(const QString &path)
+bool ZylResultsExporter::exportToFile(QString qmlSourceFile, QString &output, QVariantMap &property)
 {
-    notYetAvailable("analyseGlobale4", path);
+    return exportToFile(qmlSourceFile, output, property, true, QSize());
 }
 
-void ZylResultsExporter::analyseGlobale5Export(const QString &path)
+bool ZylResultsExporter::exportToFile(QString qmlSourceFile, QString &output)
 {
-    notYetAvailable("analyseGlobale5", path);
+    QVariantMap none;
+    return exportToFile(qmlSourceFile, output, none, true, QSize());
 }
 
-void ZylResultsExporter::analyseDanger1Export(const QString &path)
+bool ZylResultsExporter::exportToFile(QString qmlSourceFile, QString &output, QVariantMap &property,
+                                      bool relativePath)
 {
-    notYetAvailable("analyseDanger1", path);
+    return exportToFile(qmlSourceFile, output, property, relativePath, QSize());
 }
 
-void ZylResultsExporter::analyseDanger2Export(const QString &path)
+bool ZylResultsExporter::exportToFile(QString qmlSourceFile, QString &output, QVariantMap &property,
+                                      bool relativePath, QSize size)
 {
-    notYetAvailable("analyseDanger2", path);
+    if (quickWidget) {
+        qCWarning(lcResultsExporter) << "export to" << output << "refused: the export to" << this->output
+                                     << "is still running";
+        return false;
+    }
+    if (localPathOf(output, relativePath).isEmpty()) {
+        qCWarning(lcResultsExporter) << "not a local file:" << output;
+        return false;
+    }
+    const QUrl source(qmlSourceFile);
+    if (!pageExists(source)) {
+        qCWarning(lcResultsExporter) << "the page" << qmlSourceFile << "is not yet available";
+        return false;
+    }
+    this->output = output;
+    this->relativePath = relativePath;
+
+    auto *widget = new QQuickWidget;
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->setWindowFlags(Qt::Window);
+    widget->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    widget->setAttribute(Qt::WA_DontShowOnScreen);
+    QQmlContext *context = widget->rootContext();
+    context->setContextProperty(QStringLiteral("editable"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("contentScaleFactor"), ZylContentScale::contentScaleFactor());
+    context->setContextProperty(QStringLiteral("disableAllAnimations"), true);
+    context->setContextProperty(QStringLiteral("noAnchor"), true);
+    for (auto it = property.constBegin(); it != property.constEnd(); ++it)
+        context->setContextProperty(it.key(), it.value());
+    widget->setSource(source);
+    if (widget->status() == QQuickWidget::Error || !widget->rootObject()) {
+        qCWarning(lcResultsExporter) << "the page" << qmlSourceFile << "does not load:" << widget->errors();
+        delete widget;
+        return false;
+    }
+
+    QSize pixels = size;
+    if (!pixels.isValid()) {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        pixels = screen ? screen->geometry().size() : QSize(1280, 1024);
+    }
+    pixels.setHeight(pixels.height() - 50);
+    widget->setMinimumSize(pixels);
+    widget->setMaximumSize(pixels);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), pixels);
+        frame.moveCenter(screen->availableGeometry().center());
+        widget->setGeometry(frame);
+    }
+    widget->show();
+    quickWidget = widget;
+    qCDebug(lcResultsExporter) << "output :" << output;
+    QTimer::singleShot(settleDelay, this, &ZylResultsExporter::export_slot);
+    return true;
 }
 
-void ZylResultsExporter::analyseDanger3Export(const QString &path)
+void ZylResultsExporter::export_slot()
 {
-    notYetAvailable("analyseDanger3", path);
+    if (!quickWidget)
+        return;
+    const QImage image = quickWidget->grabFramebuffer();
+    qCDebug(lcResultsExporter) << "output :" << output;
+    output = localPathOf(output, relativePath);
+    quickWidget->close();
+    quickWidget = nullptr;
+    QImage picture = image;
+    const bool written = !picture.isNull() && render(picture, output);
+    finish(written);
 }
 
-void ZylResultsExporter::analyseDanger4Export(const QString &path)
+bool ZylResultsExporter::render(QImage &image, QString &output)
 {
-    notYetAvailable("analyseDanger4", path);
+    const QString suffix = QFileInfo(output).suffix();
+    const int format = ZylCapture::formatOf(suffix);
+    bool written = false;
+    if (format == 1) {
+        QSvgGenerator generator;
+        generator.setFileName(output);
+        generator.setSize(image.size());
+        generator.setViewBox(QRect(QPoint(0, 0), image.size()));
+        QPainter painter;
+        if (painter.begin(&generator)) {
+            painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+            written = painter.end();
+        }
+    } else if (format == 2 || format == 3) {
+        // Qt 5 writes no PostScript: a ".ps" file holds the same PDF.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setOutputFileName(output);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        // 10.8 by 8.5 inches, kept inside the printable area.
+        const int resolution = printer.resolution();
+        const QRect printable = printer.pageLayout().paintRectPixels(resolution);
+        const QSize box(std::min(int(resolution * 10.8), printable.width()),
+                        std::min(int(resolution * 8.5), printable.height()));
+        const QImage scaled = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            painter.drawImage(QPoint(0, 0), scaled);
+            written = painter.end();
+        }
+    } else {
+        written = image.save(output, suffix.toLatin1().constData());
+    }
+    written = written && QFileInfo(output).size() > 0;
+    if (written)
+        ZylCapture::openWithDesktop(output);
+    else
+        qCWarning(lcResultsExporter) << "nothing written to" << output;
+    return written;
 }
 
-void ZylResultsExporter::analyseFct1Export(const QString &path)
+void ZylResultsExporter::finish(bool written)
 {
-    notYetAvailable("analyseFct1", path);
+    emit exportFinished(written, output);
 }
 
-void ZylResultsExporter::analyseFct2Export(const QString &path)
+bool ZylResultsExporter::exportPage(const char *page, const QString &filePath, QVariantMap property, QSize size)
 {
-    notYetAvailable("analyseFct2", path);
+    QString output = filePath;
+    return exportToFile(pagesFolder() + QLatin1String(page), output, property, true, size);
 }
 
-void ZylResultsExporter::analyseFct3Export(const QString &path)
+bool ZylResultsExporter::exportPageWithCombos(const char *page, const QString &filePath, int combo1, int combo2)
 {
-    notYetAvailable("analyseFct3", path);
+    return exportPage(page, filePath,
+                      {{QStringLiteral("index1OnStart"), QString::number(combo1)},
+                       {QStringLiteral("index2OnStart"), QString::number(combo2)}});
 }
 
-void ZylResultsExporter::analyseFct4Export(const QString &path)
+bool ZylResultsExporter::analyseGlobale1Export(QString filePath)
 {
-    notYetAvailable("analyseFct4", path);
+    return exportPage("ZylProcessusGlobalAcceptabilite.qml", filePath, {}, QSize(1400, 950));
 }
 
-void ZylResultsExporter::analyseCibleImpact1Export(const QString &path)
+bool ZylResultsExporter::analyseGlobale3Export(QString filePath)
 {
-    notYetAvailable("analyseCibleImpact1", path);
+    return exportPage("ZylRisquesInitiauxGlobaux.qml", filePath, {}, QSize(1500, 800));
 }
 
-void ZylResultsExporter::analyseCibleImpact2Export(const QString &path)
+bool ZylResultsExporter::analyseGlobale4Export(QString filePath)
 {
-    notYetAvailable("analyseCibleImpact2", path);
+    return exportPage("ZylRisquesInitiauxGlobauxResiduels.qml", filePath, {}, QSize(1500, 800));
 }
 
-void ZylResultsExporter::analyseCibleImpact3Export(const QString &path)
+bool ZylResultsExporter::analyseGlobale5Export(QString filePath)
 {
-    notYetAvailable("analyseCibleImpact3", path);
+    return exportPage("ZylSyntheseActions.qml", filePath, {}, QSize(1500, 800));
 }
 
-void ZylResultsExporter::analyseCibleImpact4Export(const QString &path)
+bool ZylResultsExporter::analyseDanger1Export(QString filePath)
 {
-    notYetAvailable("analyseCibleImpact4", path);
+    return exportPage("ZylAnalyseDanger_1.qml", filePath);
 }
 
-void ZylResultsExporter::analyseFinancement2Export(const QString &path)
+bool ZylResultsExporter::analyseDanger2Export(QString filePath)
 {
-    notYetAvailable("analyseFinancement2", path);
+    return exportPage("ZylAnalyseDanger_2.qml", filePath);
 }
 
-void ZylResultsExporter::analyseFinancement3Export(const QString &path)
+bool ZylResultsExporter::analyseDanger3Export(QString filePath)
 {
-    notYetAvailable("analyseFinancement3", path);
+    return exportPage("ZylFarmerDanger.qml", filePath);
 }
 
-void ZylResultsExporter::analyseFinancement1Export(const QString &path, int, int)
+bool ZylResultsExporter::analyseDanger4Export(QString filePath)
 {
-    notYetAvailable("analyseFinancement1", path);
+    return exportPage("ZylKiviatDanger.qml", filePath);
 }
 
-void ZylResultsExporter::analyseFinancement4Export(const QString &path, int, int)
+bool ZylResultsExporter::analyseFct1Export(QString filePath)
 {
-    notYetAvailable("analyseFinancement4", path);
+    return exportPage("ZylAnalyseSysteme_1.qml", filePath);
 }
 
-void ZylResultsExporter::analyseFinancement5Export(const QString &path, int, int)
+bool ZylResultsExporter::analyseFct2Export(QString filePath)
 {
-    notYetAvailable("analyseFinancement5", path);
+    return exportPage("ZylAnalyseSysteme_2.qml", filePath);
 }
 
-void ZylResultsExporter::analyseFinancement5bisExport(const QString &path, int, int)
+bool ZylResultsExporter::analyseFct3Export(QString filePath)
 {
-    notYetAvailable("analyseFinancement5bis", path);
+    return exportPage("ZylFarmerSysteme.qml", filePath);
+}
+
+bool ZylResultsExporter::analyseFct4Export(QString filePath)
+{
+    return exportPage("ZylKiviatSysteme.qml", filePath);
+}
+
+bool ZylResultsExporter::analyseCibleImpact1Export(QString filePath)
+{
+    return exportPage("ZylAnalyseCible_1.qml", filePath);
+}
+
+bool ZylResultsExporter::analyseCibleImpact2Export(QString filePath)
+{
+    return exportPage("ZylAnalyseCible_2.qml", filePath);
+}
+
+bool ZylResultsExporter::analyseCibleImpact3Export(QString filePath)
+{
+    return exportPage("ZylFarmerCible.qml", filePath);
+}
+
+bool ZylResultsExporter::analyseCibleImpact4Export(QString filePath)
+{
+    return exportPage("ZylKiviatCible.qml", filePath);
+}
+
+bool ZylResultsExporter::allocSecuriteExport(QString filePath, QString type)
+{
+    return exportPage("ZylAllocationChart.qml", filePath, {{QStringLiteral("modelTypeByCpp"), type}});
+}
+
+bool ZylResultsExporter::analyseFinancement1Export(QString filePath, int combo1, int combo2)
+{
+    return exportPageWithCombos("ZylFinancementDanger.qml", filePath, combo1, combo2);
+}
+
+bool ZylResultsExporter::analyseFinancement2Export(QString filePath)
+{
+    return exportPage("ZylFinancementCoutsGraphiques.qml", filePath);
+}
+
+bool ZylResultsExporter::analyseFinancement3Export(QString filePath)
+{
+    return exportPage("ZylFinancement3.qml", filePath);
+}
+
+bool ZylResultsExporter::analyseFinancement4Export(QString filePath, int combo1, int combo2)
+{
+    return exportPageWithCombos("ZylFinancement4.qml", filePath, combo1, combo2);
+}
+
+bool ZylResultsExporter::analyseFinancement5Export(QString filePath, int combo1, int combo2)
+{
+    return exportPageWithCombos("ZylFinancement5.qml", filePath, combo1, combo2);
+}
+
+bool ZylResultsExporter::analyseFinancement5bisExport(QString filePath, int combo1, int combo2)
+{
+    return exportPageWithCombos("ZylFinancement5Bis.qml", filePath, combo1, combo2);
 }

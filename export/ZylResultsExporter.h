@@ -1,44 +1,78 @@
-#pragma once
+#ifndef ZYLRESULTSEXPORTER_H
+#define ZYLRESULTSEXPORTER_H
 
+#include <QImage>
 #include <QObject>
+#include <QPointer>
+#include <QSize>
 #include <QString>
+#include <QVariantMap>
 
-// Placeholder until the exports subsystem is built: answers "not yet available".
-// The result pages already call their export slot, which writes nothing yet.
+class QQuickWidget;
+
+// Renders a result page (a QML file) off-screen at a fixed size and writes
+// the picture to a file by its suffix: SVG, PDF (also for ".ps", on one
+// Letter landscape page), or a raster picture, which the desktop then opens.
+//
+// A slot answers false when nothing will be written (a page that does not
+// exist, a file that is not local, an export still running); when it
+// answers true, exportFinished follows once the file is written or failed.
 class ZylResultsExporter : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool available READ isAvailable CONSTANT)
-
 public:
     explicit ZylResultsExporter(QObject *parent = nullptr);
+    ~ZylResultsExporter() override;
 
-    bool isAvailable() const { return false; }
+    bool isPending() const { return !quickWidget.isNull(); }
+    // Where the result pages live.
+    static QString pagesFolder();
+
+signals:
+    void exportFinished(bool written, QString path);
 
 public slots:
-    void analyseGlobale1Export(const QString &path);
-    void analyseGlobale3Export(const QString &path);
-    void analyseGlobale4Export(const QString &path);
-    void analyseGlobale5Export(const QString &path);
-    void analyseDanger1Export(const QString &path);
-    void analyseDanger2Export(const QString &path);
-    void analyseDanger3Export(const QString &path);
-    void analyseDanger4Export(const QString &path);
-    void analyseFct1Export(const QString &path);
-    void analyseFct2Export(const QString &path);
-    void analyseFct3Export(const QString &path);
-    void analyseFct4Export(const QString &path);
-    void analyseCibleImpact1Export(const QString &path);
-    void analyseCibleImpact2Export(const QString &path);
-    void analyseCibleImpact3Export(const QString &path);
-    void analyseCibleImpact4Export(const QString &path);
-    void analyseFinancement2Export(const QString &path);
-    void analyseFinancement3Export(const QString &path);
-    void analyseFinancement1Export(const QString &path, int combo1, int combo2);
-    void analyseFinancement4Export(const QString &path, int combo1, int combo2);
-    void analyseFinancement5Export(const QString &path, int combo1, int combo2);
-    void analyseFinancement5bisExport(const QString &path, int combo1, int combo2);
+    virtual bool exportToFile(QString qmlSourceFile, QString &output, QVariantMap &property, bool relativePath,
+                              QSize size);
+    bool exportToFile(QString qmlSourceFile, QString &output, QVariantMap &property, bool relativePath);
+    bool exportToFile(QString qmlSourceFile, QString &output, QVariantMap &property);
+    bool exportToFile(QString qmlSourceFile, QString &output);
+    void export_slot();
+    bool render(QImage &image, QString &output);
+
+    bool analyseGlobale1Export(QString filePath);
+    bool analyseGlobale3Export(QString filePath);
+    bool analyseGlobale4Export(QString filePath);
+    bool analyseGlobale5Export(QString filePath);
+    bool analyseDanger1Export(QString filePath);
+    bool analyseDanger2Export(QString filePath);
+    bool analyseDanger3Export(QString filePath);
+    bool analyseDanger4Export(QString filePath);
+    bool analyseFct1Export(QString filePath);
+    bool analyseFct2Export(QString filePath);
+    bool analyseFct3Export(QString filePath);
+    bool analyseFct4Export(QString filePath);
+    bool analyseCibleImpact1Export(QString filePath);
+    bool analyseCibleImpact2Export(QString filePath);
+    bool analyseCibleImpact3Export(QString filePath);
+    bool analyseCibleImpact4Export(QString filePath);
+    bool allocSecuriteExport(QString filePath, QString type);
+    bool analyseFinancement1Export(QString filePath, int combo1, int combo2);
+    bool analyseFinancement2Export(QString filePath);
+    bool analyseFinancement3Export(QString filePath);
+    bool analyseFinancement4Export(QString filePath, int combo1, int combo2);
+    bool analyseFinancement5Export(QString filePath, int combo1, int combo2);
+    bool analyseFinancement5bisExport(QString filePath, int combo1, int combo2);
 
 private:
-    void notYetAvailable(const char *page, const QString &path) const;
+    bool exportPage(const char *page, const QString &filePath, QVariantMap property = QVariantMap(),
+                    QSize size = QSize());
+    bool exportPageWithCombos(const char *page, const QString &filePath, int combo1, int combo2);
+    void finish(bool written);
+
+    QPointer<QQuickWidget> quickWidget;
+    QString output;
+    bool relativePath = true;
 };
+
+#endif

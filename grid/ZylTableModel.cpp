@@ -134,6 +134,16 @@ bool ZylTableModel::exportTo(QString)
     return false;
 }
 
+bool ZylTableModel::runExport(ZylExport *newExporter, const QString &path)
+{
+    ZylExport::discard(exporter);
+    exporter = newExporter;
+    if (!exporter)
+        return false;
+    connect(exporter, &ZylExport::exportFinished, this, &ZylTableModel::exportFinished);
+    return exporter->exportTo(path);
+}
+
 bool ZylTableModel::saveToBdd()
 {
     return true;

@@ -40,10 +40,14 @@ public:
 signals:
     void canRedoChangedSignal(bool isRedoable);
     void canUndoChangedSignal(bool isUndoable);
+    // Once per export that exportTo accepted: whether the file was written.
+    void exportFinished(bool written, QString path);
 
 public slots:
     virtual void populate();
-    // Writes the table to the file at the URL or path; false when nothing was written.
+    // Exports the table to the file at the URL or path. False when nothing
+    // will be written; true when exportFinished follows (at once for a
+    // spreadsheet, once the page is rendered for the other formats).
     virtual bool exportTo(QString filepath);
     virtual void setCellText(int col, int row, QVariant v);
     // Writes the kept data back; false when the write failed.
@@ -79,6 +83,9 @@ protected:
     int columnForRole(int role) const;
     void buildRoleNames();
     bool isInside(int col, int row) const;
+    // Replaces the model's exporter by a new one (the previous one goes once
+    // done) and runs it on path, relaying its end as exportFinished.
+    bool runExport(ZylExport *newExporter, const QString &path);
 
     ZylGrid cells;
     ZylExport *exporter = nullptr;

@@ -4,6 +4,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylDenombrementExport.h"
+#include "ZylExport.h"
 #include "ZylPageHost.h"
 
 #include <QCoreApplication>
@@ -116,9 +117,14 @@ ZylDenombrementController::ZylDenombrementController(QObject *parent)
 
 ZylDenombrementController::~ZylDenombrementController()
 {
-    // A rendering may still be writing its file: its exporter outlives the page.
-    for (ZylDenombrementExport *job : findChildren<ZylDenombrementExport *>(QString(), Qt::FindDirectChildrenOnly))
-        job->setParent(QCoreApplication::instance());
+    // A rendering may still be writing its file: its exporter outlives the
+    // page and goes once the file is written; earlier ones are done.
+    for (ZylDenombrementExport *job : findChildren<ZylDenombrementExport *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (job->isPending()) {
+            job->setParent(QCoreApplication::instance());
+            ZylDenombrementExport::discard(job);
+        }
+    }
 }
 
 const ZylBaseTableWidget *ZylDenombrementController::grid() const
@@ -243,22 +249,19 @@ ZylGrid ZylDenombrementController::toGrid(const QVariantList &entries)
 
 bool ZylDenombrementController::exportTo(int type, const QVariantList &entries, const QString &url)
 {
-    const QUrl location(url);
     // Only a local file can be written.
-    if (!location.isLocalFile()) {
+    const QString path = ZylExport::localPathOf(url);
+    if (path.isEmpty()) {
         qCInfo(lcCounting) << "not a local file:" << url;
         return false;
     }
-    const QString path = location.toLocalFile();
-    auto *job = new ZylDenombrementExport(type, toGrid(entries), this);
-    const bool written = job->exportTo(path);
-    // A spreadsheet file is written before the call returns; a rendering
-    // later, so its exporter is kept until the page goes.
-    if (!written || !ZylDenombrementExport::writesLater(path))
-        delete job;
-    if (!written)
+    ZylDenombrementExport::discard(m_job);
+    m_job = new ZylDenombrementExport(type, toGrid(entries), this);
+    connect(m_job, &ZylDenombrementExport::finished, this, &ZylDenombrementController::exportFinished);
+    const bool started = m_job->exportTo(path);
+    if (!started)
         qCInfo(lcCounting) << "no export of table type" << type << "to" << path;
-    return written;
+    return started;
 }
 
 bool ZylDenombrementController::exportDanger1To(const QString &url)

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 class ZylBaseTableWidget;
+class ZylDenombrementExport;
 
 // Counts the hazardous situations of the live map (unsaved edits included)
 // per block of its header bands, for the counting pages, and exports the
@@ -25,7 +26,8 @@ public:
     Q_INVOKABLE QVariantList dangersSpecifiques() const;
     Q_INVOKABLE QVariantList fctNiv2() const;
 
-    // Export to the local file of a URL; false when nothing was written.
+    // Export to the local file of a URL. False when nothing will be written;
+    // true when exportFinished follows with what was written.
     Q_INVOKABLE bool exportDanger1To(const QString &url);
     Q_INVOKABLE bool exportSysteme1To(const QString &url);
     Q_INVOKABLE bool exportDanger2To(const QString &url);
@@ -36,9 +38,14 @@ public:
     // The map grid read: by default the map page's, through the window.
     void setGrid(const ZylBaseTableWidget *grid) { m_grid = grid; }
 
+signals:
+    void exportFinished(bool written, QString path);
+
 private:
     const ZylBaseTableWidget *grid() const;
     bool exportTo(int type, const QVariantList &entries, const QString &url);
 
     const ZylBaseTableWidget *m_grid = nullptr;
+    // The last export, kept until the next one or until its page goes.
+    ZylDenombrementExport *m_job = nullptr;
 };

@@ -3,15 +3,15 @@
 #include "ZylExport.h"
 #include "ZylExportFactory.h"
 
-#include <QFileInfo>
-
 ZylDenombrementExport::ZylDenombrementExport(int type, const ZylGrid &grid, QObject *parent)
     : QObject(parent)
     , m_grid(grid)
 {
     m_exporter = ZylExportFactory::create(type, &m_grid);
-    if (m_exporter)
+    if (m_exporter) {
         m_exporter->setParent(this);
+        connect(m_exporter, &ZylExport::exportFinished, this, &ZylDenombrementExport::finished);
+    }
 }
 
 bool ZylDenombrementExport::exportTo(const QString &path)
@@ -19,8 +19,17 @@ bool ZylDenombrementExport::exportTo(const QString &path)
     return m_exporter && m_exporter->exportTo(path);
 }
 
-bool ZylDenombrementExport::writesLater(const QString &path)
+bool ZylDenombrementExport::isPending() const
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix != QLatin1String("xlsx") && suffix != QLatin1String("csv") && suffix != QLatin1String("xls");
+    return m_exporter && m_exporter->isPending();
+}
+
+void ZylDenombrementExport::discard(ZylDenombrementExport *job)
+{
+    if (!job)
+        return;
+    if (job->isPending())
+        connect(job, &ZylDenombrementExport::finished, job, &QObject::deleteLater);
+    else
+        delete job;
 }

@@ -14,11 +14,15 @@ class ZylDenombrementExport : public QObject
 public:
     ZylDenombrementExport(int type, const ZylGrid &grid, QObject *parent = nullptr);
 
-    // Writes the file at the local path; false when no exporter could, or
-    // when the exporter said it failed.
+    // Starts writing the file at the local path; false when nothing will be
+    // written, else finished follows (before this returns for a spreadsheet).
     bool exportTo(const QString &path);
-    // True when the file is written after the call returns (an HTML rendering).
-    static bool writesLater(const QString &path);
+    bool isPending() const;
+    // Deletes a job that is done; one still rendering deletes itself once done.
+    static void discard(ZylDenombrementExport *job);
+
+signals:
+    void finished(bool written, QString path);
 
 private:
     ZylGrid m_grid;

@@ -67,12 +67,9 @@ bool ZylScaleTableModel::exportTo(QString filepath)
 
 bool ZylScaleTableModel::runExporter(int type, const QString &path)
 {
-    delete exporter;
     ZylGrid none;
-    exporter = ZylExportFactory::create(type, &none);
-    if (!exporter) {
+    ZylExport *made = ZylExportFactory::create(type, &none);
+    if (!made)
         qCInfo(lcScaleModels) << "no exporter for table type" << type;
-        return false;
-    }
-    return exporter->exportTo(path);
+    return runExport(made, path);
 }

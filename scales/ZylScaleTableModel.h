@@ -25,7 +25,8 @@ public:
 
 public slots:
     // Saves first (the exporters read the database), then exports. False when
-    // the URL names no local file, the save failed or no exporter exists yet.
+    // the URL names no local file, the save failed or no exporter exists yet;
+    // otherwise exportFinished tells whether the file was written.
     bool exportTo(QString filepath) override;
     bool saveToBdd() override;
 

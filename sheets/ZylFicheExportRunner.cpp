@@ -4,20 +4,19 @@
 #include "ZylExportFactory.h"
 #include "ZylSheetsLog.h"
 
-#include <QUrl>
-
-bool ZylFicheExportRunner::run(ZylExport *&exporter, int type, int entryId, const QString &fileUrl)
+bool ZylFicheExportRunner::run(ZylExport *&exporter, int type, int entryId, const QString &fileUrl, QObject *owner)
 {
-    delete exporter;
+    const QString path = ZylExport::localPathOf(fileUrl);
+    if (path.isEmpty()) {
+        qCWarning(lcSheets) << "sheet export refused: not a local file:" << fileUrl;
+        return false;
+    }
+    ZylExport::discard(exporter);
     exporter = ZylExportFactory::createFicheExporter(type, entryId);
     if (!exporter) {
         qCWarning(lcSheets) << "no exporter for sheets of type" << type;
         return false;
     }
-    const QUrl url(fileUrl, QUrl::TolerantMode);
-    if (!url.isLocalFile()) {
-        qCWarning(lcSheets) << "sheet export refused: not a local file:" << fileUrl;
-        return false;
-    }
-    return exporter->exportTo(url.toLocalFile());
+    QObject::connect(exporter, SIGNAL(exportFinished(bool, QString)), owner, SIGNAL(exportFinished(bool, QString)));
+    return exporter->exportTo(path);
 }

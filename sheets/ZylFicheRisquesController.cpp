@@ -32,6 +32,8 @@ bool ZylFicheRisquesController::save()
 
 bool ZylFicheRisquesController::exportTo(QString filePath)
 {
-    const bool saved = !m_sheet.isLoaded() || save();
-    return ZylFicheExportRunner::run(m_exporter, ZylFicheKind::reducRisque().exportType, m_pk, filePath) && saved;
+    // The exporter reads the sheet from the database: a failed save would export old values.
+    if (m_sheet.isLoaded() && !save())
+        return false;
+    return ZylFicheExportRunner::run(m_exporter, ZylFicheKind::reducRisque().exportType, m_pk, filePath, this);
 }

@@ -61,12 +61,15 @@ public:
 
 signals:
     void pkChanged();
+    // Once per export that exportTo accepted: whether the file was written.
+    void exportFinished(bool written, QString path);
 
 public slots:
     // Writes the sheet and renames its entry; false when nothing was written.
     bool save();
     void setPk(int id);
-    // Saves, then exports through the exporter of the sheet kind; false when no file was written.
+    // Saves, then exports through the exporter of the sheet kind. False when
+    // nothing will be written (the save failed too); else exportFinished follows.
     bool exportTo(QString filePath);
     void setProgramme(QString value) { m_sheet.setValue(QStringLiteral("programme"), value); }
     void setSousSysteme(QString value) { m_sheet.setValue(QStringLiteral("sousSysteme"), value); }

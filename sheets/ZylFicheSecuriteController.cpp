@@ -33,6 +33,8 @@ bool ZylFicheSecuriteController::save()
 
 bool ZylFicheSecuriteController::exportTo(QString filepath)
 {
-    const bool saved = !m_sheet.isLoaded() || save();
-    return ZylFicheExportRunner::run(m_exporter, ZylFicheKind::paramSecu().exportType, m_pk, filepath) && saved;
+    // The exporter reads the sheet from the database: a failed save would export old values.
+    if (m_sheet.isLoaded() && !save())
+        return false;
+    return ZylFicheExportRunner::run(m_exporter, ZylFicheKind::paramSecu().exportType, m_pk, filepath, this);
 }

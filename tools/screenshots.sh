@@ -6,7 +6,8 @@
 # analysis pages and a gallery of every chart type, the map's
 # scenario-link dialogs, the analyses per danger and per system, the two scenario editors
 # and the column filter,
-# the cost view and the cost pages
+# the cost view and the cost pages, the export choosers and a result page exported as PDF
+# (read back by pdftoppm)
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
 # docs/screenshots/. BUILD_DIR picks the build folder (default: build).
 set -eu

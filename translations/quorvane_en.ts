@@ -962,6 +962,98 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylCoutParamSecuExporter</name>
+    <message>
+        <source>Paramètre</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Coût total</source>
+        <translation>Total cost</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Coût unitaire</source>
+        <translation>Unit cost</translation>
+    </message>
+</context>
+<context>
+    <name>ZylDenombrement1Exporter</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>SD1</source>
+        <translation>SD1</translation>
+    </message>
+    <message>
+        <source>SD2</source>
+        <translation>SD2</translation>
+    </message>
+    <message>
+        <source>SD10</source>
+        <translation>SD10</translation>
+    </message>
+</context>
+<context>
+    <name>ZylDenombrement2DangerExporter</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Danger spécifique</source>
+        <translation>Specific danger</translation>
+    </message>
+    <message>
+        <source>Danger Spécifique</source>
+        <translation>Specific Danger</translation>
+    </message>
+    <message>
+        <source>SD1</source>
+        <translation>SD1</translation>
+    </message>
+    <message>
+        <source>SD2</source>
+        <translation>SD2</translation>
+    </message>
+    <message>
+        <source>SD10</source>
+        <translation>SD10</translation>
+    </message>
+</context>
+<context>
+    <name>ZylDenombrement2SystemeExporter</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Sous-système</source>
+        <translation>Sub-system</translation>
+    </message>
+    <message>
+        <source>SD1</source>
+        <translation>SD1</translation>
+    </message>
+    <message>
+        <source>SD2</source>
+        <translation>SD2</translation>
+    </message>
+    <message>
+        <source>SD10</source>
+        <translation>SD10</translation>
+    </message>
+</context>
+<context>
     <name>ZylHierarchicalEditor</name>
     <message>
         <source>Editer sous forme graphique</source>
@@ -992,6 +1084,45 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Scénarios associés</source>
         <translation>Linked scenarios</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPerteEffortGraviteExporter</name>
+    <message>
+        <source>Gravité</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>Incertitude</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Perte</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Index de Perte</source>
+        <translation>Loss Index</translation>
+    </message>
+    <message>
+        <source>Index d&apos;Effort</source>
+        <translation>Effort Index</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1478,14 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>L&apos;export des résultats n&apos;est pas encore disponible.</source>
         <translation>The export of results is not available yet.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Le graphique n&apos;a pas pu être exporté.</source>
+        <translation>The chart could not be exported.</translation>
     </message>
 </context>
 <context>
@@ -3460,6 +3599,14 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>L&apos;export n&apos;est pas encore disponible.</source>
         <translation>Export is not available yet.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Le tableau n&apos;a pas pu être exporté.</source>
+        <translation>The table could not be exported.</translation>
     </message>
 </context>
 <context>

@@ -277,13 +277,13 @@ void TestGlobalPages::exportDispatchesToTheSlotOfTheType()
     QVERIFY(openContainer(type, QUrl::fromLocalFile(page).toString()));
 
     // An exporter that writes down its calls.
-    QString source = QStringLiteral("import QtQuick 2.4\nQtObject { property bool available: true; property string call: \"\"\n");
+    QString source = QStringLiteral("import QtQuick 2.4\nQtObject { signal exportFinished(bool written, string path); property string call: \"\"\n");
     for (const char *slot : {"analyseGlobale1", "analyseGlobale3", "analyseGlobale4", "analyseGlobale5", "analyseDanger1",
                              "analyseDanger2", "analyseDanger3", "analyseDanger4", "analyseFct1", "analyseFct2",
                              "analyseFct3", "analyseFct4", "analyseCibleImpact1", "analyseCibleImpact2",
                              "analyseCibleImpact3", "analyseCibleImpact4", "analyseFinancement1", "analyseFinancement2",
                              "analyseFinancement3", "analyseFinancement4", "analyseFinancement5", "analyseFinancement5bis"})
-        source += QStringLiteral("function %1Export() { call = [\"%1Export\"].concat(Array.prototype.slice.call(arguments)).join(\" \") }\n")
+        source += QStringLiteral("function %1Export() { call = [\"%1Export\"].concat(Array.prototype.slice.call(arguments)).join(\" \"); return true }\n")
                       .arg(QLatin1String(slot));
     source += QStringLiteral("}\n");
     QQmlComponent component(view->engine());
@@ -303,20 +303,23 @@ void TestGlobalPages::exportDispatchesToTheSlotOfTheType()
 void TestGlobalPages::exportSaysWhyNothingWasWritten_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::newRow("exporter not yet available") << "file:///tmp/results.png";
-    QTest::newRow("not a local file") << "http://example.com/results.png";
+    QTest::addColumn<bool>("started");
+    // The page is rendered, then the picture cannot be saved there.
+    QTest::newRow("folder that does not exist") << "file:///nonexistent-folder/results.png" << true;
+    QTest::newRow("not a local file") << "http://example.com/results.png" << false;
 }
 
 void TestGlobalPages::exportSaysWhyNothingWasWritten()
 {
     QFETCH(QString, url);
+    QFETCH(bool, started);
     QVERIFY(openContainer(QStringLiteral("analyseGlobale3"), resultats + QStringLiteral("ZylRisquesInitiauxGlobaux.qml")));
     QObject *container = view->rootObject();
     QVariant result;
     QVERIFY(QMetaObject::invokeMethod(container, "exportTo", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, url)));
-    QCOMPARE(result.toBool(), false);
-    QQuickItem *modal = find(view->rootObject(), QStringLiteral("modal"));
-    QVERIFY(modal);
+    QCOMPARE(result.toBool(), started);
+    QQuickItem *modal = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((modal = find(view->rootObject(), QStringLiteral("modal"))), 10000);
     QVERIFY(!modal->property("content").toString().isEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QSignalSpy>
 
 namespace {
 
@@ -130,14 +131,24 @@ private slots:
         QVERIFY(counting.fctNiv2().isEmpty());
     }
 
-    // No exporter is there yet, and nothing but a local file is written:
-    // neither export says it succeeded.
+    // A table file is written before the call returns and told at once;
+    // nothing but a local file is written, and then nothing is told.
     void exportsReportWhatTheyWrote()
     {
         QTemporaryDir dir;
         ZylDenombrementController counting;
-        QVERIFY(!counting.exportDanger1To(QUrl::fromLocalFile(dir.filePath(QStringLiteral("d.xlsx"))).toString()));
+        QSignalSpy finished(&counting, &ZylDenombrementController::exportFinished);
+        const QString path = dir.filePath(QStringLiteral("d.csv"));
+        QVERIFY(counting.exportDanger1To(QUrl::fromLocalFile(path).toString()));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(finished.at(0).at(1).toString(), path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readLine().startsWith("Index;SD1;SD2;SD10;"));
         QVERIFY(!counting.exportSysteme2To(QStringLiteral("http://example.invalid/s.csv")));
+        QVERIFY(!counting.exportSysteme2To(QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing/s.csv"))).toString()));
+        QCOMPARE(finished.count(), 1);
         const ZylGrid grid = ZylDenombrementController::toGrid(counting.fctPhSys());
         QCOMPARE(grid.size(), 2);
         QCOMPARE(grid.at(1).at(0).value().toString(), QStringLiteral("Vanne"));

@@ -21,8 +21,12 @@
 #include "ZylSerialiserTypes.h"
 #include "ResultsFixture.h"
 #include "ZylResultsEngine.h"
+#include "ZylResultsExporter.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QScreen>
 #include <QDir>
@@ -88,6 +92,37 @@ void shoot(const QString &name)
         qWarning("cannot write %s", qPrintable(path));
     else
         qInfo("%s", qPrintable(path));
+}
+
+// Opens nothing: the result page exported as a PDF is only read back.
+class NoDesktop : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &) {}
+};
+
+// A result page as its PDF export writes it, turned back into a picture.
+void shootResultPdf(const QString &name)
+{
+    NoDesktop desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    QTemporaryDir pdfDir;
+    const QString pdf = pdfDir.filePath(QStringLiteral("result.pdf"));
+    ZylResultsExporter exporter;
+    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
+    if (!exporter.analyseGlobale3Export(QUrl::fromLocalFile(pdf).toString()) || !finished.wait(20000)
+        || !finished.at(0).at(0).toBool()) {
+        qWarning("the result page was not exported");
+        return;
+    }
+    const QString path = outputDir + QLatin1Char('/') + name + QLatin1Char('-') + suffix;
+    if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                       QStringLiteral("-singlefile"), pdf, path}) != 0)
+        qWarning("pdftoppm did not convert the PDF");
+    else
+        qInfo("%s.png", qPrintable(path));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void clickItem(QQuickItem *item)
@@ -472,6 +507,15 @@ int main(int argc, char *argv[])
             if (QQuickItem *item = find(QString::fromLatin1(group)))
                 item->setProperty("opened", true);
         shoot(QString::fromLatin1(scalePage.name));
+        if (qstrcmp(scalePage.name, "gravity") == 0) {
+            // The export chooser of a table page, every kind offered.
+            QObject *exporter = qvariant_cast<QObject *>(dashboard->property("item").value<QObject *>()->property("exporter"));
+            if (exporter) {
+                QMetaObject::invokeMethod(exporter, "open", Q_ARG(QVariant, QVariant::fromValue<QObject *>(nullptr)));
+                shoot(QStringLiteral("export-chooser"));
+                QMetaObject::invokeMethod(exporter, "close");
+            }
+        }
     }
 
     // The sheet management pages with a few rated entries, then a form of each kind.
@@ -507,9 +551,18 @@ int main(int argc, char *argv[])
         find(QStringLiteral("globalTiles"))->setProperty("currentIndex", tile);
         shoot(QString::fromLatin1(globalPages[tile]));
     }
+    // The export chooser of a result page: pictures and PDF only.
+    if (QQuickItem *container = find(QStringLiteral("containerResultats"))) {
+        QMetaObject::invokeMethod(container, "openChooser");
+        shoot(QStringLiteral("export-chooser-results"));
+        QMetaObject::invokeMethod(container, "closeChooser");
+    }
+    shootResultPdf(QStringLiteral("result-page-pdf"));
     dashboard->setProperty("source", QUrl::fromLocalFile(QStringLiteral(QUORVANE_CHART_GALLERY)));
     shoot(QStringLiteral("chart-gallery"));
 
     delete window;
     return 0;
 }
+
+#include "screenshots.moc"

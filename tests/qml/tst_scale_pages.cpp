@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -66,8 +67,10 @@ private slots:
     void likelihoodShowsNineLines();
     void criticityLevelShownButNotStored();
     void duplicateIndexWarnedAndMadeUnique();
-    void exportSaysItIsNotAvailableYet_data();
-    void exportSaysItIsNotAvailableYet();
+    void exportSaysWhyNothingWasWritten_data();
+    void exportSaysWhyNothingWasWritten();
+    void gravityValuesExportConfirmsOnlyAWrittenFile_data();
+    void gravityValuesExportConfirmsOnlyAWrittenFile();
     void valuesPageKeepsStoredUncertainties();
     void financingTitleStoredOnLeaving();
 
@@ -336,16 +339,16 @@ void TestScalePages::duplicateIndexWarnedAndMadeUnique()
     QCOMPARE(stored(QStringLiteral("zylbddscenario"), QStringLiteral("indexDanger"), onFirst).toString(), renamed);
 }
 
-void TestScalePages::exportSaysItIsNotAvailableYet_data()
+void TestScalePages::exportSaysWhyNothingWasWritten_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("message");
-    QTest::newRow("local file") << "file:///tmp/criticite.csv" << "L'export n'est pas encore disponible.";
+    QTest::newRow("no exporter for the table") << "file:///tmp/criticite.csv" << "Le tableau n'a pas pu être exporté.";
     QTest::newRow("remote file") << "http://example.org/criticite.csv"
                                  << "Le fichier choisi n'est pas un fichier local : rien n'a été exporté.";
 }
 
-void TestScalePages::exportSaysItIsNotAvailableYet()
+void TestScalePages::exportSaysWhyNothingWasWritten()
 {
     QFETCH(QString, url);
     QFETCH(QString, message);
@@ -360,6 +363,40 @@ void TestScalePages::exportSaysItIsNotAvailableYet()
     QCOMPARE(ok.toBool(), false);
     QTRY_COMPARE(modalText(), message);
     QTRY_VERIFY(!find(page, QStringLiteral("scaleExportChooser")));
+}
+
+void TestScalePages::gravityValuesExportConfirmsOnlyAWrittenFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("written") << "valeurs.csv" << "Le tableau a été exporté avec succès";
+    QTest::newRow("folder that does not exist") << "missing/valeurs.csv" << "Le tableau n'a pas pu être exporté.";
+}
+
+void TestScalePages::gravityValuesExportConfirmsOnlyAWrittenFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QQuickItem *page = open(scales + "ZylPerteEffort.qml");
+    QVERIFY(page);
+    QObject *values = modelOf(page, "values");
+    find(page, QStringLiteral("kindChooser"))->setProperty("currentIndex", 2);
+    QTRY_COMPARE(values->property("typeIndex").toInt(), 2);
+    QObject *exporter = qvariant_cast<QObject *>(page->property("exporter"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVariant ok;
+    QVERIFY(QMetaObject::invokeMethod(exporter, "exportTo", Q_RETURN_ARG(QVariant, ok),
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject *>(values)),
+                                      Q_ARG(QVariant, QUrl::fromLocalFile(path).toString())));
+    QTRY_COMPARE(modalText(), message);
+    QCOMPARE(QFile::exists(path), ok.toBool());
+    if (ok.toBool()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readLine(), QByteArray("Gravit\xc3\xa9;Incertitude;1;2;3;Incertitude;1;2;3;\n"));
+        QCOMPARE(file.readAll().count('\n'), 5); // one line per gravity class
+    }
 }
 
 void TestScalePages::valuesPageKeepsStoredUncertainties()

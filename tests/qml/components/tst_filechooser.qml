@@ -60,5 +60,35 @@ Item {
             compare(findChild(chooser, "pdfButton").enabled, true);
             compare(findChild(chooser, "imageButton").enabled, true);
         }
+
+        // Four rows filled column by column: label, choice, button.
+        function test_gridOfFourRows() {
+            var chooser = createTemporaryObject(chooserComponent, scene);
+            var labels = ["Image", "PDF", "Excel", "CSV"];
+            var choices = ["imageType", "pdfButton", "excelType", "csvButton"];
+            var previous = null;
+            for (var i = 0; i < 4; ++i) {
+                var label = findChild(chooser, "label" + labels[i]);
+                compare(label.text, labels[i]);
+                compare(label.textFormat, Text.PlainText);
+                compare(label.font.pixelSize, 14);
+                var choice = findChild(chooser, choices[i]);
+                compare(choice.width, 150);
+                compare(choice.height, 30);
+                verify(choice.x > label.x + label.width - 1);
+                fuzzyCompare(choice.y + choice.height / 2, label.y + label.height / 2, 1);
+                if (previous)
+                    verify(label.y > previous.y);
+                previous = label;
+            }
+            var imageButton = findChild(chooser, "imageButton");
+            compare(imageButton.width, 50);
+            compare(imageButton.height, 30);
+            compare(imageButton.y, findChild(chooser, "imageType").y);
+            verify(imageButton.x >= findChild(chooser, "imageType").x + 150);
+            compare(findChild(chooser, "excelButton").y, findChild(chooser, "excelType").y);
+            compare(findDialog(chooser).nameFilters, [".csv ';'(*.csv)"]);
+            compare(findChild(chooser, "imageType").model[5], ".ps");
+        }
     }
 }

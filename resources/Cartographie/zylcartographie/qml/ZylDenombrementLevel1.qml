@@ -24,12 +24,15 @@ Rectangle {
     function exportButton(id) {
         return [{ "idButtonDelegate": id, "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-exporter.png", "tooltipDelegate": qsTr("Exporter") }];
     }
-    // The export methods answer whether the file was written; the message follows.
+    // The export methods answer whether the export started; the message
+    // follows the controller's exportFinished.
     function clicked(button) {
         if (button === "export_denombrement_danger1")
-            exporter.open({ "exportTo": function(url) { return controller.exportDanger1To(url); } });
+            exporter.open({ "exportTo": function(url) { return controller.exportDanger1To(url); },
+                            "exportFinished": controller.exportFinished });
         else if (button === "export_denombrement_systeme1")
-            exporter.open({ "exportTo": function(url) { return controller.exportSysteme1To(url); } });
+            exporter.open({ "exportTo": function(url) { return controller.exportSysteme1To(url); },
+                            "exportFinished": controller.exportFinished });
         else
             ZylNavController.setDashboardItem(button);
     }

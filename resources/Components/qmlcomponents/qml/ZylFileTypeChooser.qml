@@ -1,12 +1,17 @@
 import QtQuick 2.4
 import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.1
 import "qrc:/settings.js" as ZYLSETTINGS
 
-// Asks for an export format and a file; the page destroys it after the export.
+// Asks for an export format and a file, and emits clicked with the chosen
+// file's URL; the page destroys it after the export. Without hasCsvExcel only
+// pictures and PDF are offered.
 ZylPopupFixedWindow {
     id: root
     property bool hasCsvExcel: true
     signal clicked(string type)
+
+    readonly property string exportIcon: "qrc:/Components/images/qmlcomponents/images/icon-exporter.png"
 
     title: qsTr("Exporter")
     widthContent: 300
@@ -16,6 +21,9 @@ ZylPopupFixedWindow {
         fileDialog.nameFilters = [filter];
         fileDialog.open();
     }
+    function filterOf(suffix) {
+        return suffix + "(*" + suffix + ")";
+    }
 
     FileDialog {
         id: fileDialog
@@ -23,75 +31,84 @@ ZylPopupFixedWindow {
         title: qsTr("Fichier d'export")
         selectMultiple: false
         selectExisting: false
+        selectFolder: false
+        nameFilters: [".csv ';'(*.csv)"]
         onAccepted: root.clicked(fileUrl.toString())
     }
 
-    Column {
+    contentRect: GridLayout {
         anchors.fill: parent
-        anchors.margins: 5
-        spacing: 12
-        Row {
-            spacing: 10
-            height: 25
-            Text { width: 60; text: qsTr("Image"); font.pixelSize: 14; color: ZYLSETTINGS.constants.colors.grey80; anchors.verticalCenter: parent.verticalCenter }
-            ZylCombobox {
-                id: imageType
-                objectName: "imageType"
-                width: 100
-                model: [".png", ".jpg", ".svg", ".bmp", ".tiff", ".ps"]
-            }
-            ZylButton {
-                objectName: "imageButton"
-                width: 25; height: 25
-                imageSource: "qrc:/Components/images/qmlcomponents/images/icon-exporter.png"
-                tooltipText: qsTr("Exporter au format ") + imageType.currentText
-                onClicked: root.openDialog(imageType.currentText + "(*" + imageType.currentText + ")")
+        anchors.margins: 10
+        rows: 4
+        flow: GridLayout.TopToBottom
+
+        // Column 1: the kinds, as plain labels.
+        Repeater {
+            model: ["Image", "PDF", "Excel", "CSV"]
+            Text {
+                objectName: "label" + modelData
+                text: modelData
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: ZYLSETTINGS.constants.colors.grey80
+                Layout.preferredWidth: 50
+                Layout.maximumWidth: 80
             }
         }
-        Row {
-            spacing: 10
-            height: 25
-            Text { width: 170; text: qsTr("PDF"); font.pixelSize: 14; color: ZYLSETTINGS.constants.colors.grey80; anchors.verticalCenter: parent.verticalCenter }
-            ZylButton {
-                objectName: "pdfButton"
-                width: 25; height: 25
-                imageSource: "qrc:/Components/images/qmlcomponents/images/icon-exporter.png"
-                tooltipText: qsTr("Exporter en PDF")
-                onClicked: root.openDialog(".pdf (*.pdf)")
-            }
+
+        // Column 2: the choices.
+        ZylCombobox {
+            id: imageType
+            objectName: "imageType"
+            Layout.preferredWidth: 150
+            Layout.preferredHeight: 30
+            model: [".png", ".jpg", ".svg", ".bmp", ".tiff", ".ps"]
         }
-        Row {
-            spacing: 10
-            height: 25
-            Text { width: 60; text: qsTr("Excel"); font.pixelSize: 14; color: ZYLSETTINGS.constants.colors.grey80; anchors.verticalCenter: parent.verticalCenter }
-            ZylCombobox {
-                id: excelType
-                objectName: "excelType"
-                width: 100
-                enabled: root.hasCsvExcel
-                model: [".xls", ".xlsx"]
-            }
-            ZylButton {
-                objectName: "excelButton"
-                width: 25; height: 25
-                enabled: root.hasCsvExcel
-                imageSource: "qrc:/Components/images/qmlcomponents/images/icon-exporter.png"
-                tooltipText: qsTr("Exporter au format ") + excelType.currentText
-                onClicked: root.openDialog(excelType.currentText + "(*" + excelType.currentText + ")")
-            }
+        ZylButton {
+            objectName: "pdfButton"
+            Layout.preferredWidth: 150
+            Layout.preferredHeight: 30
+            imageSource: root.exportIcon
+            tooltipText: qsTr("Exporter en PDF")
+            onClicked: root.openDialog(".pdf (*.pdf)")
         }
-        Row {
-            spacing: 10
-            height: 25
-            Text { width: 170; text: qsTr("CSV"); font.pixelSize: 14; color: ZYLSETTINGS.constants.colors.grey80; anchors.verticalCenter: parent.verticalCenter }
-            ZylButton {
-                objectName: "csvButton"
-                width: 25; height: 25
-                enabled: root.hasCsvExcel
-                imageSource: "qrc:/Components/images/qmlcomponents/images/icon-exporter.png"
-                tooltipText: qsTr("Exporter en CSV")
-                onClicked: root.openDialog(".csv (*.csv)")
-            }
+        ZylCombobox {
+            id: excelType
+            objectName: "excelType"
+            Layout.preferredWidth: 150
+            Layout.preferredHeight: 30
+            enabled: root.hasCsvExcel
+            model: [".xls", ".xlsx"]
         }
+        ZylButton {
+            objectName: "csvButton"
+            Layout.preferredWidth: 150
+            Layout.preferredHeight: 30
+            enabled: root.hasCsvExcel
+            imageSource: root.exportIcon
+            tooltipText: "Exporter en CSV"
+            onClicked: root.openDialog(".csv (*.csv)")
+        }
+
+        // Column 3: the buttons of the two drop-downs.
+        ZylButton {
+            objectName: "imageButton"
+            Layout.preferredWidth: 50
+            Layout.preferredHeight: 30
+            imageSource: root.exportIcon
+            tooltipText: qsTr("Exporter au format ") + imageType.currentText
+            onClicked: root.openDialog(root.filterOf(imageType.currentText))
+        }
+        Item { Layout.preferredWidth: 50; Layout.preferredHeight: 30 }
+        ZylButton {
+            objectName: "excelButton"
+            Layout.preferredWidth: 50
+            Layout.preferredHeight: 30
+            enabled: root.hasCsvExcel
+            imageSource: root.exportIcon
+            tooltipText: qsTr("Exporter au format ") + excelType.currentText
+            onClicked: root.openDialog(root.filterOf(excelType.currentText))
+        }
+        Item { Layout.preferredWidth: 50; Layout.preferredHeight: 30 }
     }
 }

@@ -70,8 +70,13 @@ Item {
         return (typeof combo === "object" && combo !== null) ? combo.currentIndex : Number(combo);
     }
 
+    function warnNotWritten() {
+        Modal.show(root, qsTr("Attention"), qsTr("Le graphique n'a pas pu être exporté."));
+    }
+
     // Hands the chosen file to the exporter slot of this result type; false
-    // when nothing could be exported, and then the page says why.
+    // when nothing will be exported, and then the page says so. The page is
+    // rendered after the slot returns: a failure then comes by exportFinished.
     function exportTo(url) {
         closeChooser();
         var entry = exportSlots[resultatsType];
@@ -88,15 +93,21 @@ Item {
             args.push(page ? comboValue(page.combobox1) : 0);
             args.push(page ? comboValue(page.combobox2) : 0);
         }
-        exporter[entry.slot].apply(exporter, args);
-        if (exporter.available === false) {
-            Modal.show(root, qsTr("Information"), qsTr("L'export des résultats n'est pas encore disponible."));
-            return false;
-        }
-        return true;
+        var started = exporter[entry.slot].apply(exporter, args) === true;
+        if (!started)
+            warnNotWritten();
+        return started;
     }
 
     ZylresultsExporter { id: resultsExporter }
+    Connections {
+        target: root.exporter
+        ignoreUnknownSignals: true
+        function onExportFinished(written, path) {
+            if (!written)
+                root.warnNotWritten();
+        }
+    }
     ZylUtilsQml { id: utils }
 
     ZylResultsHeader {

@@ -4,6 +4,7 @@ import com.zyl.project 1.0
 import com.zyl.loadAnalyseModel 1.0
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "qrc:/Echelles/zylechelles/qml"
 import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
 
 Rectangle {
@@ -11,7 +12,7 @@ Rectangle {
     objectName: "loadAnalysePage"
     color: "#141414"
     property alias table: table
-    property var chooser: null
+    property alias exporter: exporter
 
     function dp(value) {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
@@ -21,16 +22,11 @@ Rectangle {
             ZylProjectController.setProject(analyses.getCellText(0, row));
     }
     function openExport() {
-        var component = Qt.createComponent("qrc:/Components/qmlcomponents/qml/ZylFileTypeChooser.qml");
-        chooser = component.createObject(root);
-        chooser.clicked.connect(function(url) {
-            analyses.exportTo(url);
-            Modal.show(root, qsTr("Information"), qsTr("Le tableau a été exporté avec succès"));
-            chooser.destroy();
-        });
+        exporter.open(analyses);
     }
 
     ZylLoadAnalyseModel { id: analyses }
+    ZylScaleExport { id: exporter; page: root }
 
     ZylInternalWindow {
         anchors.fill: parent

@@ -58,6 +58,11 @@ Rectangle {
         id: controller
         pk: root.idFiche
         onPkChanged: root.load()
+        // The file is written after exportTo returns: a failure is told then.
+        onExportFinished: {
+            if (!written)
+                Modal.show(root, qsTr("Attention"), qsTr("La fiche n'a pas pu être exportée."));
+        }
     }
     Component.onCompleted: if (controller.loaded) load()
 

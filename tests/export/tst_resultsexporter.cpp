@@ -1,0 +1,355 @@
+#include "ExportTestSupport.h"
+#include "ZylResultsExporter.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QImage>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickWidget>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A result page of known look: blue, framed in red, at its own size.
+const QByteArray framedPage = "import QtQuick 2.4\n"
+                              "Rectangle { color: '#0000FF'; border.color: '#FF0000'; border.width: 40 }\n";
+
+// Records the page, size and properties a slot asks for, without rendering.
+class SlotRecorder : public ZylResultsExporter
+{
+public:
+    QString page;
+    QString output;
+    QVariantMap properties;
+    bool relative = false;
+    QSize size;
+
+    bool exportToFile(QString qmlSourceFile, QString &output, QVariantMap &property, bool relativePath,
+                      QSize size) override
+    {
+        page = qmlSourceFile;
+        this->output = output;
+        properties = property;
+        relative = relativePath;
+        this->size = size;
+        return true;
+    }
+};
+
+QQuickWidget *pendingWidget()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets)
+        if (auto *quick = qobject_cast<QQuickWidget *>(widget))
+            return quick;
+    return nullptr;
+}
+
+// The rectangle of the pixels that are not white.
+QRect inked(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 240)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+} // namespace
+
+class TestResultsExporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void slotsRenderTheirPages_data();
+    void slotsRenderTheirPages();
+    void pdfHoldsTheWholePictureOnOneLetterPage();
+    void formatsReadBack_data();
+    void formatsReadBack();
+    void screenSizedPageTakesTheScreenLessFifty();
+    void pendingPageGetsTheCommonContext();
+    void secondExportWhilePendingIsRefused();
+    void destroyedWhilePendingClosesTheWidget();
+    void nothingToRenderIsRefused_data();
+    void nothingToRenderIsRefused();
+
+private:
+    // Renders the framed page to name; true when written.
+    bool render(const QString &name, QSize size, QString *path = nullptr);
+
+    QTemporaryDir dir;
+    QString page;
+    DesktopOpenings desktop;
+};
+
+void TestResultsExporter::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    page = QUrl::fromLocalFile(dir.filePath(QStringLiteral("Framed.qml"))).toString();
+    QFile file(dir.filePath(QStringLiteral("Framed.qml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(framedPage);
+    file.close();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+}
+
+void TestResultsExporter::cleanup()
+{
+    desktop.opened.clear();
+    QTRY_VERIFY(!pendingWidget());
+}
+
+bool TestResultsExporter::render(const QString &name, QSize size, QString *path)
+{
+    ZylResultsExporter exporter;
+    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
+    const QString file = dir.filePath(name);
+    if (path)
+        *path = file;
+    QString output = QUrl::fromLocalFile(file).toString();
+    QVariantMap none;
+    if (!exporter.exportToFile(page, output, none, true, size) || !finished.wait(10000))
+        return false;
+    return finished.at(0).at(0).toBool() && finished.at(0).at(1).toString() == file;
+}
+
+void TestResultsExporter::slotsRenderTheirPages_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVariantMap>("properties");
+    const QVariantMap none;
+    const QVariantMap combos{{"index1OnStart", "2"}, {"index2OnStart", "0"}};
+    QTest::newRow("analyseGlobale1") << "analyseGlobale1Export" << "ZylProcessusGlobalAcceptabilite.qml" << QSize(1400, 950) << none;
+    QTest::newRow("analyseGlobale3") << "analyseGlobale3Export" << "ZylRisquesInitiauxGlobaux.qml" << QSize(1500, 800) << none;
+    QTest::newRow("analyseGlobale4") << "analyseGlobale4Export" << "ZylRisquesInitiauxGlobauxResiduels.qml" << QSize(1500, 800) << none;
+    QTest::newRow("analyseGlobale5") << "analyseGlobale5Export" << "ZylSyntheseActions.qml" << QSize(1500, 800) << none;
+    const char *const screenPages[][2] = {
+        {"analyseDanger1Export", "ZylAnalyseDanger_1.qml"}, {"analyseDanger2Export", "ZylAnalyseDanger_2.qml"},
+        {"analyseDanger3Export", "ZylFarmerDanger.qml"}, {"analyseDanger4Export", "ZylKiviatDanger.qml"},
+        {"analyseFct1Export", "ZylAnalyseSysteme_1.qml"}, {"analyseFct2Export", "ZylAnalyseSysteme_2.qml"},
+        {"analyseFct3Export", "ZylFarmerSysteme.qml"}, {"analyseFct4Export", "ZylKiviatSysteme.qml"},
+        {"analyseCibleImpact1Export", "ZylAnalyseCible_1.qml"}, {"analyseCibleImpact2Export", "ZylAnalyseCible_2.qml"},
+        {"analyseCibleImpact3Export", "ZylFarmerCible.qml"}, {"analyseCibleImpact4Export", "ZylKiviatCible.qml"},
+        {"analyseFinancement2Export", "ZylFinancementCoutsGraphiques.qml"}, {"analyseFinancement3Export", "ZylFinancement3.qml"}};
+    for (const auto &entry : screenPages)
+        QTest::newRow(entry[0]) << entry[0] << entry[1] << QSize() << none;
+    QTest::newRow("allocSecurite") << "allocSecuriteExport" << "ZylAllocationChart.qml" << QSize()
+                                   << QVariantMap{{"modelTypeByCpp", "1"}};
+    const char *const comboPages[][2] = {
+        {"analyseFinancement1Export", "ZylFinancementDanger.qml"}, {"analyseFinancement4Export", "ZylFinancement4.qml"},
+        {"analyseFinancement5Export", "ZylFinancement5.qml"}, {"analyseFinancement5bisExport", "ZylFinancement5Bis.qml"}};
+    for (const auto &entry : comboPages)
+        QTest::newRow(entry[0]) << entry[0] << entry[1] << QSize() << combos;
+}
+
+void TestResultsExporter::slotsRenderTheirPages()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, page);
+    QFETCH(QSize, size);
+    QFETCH(QVariantMap, properties);
+    SlotRecorder recorder;
+    const QString url = QStringLiteral("file:///tmp/r.png");
+    bool started = false;
+    const QByteArray name = slot.toLatin1();
+    bool invoked;
+    if (slot == QLatin1String("allocSecuriteExport"))
+        invoked = QMetaObject::invokeMethod(&recorder, name, Q_RETURN_ARG(bool, started), Q_ARG(QString, url),
+                                            Q_ARG(QString, QStringLiteral("1")));
+    else if (!properties.isEmpty())
+        invoked = QMetaObject::invokeMethod(&recorder, name, Q_RETURN_ARG(bool, started), Q_ARG(QString, url),
+                                            Q_ARG(int, 2), Q_ARG(int, 0));
+    else
+        invoked = QMetaObject::invokeMethod(&recorder, name, Q_RETURN_ARG(bool, started), Q_ARG(QString, url));
+    QVERIFY(invoked);
+    QVERIFY(started);
+    QCOMPARE(recorder.page, QStringLiteral("qrc:/Resultats/zylresultats/qml/") + page);
+    QCOMPARE(recorder.output, url);
+    QVERIFY(recorder.relative);
+    QCOMPARE(recorder.size, size);
+    QCOMPARE(recorder.properties, properties);
+}
+
+void TestResultsExporter::pdfHoldsTheWholePictureOnOneLetterPage()
+{
+    QString path;
+    QVERIFY(render(QStringLiteral("page.pdf"), QSize(1400, 950), &path));
+    QCOMPARE(desktop.opened, QStringList{path});
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("792 x 612 pts (letter)")), qPrintable(info));
+    const QString png = dir.filePath(QStringLiteral("page-read"));
+    popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                               QStringLiteral("-singlefile"), path, png});
+    const QImage sheet(png + QStringLiteral(".png"));
+    QVERIFY(!sheet.isNull());
+    const QRect box = inked(sheet);
+    // The picture is whole: its red frame shows on all four sides, inside
+    // the sheet, with the picture's proportions (1400 by 900).
+    QVERIFY2(box.right() < sheet.width() - 1 && box.bottom() < sheet.height() - 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    QVERIFY(isRed(sheet.pixel(box.left() + 1, box.center().y())));
+    QVERIFY(isRed(sheet.pixel(box.right() - 1, box.center().y())));
+    QVERIFY(isRed(sheet.pixel(box.center().x(), box.top() + 1)));
+    QVERIFY(isRed(sheet.pixel(box.center().x(), box.bottom() - 1)));
+    QVERIFY(!isRed(sheet.pixel(box.center())));
+    QVERIFY(qAbs(double(box.width()) / box.height() - 1400.0 / 900.0) < 0.03);
+}
+
+void TestResultsExporter::formatsReadBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("svg") << "page.svg" << QByteArray("<?xml");
+    QTest::newRow("png") << "page.png" << QByteArray("\x89PNG");
+    QTest::newRow("ps holds a pdf") << "page.ps" << QByteArray("%PDF");
+    QTest::newRow("two dots, pdf last") << "page.final.pdf" << QByteArray("%PDF");
+    QTest::newRow("no picture format") << "page.csv" << QByteArray();
+    QTest::newRow("capitals") << "page.PDF" << QByteArray();
+}
+
+void TestResultsExporter::formatsReadBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QString path;
+    QCOMPARE(render(name, QSize(700, 500), &path), !start.isEmpty());
+    if (start.isEmpty()) {
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(desktop.opened.isEmpty()); // nothing written, nothing opened
+        return;
+    }
+    QCOMPARE(fileStart(path, start.size()), start);
+    QCOMPARE(desktop.opened, QStringList{path});
+    if (start == "<?xml") {
+        QSvgRenderer svg(path);
+        QCOMPARE(svg.viewBox(), QRect(0, 0, 700, 450));
+    } else if (start == "\x89PNG") {
+        const QImage image(path);
+        QCOMPARE(image.size(), QSize(700, 450));
+        QVERIFY(isRed(image.pixel(5, 5)));
+        QCOMPARE(QColor(image.pixel(350, 225)), QColor(QStringLiteral("#0000FF")));
+    }
+}
+
+void TestResultsExporter::screenSizedPageTakesTheScreenLessFifty()
+{
+    QString path;
+    QVERIFY(render(QStringLiteral("screen.png"), QSize(), &path));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QCOMPARE(QImage(path).size(), QSize(screen.width(), screen.height() - 50));
+}
+
+void TestResultsExporter::pendingPageGetsTheCommonContext()
+{
+    ZylResultsExporter exporter;
+    QString output = QUrl::fromLocalFile(dir.filePath(QStringLiteral("context.png"))).toString();
+    QVariantMap properties{{"index1OnStart", "2"}};
+    QVERIFY(exporter.exportToFile(page, output, properties, true, QSize(300, 250)));
+    QVERIFY(exporter.isPending());
+    QQuickWidget *widget = pendingWidget();
+    QVERIFY(widget);
+    QCOMPARE(widget->size(), QSize(300, 200));
+    QCOMPARE(widget->windowModality(), Qt::ApplicationModal);
+    QQmlContext *context = widget->rootContext();
+    QCOMPARE(context->contextProperty(QStringLiteral("noAnchor")).toBool(), true);
+    QCOMPARE(context->contextProperty(QStringLiteral("disableAllAnimations")).toBool(), true);
+    QCOMPARE(context->contextProperty(QStringLiteral("contentScaleFactor")).toFloat(), 1.0f);
+    QVERIFY(!context->contextProperty(QStringLiteral("editable")).value<QObject *>());
+    QCOMPARE(context->contextProperty(QStringLiteral("index1OnStart")).toString(), QStringLiteral("2"));
+    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!exporter.isPending());
+}
+
+void TestResultsExporter::secondExportWhilePendingIsRefused()
+{
+    ZylResultsExporter exporter;
+    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
+    QString first = QUrl::fromLocalFile(dir.filePath(QStringLiteral("first.png"))).toString();
+    QString second = QUrl::fromLocalFile(dir.filePath(QStringLiteral("second.png"))).toString();
+    QVariantMap none;
+    QVERIFY(exporter.exportToFile(page, first, none, true, QSize(200, 150)));
+    QPointer<QQuickWidget> widget = pendingWidget();
+    QVERIFY(!exporter.exportToFile(page, second, none, true, QSize(200, 150)));
+    QCOMPARE(pendingWidget(), widget.data()); // the first one's widget is untouched
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("first.png"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("second.png"))));
+}
+
+void TestResultsExporter::destroyedWhilePendingClosesTheWidget()
+{
+    auto *exporter = new ZylResultsExporter;
+    QString output = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png"))).toString();
+    QVariantMap none;
+    QVERIFY(exporter->exportToFile(page, output, none, true, QSize(200, 150)));
+    QPointer<QQuickWidget> widget = pendingWidget();
+    QVERIFY(widget);
+    delete exporter;
+    QTRY_VERIFY(widget.isNull());
+    QTest::qWait(300);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("gone.png"))));
+    QVERIFY(desktop.opened.isEmpty());
+}
+
+void TestResultsExporter::nothingToRenderIsRefused_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("output");
+    const QString png = QUrl::fromLocalFile(QDir::tempPath() + QStringLiteral("/refused.png")).toString();
+    QTest::newRow("page not yet available") << "qrc:/Resultats/zylresultats/qml/ZylPageQuiNExistePas.qml" << png;
+    QTest::newRow("page with an error") << "broken" << png;
+    QTest::newRow("not a local file") << "framed" << "http://example.org/refused.png";
+}
+
+void TestResultsExporter::nothingToRenderIsRefused()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, output);
+    if (source == QLatin1String("framed")) {
+        source = page;
+    } else if (source == QLatin1String("broken")) {
+        QFile file(dir.filePath(QStringLiteral("Broken.qml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.4\nRectangle { colour: 'red' }\n");
+        file.close();
+        source = QUrl::fromLocalFile(file.fileName()).toString();
+    }
+    ZylResultsExporter exporter;
+    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
+    QVariantMap none;
+    QVERIFY(!exporter.exportToFile(source, output, none, true, QSize(200, 150)));
+    QVERIFY(!pendingWidget());
+    QVERIFY(!exporter.isPending());
+    QTest::qWait(150);
+    QCOMPARE(finished.count(), 0);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestResultsExporter test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_resultsexporter.moc"
