@@ -145,15 +145,23 @@ bool ZylCapture::renderPdf(const QByteArray &pdf, QImage &image) const
     QPdfDocument document;
     if (document.load(file.fileName()) != QPdfDocument::NoError || document.pageCount() < 1)
         return false;
-    const QSizeF page = document.pageSize(0);
-    const QSize pixels(qRound(page.width() / pointsPerPixel), qRound(page.height() / pointsPerPixel));
-    const QImage rendered = document.render(0, pixels);
-    if (rendered.isNull())
-        return false;
+    // A page taller than a PDF page may be goes on over several pages: they
+    // are drawn one under the other.
     image = QImage(contents, QImage::Format_ARGB32);
+    if (image.isNull())
+        return false;
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.drawImage(0, 0, rendered);
+    int top = 0;
+    for (int page = 0; page < document.pageCount() && top < contents.height(); ++page) {
+        const QSizeF points = document.pageSize(page);
+        const QSize pixels(qRound(points.width() / pointsPerPixel), qRound(points.height() / pointsPerPixel));
+        const QImage rendered = document.render(page, pixels);
+        if (rendered.isNull())
+            return false;
+        painter.drawImage(0, top, rendered);
+        top += pixels.height();
+    }
     return true;
 }
 

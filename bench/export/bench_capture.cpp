@@ -5,6 +5,8 @@
 //   of the same page (goal: within 1.5x beyond the fixed 100 ms delay);
 // - twenty table exports in a row: the memory growth, and no web view left.
 // Run it under a virtual X server: xvfb-run -a -s '-screen 0 1920x1080x24'.
+// Arguments "table", "chart" or "row" run only those parts (the table part
+// takes minutes: the web engine prints a page of 10 000 rows).
 #include "ZylBench.h"
 #include "ZylCell.h"
 #include "ZylDenombrement1Exporter.h"
@@ -12,6 +14,7 @@
 #include "ZylExportFactory.h"
 #include "ZylExportFromHtml.h"
 #include "ZylExportWebProfile.h"
+#include "ZylQmlRegistration.h"
 #include "ZylResultsExporter.h"
 
 #include <QApplication>
@@ -85,8 +88,9 @@ double chartExportTime(const QString &page, const QString &path)
         ZylResultsExporter exporter;
         QString output = path;
         QVariantMap none;
-        if (exporter.exportToFile(page, output, none, false, QSize(1500, 800)))
-            waitFor(&exporter, SIGNAL(exportFinished(bool, QString)));
+        if (!exporter.exportToFile(page, output, none, false, QSize(1500, 800))
+            || !waitFor(&exporter, SIGNAL(exportFinished(bool, QString))) || !QFile::exists(path))
+            ZylBench::say(QStringLiteral("the chart page was not exported to %1").arg(path));
     });
 }
 
@@ -119,6 +123,9 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ZylExportWebProfile::registerScheme();
     QApplication app(argc, argv);
+    zylRegisterQmlTypes(); // the chart component imports the program's modules
+    const QStringList parts = app.arguments().mid(1);
+    const auto runs = [&parts](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
     NoDesktop desktop;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
     QTemporaryDir dir;
@@ -128,6 +135,7 @@ int main(int argc, char **argv)
     exportTime(warm, dir.filePath(QStringLiteral("warm.pdf")));
     directPrintTime(QStringLiteral("<p>warm</p>"), dir.filePath(QStringLiteral("warm-direct.pdf")));
 
+    if (runs("table")) {
     ZylGrid table = tableRows(10000);
     // The page text as the exporter builds it.
     const QString page = ZylDenombrement1Exporter(&table).html();
@@ -137,8 +145,10 @@ int main(int argc, char **argv)
     ZylBench::reportGoal(QStringLiteral("table to PDF vs printToPdf"), ours, direct, 1.5);
     ZylBench::say(QStringLiteral("table to PNG: %1 ms").arg(exportTime(table, dir.filePath(QStringLiteral("table.png"))), 0, 'f', 0));
     ZylBench::say(QStringLiteral("table to SVG: %1 ms").arg(exportTime(table, dir.filePath(QStringLiteral("table.svg"))), 0, 'f', 0));
+    }
 
-    // A chart page: the bar and pie kinds of the chart component.
+    if (runs("chart")) {
+    // A chart page: the bar kind of the chart component.
     const QString chart = dir.filePath(QStringLiteral("Chart.qml"));
     QFile qml(chart);
     if (qml.open(QIODevice::WriteOnly)) {
@@ -157,7 +167,10 @@ int main(int argc, char **argv)
     const double pdf = ZylBench::bestOf(3, [&] { chartExportTime(chartUrl, dir.filePath(QStringLiteral("chart.pdf"))); });
     ZylBench::reportGoal(QStringLiteral("chart page to PNG less its 100 ms vs grab"), png - 100, grab, 1.5);
     ZylBench::reportGoal(QStringLiteral("chart page to PDF less its 100 ms vs grab"), pdf - 100, grab, 1.5);
+    }
 
+    if (!runs("row"))
+        return 0;
     // Twenty exports in a row.
     ZylGrid small = tableRows(200);
     const long before = residentKb();
