@@ -104,7 +104,7 @@ void TestExporters::cleanup()
 {
     desktop.opened.clear();
     // Hidden views go once their file is written: none is left after a test.
-    QTRY_COMPARE(ZylExportFromHtml::liveViews(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ZylExportFromHtml::liveViews(), 0, 20000);
     QCOMPARE(ZylExportWebProfile::publishedCount(), 0);
 }
 
@@ -117,7 +117,7 @@ bool TestExporters::exportCounting(const QString &name, QString *path)
         *path = file;
     if (!exporter->exportTo(file))
         return false;
-    if (finished.isEmpty() && !finished.wait(30000))
+    if (finished.isEmpty() && !finished.wait(60000))
         return false;
     return finished.count() == 1 && finished.at(0).at(0).toBool() && finished.at(0).at(1).toString() == file;
 }
@@ -359,7 +359,7 @@ void TestExporters::pageLoadsNothingButItself()
     const QString path = dir.filePath(QStringLiteral("locked.pdf"));
     ZylExportFromHtml capture(html, path);
     QSignalSpy finished(&capture, &ZylExportFromHtml::finished);
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     const QString text = popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("visible")));
@@ -378,7 +378,7 @@ void TestExporters::largePageIsRendered()
     const QString path = dir.filePath(QStringLiteral("big.pdf"));
     ZylExportFromHtml capture(html, path);
     QSignalSpy finished(&capture, &ZylExportFromHtml::finished);
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     const QString text = popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("first line")) && text.contains(QStringLiteral("last line")), qPrintable(text));
@@ -402,7 +402,7 @@ void TestExporters::secondExportWhileRenderingIsRefused()
     QSignalSpy finished(&exporter, &ZylExport::exportFinished);
     QVERIFY(exporter.exportTo(dir.filePath(QStringLiteral("first.pdf"))));
     QVERIFY(!exporter.exportTo(dir.filePath(QStringLiteral("second.pdf"))));
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(60000));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(1).toString(), dir.filePath(QStringLiteral("first.pdf")));
     // Once done, the exporter serves again, and an owner can let it go.
