@@ -175,10 +175,13 @@ bool ZylResultsExporter::render(QImage &image, QString &output)
         const QRect printable = printer.pageLayout().paintRectPixels(resolution);
         const QSize box(std::min(int(resolution * 10.8), printable.width()),
                         std::min(int(resolution * 8.5), printable.height()));
-        const QImage scaled = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // The picture goes into the document once, drawn at its fitted size:
+        // scaling it to the printer's 1200 dpi first would only add pixels.
+        const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio);
         QPainter painter;
         if (painter.begin(&printer)) {
-            painter.drawImage(QPoint(0, 0), scaled);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(QPoint(0, 0), fitted), image);
             written = painter.end();
         }
     } else {
