@@ -1,6 +1,10 @@
 #include "ZylAnalyseSerialiser.h"
 
+#include "ZylPasswordDigest.h"
 #include "ZylSerialiserStream.h"
+
+static_assert(ZylPasswordDigest::Iterations <= ZylAnalyseSerialiser::MaxPasswordIterations,
+              "the files we write must open again");
 
 using namespace ZylSerialiserStream;
 
@@ -24,7 +28,8 @@ bool ZylAnalyseSerialiser::readFrom(QIODevice &device, ZylAnalyseSerialiser &rec
     QDataStream in(&device);
     in.setVersion(Version);
     in >> record;
-    if (in.status() != QDataStream::Ok || !device.atEnd()) {
+    if (in.status() != QDataStream::Ok || !device.atEnd()
+        || ZylPasswordDigest::iterationsOf(record.password) > MaxPasswordIterations) {
         record = ZylAnalyseSerialiser();
         return false;
     }

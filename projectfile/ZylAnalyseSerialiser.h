@@ -36,9 +36,16 @@ class ZylAnalyseSerialiser
 {
 public:
     // Reads one whole record from the device, as a project file holds it:
-    // false, with the record emptied, when the stream fails or bytes are
-    // left after the record.
+    // false, with the record emptied, when the stream fails, bytes are left
+    // after the record or its password digest asks for more iterations than
+    // MaxPasswordIterations.
     static bool readFrom(QIODevice &device, ZylAnalyseSerialiser &record);
+
+    // Checking the password of a file costs one key derivation of the count
+    // the file itself names: a larger count than any file of ours carries
+    // would only stall the import. Room is left for a raised default, up to
+    // today's usual recommendation for PBKDF2-SHA256 (under a second here).
+    static constexpr int MaxPasswordIterations = 600000;
 
     QVector<QVector<ZylCartoCellSerialiser>> cartoCells;
     QVector<ZylHeaderSerialiser> cartoHheaders;

@@ -11,6 +11,7 @@ const QString prefix = QStringLiteral("pbkdf2-sha256");
 const int saltLength = 16;
 const int keyLength = 32;
 const int maxIterations = 10000000;
+int s_iterations = ZylPasswordDigest::Iterations;
 
 // PBKDF2 with HMAC-SHA256 (RFC 8018), the same bytes as QPasswordDigestor gives,
 // written out so that the store needs no network module.
@@ -59,8 +60,8 @@ QString ZylPasswordDigest::make(const QString &password)
     QRandomGenerator *gen = QRandomGenerator::system();
     for (int i = 0; i < saltLength; ++i)
         salt[i] = static_cast<char>(gen->bounded(256));
-    return QStringList({prefix, QString::number(Iterations), QString::fromLatin1(salt.toBase64()),
-                        QString::fromLatin1(derive(password, salt, Iterations).toBase64())})
+    return QStringList({prefix, QString::number(s_iterations), QString::fromLatin1(salt.toBase64()),
+                        QString::fromLatin1(derive(password, salt, s_iterations).toBase64())})
         .join(QLatin1Char('$'));
 }
 
@@ -70,6 +71,16 @@ bool ZylPasswordDigest::isDigest(const QString &stored)
     bool numeric = false;
     return parts.size() == 4 && parts.at(0) == prefix && parts.at(1).toInt(&numeric) > 0 && numeric
            && !parts.at(2).isEmpty() && !parts.at(3).isEmpty();
+}
+
+void ZylPasswordDigest::setIterationsForTests(int iterations)
+{
+    s_iterations = qMax(1, iterations);
+}
+
+int ZylPasswordDigest::iterationsOf(const QString &stored)
+{
+    return isDigest(stored) ? stored.section(QLatin1Char('$'), 1, 1).toInt() : 0;
 }
 
 bool ZylPasswordDigest::check(const QString &stored, const QString &password, bool *plainText)

@@ -14,8 +14,16 @@ public:
     // value that is not a digest (an older plain-text row) is compared as
     // text, and *plainText tells the caller to rewrite it.
     static bool check(const QString &stored, const QString &password, bool *plainText = nullptr);
+    // The iteration count a stored digest asks for; 0 for a value that is
+    // not a digest.
+    static int iterationsOf(const QString &stored);
 
     static constexpr int Iterations = 100000;
+
+    // Test stores make digests with fewer iterations: each test database
+    // makes its user anew, and a key derivation costs seconds under the
+    // sanitizers. The program never calls it; digests name their own count.
+    static void setIterationsForTests(int iterations);
 
 private:
     ZylPasswordDigest() = delete;

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylPasswordDigest.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserStream.h"
 #include "ZylSerialiserTypes.h"
@@ -31,6 +32,8 @@ private slots:
     void nameRule();
     void damagedFilesAreRefusedAndWriteNothing();
     void raisedCountsAreRefusedWithoutAllocating();
+    void passwordIterationCounts_data();
+    void passwordIterationCounts();
 
 private:
     QString exportSmall(ProjectFileFixture::Ids *ids = nullptr, const QString &password = QStringLiteral(""));
@@ -395,6 +398,51 @@ void TestProjectFile::raisedCountsAreRefusedWithoutAllocating()
             QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);
         }
     }
+    QCOMPARE(rows(), before);
+}
+
+void TestProjectFile::passwordIterationCounts_data()
+{
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("ours") << int(ZylPasswordDigest::Iterations) << true;
+    QTest::newRow("bound") << int(ZylAnalyseSerialiser::MaxPasswordIterations) << true;
+    QTest::newRow("above") << ZylAnalyseSerialiser::MaxPasswordIterations + 1 << false;
+    QTest::newRow("ten million") << 10000000 << false;
+}
+
+void TestProjectFile::passwordIterationCounts()
+{
+    QFETCH(int, iterations);
+    QFETCH(bool, readable);
+    const QString path = exportSmall(nullptr, QStringLiteral("Secret"));
+    QVERIFY(!path.isEmpty());
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(path));
+    ZylAnalyseSerialiser record = reader.record();
+    QStringList digest = record.password.split(QLatin1Char('$'));
+    QCOMPARE(digest.size(), 4);
+    digest[1] = QString::number(iterations);
+    record.password = digest.join(QLatin1Char('$'));
+    const QString crafted = m_files.filePath(QStringLiteral("crafted.quorvane"));
+    {
+        QFile file(crafted);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setVersion(ZylSerialiserStream::Version);
+        out << record;
+    }
+    // Refused while reading, before any key is derived from the count.
+    QCOMPARE(reader.readFile(crafted), readable);
+    if (readable)
+        return;
+    QCOMPARE(reader.failure(), ZylSerialiser::Unreadable);
+    const int before = rows();
+    QString chosen = crafted;
+    QString pass = QStringLiteral("Secret");
+    ZylSerialiser importer;
+    QVERIFY(!importer.readSerializedFile(chosen, pass));
+    QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);
     QCOMPARE(rows(), before);
 }
 

@@ -14,9 +14,13 @@
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylPasswordDigest.h"
 
 namespace {
 const QString databaseFile = QStringLiteral("quorvane_bdd.db");
+// Enough to run every step of a key derivation; the product's count makes
+// each user of each test database cost seconds under the sanitizers.
+const int testDigestIterations = 1000;
 
 void closeCurrent()
 {
@@ -44,6 +48,7 @@ QString templateFile()
 
 ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
 {
+    ZylPasswordDigest::setIterationsForTests(testDigestIterations);
     m_previousDir = QDir::currentPath();
     if (!fresh && !onPostgres())
         QFile::copy(templateFile(), m_dir.filePath(databaseFile));

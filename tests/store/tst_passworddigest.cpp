@@ -50,6 +50,10 @@ void TestPasswordDigest::madeDigestChecks()
 {
     const QString stored = ZylPasswordDigest::make(QStringLiteral("é-secret"));
     QVERIFY(ZylPasswordDigest::isDigest(stored));
+    // The program's own count, which only test stores lower.
+    QVERIFY(ZylPasswordDigest::Iterations >= 100000);
+    QCOMPARE(ZylPasswordDigest::iterationsOf(stored), int(ZylPasswordDigest::Iterations));
+    QCOMPARE(ZylPasswordDigest::iterationsOf(QStringLiteral("plain text")), 0);
     QVERIFY(ZylPasswordDigest::check(stored, QStringLiteral("é-secret")));
     QVERIFY(!ZylPasswordDigest::check(stored, QStringLiteral("e-secret")));
     QVERIFY(stored != ZylPasswordDigest::make(QStringLiteral("é-secret"))); // salted

@@ -93,7 +93,7 @@ void TestStoreUsers::passwordsStoredAsSaltedDigests()
     QVERIFY(anne != storedPassword(QStringLiteral("paul"))); // salted
     const QStringList parts = anne.split(QLatin1Char('$'));
     QCOMPARE(parts.size(), 4);
-    QVERIFY(parts.at(1).toInt() >= 100000);
+    QVERIFY(parts.at(1).toInt() > 0); // test stores derive fewer times; the program's count: tst_passworddigest
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("anne"), QStringLiteral("secret")));
     QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("anne"), anne)); // the digest is no password
 }
