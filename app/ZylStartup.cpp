@@ -72,7 +72,7 @@ QTranslator *ZylStartup::installLanguage(QApplication &app)
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     if (settings.value(QStringLiteral("language"), 0).toInt() != 1)
         return nullptr;
-    auto *translator = new QTranslator; // lives until the process ends
+    auto *translator = new QTranslator(&app); // lives as long as the application
     translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane_en"), QString(),
                      QString(), QString());
     app.installTranslator(translator);

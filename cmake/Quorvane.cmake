@@ -6,6 +6,9 @@ set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter -Werror=unused-result)
 # AddressSanitizer and UndefinedBehaviorSanitizer over all our code, in a build
 # folder of its own (test.sh: SANITIZE=1). Any report fails the test that made it.
 option(QUORVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# The instrumented code runs a few times slower: each time limit is as many
+# times longer.
+set(QUORVANE_SANITIZER_TIMEOUT_FACTOR 3)
 set(QUORVANE_SANITIZER_ENV "")
 if(QUORVANE_SANITIZE)
   if(CMAKE_BUILD_TYPE STREQUAL "Release" OR CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
@@ -18,18 +21,23 @@ if(QUORVANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   # Qt's libraries keep no frame pointers: leaks are recorded with the slow
   # unwinder, so that a suppression can name the Qt frame a leak comes from.
+  math(EXPR qtest_function_timeout "300000 * ${QUORVANE_SANITIZER_TIMEOUT_FACTOR}")
   set(QUORVANE_SANITIZER_ENV
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:check_initialization_order=1:fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+    # Mesa's llvmpipe registers the unwind tables of the code it compiles;
+    # the slow unwinder, run from inside libgcc's unwinder as it allocates,
+    # then waits for a lock its own thread holds. softpipe compiles nothing.
+    "GALLIUM_DRIVER=softpipe"
+    # Qt Test's own limit per test function (five minutes), as many times
+    # longer as the time limits of the tests.
+    "QTEST_FUNCTION_TIMEOUT=${qtest_function_timeout}")
 endif()
 
 # Gives every test of the calling folder the sanitizer options, once the
 # folder is read: it also reaches tests added with add_test directly. A test
 # that needs other options sets them with ENVIRONMENT_MODIFICATION.
-# The instrumented code runs a few times slower: each time limit is as many
-# times longer.
-set(QUORVANE_SANITIZER_TIMEOUT_FACTOR 3)
 function(quorvane_sanitize_folder_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})

@@ -277,8 +277,9 @@ void TestProjectFileCrash::runChild(const QString &mode, const QString &dir, int
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForStarted());
+    // Upper bounds only: an import of the big file takes minutes in the sanitizer build.
     if (count > 0) {
-        const bool ended = child.waitForFinished(120000);
+        const bool ended = child.waitForFinished(360000);
         if (!ended)
             child.kill();
         QVERIFY2(ended, "the chosen insert was never reached");
@@ -286,7 +287,7 @@ void TestProjectFileCrash::runChild(const QString &mode, const QString &dir, int
         QVERIFY(QFile::exists(dir + QStringLiteral("/ready")));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + QStringLiteral("/ready")) || child.state() != QProcess::Running,
-                                 120000);
+                                 360000);
         QVERIFY2(child.state() == QProcess::Running, "the child stopped on its own");
         QTest::qWait(delay);
         child.kill(); // SIGKILL: no clean-up of any kind

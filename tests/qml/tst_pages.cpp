@@ -464,9 +464,15 @@ void TestQmlPages::sideMenuEntriesNavigate()
     if (!section.isEmpty()) {
         // Sections start folded: unfold the entry's own first.
         QQuickItem *header = find(menu, QStringLiteral("section_") + section);
-        if (header->parentItem()->property("isCollapsed").toBool()) {
+        QQuickItem *sectionItem = header->parentItem();
+        if (sectionItem->property("isCollapsed").toBool()) {
             click(header);
-            QTest::qWait(300);
+            // The entries slide open: click them once they stand still, however
+            // slowly the build runs.
+            const QList<QQuickItem *> parts = sectionItem->childItems();
+            QQuickItem *entries = parts.value(parts.indexOf(header) + 1);
+            QVERIFY(entries);
+            QTRY_VERIFY(entries->opacity() == 1.0 && qFuzzyCompare(entries->height(), entries->implicitHeight()));
         }
     }
     QQuickItem *item = find(menu, entry);
