@@ -402,7 +402,7 @@ private slots:
 
         page.treeView()->expandAll();
         const QModelIndex fuite = modelOf(page)->item(0, 0)->child(0)->index();
-        scenarios.takeItem(0, 1);
+        delete scenarios.takeItem(0, 1); // the item taken out is ours
         cells.reset(dragSelection(scenarios, QRect(1, 0, 2, 1)));
         dropOn(page.treeView(), cells.get(), centreOf(page.treeView(), fuite), nullptr);
         QCOMPARE(shape(modelOf(page)), QStringLiteral("Base évenements redoutés(Fuite)"));
