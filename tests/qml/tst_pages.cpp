@@ -478,11 +478,12 @@ void TestQmlPages::sideMenuEntriesNavigate()
     QQuickItem *item = find(menu, entry);
     QVERIFY(item);
     click(item);
+    // Upper bounds only: the map page takes seconds to build in the sanitizer build.
     if (target.startsWith(QLatin1String("state:"))) {
-        QTRY_COMPARE(source("mainDash"), dashboardPage);
-        QTRY_COMPARE(page("mainDash")->property("state").toString(), target.mid(6));
+        QTRY_COMPARE_WITH_TIMEOUT(source("mainDash"), dashboardPage, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(page("mainDash")->property("state").toString(), target.mid(6), 60000);
     } else {
-        QTRY_COMPARE(source("mainDash"), target);
+        QTRY_COMPARE_WITH_TIMEOUT(source("mainDash"), target, 60000);
     }
     QCOMPARE(item->property("checked").toBool(), true); // the entry carries the mark
 }

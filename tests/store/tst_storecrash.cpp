@@ -253,9 +253,10 @@ void TestStoreCrash::killDuringWrite()
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForStarted());
+    // Upper bounds only: a map save takes many seconds in the sanitizer build.
     if (count > 0) {
         // It kills itself at the chosen insert.
-        const bool ended = child.waitForFinished(60000);
+        const bool ended = child.waitForFinished(360000);
         if (!ended)
             child.kill();
         QVERIFY2(ended, "the chosen insert was never reached");
@@ -263,7 +264,7 @@ void TestStoreCrash::killDuringWrite()
         QVERIFY(QFile::exists(dir + QStringLiteral("/ready")));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + QStringLiteral("/ready")) || child.state() != QProcess::Running,
-                                 60000);
+                                 360000);
         QVERIFY2(child.state() == QProcess::Running, "the writing process stopped on its own");
         QTest::qWait(delay);
         child.kill(); // SIGKILL: no clean-up of any kind
