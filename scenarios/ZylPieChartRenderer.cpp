@@ -26,10 +26,10 @@ void ZylPieChartRenderer::setFont(const QFont &font)
 
 void ZylPieChartRenderer::addPiece(const QString &name, const QColor &colour, float percentage)
 {
-    m_pieces.append(ZylPiePiece{name, colour, percentage});
+    m_pieces.append(ZylPieSlice{name, colour, percentage});
 }
 
-QString ZylPieChartRenderer::labelText(const ZylPiePiece &piece)
+QString ZylPieChartRenderer::labelText(const ZylPieSlice &piece)
 {
     // Halves round upward: 37.5 reads 38.
     const long rounded = std::lround(std::floor(double(piece.percentage) + 0.5));
@@ -51,7 +51,7 @@ void ZylPieChartRenderer::drawPie(QPainter *painter)
 
     const QRect rect{int(m_x), int(m_y), int(m_width), int(m_height)};
     m_angle = 0;
-    for (const ZylPiePiece &piece : qAsConst(m_pieces)) {
+    for (const ZylPieSlice &piece : qAsConst(m_pieces)) {
         gradient.setColorAt(0, piece.colour);
         painter->setBrush(gradient);
         pen.setColor(piece.colour);
@@ -68,7 +68,7 @@ void ZylPieChartRenderer::drawLabels(QPainter *painter)
     const QFontMetrics metrics = painter->fontMetrics();
     double angle = m_angle;
     for (int i = m_pieces.size() - 1; i >= 0; --i) {
-        const ZylPiePiece &piece = m_pieces.at(i);
+        const ZylPieSlice &piece = m_pieces.at(i);
         const double half = double(piece.percentage) * 3.6 * 0.5;
         angle -= half;
 

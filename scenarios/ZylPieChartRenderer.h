@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZylPiePiece.h"
+#include "ZylPieSlice.h"
 
 #include <QFont>
 #include <QVector>
@@ -23,9 +23,9 @@ public:
     // The labels, walking back from the current angle that drawPie left.
     void drawLabels(QPainter *painter);
 
-    const QVector<ZylPiePiece> &pieces() const { return m_pieces; }
+    const QVector<ZylPieSlice> &pieces() const { return m_pieces; }
     // "C2 - 38%" for a piece C2 of 37.5.
-    static QString labelText(const ZylPiePiece &piece);
+    static QString labelText(const ZylPieSlice &piece);
 
 private:
     double m_x = 0;
@@ -33,6 +33,6 @@ private:
     double m_width = 0;
     double m_height = 0;
     QFont m_font;
-    QVector<ZylPiePiece> m_pieces;
+    QVector<ZylPieSlice> m_pieces;
     double m_angle = 0;
 };

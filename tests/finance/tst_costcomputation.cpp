@@ -143,15 +143,15 @@ void TestCostComputation::costsFollowTheRules()
     QVERIFY(db->buildCostAnalyse(mode, ratio) >= 0);
 
     QVector<int> scenarioIds;
-    for (const QString &spec : scenarios) {
-        const QStringList f = spec.split(QLatin1Char(' '));
+    for (const QString &row : scenarios) {
+        const QStringList f = row.split(QLatin1Char(' '));
         scenarioIds << db->costScenario(f.at(0), f.at(1), f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt());
         QVERIFY(scenarioIds.last() > 0);
     }
-    auto makeSheets = [this](CostFixture::Kind kind, const QStringList &specs) {
+    auto makeSheets = [this](CostFixture::Kind kind, const QStringList &rows) {
         QVector<int> ids;
-        for (const QString &spec : specs)
-            ids << db->sheet(kind, spec.section(QLatin1Char('|'), 0, 0), spec.section(QLatin1Char('|'), 1).toDouble());
+        for (const QString &sheet : rows)
+            ids << db->sheet(kind, sheet.section(QLatin1Char('|'), 0, 0), sheet.section(QLatin1Char('|'), 1).toDouble());
         return ids;
     };
     const QVector<int> risqueIds = makeSheets(CostFixture::ReducRisque, risqueSheets);

@@ -96,7 +96,7 @@ void TestPieChart::labelText()
 {
     QFETCH(float, percentage);
     QFETCH(QString, text);
-    QCOMPARE(ZylPieChartRenderer::labelText(ZylPiePiece{QStringLiteral("C2"), Qt::yellow, percentage}), text);
+    QCOMPARE(ZylPieChartRenderer::labelText(ZylPieSlice{QStringLiteral("C2"), Qt::yellow, percentage}), text);
 }
 
 void TestPieChart::slicesFollowEntriesFromThreeOClock()

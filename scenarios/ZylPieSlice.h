@@ -4,7 +4,7 @@
 #include <QString>
 
 // One slice of a pie: a percentage of 100 fills the whole disc.
-struct ZylPiePiece
+struct ZylPieSlice
 {
     QString name;
     QColor colour;
