@@ -1,0 +1,70 @@
+#ifndef ZYLSAMPLEANALYSIS_H
+#define ZYLSAMPLEANALYSIS_H
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A believable analysis of a solvent depot, written through the store into the
+// open database for the user logged in: a 14 x 10 map of hazardous situations
+// with merged header bands, notes and borders, the danger and system codes,
+// rated scenarios tied to the situations of type "1" with consequences taken
+// from the gravity scale, and risk-reduction and safety-parameter sheets
+// linked to them. The same counts always give the same analysis.
+class ZylSampleAnalysis
+{
+public:
+    struct Options
+    {
+        QString title = QStringLiteral("Dépôt de solvants de Saint-Fons");
+        int scenarios = 300;
+        int reducSheets = 18;
+        int secuSheets = 12;
+    };
+
+    struct Summary
+    {
+        int analyseId = -1;
+        int situations = 0;     // cells of a type code
+        int typeOneCells = 0;   // cells of type "1", the ones scenarios are tied to
+        int scenarios = 0;
+        int reducSheets = 0;
+        int secuSheets = 0;
+        int links = 0;          // scenario-sheet links of both kinds
+    };
+
+    // Creates the analysis, makes it current and fills it, in one transaction;
+    // false (and nothing kept) when a step fails, with the step in error().
+    [[nodiscard]] bool build(const Options &options);
+    [[nodiscard]] bool build() { return build(Options()); }
+
+    const Summary &summary() const { return m_summary; }
+    QString error() const { return m_error; }
+
+    // Map geometry, for the programs that look at the result.
+    static constexpr int kRows = 17;
+    static constexpr int kColumns = 13;
+    static constexpr int kFirstSituation = 3;
+
+private:
+    bool fail(const QString &step);
+    bool writeMap();
+    bool writeIndexCodes();
+    bool writeGravityTexts();
+    bool writeScenarios(int count);
+    bool writeSheets(int reduc, int secu);
+    bool linkSheets();
+
+    Summary m_summary;
+    QString m_error;
+    QVector<QPair<int, int>> m_typeOne;  // (row, column) in map order
+    QVector<int> m_scenarioIds;          // in position order
+    QVector<int> m_ci;                   // initial class per scenario
+    QVector<int> m_cr;                   // residual class per scenario
+    QVector<int> m_reducEntries;
+    QVector<int> m_secuEntries;
+    QStringList m_consequences;          // "sub-index-description" of the gravity rows with a text
+};
+
+#endif
