@@ -6,7 +6,8 @@
 # analysis pages and a gallery of every chart type, the map's
 # scenario-link dialogs, the analyses per danger and per system, the two scenario editors
 # and the column filter,
-# the cost view and the cost pages, the export choosers and a result page exported as PDF
+# the cost view and the cost pages, the export choosers and a result page exported as PDF,
+# the pages of the journey on the sample analysis of tools/sample-analysis
 # (read back by pdftoppm)
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
 # docs/screenshots/. BUILD_DIR picks the build folder (default: build).
@@ -17,7 +18,7 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 out="$here/docs/screenshots"
 
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots finance_screenshots translations -j "${JOBS:-2}"
+cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots finance_screenshots journey_screenshots translations -j "${JOBS:-2}"
 mkdir -p "$out"
 for size in 1280x800 1920x1080; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/qml/qml_screenshots" "$out" "$size"
@@ -30,4 +31,6 @@ for size in 1280x800 1920x1080; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/charts/category_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/scenarios/editor_screenshots" "$out" "$size"
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/finance/finance_screenshots" "$out" "$size"
+    QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 ${size}x24" \
+        "$build/tests/journey/journey_screenshots" "$out" "$size"
 done

@@ -203,6 +203,7 @@ private slots:
     void sheetsMadeOnTheirPagesAndLinked();
     void computeAndReadEveryResultPage();
     void blockingErrorStopsTheComputeAndKeepsEverything();
+    void secondAnalysisTakesNothingOfTheFirst();
     void restartFindsEverythingAgain();
 
 private:
@@ -236,6 +237,7 @@ private:
     QString previousDir;
     ZylMainWindow *window = nullptr;
     int analyseId = -1;
+    int secondId = -1;
     QStringList graviteList;
     QVector<int> scenarios; // A, B, C in table order
 };
@@ -833,6 +835,34 @@ void TestJourney::closeWindowThroughItsClosePath()
     window = nullptr;
 }
 
+// A second analysis created while the pages of the first are still alive on
+// the page stack: whatever saves them later (their show, the close path) must
+// not write the first analysis's grids into the second, nor the reverse.
+void TestJourney::secondAnalysisTakesNothingOfTheFirst()
+{
+    showDashboard(QStringLiteral("gestionProjet"));
+    clickTile(QStringLiteral("add_project"));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylCreateProject.qml");
+    find(page("mainDash"), QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Station B"));
+    click(find(page("mainDash"), QStringLiteral("createButton")));
+    QTRY_COMPARE(source("mainDash"), dashboardPage);
+    QTRY_VERIFY(ZylCurrentSession::currentAnalyseId().toInt() != analyseId);
+    secondId = ZylCurrentSession::currentAnalyseId().toInt();
+
+    auto *sheet = openWidgetPage<ZylScenarioSpreadSheet>(QStringLiteral("scenarios"), QStringLiteral("tab_scenarios"));
+    QVERIFY(sheet);
+    QTRY_COMPARE(sheet->getTable()->rowCount(), 0);
+    leave(sheet);
+    auto *map = openWidgetPage<ZylCartoSpreadsheet>(QStringLiteral("cartographie"), QStringLiteral("tab_cartographie"));
+    QVERIFY(map);
+    QTRY_COMPARE(cell(map->cartoTable(), 3, 0), QStringLiteral("HS1"));
+    QCOMPARE(cell(map->cartoTable(), 3, 3), QString());
+    leave(map);
+    QCOMPARE(ZylBddScenariosManager::getScenarios(secondId).size(), 0);
+    QCOMPARE(ZylBddCartoManager::getCartoCells(secondId).at(3).at(0).value().toString(), QStringLiteral("HS1"));
+    checkTheStoredAnalysis();
+}
+
 void TestJourney::restartFindsEverythingAgain()
 {
     closeWindowThroughItsClosePath();
@@ -860,6 +890,10 @@ void TestJourney::restartFindsEverythingAgain()
     QTRY_COMPARE(source("mainDash"), dashboardPage);
     QCOMPARE(ZylCurrentSession::currentAnalyseId().toInt(), analyseId);
     checkTheStoredAnalysis();
+    // The close path saved every page into the analysis it was loaded for.
+    QCOMPARE(ZylBddScenariosManager::getScenarios(secondId).size(), 0);
+    QCOMPARE(ZylBddCartoManager::getCartoCells(secondId).at(3).at(0).value().toString(), QStringLiteral("HS1"));
+    QCOMPARE(ZylBddFichesManager::getGestionFichesReducRisque(secondId).size(), 1);
 
     auto *map = openWidgetPage<ZylCartoSpreadsheet>(QStringLiteral("cartographie"), QStringLiteral("tab_cartographie"));
     QVERIFY(map);

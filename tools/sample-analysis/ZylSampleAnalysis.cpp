@@ -158,7 +158,7 @@ const Band *bandAt(const Band *bands, int count, int line)
 // Which situation cells carry a type code, and which code.
 QString typeOf(int row, int column)
 {
-    const int mark = (row * 7 + column * 3) % 7;
+    const int mark = (row * 3 + column * 7 + row * column) % 11;
     if (mark > 1)
         return QString();
     if ((row + column) % 9 == 0)
@@ -166,6 +166,12 @@ QString typeOf(int row, int column)
     if ((row * column) % 11 == 0)
         return QStringLiteral("2");
     return QStringLiteral("1");
+}
+
+// How bad things can get at a situation: some cells stay mild, others do not.
+int ceilingOf(const QPair<int, int> &cell)
+{
+    return 3 + (cell.first + 2 * cell.second) % 3;
 }
 
 } // namespace
@@ -292,7 +298,8 @@ bool ZylSampleAnalysis::writeMap()
         widths.append(ZylCartoHeaderSize(c == 0 ? 170 : c < kFirstSituation ? 160 : 120, 30, c));
     QVector<ZylCartoHeaderSize> heights;
     for (int r = 0; r < kRows; ++r)
-        heights.append(ZylCartoHeaderSize(100, r == 2 ? 48 : r < kFirstSituation ? 36 : 30, r));
+        // The phase and sub-system bands are written upright: tall enough for their names.
+        heights.append(ZylCartoHeaderSize(100, r == 0 ? 36 : r == 1 ? 100 : r == 2 ? 150 : 30, r));
     if (!ZylBddCartoManager::saveCarto(grid, widths, heights, spans))
         return fail(QStringLiteral("the map could not be written"));
     return true;
@@ -365,16 +372,20 @@ bool ZylSampleAnalysis::writeScenarios(int count)
         const Band *function = bandAt(kFunctions, countOf(kFunctions), cell.second);
         const char *const *specific = kSpecific[cell.first - kFirstSituation];
 
-        const QString consequence = m_consequences.at(rng.bounded(m_consequences.size()));
+        const int ceiling = ceilingOf(cell);
+        QString consequence;
+        do
+            consequence = m_consequences.at(rng.bounded(m_consequences.size()));
+        while (consequence.left(1).toInt() > ceiling);
         const int gi = consequence.left(1).toInt();
-        const int vi = 1 + rng.bounded(5);
+        const int vi = 1 + rng.bounded(qMin(5, ceiling));
         const int ci = zylCriticiteFromAcceptabilite(matrix, gi, vi);
         // Reduced risk: gravity or likelihood brought down where something is done.
         int gr = 0;
         int vr = 0;
         if (ci > 1) {
             gr = qMax(1, gi - rng.bounded(2));
-            vr = qMax(1, vi - 1 - rng.bounded(2));
+            vr = qMax(1, vi - rng.bounded(2));
         }
         const int cr = zylCriticiteFromAcceptabilite(matrix, gr, vr);
 
