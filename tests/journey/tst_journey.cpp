@@ -910,6 +910,32 @@ void TestJourney::restartFindsEverythingAgain()
     QVERIFY(carto);
     QTRY_COMPARE(cell(carto->cartoTable(), 3, 3), QStringLiteral("12"));
     window->showMainApp();
+
+    // Another analysis opened after a compute: no result page shows the
+    // values of the first one.
+    showDashboard(QStringLiteral("gestionProjet"));
+    clickTile(QStringLiteral("add_project"));
+    QTRY_COMPARE(source("mainDash"), userPages + "ZylCreateProject.qml");
+    find(page("mainDash"), QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Station C"));
+    click(find(page("mainDash"), QStringLiteral("createButton")));
+    QTRY_COMPARE(source("mainDash"), dashboardPage);
+    QTRY_VERIFY(ZylCurrentSession::currentAnalyseId().toInt() > secondId);
+    showDashboard(QStringLiteral("resultats"));
+    clickTile(QStringLiteral("analyse_globale"));
+    QTRY_COMPARE(source("mainDash"), resultats + "ZylAnalyseGlobale.qml");
+    find(page("mainDash"), QStringLiteral("globalTiles"))->setProperty("currentIndex", 0);
+    QQuickItem *container = nullptr;
+    QTRY_VERIFY((container = find(page("mainDash"), QStringLiteral("containerResultats"))));
+    QTRY_COMPARE(legendRows(find(container, QStringLiteral("legend1"))),
+                 (QStringList{"C1 0", "C2 0", "C3 0", "Total 0"}));
+    carto = openWidgetPage<ZylCartoResultsSpreadsheet>(QStringLiteral("resultats"), QStringLiteral("results_carto"));
+    QVERIFY(carto);
+    QTRY_COMPARE(cell(carto->cartoTable(), 3, 3), QString());
+    auto *major = openWidgetPage<ZylScenariosMajeursSpreadSheet>(QStringLiteral("resultats"),
+                                                                 QStringLiteral("scenarios_majeurs"));
+    QVERIFY(major);
+    QTRY_COMPARE(major->getTable()->rowCount(), 0);
+    window->showMainApp();
 }
 
 QTEST_MAIN(TestJourney)
