@@ -203,3 +203,35 @@ ZylGridRow ResultsFixture::perteEffortRow(const QString &label, int lossUncertai
             ZylCell(effort.value(1), 0, 8),
             ZylCell(effort.value(2), 0, 9)};
 }
+
+// Impact targets.
+
+bool ResultsFixture::setCiblesImpact(int idAnalyse, const QStringList &targets)
+{
+    const QString table = q(QStringLiteral("zylbddcibleimpact"));
+    const QString analyseId = q(QStringLiteral("analyse_id"));
+    if (!ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, analyseId), {idAnalyse}))
+        return false;
+    for (int i = 0; i < targets.size(); ++i) {
+        const QString name = targets.at(i).section(QLatin1Char(':'), 0, 0);
+        const QString index = targets.at(i).section(QLatin1Char(':'), 1);
+        if (!ZylStoreTestDatabase::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
+                                            .arg(table, q(QStringLiteral("name")), q(QStringLiteral("index")),
+                                                 q(QStringLiteral("realIndex")), q(QStringLiteral("position")),
+                                                 analyseId),
+                                        {name, index, index, i, idAnalyse}))
+            return false;
+    }
+    return true;
+}
+
+int ResultsFixture::cibleScenario(int idAnalyse, const QVector<int> &levels, int gi, int vi, int gr, int vr,
+                                  int position)
+{
+    const char *const columns[] = {"lpt", "lpf", "lph", "lpm", "lpe"};
+    QVariantMap fields{{"indexDanger", QStringLiteral("D1")}, {"indexSysteme", QStringLiteral("S1")},
+                       {"gi", gi}, {"vi", vi}, {"gr", gr}, {"vr", vr}};
+    for (int k = 0; k < 5; ++k)
+        fields.insert(QString::fromLatin1(columns[k]), levels.value(k));
+    return scenario(idAnalyse, fields, position);
+}

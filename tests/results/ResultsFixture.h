@@ -70,6 +70,14 @@ public:
     static ZylGridRow perteEffortRow(const QString &label, int lossUncertainty, const QVector<int> &loss,
                                      int effortUncertainty, const QVector<int> &effort);
 
+    // Impact targets. Replaces the impact targets of an analysis by the given
+    // "name:index" texts, stored (and so read back) in this order.
+    static bool setCiblesImpact(int idAnalyse, const QStringList &targets);
+    // A scenario of the analysis with impact levels for target positions 0 to
+    // 4 (lpt to lpe, missing ones 0) and its ratings; returns its id.
+    static int cibleScenario(int idAnalyse, const QVector<int> &levels, int gi, int vi, int gr, int vr,
+                             int position);
+
 private:
     int m_analyseId = -1;
     QVector<int> m_scenarios;

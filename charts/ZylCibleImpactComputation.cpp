@@ -1,0 +1,235 @@
+#include "ZylCibleImpactComputation.h"
+
+#include "ZylCriticite.h"
+#include "ZylScenarioColumn.h"
+
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCibleImpact, "quorvane.charts.cible")
+
+// The values of one scenario that the figures use, read once.
+struct ScenarioValues
+{
+    float levels[ZylCibleImpactComputation::kPositions] = {};
+    int gi = 0, vi = 0, gr = 0, vr = 0;
+    int classInit = 0;
+};
+
+// The fields of one block (initial or residual) of a record.
+struct BlockFields
+{
+    float &rMax, &rMin, &rMoy;
+    float &vMax, &vMin, &vMoy;
+    float &gMax, &gMin, &gMoy;
+};
+
+// A gravity and a likelihood of a scenario, for one block.
+struct Rating
+{
+    int g, v;
+};
+
+QVariant cellValue(const ZylGridRow &row, int column)
+{
+    return column < row.size() ? row.at(column).value() : QVariant();
+}
+
+// A level that concerns its target: a text that is not empty and not 0.
+bool concerns(const QVariant &level)
+{
+    return !level.toString().isEmpty() && level.toInt() != 0;
+}
+
+float ratio(float sum, int count)
+{
+    return count > 0 ? sum / float(count) : 0.0f;
+}
+
+// V x L x G / 3: the product in single precision, the division in double.
+float risk(int g, float level, int v)
+{
+    const float product = float(v) * level * float(g);
+    return float(double(product) / 3.0);
+}
+
+// 100 x a risk to the nearest integer, halves upward: risks equal to two
+// decimals compare equal.
+double hundredths(double value)
+{
+    return std::floor(value * 100.0 + 0.5);
+}
+
+QVector<ScenarioValues> readScenarios(const ZylGrid &scenarios, const ZylGrid &acceptabilite)
+{
+    QVector<ScenarioValues> values;
+    values.reserve(scenarios.size());
+    for (const ZylGridRow &row : scenarios) {
+        ScenarioValues s;
+        for (int k = 0; k < ZylCibleImpactComputation::kPositions; ++k)
+            s.levels[k] = cellValue(row, ZylScenarioColumn::Lpt + k).toFloat();
+        s.gi = cellValue(row, ZylScenarioColumn::Gi).toInt();
+        s.vi = cellValue(row, ZylScenarioColumn::Vi).toInt();
+        s.gr = cellValue(row, ZylScenarioColumn::Gr).toInt();
+        s.vr = cellValue(row, ZylScenarioColumn::Vr).toInt();
+        s.classInit = s.vi > 0 ? zylCriticiteFromAcceptabilite(acceptabilite, s.gi, s.vi) : 0;
+        values.append(s);
+    }
+    return values;
+}
+
+// The extremes and means of one block over the scenarios of position k. A
+// block without any positive risk keeps 0 everywhere: its extremes would
+// otherwise match the zero risks of scenarios that do not concern the target.
+// Returns the number of scenarios at the maximum.
+int fillBlock(const QVector<ScenarioValues> &scenarios, int k, Rating (*rating)(const ScenarioValues &),
+              BlockFields f)
+{
+    int counted = 0;
+    float gSum = 0.0f, vSum = 0.0f;
+    float rMax = 0.0f, rMin = std::numeric_limits<float>::max();
+    for (const ScenarioValues &s : scenarios) {
+        const float level = s.levels[k];
+        if (!(level > 0.0f))
+            continue;
+        const Rating r = rating(s);
+        const float value = risk(r.g, level, r.v);
+        if (!(value > 0.0f))
+            continue;
+        ++counted;
+        rMax = std::max(rMax, value);
+        rMin = std::min(rMin, value);
+        gSum += float(r.g);
+        vSum += float(r.v);
+    }
+    f.rMax = f.rMin = f.rMoy = f.vMax = f.vMin = f.vMoy = f.gMax = f.gMin = f.gMoy = 0.0f;
+    if (counted == 0)
+        return 0;
+    f.gMoy = ratio(gSum, counted);
+    f.vMoy = ratio(vSum, counted);
+
+    const double maxKey = hundredths(double(rMax));
+    const double minKey = hundredths(double(rMin));
+    int atMax = 0, atMin = 0;
+    float gMax = 0.0f, vMax = 0.0f, gMin = 0.0f, vMin = 0.0f;
+    for (const ScenarioValues &s : scenarios) {
+        const Rating r = rating(s);
+        const double key = hundredths(double(float(r.g) * s.levels[k] * float(r.v)) / 3.0);
+        if (key == maxKey) {
+            ++atMax;
+            gMax += float(r.g);
+            vMax += float(r.v);
+        }
+        if (key == minKey) {
+            ++atMin;
+            gMin += float(r.g);
+            vMin += float(r.v);
+        }
+    }
+    f.gMax = ratio(gMax, atMax);
+    f.vMax = ratio(vMax, atMax);
+    f.gMin = ratio(gMin, atMin);
+    f.vMin = ratio(vMin, atMin);
+    // Each risk is shown as the product of the mean likelihood and gravity behind it.
+    f.rMax = f.vMax * f.gMax;
+    f.rMin = f.vMin * f.gMin;
+    f.rMoy = f.vMoy * f.gMoy;
+    return atMax;
+}
+
+Rating initialRating(const ScenarioValues &s)
+{
+    return {s.gi, s.vi};
+}
+
+Rating residualRating(const ScenarioValues &s)
+{
+    return {s.gr, s.vr};
+}
+
+QVector<int> candidatePositions(const ZylGrid &targets)
+{
+    QVector<int> positions;
+    for (int k = 0; k < targets.size() && k < ZylCibleImpactComputation::kPositions; ++k)
+        if (!cellValue(targets.at(k), 2).toString().isEmpty())
+            positions.append(k);
+    return positions;
+}
+
+} // namespace
+
+namespace ZylCibleImpactComputation {
+
+QVector<int> selectedPositions(const ZylGrid &targets, const ZylGrid &scenarios)
+{
+    const QVector<int> candidates = candidatePositions(targets);
+    bool concerned[kPositions] = {};
+    for (const ZylGridRow &row : scenarios)
+        for (int k : candidates)
+            concerned[k] = concerned[k] || concerns(cellValue(row, ZylScenarioColumn::Lpt + k));
+    QVector<int> selected;
+    for (int k : candidates)
+        if (concerned[k])
+            selected.append(k);
+    return selected;
+}
+
+bool isEnabled(const ZylGrid &targets, const ZylGrid &scenarios)
+{
+    return targets.size() == kPositions && !selectedPositions(targets, scenarios).isEmpty();
+}
+
+QVector<ZylCibleImpactRecord> compute(const ZylGrid &targets, const ZylGrid &scenarios, const ZylGrid &acceptabilite)
+{
+    QVector<ZylCibleImpactRecord> records;
+    const QVector<int> selected = selectedPositions(targets, scenarios);
+    if (selected.isEmpty())
+        return records;
+    const QVector<ScenarioValues> values = readScenarios(scenarios, acceptabilite);
+    for (int k : selected) {
+        ZylCibleImpactRecord record;
+        record.cibleIndex = cellValue(targets.at(k), 2).toString();
+        // Targets sharing an index share the name of the first stored one.
+        bool named = false;
+        for (const ZylGridRow &target : targets) {
+            if (cellValue(target, 2).toString() == record.cibleIndex) {
+                record.cibleName = cellValue(target, 1).toString();
+                named = true;
+                break;
+            }
+        }
+        if (!named)
+            continue;
+        for (const ScenarioValues &s : values) {
+            const float level = s.levels[k];
+            if (!(level > 0.0f))
+                continue;
+            ++record.nbScenarios;
+            record.poidsCible = int(float(record.poidsCible) + level);
+            const int gv = s.gi * s.vi;
+            if (s.classInit == 1)
+                record.gvC1 += gv;
+            else if (s.classInit == 2)
+                record.gvC2 += gv;
+            else if (s.classInit == 3)
+                record.gvC3 += gv;
+        }
+        fillBlock(values, k, initialRating,
+                  {record.rMaxInit, record.rMinInit, record.rMoyInit, record.vMaxInit, record.vMinInit,
+                   record.vMoyInit, record.gMaxInit, record.gMinInit, record.gMoyInit});
+        const int atMaxRes = fillBlock(values, k, residualRating,
+                  {record.rMaxRes, record.rMinRes, record.rMoyRes, record.vMaxRes, record.vMinRes, record.vMoyRes,
+                   record.gMaxRes, record.gMinRes, record.gMoyRes});
+        qCDebug(lcCibleImpact) << "target" << record.cibleIndex << "rMaxRes" << record.rMaxRes << "at max" << atMaxRes
+                               << "gMaxRes"
+                               << record.gMaxRes << "vMaxRes" << record.vMaxRes;
+        records.append(record);
+    }
+    return records;
+}
+
+} // namespace ZylCibleImpactComputation
