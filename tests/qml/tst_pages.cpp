@@ -4,6 +4,9 @@
 
 #include "ZylBddConnection.h"
 #include "ZylCurrentSession.h"
+#include "ZylAnalyseCibleImpactModel.h"
+#include "ZylBddAnalyse.h"
+#include "ZylBddScenario.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
@@ -47,6 +50,7 @@ private slots:
     void dashboardTilesNavigate_data();
     void dashboardTilesNavigate();
     void allocationPageButtonRaisesTheSheet();
+    void impactTargetTileComputesThenLoads();
     void sideMenuEntriesNavigate_data();
     void sideMenuEntriesNavigate();
     void failedComputeSaysWhyAndKeepsTheMark();
@@ -436,6 +440,36 @@ void TestQmlPages::allocationPageButtonRaisesTheSheet()
     clickHeaderButton(page("mainDash"), QStringLiteral("table_allocations"));
     QTRY_VERIFY(sheet->isVisible());
     sheet->hide();
+}
+
+void TestQmlPages::impactTargetTileComputesThenLoads()
+{
+    // No scenario of the analysis concerns an impact target: the tile is off.
+    showDashboard(QStringLiteral("resultats"));
+    QQuickItem *tile = find(page("mainDash"), QStringLiteral("tile_analyse_cible"));
+    QVERIFY(tile);
+    QVERIFY(!tile->isEnabled());
+
+    ZylBddScenario scenario;
+    auto *analyse = new ZylBddAnalyse(&scenario);
+    analyse->setPk(ZylCurrentSession::currentAnalyseId());
+    scenario.setAnalyse(analyse);
+    scenario.setLph(2);
+    scenario.setGi(3);
+    scenario.setVi(2);
+    QVERIFY(scenario.save());
+    // The tile is rebuilt at each entry into the results.
+    showDashboard(QStringLiteral("acceuil"));
+    showDashboard(QStringLiteral("resultats"));
+    QTRY_VERIFY((tile = find(page("mainDash"), QStringLiteral("tile_analyse_cible"))) && tile->isEnabled());
+    clickTile(QStringLiteral("analyse_cible"));
+    QTRY_COMPARE(source("mainDash"), QStringLiteral("qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml"));
+    auto *model = window->qmlWidget()->engine()->singletonInstance<ZylAnalyseCibleImpactModel *>(
+        qmlTypeId("com.zyl.analyseCibleImpactModel", 1, 0, "ZylAnalyseCibleImpactModel"));
+    QVERIFY(model);
+    QCOMPARE(model->results().size(), 1);
+    QCOMPARE(model->results().first().cibleIndex, QStringLiteral("H"));
+    QVERIFY(scenario.remove());
 }
 
 void TestQmlPages::sideMenuEntriesNavigate_data()
