@@ -340,8 +340,123 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
 <context>
     <name>ZylAnalyseCible</name>
     <message>
-        <source>Analyse par Cibles d&apos;Impact</source>
-        <translation>Analysis by Impact Targets</translation>
+        <source>Analyse par cible d&apos;impact</source>
+        <translation>Analysis by impact target</translation>
+    </message>
+    <message>
+        <source>Synthèse</source>
+        <translation>Synthesis</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques: diagrammes de Kiviat</source>
+        <translation>Risk Mapping: Kiviat Diagrams</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques: diagrammes de Farmer</source>
+        <translation>Risk Mapping: Farmer Diagrams</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques cummulés: diagramme de Décision</source>
+        <translation>Cumulated Risk Mapping: Decision Diagram</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseCible_1</name>
+    <message>
+        <source>Nombre de scénarios par Cibles d&apos;Impact</source>
+        <translation>Number of scenarios per Impact Target</translation>
+    </message>
+    <message>
+        <source>Cibles d&apos;impact</source>
+        <translation>Impact targets</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseCible_2</name>
+    <message>
+        <source>Risques globaux par Cibles d&apos;Impact et par classes de Criticité Initiale</source>
+        <translation>Global risks per Impact Target and per Initial Criticity class</translation>
+    </message>
+    <message>
+        <source>Cibles d&apos;impact</source>
+        <translation>Impact targets</translation>
+    </message>
+</context>
+<context>
+    <name>ZylKiviatCible</name>
+    <message>
+        <source>Cartographie des Risques Initiaux par Cibles d&apos;Impact</source>
+        <translation>Initial Risk Mapping per Impact Target</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques Résiduels par Cibles d&apos;Impact</source>
+        <translation>Residual Risk Mapping per Impact Target</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFarmerCible</name>
+    <message>
+        <source>Cartographie des Risques Initiaux par Cibles d&apos;Impact</source>
+        <translation>Initial Risk Mapping per Impact Target</translation>
+    </message>
+    <message>
+        <source>Cartographie des Risques Résiduels par Cibles d&apos;Impact</source>
+        <translation>Residual Risk Mapping per Impact Target</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAnalyseCibleImpactModel</name>
+    <message>
+        <source>Gravité</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>Vraisemblance</source>
+        <translation>Likelihood</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
+    </message>
+    <message>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <source>V4</source>
+        <translation>V4</translation>
+    </message>
+    <message>
+        <source>V5</source>
+        <translation>V5</translation>
     </message>
 </context>
 <context>
