@@ -4,7 +4,7 @@
 # the scenario table and the report of its check, the scenario diagrams, the result sheets (map of results,
 # statistics, safety allocation), the sheet-link dialogs and the major scenarios, the global
 # analysis pages and a gallery of every chart type, the map's
-# scenario-link dialogs, the analyses per danger and per system, the two scenario editors
+# scenario-link dialogs, the analyses per danger, per system and per impact target, the two scenario editors
 # and the column filter,
 # the cost view and the cost pages, the export choosers and a result page exported as PDF,
 # the pages of the journey on the sample analysis of tools/sample-analysis

@@ -1,7 +1,8 @@
-// Takes pictures of the analyses per danger and per system for the
-// documentation: run under a virtual X server by tools/screenshots.sh, which
-// chooses the screen size. The analysis has twenty generic dangers and twenty
-// systems, a map with merged header blocks and some hundred rated scenarios.
+// Takes pictures of the analyses per danger, per system and per impact target
+// for the documentation: run under a virtual X server by tools/screenshots.sh,
+// which chooses the screen size. The analysis has twenty generic dangers and
+// twenty systems, a map with merged header blocks and some hundred rated
+// scenarios, each concerning some of the five impact targets.
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 
@@ -132,6 +133,8 @@ bool buildAnalysis(int idAnalyse)
     for (int d = 0; d < kCount; ++d)
         spans.append(ZylCartoSpanRect(0, 3 + 2 * d, 0, 4 + 2 * d));
     QRandomGenerator rng(20261214);
+    // A generator of its own for the impact levels: the other pictures keep their figures.
+    QRandomGenerator levels(20261215);
     ZylBddCartoManager::CartoGrid grid;
     QVector<QPair<int, int>> situations;
     for (int r = 0; r < rows; ++r) {
@@ -169,11 +172,18 @@ bool buildAnalysis(int idAnalyse)
             const int vi = 1 + rng.bounded(5);
             const int gr = qMax(1, gi - rng.bounded(2));
             const int vr = qMax(1, vi - rng.bounded(3));
-            const QVariantMap fields = {{"indexDanger", QString::fromUtf8(dangers[d][0])},
+            QVariantMap fields = {{"indexDanger", QString::fromUtf8(dangers[d][0])},
                                         {"indexSysteme", QString::fromUtf8(systems[s][0])},
                                         {"consequences", QStringLiteral("Conséquence %1").arg(position + 1)},
                                         {"gi", gi}, {"vi", vi}, {"gr", gr}, {"vr", vr}, {"p", 0}, {"e", 0},
                                         {"assoCartoRow", situation.first}, {"assoCartoColumn", situation.second}};
+            // Each target mostly concerns four dangers of its own, so the
+            // targets stand apart; a level of 1 to 3.
+            const char *const targets[] = {"lpt", "lpf", "lph", "lpm", "lpe"};
+            for (int t = 0; t < 5; ++t) {
+                const bool concerned = d / 4 == t || levels.bounded(6) == 0;
+                fields.insert(QString::fromLatin1(targets[t]), concerned ? 1 + levels.bounded(3) : 0);
+            }
             if (StoreFixture::scenario(idAnalyse, fields, position++) < 0)
                 return false;
         }
@@ -241,6 +251,20 @@ int main(int argc, char *argv[])
             find(QStringLiteral("categoryTiles"))->setProperty("currentIndex", tile);
             shoot(QStringLiteral("%1-%2").arg(QLatin1String(analysis.prefix), QLatin1String(pages[tile])));
         }
+    }
+
+    // The impact-target page as its tile opens it: computed, then loaded.
+    const char *const sections[] = {"synthesis", "kiviat", "farmer", "decision"};
+    for (int section = 0; section < 4; ++section) {
+        dashboard->setProperty("source", QString());
+        QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("resultats")));
+        settle(300);
+        find(QStringLiteral("tiles"))->setProperty("currentIndex", 3);
+        settle(300);
+        if (section == 0)
+            shoot(QStringLiteral("cible-sections"));
+        find(QStringLiteral("cibleSections"))->setProperty("currentIndex", section);
+        shoot(QStringLiteral("cible-%1").arg(QLatin1String(sections[section])));
     }
     delete window;
     return 0;
