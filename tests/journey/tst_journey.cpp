@@ -8,6 +8,7 @@
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 
+#include "ZylAnalyseCibleImpactModel.h"
 #include "ZylBaseTableWidget.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
@@ -44,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QQmlEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -600,6 +602,8 @@ void TestJourney::ratingInTheScenarioTable()
     QVERIFY(!consequence(QStringLiteral("30")).isEmpty());
     const struct { const char *sub, *vi, *gr, *vr; } ratings[] = {
         {"30", "2", "2", "2"}, {"40", "3", "4", "1"}, {"50", "4", "", ""}};
+    // A concerns the people on the site: its level on the third impact target.
+    QVERIFY(typeInto(grid, 0, ZylScenarioColumn::Lph, QStringLiteral("2")));
     for (int r = 0; r < 3; ++r) {
         QVERIFY(typeInto(grid, r, ZylScenarioColumn::Consequences, consequence(QLatin1String(ratings[r].sub))));
         QVERIFY(typeInto(grid, r, ZylScenarioColumn::Vi, QLatin1String(ratings[r].vi)));
@@ -615,6 +619,7 @@ void TestJourney::ratingInTheScenarioTable()
     QCOMPARE(cell(grid, 2, ZylScenarioColumn::Cr), QString());
     leave(sheet);
     const ZylGrid stored = ZylBddScenariosManager::getScenarios(analyseId);
+    QCOMPARE(stored.at(0).at(ZylScenarioColumn::Lph).value().toInt(), 2);
     QCOMPARE(stored.at(1).at(ZylScenarioColumn::Gi).value().toInt(), 4);
     QCOMPARE(stored.at(1).at(ZylScenarioColumn::Vr).value().toInt(), 1);
     QCOMPARE(stored.at(2).at(ZylScenarioColumn::IndexDanger).value().toString(), QStringLiteral("D2"));
@@ -713,6 +718,18 @@ void TestJourney::computeAndReadEveryResultPage()
         clickTile(QStringLiteral("analyse_globale"));
         QTRY_COMPARE(source("mainDash"), resultats + "ZylAnalyseGlobale.qml");
     }
+
+    // The analysis per impact target: A's level on the third target makes its one result.
+    showDashboard(QStringLiteral("resultats"));
+    clickTile(QStringLiteral("analyse_cible"));
+    QTRY_COMPARE(source("mainDash"), resultats + "ZylAnalyseCible.qml");
+    QTRY_VERIFY(page("mainDash"));
+    QVERIFY(!find(page("mainDash"), QStringLiteral("notAvailableText")));
+    auto *cibles = window->qmlWidget()->engine()->singletonInstance<ZylAnalyseCibleImpactModel *>(
+        qmlTypeId("com.zyl.analyseCibleImpactModel", 1, 0, "ZylAnalyseCibleImpactModel"));
+    QVERIFY(cibles);
+    QCOMPARE(cibles->results().size(), 1);
+    QCOMPARE(cibles->results().first().cibleIndex, QStringLiteral("H"));
 
     // The pages per danger and per function are built: no placeholder. The
     // allocation chart and the financing pages open, still waiting for theirs.
