@@ -1,6 +1,170 @@
 #include "ZylAnalyseFinancementModel.h"
 
+#include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddCibleImpactManager.h"
+#include "ZylBddReadTransaction.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylCibleImpactComputation.h"
+#include "ZylFinanceLog.h"
+#include "ZylFinancementCharts.h"
+#include "ZylPerteEffortManager.h"
+#include "ZylResultsEngine.h"
+#include "ZylResultsEngineHost.h"
+#include "ZylScenarioColumn.h"
+#include "ZylUsedValues.h"
+
+#include <memory>
+
+namespace {
+
+// The scenario columns the impact-target pass reads.
+const QVector<int> passColumns = {ZylScenarioColumn::IndexDanger, ZylScenarioColumn::IndexSysteme,
+                                  ZylScenarioColumn::Lpt, ZylScenarioColumn::Lpf, ZylScenarioColumn::Lph,
+                                  ZylScenarioColumn::Lpm, ZylScenarioColumn::Lpe, ZylScenarioColumn::Gi,
+                                  ZylScenarioColumn::P, ZylScenarioColumn::E};
+
+ZylGrid perteEffortOfMode(int mode, int idAnalyse)
+{
+    switch (mode) {
+    case 0:
+        return ZylPerteEffortManager::getPerteEffortSysteme(idAnalyse);
+    case 1:
+        return ZylPerteEffortManager::getPerteEffortDanger(idAnalyse);
+    case 2:
+        return ZylPerteEffortManager::getPerteEffortGravite(idAnalyse);
+    default:
+        return ZylGrid();
+    }
+}
+
+} // namespace
+
 ZylAnalyseFinancementModel::ZylAnalyseFinancementModel(QObject *parent)
     : QObject(parent)
 {
+}
+
+// The engine is made empty when the window has none yet: every total then reads 0.
+QVector<ZylFinancementKey> ZylAnalyseFinancementModel::statisticKeys(Kind kind)
+{
+    QStringList texts;
+    switch (kind) {
+    case Kind::Danger:
+        texts = ZylUtils::getUsedDangerIndexes();
+        break;
+    case Kind::Systeme:
+        texts = ZylUtils::getUsedSystemeIndexes();
+        break;
+    case Kind::Consequence:
+        texts = ZylUtils::getUsedConsequences();
+        break;
+    }
+    const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
+    return ZylFinancementKey::fromStatistics(texts, engine ? &engine->categoryStatistics : nullptr,
+                                             kind == Kind::Consequence);
+}
+
+QVariantMap ZylAnalyseFinancementModel::traced(const char *what, const QVariantMap &chart)
+{
+    qCDebug(lcFinance) << what << chart;
+    return chart;
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsFarmerLineDangerChart(int typeSecator) const
+{
+    return ZylFinancementCharts::farmerLine(statisticKeys(Kind::Danger), typeSecator, true);
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsFarmerLineConsequenceChart(int typeSecator) const
+{
+    return ZylFinancementCharts::farmerLine(statisticKeys(Kind::Consequence), typeSecator, true);
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsFarmerLineImpactChart(int typeSecator) const
+{
+    QVariantMap chart = ZylFinancementCharts::farmerLine(impactKeys(), typeSecator, false);
+    // No target, no point: not even the bounding ones.
+    if (m_records.isEmpty()) {
+        chart.insert(QStringLiteral("datasets"), QVariantList());
+        return chart;
+    }
+    return traced("formattedResultsFarmerLineImpactChart", chart);
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsFarmerLineSystemeChart(int typeSecator) const
+{
+    return ZylFinancementCharts::farmerLine(statisticKeys(Kind::Systeme), typeSecator, true);
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarLineDangerChart(int typeSecator) const
+{
+    return ZylFinancementCharts::radarLine(statisticKeys(Kind::Danger), typeSecator);
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarLineConsequenceChart(int typeSecator) const
+{
+    return ZylFinancementCharts::radarLine(statisticKeys(Kind::Consequence), typeSecator);
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarLineImpactChart(int typeSecator) const
+{
+    if (m_records.isEmpty())
+        return ZylFinancementCharts::emptyRadar();
+    return traced("formattedResultsRadarLineImpactChart", ZylFinancementCharts::radarLine(impactKeys(), typeSecator));
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarLineSystemeChart(int typeSecator) const
+{
+    return ZylFinancementCharts::radarLine(statisticKeys(Kind::Systeme), typeSecator);
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarEPLineDangerChart() const
+{
+    return ZylFinancementCharts::ratioRadar(statisticKeys(Kind::Danger));
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarEPLineConsequenceChart() const
+{
+    return ZylFinancementCharts::ratioRadar(statisticKeys(Kind::Consequence));
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarEPLineImpactChart() const
+{
+    if (m_records.isEmpty())
+        return ZylFinancementCharts::emptyRadar();
+    return traced("formattedResultsRadarEPLineImpactChart", ZylFinancementCharts::ratioRadar(impactKeys()));
+}
+
+QVariantMap ZylAnalyseFinancementModel::formattedResultsRadarEPLineSystemeChart() const
+{
+    return ZylFinancementCharts::ratioRadar(statisticKeys(Kind::Systeme));
+}
+
+bool ZylAnalyseFinancementModel::cibleImpactCompute()
+{
+    m_records.clear();
+    ZylGrid cibles;
+    ZylGrid scenarios;
+    ZylGrid perteEffort;
+    int mode = -1;
+    {
+        // One state of the store for every read; the loss and effort grids may
+        // create the rows of new indexes, which the commit keeps.
+        ZylBddReadTransaction transaction;
+        const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
+        if (!analyse) {
+            qCDebug(lcFinance) << "cibleImpactCompute: no analysis open";
+            return false;
+        }
+        const int idAnalyse = analyse->pk().toInt();
+        cibles = ZylBddCibleImpactManager::getCiblesImpact(idAnalyse);
+        mode = analyse->financementCheckBox();
+        scenarios = ZylBddScenariosManager::getScenarios(idAnalyse, passColumns);
+        perteEffort = perteEffortOfMode(mode, idAnalyse);
+    }
+    m_records = ZylCibleImpactComputation::compute(cibles, scenarios, perteEffort, mode);
+    qCDebug(lcFinance) << "cibleImpactCompute:" << m_records.size() << "targets over" << scenarios.size()
+                       << "scenarios, cost mode" << mode;
+    return !m_records.isEmpty();
 }

@@ -1,0 +1,60 @@
+#include "ZylFinancementKey.h"
+
+#include "ZylCibleImpactCoutRecord.h"
+
+const char *ZylFinancementKey::seriesName(Series s)
+{
+    switch (s) {
+    case Perte: return "PerteValeur";
+    case PerteMin: return "PerteValeurMin";
+    case PerteMax: return "PerteValeurMax";
+    case Effort: return "EffortValeur";
+    case EffortMin: return "EffortValeurMin";
+    case EffortMax: return "EffortValeurMax";
+    case SeriesCount: break;
+    }
+    return "";
+}
+
+QVector<ZylFinancementKey> ZylFinancementKey::fromStatistics(const QStringList &texts, const Statistics *statistics,
+                                                             bool consequences)
+{
+    QVector<ZylFinancementKey> keys;
+    keys.reserve(texts.size());
+    for (const QString &text : texts) {
+        ZylFinancementKey key;
+        key.label = consequences ? text.left(2) : text;
+        key.hasCompleteName = consequences;
+        if (consequences)
+            key.completeName = text.mid(3);
+        const auto found = statistics ? statistics->constFind(text) : Statistics::const_iterator();
+        if (statistics && found != statistics->constEnd()) {
+            for (int s = 0; s < SeriesCount; ++s) {
+                const QList<QVariant> values = found->value(QLatin1String(seriesName(Series(s))));
+                // Entry 0 is level 0, which costs nothing.
+                for (int level = 1; level <= 3 && level < values.size(); ++level)
+                    key.series[s][level - 1] = values.at(level).toFloat();
+            }
+        }
+        keys << key;
+    }
+    return keys;
+}
+
+QVector<ZylFinancementKey> ZylFinancementKey::fromRecords(const QVector<ZylCibleImpactCoutRecord> &records)
+{
+    QVector<ZylFinancementKey> keys;
+    keys.reserve(records.size());
+    for (const ZylCibleImpactCoutRecord &record : records) {
+        ZylFinancementKey key;
+        key.label = record.label;
+        key.series[Perte][0] = record.perte;
+        key.series[PerteMin][0] = record.perteMin;
+        key.series[PerteMax][0] = record.perteMax;
+        key.series[Effort][0] = record.effort;
+        key.series[EffortMin][0] = record.effortMin;
+        key.series[EffortMax][0] = record.effortMax;
+        keys << key;
+    }
+    return keys;
+}
