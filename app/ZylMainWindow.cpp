@@ -399,6 +399,16 @@ ZylAllocationSpreadSheet *ZylMainWindow::allocationSpreadSheet()
     return allocationSheet;
 }
 
+// Unlike allocationSpreadSheet(), a sheet already raised over the page stays shown.
+ZylAllocationSpreadSheet *ZylMainWindow::safetyAllocationSheet()
+{
+    if (!allocationSheet) {
+        createAllocationSheet(central);
+        allocationSheet->hide();
+    }
+    return allocationSheet;
+}
+
 void ZylMainWindow::createGetShowFinancementCoutView()
 {
     if (!coutView)

@@ -49,6 +49,7 @@ public:
     QWidget *scenarioSheet() override;
 
     ZylResultsEngine *resultsEngine() const override;
+    ZylAllocationSpreadSheet *safetyAllocationSheet() override;
     void setResultsEngine(ZylResultsEngine *engine) override;
 
     QQuickWidget *qmlWidget() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+class ZylAllocationSpreadSheet;
 class ZylResultsEngine;
 
 // What the result pages and chart models need of the window that owns the
@@ -13,6 +14,9 @@ public:
     virtual ZylResultsEngine *resultsEngine() const = 0;
     // The host takes ownership.
     virtual void setResultsEngine(ZylResultsEngine *engine) = 0;
+    // The safety-allocation sheet, made hidden on first use and left as it is
+    // shown afterwards; null when the host keeps none.
+    virtual ZylAllocationSpreadSheet *safetyAllocationSheet() { return nullptr; }
 
     static ZylResultsEngineHost *instance();
     static void setInstance(ZylResultsEngineHost *host);
