@@ -6,7 +6,8 @@
 # analysis pages and a gallery of every chart type, the map's
 # scenario-link dialogs, the analyses per danger, per system and per impact target, the two scenario editors
 # and the column filter,
-# the cost view and the cost pages, the export choosers and a result page exported as PDF,
+# the cost view and the cost pages, the financing window on each kind of key, the allocation page,
+# the export choosers and a result page exported as PDF,
 # the pages of the journey on the sample analysis of tools/sample-analysis
 # (read back by pdftoppm)
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into

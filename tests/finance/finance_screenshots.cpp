@@ -1,9 +1,13 @@
 // Pictures of the cost pages for the documentation: the cost view with its two
 // tables and settings, the cost radars and the loss and effort distribution
-// pages, over a small analysis with rated scenarios linked to their sheets.
+// pages, the financing window with its global page on each kind of key, and
+// the allocation page, over a small analysis with rated scenarios linked to
+// their sheets.
 // Run under a virtual X server by tools/screenshots.sh, which chooses the size.
 #include "CostFixture.h"
 
+#include "ZylAllocationSpreadSheet.h"
+#include "ZylBddSql.h"
 #include "ZylContentScale.h"
 #include "ZylFinancementCoutView.h"
 #include "ZylQmlRegistration.h"
@@ -14,11 +18,13 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -58,6 +64,61 @@ void shootPage(const QString &page, const QString &name, const QVariantMap &cont
     shoot(view.winId(), name);
 }
 
+QQuickItem *findItem(QQuickItem *parent, const QString &name)
+{
+    if (!parent)
+        return nullptr;
+    if (parent->objectName() == name)
+        return parent;
+    for (QQuickItem *child : parent->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The financing window with its first tile open on one kind of key.
+void shootFinancing(int kind, const QString &name)
+{
+    QQuickView view;
+    view.rootContext()->setContextProperty(QStringLiteral("editable"), true);
+    view.rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"), ZylContentScale::contentScaleFactor());
+    view.rootContext()->setContextProperty(QStringLiteral("disableAllAnimations"), true);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    view.setSource(QUrl(QStringLiteral("qrc:/Resultats/zylresultats/qml/ZylFinancement.qml")));
+    for (const QQmlError &error : view.errors())
+        qWarning("%s", qPrintable(error.toString()));
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        qWarning("the financing window was not shown");
+    if (QQuickItem *tiles = findItem(view.rootObject(), QStringLiteral("financementTiles")))
+        tiles->setProperty("currentIndex", 0);
+    QQuickItem *page = nullptr;
+    QElapsedTimer timer;
+    timer.start();
+    while (!(page = findItem(view.rootObject(), QStringLiteral("financementDanger"))) && timer.elapsed() < 5000)
+        QTest::qWait(50);
+    if (QQuickItem *kinds = page ? findItem(page, QStringLiteral("combobox1")) : nullptr)
+        kinds->setProperty("currentIndex", kind);
+    else
+        qWarning("the global financing page was not loaded");
+    shoot(view.winId(), name);
+}
+
+// Keeps the results engine and the allocation sheet, as the main window does.
+class ScreenshotHost : public TestEngineHost
+{
+public:
+    ZylAllocationSpreadSheet *safetyAllocationSheet() override
+    {
+        if (!sheet)
+            sheet = std::make_unique<ZylAllocationSpreadSheet>();
+        return sheet.get();
+    }
+    std::unique_ptr<ZylAllocationSpreadSheet> sheet;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,7 +138,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     CostFixture::setUncertainties(20, 35);
-    const QStringList systemes = {"S1", "S2"};
+    if (!ResultsFixture::setDangerIndexes(db.analyse(), {"D1", "INC", "EXP"})
+        || !ResultsFixture::setSystemeIndexes(db.analyse(), {"S1", "S2", "S3", "S4"}))
+        qWarning("the indexes could not be written");
+    const QStringList systemes = {"S1", "S2", "S3", "S4"};
     const QStringList dangers = {"D1", "INC", "EXP"};
     QVector<int> actions;
     QVector<int> params;
@@ -87,9 +151,22 @@ int main(int argc, char *argv[])
         params << db.sheet(CostFixture::ParamSecu, QStringLiteral("Paramètre %1").arg(i + 1), 1.0, i);
     // Random levels and links (fixed seed).
     QRandomGenerator rng(20261214);
+    const QStringList consequences = {"31-Pollution du sol", "42-Blessures graves", "23-Arrêt de production",
+                                      "51-Explosion de la cuve"};
     for (int i = 0; i < 40; ++i) {
-        const int s = db.costScenario(systemes.at(rng.bounded(2)), dangers.at(rng.bounded(3)), 3,
+        const int s = db.costScenario(systemes.at(rng.bounded(4)), dangers.at(rng.bounded(3)), 3,
                                       int(rng.bounded(4)), i, int(rng.bounded(4)));
+        // Impact levels on the five targets and a consequence, for the global financing.
+        const bool rated = ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ?, %7 = ?, %8 = ?, %9 = ? WHERE %10 = ?")
+                           .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("lpt"), StoreFixture::q("lpf"),
+                                StoreFixture::q("lph"), StoreFixture::q("lpm"), StoreFixture::q("lpe"),
+                                StoreFixture::q("consequences"), StoreFixture::q("vi"), StoreFixture::q("gr"),
+                                StoreFixture::q("id")),
+                       {int(rng.bounded(4)), int(rng.bounded(4)), int(rng.bounded(4)), int(rng.bounded(4)),
+                        int(rng.bounded(4)), consequences.at(rng.bounded(4)), 1 + int(rng.bounded(5)),
+                        1 + int(rng.bounded(3)), s});
+        if (!rated)
+            qWarning("scenario %d could not be rated", s);
         CostFixture::link(CostFixture::ReducRisque, s, actions.at(rng.bounded(actions.size())));
         if (rng.bounded(2) == 0)
             CostFixture::link(CostFixture::ReducRisque, s, actions.at(rng.bounded(actions.size())));
@@ -117,5 +194,14 @@ int main(int argc, char *argv[])
               {{"index1OnStart", 1}, {"index2OnStart", 2}});
     shootPage(QStringLiteral("ZylFinancement5Bis.qml"), QStringLiteral("cost-systems-per-level"),
               {{"index1OnStart", 1}, {"index2OnStart", 2}});
+
+    ScreenshotHost host;
+    if (!ZylResultsEngineHost::engine()->compute())
+        qWarning("the results could not be computed");
+    host.safetyAllocationSheet()->compute();
+    const QStringList kinds = {"dangers", "systems", "consequences", "impacts"};
+    for (int k = 0; k < kinds.size(); ++k)
+        shootFinancing(k, QStringLiteral("financing-global-") + kinds.at(k));
+    shootPage(QStringLiteral("ZylAllocation.qml"), QStringLiteral("allocation"), {{"modelTypeByCpp", "1"}});
     return 0;
 }

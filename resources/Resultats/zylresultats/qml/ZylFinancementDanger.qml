@@ -147,7 +147,8 @@ Rectangle {
         x: root.width / 2
         y: root.dp(20)
         width: root.width / 2
-        height: root.height / 2 - root.dp(30)
+        // The ratio radar's title sits below, clear of this radar's labels.
+        height: root.height / 2 - root.dp(30) - root.dp(25)
         chartType: ZylCommonCharts.ChartType.RADARTINYLINEFIN1
         chartAnimationEasing: Easing.InOutElastic
         chartAnimationDuration: 1000
@@ -157,7 +158,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: root.dp(30)
         y: root.dp(30)
-        width: root.dp(100)
+        // Wide enough for "Données initiales" in full.
+        width: root.dp(130)
         model: ListModel {
             ListElement { rectangleDelegateEnabled: false; colorDelegate: "#FF0000"; textDelegate: qsTr("Pertes"); lineWidthDelegate: 2 }
             ListElement { rectangleDelegateEnabled: false; colorDelegate: "#0000FF"; textDelegate: qsTr("Efforts"); lineWidthDelegate: 2 }
@@ -167,7 +169,7 @@ Rectangle {
     Text {
         objectName: "title3"
         anchors.bottom: chart3.top
-        anchors.bottomMargin: root.dp(15)
+        anchors.bottomMargin: root.dp(5)
         anchors.horizontalCenter: chart3.horizontalCenter
         width: chart3.width
         horizontalAlignment: Text.AlignHCenter
@@ -180,7 +182,7 @@ Rectangle {
         id: chart3
         objectName: "chart3"
         x: root.width / 2
-        y: chart2.y + chart2.height
+        y: chart2.y + chart2.height + root.dp(25)
         width: root.width / 2
         height: root.height - y
         chartType: ZylCommonCharts.ChartType.RADARTINYLINEFIN1
@@ -192,7 +194,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: root.dp(30)
         y: chart3.y + root.dp(20)
-        width: root.dp(100)
+        // Wide enough for "Données initiales" in full.
+        width: root.dp(130)
         model: ListModel {
             ListElement { rectangleDelegateEnabled: false; colorDelegate: "#00b050"; textDelegate: qsTr("Données initiales"); lineWidthDelegate: 2 }
             ListElement { rectangleDelegateEnabled: false; colorDelegate: "#0000FF"; textDelegate: qsTr("Sensibilité 1"); lineWidthDelegate: 2 }
