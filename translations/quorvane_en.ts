@@ -333,8 +333,51 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>Table of the quantitative safety allocations</translation>
     </message>
     <message>
-        <source>Le graphique des allocations n&apos;est pas encore disponible : le tableau des allocations s&apos;ouvre par le bouton en haut à droite.</source>
-        <translation>The allocation chart is not available yet: the allocation table opens from the button at the top right.</translation>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Le graphique a été exporté avec succès</source>
+        <translation>The chart was exported successfully</translation>
+    </message>
+    <message>
+        <source>Le graphique n&apos;a pas pu être exporté.</source>
+        <translation>The chart could not be exported.</translation>
+    </message>
+    <message>
+        <source>Le fichier choisi n&apos;est pas un fichier local : rien n&apos;a été exporté.</source>
+        <translation>The chosen file is not a local file: nothing was exported.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartsData</name>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2148,30 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>Echelle d&apos;Effort</source>
         <translation>Effort Scale</translation>
+    </message>
+    <message>
+        <source>Financement Global</source>
+        <translation>Global Funding</translation>
+    </message>
+    <message>
+        <source>Financement par Actions et Paramètres</source>
+        <translation>Funding per Actions and Parameters</translation>
+    </message>
+    <message>
+        <source>Pertes et efforts</source>
+        <translation>Losses and efforts</translation>
+    </message>
+    <message>
+        <source>Pertes, efforts par danger et système</source>
+        <translation>Losses, efforts per hazard and system</translation>
+    </message>
+    <message>
+        <source>Répartition des dangers par valeurs de pertes et d&apos;efforts</source>
+        <translation>Distribution of hazards per loss and effort values</translation>
+    </message>
+    <message>
+        <source>Répartition des sytèmes par valeurs de pertes et d&apos;efforts</source>
+        <translation>Distribution of systems per loss and effort values</translation>
     </message>
 </context>
 <context>
@@ -4812,6 +4879,17 @@ If you quit now, their changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>ZylAnalyseFinancementModel</name>
+    <message>
+        <source>Coût du risque sans traitement P (X 1000)</source>
+        <translation>Cost of the untreated risk P (X 1000)</translation>
+    </message>
+    <message>
+        <source>Coût du traitement du risque E (X 1000)</source>
+        <translation>Cost of the risk treatment E (X 1000)</translation>
+    </message>
+</context>
+<context>
     <name>ZylDiagramWindow</name>
     <message>
         <source>Zoomer</source>
@@ -5074,6 +5152,57 @@ post-processing</translation>
     <message>
         <source>Efforts par système</source>
         <translation>Efforts per system</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancementDanger</name>
+    <message>
+        <source>Dangers</source>
+        <translation>Hazards</translation>
+    </message>
+    <message>
+        <source>Systèmes</source>
+        <translation>Systems</translation>
+    </message>
+    <message>
+        <source>Conséquences</source>
+        <translation>Consequences</translation>
+    </message>
+    <message>
+        <source>Impacts</source>
+        <translation>Impacts</translation>
+    </message>
+    <message>
+        <source>Effort(E) / Risques(P)</source>
+        <translation>Effort(E) / Risks(P)</translation>
+    </message>
+    <message>
+        <source>Coûts des Pertes (P) et des effort(E)</source>
+        <translation>Costs of the Losses (P) and of the efforts(E)</translation>
+    </message>
+    <message>
+        <source>Efforts (E) / Risques (R)</source>
+        <translation>Efforts (E) / Risks (R)</translation>
+    </message>
+    <message>
+        <source>Pertes</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>Efforts</source>
+        <translation>Efforts</translation>
+    </message>
+    <message>
+        <source>Données initiales</source>
+        <translation>Initial data</translation>
+    </message>
+    <message>
+        <source>Sensibilité 1</source>
+        <translation>Sensitivity 1</translation>
+    </message>
+    <message>
+        <source>Sensibilité 2</source>
+        <translation>Sensitivity 2</translation>
     </message>
 </context>
 </TS>

@@ -202,6 +202,6 @@ int main(int argc, char *argv[])
     const QStringList kinds = {"dangers", "systems", "consequences", "impacts"};
     for (int k = 0; k < kinds.size(); ++k)
         shootFinancing(k, QStringLiteral("financing-global-") + kinds.at(k));
-    shootPage(QStringLiteral("ZylAllocation.qml"), QStringLiteral("allocation"), {{"modelTypeByCpp", "1"}});
+    shootPage(QStringLiteral("ZylAllocation.qml"), QStringLiteral("allocation-page"), {{"modelTypeByCpp", "1"}});
     return 0;
 }

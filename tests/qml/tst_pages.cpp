@@ -437,7 +437,7 @@ void TestQmlPages::allocationPageButtonRaisesTheSheet()
     auto *sheet = window->findChild<ZylAllocationSpreadSheet *>();
     QVERIFY(sheet);
     QVERIFY(sheet->isHidden());
-    clickHeaderButton(page("mainDash"), QStringLiteral("table_allocations"));
+    click(findAll(page("mainDash"), QStringLiteral("tableButton")).value(0));
     QTRY_VERIFY(sheet->isVisible());
     sheet->hide();
 }

@@ -1,0 +1,214 @@
+// The global financing over large analyses on an SQLite file: N scenarios
+// with random dangers among 1 000, systems among 50, consequences among the
+// gravity sub-indexes, loss and effort levels and impact levels on the five
+// impact targets (fixed seed).
+// - The impact-target pass is compared with loading the scenario grid through
+//   the store (goal: within 2x), and timed at 1 000 and 10 000 scenarios
+//   (goal: 10x the scenarios in at most 12x the time).
+// - Each of the twelve chart accessors is timed after a compute of the results
+//   engine, whose statistics then hold 1 000 danger keys (goal: under 10 ms).
+
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
+
+#include "ZylAnalyseFinancementModel.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylBddSql.h"
+#include "ZylResultsEngine.h"
+#include "ZylResultsEngineHost.h"
+#include "ZylScenarioColumn.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+const int kRuns = 5;
+const int kDangers = 1000;
+const int kSystemes = 50;
+
+// Stands in for the main window as owner of the results engine.
+class BenchEngineHost : public ZylResultsEngineHost
+{
+public:
+    BenchEngineHost() { setInstance(this); }
+    ~BenchEngineHost() override { setInstance(nullptr); }
+    ZylResultsEngine *resultsEngine() const override { return m_engine.get(); }
+    void setResultsEngine(ZylResultsEngine *engine) override { m_engine.reset(engine); }
+
+private:
+    std::unique_ptr<ZylResultsEngine> m_engine;
+};
+
+bool insertIndexes(int idAnalyse, const QString &table, const QString &prefix, int count, bool systeme)
+{
+    QStringList fields = {"index", "name", "position", "analyse_id"};
+    if (systeme)
+        fields << "tij";
+    QSqlQuery q(ZylBddSql::database());
+    if (!q.prepare(ZylBddSql::insertStatement(table, fields)))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        q.bindValue(0, prefix + QString::number(i + 1));
+        q.bindValue(1, QStringLiteral("Name %1").arg(i));
+        q.bindValue(2, i);
+        q.bindValue(3, idAnalyse);
+        if (systeme)
+            q.bindValue(4, 1);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+QVariant randomValue(int column, QRandomGenerator &rng)
+{
+    switch (column) {
+    case ZylScenarioColumn::IndexDanger:
+        return QStringLiteral("D%1").arg(1 + rng.bounded(kDangers));
+    case ZylScenarioColumn::IndexSysteme:
+        return QStringLiteral("S%1").arg(1 + rng.bounded(kSystemes));
+    case ZylScenarioColumn::Consequences:
+        return QStringLiteral("%1%2-Conséquence").arg(1 + rng.bounded(5)).arg(rng.bounded(6));
+    case ZylScenarioColumn::Gi:
+    case ZylScenarioColumn::Vi:
+        return 1 + rng.bounded(5);
+    case ZylScenarioColumn::P:
+    case ZylScenarioColumn::E:
+    case ZylScenarioColumn::Lpt:
+    case ZylScenarioColumn::Lpf:
+    case ZylScenarioColumn::Lph:
+    case ZylScenarioColumn::Lpm:
+    case ZylScenarioColumn::Lpe:
+        return rng.bounded(4);
+    default:
+        return ZylScenarioColumn::isInteger(column) ? QVariant(0) : QVariant(QStringLiteral("texte"));
+    }
+}
+
+bool insertScenarios(int idAnalyse, int n, QRandomGenerator &rng)
+{
+    QStringList fields;
+    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            fields << ZylScenarioColumn::field(c);
+    fields << "position" << "height" << "assoCartoRow" << "assoCartoColumn" << "uuid" << "analyse_id";
+    QSqlQuery q(ZylBddSql::database());
+    if (!q.prepare(ZylBddSql::insertStatement("zylbddscenario", fields)))
+        return false;
+    for (int k = 0; k < n; ++k) {
+        int i = 0;
+        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
+            if (!ZylScenarioColumn::isDerived(c))
+                q.bindValue(i++, randomValue(c, rng));
+        }
+        for (const QVariant &value : {QVariant(k), QVariant(30), QVariant(0), QVariant(0),
+                                      QVariant(QStringLiteral("u%1").arg(k)), QVariant(idAnalyse)})
+            q.bindValue(i++, value);
+        if (!q.exec()) {
+            QTextStream(stderr) << q.lastError().text() << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+// An analysis of n scenarios, current; its id, or -1.
+int build(ZylBenchDatabase &fixture, int n)
+{
+    QRandomGenerator rng(20261214 + n);
+    const int idAnalyse = fixture.createAnalyse(QStringLiteral("bench %1").arg(n));
+    if (idAnalyse < 0)
+        return -1;
+    QSqlDatabase db = ZylBddSql::database();
+    db.transaction();
+    const bool ok = insertIndexes(idAnalyse, "zylbddindexdanger", "D", kDangers, false)
+                    && insertIndexes(idAnalyse, "zylbddindexsysteme", "S", kSystemes, true)
+                    && insertScenarios(idAnalyse, n, rng);
+    db.commit();
+    return ok ? idAnalyse : -1;
+}
+
+// The pass alone, after one untimed pass has made the loss and effort rows of every index.
+double passTime(ZylAnalyseFinancementModel &model)
+{
+    bool found = model.cibleImpactCompute();
+    const double ms = ZylBench::bestOf(kRuns, [&] { found = model.cibleImpactCompute(); });
+    if (!found)
+        ZylBench::say(QStringLiteral("    the pass found no impact target"));
+    return ms;
+}
+
+void reportUnder(const QString &name, double ms, double limit)
+{
+    ZylBench::say(QString::asprintf("%-46s ours %9.2f ms   (goal under %.0f ms) %s", qPrintable(name), ms, limit,
+                                    ms < limit ? "ok" : "OVER"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ZylBenchDatabase fixture;
+    if (!fixture.isOpen()) {
+        QTextStream(stderr) << fixture.error() << '\n';
+        return 1;
+    }
+    BenchEngineHost host;
+    ZylAnalyseFinancementModel model;
+
+    ZylBench::say(QStringLiteral("Impact-target pass, five targets (best of %1 runs)").arg(kRuns));
+    const int small = build(fixture, 1000);
+    if (small < 0)
+        return 1;
+    const double passSmall = passTime(model);
+    const int large = build(fixture, 10000);
+    if (large < 0)
+        return 1;
+    const double passLarge = passTime(model);
+    const double grid = ZylBench::bestOf(kRuns, [&] { (void)ZylBddScenariosManager::getScenarios(large); });
+    ZylBench::reportGoal(QStringLiteral("cibleImpactCompute, 10 000 scenarios"), passLarge, grid, 2.0);
+    ZylBench::say(QStringLiteral("    baseline: ZylBddScenariosManager::getScenarios, the whole grid"));
+    ZylBench::reportGoal(QStringLiteral("growth 1 000 -> 10 000 scenarios"), passLarge, passSmall, 12.0);
+
+    ZylBench::say(QStringLiteral("Chart accessors after a compute, %1 dangers, 10 000 scenarios").arg(kDangers));
+    if (!ZylResultsEngineHost::engine()->compute()) {
+        QTextStream(stderr) << "the results could not be computed\n";
+        return 1;
+    }
+    ZylBench::say(QStringLiteral("    %1 keys in the engine's statistics")
+                      .arg(ZylResultsEngineHost::engine()->categoryStatistics.size()));
+    const struct
+    {
+        const char *name;
+        std::function<QVariantMap()> call;
+    } accessors[] = {
+        {"formattedResultsFarmerLineDangerChart", [&] { return model.formattedResultsFarmerLineDangerChart(0); }},
+        {"formattedResultsFarmerLineConsequenceChart", [&] { return model.formattedResultsFarmerLineConsequenceChart(0); }},
+        {"formattedResultsFarmerLineImpactChart", [&] { return model.formattedResultsFarmerLineImpactChart(0); }},
+        {"formattedResultsFarmerLineSystemeChart", [&] { return model.formattedResultsFarmerLineSystemeChart(0); }},
+        {"formattedResultsRadarLineDangerChart", [&] { return model.formattedResultsRadarLineDangerChart(1); }},
+        {"formattedResultsRadarLineConsequenceChart", [&] { return model.formattedResultsRadarLineConsequenceChart(1); }},
+        {"formattedResultsRadarLineImpactChart", [&] { return model.formattedResultsRadarLineImpactChart(1); }},
+        {"formattedResultsRadarLineSystemeChart", [&] { return model.formattedResultsRadarLineSystemeChart(1); }},
+        {"formattedResultsRadarEPLineDangerChart", [&] { return model.formattedResultsRadarEPLineDangerChart(); }},
+        {"formattedResultsRadarEPLineConsequenceChart", [&] { return model.formattedResultsRadarEPLineConsequenceChart(); }},
+        {"formattedResultsRadarEPLineImpactChart", [&] { return model.formattedResultsRadarEPLineImpactChart(); }},
+        {"formattedResultsRadarEPLineSystemeChart", [&] { return model.formattedResultsRadarEPLineSystemeChart(); }},
+    };
+    for (const auto &accessor : accessors) {
+        int points = 0;
+        const double ms = ZylBench::bestOf(kRuns, [&] {
+            points = accessor.call().value(QStringLiteral("datasets")).toList().size();
+        });
+        reportUnder(QString::fromLatin1(accessor.name), ms, 10.0);
+        Q_UNUSED(points);
+    }
+    return 0;
+}
