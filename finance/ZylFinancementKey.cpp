@@ -19,6 +19,10 @@ const char *ZylFinancementKey::seriesName(Series s)
 QVector<ZylFinancementKey> ZylFinancementKey::fromStatistics(const QStringList &texts, const Statistics *statistics,
                                                              bool consequences)
 {
+    // The series names once, not once per key.
+    QString names[SeriesCount];
+    for (int s = 0; s < SeriesCount; ++s)
+        names[s] = QLatin1String(seriesName(Series(s)));
     QVector<ZylFinancementKey> keys;
     keys.reserve(texts.size());
     for (const QString &text : texts) {
@@ -30,7 +34,7 @@ QVector<ZylFinancementKey> ZylFinancementKey::fromStatistics(const QStringList &
         const auto found = statistics ? statistics->constFind(text) : Statistics::const_iterator();
         if (statistics && found != statistics->constEnd()) {
             for (int s = 0; s < SeriesCount; ++s) {
-                const QList<QVariant> values = found->value(QLatin1String(seriesName(Series(s))));
+                const QList<QVariant> values = found->value(names[s]);
                 // Entry 0 is level 0, which costs nothing.
                 for (int level = 1; level <= 3 && level < values.size(); ++level)
                     key.series[s][level - 1] = values.at(level).toFloat();

@@ -6,6 +6,7 @@
 #include "ZylScenarioColumn.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -171,6 +172,34 @@ ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse, const QVector<int> &
         grid.append(line);
     }
     return grid;
+}
+
+QStringList ZylBddScenariosManager::getConsequenceTexts(int idAnalyse)
+{
+    QStringList texts;
+    if (idAnalyse < 0)
+        return texts;
+    const QHash<int, QStringList> lines = gravityLines(idAnalyse);
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(kScenarios, {ZylScenarioColumn::field(ZylScenarioColumn::Consequences)},
+                                   {kAnalyseId}, {kPosition, kId}),
+        {idAnalyse}, &ok);
+    // Each stored text is shown once; two stored texts may show alike.
+    QSet<QString> stored;
+    QSet<QString> shown;
+    while (ok && query.next()) {
+        const QString text = query.value(0).toString();
+        if (stored.contains(text))
+            continue;
+        stored.insert(text);
+        const QString display = consequenceText(text, lines).toString();
+        if (!shown.contains(display)) {
+            shown.insert(display);
+            texts << display;
+        }
+    }
+    return texts;
 }
 
 ZylGrid ZylBddScenariosManager::getScenarios()

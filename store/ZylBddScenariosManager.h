@@ -29,6 +29,10 @@ public:
     // Ci and Cr are derived when asked for.
     static ZylGrid getScenarios(int idAnalyse, const QVector<int> &columns);
     static ZylGrid getScenarios();
+    // The distinct consequence texts of the analysis's scenarios as the grid
+    // shows them, in the order the scenarios (by position) first use them;
+    // read without building the scenario rows.
+    static QStringList getConsequenceTexts(int idAnalyse);
     static QVector<int> getScenariosHheader();
     static QVector<int> getScenariosHeights();
 

@@ -22,18 +22,12 @@ QString cellText(const ZylGridRow &row, int column)
 }
 
 // Consequences: a row lists the next distinct scenario text of its prefix,
-// in the order the scenarios first use them.
-QStringList usedConsequences(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn, int scenarioColumn)
+// in the order the scenarios first use them (distinct: the texts, in that order).
+QStringList usedConsequenceTexts(const ZylGrid &outer, const QStringList &distinct, int keyColumn)
 {
     QHash<QString, QStringList> textsByPrefix;
-    QSet<QString> seen;
-    for (const ZylGridRow &scenario : scenarios) {
-        const QString text = cellText(scenario, scenarioColumn);
-        if (seen.contains(text))
-            continue;
-        seen.insert(text);
+    for (const QString &text : distinct)
         textsByPrefix[text.left(2)].append(text);
-    }
     QHash<QString, int> next;
     QStringList values;
     for (const ZylGridRow &row : outer) {
@@ -46,6 +40,20 @@ QStringList usedConsequences(const ZylGrid &outer, const ZylGrid &scenarios, int
             values.append(texts->at(cursor++));
     }
     return values;
+}
+
+QStringList usedConsequences(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn, int scenarioColumn)
+{
+    QStringList texts;
+    QSet<QString> seen;
+    for (const ZylGridRow &scenario : scenarios) {
+        const QString text = cellText(scenario, scenarioColumn);
+        if (seen.contains(text))
+            continue;
+        seen.insert(text);
+        texts << text;
+    }
+    return usedConsequenceTexts(outer, texts, keyColumn);
 }
 
 // The index rows whose code some scenario uses, each code once, in index-list order.
@@ -99,9 +107,9 @@ QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyCo
 
 QStringList getUsedConsequences()
 {
-    return usedValues(ZylBddGraviteManager::getGravite(),
-                      ZylBddScenariosManager::getScenarios(ZylBddSql::currentAnalyseId(), {ZylScenarioColumn::Consequences}),
-                      graviteSubIndexColumn, ZylScenarioColumn::Consequences, UsedValue::Consequence);
+    return usedConsequenceTexts(ZylBddGraviteManager::getGravite(),
+                                ZylBddScenariosManager::getConsequenceTexts(ZylBddSql::currentAnalyseId()),
+                                graviteSubIndexColumn);
 }
 
 QStringList getUsedDangerIndexes()

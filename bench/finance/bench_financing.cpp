@@ -17,8 +17,10 @@
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
 #include "ZylScenarioColumn.h"
+#include "ZylUsedValues.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -155,6 +157,8 @@ void reportUnder(const QString &name, double ms, double limit)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The impact-target accessors trace every map they build.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.*.debug=false"));
     ZylBenchDatabase fixture;
     if (!fixture.isOpen()) {
         QTextStream(stderr) << fixture.error() << '\n';
@@ -202,6 +206,10 @@ int main(int argc, char *argv[])
         {"formattedResultsRadarEPLineImpactChart", [&] { return model.formattedResultsRadarEPLineImpactChart(); }},
         {"formattedResultsRadarEPLineSystemeChart", [&] { return model.formattedResultsRadarEPLineSystemeChart(); }},
     };
+    // What every danger or consequence accessor reads first: its key list.
+    ZylBench::say(QStringLiteral("    key lists: dangers %1 ms, consequences %2 ms")
+                      .arg(ZylBench::bestOf(kRuns, [] { (void)ZylUtils::getUsedDangerIndexes(); }), 0, 'f', 2)
+                      .arg(ZylBench::bestOf(kRuns, [] { (void)ZylUtils::getUsedConsequences(); }), 0, 'f', 2));
     for (const auto &accessor : accessors) {
         int points = 0;
         const double ms = ZylBench::bestOf(kRuns, [&] {
