@@ -4,6 +4,9 @@
 #include "ZylCibleImpactComputation.h"
 #include "ZylFinancementCharts.h"
 #include "ZylScenarioColumn.h"
+#include "ZylBddGraviteManager.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylUsedValues.h"
 
 #include <QtTest>
 #include <cmath>
@@ -123,6 +126,7 @@ private slots:
     void modelReadsTheEngineByKeyText();
     void modelImpactChartsFollowTheLastPass();
     void modelWithoutAnalyseOrEngine();
+    void usedConsequencesReadAsTheScenarioGridShowsThem();
 
 private:
     std::unique_ptr<CostFixture> db;
@@ -402,6 +406,26 @@ void TestFinanceModel::modelWithoutAnalyseOrEngine()
     db->setCurrent(-1);
     QVERIFY(!model.cibleImpactCompute());
     QVERIFY(model.records().isEmpty());
+}
+
+void TestFinanceModel::usedConsequencesReadAsTheScenarioGridShowsThem()
+{
+    db = std::make_unique<CostFixture>();
+    QVERIFY2(db->isOpen(), qPrintable(db->error()));
+    QVERIFY(db->buildCostAnalyse(0) >= 0);
+    const int analyse = ZylBddSql::currentAnalyseId();
+    // Repeats, two texts of one sub-index, an unknown sub-index, an empty text, out of position order.
+    const QStringList stored = {"31-Pollution", "42-Blessures", "31-Pollution", "31-Autre", "99-Inconnu", "",
+                                "23-Arrêt"};
+    const QVector<int> positions = {3, 1, 5, 0, 2, 6, 4};
+    for (int i = 0; i < stored.size(); ++i)
+        QVERIFY(StoreFixture::scenario(analyse, {{"indexSysteme", "S1"}, {"consequences", stored.at(i)}},
+                                       positions.at(i)) > 0);
+    const QStringList fromGrid = ZylUtils::usedValues(
+        ZylBddGraviteManager::getGravite(), ZylBddScenariosManager::getScenarios(analyse, {ZylScenarioColumn::Consequences}),
+        3, ZylScenarioColumn::Consequences, ZylUtils::UsedValue::Consequence);
+    QVERIFY(!fromGrid.isEmpty());
+    QCOMPARE(ZylUtils::getUsedConsequences(), fromGrid);
 }
 
 QTEST_MAIN(TestFinanceModel)
