@@ -4,6 +4,8 @@
 #include "ZylDenombrement1Exporter.h"
 #include "ZylDenombrement2DangerExporter.h"
 #include "ZylDenombrement2SystemeExporter.h"
+#include "ZylFicheParamSecuExporter.h"
+#include "ZylFicheRisqueExporter.h"
 #include "ZylPerteEffortGraviteExporter.h"
 
 #include <QLoggingCategory>
@@ -14,7 +16,7 @@ namespace {
 
 // Types whose exporters are not yet available: 1 to 11 (scales, indexes,
 // loss and effort per danger and per system), 13 (acceptability matrix), 15
-// (analyses list), and the sheets 16 and 17.
+// (analyses list).
 ZylExport *notYetAvailable(int type)
 {
     qCInfo(lcExport) << "the exporter of table type" << type << "is not yet available";
@@ -58,11 +60,11 @@ ZylExport *ZylExportFactory::create(int type, QVector<QVector<ZylCell>> *grid)
 
 ZylExport *ZylExportFactory::createFicheExporter(int type, int id)
 {
-    Q_UNUSED(id)
     switch (type) {
-    case 16: // ZylFicheRisqueExporter
-    case 17: // ZylFicheParamSecuExporter
-        return notYetAvailable(type);
+    case 16:
+        return new ZylFicheRisqueExporter(id);
+    case 17:
+        return new ZylFicheParamSecuExporter(id);
     default:
         return nullptr;
     }

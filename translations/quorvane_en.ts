@@ -1212,6 +1212,184 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylFicheParamSecuExporter</name>
+    <message>
+        <source>PROGRAMME : </source>
+        <translation>PROGRAMME: </translation>
+    </message>
+    <message>
+        <source>PLAN D'ACTION DE REDUCTION DES RISQUES</source>
+        <translation>RISK REDUCTION ACTION PLAN</translation>
+    </message>
+    <message>
+        <source>DATE: </source>
+        <translation>DATE: </translation>
+    </message>
+    <message>
+        <source>FICHE N°</source>
+        <translation>SHEET No.</translation>
+    </message>
+    <message>
+        <source>FICHE ACTION ASSOCIE N°</source>
+        <translation>ASSOCIATED ACTION SHEET No.</translation>
+    </message>
+    <message>
+        <source>REF ETUDE : </source>
+        <translation>STUDY REF: </translation>
+    </message>
+    <message>
+        <source>RESPONSABLE : </source>
+        <translation>OWNER: </translation>
+    </message>
+    <message>
+        <source>AUTORITE: </source>
+        <translation>AUTHORITY: </translation>
+    </message>
+    <message>
+        <source>SOUS-SYSTEME : </source>
+        <translation>SUB-SYSTEM: </translation>
+    </message>
+    <message>
+        <source>DESCRIPTION DES ACTIONS DE CONTRÔLE DES RISQUES RESIDUELS :</source>
+        <translation>DESCRIPTION OF THE RESIDUAL RISK CONTROL ACTIONS:</translation>
+    </message>
+    <message>
+        <source>Actions de contrôle</source>
+        <translation>Control actions</translation>
+    </message>
+    <message>
+        <source>Prise d'assurance</source>
+        <translation>Insurance</translation>
+    </message>
+    <message>
+        <source>DISPOSITIONS DE REALISATION, DE VALIDATION ET DE CONTROLE</source>
+        <translation>PROVISIONS FOR CARRYING OUT, VALIDATING AND CHECKING</translation>
+    </message>
+    <message>
+        <source>Taux d’avancement de la  réalisation des actions du paramètre de sécurité</source>
+        <translation>Progress of the safety parameter's actions</translation>
+    </message>
+    <message>
+        <source>EFFETS SECONDAIRES DES ACTIONS:</source>
+        <translation>SIDE EFFECTS OF THE ACTIONS:</translation>
+    </message>
+    <message>
+        <source>Description des effets secondaires identifiés:</source>
+        <translation>Description of the identified side effects:</translation>
+    </message>
+    <message>
+        <source>Action de maîtrise des effets secondaires:</source>
+        <translation>Control of the side effects:</translation>
+    </message>
+    <message>
+        <source>Taux de maîtrise des risques des effets secondaires</source>
+        <translation>Control rate of the side effects' risks</translation>
+    </message>
+    <message>
+        <source>Actions mixtes</source>
+        <translation>Mixed actions</translation>
+    </message>
+    <message>
+        <source>OBSERVATIONS</source>
+        <translation>OBSERVATIONS</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFicheRisqueExporter</name>
+    <message>
+        <source>PROGRAMME : </source>
+        <translation>PROGRAMME: </translation>
+    </message>
+    <message>
+        <source>PLAN D'ACTION DE REDUCTION DES RISQUES</source>
+        <translation>RISK REDUCTION ACTION PLAN</translation>
+    </message>
+    <message>
+        <source>DATE: </source>
+        <translation>DATE: </translation>
+    </message>
+    <message>
+        <source>FICHE N° </source>
+        <translation>SHEET No. </translation>
+    </message>
+    <message>
+        <source>REF ETUDE : </source>
+        <translation>STUDY REF: </translation>
+    </message>
+    <message>
+        <source>RESPONSABLE : </source>
+        <translation>OWNER: </translation>
+    </message>
+    <message>
+        <source>AUTORITE: </source>
+        <translation>AUTHORITY: </translation>
+    </message>
+    <message>
+        <source>SOUS-SYSTEME : </source>
+        <translation>SUB-SYSTEM: </translation>
+    </message>
+    <message>
+        <source>ELEMENT :  </source>
+        <translation>ELEMENT:  </translation>
+    </message>
+    <message>
+        <source>DESCRIPTION DES ACTIONS DE  REDUCTION DES RISQUES</source>
+        <translation>DESCRIPTION OF THE RISK REDUCTION ACTIONS</translation>
+    </message>
+    <message>
+        <source>Actions de prévention</source>
+        <translation>Prevention actions</translation>
+    </message>
+    <message>
+        <source>Actions de protection</source>
+        <translation>Protection actions</translation>
+    </message>
+    <message>
+        <source>Taux de couverture estimé des actions décrites par rapport aux actions necessaires pour réduire le risque initial</source>
+        <translation>Estimated coverage of the described actions against the actions needed to reduce the initial risk</translation>
+    </message>
+    <message>
+        <source>DISPOSITIONS DE REALISATION,  DE VALIDATION ET DE CONTRÔLE DES ACTIONS DE REDUCTION DES RISQUES</source>
+        <translation>PROVISIONS FOR CARRYING OUT, VALIDATING AND CHECKING THE RISK REDUCTION ACTIONS</translation>
+    </message>
+    <message>
+        <source>Taux estimé des actions consolidées déjà réalisées par  rapport aux actions décrites</source>
+        <translation>Estimated share of the consolidated actions already carried out against the described actions</translation>
+    </message>
+    <message>
+        <source>Causes de non application des actions de réduction des risques :</source>
+        <translation>Reasons the risk reduction actions were not applied:</translation>
+    </message>
+    <message>
+        <source>Décisions prises et actions proposées :</source>
+        <translation>Decisions taken and actions proposed:</translation>
+    </message>
+    <message>
+        <source>EFFETS SECONDAIRES DES ACTIONS:</source>
+        <translation>SIDE EFFECTS OF THE ACTIONS:</translation>
+    </message>
+    <message>
+        <source>Description des effets secondaires identifiés:</source>
+        <translation>Description of the identified side effects:</translation>
+    </message>
+    <message>
+        <source>Action de maîtrise des effets secondaires:</source>
+        <translation>Control of the side effects:</translation>
+    </message>
+    <message>
+        <source>Taux de maîtrise des risques des effets secondaires</source>
+        <translation>Control rate of the side effects' risks</translation>
+    </message>
+    <message>
+        <source>Actions mixtes</source>
+        <translation>Mixed actions</translation>
+    </message>
+    <message>
+        <source>OBSERVATIONS</source>
+        <translation>OBSERVATIONS</translation>
+    </message>
+</context>
+<context>
     <name>ZylHierarchicalEditor</name>
     <message>
         <source>Editer sous forme graphique</source>

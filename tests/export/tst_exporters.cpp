@@ -146,8 +146,9 @@ void TestExporters::factoryHoldsTheTypeTable()
     QCOMPARE(exporter ? QString::fromLatin1(exporter->metaObject()->className()) : QString(), className);
     if (exporter)
         QVERIFY(!exporter->parent());
+    // Only the sheets (16 and 17) come through the sheet factory.
     std::unique_ptr<ZylExport> sheet(ZylExportFactory::createFicheExporter(type, 1));
-    QVERIFY(!sheet); // no sheet exporter yet, and none for the other types
+    QCOMPARE(bool(sheet), type == 16 || type == 17);
 }
 
 void TestExporters::lastSuffixChoosesTheSide_data()

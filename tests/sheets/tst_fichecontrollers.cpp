@@ -22,8 +22,8 @@ private slots:
     void destructorSavesUnsavedEdits();
     void keyWithoutSheetLoadsAndWritesNothing();
     void entryOfAnotherAnalysisIsNotLoaded();
-    void exportWithoutExporterFails_data();
-    void exportWithoutExporterFails();
+    void exportRefusesWhatItCannotWrite_data();
+    void exportRefusesWhatItCannotWrite();
 };
 
 // A sheet inserted between rows 1 and 2 of a page that had five sheets is numbered 6.
@@ -233,28 +233,34 @@ void TestFicheControllers::entryOfAnotherAnalysisIsNotLoaded()
     QCOMPARE(loaded.count(), 0);
 }
 
-void TestFicheControllers::exportWithoutExporterFails_data()
+void TestFicheControllers::exportRefusesWhatItCannotWrite_data()
 {
     QTest::addColumn<QString>("url");
-    QTest::newRow("local file") << QUrl::fromLocalFile(QDir::temp().filePath("fiche.pdf")).toString();
+    QTest::newRow("spreadsheet file") << QUrl::fromLocalFile(QDir::temp().filePath("fiche.xls")).toString();
     QTest::newRow("not a file") << QStringLiteral("http://example.invalid/fiche.pdf");
 }
 
-// No exporter is built for the sheets yet: the export says it failed.
-void TestFicheControllers::exportWithoutExporterFails()
+// A sheet is written as a page only, to a local file: anything else is
+// refused, and said so (the form shows it), after the form was saved.
+void TestFicheControllers::exportRefusesWhatItCannotWrite()
 {
     QFETCH(QString, url);
     SheetsFixture db;
     QVERIFY2(db.isOpen(), qPrintable(db.error()));
     const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
     ZylFicheRisquesController controller;
+    QSignalSpy finished(&controller, &ZylFicheRisquesController::exportFinished);
     controller.setPk(entry);
     controller.setTauxCov(50);
     QVERIFY(!controller.exportTo(url));
     // The export saved first.
     QCOMPARE(SheetsFixture::entryValue(true, "cover", entry).toInt(), 50);
+    const int secuEntry = SheetsFixture::addEntry(false, "A remplir", 1);
     ZylFicheSecuriteController secu;
+    secu.setPk(secuEntry);
     QVERIFY(!secu.exportTo(url));
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!QFile::exists(QDir::temp().filePath("fiche.xls")));
 }
 
 QTEST_GUILESS_MAIN(TestFicheControllers)

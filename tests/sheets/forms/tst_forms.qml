@@ -157,16 +157,21 @@ Item {
             compare(list.height, 0);
         }
 
-        // No exporter exists yet for the sheets: the failure is shown.
-        function test_failedExportIsReported() {
+        // A sheet is a page: its chooser offers pictures and PDF only, and
+        // a spreadsheet name typed anyway is refused with a message.
+        function test_exportOffersPagesOnlyAndReportsARefusal() {
             var id = fixture.addEntry(true, "A remplir");
             open("ZylFicheReducRisque.qml", id);
+            back("export_scenarios");
+            verify(form.chooser !== null);
+            compare(form.chooser.hasCsvExcel, false);
             var window = null;
             for (var i = 0; i < form.children.length; ++i)
                 if (form.children[i].export_scenarios_changed !== undefined)
                     window = form.children[i];
             verify(window !== null);
-            window.export_scenarios_changed("file:///tmp/fiche.pdf");
+            window.export_scenarios_changed("file:///tmp/fiche.xlsx");
+            compare(form.chooser, null);
             var modal = findChild(form, "modal");
             verify(modal !== null);
             modal.answerOk();

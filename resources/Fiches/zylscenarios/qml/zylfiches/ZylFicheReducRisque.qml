@@ -40,7 +40,8 @@ Rectangle {
     }
     function openExport() {
         var component = Qt.createComponent("qrc:/Components/qmlcomponents/qml/ZylFileTypeChooser.qml");
-        chooser = component.createObject(root);
+        // A sheet is a page, not a table: pictures and PDF only.
+        chooser = component.createObject(root, { "hasCsvExcel": false });
         chooser.clicked.connect(internalWindow.export_scenarios_changed);
     }
     function goBack() {
