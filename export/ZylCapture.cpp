@@ -27,6 +27,9 @@ const int psFormat = 3;
 const int itextFormat = 4;
 const int htmlFormat = 5;
 
+// How many times the capture looks again for a page size not told yet.
+const int maxSizeWaits = 200;
+
 // CSS pixels are 1/96 inch, points 1/72.
 const qreal pointsPerPixel = 72.0 / 96.0;
 
@@ -80,6 +83,18 @@ void ZylCapture::slotDelayed()
     // whatever the view holds: the view keeps its size (a view as tall as a
     // long table would only cost memory).
     const QSizeF size = view->page()->contentsSize();
+    // The renderer tells the page's size a little after the load, later on
+    // a busy machine. Pictures are printed on one page of that size, and a
+    // print on an empty page never comes back: wait for the size first.
+    if (size.isEmpty() && format != pdfFormat && format != psFormat) {
+        if (++sizeWaits <= maxSizeWaits) {
+            QTimer::singleShot(std::max(delay, 10), this, &ZylCapture::slotDelayed);
+            return;
+        }
+        qCWarning(lcExport) << "the page never told its size, nothing written to" << target;
+        finish(false);
+        return;
+    }
     contents = QSize(std::max(1, int(std::ceil(size.width()))), std::max(1, int(std::ceil(size.height()))));
     if (delay <= 0) {
         capture();

@@ -54,6 +54,7 @@ private:
     int format;
     QString formatName;
     QSize contents;
+    int sizeWaits = 0;
     bool done = false;
 };
 

@@ -1,4 +1,5 @@
 #include "ExportTestSupport.h"
+#include "ZylCapture.h"
 #include "ZylCell.h"
 #include "ZylCoutParamSecuExporter.h"
 #include "ZylDenombrement1Exporter.h"
@@ -17,6 +18,8 @@
 #include <QSvgRenderer>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 #include <memory>
 
@@ -84,6 +87,7 @@ private slots:
     void largePageIsRendered();
     void deletedDuringCaptureLeavesNoFile();
     void secondExportWhileRenderingIsRefused();
+    void pictureWaitsForThePageSize();
 
 private:
     // Exports the counting grid to name and waits for the end; true when written.
@@ -409,6 +413,28 @@ void TestExporters::secondExportWhileRenderingIsRefused()
     // Once done, the exporter serves again, and an owner can let it go.
     QVERIFY(exporter.exportTo(dir.filePath(QStringLiteral("again.csv"))));
     QCOMPARE(finished.count(), 2);
+}
+
+void TestExporters::pictureWaitsForThePageSize()
+{
+    // Without a delay the capture starts as soon as the page has loaded,
+    // before the renderer has told the page's size.
+    QWebEngineView view;
+    view.setPage(new QWebEnginePage(ZylExportWebProfile::profile(), &view));
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(800, 1);
+    const QString path = dir.filePath(QStringLiteral("early.png"));
+    ZylCapture capture(&view, path, 0, ZylCapture::formatOf(QStringLiteral("png")), QStringLiteral("png"));
+    connect(&view, &QWebEngineView::loadFinished, &capture, &ZylCapture::slotDocumentComplete);
+    QSignalSpy finished(&capture, &ZylCapture::finished);
+    const QUrl page = ZylExportWebProfile::publish((ZylExport::htmlHead() + QStringLiteral("<p>early</p></body></html>")).toUtf8());
+    view.load(page);
+    view.show();
+    const bool ended = finished.wait(30000);
+    ZylExportWebProfile::withdraw(page);
+    QVERIFY(ended);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(QImage(path).width(), 800);
 }
 
 int main(int argc, char **argv)
