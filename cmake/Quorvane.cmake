@@ -19,11 +19,21 @@ if(QUORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer -O1 -g1 -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
-  # Qt's libraries keep no frame pointers: leaks are recorded with the slow
-  # unwinder, so that a suppression can name the Qt frame a leak comes from.
   math(EXPR qtest_function_timeout "300000 * ${QUORVANE_SANITIZER_TIMEOUT_FACTOR}")
+  set(asan_options "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:check_initialization_order=1")
+  # Qt's libraries keep no frame pointers: where Qt's GUI runs, leaks are
+  # recorded with the slow unwinder, so that a suppression can name the Qt
+  # frame a leak comes from. That unwinder takes about half the time of such
+  # a test, and its cost grows with the depth. Offscreen, 20 frames: the
+  # deepest listed Qt frame was found at the 15th. A test that draws on a
+  # (virtual) display goes through the GL driver, whose listed draw call lies
+  # deeper: such a test keeps the full 30. A test without a GUI needs no
+  # suppression (our own frames keep their frame pointers) and records its
+  # stacks with the fast unwinder, several times faster.
+  set(QUORVANE_SANITIZER_GUILESS_ASAN "ASAN_OPTIONS=${asan_options}")
+  set(QUORVANE_SANITIZER_DISPLAY_ASAN "ASAN_OPTIONS=${asan_options}:fast_unwind_on_malloc=0")
   set(QUORVANE_SANITIZER_ENV
-    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:check_initialization_order=1:fast_unwind_on_malloc=0"
+    "ASAN_OPTIONS=${asan_options}:fast_unwind_on_malloc=0:malloc_context_size=20"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     # Mesa's llvmpipe registers the unwind tables of the code it compiles;
@@ -38,10 +48,23 @@ endif()
 # Gives every test of the calling folder the sanitizer options, once the
 # folder is read: it also reaches tests added with add_test directly. A test
 # that needs other options sets them with ENVIRONMENT_MODIFICATION.
+# A test marked QUORVANE_GUILESS (quorvane_test's GUILESS) starts no GUI, nor
+# does any program it starts: it keeps the fast unwinder. A test not set to
+# the offscreen platform draws on a display and keeps deeper stacks.
 function(quorvane_sanitize_folder_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${QUORVANE_SANITIZER_ENV})
+    set(env ${QUORVANE_SANITIZER_ENV})
+    get_property(guiless TEST ${test} PROPERTY QUORVANE_GUILESS)
+    get_test_property(${test} ENVIRONMENT test_env)
+    if(guiless)
+      list(FILTER env EXCLUDE REGEX "^ASAN_OPTIONS=")
+      list(APPEND env ${QUORVANE_SANITIZER_GUILESS_ASAN})
+    elseif(NOT "${test_env}" MATCHES "QT_QPA_PLATFORM=offscreen")
+      list(FILTER env EXCLUDE REGEX "^ASAN_OPTIONS=")
+      list(APPEND env ${QUORVANE_SANITIZER_DISPLAY_ASAN})
+    endif()
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${env})
     get_test_property(${test} TIMEOUT timeout)
     if(timeout)
       math(EXPR timeout "${timeout} * ${QUORVANE_SANITIZER_TIMEOUT_FACTOR}")
@@ -71,14 +94,24 @@ function(quorvane_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# quorvane_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [LABELS <labels...>])
-# A Qt Test executable registered with CTest, run headless.
+# quorvane_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [LABELS <labels...>]
+#               [GUILESS])
+# A Qt Test executable registered with CTest, run headless. GUILESS: the test
+# runs with a QCoreApplication and starts no GUI program. In the sanitizer
+# build QUORVANE_SANITIZE_BUILD is defined, for a test that keeps a lighter
+# but still representative set of cases there.
 function(quorvane_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUILESS" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  if(QUORVANE_SANITIZE)
+    target_compile_definitions(${name} PRIVATE QUORVANE_SANITIZE_BUILD)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
+  if(ARG_GUILESS)
+    set_property(TEST ${name} PROPERTY QUORVANE_GUILESS TRUE)
+  endif()
   get_property(sanitized DIRECTORY PROPERTY QUORVANE_TESTS_SANITIZED)
   if(QUORVANE_SANITIZE AND NOT sanitized)
     set_property(DIRECTORY PROPERTY QUORVANE_TESTS_SANITIZED TRUE)

@@ -33,6 +33,15 @@ const char *const childVariable = "QUORVANE_PROJECTFILE_CRASH_CHILD";
 const char *const bigFile = "big.quorvane";
 const char *const exportFile = "out.quorvane";
 
+// Each case imports the big file at least twice, which takes minutes in the
+// sanitizer build: there the cases marked as kept run, the first, a middle
+// and the last steps of an import and of an export.
+#ifdef QUORVANE_SANITIZE_BUILD
+const bool everyCase = false;
+#else
+const bool everyCase = true;
+#endif
+
 // A file large enough that an import takes a good part of a second: a
 // 100 x 100 map, 2 000 scenarios, 200 sheets of each kind, 2 000 links.
 ZylAnalyseSerialiser bigRecord(const QString &description)
@@ -301,19 +310,30 @@ void TestProjectFileCrash::killDuringImport_data()
     QTest::addColumn<int>("delay");
     QTest::addColumn<QByteArray>("table"); // killed at an insert into it, when not empty
     QTest::addColumn<int>("count");
-    for (int delay : {0, 90, 260, 610})
-        QTest::addRow("after %d ms", delay) << delay << QByteArray() << 0;
+    for (int delay : {0, 90, 260, 610}) {
+        if (everyCase || delay == 0 || delay == 610)
+            QTest::addRow("after %d ms", delay) << delay << QByteArray() << 0;
+    }
     const struct
     {
         const char *table;
         int count;
+        bool kept;
     } points[] = {
-        {"zylbddanalyse", 1},          {"zylbddanalyserights", 1},       {"zylbddcartocell", 5000},
-        {"zylbddscenario", 1500},      {"zylbddgestionfichereducrisque", 200}, {"zylbddficheparamsecu", 1},
-        {"zylbddrisquescenarioasso", 999}, {"zylbddsecuscenarioasso", 1000},     {"zylbddechelleimportance", 4},
+        {"zylbddanalyse", 1, true},
+        {"zylbddanalyserights", 1, false},
+        {"zylbddcartocell", 5000, true},
+        {"zylbddscenario", 1500, false},
+        {"zylbddgestionfichereducrisque", 200, false},
+        {"zylbddficheparamsecu", 1, false},
+        {"zylbddrisquescenarioasso", 999, false},
+        {"zylbddsecuscenarioasso", 1000, true},
+        {"zylbddechelleimportance", 4, true},
     };
-    for (const auto &point : points)
-        QTest::addRow("at insert %d into %s", point.count, point.table) << 0 << QByteArray(point.table) << point.count;
+    for (const auto &point : points) {
+        if (everyCase || point.kept)
+            QTest::addRow("at insert %d into %s", point.count, point.table) << 0 << QByteArray(point.table) << point.count;
+    }
 }
 
 void TestProjectFileCrash::killDuringImport()
@@ -347,8 +367,10 @@ void TestProjectFileCrash::killDuringImport()
 void TestProjectFileCrash::killDuringExportOverAnExistingFile_data()
 {
     QTest::addColumn<int>("delay");
-    for (int delay : {0, 40, 150, 330})
-        QTest::addRow("after %d ms", delay) << delay;
+    for (int delay : {0, 40, 150, 330}) {
+        if (everyCase || delay == 0 || delay == 150)
+            QTest::addRow("after %d ms", delay) << delay;
+    }
 }
 
 void TestProjectFileCrash::killDuringExportOverAnExistingFile()

@@ -55,8 +55,17 @@ void TestPasswordDigest::madeDigestChecks()
     QCOMPARE(ZylPasswordDigest::iterationsOf(stored), int(ZylPasswordDigest::Iterations));
     QCOMPARE(ZylPasswordDigest::iterationsOf(QStringLiteral("plain text")), 0);
     QVERIFY(ZylPasswordDigest::check(stored, QStringLiteral("é-secret")));
-    QVERIFY(!ZylPasswordDigest::check(stored, QStringLiteral("e-secret")));
-    QVERIFY(stored != ZylPasswordDigest::make(QStringLiteral("é-secret"))); // salted
+
+    // The rest needs digests only, not the program's count: each key at
+    // that count takes seconds in the sanitizer build.
+    ZylPasswordDigest::setIterationsForTests(1000);
+    const QString light = ZylPasswordDigest::make(QStringLiteral("é-secret"));
+    const QString again = ZylPasswordDigest::make(QStringLiteral("é-secret"));
+    ZylPasswordDigest::setIterationsForTests(ZylPasswordDigest::Iterations);
+    QVERIFY(ZylPasswordDigest::check(light, QStringLiteral("é-secret")));
+    QVERIFY(!ZylPasswordDigest::check(light, QStringLiteral("e-secret")));
+    QVERIFY(light != again); // salted
+    QVERIFY(ZylPasswordDigest::check(again, QStringLiteral("é-secret")));
 }
 
 QTEST_GUILESS_MAIN(TestPasswordDigest)

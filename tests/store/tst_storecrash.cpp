@@ -32,6 +32,15 @@ namespace {
 const int side = 100;
 const char *const childVariable = "QUORVANE_CRASH_CHILD";
 
+// A map save takes many seconds in the sanitizer build: there each kind of
+// write is killed once after a delay and at the kept statements, which
+// still reach texts, spans, versions and the scales of a new analysis.
+#ifdef QUORVANE_SANITIZE_BUILD
+const bool everyCase = false;
+#else
+const bool everyCase = true;
+#endif
+
 // Two states of the map that differ in every part a save writes.
 struct Generation
 {
@@ -207,6 +216,8 @@ void TestStoreCrash::killDuringWrite_data()
     QTest::addColumn<int>("count");
     for (const char *mode : {"map", "version", "create"}) {
         for (int delay : {0, 110, 370}) {
+            if (!everyCase && delay != 110)
+                continue;
             QTest::newRow(QByteArray(mode).append(", after ").append(QByteArray::number(delay)).append(" ms").constData())
                 << QString::fromLatin1(mode) << delay << QByteArray() << 0;
         }
@@ -216,13 +227,22 @@ void TestStoreCrash::killDuringWrite_data()
         const char *mode;
         const char *table;
         int count;
+        bool kept;
     } points[] = {
-        {"map", "zylbddcartocell", 5000},    {"map", "zylbddcartohheader", 50}, {"map", "zylbddcartovheader", 1},
-        {"map", "zylbddcartospan", 2},       {"version", "zylbddcartohheader", 1}, {"version", "zylbddcartospan", 1},
-        {"version", "zylbddechellegravite", 1}, {"create", "zylbddcartocell", 100}, {"create", "zylbddechellegravite", 10},
-        {"create", "zylbddgestionfichereducrisque", 1},
+        {"map", "zylbddcartocell", 5000, true},
+        {"map", "zylbddcartohheader", 50, false},
+        {"map", "zylbddcartovheader", 1, false},
+        {"map", "zylbddcartospan", 2, true},
+        {"version", "zylbddcartohheader", 1, true},
+        {"version", "zylbddcartospan", 1, false},
+        {"version", "zylbddechellegravite", 1, true},
+        {"create", "zylbddcartocell", 100, true},
+        {"create", "zylbddechellegravite", 10, false},
+        {"create", "zylbddgestionfichereducrisque", 1, true},
     };
     for (const auto &point : points) {
+        if (!everyCase && !point.kept)
+            continue;
         QTest::newRow(QByteArray(point.mode).append(", at insert ").append(QByteArray::number(point.count))
                           .append(" into ").append(point.table).constData())
             << QString::fromLatin1(point.mode) << 0 << QByteArray(point.table) << point.count;
