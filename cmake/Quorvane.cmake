@@ -22,18 +22,15 @@ if(QUORVANE_SANITIZE)
   math(EXPR qtest_function_timeout "300000 * ${QUORVANE_SANITIZER_TIMEOUT_FACTOR}")
   set(asan_options "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:check_initialization_order=1")
   # Qt's libraries keep no frame pointers: where Qt's GUI runs, leaks are
-  # recorded with the slow unwinder, so that a suppression can name the Qt
-  # frame a leak comes from. That unwinder takes about half the time of such
-  # a test, and its cost grows with the depth. Offscreen, 20 frames: the
-  # deepest listed Qt frame was found at the 15th. A test that draws on a
-  # (virtual) display goes through the GL driver, whose listed draw call lies
-  # deeper: such a test keeps the full 30. A test without a GUI needs no
-  # suppression (our own frames keep their frame pointers) and records its
-  # stacks with the fast unwinder, several times faster.
+  # recorded with the slow unwinder over the full 30 frames, so that a
+  # suppression can name the Qt frame a leak comes from (a QML engine's leak
+  # can lie deeper than 20). That unwinder takes about half the time of such
+  # a test. A test without a GUI needs no suppression (our own frames keep
+  # their frame pointers) and records its stacks with the fast unwinder,
+  # several times faster.
   set(QUORVANE_SANITIZER_GUILESS_ASAN "ASAN_OPTIONS=${asan_options}")
-  set(QUORVANE_SANITIZER_DISPLAY_ASAN "ASAN_OPTIONS=${asan_options}:fast_unwind_on_malloc=0")
   set(QUORVANE_SANITIZER_ENV
-    "ASAN_OPTIONS=${asan_options}:fast_unwind_on_malloc=0:malloc_context_size=20"
+    "ASAN_OPTIONS=${asan_options}:fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     # Mesa's llvmpipe registers the unwind tables of the code it compiles;
@@ -49,20 +46,15 @@ endif()
 # folder is read: it also reaches tests added with add_test directly. A test
 # that needs other options sets them with ENVIRONMENT_MODIFICATION.
 # A test marked QUORVANE_GUILESS (quorvane_test's GUILESS) starts no GUI, nor
-# does any program it starts: it keeps the fast unwinder. A test not set to
-# the offscreen platform draws on a display and keeps deeper stacks.
+# does any program it starts: it keeps the fast unwinder.
 function(quorvane_sanitize_folder_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})
     set(env ${QUORVANE_SANITIZER_ENV})
     get_property(guiless TEST ${test} PROPERTY QUORVANE_GUILESS)
-    get_test_property(${test} ENVIRONMENT test_env)
     if(guiless)
       list(FILTER env EXCLUDE REGEX "^ASAN_OPTIONS=")
       list(APPEND env ${QUORVANE_SANITIZER_GUILESS_ASAN})
-    elseif(NOT "${test_env}" MATCHES "QT_QPA_PLATFORM=offscreen")
-      list(FILTER env EXCLUDE REGEX "^ASAN_OPTIONS=")
-      list(APPEND env ${QUORVANE_SANITIZER_DISPLAY_ASAN})
     endif()
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${env})
     get_test_property(${test} TIMEOUT timeout)

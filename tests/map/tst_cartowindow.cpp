@@ -27,7 +27,9 @@ void closeAndDestroy(ZylMainWindow *window)
 {
     window->show();
     QTimer::singleShot(0, window, [window] { window->close(); });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+    // A safety net and an upper bound only: the close path runs many times
+    // slower in the sanitizer build on a busy machine.
+    QTimer::singleShot(120000, qApp, [] { QCoreApplication::exit(3); });
     QCOMPARE(QCoreApplication::exec(), 0);
     delete window;
 }
