@@ -731,18 +731,22 @@ void TestJourney::computeAndReadEveryResultPage()
     QCOMPARE(cibles->results().size(), 1);
     QCOMPARE(cibles->results().first().cibleIndex, QStringLiteral("H"));
 
-    // The pages per danger and per function are built: no placeholder. The
-    // allocation chart and the financing pages open, still waiting for theirs.
-    const struct { const char *tile; bool built; } others[] = {
-        {"analyse_danger", true}, {"analyse_fct", true}, {"alloc_securite", false}, {"financement_resultats", false}};
+    // The pages per danger and per function, the safety allocation and the
+    // financing are built: each opens as itself, no placeholder.
+    const struct { const char *tile, *page; } others[] = {{"analyse_danger", "ZylAnalyseDangerGenerique.qml"},
+                                                          {"analyse_fct", "ZylAnalyseFct.qml"},
+                                                          {"alloc_securite", "ZylAllocation.qml"},
+                                                          {"financement_resultats", "ZylFinancement.qml"}};
     for (const auto &other : others) {
         showDashboard(QStringLiteral("resultats"));
         clickTile(QString::fromLatin1(other.tile));
-        QTRY_VERIFY2(source("mainDash").startsWith(resultats), other.tile);
+        QTRY_COMPARE(source("mainDash"), resultats + QLatin1String(other.page));
         QTRY_VERIFY(page("mainDash"));
-        if (other.built)
-            QVERIFY2(!find(page("mainDash"), QStringLiteral("notAvailableText")), other.tile);
+        QVERIFY2(!find(page("mainDash"), QStringLiteral("notAvailableText")), other.tile);
+        if (qstrcmp(other.tile, "alloc_securite") == 0)
+            QCOMPARE(page("mainDash")->objectName(), QStringLiteral("allocation"));
     }
+    QCOMPARE(page("mainDash")->objectName(), QStringLiteral("financement"));
 
     // Map of results in both views.
     auto *carto = openWidgetPage<ZylCartoResultsSpreadsheet>(QStringLiteral("resultats"), QStringLiteral("results_carto"));
