@@ -111,11 +111,11 @@ bool ZylExport::startCapture(const QString &html, const QString &path)
     delete htmlCapture;
     htmlCapture = capture;
     pending = true;
-    connect(capture, &ZylExportFromHtml::finished, this, &ZylExport::captureFinished);
+    connect(capture, &ZylExportFromHtml::finished, this, &ZylExport::pageFinished);
     return true;
 }
 
-void ZylExport::captureFinished(bool written, const QString &path)
+void ZylExport::pageFinished(bool written, const QString &path)
 {
     pending = false;
     emit exportFinished(written, path);

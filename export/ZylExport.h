@@ -54,11 +54,14 @@ protected:
     // Hands the page to a new capture; true when its format is one the
     // capture writes (exportFinished then follows when it is done).
     bool startCapture(const QString &html, const QString &path);
+    // For a page that another renderer writes: the export is pending from
+    // pageStarted until pageFinished, which tells the owner.
+    void pageStarted() { pending = true; }
+    void pageFinished(bool written, const QString &path);
 
     ZylExportFromHtml *htmlCapture = nullptr;
 
 private:
-    void captureFinished(bool written, const QString &path);
 
     bool pending = false;
 };

@@ -1,49 +1,57 @@
 #include "ZylExportFactory.h"
 
+#include "ZylAnalysesExporter.h"
+#include "ZylCiblesImpactExporter.h"
 #include "ZylCoutParamSecuExporter.h"
 #include "ZylDenombrement1Exporter.h"
 #include "ZylDenombrement2DangerExporter.h"
 #include "ZylDenombrement2SystemeExporter.h"
+#include "ZylEchelleCriticiteExporter.h"
+#include "ZylEchelleGraviteExporter.h"
+#include "ZylEchelleImportanceExporter.h"
+#include "ZylEchellePerteExporter.h"
+#include "ZylEchelleVraisemblanceExporter.h"
 #include "ZylFicheParamSecuExporter.h"
 #include "ZylFicheRisqueExporter.h"
+#include "ZylIndexDangerExporter.h"
+#include "ZylIndexSystemeExporter.h"
+#include "ZylPerteEffortDangerExporter.h"
 #include "ZylPerteEffortGraviteExporter.h"
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcExport)
-
-namespace {
-
-// Types whose exporters are not yet available: 1 to 11 (scales, indexes,
-// loss and effort per danger and per system), 13 (acceptability matrix), 15
-// (analyses list).
-ZylExport *notYetAvailable(int type)
-{
-    qCInfo(lcExport) << "the exporter of table type" << type << "is not yet available";
-    return nullptr;
-}
-
-} // namespace
+#include "ZylPerteEffortSystemeExporter.h"
+#include "ZylReferentielAcceptabiliteExporter.h"
+#include "ZylechelleEffortExporter.h"
 
 ZylExport *ZylExportFactory::create(int type, QVector<QVector<ZylCell>> *grid)
 {
     switch (type) {
-    case 1: // ZylIndexDangerExporter
-    case 2: // ZylIndexSystemeExporter
-    case 3: // ZylCiblesImpactExporter
-    case 4: // ZylEchelleCriticiteExporter
-    case 5: // ZylechelleEffortExporter
-    case 6: // ZylEchelleGraviteExporter
-    case 7: // ZylEchelleImportanceExporter
-    case 8: // ZylEchellePerteExporter
-    case 9: // ZylEchelleVraisemblanceExporter
-    case 10: // ZylPerteEffortDangerExporter
-    case 11: // ZylPerteEffortSystemeExporter
-    case 13: // ZylReferentielAcceptabiliteExporter
-    case 15: // ZylAnalysesExporter
-        return notYetAvailable(type);
+    case 1:
+        return new ZylIndexDangerExporter;
+    case 2:
+        return new ZylIndexSystemeExporter;
+    case 3:
+        return new ZylCiblesImpactExporter;
+    case 4:
+        return new ZylEchelleCriticiteExporter;
+    case 5:
+        return new ZylechelleEffortExporter;
+    case 6:
+        return new ZylEchelleGraviteExporter;
+    case 7:
+        return new ZylEchelleImportanceExporter;
+    case 8:
+        return new ZylEchellePerteExporter;
+    case 9:
+        return new ZylEchelleVraisemblanceExporter;
+    case 10:
+        return new ZylPerteEffortDangerExporter;
+    case 11:
+        return new ZylPerteEffortSystemeExporter;
     case 12:
         return new ZylPerteEffortGraviteExporter;
+    case 13:
+        return new ZylReferentielAcceptabiliteExporter;
+    case 15:
+        return new ZylAnalysesExporter;
     case 18:
         return new ZylDenombrement1Exporter(grid);
     case 19:

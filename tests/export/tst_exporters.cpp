@@ -130,8 +130,8 @@ void TestExporters::factoryHoldsTheTypeTable_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("className");
-    // Types 1 to 11, 13 and 15 come with the rest of the family.
-    for (int type : {0, 1, 5, 11, 13, 14, 15, 16, 17, 23})
+    // Types 1 to 11, 13 and 15: tst_export_scales.
+    for (int type : {0, 14, 16, 17, 23})
         QTest::newRow(qPrintable(QString::number(type))) << type << QString();
     QTest::newRow("12") << 12 << "ZylPerteEffortGraviteExporter";
     QTest::newRow("18") << 18 << "ZylDenombrement1Exporter";

@@ -67,8 +67,8 @@ private slots:
     void likelihoodShowsNineLines();
     void criticityLevelShownButNotStored();
     void duplicateIndexWarnedAndMadeUnique();
-    void exportSaysWhyNothingWasWritten_data();
-    void exportSaysWhyNothingWasWritten();
+    void exportSaysWhatWasWritten_data();
+    void exportSaysWhatWasWritten();
     void gravityValuesExportConfirmsOnlyAWrittenFile_data();
     void gravityValuesExportConfirmsOnlyAWrittenFile();
     void valuesPageKeepsStoredUncertainties();
@@ -339,30 +339,38 @@ void TestScalePages::duplicateIndexWarnedAndMadeUnique()
     QCOMPARE(stored(QStringLiteral("zylbddscenario"), QStringLiteral("indexDanger"), onFirst).toString(), renamed);
 }
 
-void TestScalePages::exportSaysWhyNothingWasWritten_data()
+void TestScalePages::exportSaysWhatWasWritten_data()
 {
-    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no exporter for the table") << "file:///tmp/criticite.csv" << "Le tableau n'a pas pu être exporté.";
-    QTest::newRow("remote file") << "http://example.org/criticite.csv"
+    QTest::newRow("written") << "criticite.csv" << true << "Le tableau a été exporté avec succès";
+    QTest::newRow("folder that does not exist") << "missing/criticite.csv" << false
+                                                << "Le tableau n'a pas pu être exporté.";
+    QTest::newRow("remote file") << "http://example.org/criticite.csv" << false
                                  << "Le fichier choisi n'est pas un fichier local : rien n'a été exporté.";
 }
 
-void TestScalePages::exportSaysWhyNothingWasWritten()
+void TestScalePages::exportSaysWhatWasWritten()
 {
-    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
     QFETCH(QString, message);
     QQuickItem *page = open(scales + "ZylCriticite.qml");
     QVERIFY(page);
     QObject *exporter = qvariant_cast<QObject *>(page->property("exporter"));
     QVERIFY(QMetaObject::invokeMethod(exporter, "open", Q_ARG(QVariant, page->property("criticite"))));
     QVERIFY(find(page, QStringLiteral("scaleExportChooser")));
+    QTemporaryDir dir;
+    const QString url = name.startsWith(QLatin1String("http")) ? name
+                                                               : QUrl::fromLocalFile(dir.filePath(name)).toString();
     QVariant ok;
     QVERIFY(QMetaObject::invokeMethod(exporter, "exportTo", Q_RETURN_ARG(QVariant, ok),
                                       Q_ARG(QVariant, page->property("criticite")), Q_ARG(QVariant, url)));
-    QCOMPARE(ok.toBool(), false);
+    QCOMPARE(ok.toBool(), accepted);
     QTRY_COMPARE(modalText(), message);
     QTRY_VERIFY(!find(page, QStringLiteral("scaleExportChooser")));
+    QCOMPARE(QFile::exists(dir.filePath(name)), accepted);
 }
 
 void TestScalePages::gravityValuesExportConfirmsOnlyAWrittenFile_data()

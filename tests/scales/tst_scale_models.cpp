@@ -77,7 +77,7 @@ private slots:
     void gravityStatistics();
     void unidentifiedRate_data();
     void unidentifiedRate();
-    void exportSavesFirstAndReportsNoExporter();
+    void exportSavesFirstAndWritesTheEdit();
     void exportRefusesANonLocalUrl();
     void perteEffortKinds();
     void perteEffortSwitchSavesAndClearsHistory();
@@ -245,19 +245,24 @@ void TestScaleModels::unidentifiedRate()
     QCOMPARE(ZylGraviteModel::unidentifiedRate(rated, identified), rate);
 }
 
-void TestScaleModels::exportSavesFirstAndReportsNoExporter()
+void TestScaleModels::exportSavesFirstAndWritesTheEdit()
 {
     StoreFixture db;
     db.createAnalyse();
     QTemporaryDir dir;
     ZylCriticiteModel model;
+    QSignalSpy finished(&model, &ZylTableModel::exportFinished);
     const int id = model.getCellText(0, 1).toInt();
     model.setCellText(3, 1, QStringLiteral("Suivi mensuel"));
     const QString file = dir.filePath(QStringLiteral("criticite.csv"));
-    QVERIFY(!model.exportTo(QUrl::fromLocalFile(file).toString())); // no exporter yet
+    QVERIFY(model.exportTo(QUrl::fromLocalFile(file).toString()));
     QCOMPARE(stored(QStringLiteral("zylbddechellecriticite"), QStringLiteral("title"), id).toString(),
              QStringLiteral("Suivi mensuel"));
-    QVERIFY(!QFile::exists(file));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("C2;Tol\xc3\xa9rable sous contr\xc3\xb4le;Suivi mensuel;\n"));
 }
 
 void TestScaleModels::exportRefusesANonLocalUrl()

@@ -1,0 +1,17 @@
+#ifndef ZYLANALYSESEXPORTER_H
+#define ZYLANALYSESEXPORTER_H
+
+#include "ZylScaleExporter.h"
+
+// The analyses offered on the project chooser: dates, description, details.
+class ZylAnalysesExporter : public ZylScaleExporter
+{
+    Q_OBJECT
+public:
+    explicit ZylAnalysesExporter(QObject *parent = nullptr);
+
+    ZylGrid load() const override;
+    QStringList titles() const override;
+};
+
+#endif
