@@ -1462,6 +1462,248 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylAnalysesExporter</name>
+    <message>
+        <source>Date de création</source>
+        <translation>Creation date</translation>
+    </message>
+    <message>
+        <source>Dernière modification</source>
+        <translation>Last modified</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCiblesImpactExporter</name>
+    <message>
+        <source>Cibles d&apos;Impact</source>
+        <translation>Impact Targets</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchelleCriticiteExporter</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Niveau de Criticité</source>
+        <translation>Criticity Level</translation>
+    </message>
+    <message>
+        <source>Intitulé des Décisions et des Actions</source>
+        <translation>Decisions and Actions</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchelleGraviteExporter</name>
+    <message>
+        <source>Classe de Gravité</source>
+        <translation>Gravity class</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Sous-index</source>
+        <translation>Sub-index</translation>
+    </message>
+    <message>
+        <source>Description des Conséquences</source>
+        <translation>Description of the Consequences</translation>
+    </message>
+    <message>
+        <source>NSI</source>
+        <translation>NSI</translation>
+    </message>
+    <message>
+        <source>Nombre de Conséquences différentes identifiées dans les Scénarios:</source>
+        <translation>Number of different Consequences identified in the Scenarios:</translation>
+    </message>
+    <message>
+        <source>Nombre de Scénarios dont les conséquences sont décrites dans l&apos;Echelle de Gravité:</source>
+        <translation>Number of Scenarios whose consequences are described in the Severity Scale:</translation>
+    </message>
+    <message>
+        <source>Taux de Conséquences (en %) identifiées dans les Scénarios:</source>
+        <translation>Rate of Consequences (in %) identified in the Scenarios:</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchelleImportanceExporter</name>
+    <message>
+        <source>Importance</source>
+        <translation>Importance</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchellePerteExporter</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Sous-index</source>
+        <translation>Sub-index</translation>
+    </message>
+    <message>
+        <source>Intitulé des pertes</source>
+        <translation>Loss titles</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchelleVraisemblanceExporter</name>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Intitulé</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Fréquence</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Période de Retour(T)</source>
+        <translation>Return Period (T)</translation>
+    </message>
+</context>
+<context>
+    <name>ZylIndexDangerExporter</name>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylIndexSystemeExporter</name>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPerteEffortDangerExporter</name>
+    <message>
+        <source>Danger</source>
+        <translation>Hazard</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPerteEffortIndexExporter</name>
+    <message>
+        <source>Incertitude</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Perte</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Index de Perte</source>
+        <translation>Loss Index</translation>
+    </message>
+    <message>
+        <source>Index d&apos;Effort</source>
+        <translation>Effort Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPerteEffortSystemeExporter</name>
+    <message>
+        <source>Système</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>ZylReferentielAcceptabiliteExporter</name>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>G4</source>
+        <translation>G4</translation>
+    </message>
+    <message>
+        <source>G5</source>
+        <translation>G5</translation>
+    </message>
+</context>
+<context>
+    <name>ZylechelleEffortExporter</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Sous-index</source>
+        <translation>Sub-index</translation>
+    </message>
+    <message>
+        <source>Intitulé des Efforts</source>
+        <translation>Effort titles</translation>
+    </message>
+</context>
+<context>
     <name>ZylScenarioChainDiagram</name>
     <message>
         <source>Système:</source>
