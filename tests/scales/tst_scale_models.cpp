@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -79,6 +80,8 @@ private slots:
     void unidentifiedRate();
     void exportSavesFirstAndWritesTheEdit();
     void exportRefusesANonLocalUrl();
+    void everyScaleModelExportsItsTable_data();
+    void everyScaleModelExportsItsTable();
     void perteEffortKinds();
     void perteEffortSwitchSavesAndClearsHistory();
     void perteGlobalePushesOnlyChanges();
@@ -263,6 +266,72 @@ void TestScaleModels::exportSavesFirstAndWritesTheEdit()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().contains("C2;Tol\xc3\xa9rable sous contr\xc3\xb4le;Suivi mensuel;\n"));
+}
+
+void TestScaleModels::everyScaleModelExportsItsTable_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QByteArray>("titles");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("danger index") << "ZylIndexDangerModel" << -1 << QByteArray("Classe;Index;") << 2;
+    QTest::newRow("system index") << "ZylIndexSystemeModel" << -1 << QByteArray("Classe;Index;") << 2;
+    QTest::newRow("impact targets") << "ZylCibleImpactModel" << -1 << QByteArray("Cibles d'Impact;Index;") << 5;
+    QTest::newRow("criticity") << "ZylCriticiteModel" << -1
+                               << QByteArray("Index;Niveau de Criticit\xc3\xa9;Intitul\xc3\xa9 des D\xc3\xa9" "cisions et des Actions;")
+                               << 3;
+    QTest::newRow("effort scale") << "ZylEchelleEffortModel" << -1
+                                  << QByteArray("Index;Classe;Sous-index;Intitul\xc3\xa9 des Efforts;") << 16;
+    QTest::newRow("gravity") << "ZylGraviteModel" << -1
+                             << QByteArray("Classe de Gravit\xc3\xa9;Niveau;Sous-index;Description des Cons\xc3\xa9quences;NSI;")
+                             << 30;
+    QTest::newRow("importance") << "ZylEchelleImportanceModel" << -1 << QByteArray("Importance;Valeur;") << -1;
+    QTest::newRow("loss scale") << "ZylEchellePerteModel" << -1
+                                << QByteArray("Index;Classe;Sous-index;Intitul\xc3\xa9 des pertes;") << 16;
+    QTest::newRow("likelihood") << "ZylVraisemblanceModel" << -1
+                                << QByteArray("Classe;Intitul\xc3\xa9;Fr\xc3\xa9quence;P\xc3\xa9riode de Retour(T);") << 10;
+    QTest::newRow("loss and effort, dangers") << "ZylPerteEffortModel" << 0
+                                              << QByteArray("Danger;Incertitude;1;2;3;Incertitude;1;2;3;") << 2;
+    QTest::newRow("loss and effort, systems") << "ZylPerteEffortModel" << 1
+                                              << QByteArray("Syst\xc3\xa8me;Incertitude;1;2;3;Incertitude;1;2;3;") << 2;
+    QTest::newRow("acceptability") << "ZylAccessibiliteModel" << -1 << QByteArray("G1;G2;G3;G4;G5;") << 5;
+}
+
+void TestScaleModels::everyScaleModelExportsItsTable()
+{
+    QFETCH(QString, model);
+    QFETCH(int, view);
+    QFETCH(QByteArray, titles);
+    QFETCH(int, rows);
+    StoreFixture db;
+    db.createAnalyse();
+    const std::map<QString, std::function<ZylScaleTableModel *()>> makers = {
+        {"ZylIndexDangerModel", [] { return new ZylIndexDangerModel; }},
+        {"ZylIndexSystemeModel", [] { return new ZylIndexSystemeModel; }},
+        {"ZylCibleImpactModel", [] { return new ZylCibleImpactModel; }},
+        {"ZylCriticiteModel", [] { return new ZylCriticiteModel; }},
+        {"ZylEchelleEffortModel", [] { return new ZylEchelleEffortModel; }},
+        {"ZylGraviteModel", [] { return new ZylGraviteModel; }},
+        {"ZylEchelleImportanceModel", [] { return new ZylEchelleImportanceModel; }},
+        {"ZylEchellePerteModel", [] { return new ZylEchellePerteModel; }},
+        {"ZylVraisemblanceModel", [] { return new ZylVraisemblanceModel; }},
+        {"ZylPerteEffortModel", [] { return new ZylPerteEffortModel; }},
+        {"ZylAccessibiliteModel", [] { return new ZylAccessibiliteModel; }}};
+    std::unique_ptr<ZylScaleTableModel> table(makers.at(model)());
+    if (view >= 0)
+        table->setProperty("typeIndex", view);
+    QSignalSpy finished(table.get(), &ZylTableModel::exportFinished);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("table.csv"));
+    QVERIFY(table->exportTo(QUrl::fromLocalFile(file).toString()));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QCOMPARE(lines.first(), titles);
+    if (rows >= 0)
+        QCOMPARE(lines.size() - 2, rows);
 }
 
 void TestScaleModels::exportRefusesANonLocalUrl()
