@@ -22,6 +22,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenariosManager.h"
+#include "ZylBddSql.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
@@ -200,11 +201,32 @@ bool ZylBddAnalyseManager::createAnalyse(const QString &description, const QStri
     return false;
 }
 
+// One joined read: loading each rights row with its analysis and user through
+// the mapper costs a round of objects per row, too slow for long lists.
 ZylGrid ZylBddAnalyseManager::getAnalysesList()
 {
-    return listAnalyses([](const ZylBddAnalyseRights &rights) {
-        return rights.readWrite() || rights.isUserTheCreator();
-    });
+    const auto a = [](const char *column) { return QStringLiteral("a.") + ZylBddSql::name(QLatin1String(column)); };
+    const auto r = [](const char *column) { return QStringLiteral("r.") + ZylBddSql::name(QLatin1String(column)); };
+    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 r JOIN %10 a ON %1 = %11 "
+                                       "WHERE %12 = ? ORDER BY %13")
+                            .arg(a("id"), a("dateCreated"), a("dateLastModified"), a("description"), a("details"),
+                                 a("version"), r("readWrite"), r("isUserTheCreator"),
+                                 ZylBddSql::table(QStringLiteral("zylbddanalyserights")),
+                                 ZylBddSql::table(QStringLiteral("zylbddanalyse")), r("analyse_id"), r("user_id"), r("id"));
+    QSqlQuery query = ZylBddSql::select(sql, {ZylCurrentSession::currentUserId()});
+    ZylGrid grid;
+    while (query.next()) {
+        const bool open = query.value(6).toBool() || query.value(7).toBool();
+        if (query.value(5).toInt() != 0 || !open)
+            continue;
+        const int row = grid.size();
+        // Values converted as the mapper converts them into its properties.
+        grid.append({ZylCell(query.value(0), row, 0),
+                     ZylCell(query.value(1).toDateTime().toString(dateFormat), row, 1),
+                     ZylCell(query.value(2).toDateTime().toString(dateFormat), row, 2),
+                     ZylCell(query.value(3).toString(), row, 3), ZylCell(query.value(4).toString(), row, 4)});
+    }
+    return grid;
 }
 
 ZylGrid ZylBddAnalyseManager::getAnalysesRightsList()
