@@ -9,7 +9,9 @@
 # the cost view and the cost pages, the financing window on each kind of key, the allocation page,
 # the export choosers and a result page exported as PDF,
 # the pages of the journey on the sample analysis of tools/sample-analysis
-# (read back by pdftoppm), the two A4 sheets exported as PDF (read back the same way, once)
+# (read back by pdftoppm), the two A4 sheets exported as PDF (read back the same way, once),
+# the gravity scale exported as PDF (read back the same way) and the acceptability matrix
+# exported as a picture
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
 # docs/screenshots/. BUILD_DIR picks the build folder (default: build).
 set -eu
@@ -19,7 +21,7 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 out="$here/docs/screenshots"
 
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots finance_screenshots journey_screenshots sheet_screenshots translations -j "${JOBS:-2}"
+cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots finance_screenshots journey_screenshots sheet_screenshots scale_export_screenshots translations -j "${JOBS:-2}"
 mkdir -p "$out"
 for size in 1280x800 1920x1080; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/qml/qml_screenshots" "$out" "$size"
@@ -37,3 +39,5 @@ for size in 1280x800 1920x1080; do
 done
 QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
     "$build/tests/export/sheet_screenshots" "$out"
+QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$build/tests/export/scale_export_screenshots" "$out"
