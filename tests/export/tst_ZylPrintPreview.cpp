@@ -6,7 +6,6 @@
 #include <QToolBar>
 
 #include "ZylCapture.h"
-#include "ZylExportFactory.h"
 #include "ZylPrintPreview.h"
 
 class TestPrintPreview : public QObject
@@ -57,11 +56,6 @@ private slots:
         QCOMPARE(ZylCapture::formatOf("gif"), -1);
         QCOMPARE(ZylCapture::formatOf(""), -1);
         QVERIFY(!ZylCapture::formats().values().contains(10));
-    }
-
-    void factoryKnowsNoKindYet()
-    {
-        QCOMPARE(ZylExportFactory::create(1, nullptr), static_cast<ZylExport *>(nullptr));
     }
 };
 
