@@ -16,15 +16,37 @@ int shown(const ZylBddCartoTies::Counts &counts, int row, int column)
     return count > 0 ? count : -1;
 }
 
-// Runs the writes with the model silent, then repaints the area once.
-void writeSilently(ZylBaseTableWidget *grid, const QRect &area, const std::function<void()> &writes)
+// Writes counts into cells, remembering the area of the cells whose count changed.
+class CountWriter
+{
+public:
+    void write(QTableWidgetItem *cell, int row, int column, int count)
+    {
+        if (!cell || cell->data(ZylExtendedItem::PageIntRole).toInt() == count)
+            return;
+        cell->setData(ZylExtendedItem::PageIntRole, count);
+        m_changed |= QRect(column, row, 1, 1);
+    }
+    QRect changed() const { return m_changed; }
+
+private:
+    QRect m_changed;
+};
+
+// Runs the writes with the model silent, then announces the changed cells
+// once, as a change of their count only: the views repaint them, and nothing
+// that follows the texts (the map's counters) looks at them again.
+void writeSilently(ZylBaseTableWidget *grid, const std::function<void(CountWriter &)> &writes)
 {
     QAbstractItemModel *model = grid->model();
     const bool blocked = model->blockSignals(true);
-    writes();
+    CountWriter writer;
+    writes(writer);
     model->blockSignals(blocked);
+    const QRect area = writer.changed();
     if (!blocked && area.isValid())
-        emit model->dataChanged(model->index(area.top(), area.left()), model->index(area.bottom(), area.right()));
+        emit model->dataChanged(model->index(area.top(), area.left()), model->index(area.bottom(), area.right()),
+                                {ZylExtendedItem::PageIntRole});
 }
 
 } // namespace
@@ -41,12 +63,20 @@ bool ZylCartoLinkCounts::refresh(ZylBaseTableWidget *grid, int idAnalyse, const 
         return true;
     ZylBddCartoTies::Counts counts;
     const bool ok = idAnalyse < 0 || ZylBddCartoTies::counts(idAnalyse, &counts, cells);
-    writeSilently(grid, cells, [&] {
+    show(grid, counts, cells);
+    return ok;
+}
+
+void ZylCartoLinkCounts::show(ZylBaseTableWidget *grid, const ZylBddCartoTies::Counts &counts, const QRect &area)
+{
+    const QRect cells = area.intersected(situationArea(grid));
+    if (cells.isEmpty())
+        return;
+    writeSilently(grid, [&](CountWriter &writer) {
         for (int r = cells.top(); r <= cells.bottom(); ++r)
             for (int c = cells.left(); c <= cells.right(); ++c)
-                grid->itemOrCreate(r, c)->setData(ZylExtendedItem::PageIntRole, shown(counts, r, c));
+                writer.write(grid->itemOrCreate(r, c), r, c, shown(counts, r, c));
     });
-    return ok;
 }
 
 bool ZylCartoLinkCounts::refreshFilled(ZylBaseTableWidget *grid, int idAnalyse)
@@ -63,7 +93,7 @@ bool ZylCartoLinkCounts::refreshFilled(ZylBaseTableWidget *grid, int idAnalyse)
         if (r < rows && c < columns && tie.value() > 0)
             wanted[r * columns + c] = tie.value();
     }
-    writeSilently(grid, QRect(0, 0, columns, rows), [&] {
+    writeSilently(grid, [&](CountWriter &writer) {
         const int *count = wanted.constData();
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c, ++count) {
@@ -72,7 +102,7 @@ bool ZylCartoLinkCounts::refreshFilled(ZylBaseTableWidget *grid, int idAnalyse)
                 if (!cell || cell->data(ZylExtendedItem::PageIntRole).toInt() == *count)
                     continue;
                 if (!cell->text().isEmpty())
-                    cell->setData(ZylExtendedItem::PageIntRole, *count);
+                    writer.write(cell, r, c, *count);
             }
         }
     });
@@ -89,17 +119,16 @@ bool ZylCartoLinkCounts::refreshFromScenarios(ZylBaseTableWidget *grid, int idAn
     if (scenarios == 0)
         return true;
     const QRect situations = situationArea(grid);
-    writeSilently(grid, QRect(0, 0, grid->columnCount(), grid->rowCount()), [&] {
+    writeSilently(grid, [&](CountWriter &writer) {
         for (int r = situations.top(); r <= situations.bottom(); ++r)
             for (int c = situations.left(); c <= situations.right(); ++c)
-                grid->itemOrCreate(r, c)->setData(ZylExtendedItem::PageIntRole, shown(counts, r, c));
+                writer.write(grid->itemOrCreate(r, c), r, c, shown(counts, r, c));
         // A tie outside the situations still shows where it points.
         for (auto tie = counts.constBegin(); tie != counts.constEnd(); ++tie) {
             const int r = tie.key().first;
             const int c = tie.key().second;
             if (r > 0 && c > 0 && !situations.contains(c, r))
-                if (QTableWidgetItem *cell = grid->itemOrCreate(r, c))
-                    cell->setData(ZylExtendedItem::PageIntRole, tie.value());
+                writer.write(grid->itemOrCreate(r, c), r, c, tie.value());
         }
     });
     return true;

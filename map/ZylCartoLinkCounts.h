@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZylBddCartoTies.h"
+
 #include <QRect>
 
 class ZylBaseTableWidget;
@@ -15,6 +17,8 @@ public:
     static QRect situationArea(const QTableWidget *grid);
     // Recounts the situation cells of the area (the whole map when invalid).
     static bool refresh(ZylBaseTableWidget *grid, int idAnalyse, const QRect &area = QRect());
+    // Shows the given counts in the situation cells of the area.
+    static void show(ZylBaseTableWidget *grid, const ZylBddCartoTies::Counts &counts, const QRect &area);
     // Recounts every cell that holds a text; empty cells keep their count.
     static bool refreshFilled(ZylBaseTableWidget *grid, int idAnalyse);
     // Recounts from the scenarios: without any scenario nothing changes;

@@ -12,9 +12,12 @@
 #include "ZylExtendedItem.h"
 
 #include <QDragEnterEvent>
+#include <QLoggingCategory>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMap)
 
 namespace {
 
@@ -94,6 +97,26 @@ ZylCartoMainTable::ZylCartoMainTable(QWidget *parent)
     for (auto signal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
         connect(cells, signal, this, &ZylCartoMainTable::structureChanged);
     connect(cells, &QAbstractItemModel::modelReset, this, &ZylCartoMainTable::structureChanged);
+}
+
+void ZylCartoMainTable::insertRows(int row, int count)
+{
+    if (count < 1)
+        return;
+    for (int r = row; r < row + count; ++r) {
+        qCDebug(lcMap) << "insert row" << r;
+        insertRow(r);
+    }
+    QAbstractItemModel *cells = model();
+    const bool blocked = cells->blockSignals(true);
+    for (int r = row; r < row + count; ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            itemOrCreate(r, c);
+    cells->blockSignals(blocked);
+    if (!blocked && columnCount() > 0)
+        emit cells->dataChanged(cells->index(row, 0), cells->index(row + count - 1, columnCount() - 1));
+    viewport()->update();
+    emit modified();
 }
 
 ZylCartoMainTable::~ZylCartoMainTable()
@@ -421,9 +444,13 @@ void ZylCartoMainTable::countCellTypes(int row, int column)
     writeCounters();
 }
 
-void ZylCartoMainTable::cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+void ZylCartoMainTable::cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                     const QVector<int> &roles)
 {
     if (!m_counting || !hasCounters())
+        return;
+    // The counters follow the texts: a change of other roles (a tie count) leaves them.
+    if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole))
         return;
     const int lastRow = qMin(bottomRight.row(), rowCount() - 1);
     const int lastColumn = qMin(bottomRight.column(), columnCount() - 1);

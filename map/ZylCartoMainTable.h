@@ -25,6 +25,10 @@ public:
     ~ZylCartoMainTable() override;
 
     void setSpan(int row, int column, int rowSpan, int columnSpan) override;
+    using ZylBaseTableWidget::insertRows;
+    // Whole rows, their cells made while the model is quiet: one change
+    // notice for the new rows instead of one per cell.
+    void insertRows(int row, int count) override;
     void initFrozenTables() override;
     void updateFrozenTablesGeometry() override;
     void clearAllSpans();
@@ -70,7 +74,7 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private slots:
-    void cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
     void structureChanged();
     void rowsMoved(int first, int last, bool inserted);
 

@@ -183,6 +183,27 @@ bool ZylBddCartoTies::shift(int idAnalyse, bool rows, int from, int delta, int *
     return true;
 }
 
+// One pass over the ties from the first removed line on: those of the removed
+// situation cells are undone, those after the removed lines move back.
+bool ZylBddCartoTies::untieAndShift(int idAnalyse, bool rows, int index, int count)
+{
+    // The coordinate across the lines is assigned first: MySQL reads a column
+    // assigned earlier in the same statement with its new value, and the
+    // second assignment must still see the old coordinate along the lines.
+    const QString along = rows ? n("assoCartoRow") : n("assoCartoColumn");
+    const QString across = rows ? n("assoCartoColumn") : n("assoCartoRow");
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 < ? THEN -1 ELSE %2 END, "
+                                       "%3 = CASE WHEN %3 < ? THEN -1 ELSE %3 - ? END "
+                                       "WHERE %4 = ? AND %3 >= ? AND (%3 >= ? OR %2 >= ?)")
+                            .arg(scenarioTable(), across, along, n("analyse_id"));
+    const int end = index + count;
+    if (!ZylBddSql::run(sql, {end, end, count, idAnalyse, qMax(0, index), end, kBand})) {
+        qCWarning(lcStore) << "ties not moved after a removal";
+        return false;
+    }
+    return true;
+}
+
 bool ZylBddCartoTies::removeLines(int idAnalyse, bool rows, int index, int count, QVector<ZylCartoTie> *untied)
 {
     untied->clear();
@@ -190,8 +211,7 @@ bool ZylBddCartoTies::removeLines(int idAnalyse, bool rows, int index, int count
         return true;
     const QRect removed = situationLines(rows, index, count);
     ZylBddGridTransaction transaction;
-    const bool ok = tiesIn(idAnalyse, removed, untied) && (untied->isEmpty() || untieIn(idAnalyse, removed))
-                    && shift(idAnalyse, rows, index + count, -count);
+    const bool ok = tiesIn(idAnalyse, removed, untied) && untieAndShift(idAnalyse, rows, index, count);
     if (!transaction.finish(ok)) {
         untied->clear();
         return false;

@@ -83,6 +83,7 @@ private:
     static bool shift(int idAnalyse, bool rows, int from, int delta, int *moved = nullptr);
     static bool tiesIn(int idAnalyse, const QRect &area, QVector<ZylCartoTie> *out);
     static bool untieIn(int idAnalyse, const QRect &area);
+    static bool untieAndShift(int idAnalyse, bool rows, int index, int count);
     static bool retieEach(const QVector<ZylCartoTie> &ties);
     static bool readScenarios(const QString &where, const QString &order, const QVariantList &values,
                               QVector<ZylCartoTiedScenario> *out);

@@ -373,12 +373,16 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
             plain.setItem(r, c, new QTableWidgetItem(cellText(r, c)));
     const QString shift = QStringLiteral("UPDATE %1 SET %2 = %2 + ? WHERE %3 = ? AND %2 >= ?")
                               .arg(ZylBddSql::table(QStringLiteral("zylbddscenario")), q("assoCartoRow"), q("analyse_id"));
-    // The same ties rewritten, left where they are.
-    const double plainDeletion = ZylBench::bestOf(3, [&] {
+    // The ties below the row moved by one UPDATE, down on one run and back up
+    // on the next. Not "+ 0": SQLite leaves a page clean when a row is
+    // rewritten with the same bytes, so that update would write nothing.
+    int direction = 1;
+    const double plainDeletion = ZylBench::bestOf(4, [&] {
         plain.removeRow(kTiedRow);
         plain.insertRow(kTiedRow);
-        if (!ZylBddSql::run(shift, {0, idAnalyse, kTiedRow}))
+        if (!ZylBddSql::run(shift, {direction, idAnalyse, direction > 0 ? kTiedRow : kTiedRow + 1}))
             std::fprintf(stderr, "the baseline update failed\n");
+        direction = -direction;
     });
     ZylBench::reportGoal(QStringLiteral("undo and redo of a row deletion, ") + label, ours.rowDeletion, plainDeletion, 2.0);
     page.getUndoStack()->undo();
@@ -464,6 +468,11 @@ int main(int argc, char **argv)
     if (id < 0)
         return 1;
 
+    // "ties" measures the scenario ties alone: a short run to profile.
+    if (app.arguments().value(1) == QLatin1String("ties")) {
+        measureAllTies(id);
+        return 0;
+    }
     const Figures small = measure(100, id, true);
     const Figures large = measure(1000, id, true);
     std::printf("growth 100 -> 1000 rows (goal at most 12x): load %.1fx, save %.1fx, paste %.1fx\n",

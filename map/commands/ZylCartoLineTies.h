@@ -20,7 +20,9 @@ public:
     bool remove();
     // The lines come (back) into the map; moved receives the ties moved.
     bool insert(int *moved = nullptr);
-    // Counts of the situation cells of the (re)inserted lines.
+    // Counts of the situation cells of the (re)inserted lines: after a
+    // successful insert they hold exactly the ties it gave back, so those are
+    // counted without asking the database.
     void recount(ZylBaseTableWidget *grid) const;
 
     // A command whose first run could not renumber is dropped by the stack,
@@ -33,4 +35,8 @@ private:
     int m_index;
     int m_count;
     QVector<ZylCartoTie> m_untied;
+    // The ties the last insert gave back, while they are known to be all the
+    // ties of the inserted lines.
+    QVector<ZylCartoTie> m_restored;
+    bool m_restoredKnown = false;
 };

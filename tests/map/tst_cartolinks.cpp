@@ -233,8 +233,8 @@ private slots:
                                             << QVector<QPoint>{{4, 3}, {6, 10}, none}
                                             << QVector<QPoint>{{4, 0}, {6, 7}, none};
         QTest::newRow("delete rows 6 and 7") << "deleteEntireRows" << QRect(3, 6, 2, 2)
-                                             << QVector<QPoint>{{4, 6}, {9, 7}, {4, 8}, {4, 5}}
-                                             << QVector<QPoint>{none, none, {4, 6}, {4, 5}};
+                                             << QVector<QPoint>{{4, 6}, {9, 7}, {4, 8}, {4, 5}, {4, 6}}
+                                             << QVector<QPoint>{none, none, {4, 6}, {4, 5}, none};
     }
 
     // Each way is one transaction; undo gives back every tie, untied ones included.
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(ties(), before);
         for (const QPoint &cell : before)
             if (cell.x() >= 3 && cell.y() >= 3)
-                QVERIFY(count(page.cartoTable(), cell.y(), cell.x()) > 0);
+                QCOMPARE(count(page.cartoTable(), cell.y(), cell.x()), int(before.count(cell)));
         page.getUndoStack()->redo();
         QCOMPARE(ties(), after);
     }
