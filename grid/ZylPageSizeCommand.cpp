@@ -15,6 +15,7 @@ void ZylPageSizeCommand::undo()
     m_page->disconnectHeaderTracking();
     ChangeSetSizeToViewPort::undo();
     m_page->connectHeaderTracking();
+    m_page->rowHeightsApplied(m_oldHeights);
 }
 
 void ZylPageSizeCommand::redo()
@@ -22,4 +23,5 @@ void ZylPageSizeCommand::redo()
     m_page->disconnectHeaderTracking();
     ChangeSetSizeToViewPort::redo();
     m_page->connectHeaderTracking();
+    m_page->rowHeightsApplied(m_newHeights);
 }

@@ -122,6 +122,10 @@ protected:
     virtual void showExportMessage(const QString &text, bool failed);
     // Headers then every row, column 0 included; false when the file was not written whole.
     bool writeTableTo(const QString &fileName);
+    // A zoom or fit (or its undo) gave every row a height. A hidden row takes
+    // its own silently and shows it once shown again: a page that keeps the
+    // heights of hidden rows hears them here.
+    virtual void rowHeightsApplied(const QList<int> &heights) { Q_UNUSED(heights); }
 
     ZylBaseTableWidget *table = nullptr;
     QVBoxLayout *mainLayout = nullptr;

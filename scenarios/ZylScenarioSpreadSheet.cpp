@@ -351,7 +351,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     m_tracking = false;
     undoStack->clear();
     table->setRowCount(0);
-    m_rowFilter->forget();
+    m_rowFilter->rowsRebuilt();
     const int idAnalyse = ZylBddSql::currentAnalyseId();
 
     const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger();
@@ -398,6 +398,9 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     m_loadedAnalyse = idAnalyse;
     rememberAll();
     m_storedWidths = widths;
+    // A reload keeps the filter in force over the new rows.
+    if (m_rowFilter->isActive())
+        keepSizesWhile([this] { m_rowFilter->reapply(); });
     m_tracking = true;
     table->viewport()->update();
 }
@@ -1169,24 +1172,31 @@ void ZylScenarioSpreadSheet::filtreWidgetOpenSlot()
 
 // Hiding rows resizes their sections: neither the change tracking nor the
 // zoom's reference heights may take that for an edit.
-void ZylScenarioSpreadSheet::filtreRemoveSlot()
+void ZylScenarioSpreadSheet::keepSizesWhile(const std::function<void()> &work)
 {
     const bool tracking = m_tracking;
     const QList<int> reference = referenceRowHeights;
     m_tracking = false;
-    m_rowFilter->remove();
+    work();
     referenceRowHeights = reference;
     m_tracking = tracking;
 }
 
+void ZylScenarioSpreadSheet::filtreRemoveSlot()
+{
+    keepSizesWhile([this] { m_rowFilter->remove(); });
+}
+
 void ZylScenarioSpreadSheet::applyColumnFilter(int column, const QRegularExpression &expression)
 {
-    const bool tracking = m_tracking;
-    const QList<int> reference = referenceRowHeights;
-    m_tracking = false;
-    m_rowFilter->apply(column, expression);
-    referenceRowHeights = reference;
-    m_tracking = tracking;
+    keepSizesWhile([&] { m_rowFilter->apply(column, expression); });
+}
+
+void ZylScenarioSpreadSheet::rowHeightsApplied(const QList<int> &heights)
+{
+    // The header says nothing of a hidden row's new height: the save must still compare it.
+    for (int row : m_rowFilter->resizeHidden(heights))
+        markChanged(row, row, kHeightBit);
 }
 
 int ZylScenarioSpreadSheet::storedHeight(int row) const

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -137,6 +138,8 @@ protected:
     // Shows a window the page opened (an editor, a reference base, a
     // diagram); tests take it instead.
     virtual void showEditorWindow(QWidget *window);
+    // Hidden rows keep the heights a zoom or fit gives them.
+    void rowHeightsApplied(const QList<int> &heights) override;
 
     QAction *indexAction = nullptr;
     QAction *intituleActionBaseAction = nullptr;
@@ -167,6 +170,9 @@ protected:
 
 private:
     using ZylSpreadSheet::insertRows;
+    // Runs work that hides or shows rows, leaving the change tracking and
+    // the zoom's reference heights as they were.
+    void keepSizesWhile(const std::function<void()> &work);
 
     struct Stored
     {

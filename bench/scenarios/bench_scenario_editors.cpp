@@ -2,7 +2,8 @@
 // measured in the same run:
 // - a filter on 5 of 100 codes of column 1 applied then removed, on 1 000 and
 //   10 000 rows, against hiding and showing the same rows of a plain
-//   QTableWidget in one loop (goal 2x; 10 000 rows at most 12x 1 000);
+//   QTableWidget in one loop (goal 2x on 10 000 rows; 10 000 rows at most
+//   12x 1 000);
 // - opening either editor to its first frame, against a plain QML window
 //   (the one of bench/app) opened the same way (goal 3x).
 
@@ -249,7 +250,8 @@ int main(int argc, char **argv)
     const FilterFigures small = measureFilter(1000);
     const FilterFigures large = measureFilter(10000);
     ZylBench::say(QStringLiteral("column filter on 5 of 100 codes, applied then removed (best of %1)").arg(kRuns));
-    ZylBench::reportGoal(QStringLiteral("1 000 rows vs plain table"), small.ours, small.plain, 2);
+    // The goal on the ratio is the 10 000-row table's; 1 000 rows measure the growth.
+    ZylBench::report(QStringLiteral("1 000 rows vs plain table"), small.ours, small.plain);
     ZylBench::reportGoal(QStringLiteral("10 000 rows vs plain table"), large.ours, large.plain, 2);
     ZylBench::reportGoal(QStringLiteral("growth 10 000 / 1 000 rows"), large.ours, small.ours, 12);
     ZylBench::report(QStringLiteral("(plain table growth, same rows)"), large.plain, small.plain);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSortFilterProxyModel>
+#include <QUndoStack>
 #include <QtTest>
 
 // The column filter of the scenario table: the value lists, the dialog, the
@@ -24,6 +25,9 @@ private slots:
     void anotherColumnReloadsTheValues();
     void filterSurvivesSaveWithRealHeights();
     void removeShowsEveryRow();
+    void resizingWhileFilteredKeepsHiddenRowsInStep_data();
+    void resizingWhileFilteredKeepsHiddenRowsInStep();
+    void reloadKeepsTheFilter();
     void printOfFilteredTableHoldsShownRowsOnly();
     void menuAndOpening();
 };
@@ -36,10 +40,11 @@ struct FilteredPage
     StoreFixture db;
     ScenarioTestPage page;
     QList<int> ids;
+    int analyse = -1;
 
     explicit FilteredPage(const QStringList &dangers)
     {
-        const int analyse = db.createAnalyse();
+        analyse = db.createAnalyse();
         for (int i = 0; i < dangers.size(); ++i)
             ids << StoreFixture::scenario(analyse, {{"indexDanger", dangers.at(i)}, {"height", 40}}, i);
         page.populateFromBdd();
@@ -198,6 +203,54 @@ void TestScenarioFilter::removeShowsEveryRow()
     // Nothing was edited: a save after filtering writes nothing.
     QVERIFY(fixture.page.saveToBdd());
     QCOMPARE(storedHeight(fixture.ids.at(1)), 40);
+}
+
+void TestScenarioFilter::resizingWhileFilteredKeepsHiddenRowsInStep_data()
+{
+    QTest::addColumn<QString>("resize");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<int>("hiddenHeight"); // of row 1, hidden, 40 high before
+    QTest::newRow("zoom to 200 %") << "resizeTo200p" << false << 80;
+    QTest::newRow("zoom to 50 %") << "resizeTo50p" << false << 20;
+    QTest::newRow("zoom undone") << "resizeTo200p" << true << 40;
+    // A fit sees the hidden row 0 high: it keeps its own height.
+    QTest::newRow("fit") << "resizeToViewPort" << false << 40;
+}
+
+// A hidden row takes the height a zoom gives every row: the save writes it,
+// and the row shows with it once the filter goes.
+void TestScenarioFilter::resizingWhileFilteredKeepsHiddenRowsInStep()
+{
+    QFETCH(QString, resize);
+    QFETCH(bool, undone);
+    QFETCH(int, hiddenHeight);
+    FilteredPage fixture({"A", "B", "A"});
+    fixture.page.resize(1280, 800);
+    fixture.page.applyColumnFilter(1, QRegularExpression(ZylChooseFilterWidget::patternFor({"A"})));
+    QVERIFY(QMetaObject::invokeMethod(&fixture.page, resize.toLatin1().constData()));
+    if (undone)
+        fixture.page.undoStack->undo();
+    QVERIFY(fixture.page.saveToBdd());
+    QCOMPARE(storedHeight(fixture.ids.at(1)), hiddenHeight);
+    fixture.page.filtreRemoveSlot();
+    QCOMPARE(fixture.page.getTable()->rowHeight(1), hiddenHeight);
+}
+
+// A reload (another page wrote scenarios) keeps the filter over the new rows,
+// and removing it afterwards shows them all.
+void TestScenarioFilter::reloadKeepsTheFilter()
+{
+    FilteredPage fixture({"A", "B", "A"});
+    fixture.page.getTable()->setRowHeight(1, 55);
+    fixture.page.applyColumnFilter(1, QRegularExpression(ZylChooseFilterWidget::patternFor({"A"})));
+    QVERIFY(fixture.page.saveToBdd());
+    StoreFixture::scenario(fixture.analyse, {{"indexDanger", "B"}}, 3);
+    StoreFixture::scenario(fixture.analyse, {{"indexDanger", "A"}}, 4);
+    fixture.page.populateFromBdd();
+    QCOMPARE(fixture.shownDangers(), QStringList({"A", "A", "A"}));
+    fixture.page.filtreRemoveSlot();
+    QCOMPARE(fixture.shownDangers(), QStringList({"A", "B", "A", "B", "A"}));
+    QCOMPARE(fixture.page.getTable()->rowHeight(1), 55);
 }
 
 void TestScenarioFilter::printOfFilteredTableHoldsShownRowsOnly()
