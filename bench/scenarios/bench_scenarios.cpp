@@ -1,7 +1,9 @@
 // The scenario table and the check before computing on 1 000 and 10 000
 // scenarios (a tenth of them with two linked sheets each), each against a raw
 // baseline measured in the same run: load, save after editing 1 000 rows,
-// check with its report, deletion of 1 000 rows and its undo.
+// check with its report, deletion of 1 000 rows and its undo. Each case runs
+// in a process of its own; each figure is the median of seven runs taken in
+// turns with its baseline, after a warm-up.
 
 #include "StoreFixture.h"
 
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -28,16 +31,11 @@
 namespace {
 
 const int kEdited = 1000;
-const int kRuns = 5;
+const int kRuns = 7;
 
 QString q(const char *name)
 {
     return ZylBddSql::name(QString::fromLatin1(name));
-}
-
-double bestOf(const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    return ZylBench::bestOf(kRuns, prepare, work);
 }
 
 struct Figures
@@ -45,6 +43,39 @@ struct Figures
     double ours = 0;
     double raw = 0;
 };
+
+struct Side
+{
+    std::function<void()> prepare;
+    std::function<void()> work;
+};
+
+double median(QVector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.isEmpty() ? 0 : times.at(times.size() / 2);
+}
+
+// Our side and the baseline in turns, after one untimed run of each, and the
+// median of each side: both meet the same state of the machine and of the
+// database file (its write-ahead log filling and being checkpointed), and one
+// disturbed run moves neither figure.
+Figures paired(const Side &ours, const Side &raw)
+{
+    QVector<double> oursTimes;
+    QVector<double> rawTimes;
+    for (int i = 0; i <= kRuns; ++i) {
+        ours.prepare();
+        const double o = ZylBench::msOf(ours.work);
+        raw.prepare();
+        const double r = ZylBench::msOf(raw.work);
+        if (i == 0)
+            continue; // the warm-up
+        oursTimes << o;
+        rawTimes << r;
+    }
+    return {median(oursTimes), median(rawTimes)};
+}
 
 class BenchPage : public ZylScenarioSpreadSheet
 {
@@ -256,12 +287,11 @@ QHash<QString, Figures> measure(int count, const QString &only = QString())
     QTableWidget *grid = page.getTable();
 
     const QString load = QStringLiteral("load");
-    if (wanted(load)) {
-        figures[load].ours = bestOf([] {}, [&] { page.populateFromBdd(); });
-        figures[load].raw = bestOf([] {}, [&] { rawLoad(idAnalyse); });
-    } else {
+    const auto nothing = [] {};
+    if (wanted(load))
+        figures[load] = paired({nothing, [&] { page.populateFromBdd(); }}, {nothing, [&] { rawLoad(idAnalyse); }});
+    else
         page.populateFromBdd();
-    }
 
     QList<int> edited;
     for (int r = 0; r < kEdited; ++r)
@@ -270,42 +300,57 @@ QHash<QString, Figures> measure(int count, const QString &only = QString())
     const QString save = QStringLiteral("save 1 000 edited rows");
     if (wanted(save)) {
         int round = 0;
-        figures[save].ours = bestOf(
-            [&] {
-                ++round;
-                for (int r = 0; r < kEdited; ++r) {
-                    QString old = grid->item(r, ZylScenarioColumn::Remarques)->text();
-                    QString next = QStringLiteral("edit %1").arg(round);
-                    page.cellDataChangedSlot(r, ZylScenarioColumn::Remarques, old, next);
-                }
-            },
-            [&] { page.saveToBdd(); });
-        figures[save].raw = bestOf([&] { ++round; }, [&] { rawSave(idAnalyse, edited, round); });
+        const auto editRows = [&] {
+            ++round;
+            for (int r = 0; r < kEdited; ++r) {
+                QString old = grid->item(r, ZylScenarioColumn::Remarques)->text();
+                QString next = QStringLiteral("edit %1").arg(round);
+                page.cellDataChangedSlot(r, ZylScenarioColumn::Remarques, old, next);
+            }
+        };
+        figures[save] = paired({editRows, [&] { page.saveToBdd(); }},
+                               {[&] { ++round; }, [&] { rawSave(idAnalyse, edited, round); }});
     }
 
     const QString check = QStringLiteral("check with report");
     if (wanted(check)) {
-        figures[check].ours = bestOf([] {}, [&] {
-            const auto found = ZylAnalyseConsistencyCheck::evaluate();
-            ZylAnalyseConsistencyCheck::reportHtml(found.warnings, found.errors);
-        });
-        figures[check].raw = bestOf([] {}, [&] { rawCheck(idAnalyse); });
+        figures[check] = paired({nothing,
+                                 [&] {
+                                     const auto found = ZylAnalyseConsistencyCheck::evaluate();
+                                     ZylAnalyseConsistencyCheck::reportHtml(found.warnings, found.errors);
+                                 }},
+                                {nothing, [&] { rawCheck(idAnalyse); }});
     }
 
     const QString remove = QStringLiteral("delete 1 000 rows, undo");
     if (wanted(remove)) {
-        figures[remove].ours = bestOf(
-            [&] {
-                grid->clearSelection();
-                grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, kEdited - 1, 3), true);
-            },
-            [&] {
-                page.deleteEntireRows();
-                page.undoStack->undo();
-            });
-        figures[remove].raw = bestOf([] {}, [&] { rawDeleteAndRestore(edited); });
+        const auto selectRows = [&] {
+            grid->clearSelection();
+            grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, kEdited - 1, 3), true);
+        };
+        figures[remove] = paired({selectRows,
+                                  [&] {
+                                      page.deleteEntireRows();
+                                      page.undoStack->undo();
+                                  }},
+                                 {nothing, [&] { rawDeleteAndRestore(edited); }});
     }
     return figures;
+}
+
+// One case on one size in a process of its own: no case meets the heap or
+// the database file another one left behind.
+Figures measureInChild(const QString &name, int count)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {name.section(QLatin1Char(' '), 0, 0), QString::number(count), QStringLiteral("--figures")});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return {};
+    const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() != 2)
+        return {};
+    return {words.at(0).toDouble(), words.at(1).toDouble()};
 }
 
 } // namespace
@@ -317,27 +362,32 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     const QStringList cases = {"load", "save 1 000 edited rows", "check with report", "delete 1 000 rows, undo"};
     const double goals[] = {2, 2, 3, 2};
-    // A case name part and a scenario count as arguments measure that alone.
+    // A case name part and a scenario count as arguments measure that alone;
+    // "--figures" after them prints only our time and the baseline's.
     if (argc > 2) {
         const QString only = QString::fromLocal8Bit(argv[1]);
         const QHash<QString, Figures> one = measure(QString::fromLocal8Bit(argv[2]).toInt(), only);
-        for (auto it = one.constBegin(); it != one.constEnd(); ++it)
-            ZylBench::report(it.key(), it->ours, it->raw);
+        const bool bare = argc > 3 && QByteArray(argv[3]) == "--figures";
+        for (auto it = one.constBegin(); it != one.constEnd(); ++it) {
+            if (bare)
+                out << QString::asprintf("%.4f %.4f\n", it->ours, it->raw);
+            else
+                ZylBench::report(it.key(), it->ours, it->raw);
+        }
         return 0;
     }
-    const QHash<QString, Figures> small = measure(1000);
-    const QHash<QString, Figures> large = measure(10000);
     out << QString::asprintf("%-26s %10s %10s %7s %6s | %10s %7s %6s\n", "case", "1k ours", "10k ours", "ratio",
                              "goal", "10k raw", "growth", "goal");
     for (int i = 0; i < cases.size(); ++i) {
-        const Figures s = small.value(cases.at(i));
-        const Figures l = large.value(cases.at(i));
+        const Figures s = measureInChild(cases.at(i), 1000);
+        const Figures l = measureInChild(cases.at(i), 10000);
         const double ratio = l.raw > 0 ? l.ours / l.raw : 0;
         const double growth = s.ours > 0 ? l.ours / s.ours : 0;
         out << QString::asprintf("%-26s %8.1fms %8.1fms %7.2f %6.0f | %8.1fms %7.2f %6d %s\n",
                                  qPrintable(cases.at(i)), s.ours, l.ours, ratio, goals[i], l.raw, growth, 12,
                                  ratio <= goals[i] && growth <= 12 ? "ok" : "MISSED");
         out << QString::asprintf("%-26s 1k raw %8.1fms, 1k ratio %.2f\n", "", s.raw, s.raw > 0 ? s.ours / s.raw : 0);
+        out.flush();
     }
     return 0;
 }
