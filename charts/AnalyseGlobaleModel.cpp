@@ -25,18 +25,33 @@ QVariantList withTotal(const QVector<int> &values)
     return list;
 }
 
-// A failed read counts nowhere.
+// Each situation takes the highest class of its scenarios, folded as they
+// are read. A failed read counts nowhere.
 QVector<int> situationsPerMaxClass(bool residual)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
+    const ZylGrid acceptabilite = ZylBddAcceptabiliteManager::getAcceptabilite(idAnalyse);
     QVector<ZylSituation> situations;
-    if (!ZylBddSituations::readTypeOne(idAnalyse, situations))
-        return QVector<int>(3, 0);
-    return ZylGlobalCharts::situationsPerMaxClass(situations, ZylBddAcceptabiliteManager::getAcceptabilite(idAnalyse),
-                                                  residual);
+    QVector<int> highest;
+    const bool read = ZylBddSituations::forEachTypeOneScenario(
+        idAnalyse, situations, [&](int situation, const ZylSituationScenario &scenario) {
+            if (highest.isEmpty())
+                highest.fill(0, situations.size());
+            int &c = highest[situation];
+            c = qMax(c, ZylGlobalCharts::situationScenarioClass(scenario, acceptabilite, residual));
+        });
+    return read ? ZylGlobalCharts::situationsPerClass(highest) : QVector<int>(3, 0);
 }
 
 } // namespace
+
+// The used danger codes as the last compute saw them: the index rows whose
+// code a computed scenario names as its danger. Only those have statistics
+// to add, and the scenarios need no second read.
+QStringList AnalyseGlobaleModel::computedDangerCodes()
+{
+    return ZylUtils::getDangerIndexesAmong(engine().dangerCodes());
+}
 
 AnalyseGlobaleModel::AnalyseGlobaleModel(QObject *parent)
     : ZylResultsManagerInterface(parent)
@@ -82,22 +97,22 @@ QVariantList AnalyseGlobaleModel::formattedResultsacceptabiliteRMLegend() const
 
 QVariantList AnalyseGlobaleModel::formattedResultNSC_CinitLegend() const
 {
-    return ZylGlobalCharts::scenariosPerClassLegend(engine(), ZylUtils::getUsedDangerIndexes(), QStringLiteral("Ci"));
+    return ZylGlobalCharts::scenariosPerClassLegend(engine(), computedDangerCodes(), QStringLiteral("Ci"));
 }
 
 QVariantMap AnalyseGlobaleModel::formattedResultNSC_CinitChart() const
 {
-    return ZylGlobalCharts::scenariosPerClassChart(engine(), ZylUtils::getUsedDangerIndexes(), QStringLiteral("Ci"));
+    return ZylGlobalCharts::scenariosPerClassChart(engine(), computedDangerCodes(), QStringLiteral("Ci"));
 }
 
 QVariantMap AnalyseGlobaleModel::formattedResultNSC_CResChart() const
 {
-    return ZylGlobalCharts::scenariosPerClassChart(engine(), ZylUtils::getUsedDangerIndexes(), QStringLiteral("Cr"));
+    return ZylGlobalCharts::scenariosPerClassChart(engine(), computedDangerCodes(), QStringLiteral("Cr"));
 }
 
 QVariantList AnalyseGlobaleModel::formattedResultNSC_CResLegend() const
 {
-    return ZylGlobalCharts::scenariosPerClassLegend(engine(), ZylUtils::getUsedDangerIndexes(), QStringLiteral("Cr"));
+    return ZylGlobalCharts::scenariosPerClassLegend(engine(), computedDangerCodes(), QStringLiteral("Cr"));
 }
 
 QVariantMap AnalyseGlobaleModel::formattedResultNSCRM_CInitChart() const

@@ -2,6 +2,7 @@
 
 #include "ZylResultsManagerInterface.h"
 
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -63,4 +64,5 @@ private:
     // The window's engine (created empty when it has none), or an empty one
     // when there is no window.
     static const ZylResultsEngine &engine();
+    static QStringList computedDangerCodes();
 };

@@ -150,21 +150,19 @@ QVariantMap cumulatedRmChart(const QList<QVector<int>> &counts, bool rounded)
     return classPie(values);
 }
 
-QVector<int> situationsPerMaxClass(const QVector<ZylSituation> &situations, const ZylGrid &acceptabilite,
-                                   bool residual)
+int situationScenarioClass(const ZylSituationScenario &scenario, const ZylGrid &acceptabilite, bool residual)
+{
+    const bool useResidual = residual && scenario.gr != 0 && scenario.vr != 0;
+    return useResidual ? zylCriticiteFromAcceptabilite(acceptabilite, scenario.gr, scenario.vr)
+                       : zylCriticiteFromAcceptabilite(acceptabilite, scenario.gi, scenario.vi);
+}
+
+QVector<int> situationsPerClass(const QVector<int> &highest)
 {
     QVector<int> counts(3, 0);
-    for (const ZylSituation &situation : situations) {
-        int highest = 0;
-        for (const ZylSituationScenario &s : situation.scenarios) {
-            const bool useResidual = residual && s.gr != 0 && s.vr != 0;
-            const int c = useResidual ? zylCriticiteFromAcceptabilite(acceptabilite, s.gr, s.vr)
-                                      : zylCriticiteFromAcceptabilite(acceptabilite, s.gi, s.vi);
-            highest = qMax(highest, c);
-        }
-        if (highest >= 1 && highest <= 3)
-            ++counts[highest - 1];
-    }
+    for (int c : highest)
+        if (c >= 1 && c <= 3)
+            ++counts[c - 1];
     return counts;
 }
 

@@ -40,10 +40,13 @@ QVariantList cumulatedRmLegend(const QList<QVector<int>> &counts);
 // to one decimal when asked.
 QVariantMap cumulatedRmChart(const QList<QVector<int>> &counts, bool rounded);
 
-// Situations per highest class of their scenarios. The residual side uses a
-// scenario's residual pair when both values are set, else its initial pair.
-QVector<int> situationsPerMaxClass(const QVector<ZylSituation> &situations, const ZylGrid &acceptabilite,
-                                   bool residual);
+// The class of a linked scenario, 0 when its pair is off the matrix. The
+// residual side uses the residual pair when both values are set, else the
+// initial pair.
+int situationScenarioClass(const ZylSituationScenario &scenario, const ZylGrid &acceptabilite, bool residual);
+// Situations per highest class of their scenarios, from each situation's
+// highest class (0: none, counted nowhere).
+QVector<int> situationsPerClass(const QVector<int> &highest);
 
 // Rows [i, M[i][0] .. M[i][4]].
 QVariantList transitionTable(const QList<QVector<int>> &counts);

@@ -361,6 +361,7 @@ void ZylResultsEngine::buildCriticityTable()
 void ZylResultsEngine::computeStatistics()
 {
     categoryStatistics.clear();
+    m_dangerCodes.clear();
     giGrCounts = zeros(5, 5);
     viVrCounts = zeros(5, 5);
     initialClassRmCounts = zeros(3, 25);
@@ -468,4 +469,6 @@ void ZylResultsEngine::computeStatistics()
 
     for (int i = 0; i < categories.size(); ++i)
         categoryStatistics.insert(keys.at(i), series(categories.at(i)));
+    for (const QString &code : danger)
+        m_dangerCodes.insert(code);
 }

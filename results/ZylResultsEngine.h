@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -48,6 +49,10 @@ public:
     // The passes over inputs already read: what compute() runs after reading.
     void computeFrom(const ZylResultsInputs &inputs);
 
+    // The danger texts of the computed scenarios: the categories that a
+    // danger named, whatever else named them too.
+    const QSet<QString> &dangerCodes() const { return m_dangerCodes; }
+
     // The analysis the containers were computed for; -1 when empty.
     int analyseId() const { return m_analyseId; }
     void clear();
@@ -58,4 +63,5 @@ private:
     void computeStatistics();
 
     int m_analyseId = -1;
+    QSet<QString> m_dangerCodes;
 };

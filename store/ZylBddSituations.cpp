@@ -92,32 +92,36 @@ private:
     QHash<quint64, int> m_byKey;
 };
 
-// The scenarios linked to those cells, grouped by cell: read in id order, so
-// each cell's list comes in ascending id.
-bool readScenarios(int idAnalyse, QVector<ZylSituation> &situations)
-{
-    const SituationIndex index(situations);
-    return ZylBddSituations::forEachLinkedScenario(
-        idAnalyse, [&](int row, int column, const ZylSituationScenario &scenario) {
-            const int found = index.at(row, column);
-            if (found >= 0)
-                situations[found].scenarios.append(scenario);
-        });
-}
-
 } // namespace
 
 bool ZylBddSituations::readTypeOne(int idAnalyse, QVector<ZylSituation> &situations)
+{
+    // Read in id order, so each cell's list comes in ascending id.
+    return forEachTypeOneScenario(idAnalyse, situations, [&situations](int situation, const ZylSituationScenario &scenario) {
+        situations[situation].scenarios.append(scenario);
+    });
+}
+
+bool ZylBddSituations::forEachTypeOneScenario(int idAnalyse, QVector<ZylSituation> &situations,
+                                              const SituationVisitor &visit)
 {
     situations.clear();
     if (idAnalyse < 0)
         return true;
     ZylBddReadTransaction transaction;
-    if (!readCells(idAnalyse, situations) || !readScenarios(idAnalyse, situations)) {
+    if (!readCells(idAnalyse, situations)) {
         situations.clear();
         return false;
     }
-    return true;
+    const SituationIndex index(situations);
+    const bool read = forEachLinkedScenario(idAnalyse, [&](int row, int column, const ZylSituationScenario &scenario) {
+        const int found = index.at(row, column);
+        if (found >= 0)
+            visit(found, scenario);
+    });
+    if (!read)
+        situations.clear();
+    return read;
 }
 
 bool ZylBddSituations::forEachLinkedScenario(int idAnalyse, const ScenarioVisitor &visit)

@@ -36,6 +36,13 @@ public:
     // reads as the integer 1) in row, then column order. False, with
     // situations empty, when a read fails.
     [[nodiscard]] static bool readTypeOne(int idAnalyse, QVector<ZylSituation> &situations);
+    // The same situations without their scenario lists: each linked scenario
+    // is handed to `visit` with the index of its situation in `situations`,
+    // in ascending id, as it is read. A reader that only folds them (highest
+    // class, count) keeps no list per situation.
+    using SituationVisitor = std::function<void(int situation, const ZylSituationScenario &scenario)>;
+    [[nodiscard]] static bool forEachTypeOneScenario(int idAnalyse, QVector<ZylSituation> &situations,
+                                                     const SituationVisitor &visit);
     // Every scenario linked to a cell from row 3 and column 3 (the situations'
     // part of the map), in ascending id, handed to `visit` with its cell as it
     // is read: a reader that only folds them (largest risk, highest class)

@@ -143,6 +143,13 @@ UsedIndexRows getUsedDangerRows()
     return {usedIndexes(index, used, indexCodeColumn, false), usedIndexes(index, used, indexCodeColumn, true)};
 }
 
+QStringList getDangerIndexesAmong(const QSet<QString> &codes)
+{
+    if (codes.isEmpty())
+        return {};
+    return usedIndexes(ZylBddIndexDangerManager::getIndexDanger(), codes, indexCodeColumn, false);
+}
+
 UsedIndexRows getUsedSystemeRows()
 {
     const ZylGrid index = ZylBddIndexSystemeManager::getIndexSysteme();

@@ -3,6 +3,7 @@
 
 #include "ZylCell.h"
 
+#include <QSet>
 #include <QStringList>
 
 // The danger, system and consequence values that the scenarios of the
@@ -23,6 +24,10 @@ struct UsedIndexRows
     QStringList names;
 };
 UsedIndexRows getUsedDangerRows();
+// The codes of the danger index rows that are among `codes`, each once, in
+// index-list order: the used codes when the caller already knows which
+// texts the scenarios hold.
+QStringList getDangerIndexesAmong(const QSet<QString> &codes);
 UsedIndexRows getUsedSystemeRows();
 
 // The walk behind the lists above: for each row of outer, in order, the first
