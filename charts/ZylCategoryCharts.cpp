@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 namespace {
 
 const int kFirstBlock = 3;
@@ -94,6 +96,22 @@ QVector<QVector<int>> classSumsPerCategory(const ZylResultsEngine &engine, const
     return sums;
 }
 
+// A risk with three decimals. The whole risks of the extremes come from a
+// table: formatting a number is the costly part of a Kiviat of many categories.
+QString riskText(float risk)
+{
+    static const QVector<QString> wholes = [] {
+        QVector<QString> texts;
+        for (int r = 0; r <= 25; ++r)
+            texts.append(QString::number(double(r), 'f', 3));
+        return texts;
+    }();
+    const int whole = int(risk);
+    if (float(whole) == risk && whole >= 0 && whole < wholes.size() && !std::signbit(risk))
+        return wholes.at(whole);
+    return QString::number(double(risk), 'f', 3);
+}
+
 QVariantMap point(const QVariant &x, const QVariant &y, const QString &name)
 {
     return {{key("x"), x}, {key("y"), y}, {key("name"), name}};
@@ -135,7 +153,8 @@ QVector<Block> mapBlocks(const QVector<ZylCartoSpanRect> &spans, int extent, Mem
     return blocks;
 }
 
-BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation> &situations, Member member)
+BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation> &situations,
+                        const QVector<int> &scenarios, Member member)
 {
     BlockCounts counts;
     counts.situations.fill(0, blocks.size());
@@ -145,7 +164,8 @@ BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation
     for (int b = 0; b < blocks.size(); ++b)
         for (int i = blocks.at(b).first; i < blocks.at(b).second; ++i)
             blockOf[i] = b;
-    for (const ZylSituation &situation : situations) {
+    for (int i = 0; i < situations.size(); ++i) {
+        const ZylSituation &situation = situations.at(i);
         if (situation.row < kFirstBlock || situation.column < kFirstBlock)
             continue;
         const int position = member == Member::Danger ? situation.row : situation.column;
@@ -153,7 +173,7 @@ BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation
         if (b < 0)
             continue;
         ++counts.situations[b];
-        counts.scenarios[b] += situation.scenarios.size();
+        counts.scenarios[b] += scenarios.value(i, 0);
     }
     return counts;
 }
@@ -181,26 +201,35 @@ QVariantMap kiviat(const ZylResultsEngine &engine, const QStringList &codes, boo
     const int lower = engine.rmClassFrontiers.value(0, 0);
     const int upper = engine.rmClassFrontiers.value(1, 0);
     const QString suffix = residual ? QStringLiteral("Res") : QStringLiteral("Init");
-    QVariantList top, uppers, lowers, rmax, rmoy, rmin;
+    // Largest, mean and smallest risk: the layers from the outside in.
+    const QString names[3] = {QStringLiteral("Max") + suffix, QStringLiteral("Moy") + suffix,
+                              QStringLiteral("Min") + suffix};
+    QVariantList top, uppers, lowers, risks[3];
+    for (QVariantList *list : {&top, &uppers, &lowers, &risks[0], &risks[1], &risks[2]})
+        list->reserve(codes.size());
     for (const QString &code : codes) {
         top.append(25);
         uppers.append(upper);
         lowers.append(lower);
-        const auto risk = [&](const char *name) {
-            const QList<QVariant> values = series(engine, code, QString::fromLatin1(name) + suffix);
-            const float r = values.size() > 2 ? values.at(2).toFloat() : 0.0f;
-            return QString::number(double(r), 'f', 3);
-        };
-        rmin.append(risk("Min"));
-        rmoy.append(risk("Moy"));
-        rmax.append(risk("Max"));
+        // The category found once for its three risks.
+        const auto category = engine.categoryStatistics.constFind(code);
+        const bool computed = category != engine.categoryStatistics.constEnd();
+        for (int k = 0; k < 3; ++k) {
+            float r = 0.0f;
+            if (computed) {
+                const auto values = category->constFind(names[k]);
+                if (values != category->constEnd() && values->size() > 2)
+                    r = values->at(2).toFloat();
+            }
+            risks[k].append(riskText(r));
+        }
     }
     QVariantList datasets{radarDataset(top, QStringLiteral("#ff3232"), kGrey, "false"),
                           radarDataset(uppers, QStringLiteral("#FFFF00"), kGrey, "false"),
                           radarDataset(lowers, QStringLiteral("#00FF00"), kGrey, "false"),
-                          radarDataset(rmax, QStringLiteral("#0063C6"), kGrey, "false"),
-                          radarDataset(rmoy, QStringLiteral("#969696"), kGrey, "false"),
-                          radarDataset(rmin, QStringLiteral("#CCFFFF"), kGrey, "false")};
+                          radarDataset(risks[0], QStringLiteral("#0063C6"), kGrey, "false"),
+                          radarDataset(risks[1], QStringLiteral("#969696"), kGrey, "false"),
+                          radarDataset(risks[2], QStringLiteral("#CCFFFF"), kGrey, "false")};
     if (member == Member::Danger) {
         datasets.append(radarDataset(uppers, QString(""), QStringLiteral("#FFFF00"), "true"));
         datasets.append(radarDataset(lowers, QString(""), QStringLiteral("#00FF00"), "true"));

@@ -35,7 +35,9 @@ struct BlockCounts
     QVector<int> situations;
     QVector<int> scenarios;
 };
-BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation> &situations, Member member);
+// `scenarios` holds the number of scenarios of each situation.
+BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation> &situations,
+                        const QVector<int> &scenarios, Member member);
 
 // The three count views: the radar and the bar of situations then scenarios
 // over the index codes, and the table [names, codes, situations, scenarios].

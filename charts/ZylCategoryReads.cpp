@@ -1,6 +1,5 @@
 #include "ZylCategoryReads.h"
 
-#include "ZylBddCartoExtent.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
@@ -37,14 +36,26 @@ ZylCategoryCharts::BlockCounts countMap(ZylCategoryCharts::Member member, ZylGri
     index = indexRows(member);
     ZylCartoExtent extent;
     QVector<ZylSituation> situations;
-    if (!ZylBddCartoExtent::read(idAnalyse, extent) || !ZylBddSituations::readTypeOne(idAnalyse, situations)) {
+    // Only the number of scenarios of each situation counts: no list is kept.
+    QVector<int> scenarios;
+    const bool read = ZylBddSituations::forEachTypeOneScenario(
+        idAnalyse, situations,
+        [&](int situation, const ZylSituationScenario &) {
+            if (scenarios.isEmpty())
+                scenarios.fill(0, situations.size());
+            ++scenarios[situation];
+        },
+        &extent);
+    if (!read) {
         qCWarning(lcCategoryCharts) << "the map of analysis" << idAnalyse << "could not be read: no block counted";
         return {};
     }
+    scenarios.resize(situations.size());
     const QVector<ZylCartoSpanRect> spans = idAnalyse < 0 ? QVector<ZylCartoSpanRect>()
                                                           : ZylBddCartoManager::getCartoSpans(idAnalyse);
     const int length = member == ZylCategoryCharts::Member::Danger ? extent.rows : extent.firstRowLength;
-    return ZylCategoryCharts::countBlocks(ZylCategoryCharts::mapBlocks(spans, length, member), situations, member);
+    return ZylCategoryCharts::countBlocks(ZylCategoryCharts::mapBlocks(spans, length, member), situations, scenarios,
+                                          member);
 }
 
 } // namespace ZylCategoryReads

@@ -18,12 +18,13 @@ QString name(const char *identifier)
     return ZylBddSql::name(QString::fromLatin1(identifier));
 }
 
-// The type-"1" cells, in row then column order: the header bands are left
-// out by the query, the rows are sorted here, cheaper than by the database.
-bool readCells(int idAnalyse, QVector<ZylSituation> &situations)
+// The type-"1" cells, in row then column order, and the map's extent, from
+// one pass over its cells: the rows are sorted here, cheaper than by the
+// database.
+bool readCells(int idAnalyse, QVector<ZylSituation> &situations, ZylCartoExtent &extent)
 {
     bool ok = false;
-    QSqlQuery cells = ZylBddSql::select(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %1 >= 3 AND %2 >= 3")
+    QSqlQuery cells = ZylBddSql::select(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
                                             .arg(name("row"), name("column"), name("text"),
                                                  ZylBddSql::table(QStringLiteral("zylbddcartocell")),
                                                  name("analyse_id")),
@@ -31,9 +32,16 @@ bool readCells(int idAnalyse, QVector<ZylSituation> &situations)
     if (!ok)
         return false;
     while (cells.next()) {
+        const int row = cells.value(0).toInt();
+        const int column = cells.value(1).toInt();
+        extent.rows = qMax(extent.rows, row + 1);
+        if (row == 0)
+            extent.firstRowLength = qMax(extent.firstRowLength, column + 1);
+        if (row < 3 || column < 3)
+            continue;
         const QString text = cells.value(2).toString();
         if (text.toInt() == 1)
-            situations.append({cells.value(0).toInt(), cells.value(1).toInt(), text, {}});
+            situations.append({row, column, text, {}});
     }
     std::stable_sort(situations.begin(), situations.end(), [](const ZylSituation &a, const ZylSituation &b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
@@ -103,25 +111,32 @@ bool ZylBddSituations::readTypeOne(int idAnalyse, QVector<ZylSituation> &situati
 }
 
 bool ZylBddSituations::forEachTypeOneScenario(int idAnalyse, QVector<ZylSituation> &situations,
-                                              const SituationVisitor &visit)
+                                              const SituationVisitor &visit, ZylCartoExtent *extent)
 {
     situations.clear();
+    ZylCartoExtent read;
+    if (extent)
+        *extent = read;
     if (idAnalyse < 0)
         return true;
     ZylBddReadTransaction transaction;
-    if (!readCells(idAnalyse, situations)) {
+    if (!readCells(idAnalyse, situations, read)) {
         situations.clear();
         return false;
     }
     const SituationIndex index(situations);
-    const bool read = forEachLinkedScenario(idAnalyse, [&](int row, int column, const ZylSituationScenario &scenario) {
+    const bool linked = forEachLinkedScenario(idAnalyse, [&](int row, int column, const ZylSituationScenario &scenario) {
         const int found = index.at(row, column);
         if (found >= 0)
             visit(found, scenario);
     });
-    if (!read)
+    if (!linked) {
         situations.clear();
-    return read;
+        return false;
+    }
+    if (extent)
+        *extent = read;
+    return true;
 }
 
 bool ZylBddSituations::forEachLinkedScenario(int idAnalyse, const ScenarioVisitor &visit)

@@ -1,6 +1,8 @@
 #ifndef ZYLBDDSITUATIONS_H
 #define ZYLBDDSITUATIONS_H
 
+#include "ZylBddCartoExtent.h"
+
 #include <QString>
 #include <QVector>
 
@@ -39,10 +41,12 @@ public:
     // The same situations without their scenario lists: each linked scenario
     // is handed to `visit` with the index of its situation in `situations`,
     // in ascending id, as it is read. A reader that only folds them (highest
-    // class, count) keeps no list per situation.
+    // class, count) keeps no list per situation. `extent`, when given,
+    // receives the map's extent from the same pass over its cells (empty when
+    // a read fails).
     using SituationVisitor = std::function<void(int situation, const ZylSituationScenario &scenario)>;
     [[nodiscard]] static bool forEachTypeOneScenario(int idAnalyse, QVector<ZylSituation> &situations,
-                                                     const SituationVisitor &visit);
+                                                     const SituationVisitor &visit, ZylCartoExtent *extent = nullptr);
     // Every scenario linked to a cell from row 3 and column 3 (the situations'
     // part of the map), in ascending id, handed to `visit` with its cell as it
     // is read: a reader that only folds them (largest risk, highest class)
