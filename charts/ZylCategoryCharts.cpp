@@ -1,10 +1,9 @@
 #include "ZylCategoryCharts.h"
 
+#include "ZylDecimalText.h"
 #include "ZylResultsEngine.h"
 
 #include <QColor>
-
-#include <cmath>
 
 namespace {
 
@@ -94,22 +93,6 @@ QVector<QVector<int>> classSumsPerCategory(const ZylResultsEngine &engine, const
             sums[k].append(c.at(k));
     }
     return sums;
-}
-
-// A risk with three decimals. The whole risks of the extremes come from a
-// table: formatting a number is the costly part of a Kiviat of many categories.
-QString riskText(float risk)
-{
-    static const QVector<QString> wholes = [] {
-        QVector<QString> texts;
-        for (int r = 0; r <= 25; ++r)
-            texts.append(QString::number(double(r), 'f', 3));
-        return texts;
-    }();
-    const int whole = int(risk);
-    if (float(whole) == risk && whole >= 0 && whole < wholes.size() && !std::signbit(risk))
-        return wholes.at(whole);
-    return QString::number(double(risk), 'f', 3);
 }
 
 QVariantMap point(const QVariant &x, const QVariant &y, const QString &name)
@@ -221,7 +204,7 @@ QVariantMap kiviat(const ZylResultsEngine &engine, const QStringList &codes, boo
                 if (values != category->constEnd() && values->size() > 2)
                     r = values->at(2).toFloat();
             }
-            risks[k].append(riskText(r));
+            risks[k].append(ZylDecimalText::fixed3(double(r)));
         }
     }
     QVariantList datasets{radarDataset(top, QStringLiteral("#ff3232"), kGrey, "false"),

@@ -2,10 +2,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylExtendedItem.h"
-#include "ZylBddIndexDangerManager.h"
-#include "ZylBddIndexSystemeManager.h"
-#include "ZylBddScenarioValues.h"
-#include "ZylBddSql.h"
+#include "ZylDecimalText.h"
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
 #include "ZylStatsResultDelegate.h"
@@ -22,7 +19,6 @@ namespace {
 
 const int kSyntheseColumns = 16;
 const int kHistogramColumns = 14;
-const int kIndexCodeColumn = 2;
 const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 using Statistics = QMap<QString, QList<QVariant>>;
@@ -125,26 +121,12 @@ void ZylStatsSpreadsheet::createMenus()
 
 void ZylStatsSpreadsheet::usedCategories(Kind kind, QStringList &codes, QStringList *names)
 {
-    codes.clear();
+    // The codes and names of the used index rows from one read of the index
+    // list and of the scenarios' codes, in index-list order, each code once.
+    const ZylUtils::UsedIndexRows used = kind == Danger ? ZylUtils::getUsedDangerRows() : ZylUtils::getUsedSystemeRows();
+    codes = used.codes;
     if (names)
-        names->clear();
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
-    if (idAnalyse < 0)
-        return;
-    const ZylGrid indexes = kind == Danger ? ZylBddIndexDangerManager::getIndexDanger(idAnalyse)
-                                           : ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse);
-    // Only the codes the scenarios use, each once: the index rows keep their order.
-    QStringList used;
-    if (!ZylBddScenarioValues::distinct(idAnalyse, kind == Danger ? QStringLiteral("indexDanger")
-                                                                 : QStringLiteral("indexSysteme"),
-                                        used))
-        return;
-    ZylGrid scenarios;
-    for (const QString &code : used)
-        scenarios.append({ZylCell(code, scenarios.size(), 0)});
-    codes = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, 0, ZylUtils::UsedValue::IndexCode);
-    if (names)
-        *names = ZylUtils::usedValues(indexes, scenarios, kIndexCodeColumn, 0, ZylUtils::UsedValue::IndexName);
+        *names = used.names;
 }
 
 void ZylStatsSpreadsheet::populateStatsDanger()
@@ -302,7 +284,7 @@ void ZylStatsSpreadsheet::fillSynthese(Kind kind, const QStringList &codes, cons
         for (int c = 0; c < int(sizeof kSynthese / sizeof kSynthese[0]); ++c) {
             const QList<QVariant> *values = series[kSynthese[c].series];
             const float value = values ? values->value(kSynthese[c].position).toFloat() : 0.0f;
-            setText(row, 2 + c, QString::number(value, 'f', 3));
+            setText(row, 2 + c, ZylDecimalText::fixed3(double(value)));
         }
     }
     endFill();

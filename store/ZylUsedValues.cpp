@@ -90,6 +90,22 @@ QSet<QString> scenarioTexts(int column)
     return texts;
 }
 
+// The used index rows' codes and names together, from one walk of the rows.
+ZylUtils::UsedIndexRows usedIndexRows(const ZylGrid &outer, const QSet<QString> &used, int keyColumn)
+{
+    QSet<QString> listed;
+    ZylUtils::UsedIndexRows rows;
+    for (const ZylGridRow &row : outer) {
+        const QString key = cellText(row, keyColumn);
+        if (!used.contains(key) || listed.contains(key))
+            continue;
+        listed.insert(key);
+        rows.codes.append(key);
+        rows.names.append(cellText(row, 1));
+    }
+    return rows;
+}
+
 } // namespace
 
 namespace ZylUtils {
@@ -138,9 +154,8 @@ QStringList getUsedSystemeNames()
 
 UsedIndexRows getUsedDangerRows()
 {
-    const ZylGrid index = ZylBddIndexDangerManager::getIndexDanger();
-    const QSet<QString> used = scenarioTexts(ZylScenarioColumn::IndexDanger);
-    return {usedIndexes(index, used, indexCodeColumn, false), usedIndexes(index, used, indexCodeColumn, true)};
+    return usedIndexRows(ZylBddIndexDangerManager::getIndexDanger(), scenarioTexts(ZylScenarioColumn::IndexDanger),
+                         indexCodeColumn);
 }
 
 QStringList getDangerIndexesAmong(const QSet<QString> &codes)
@@ -152,9 +167,8 @@ QStringList getDangerIndexesAmong(const QSet<QString> &codes)
 
 UsedIndexRows getUsedSystemeRows()
 {
-    const ZylGrid index = ZylBddIndexSystemeManager::getIndexSysteme();
-    const QSet<QString> used = scenarioTexts(ZylScenarioColumn::IndexSysteme);
-    return {usedIndexes(index, used, indexCodeColumn, false), usedIndexes(index, used, indexCodeColumn, true)};
+    return usedIndexRows(ZylBddIndexSystemeManager::getIndexSysteme(), scenarioTexts(ZylScenarioColumn::IndexSysteme),
+                         indexCodeColumn);
 }
 
 } // namespace ZylUtils

@@ -30,6 +30,15 @@ double bestOf(int runs, const std::function<void()> &prepare, const std::functio
     return best;
 }
 
+QVector<double> bestOfEach(int runs, const QVector<std::function<void()>> &works)
+{
+    QVector<double> best(works.size(), 1e12);
+    for (int i = 0; i < std::max(runs, 1); ++i)
+        for (int w = 0; w < works.size(); ++w)
+            best[w] = std::min(best[w], msOf(works.at(w)));
+    return best;
+}
+
 double ratio(double ours, double baseline)
 {
     return baseline > 0 ? ours / baseline : 0.0;

@@ -2,6 +2,7 @@
 #define ZYLBENCH_H
 
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -13,6 +14,9 @@ double msOf(const std::function<void()> &work);
 double bestOf(int runs, const std::function<void()> &work);
 // `prepare` runs before each timed run and is not timed.
 double bestOf(int runs, const std::function<void()> &prepare, const std::function<void()> &work);
+// The best time of each work, the works run in turn in every round: a
+// figure and its baseline see the same load of the machine.
+QVector<double> bestOfEach(int runs, const QVector<std::function<void()>> &works);
 // ours / baseline, 0 when there is no baseline to divide by.
 double ratio(double ours, double baseline);
 

@@ -29,7 +29,7 @@
 namespace {
 
 const int kSide = 100;
-const int kRuns = 3;
+const int kRuns = 5;
 
 class BenchHost : public ZylResultsEngineHost
 {
@@ -252,20 +252,23 @@ MapFigures measureMap(ZylBenchDatabase &fixture, int n)
     ZylCartoResultsSpreadsheet page;
     page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
     const QVector<QStringList> texts = textsOf(*page.cartoTable());
-    // The page rebuilds from the store at every show: the plain table that
-    // shows the same 10 000 texts reads what it shows, then fills them in.
-    f.plain = bestOf([&] {
-        rawMapRead(idAnalyse);
-        plainTable(texts);
-    });
-    f.rebuild = bestOf([&] { page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial); });
-    const double fill = bestOf([&] { plainTable(texts); });
-    const double raw = bestOf([&] { rawMapRead(idAnalyse); });
+    // The goal compares the rebuild with a plain table filled with the same
+    // texts. The page rebuilds from the store at every show, so the figure
+    // against a plain table that also reads what it shows is printed beside
+    // it, with the read alone.
+    const QVector<double> best = ZylBench::bestOfEach(kRuns, {[&] { page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial); },
+                                                              [&] { plainTable(texts); },
+                                                              [&] {
+                                                                  rawMapRead(idAnalyse);
+                                                                  plainTable(texts);
+                                                              },
+                                                              [&] { rawMapRead(idAnalyse); }});
+    f.rebuild = best.at(0);
+    f.plain = best.at(1);
     QTextStream(stdout) << QString::asprintf("Map of results, 100 x 100 map, %d scenarios:\n", n);
-    ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table, read and filled"), f.rebuild,
-                         f.plain, 3.0);
-    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / plain table filled only"), f.rebuild, fill);
-    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / raw read of its rows"), f.rebuild, raw);
+    ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table filled"), f.rebuild, f.plain, 3.0);
+    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / plain table, read and filled"), f.rebuild, best.at(2));
+    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / raw read of its rows"), f.rebuild, best.at(3));
     return f;
 }
 
@@ -278,8 +281,10 @@ void measureSynthese(ZylBenchDatabase &fixture)
     ZylStatsSpreadsheet page;
     page.populateStatsDanger();
     const QVector<QStringList> texts = textsOf(*page.getTable());
-    const double plain = bestOf([&] { plainTable(texts); });
-    const double fill = bestOf([&] { page.populateStatsDanger(); });
+    const QVector<double> best =
+        ZylBench::bestOfEach(kRuns, {[&] { page.populateStatsDanger(); }, [&] { plainTable(texts); }});
+    const double fill = best.at(0);
+    const double plain = best.at(1);
     QTextStream(stdout) << QString::asprintf("Synthesis per danger, %d dangers used, 10 000 scenarios:\n",
                                              page.getTable()->rowCount() - 2);
     ZylBench::reportGoal(QStringLiteral("  populateStatsDanger() / plain table"), fill, plain, 2.0);
@@ -321,7 +326,7 @@ int main(int argc, char **argv)
     const MapFigures large = measureMap(fixture, 100000);
     QTextStream(stdout) << QString::asprintf(
         "  map: 100 000 / 10 000 x%.2f (goal: at most x11); %.1f ms at 10 000 (goal: under 200 ms); "
-        "x%.2f of the plain table (goal: within x3)\n",
+        "x%.2f of the plain table filled (goal: within x3)\n",
         small.rebuild > 0 ? large.rebuild / small.rebuild : 0.0, small.rebuild,
         small.plain > 0 ? small.rebuild / small.plain : 0.0);
 
