@@ -4,6 +4,7 @@
 #include "ZylBddCartoManager.h"
 #include "ZylGlobalCharts.h"
 #include "ZylResultsEngine.h"
+#include "ZylBddSql.h"
 #include "ZylResultsInputs.h"
 
 #include <QtTest>
@@ -82,6 +83,7 @@ private slots:
     void cumulatedMeanRisk();
     void transitionTable();
     void situationsPerMaxClass();
+    void scenariosPerClassCountTheLastCompute();
 };
 
 void TestAnalyseGlobale::initTestCase()
@@ -311,6 +313,25 @@ void TestAnalyseGlobale::situationsPerMaxClass()
     QCOMPARE(pieValues(model.formattedResultNSCMAX_CInitChart()), QVariantList({0, 1, 1}));
     QCOMPARE(model.formattedResultNSCMAX_CResLegend(), QVariantList({1, 1, 0, 2}));
     QCOMPARE(pieValues(model.formattedResultNSCMAX_CResChart()), QVariantList({1, 1, 0}));
+}
+
+// A scenario moved to another danger after the compute: the pies keep the
+// counts of the compute, as every other engine-based view does, instead of
+// losing those of the danger no scenario uses any more.
+void TestAnalyseGlobale::scenariosPerClassCountTheLastCompute()
+{
+    ResultsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    QVERIFY(db.buildWorkedAnalyse());
+    TestEngineHost host;
+    AnalyseGlobaleModel model;
+    QVERIFY(ZylResultsEngineHost::engine()->compute());
+    QVERIFY(ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                               .arg(ZylBddSql::table("zylbddscenario"), ZylBddSql::name("indexDanger"),
+                                    ZylBddSql::name("id")),
+                           {QStringLiteral("D1"), db.scenarioC()}));
+    QCOMPARE(model.formattedResultNSC_CinitLegend(), QVariantList({0, 1, 2, 3}));
+    QCOMPARE(model.formattedResultNSC_CResLegend(), QVariantList({2, 0, 1, 3}));
 }
 
 QTEST_GUILESS_MAIN(TestAnalyseGlobale)
