@@ -1,4 +1,5 @@
 #include "ZylCategoryCharts.h"
+#include "ZylChartMaps.h"
 
 #include "ZylDecimalText.h"
 #include "ZylResultsEngine.h"
@@ -7,8 +8,9 @@
 
 namespace {
 
+using namespace ZylChartMaps;
+
 const int kFirstBlock = 3;
-const QString kGrey = QStringLiteral("rgba(180,180,180,1)");
 const QString kSituationsColor = QStringLiteral("#FF00FF");
 const QString kScenariosColor = QStringLiteral("#FF3232");
 
@@ -40,33 +42,6 @@ QVariantList toList(const QVector<int> &values)
     return list;
 }
 
-// A radar dataset with its colours; "strokeDashed" only where the radar kind reads it.
-QVariantMap radarDataset(const QVariant &data, const QString &fill, const QString &stroke, const char *dashed)
-{
-    QVariantMap dataset{{key("data"), data},
-                        {key("fillColor"), fill},
-                        {key("strokeColor"), stroke},
-                        {key("pointColor"), kGrey},
-                        {key("pointStrokeColor"), kGrey},
-                        {key("highlightPointStrokeColor"), kGrey}};
-    if (dashed)
-        dataset.insert(key("strokeDashed"), key(dashed));
-    return dataset;
-}
-
-QVariantMap barDataset(const QVariant &data, const QString &fill)
-{
-    return {{key("data"), data},
-            {key("fillColor"), fill},
-            {key("strokeColor"), kGrey},
-            {key("highlightFillColor"), ZylCategoryCharts::highlightColor(fill)}};
-}
-
-QVariantMap chartMap(const QVariant &labels, const QVariantList &datasets)
-{
-    return {{key("labels"), labels}, {key("datasets"), datasets}};
-}
-
 // One series of a category's statistics; empty when the category was not computed.
 QList<QVariant> series(const ZylResultsEngine &engine, const QString &code, const QString &name)
 {
@@ -93,16 +68,6 @@ QVector<QVector<int>> classSumsPerCategory(const ZylResultsEngine &engine, const
             sums[k].append(c.at(k));
     }
     return sums;
-}
-
-QVariantMap point(const QVariant &x, const QVariant &y, const QString &name)
-{
-    return {{key("x"), x}, {key("y"), y}, {key("name"), name}};
-}
-
-QVariantMap zone(const QVariantList &xs, const QVariantList &ys)
-{
-    return {{key("x"), xs}, {key("y"), ys}, {key("name"), QString()}};
 }
 
 } // namespace
@@ -163,8 +128,8 @@ BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation
 
 QVariantMap countRadar(const ZylGrid &index, const QVariantList &situations, const QVariantList &scenarios)
 {
-    return chartMap(indexColumn(index, 2), {radarDataset(situations, kSituationsColor, kGrey, nullptr),
-                                            radarDataset(scenarios, kScenariosColor, kGrey, nullptr)});
+    return chartMap(indexColumn(index, 2), {radarDataset(situations, kSituationsColor, grey(), nullptr),
+                                            radarDataset(scenarios, kScenariosColor, grey(), nullptr)});
 }
 
 QVariantMap countBar(const ZylGrid &index, const QVariantList &situations, const QVariantList &scenarios)
@@ -207,12 +172,12 @@ QVariantMap kiviat(const ZylResultsEngine &engine, const QStringList &codes, boo
             risks[k].append(ZylDecimalText::fixed3(double(r)));
         }
     }
-    QVariantList datasets{radarDataset(top, QStringLiteral("#ff3232"), kGrey, "false"),
-                          radarDataset(uppers, QStringLiteral("#FFFF00"), kGrey, "false"),
-                          radarDataset(lowers, QStringLiteral("#00FF00"), kGrey, "false"),
-                          radarDataset(risks[0], QStringLiteral("#0063C6"), kGrey, "false"),
-                          radarDataset(risks[1], QStringLiteral("#969696"), kGrey, "false"),
-                          radarDataset(risks[2], QStringLiteral("#CCFFFF"), kGrey, "false")};
+    QVariantList datasets{radarDataset(top, QStringLiteral("#ff3232"), grey(), "false"),
+                          radarDataset(uppers, QStringLiteral("#FFFF00"), grey(), "false"),
+                          radarDataset(lowers, QStringLiteral("#00FF00"), grey(), "false"),
+                          radarDataset(risks[0], QStringLiteral("#0063C6"), grey(), "false"),
+                          radarDataset(risks[1], QStringLiteral("#969696"), grey(), "false"),
+                          radarDataset(risks[2], QStringLiteral("#CCFFFF"), grey(), "false")};
     if (member == Member::Danger) {
         datasets.append(radarDataset(uppers, QString(""), QStringLiteral("#FFFF00"), "true"));
         datasets.append(radarDataset(lowers, QString(""), QStringLiteral("#00FF00"), "true"));
@@ -228,9 +193,9 @@ QVariantMap decisionRadar(const ZylResultsEngine &engine, const QStringList &cod
         all.append(c[0][i] + c[1][i] + c[2][i]);
         lowTwo.append(c[0][i] + c[1][i]);
     }
-    return chartMap(codes, {radarDataset(toList(all), QStringLiteral("#ff3232"), kGrey, "false"),
-                            radarDataset(toList(lowTwo), QStringLiteral("#FFFF00"), kGrey, "false"),
-                            radarDataset(toList(c[0]), QStringLiteral("#00FF00"), kGrey, "false")});
+    return chartMap(codes, {radarDataset(toList(all), QStringLiteral("#ff3232"), grey(), "false"),
+                            radarDataset(toList(lowTwo), QStringLiteral("#FFFF00"), grey(), "false"),
+                            radarDataset(toList(c[0]), QStringLiteral("#00FF00"), grey(), "false")});
 }
 
 QVariantMap decisionBar(const ZylResultsEngine &engine, const QStringList &codes)

@@ -1,10 +1,12 @@
 #include "ZylCibleImpactCharts.h"
 
 #include "ZylCategoryCharts.h"
+#include "ZylChartMaps.h"
 
 namespace {
 
-const QString kGrey = QStringLiteral("rgba(180,180,180,1)");
+using namespace ZylChartMaps;
+
 const QString kCountColor = QStringLiteral("#FF00FF");
 const QString kWeightColor = QStringLiteral("#FF3232");
 
@@ -59,43 +61,6 @@ QVariantList repeated(int count, const QVariant &value)
     return values;
 }
 
-// A radar dataset: its fill, its stroke, grey points and, when given, "strokeDashed".
-QVariantMap radarDataset(const QVariantList &data, const QString &fill, const QString &stroke, const char *dashed)
-{
-    QVariantMap dataset{{key("data"), data},
-                        {key("fillColor"), fill},
-                        {key("strokeColor"), stroke},
-                        {key("pointColor"), kGrey},
-                        {key("pointStrokeColor"), kGrey},
-                        {key("highlightPointStrokeColor"), kGrey}};
-    if (dashed)
-        dataset.insert(key("strokeDashed"), key(dashed));
-    return dataset;
-}
-
-QVariantMap barDataset(const QVariantList &data, const QString &fill)
-{
-    return {{key("data"), data},
-            {key("fillColor"), fill},
-            {key("strokeColor"), kGrey},
-            {key("highlightFillColor"), ZylCategoryCharts::highlightColor(fill)}};
-}
-
-QVariantMap chartMap(const QVariantList &labels, const QVariantList &datasets)
-{
-    return {{key("labels"), labels}, {key("datasets"), datasets}};
-}
-
-QVariantMap point(const QVariant &x, const QVariant &y, const QString &name)
-{
-    return {{key("x"), x}, {key("y"), y}, {key("name"), name}};
-}
-
-QVariantMap outline(const QVariantList &xs, const QVariantList &ys)
-{
-    return {{key("x"), xs}, {key("y"), ys}, {key("name"), QString()}};
-}
-
 } // namespace
 
 namespace ZylCibleImpactCharts {
@@ -103,9 +68,9 @@ namespace ZylCibleImpactCharts {
 QVariantMap countRadar(const Records &records)
 {
     // The white ring of five zeros keeps the scale from zero, whatever the number of targets.
-    return chartMap(labels(records), {radarDataset(counts(records), kCountColor, kGrey, nullptr),
-                                      radarDataset(weights(records), kWeightColor, kGrey, nullptr),
-                                      radarDataset(repeated(5, 0), QStringLiteral("white"), kGrey, nullptr)});
+    return chartMap(labels(records), {radarDataset(counts(records), kCountColor, grey(), nullptr),
+                                      radarDataset(weights(records), kWeightColor, grey(), nullptr),
+                                      radarDataset(repeated(5, 0), QStringLiteral("white"), grey(), nullptr)});
 }
 
 QVariantList countLegend(const Records &records)
@@ -132,12 +97,12 @@ QVariantMap kiviat(const Records &records, const QVector<int> &frontiers, bool r
     const QVariantList uppers = repeated(n, upper);
     const QVariantList lowers = repeated(n, lower);
     return chartMap(labels(records),
-                    {radarDataset(repeated(n, 25), QStringLiteral("#ff3232"), kGrey, "false"),
-                     radarDataset(uppers, QStringLiteral("#FFFF00"), kGrey, "false"),
-                     radarDataset(lowers, QStringLiteral("#00FF00"), kGrey, "false"),
-                     radarDataset(rmax, QStringLiteral("#0063C6"), kGrey, "false"),
-                     radarDataset(rmoy, QStringLiteral("#969696"), kGrey, "false"),
-                     radarDataset(rmin, QStringLiteral("#CCFFFF"), kGrey, "false"),
+                    {radarDataset(repeated(n, 25), QStringLiteral("#ff3232"), grey(), "false"),
+                     radarDataset(uppers, QStringLiteral("#FFFF00"), grey(), "false"),
+                     radarDataset(lowers, QStringLiteral("#00FF00"), grey(), "false"),
+                     radarDataset(rmax, QStringLiteral("#0063C6"), grey(), "false"),
+                     radarDataset(rmoy, QStringLiteral("#969696"), grey(), "false"),
+                     radarDataset(rmin, QStringLiteral("#CCFFFF"), grey(), "false"),
                      radarDataset(uppers, QString(""), QStringLiteral("#FFFF00"), "true"),
                      radarDataset(lowers, QString(""), QStringLiteral("#00FF00"), "true")});
 }
@@ -149,9 +114,9 @@ QVariantMap decisionRadar(const Records &records)
         all.append(r.gvC1 + r.gvC2 + r.gvC3);
         lowTwo.append(r.gvC1 + r.gvC2);
     }
-    return chartMap(labels(records), {radarDataset(all, QStringLiteral("#ff3232"), kGrey, "false"),
-                                      radarDataset(lowTwo, QStringLiteral("#FFFF00"), kGrey, "false"),
-                                      radarDataset(classSums(records, 1), QStringLiteral("#00FF00"), kGrey, "false")});
+    return chartMap(labels(records), {radarDataset(all, QStringLiteral("#ff3232"), grey(), "false"),
+                                      radarDataset(lowTwo, QStringLiteral("#FFFF00"), grey(), "false"),
+                                      radarDataset(classSums(records, 1), QStringLiteral("#00FF00"), grey(), "false")});
 }
 
 QVariantList decisionLegend(const Records &records)
@@ -195,7 +160,7 @@ QVariantMap farmer(const Records &records, const QVector<int> &zoneA, const QVec
     firstY << 5;
 
     return {{key("datasets"), points},
-            {key("risks"), QVariantList{outline(firstX, firstY), outline(secondX, secondY)}},
+            {key("risks"), QVariantList{zone(firstX, firstY), zone(secondX, secondY)}},
             {key("risksFillColor"), QVariantList{"#3BDB33", "#FFFF00", "#FF3232"}},
             {key("backgroundColor"), QStringLiteral("#FDFF00")},
             {key("horizontalAxeName"), texts.horizontalName},
