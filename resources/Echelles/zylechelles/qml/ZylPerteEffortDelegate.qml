@@ -4,7 +4,8 @@ import "qrc:/Components/qmlcomponents/qml"
 
 // A cell of the values page: the label and the two uncertainties are shown
 // (an uncertainty opens the slider editor when pressed), the values are
-// whole numbers typed in place.
+// whole numbers typed in place. The busy sign after an edit belongs to the
+// table: a page shows hundreds of cells, and each one costs when the page goes.
 Rectangle {
     id: root
     property var model: null
@@ -55,13 +56,9 @@ Rectangle {
         onEditingFinished: {
             if (readOnly || !root.model || text === root.shown)
                 return;
-            waiting.start();
+            if (root.table)
+                root.table.showSaved(root);
             root.model.setCellText(styleData.column, styleData.row, text);
         }
-    }
-    ZylSaveWaiting {
-        id: waiting
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
     }
 }

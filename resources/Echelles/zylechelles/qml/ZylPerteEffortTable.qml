@@ -30,6 +30,13 @@ Item {
         sliderCell.enabled = true;
         sliderCell.forceActiveFocus();
     }
+    // The busy sign at the right end of the cell just written.
+    function showSaved(cellItem) {
+        var p = cellItem.mapToItem(root, cellItem.width - saved.width, (cellItem.height - saved.height) / 2);
+        saved.x = p.x;
+        saved.y = p.y;
+        saved.start();
+    }
 
     ZylCombobox {
         id: kind
@@ -173,6 +180,11 @@ Item {
         TableViewColumn { role: "col_8"; title: "1"; width: root.band; movable: false; resizable: false }
         TableViewColumn { role: "col_9"; title: "2"; width: root.band; movable: false; resizable: false }
         TableViewColumn { role: "col_10"; title: "3"; width: root.band - 1; movable: false; resizable: false }
+    }
+
+    ZylSaveWaiting {
+        id: saved
+        z: 1
     }
 
     ZylSliderCell {
