@@ -38,17 +38,52 @@ QString numberText(int value)
     return value >= 0 && value < texts.size() ? texts.at(value) : QString::number(value);
 }
 
-QString cellText(const ZylGridRow &row, int column)
+QString valueText(const QVariant &value)
 {
-    const QVariant value = cellValue(row, column);
     return value.type() == QVariant::Int ? numberText(value.toInt()) : value.toString();
 }
 
-// The residual column when it holds a non-zero number, else the initial one.
-QString residualText(const ZylGridRow &row, int residual, int initial)
+QString cellText(const ZylGridRow &row, int column)
 {
-    return cellValue(row, residual).toInt() != 0 ? cellText(row, residual) : cellText(row, initial);
+    return valueText(cellValue(row, column));
 }
+
+// The scenario columns the passes read, as texts.
+struct ScenarioTexts
+{
+    QVector<QString> danger, systeme, conseq, gi, vi, ci, p, e, gr, vr, cr;
+
+    explicit ScenarioTexts(int size)
+    {
+        for (QVector<QString> *column : {&danger, &systeme, &conseq, &gi, &vi, &ci, &p, &e, &gr, &vr, &cr})
+            column->reserve(size);
+    }
+
+    // One scenario, valueOf(column) giving its stored value of a grid column.
+    template <typename ValueOf>
+    void append(ValueOf valueOf)
+    {
+        danger.append(valueText(valueOf(ZylScenarioColumn::IndexDanger)));
+        systeme.append(valueText(valueOf(ZylScenarioColumn::IndexSysteme)));
+        conseq.append(valueText(valueOf(ZylScenarioColumn::Consequences)));
+        gi.append(valueText(valueOf(ZylScenarioColumn::Gi)));
+        vi.append(valueText(valueOf(ZylScenarioColumn::Vi)));
+        ci.append(valueText(valueOf(ZylScenarioColumn::Ci)));
+        p.append(valueText(valueOf(ZylScenarioColumn::P)));
+        e.append(valueText(valueOf(ZylScenarioColumn::E)));
+        gr.append(residualText(valueOf, ZylScenarioColumn::Gr, ZylScenarioColumn::Gi));
+        vr.append(residualText(valueOf, ZylScenarioColumn::Vr, ZylScenarioColumn::Vi));
+        cr.append(residualText(valueOf, ZylScenarioColumn::Cr, ZylScenarioColumn::Ci));
+    }
+
+    // The residual column when it holds a non-zero number, else the initial one.
+    template <typename ValueOf>
+    static QString residualText(ValueOf valueOf, int residual, int initial)
+    {
+        const QVariant value = valueOf(residual);
+        return value.toInt() != 0 ? valueText(value) : valueText(valueOf(initial));
+    }
+};
 
 int number(const QString &text)
 {
@@ -235,7 +270,7 @@ double valueAt(const QVector<QVariant> &values, int index)
 bool ZylResultsEngine::compute()
 {
     ZylResultsInputs inputs;
-    if (!ZylResultsInputs::read(ZylBddSql::currentAnalyseId(), inputs) || inputs.scenarios.isEmpty()) {
+    if (!ZylResultsInputs::read(ZylBddSql::currentAnalyseId(), inputs) || inputs.scenarioCount() == 0) {
         clear();
         return false;
     }
@@ -260,34 +295,31 @@ void ZylResultsEngine::loadInputs(const ZylResultsInputs &inputs)
 {
     costMode = inputs.costMode;
 
-    QVector<QString> danger, systeme, conseq, gi, vi, ci, p, e, gr, vr, cr;
-    for (QVector<QString> *column : {&danger, &systeme, &conseq, &gi, &vi, &ci, &p, &e, &gr, &vr, &cr})
-        column->reserve(inputs.scenarios.size());
-    for (const ZylGridRow &row : inputs.scenarios) {
-        danger.append(cellText(row, ZylScenarioColumn::IndexDanger));
-        systeme.append(cellText(row, ZylScenarioColumn::IndexSysteme));
-        conseq.append(cellText(row, ZylScenarioColumn::Consequences));
-        gi.append(cellText(row, ZylScenarioColumn::Gi));
-        vi.append(cellText(row, ZylScenarioColumn::Vi));
-        ci.append(cellText(row, ZylScenarioColumn::Ci));
-        p.append(cellText(row, ZylScenarioColumn::P));
-        e.append(cellText(row, ZylScenarioColumn::E));
-        gr.append(residualText(row, ZylScenarioColumn::Gr, ZylScenarioColumn::Gi));
-        vr.append(residualText(row, ZylScenarioColumn::Vr, ZylScenarioColumn::Vi));
-        cr.append(residualText(row, ZylScenarioColumn::Cr, ZylScenarioColumn::Ci));
+    const ZylScenarioColumns &read = inputs.scenarioColumns;
+    ScenarioTexts texts(inputs.scenarioCount());
+    if (!read.ids.isEmpty()) {
+        for (int k = 0; k < read.ids.size(); ++k)
+            texts.append([&read, k](int column) {
+                if (column >= read.values.size() || k >= read.values.at(column).size())
+                    return QVariant();
+                return read.values.at(column).at(k);
+            });
+    } else {
+        for (const ZylGridRow &row : inputs.scenarios)
+            texts.append([&row](int column) { return cellValue(row, column); });
     }
     scenarioColumns.clear();
-    scenarioColumns.insert(kDanger, danger);
-    scenarioColumns.insert(kSysteme, systeme);
-    scenarioColumns.insert(kConseq, conseq);
-    scenarioColumns.insert(kGi, gi);
-    scenarioColumns.insert(kVi, vi);
-    scenarioColumns.insert(kCi, ci);
-    scenarioColumns.insert(kP, p);
-    scenarioColumns.insert(kE, e);
-    scenarioColumns.insert(kGr, gr);
-    scenarioColumns.insert(kVr, vr);
-    scenarioColumns.insert(kCr, cr);
+    scenarioColumns.insert(kDanger, texts.danger);
+    scenarioColumns.insert(kSysteme, texts.systeme);
+    scenarioColumns.insert(kConseq, texts.conseq);
+    scenarioColumns.insert(kGi, texts.gi);
+    scenarioColumns.insert(kVi, texts.vi);
+    scenarioColumns.insert(kCi, texts.ci);
+    scenarioColumns.insert(kP, texts.p);
+    scenarioColumns.insert(kE, texts.e);
+    scenarioColumns.insert(kGr, texts.gr);
+    scenarioColumns.insert(kVr, texts.vr);
+    scenarioColumns.insert(kCr, texts.cr);
 
     // Row 0 holds likelihood 5: read from the last row so that index V-1 is likelihood V.
     QVector<int> byGravity[5];

@@ -19,7 +19,7 @@ bool ZylResultsInputs::read(int idAnalyse, ZylResultsInputs &inputs)
     inputs = ZylResultsInputs();
     inputs.analyseId = idAnalyse;
     inputs.costMode = analyse->financementCheckBox();
-    inputs.scenarios = ZylBddScenariosManager::getScenarios(
+    inputs.scenarioColumns = ZylBddScenariosManager::getScenarioColumns(
         idAnalyse, {ZylScenarioColumn::IndexDanger, ZylScenarioColumn::IndexSysteme, ZylScenarioColumn::Consequences,
                     ZylScenarioColumn::Gi, ZylScenarioColumn::Vi, ZylScenarioColumn::Ci, ZylScenarioColumn::P,
                     ZylScenarioColumn::E, ZylScenarioColumn::Gr, ZylScenarioColumn::Vr, ZylScenarioColumn::Cr});

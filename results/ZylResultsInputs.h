@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylBddScenariosManager.h"
 #include "ZylCell.h"
 
 // Everything one compute reads of an analysis, read once from the store so
@@ -7,8 +8,10 @@
 struct ZylResultsInputs
 {
     int analyseId = -1;
-    // The scenario grid (see ZylScenarioColumn), in scenario order; only the
-    // columns the passes use are filled.
+    // The scenarios in scenario order, with only the columns the passes use:
+    // read from the store as columns, or given as a grid (see
+    // ZylScenarioColumn) when no column was read.
+    ZylScenarioColumns scenarioColumns;
     ZylGrid scenarios;
     // [id, g1..g5] per row, likelihood 5 first.
     ZylGrid acceptabilite;
@@ -18,6 +21,8 @@ struct ZylResultsInputs
     ZylGrid perteEffortDanger;
     ZylGrid perteEffortSysteme;
     ZylGrid perteEffortGravite;
+
+    int scenarioCount() const { return scenarioColumns.ids.isEmpty() ? scenarios.size() : scenarioColumns.ids.size(); }
 
     // Reads the inputs of an analysis; false when the analysis does not exist.
     [[nodiscard]] static bool read(int idAnalyse, ZylResultsInputs &inputs);

@@ -73,11 +73,109 @@ QVariant consequenceText(const QString &stored, const QHash<int, QStringList> &l
     return stored;
 }
 
+// Where a row read unsorted belongs: scenarios go by position, then by id.
+struct ScenarioOrder
+{
+    int position;
+    int id;
+    int read;
+
+    bool operator<(const ScenarioOrder &other) const
+    {
+        return position != other.position ? position < other.position : id < other.id;
+    }
+};
+
+// Puts the rows of the grid in scenario order and numbers their cells again;
+// rows that came in order (the usual case) are left as they are.
+void putInOrder(ZylGrid &grid, QVector<ScenarioOrder> &order)
+{
+    if (std::is_sorted(order.cbegin(), order.cend()))
+        return;
+    std::sort(order.begin(), order.end());
+    ZylGrid sorted;
+    sorted.reserve(grid.size());
+    for (const ScenarioOrder &place : qAsConst(order)) {
+        ZylGridRow line = std::move(grid[place.read]);
+        const int row = sorted.size();
+        // Only the filled cells carry their row; the others stay blank.
+        for (int c = 0; c < line.size(); ++c)
+            if (line.at(c).column() == c)
+                line[c].setRow(row);
+        sorted.append(std::move(line));
+    }
+    grid = std::move(sorted);
+}
+
 int cellInteger(const ZylCell &cell)
 {
     if (cell.value().toString().isEmpty())
         return 0;
     return ZylBddSql::integer(cell.value());
+}
+
+// Reads the wanted grid columns of an analysis's scenarios as stored, in no
+// particular order: startRow(id, position) for each scenario, then
+// setValue(column, value) for each wanted column, consequences as shown and Ci
+// and Cr derived. False when the scenarios could not be read.
+template <typename StartRow, typename SetValue>
+bool readScenarioValues(int idAnalyse, const QVector<int> &wanted, StartRow startRow, SetValue setValue)
+{
+    if (idAnalyse < 0)
+        return true;
+    QVector<int> columns;
+    for (int c : storedColumns())
+        if (wanted.contains(c))
+            columns << c;
+    const bool ci = wanted.contains(ZylScenarioColumn::Ci);
+    const bool cr = wanted.contains(ZylScenarioColumn::Cr);
+    // The derived classes need the levels they come from, read but not set.
+    QVector<int> read = columns;
+    for (int c : {ci ? ZylScenarioColumn::Gi : -1, ci ? ZylScenarioColumn::Vi : -1, cr ? ZylScenarioColumn::Gr : -1,
+                  cr ? ZylScenarioColumn::Vr : -1})
+        if (c >= 0 && !read.contains(c))
+            read << c;
+    // Read once per load, so the derived columns follow the current scales;
+    // read first, as PostgreSQL drops the rows of a streaming query when
+    // another statement runs.
+    const QHash<int, QStringList> lines =
+        columns.contains(ZylScenarioColumn::Consequences) ? gravityLines(idAnalyse) : QHash<int, QStringList>();
+    const QVector<QVector<int>> matrix = ci || cr ? ZylBddScenariosManager::acceptabilite(idAnalyse)
+                                                  : QVector<QVector<int>>();
+    QStringList fields = {kId, kPosition};
+    for (int c : read)
+        fields << ZylScenarioColumn::field(c);
+    bool ok = false;
+    // Unsorted: the database would sort whole records, the callers put the
+    // rows in order on two integers.
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kScenarios, fields, {kAnalyseId}), {idAnalyse}, &ok);
+    if (!ok)
+        return false;
+    int levels[ZylScenarioColumn::Count] = {};
+    while (query.next()) {
+        startRow(query.value(0).toInt(), query.value(1).toInt());
+        for (int i = 0; i < read.size(); ++i) {
+            const int c = read.at(i);
+            const QVariant stored = query.value(i + 2);
+            if (i >= columns.size()) {
+                levels[c] = stored.toInt();
+                continue;
+            }
+            if (c == ZylScenarioColumn::Consequences)
+                setValue(c, consequenceText(stored.toString(), lines));
+            else if (ZylScenarioColumn::isInteger(c))
+                setValue(c, levels[c] = stored.toInt());
+            else
+                setValue(c, ZylBddSql::text(stored));
+        }
+        if (ci)
+            setValue(ZylScenarioColumn::Ci, zylCriticiteFromAcceptabilite(matrix, levels[ZylScenarioColumn::Gi],
+                                                                          levels[ZylScenarioColumn::Vi]));
+        if (cr)
+            setValue(ZylScenarioColumn::Cr, zylCriticiteFromAcceptabilite(matrix, levels[ZylScenarioColumn::Gr],
+                                                                          levels[ZylScenarioColumn::Vr]));
+    }
+    return true;
 }
 
 } // namespace
@@ -112,66 +210,52 @@ ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse)
 ZylGrid ZylBddScenariosManager::getScenarios(int idAnalyse, const QVector<int> &wanted)
 {
     ZylGrid grid;
-    if (idAnalyse < 0)
-        return grid;
-    QVector<int> columns;
-    for (int c : storedColumns())
-        if (wanted.contains(c))
-            columns << c;
-    const bool ci = wanted.contains(ZylScenarioColumn::Ci);
-    const bool cr = wanted.contains(ZylScenarioColumn::Cr);
-    // The derived classes need the levels they come from, read but left out of the rows.
-    QVector<int> read = columns;
-    for (int c : {ci ? ZylScenarioColumn::Gi : -1, ci ? ZylScenarioColumn::Vi : -1, cr ? ZylScenarioColumn::Gr : -1,
-                  cr ? ZylScenarioColumn::Vr : -1})
-        if (c >= 0 && !read.contains(c))
-            read << c;
-    // Read once per load, so the derived columns follow the current scales;
-    // read first, as PostgreSQL drops the rows of a streaming query when
-    // another statement runs.
-    const QHash<int, QStringList> lines =
-        columns.contains(ZylScenarioColumn::Consequences) ? gravityLines(idAnalyse) : QHash<int, QStringList>();
-    const QVector<QVector<int>> matrix = ci || cr ? acceptabilite(idAnalyse) : QVector<QVector<int>>();
-    QStringList fields = {kId};
-    for (int c : read)
-        fields << ZylScenarioColumn::field(c);
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kScenarios, fields, {kAnalyseId}, {kPosition, kId}),
-                                        {idAnalyse}, &ok);
+    QVector<ScenarioOrder> order;
+    ZylGridRow *line = nullptr;
+    const bool ok = readScenarioValues(
+        idAnalyse, wanted,
+        [&](int id, int position) {
+            const int row = grid.size();
+            order.append({position, id, row});
+            grid.append(ZylGridRow(ZylScenarioColumn::Count));
+            line = &grid.last();
+            (*line)[0] = ZylCell(id, row, 0);
+        },
+        [&](int column, const QVariant &value) { (*line)[column] = ZylCell(value, grid.size() - 1, column); });
     if (!ok)
-        return grid;
-    int levels[ZylScenarioColumn::Count] = {};
-    while (query.next()) {
-        const int row = grid.size();
-        ZylGridRow line(ZylScenarioColumn::Count);
-        line[0] = ZylCell(query.value(0).toInt(), row, 0);
-        for (int i = 0; i < read.size(); ++i) {
-            const int c = read.at(i);
-            const QVariant stored = query.value(i + 1);
-            if (i >= columns.size()) {
-                levels[c] = stored.toInt();
-                continue;
-            }
-            QVariant value;
-            if (c == ZylScenarioColumn::Consequences)
-                value = consequenceText(stored.toString(), lines);
-            else if (ZylScenarioColumn::isInteger(c))
-                value = levels[c] = stored.toInt();
-            else
-                value = ZylBddSql::text(stored);
-            line[c] = ZylCell(value, row, c);
-        }
-        if (ci)
-            line[ZylScenarioColumn::Ci] = ZylCell(zylCriticiteFromAcceptabilite(matrix, levels[ZylScenarioColumn::Gi],
-                                                                                levels[ZylScenarioColumn::Vi]),
-                                                  row, ZylScenarioColumn::Ci);
-        if (cr)
-            line[ZylScenarioColumn::Cr] = ZylCell(zylCriticiteFromAcceptabilite(matrix, levels[ZylScenarioColumn::Gr],
-                                                                                levels[ZylScenarioColumn::Vr]),
-                                                  row, ZylScenarioColumn::Cr);
-        grid.append(line);
-    }
+        return ZylGrid();
+    putInOrder(grid, order);
     return grid;
+}
+
+ZylScenarioColumns ZylBddScenariosManager::getScenarioColumns(int idAnalyse, const QVector<int> &wanted)
+{
+    ZylScenarioColumns read;
+    read.values.resize(ZylScenarioColumn::Count);
+    QVector<ScenarioOrder> order;
+    const bool ok = readScenarioValues(
+        idAnalyse, wanted,
+        [&](int id, int position) {
+            order.append({position, id, read.ids.size()});
+            read.ids.append(id);
+        },
+        [&](int column, const QVariant &value) { read.values[column].append(value); });
+    if (!ok || std::is_sorted(order.cbegin(), order.cend()))
+        return ok ? read : ZylScenarioColumns();
+    std::sort(order.begin(), order.end());
+    read.ids.clear();
+    for (const ScenarioOrder &place : qAsConst(order))
+        read.ids.append(place.id);
+    for (QVector<QVariant> &column : read.values) {
+        if (column.isEmpty())
+            continue;
+        QVector<QVariant> sorted;
+        sorted.reserve(column.size());
+        for (const ScenarioOrder &place : qAsConst(order))
+            sorted.append(std::move(column[place.read]));
+        column = std::move(sorted);
+    }
+    return read;
 }
 
 QStringList ZylBddScenariosManager::getConsequenceTexts(int idAnalyse)

@@ -18,6 +18,15 @@ struct ZylScenarioUpdate
     int height = -1;
 };
 
+// Wanted columns of an analysis's scenarios, one vector per grid column (see
+// ZylScenarioColumn; the others stay empty), in scenario order: a compact read
+// for the passes that walk every scenario.
+struct ZylScenarioColumns
+{
+    QVector<int> ids;
+    QVector<QVector<QVariant>> values;
+};
+
 // The scenarios of an analysis as 25-column grids (see ZylScenarioColumn),
 // the widths of the scenario table's columns and the criticity counts.
 class ZylBddScenariosManager : public QObject
@@ -29,6 +38,8 @@ public:
     // Ci and Cr are derived when asked for.
     static ZylGrid getScenarios(int idAnalyse, const QVector<int> &columns);
     static ZylGrid getScenarios();
+    // The same values as getScenarios(idAnalyse, columns), without a row per scenario.
+    static ZylScenarioColumns getScenarioColumns(int idAnalyse, const QVector<int> &columns);
     // The distinct consequence texts of the analysis's scenarios as the grid
     // shows them, in the order the scenarios (by position) first use them;
     // read without building the scenario rows.

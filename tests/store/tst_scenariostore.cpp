@@ -23,6 +23,7 @@ private slots:
     void saveEmptyNumbersAsZero();
     void saveTouchesOnlyCurrentAnalysis();
     void wholeTableSave();
+    void rowsComeByPositionThenId();
     void counts();
     void widths();
     void noCurrentAnalysis();
@@ -198,6 +199,39 @@ void TestScenarioStore::wholeTableSave()
     QCOMPARE(read.at(2).at(ZylScenarioColumn::Remarques).value().toString(), QStringLiteral("0"));
     QCOMPARE(read.at(2).at(0).row(), 2);
     QCOMPARE(ZylBddScenariosManager::getScenariosHeights(), QVector<int>({40, 50, 60}));
+}
+
+void TestScenarioStore::rowsComeByPositionThenId()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    // Written out of order, two of them on one position: the older one first.
+    const QVector<int> positions = {3, 1, 3, 0, 1};
+    QVector<int> ids;
+    for (int i = 0; i < positions.size(); ++i)
+        ids << StoreFixture::scenario(id, {{"remarques", QString::number(i)}}, positions.at(i));
+    const ZylGrid read = ZylBddScenariosManager::getScenarios(id, {ZylScenarioColumn::Remarques, ZylScenarioColumn::Ci});
+    QStringList order;
+    for (int r = 0; r < read.size(); ++r) {
+        order << read.at(r).at(ZylScenarioColumn::Remarques).value().toString();
+        QCOMPARE(read.at(r).at(0).row(), r);
+        QCOMPARE(read.at(r).at(ZylScenarioColumn::Remarques).row(), r);
+        QCOMPARE(read.at(r).at(ZylScenarioColumn::Ci).row(), r);
+        QCOMPARE(read.at(r).at(ZylScenarioColumn::Gi).row(), 0); // not asked for: left blank
+    }
+    QCOMPARE(order, QStringList({"3", "1", "4", "0", "2"}));
+    QCOMPARE(read.at(0).at(0).value().toInt(), ids.at(3));
+
+    // The compact read gives the same values in the same order.
+    const ZylScenarioColumns columns =
+        ZylBddScenariosManager::getScenarioColumns(id, {ZylScenarioColumn::Remarques, ZylScenarioColumn::Ci});
+    QCOMPARE(columns.ids.size(), read.size());
+    QVERIFY(columns.values.at(ZylScenarioColumn::Gi).isEmpty());
+    for (int r = 0; r < read.size(); ++r) {
+        QCOMPARE(columns.ids.at(r), read.at(r).at(0).value().toInt());
+        for (int c : {int(ZylScenarioColumn::Remarques), int(ZylScenarioColumn::Ci)})
+            QCOMPARE(columns.values.at(c).at(r), read.at(r).at(c).value());
+    }
 }
 
 void TestScenarioStore::counts()
