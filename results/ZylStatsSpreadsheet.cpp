@@ -35,6 +35,27 @@ const QString &syntheseSeriesName(int series)
     return names[series];
 }
 
+// The synthesis series in the key order of a category's map: "MaxInit",
+// "MaxRes", "MinInit", "MinRes", "MoyInit", "MoyRes".
+const int kSyntheseKeyOrder[kSyntheseSeries] = {MaxInit, MaxRes, MinInit, MinRes, MoyInit, MoyRes};
+
+// The six series of one category, null where missing. They sit side by side in
+// the map: one search and a step per series, not a search per series.
+void findSyntheseSeries(const Statistics &statistics, const QList<QVariant> *series[kSyntheseSeries])
+{
+    auto it = statistics.lowerBound(syntheseSeriesName(kSyntheseKeyOrder[0]));
+    for (int index : kSyntheseKeyOrder) {
+        const QString &name = syntheseSeriesName(index);
+        if (it != statistics.constEnd() && it.key() == name) {
+            series[index] = &*it;
+            ++it;
+            continue;
+        }
+        const auto found = statistics.constFind(name);
+        series[index] = found != statistics.constEnd() ? &*found : nullptr;
+    }
+}
+
 // The series of the synthesis columns 2 to 15 and the position read in each.
 struct SyntheseColumn
 {
@@ -275,12 +296,9 @@ void ZylStatsSpreadsheet::fillSynthese(Kind kind, const QStringList &codes, cons
             if (found != engine->categoryStatistics.constEnd())
                 statistics = &*found;
         }
-        // Each series found once per row, not once per column.
         const QList<QVariant> *series[kSyntheseSeries] = {};
-        for (int i = 0; statistics && i < kSyntheseSeries; ++i) {
-            const auto found = statistics->constFind(syntheseSeriesName(i));
-            series[i] = found != statistics->constEnd() ? &*found : nullptr;
-        }
+        if (statistics)
+            findSyntheseSeries(*statistics, series);
         for (int c = 0; c < int(sizeof kSynthese / sizeof kSynthese[0]); ++c) {
             const QList<QVariant> *values = series[kSynthese[c].series];
             const float value = values ? values->value(kSynthese[c].position).toFloat() : 0.0f;
