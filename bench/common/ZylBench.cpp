@@ -4,11 +4,37 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 
 namespace ZylBench {
 
+namespace {
+
+// With ZYL_BENCH_CLOCK=cpu the figures are the thread's processor time: on a
+// machine shared with other work, the time the thread waited for a processor
+// is left out.
+bool cpuClock()
+{
+    static const bool cpu = qgetenv("ZYL_BENCH_CLOCK") == "cpu";
+    return cpu;
+}
+
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+} // namespace
+
 double msOf(const std::function<void()> &work)
 {
+    if (cpuClock()) {
+        const double start = threadMs();
+        work();
+        return threadMs() - start;
+    }
     QElapsedTimer timer;
     timer.start();
     work();

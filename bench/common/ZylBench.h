@@ -7,7 +7,8 @@
 #include <functional>
 
 // Timing and printing shared by the benchmark programs. A figure is the best
-// of a few runs: the run least disturbed by the rest of the machine.
+// of a few runs: the run least disturbed by the rest of the machine. Wall
+// time, or the thread's processor time with ZYL_BENCH_CLOCK=cpu.
 namespace ZylBench {
 
 double msOf(const std::function<void()> &work);

@@ -17,6 +17,7 @@
 #include "ZylResultsEngineHost.h"
 #include "ZylScenarioColumn.h"
 #include "ZylStatsSpreadsheet.h"
+#include "ZylUsedValues.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -269,6 +270,8 @@ MapFigures measureMap(ZylBenchDatabase &fixture, int n)
     ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table filled"), f.rebuild, f.plain, 3.0);
     ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / plain table, read and filled"), f.rebuild, best.at(2));
     ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / raw read of its rows"), f.rebuild, best.at(3));
+    // The floor under the goal: the page must read these rows, the plain table reads nothing.
+    ZylBench::report(QStringLiteral("  raw read of its rows / plain table filled"), best.at(3), f.plain);
     return f;
 }
 
@@ -281,13 +284,15 @@ void measureSynthese(ZylBenchDatabase &fixture)
     ZylStatsSpreadsheet page;
     page.populateStatsDanger();
     const QVector<QStringList> texts = textsOf(*page.getTable());
-    const QVector<double> best =
-        ZylBench::bestOfEach(kRuns, {[&] { page.populateStatsDanger(); }, [&] { plainTable(texts); }});
+    const QVector<double> best = ZylBench::bestOfEach(
+        kRuns, {[&] { page.populateStatsDanger(); }, [&] { plainTable(texts); }, [] { ZylUtils::getUsedDangerRows(); }});
     const double fill = best.at(0);
     const double plain = best.at(1);
     QTextStream(stdout) << QString::asprintf("Synthesis per danger, %d dangers used, 10 000 scenarios:\n",
                                              page.getTable()->rowCount() - 2);
     ZylBench::reportGoal(QStringLiteral("  populateStatsDanger() / plain table"), fill, plain, 2.0);
+    // The page reads its rows from the store (the used index rows); the plain table reads nothing.
+    ZylBench::report(QStringLiteral("  of which the used danger rows read"), best.at(2), plain);
 }
 
 struct AllocationFigures

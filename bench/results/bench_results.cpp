@@ -16,6 +16,7 @@
 #include "ZylPerteEffortManager.h"
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
+#include "ZylResultsInputs.h"
 #include "ZylScenarioColumn.h"
 
 #include <QCoreApplication>
@@ -211,6 +212,13 @@ Figures measure(ZylBenchDatabase &fixture, int indexes, int n, bool perProperty 
     report(QStringLiteral("every danger-model property"), dangerReads, f.raw);
     report(QStringLiteral("every function-model property"), fonctionReads, f.raw);
     if (perProperty) {
+        // compute() is the read of its inputs and the passes over them.
+        ZylResultsInputs inputs;
+        report(QStringLiteral("  read of the inputs"),
+               ZylBench::bestOf(kRuns, [&] { (void)ZylResultsInputs::read(idAnalyse, inputs); }), f.raw);
+        ZylResultsEngine passes;
+        report(QStringLiteral("  passes over the inputs"), ZylBench::bestOf(kRuns, [&] { passes.computeFrom(inputs); }),
+               f.raw);
         const QMetaObject *global = model.metaObject();
         for (int i = global->propertyOffset(); i < global->propertyCount(); ++i)
             report(QString::fromLatin1(global->property(i).name()),
