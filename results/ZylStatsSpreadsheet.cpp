@@ -208,6 +208,20 @@ void ZylStatsSpreadsheet::setText(int row, int column, const QString &text)
     table->setItem(row, column, cell);
 }
 
+void ZylStatsSpreadsheet::setDataRowCount(int rows)
+{
+    // The rows below the headers are kept from one fill to the next: each of
+    // their cells is written again, cheaper than deleting and creating every
+    // cell at each show. A kept row starts again at the height a new row gets.
+    QHeaderView *heights = table->verticalHeader();
+    const int fresh = heights->defaultSectionSize();
+    for (int r = 2; r < qMin(rows, table->rowCount()); ++r)
+        if (heights->sectionSize(r) != fresh)
+            heights->resizeSection(r, fresh);
+    table->setRowCount(rows);
+    table->scrollToTop();
+}
+
 void ZylStatsSpreadsheet::beginFill()
 {
     m_modelWasBlocked = table->model()->blockSignals(true);
@@ -237,7 +251,9 @@ void ZylStatsSpreadsheet::initSyntheseTable(int kind)
     disconnect(table, SIGNAL(customContextMenuRequested(QPoint)), nullptr, nullptr);
     disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
     table->setColumnCount(kSyntheseColumns);
-    table->setRowCount(2);
+    // The header rows; the data rows below them stay for the fill.
+    if (table->rowCount() < 2)
+        table->setRowCount(2);
     table->clearSpans();
     table->setShowGrid(false);
     setHeader(0, 0, kind == Danger ? tr("Danger") : tr("Fct/Ph/Ssyst"));
@@ -260,7 +276,9 @@ void ZylStatsSpreadsheet::initHistogramTable(int kind)
     disconnect(table, SIGNAL(customContextMenuRequested(QPoint)), nullptr, nullptr);
     disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
     table->setColumnCount(kHistogramColumns);
-    table->setRowCount(2);
+    // The header rows; the data rows below them stay for the fill.
+    if (table->rowCount() < 2)
+        table->setRowCount(2);
     table->clearSpans();
     table->setShowGrid(false);
     setHeader(0, 0, kind == Danger ? tr("Danger") : tr("Fct/Ph/Ssyst"));
@@ -284,7 +302,7 @@ void ZylStatsSpreadsheet::fillSynthese(Kind kind, const QStringList &codes, cons
     initSyntheseTable(kind);
     const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
     const int n = codes.size();
-    table->setRowCount(n + 2);
+    setDataRowCount(n + 2);
     beginFill();
     for (int k = 0; k < n; ++k) {
         const int row = k + 2;
@@ -313,7 +331,7 @@ void ZylStatsSpreadsheet::fillHistogram(Kind kind, const QStringList &codes, boo
     initHistogramTable(kind);
     const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
     const int n = codes.size();
-    table->setRowCount(n + 4);
+    setDataRowCount(n + 4);
     // One group of columns per series: first column, number of values, series name.
     struct Group
     {

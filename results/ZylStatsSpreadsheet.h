@@ -48,6 +48,8 @@ private:
     void setHeader(int row, int column, const QString &text);
     // Data cells are written with the model quiet, then announced once.
     void setText(int row, int column, const QString &text);
+    // The table's row count for a fill: headers, then the rows every fill writes whole.
+    void setDataRowCount(int rows);
     void beginFill();
     void endFill();
     // Used codes (and names) of the current analysis, from one read of each list.

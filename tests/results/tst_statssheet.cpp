@@ -48,6 +48,7 @@ private slots:
     void histogramTotalsAndPercentages();
     void codeWithoutStatisticsShowsZeros();
     void switchingTablesLeavesNoRowBehind();
+    void refillMatchesAFreshPage();
     void headerRowsAreColouredDataRowsNot();
     void menus();
 
@@ -193,6 +194,40 @@ void TestStatsSheet::switchingTablesLeavesNoRowBehind()
     QCOMPARE(page.getTable()->columnCount(), 16);
     QCOMPARE(columnTexts(page, 1), QStringList({"D1", "D2"}));
     QCOMPARE(page.getTable()->getAllSpanedCells().size(), 4);
+}
+
+void TestStatsSheet::refillMatchesAFreshPage()
+{
+    QVERIFY(m_store->buildWorkedAnalyse());
+    QVERIFY(ZylResultsEngineHost::engine()->compute());
+    ZylStatsSpreadsheet fresh;
+    fresh.populateStatsDanger();
+    // The refilled page kept rows of two other tables, one of them taller and edited.
+    ZylStatsSpreadsheet refilled;
+    refilled.populateStatsFctRisqueResid();
+    refilled.populateStatsDangerRisqueInit();
+    refilled.getTable()->setRowHeight(2, 90);
+    refilled.getTable()->item(3, 4)->setText(QStringLiteral("typed"));
+    refilled.populateStatsDanger();
+
+    const QTableWidget *expected = fresh.getTable();
+    const QTableWidget *table = refilled.getTable();
+    QCOMPARE(table->rowCount(), expected->rowCount());
+    QCOMPARE(table->columnCount(), expected->columnCount());
+    for (int r = 0; r < expected->rowCount(); ++r) {
+        QCOMPARE(table->rowHeight(r), expected->rowHeight(r));
+        for (int c = 0; c < expected->columnCount(); ++c) {
+            const QTableWidgetItem *want = expected->item(r, c);
+            const QTableWidgetItem *got = table->item(r, c);
+            if (r >= 2 || want) {
+                QVERIFY2(got && want, qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
+                QCOMPARE(got->flags(), want->flags());
+                for (int role : {int(Qt::DisplayRole), int(Qt::FontRole), int(Qt::ForegroundRole),
+                                 int(Qt::TextAlignmentRole), int(Qt::BackgroundRole)})
+                    QCOMPARE(got->data(role), want->data(role));
+            }
+        }
+    }
 }
 
 void TestStatsSheet::headerRowsAreColouredDataRowsNot()
