@@ -55,7 +55,75 @@ struct Figures
 {
     double counts[4] = {0, 0, 0, 0};
     double drop = 0;
+    double direct = 0;
     double plain = 0;
+};
+
+// A danger with one child per row dropped on a generic danger merged over
+// all of them, against writing the same texts into the grid directly.
+class DropCase
+{
+public:
+    explicit DropCase(int children)
+        : m_children(children)
+    {
+        m_band.setRowCount(children + 3);
+        m_band.setColumnCount(4);
+        for (int r = 0; r < m_band.rowCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                m_band.setItem(r, c, new ZylExtendedItem(QString()));
+        m_band.setSpan(3, 0, children, 1);
+        auto *top = new QStandardItem(QStringLiteral("Danger"));
+        for (int i = 0; i < children; ++i) {
+            m_texts << QStringLiteral("Danger spécifique %1").arg(i);
+            top->appendRow(new QStandardItem(m_texts.last()));
+        }
+        m_tree.appendRow(top);
+        m_data.reset(m_tree.mimeData({top->index()}));
+        m_data->setData(QStringLiteral("bdd-danger"), QByteArray());
+    }
+
+    // Both write into emptied cells: a text written again changes nothing.
+    void empty()
+    {
+        for (int r = 0; r < m_band.rowCount(); ++r)
+            m_band.item(r, 1)->setText(QString());
+        m_band.item(3, 0)->setText(QString());
+    }
+
+    void drop()
+    {
+        DragFromBddDangerToCartoSDChanged command(&m_band, *m_data, 3, 0);
+        command.redo();
+    }
+
+    void writeDirectly()
+    {
+        m_band.item(3, 0)->setText(QStringLiteral("Danger"));
+        for (int i = 0; i < m_children; ++i)
+            m_band.item(3 + i, 1)->setText(m_texts.at(i));
+    }
+
+    // The best of each over the runs, the two taken in turns so that both
+    // see the same load of the machine.
+    void measure(int runs, double *ours, double *direct)
+    {
+        *ours = 1e12;
+        *direct = 1e12;
+        for (int i = 0; i < runs; ++i) {
+            empty();
+            *ours = qMin(*ours, ZylBench::msOf([&] { drop(); }));
+            empty();
+            *direct = qMin(*direct, ZylBench::msOf([&] { writeDirectly(); }));
+        }
+    }
+
+private:
+    int m_children;
+    ZylBaseTableWidget m_band;
+    QStandardItemModel m_tree;
+    QStringList m_texts;
+    std::unique_ptr<QMimeData> m_data;
 };
 
 Figures measure(int rows, bool print)
@@ -84,43 +152,11 @@ Figures measure(int rows, bool print)
                                  figures.counts[i], baseline, 2.0);
     }
 
-    // A danger with one child per row dropped on a generic danger merged over all of them.
-    const int children = rows;
-    ZylBaseTableWidget band;
-    band.setRowCount(children + 3);
-    band.setColumnCount(4);
-    for (int r = 0; r < band.rowCount(); ++r)
-        for (int c = 0; c < 4; ++c)
-            band.setItem(r, c, new ZylExtendedItem(QString()));
-    band.setSpan(3, 0, children, 1);
-    QStandardItemModel tree;
-    auto *top = new QStandardItem(QStringLiteral("Danger"));
-    QStringList texts;
-    for (int i = 0; i < children; ++i) {
-        texts << QStringLiteral("Danger spécifique %1").arg(i);
-        top->appendRow(new QStandardItem(texts.last()));
-    }
-    tree.appendRow(top);
-    std::unique_ptr<QMimeData> data(tree.mimeData({top->index()}));
-    data->setData(QStringLiteral("bdd-danger"), QByteArray());
-    // Both write into emptied cells: a text written again changes nothing.
-    auto empty = [&] {
-        for (int r = 0; r < band.rowCount(); ++r)
-            band.item(r, 1)->setText(QString());
-        band.item(3, 0)->setText(QString());
-    };
-    figures.drop = ZylBench::bestOf(5, empty, [&] {
-        DragFromBddDangerToCartoSDChanged command(&band, *data, 3, 0);
-        command.redo();
-    });
-    const double direct = ZylBench::bestOf(5, empty, [&] {
-        band.item(3, 0)->setText(QStringLiteral("Danger"));
-        for (int i = 0; i < children; ++i)
-            band.item(3 + i, 1)->setText(texts.at(i));
-    });
+    DropCase drop(rows);
+    drop.measure(30, &figures.drop, &figures.direct);
     if (print)
-        ZylBench::reportGoal(QStringLiteral("danger with %1 children dropped on the band").arg(children), figures.drop,
-                             direct, 2.0);
+        ZylBench::reportGoal(QStringLiteral("danger with %1 children dropped on the band").arg(rows), figures.drop,
+                             figures.direct, 2.0);
     return figures;
 }
 
@@ -129,6 +165,15 @@ Figures measure(int rows, bool print)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // "drop" repeats the 1000-row drop alone: a run to profile.
+    if (app.arguments().value(1) == QLatin1String("drop")) {
+        DropCase drop(1000);
+        for (int i = 0; i < 3000; ++i) {
+            drop.empty();
+            drop.drop();
+        }
+        return 0;
+    }
     const Figures small = measure(100, true);
     const Figures large = measure(1000, true);
     std::printf("growth 100 -> 1000 rows (goal at most 12x): counts %.1fx %.1fx %.1fx %.1fx, drop %.1fx"

@@ -5,7 +5,6 @@
 
 #include <QMimeData>
 #include <limits>
-#include <QSet>
 
 namespace {
 // The band lines 0 to 2, on the level axis.
@@ -18,11 +17,6 @@ ZylCartoTreePlacement::ZylCartoTreePlacement(Band band, ZylBaseTableWidget *grid
     , m_row(row)
     , m_column(column)
 {
-    if (!grid)
-        return;
-    const QList<QRect> blocks = band == DangerBand ? grid->spannedCellsInColumns(0, kBand)
-                                                   : grid->spannedCellsInColumns(0, grid->columnCount());
-    m_spans = ZylSpanLookup(blocks, grid->rowCount(), grid->columnCount());
 }
 
 int ZylCartoTreePlacement::rowOf(int line, int position) const
@@ -35,23 +29,19 @@ int ZylCartoTreePlacement::columnOf(int line, int position) const
     return m_band == DangerBand ? line : position;
 }
 
-// A cell's spans are those of its merged block, read from the blocks found
-// once rather than asked of the grid for every slot.
+// A cell's spans are those of the merged block that holds it, asked of the
+// grid for the cells the placement walks through: listing every block of the
+// band first would cost more than the walk itself.
 int ZylCartoTreePlacement::levelSpan(int line, int position) const
 {
-    const QRect block = m_spans.blockAt(rowOf(line, position), columnOf(line, position));
-    return qMax(1, m_band == DangerBand ? block.width() : block.height());
+    const int span = m_band == DangerBand ? m_grid->columnSpan(position, line) : m_grid->rowSpan(line, position);
+    return qMax(1, span);
 }
 
 int ZylCartoTreePlacement::siblingSpan(int line, int position) const
 {
-    const QRect block = m_spans.blockAt(rowOf(line, position), columnOf(line, position));
-    return qMax(1, m_band == DangerBand ? block.height() : block.width());
-}
-
-int ZylCartoTreePlacement::blockIndex(int line, int position) const
-{
-    return m_spans.indexAt(rowOf(line, position), columnOf(line, position));
+    const int span = m_band == DangerBand ? m_grid->rowSpan(position, line) : m_grid->columnSpan(line, position);
+    return qMax(1, span);
 }
 
 QString ZylCartoTreePlacement::currentText(int row, int column) const
@@ -60,21 +50,6 @@ QString ZylCartoTreePlacement::currentText(int row, int column) const
     if (!item)
         item = m_grid->itemOrCreate(row, column);
     return item ? item->text() : QString();
-}
-
-// Records each item's text in its level's list and, above the last level,
-// its number of children; the lists follow the parents, then the rows.
-void ZylCartoTreePlacement::collect(const ZylDroppedTree &tree, int node, int level, int levels,
-                                    QVector<QVector<Entry>> &lists) const
-{
-    if (node < 0 || level > levels)
-        return;
-    const ZylDroppedTree::Node &item = tree.node(node);
-    lists[level].append({item.text, level < levels ? int(item.children.size()) : 0});
-    if (level == levels)
-        return;
-    for (int child : item.children)
-        collect(tree, child, level + 1, levels, lists);
 }
 
 QVector<ZylCartoTextChange> ZylCartoTreePlacement::place(const QMimeData &data, const Confirm &confirm)
@@ -100,33 +75,42 @@ QVector<ZylCartoTextChange> ZylCartoTreePlacement::place(const QMimeData &data, 
     }
     const int levels = qMin(kBand - levelOffset, depth);
 
-    QVector<QVector<Entry>> lists(qMax(levels, 0) + 2);
-    collect(tree, tree.first(), 1, levels, lists);
-    collect(tree, tree.second(), 1, levels, lists);
-
-    // Group g of level k: the texts of the children of the g-th item of level k.
-    QVector<QVector<QStringList>> groups(qMax(levels, 0) + 1);
+    // Group g of level k: the children of the g-th item of level k. The items
+    // of a level are those of the two top-level items, parents first, then
+    // rows: each level is the previous one's children in order. A parent
+    // takes as many of them as it has rows; a row without an item takes the
+    // next parent's first child, as the items would be listed.
+    QVector<QVector<Group>> groups(qMax(levels, 0) + 1);
+    QVector<int> items;
+    for (int top : {tree.first(), tree.second()})
+        if (top >= 0)
+            items.append(top);
     for (int k = 1; k < levels; ++k) {
+        QVector<int> children;
+        for (int parent : qAsConst(items))
+            for (int child : tree.node(parent).children)
+                if (child >= 0)
+                    children.append(child);
+        groups[k].reserve(items.size());
         int next = 0;
-        QVector<Entry> &children = lists[k + 1];
-        groups[k].reserve(lists[k].size());
-        for (const Entry &parent : qAsConst(lists[k])) {
-            QStringList group;
-            group.reserve(qMin(parent.children, children.size() - next));
-            for (int i = 0; i < parent.children && next < children.size(); ++i)
-                group.append(std::move(children[next++].text));
-            groups[k].append(std::move(group));
+        for (int parent : qAsConst(items)) {
+            const int taken = qMin(int(tree.node(parent).children.size()), children.size() - next);
+            groups[k].append(children.mid(next, taken));
+            next += taken;
         }
+        items = std::move(children);
     }
 
     if (!fit(groups, levels) && (!confirm || !confirm()))
         return {};
-    return write(topItem.text, groups, levels);
+    return write(tree, topItem.text, groups, levels);
 }
 
 // Clips or pads each group to the child slots next to its parent cell;
-// false when any group had to change.
-bool ZylCartoTreePlacement::fit(QVector<QVector<QStringList>> &groups, int levels) const
+// false when any group had to change. A slot in a merged block takes the
+// whole block on the sibling axis: the walk only moves forward and passes
+// each block at once, so no block is met twice.
+bool ZylCartoTreePlacement::fit(QVector<QVector<Group>> &groups, int levels) const
 {
     bool fits = true;
     const int dropPosition = m_band == DangerBand ? m_row : m_column;
@@ -134,7 +118,7 @@ bool ZylCartoTreePlacement::fit(QVector<QVector<QStringList>> &groups, int level
     int endOfFirstLevel = std::numeric_limits<int>::max();
     for (int k = 1; k < levels; ++k) {
         int p = dropPosition;
-        for (QStringList &group : groups[k]) {
+        for (Group &group : groups[k]) {
             // Danger groups below the first level's end have no parent cell left.
             if (m_band == DangerBand && k >= 2 && p >= endOfFirstLevel)
                 group.clear();
@@ -145,27 +129,18 @@ bool ZylCartoTreePlacement::fit(QVector<QVector<QStringList>> &groups, int level
             for (int sum = 0; sum < parentExtent; ++slotCount)
                 sum += siblingSpan(childLine, p + sum);
 
-            if (group.size() > slotCount) {
-                group.erase(group.begin() + slotCount, group.end());
-                fits = false;
-            } else if (group.size() < slotCount) {
-                while (group.size() < slotCount)
-                    group.append(QString());
+            if (group.size() != slotCount) {
+                const int held = group.size();
+                group.resize(slotCount);
+                for (int s = held; s < slotCount; ++s)
+                    group[s] = -1;
                 fits = false;
             }
 
             int extent = 0;
-            QSet<int> counted;
             for (int s = 0; s < slotCount; ++s) {
                 const int slotLine = parentLine + levelSpan(parentLine, p + extent);
-                const int block = blockIndex(slotLine, p + extent);
-                if (block >= 0 && !counted.contains(block)) {
-                    counted.insert(block);
-                    const QRect rect = m_spans.blocks().at(block);
-                    extent += m_band == DangerBand ? rect.height() : rect.width();
-                } else {
-                    extent += 1;
-                }
+                extent += siblingSpan(slotLine, p + extent);
             }
             p += extent;
             if (m_band == DangerBand && k == 1)
@@ -176,14 +151,13 @@ bool ZylCartoTreePlacement::fit(QVector<QVector<QStringList>> &groups, int level
     return fits;
 }
 
-QVector<ZylCartoTextChange> ZylCartoTreePlacement::write(const QString &topText,
-                                                        const QVector<QVector<QStringList>> &groups,
-                                                        int levels) const
+QVector<ZylCartoTextChange> ZylCartoTreePlacement::write(const ZylDroppedTree &tree, const QString &topText,
+                                                        const QVector<QVector<Group>> &groups, int levels) const
 {
     QVector<ZylCartoTextChange> changes;
     int placed = 1;
     for (int k = 1; k < levels; ++k)
-        for (const QStringList &group : groups[k])
+        for (const Group &group : groups[k])
             placed += group.size();
     changes.reserve(placed);
     changes.append({m_row, m_column, currentText(m_row, m_column), topText});
@@ -193,21 +167,16 @@ QVector<ZylCartoTextChange> ZylCartoTreePlacement::write(const QString &topText,
                     + levelSpan(m_band == DangerBand ? m_column : m_row, dropPosition);
     for (int k = 1; k < levels; ++k) {
         int q = dropPosition;
-        QSet<int> counted;
-        for (const QStringList &group : groups[k]) {
-            for (const QString &text : group) {
-                const int row = rowOf(childLine, q);
-                const int column = columnOf(childLine, q);
-                if (q < limit && childLine < kBand && !text.isEmpty())
-                    changes.append({row, column, currentText(row, column), text});
-                const int block = blockIndex(childLine, q);
-                if (block >= 0 && !counted.contains(block)) {
-                    counted.insert(block);
-                    const QRect rect = m_spans.blocks().at(block);
-                    q += m_band == DangerBand ? rect.height() : rect.width();
-                } else {
-                    q += 1;
+        for (const Group &group : groups[k]) {
+            for (int node : group) {
+                if (q < limit && childLine < kBand && node >= 0) {
+                    const QString &text = tree.node(node).text;
+                    const int row = rowOf(childLine, q);
+                    const int column = columnOf(childLine, q);
+                    if (!text.isEmpty())
+                        changes.append({row, column, currentText(row, column), text});
                 }
+                q += siblingSpan(childLine, q);
             }
         }
         childLine += levelSpan(childLine, q);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ZylCartoTextChange.h"
-#include "ZylSpanLookup.h"
 
 #include <QList>
 #include <QStringList>
@@ -31,28 +30,22 @@ public:
     QVector<ZylCartoTextChange> place(const QMimeData &data, const Confirm &confirm);
 
 private:
-    struct Entry
-    {
-        QString text;
-        int children = 0;
-    };
+    // Nodes of the dropped tree, -1 for an empty slot.
+    using Group = QVector<int>;
 
-    void collect(const ZylDroppedTree &tree, int node, int level, int levels, QVector<QVector<Entry>> &lists) const;
-    bool fit(QVector<QVector<QStringList>> &groups, int levels) const;
-    QVector<ZylCartoTextChange> write(const QString &topText, const QVector<QVector<QStringList>> &groups,
-                                      int levels) const;
+    bool fit(QVector<QVector<Group>> &groups, int levels) const;
+    QVector<ZylCartoTextChange> write(const ZylDroppedTree &tree, const QString &topText,
+                                      const QVector<QVector<Group>> &groups, int levels) const;
 
     // A cell named by its line (level axis) and position (sibling axis).
     int rowOf(int line, int position) const;
     int columnOf(int line, int position) const;
     int levelSpan(int line, int position) const;
     int siblingSpan(int line, int position) const;
-    int blockIndex(int line, int position) const;
     QString currentText(int row, int column) const;
 
     Band m_band;
     ZylBaseTableWidget *m_grid;
     int m_row;
     int m_column;
-    ZylSpanLookup m_spans;
 };
