@@ -361,10 +361,6 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
     ZylCartoMainTable *grid = page.cartoTable();
     grid->setRangeSelected(QTableWidgetSelectionRange(kTiedRow, 3, kTiedRow, 3), true);
     page.deleteEntireRows();
-    ours.rowDeletion = ZylBench::bestOf(3, [&] {
-        page.getUndoStack()->undo();
-        page.getUndoStack()->redo();
-    });
     QTableWidget plain;
     plain.setRowCount(100);
     plain.setColumnCount(kColumns);
@@ -373,18 +369,37 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
             plain.setItem(r, c, new QTableWidgetItem(cellText(r, c)));
     const QString shift = QStringLiteral("UPDATE %1 SET %2 = %2 + ? WHERE %3 = ? AND %2 >= ?")
                               .arg(ZylBddSql::table(QStringLiteral("zylbddscenario")), q("assoCartoRow"), q("analyse_id"));
+    auto move = [&](int direction) {
+        if (!ZylBddSql::run(shift, {direction, idAnalyse, direction > 0 ? kTiedRow : kTiedRow + 1}))
+            std::fprintf(stderr, "the baseline update failed\n");
+    };
     // The ties below the row moved by one UPDATE, down on one run and back up
     // on the next. Not "+ 0": SQLite leaves a page clean when a row is
     // rewritten with the same bytes, so that update would write nothing.
     int direction = 1;
-    const double plainDeletion = ZylBench::bestOf(4, [&] {
+    auto baseline = [&] {
         plain.removeRow(kTiedRow);
         plain.insertRow(kTiedRow);
-        if (!ZylBddSql::run(shift, {direction, idAnalyse, direction > 0 ? kTiedRow : kTiedRow + 1}))
-            std::fprintf(stderr, "the baseline update failed\n");
+        move(direction);
         direction = -direction;
-    });
-    ZylBench::reportGoal(QStringLiteral("undo and redo of a row deletion, ") + label, ours.rowDeletion, plainDeletion, 2.0);
+    };
+    // What undo and redo cannot do without: each moves the ties once, in a
+    // transaction of its own; the grid as in the baseline.
+    auto twoMoves = [&] {
+        plain.removeRow(kTiedRow);
+        plain.insertRow(kTiedRow);
+        move(1);
+        move(-1);
+    };
+    auto undoRedo = [&] {
+        page.getUndoStack()->undo();
+        page.getUndoStack()->redo();
+    };
+    // Taken in turns, an even number of rounds: the baseline leaves the ties where they were.
+    const QVector<double> best = ZylBench::bestOfEach(8, {undoRedo, baseline, twoMoves});
+    ours.rowDeletion = best.at(0);
+    ZylBench::reportGoal(QStringLiteral("undo and redo of a row deletion, ") + label, ours.rowDeletion, best.at(1), 2.0);
+    ZylBench::report(QStringLiteral("  the same against the two moves alone"), ours.rowDeletion, best.at(2));
     page.getUndoStack()->undo();
 
     // The link dialog filled with every scenario of the analysis.
@@ -468,6 +483,21 @@ int main(int argc, char **argv)
     if (id < 0)
         return 1;
 
+    // "rows [N]" repeats the row deletion's undo and redo at N scenarios
+    // (5 000 unless given): a run to profile.
+    if (app.arguments().value(1) == QLatin1String("rows")) {
+        storeMap(100);
+        storeScenarios(id, app.arguments().value(2, QStringLiteral("5000")).toInt());
+        BenchPage page;
+        page.populateFromBdd();
+        page.cartoTable()->setRangeSelected(QTableWidgetSelectionRange(kTiedRow, 3, kTiedRow, 3), true);
+        page.deleteEntireRows();
+        for (int i = 0; i < 1000; ++i) {
+            page.getUndoStack()->undo();
+            page.getUndoStack()->redo();
+        }
+        return 0;
+    }
     // "ties" measures the scenario ties alone: a short run to profile.
     if (app.arguments().value(1) == QLatin1String("ties")) {
         measureAllTies(id);
