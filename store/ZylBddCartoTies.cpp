@@ -24,6 +24,17 @@ QString scenarioTable()
     return ZylBddSql::table(QStringLiteral("zylbddscenario"));
 }
 
+// "UPDATE" of the statements that move ties over many scenarios. Inside a
+// transaction SQLite otherwise copies every page such a statement changes,
+// to take back that statement alone should it fail halfway; ours roll the
+// whole transaction back on any failure, so the copy only doubled the cost
+// of a move.
+QString updateMany()
+{
+    return ZylBddSql::database().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("UPDATE OR FAIL")
+                                                                          : QStringLiteral("UPDATE");
+}
+
 // " AND row BETWEEN ? AND ? AND column BETWEEN ? AND ?" with its values.
 QString areaFilter(const QRect &area, QVariantList *values)
 {
@@ -109,8 +120,9 @@ bool ZylBddCartoTies::untieIn(int idAnalyse, const QRect &area)
 {
     QVariantList values{idAnalyse};
     const QString filter = areaFilter(area, &values);
-    return ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = -1, %3 = -1 WHERE %4 = ?%5")
-                              .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("analyse_id"), filter),
+    return ZylBddSql::run(QStringLiteral("%6 %1 SET %2 = -1, %3 = -1 WHERE %4 = ?%5")
+                              .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("analyse_id"), filter,
+                                   updateMany()),
                           values);
 }
 
@@ -132,9 +144,9 @@ bool ZylBddCartoTies::retieEach(const QVector<ZylCartoTie> &ties)
             columns += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(ties.at(i).column);
             ids << id;
         }
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 = CASE %4%5 END, %3 = CASE %4%6 END WHERE %4 IN (%7)")
+        const QString sql = QStringLiteral("%8 %1 SET %2 = CASE %4%5 END, %3 = CASE %4%6 END WHERE %4 IN (%7)")
                                 .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("id"), rows, columns,
-                                     ids.join(QLatin1Char(',')));
+                                     ids.join(QLatin1Char(',')), updateMany());
         QSqlQuery update(ZylBddSql::database());
         if (!update.exec(sql))
             return failed("ties not restored:", update);
@@ -169,8 +181,8 @@ bool ZylBddCartoTies::shift(int idAnalyse, bool rows, int from, int delta, int *
     // Untied scenarios hold -1: every threshold is 0 or more, so they never move.
     const QString coordinate = rows ? n("assoCartoRow") : n("assoCartoColumn");
     QSqlQuery query(ZylBddSql::database());
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = %2 + ? WHERE %3 = ? AND %2 >= ?")
-                            .arg(scenarioTable(), coordinate, n("analyse_id"));
+    const QString sql = QStringLiteral("%4 %1 SET %2 = %2 + ? WHERE %3 = ? AND %2 >= ?")
+                            .arg(scenarioTable(), coordinate, n("analyse_id"), updateMany());
     if (!query.prepare(sql))
         return failed("ties not moved:", query);
     query.bindValue(0, delta);
@@ -192,10 +204,10 @@ bool ZylBddCartoTies::untieAndShift(int idAnalyse, bool rows, int index, int cou
     // second assignment must still see the old coordinate along the lines.
     const QString along = rows ? n("assoCartoRow") : n("assoCartoColumn");
     const QString across = rows ? n("assoCartoColumn") : n("assoCartoRow");
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = CASE WHEN %3 < ? THEN -1 ELSE %2 END, "
+    const QString sql = QStringLiteral("%5 %1 SET %2 = CASE WHEN %3 < ? THEN -1 ELSE %2 END, "
                                        "%3 = CASE WHEN %3 < ? THEN -1 ELSE %3 - ? END "
                                        "WHERE %4 = ? AND %3 >= ? AND (%3 >= ? OR %2 >= ?)")
-                            .arg(scenarioTable(), across, along, n("analyse_id"));
+                            .arg(scenarioTable(), across, along, n("analyse_id"), updateMany());
     const int end = index + count;
     if (!ZylBddSql::run(sql, {end, end, count, idAnalyse, qMax(0, index), end, kBand})) {
         qCWarning(lcStore) << "ties not moved after a removal";
