@@ -26,6 +26,7 @@
 #include <QDjango.h>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -334,6 +335,16 @@ void storeScenarios(int idAnalyse, int count)
     db.commit();
 }
 
+// SQLite copies its write-ahead log back into the database every thousand
+// pages and syncs it: tens of milliseconds that fall on whichever run
+// crosses the mark. Off (0) while runs are compared, then back to its default.
+void autoCheckpoint(int pages)
+{
+    QSqlQuery query(ZylBddSql::database());
+    if (query.driver()->dbmsType() == QSqlDriver::SQLite)
+        query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(pages));
+}
+
 QString q(const char *name)
 {
     return ZylBddSql::name(QLatin1String(name));
@@ -396,7 +407,9 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
         page.getUndoStack()->redo();
     };
     // Taken in turns, an even number of rounds: the baseline leaves the ties where they were.
+    autoCheckpoint(0);
     const QVector<double> best = ZylBench::bestOfEach(8, {undoRedo, baseline, twoMoves});
+    autoCheckpoint(1000);
     ours.rowDeletion = best.at(0);
     ZylBench::reportGoal(QStringLiteral("undo and redo of a row deletion, ") + label, ours.rowDeletion, best.at(1), 2.0);
     ZylBench::report(QStringLiteral("  the same against the two moves alone"), ours.rowDeletion, best.at(2));
@@ -483,13 +496,18 @@ int main(int argc, char **argv)
     if (id < 0)
         return 1;
 
-    // "rows [N]" repeats the row deletion's undo and redo at N scenarios
-    // (5 000 unless given): a run to profile.
+    // "rows [N [recount]]" repeats the row deletion's undo and redo (or the
+    // recount of every filled cell) at N scenarios (5 000 unless given): a run to profile.
     if (app.arguments().value(1) == QLatin1String("rows")) {
         storeMap(100);
         storeScenarios(id, app.arguments().value(2, QStringLiteral("5000")).toInt());
         BenchPage page;
         page.populateFromBdd();
+        if (app.arguments().value(3) == QLatin1String("recount")) {
+            for (int i = 0; i < 5000; ++i)
+                page.recalculateLinkSlot();
+            return 0;
+        }
         page.cartoTable()->setRangeSelected(QTableWidgetSelectionRange(kTiedRow, 3, kTiedRow, 3), true);
         page.deleteEntireRows();
         for (int i = 0; i < 1000; ++i) {
