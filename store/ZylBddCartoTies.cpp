@@ -59,6 +59,8 @@ bool failed(const char *what, const QSqlQuery &query)
 
 } // namespace
 
+// The ties are read as they are and counted in a hash: grouping them in the
+// database sorts them first, which costs more than the counting.
 bool ZylBddCartoTies::counts(int idAnalyse, Counts *out, const QRect &area)
 {
     if (!out)
@@ -66,15 +68,14 @@ bool ZylBddCartoTies::counts(int idAnalyse, Counts *out, const QRect &area)
     out->clear();
     QVariantList values{idAnalyse};
     const QString filter = areaFilter(area, &values);
-    const QString sql = QStringLiteral("SELECT %1, %2, COUNT(*) FROM %3 WHERE %4 = ? AND %1 >= 0 AND %2 >= 0%5 "
-                                       "GROUP BY %1, %2")
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %1 >= 0 AND %2 >= 0%5")
                             .arg(n("assoCartoRow"), n("assoCartoColumn"), scenarioTable(), n("analyse_id"), filter);
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(sql, values, &ok);
     if (!ok)
         return failed("tie counts not read:", query);
     while (query.next())
-        out->insert(qMakePair(query.value(0).toInt(), query.value(1).toInt()), query.value(2).toInt());
+        ++(*out)[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
     return true;
 }
 
