@@ -4,6 +4,7 @@
 #include "ZylCartoSpreadsheet.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
@@ -13,11 +14,15 @@ namespace {
 
 const int kColumns = 7;
 
-QTableWidgetItem *readOnlyItem(const QString &text)
+// The read-only item of a row with the given background: items are cloned
+// from it, sharing its flags and colour until their text is set.
+QTableWidgetItem rowPrototype(const QString &background)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
+    QTableWidgetItem prototype;
+    prototype.setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (!background.isEmpty())
+        prototype.setBackground(QBrush(QColor(background)));
+    return prototype;
 }
 
 } // namespace
@@ -59,19 +64,27 @@ void ZylCartoScenarioDialog::fill(const QVector<ZylCartoTiedScenario> &scenarios
 {
     rowTexts.clear();
     rowTexts.reserve(scenarios.size());
-    for (const ZylCartoTiedScenario &scenario : scenarios)
-        rowTexts.append(QStringList{QString::number(scenario.id)} + scenario.texts);
+    for (const ZylCartoTiedScenario &scenario : scenarios) {
+        QStringList texts;
+        texts.reserve(kColumns);
+        texts << QString::number(scenario.id) << scenario.texts;
+        rowTexts.append(texts);
+    }
     tableWidget->clearContents();
     tableWidget->setRowCount(rowTexts.size());
     QAbstractItemModel *model = tableWidget->model();
     const bool blocked = model->blockSignals(true);
+    // Rows mostly share one of two backgrounds: one prototype each, not a colour per row.
+    QHash<QString, QTableWidgetItem> prototypes;
     for (int r = 0; r < rowTexts.size(); ++r) {
         const QStringList &texts = rowTexts.at(r);
-        const QBrush background = backgrounds.value(r).isEmpty() ? QBrush() : QBrush(QColor(backgrounds.at(r)));
+        const QString background = backgrounds.value(r);
+        auto prototype = prototypes.find(background);
+        if (prototype == prototypes.end())
+            prototype = prototypes.insert(background, rowPrototype(background));
         for (int c = 0; c < kColumns; ++c) {
-            QTableWidgetItem *item = readOnlyItem(texts.value(c));
-            if (background.style() != Qt::NoBrush)
-                item->setBackground(background);
+            QTableWidgetItem *item = prototype->clone();
+            item->setText(texts.value(c));
             tableWidget->setItem(r, c, item);
         }
     }

@@ -355,6 +355,7 @@ struct TieFigures
     double load = 0;
     double rowDeletion = 0;
     double dialog = 0;
+    double plainDialog = 0;
     double recount = 0;
 };
 
@@ -419,10 +420,10 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
     grid->setRangeSelected(QTableWidgetSelectionRange(5, 5, 5, 5), true);
     ZylLinkScenarioWidget dialog(5, 5, &page);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-    ours.dialog = ZylBench::bestOf(3, [&] { dialog.populateFromBdd(); });
+    auto fillDialog = [&] { dialog.populateFromBdd(); };
     QTableWidget texts;
     texts.setColumnCount(7);
-    const double rawDialog = ZylBench::bestOf(3, [&] {
+    auto fillPlain = [&] {
         QSqlQuery read(ZylBddSql::database());
         read.setForwardOnly(true);
         read.prepare(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7 FROM %8 WHERE %9 = ? ORDER BY %10")
@@ -443,12 +444,16 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < 7; ++c)
                 texts.setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
-    });
-    ZylBench::reportGoal(QStringLiteral("link dialog filled, ") + label, ours.dialog, rawDialog, 2.0);
+    };
+    // In turns, so that both see the same load of the machine.
+    const QVector<double> dialogs = ZylBench::bestOfEach(5, {fillDialog, fillPlain});
+    ours.dialog = dialogs.at(0);
+    ours.plainDialog = dialogs.at(1);
+    ZylBench::reportGoal(QStringLiteral("link dialog filled, ") + label, ours.dialog, ours.plainDialog, 2.0);
 
     // The recount of every filled cell against the grouped count it rests on.
-    ours.recount = ZylBench::bestOf(3, [&] { page.recalculateLinkSlot(); });
-    const double grouped = ZylBench::bestOf(3, [&] {
+    auto recount = [&] { page.recalculateLinkSlot(); };
+    auto groupedCount = [&] {
         QSqlQuery counts(ZylBddSql::database());
         counts.setForwardOnly(true);
         counts.prepare(QStringLiteral("SELECT %1, %2, COUNT(*) FROM %3 WHERE %4 = ? GROUP BY %1, %2")
@@ -459,8 +464,10 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
         QHash<QPair<int, int>, int> found;
         while (counts.next())
             found.insert(qMakePair(counts.value(0).toInt(), counts.value(1).toInt()), counts.value(2).toInt());
-    });
-    ZylBench::reportGoal(QStringLiteral("recount of every filled cell, ") + label, ours.recount, grouped, 2.0);
+    };
+    const QVector<double> recounts = ZylBench::bestOfEach(5, {recount, groupedCount});
+    ours.recount = recounts.at(0);
+    ZylBench::reportGoal(QStringLiteral("recount of every filled cell, ") + label, ours.recount, recounts.at(1), 2.0);
     return ours;
 }
 
@@ -477,9 +484,9 @@ void measureAllTies(int idAnalyse)
     const TieFigures small = measureTies(500, idAnalyse, loadWithout);
     const TieFigures large = measureTies(5000, idAnalyse, loadWithout);
     std::printf("growth 500 -> 5000 scenarios (goal at most 12x): load %.1fx, row deletion %.1fx, dialog %.1fx, "
-                "recount %.1fx\n",
+                "recount %.1fx (the plain table's own growth: %.1fx)\n",
                 large.load / small.load, large.rowDeletion / small.rowDeletion, large.dialog / small.dialog,
-                large.recount / small.recount);
+                large.recount / small.recount, large.plainDialog / small.plainDialog);
 }
 
 } // namespace
