@@ -127,29 +127,21 @@ bool ZylBddCartoTies::untieIn(int idAnalyse, const QRect &area)
                           values);
 }
 
-// Ties per statement: each takes a few dozen characters of SQL.
-const int kTiesPerUpdate = 250;
-
-// Each scenario gets its own cell back, a batch of ties per UPDATE. The ids and
-// cells are whole numbers of our own, written as number literals.
+// Each scenario gets its own cell back: one prepared statement run once per
+// tie, which costs less than reading a statement as long as all the ties.
 bool ZylBddCartoTies::retieEach(const QVector<ZylCartoTie> &ties)
 {
-    for (int first = 0; first < ties.size(); first += kTiesPerUpdate) {
-        const int last = qMin(ties.size(), first + kTiesPerUpdate);
-        QString rows;
-        QString columns;
-        QStringList ids;
-        for (int i = first; i < last; ++i) {
-            const QString id = QString::number(ties.at(i).id);
-            rows += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(ties.at(i).row);
-            columns += QStringLiteral(" WHEN %1 THEN %2").arg(id).arg(ties.at(i).column);
-            ids << id;
-        }
-        const QString sql = QStringLiteral("%8 %1 SET %2 = CASE %4%5 END, %3 = CASE %4%6 END WHERE %4 IN (%7)")
-                                .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("id"), rows, columns,
-                                     ids.join(QLatin1Char(',')), updateMany());
-        QSqlQuery update(ZylBddSql::database());
-        if (!update.exec(sql))
+    if (ties.isEmpty())
+        return true;
+    QSqlQuery update(ZylBddSql::database());
+    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                            .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("id"))))
+        return failed("ties not restored:", update);
+    for (const ZylCartoTie &tie : ties) {
+        update.bindValue(0, tie.row);
+        update.bindValue(1, tie.column);
+        update.bindValue(2, tie.id);
+        if (!update.exec())
             return failed("ties not restored:", update);
     }
     return true;
