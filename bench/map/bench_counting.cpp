@@ -138,15 +138,20 @@ Figures measure(int rows, bool print)
     ZylDenombrementController counting;
     counting.setGrid(&grid);
     volatile int sink = 0;
-    const double baseline = ZylBench::bestOf(5, [&] { sink = sink + plainCount(plain); });
-    figures.plain = baseline;
     const char *names[] = {"generic dangers", "functions", "specific dangers", "sub-systems"};
     std::function<QVariantList()> calls[] = {[&] { return counting.dangersGeneriques(); },
                                              [&] { return counting.fctPhSys(); },
                                              [&] { return counting.dangersSpecifiques(); },
                                              [&] { return counting.fctNiv2(); }};
+    // The plain loop and the four counts in turns, so that all see the same load of the machine.
+    QVector<std::function<void()>> works = {[&] { sink = sink + plainCount(plain); }};
+    for (int i = 0; i < 4; ++i)
+        works.append([&, i] { sink = sink + calls[i]().size(); });
+    const QVector<double> best = ZylBench::bestOfEach(9, works);
+    const double baseline = best.at(0);
+    figures.plain = baseline;
     for (int i = 0; i < 4; ++i) {
-        figures.counts[i] = ZylBench::bestOf(5, [&] { sink = sink + calls[i]().size(); });
+        figures.counts[i] = best.at(i + 1);
         if (print)
             ZylBench::reportGoal(QStringLiteral("count %1 on %2 x %3").arg(QLatin1String(names[i])).arg(rows).arg(kColumns),
                                  figures.counts[i], baseline, 2.0);
