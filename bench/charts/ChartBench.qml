@@ -8,22 +8,32 @@ import "qrc:/Charts/zylcharts/js/ZylAllocChart.js" as Alloc
 
 // Paints `frames` frames of one chart kind, each built, initialised and drawn
 // at full progress as every animation step of the chart component does, or the
-// same number of shapes on a bare canvas, without layout.
+// same number of shapes on a bare canvas, without layout. Like the chart
+// component, the canvas keeps the layers that charts draw once for all the
+// steps; with `fresh` every frame starts without them, as a first step does.
 Canvas {
     id: canvas
     width: 1920
     height: 1080
     property string kind: ""
     property bool bare: false
+    property bool fresh: false
     property int frames: 0
+    property var chartLayers: ({})
     property var datasets: ({})
     signal done()
 
-    function run(what, withoutLayout, count) {
+    function run(what, withoutLayout, count, withoutLayers) {
         kind = what;
         bare = withoutLayout;
+        fresh = withoutLayers;
         frames = count;
         requestPaint();
+    }
+
+    // Whether the chart of this kind kept a layer between its frames.
+    function keptLayer(what) {
+        return chartLayers[what] !== undefined;
     }
 
     function seeded(seed) {
@@ -174,6 +184,8 @@ Canvas {
             if (bare) {
                 drawBare(ctx);
             } else {
+                if (fresh)
+                    chartLayers = {};
                 var chart = build(ctx);
                 chart.init();
                 chart.draw(1);

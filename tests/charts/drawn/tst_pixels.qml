@@ -173,6 +173,79 @@ Rectangle {
             expectColour(image, dot.x, dot.y, "#000000", "dot");
         }
 
+        // Forty named dots, many names over one another and over the grid.
+        function crowdedFarmer() {
+            var map = farmerMap();
+            var points = [];
+            for (var i = 0; i < 40; ++i)
+                points.push({ "x": (i * 7 % 50) / 10, "y": (i * 13 % 50) / 10, "name": "Category " + i });
+            map.datasets = points.concat(map.datasets.slice(1));
+            return map;
+        }
+        function paintedAgain(chart) {
+            var before = paints.count;
+            paints.target = chart;
+            chart.requestPaint();
+            tryVerify(function() { return paints.count > before; }, 3000);
+        }
+        SignalSpy { id: paints; signalName: "painted" }
+
+        // Thirty labels too wide for their groups: turned, over decade or value lines.
+        function manyLabels(values) {
+            var labels = [];
+            var data = [];
+            for (var i = 0; i < 30; ++i) {
+                labels.push("Scenario " + i);
+                data.push(values(i));
+            }
+            return { "labels": labels, "datasets": [
+                { "fillColor": "#0000FF", "strokeColor": "#000080", "highlightFillColor": "#FF00FF", "data": data }] };
+        }
+
+        function test_keptLayerDrawsTheSame_data() {
+            var T = Common.ChartType;
+            return [{ tag: "FARMER", type: T.FARMER, layer: "farmer", data: crowdedFarmer() },
+                    { tag: "FARMER, the pointer on another dot", type: T.FARMER, layer: "farmer", data: crowdedFarmer(),
+                      pointer: true },
+                    { tag: "FARMERLINE", type: T.FARMERLINE, layer: "farmer", data: crowdedFarmer() },
+                    { tag: "FARMER, a size between pixels", type: T.FARMER, layer: "farmer", data: crowdedFarmer(),
+                      width: 650.5, height: 550.5 },
+                    { tag: "BAR", type: T.BAR, layer: "bar", data: manyLabels(function(i) { return i * 1.5; }) },
+                    { tag: "ALLOC", type: T.ALLOC, layer: "alloc",
+                      data: manyLabels(function(i) { return Math.pow(10, -i / 6); }) }];
+        }
+        // The chart as kept between the animation steps and the chart drawn in full.
+        function test_keptLayerDrawsTheSame(data) {
+            var chart = drawn(data.type, data.data, { "width": data.width || 700, "height": data.height || 600 });
+            verify(chart.chartLayers[data.layer] !== undefined);
+            paintedAgain(chart);
+            if (data.layer === "farmer")
+                compare(chart.chart.dots.length, 40); // hit-testing still knows every dot
+            if (data.pointer) {
+                // A layer kept while one dot was lit, then the pointer moves to another dot
+                // (a lit dot hides under its own tooltip).
+                var farmer = chart.chart;
+                farmer.detectCollision(farmer.dots[5].x, farmer.dots[5].y);
+                chart.chartLayers = {};
+                paintedAgain(chart);
+                farmer.detectCollision(farmer.dots[12].x, farmer.dots[12].y);
+                paintedAgain(chart);
+            }
+            var kept = grabImage(chart);
+            chart.chartLayers = null;
+            paintedAgain(chart);
+            var full = grabImage(chart);
+            // Blending the layer as a whole may round a channel differently by a step or two.
+            for (var y = 0; y < full.height; ++y) {
+                for (var x = 0; x < full.width; ++x) {
+                    var a = kept.pixel(x, y);
+                    var b = full.pixel(x, y);
+                    if (Math.abs(a.r - b.r) > 0.01 || Math.abs(a.g - b.g) > 0.01 || Math.abs(a.b - b.b) > 0.01)
+                        fail("the picture from the kept layer differs at " + x + "," + y + ": " + a + " instead of " + b);
+                }
+            }
+        }
+
         function test_allocBarEndsOnItsDecadeLine() {
             var chart = drawn(Common.ChartType.ALLOC, { "labels": ["S1", "S2"], "datasets": [
                 { "fillColor": "#0000FF", "strokeColor": "#0000FF", "highlightFillColor": "#FF00FF", "data": [1e-3, 0.5] }] },

@@ -107,12 +107,17 @@ function AllocObject(canvas, ctx, data, options) {
     };
 
     this.draw = function(progress) {
+        // The scale does not follow the progress: under the bars it is kept.
+        var layer = options.scaleOverlay ? null : Common.keptLayer(canvas, ctx, "alloc", [options, data], drawScale);
         ctx.clearRect(0, 0, canvas.width, canvas.height);
         if (options.scaleOverlay) {
             drawBars(progress);
             drawScale();
         } else {
-            drawScale();
+            if (layer)
+                Common.drawLayer(ctx, layer);
+            else
+                drawScale();
             drawBars(progress);
         }
         drawTooltip();

@@ -91,8 +91,13 @@ function BarObject(canvas, ctx, data, options) {
     };
 
     this.draw = function(progress) {
+        // The scale does not follow the progress: it is kept.
+        var layer = Common.keptLayer(canvas, ctx, "bar", [options, data], drawScale);
         ctx.clearRect(0, 0, canvas.width, canvas.height);
-        drawScale();
+        if (layer)
+            Common.drawLayer(ctx, layer);
+        else
+            drawScale();
         drawBars(progress);
         drawTooltip();
     };

@@ -187,3 +187,41 @@ function tooltipFont(size) {
 function inRect(rect, x, y) {
     return x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom;
 }
+
+// A picture of what `paint` draws on a cleared canvas, kept by the canvas in
+// its `chartLayers` under `name` and used again while the canvas size and
+// `inputs` (everything the painting reads) stay the same. Outlining the glyphs
+// of labels and names is the dearest part of a chart, and every animation step
+// builds a new chart object that draws the same scale and names again: the
+// parts that the progress does not move are drawn once. Null when the canvas
+// keeps no layers or cannot read its pixels back; the caller then paints them.
+function keptLayer(canvas, ctx, name, inputs, paint) {
+    var layers = canvas.chartLayers;
+    if (!layers || typeof ctx.getImageData !== "function")
+        return null;
+    var key = JSON.stringify([canvas.width, canvas.height, inputs], keepNonFinite);
+    var kept = layers[name];
+    if (kept && kept.key === key)
+        return kept.image;
+    ctx.clearRect(0, 0, canvas.width, canvas.height);
+    paint();
+    var image = ctx.getImageData(0, 0, canvas.width, canvas.height);
+    // On a high-density screen the pixels read back outnumber the canvas
+    // units, and are not drawn back one for one: such a canvas paints in full.
+    if (!image || !(Math.abs(image.width - canvas.width) < 1 && Math.abs(image.height - canvas.height) < 1)) {
+        delete layers[name];
+        return null;
+    }
+    layers[name] = { "key": key, "image": image };
+    return image;
+}
+
+// JSON writes NaN and the infinities all as null; a key must tell them apart.
+function keepNonFinite(key, value) {
+    return typeof value === "number" && !isFinite(value) ? String(value) : value;
+}
+
+// The kept picture, pixel for pixel where it was read.
+function drawLayer(ctx, image) {
+    ctx.drawImage(image, 0, 0);
+}

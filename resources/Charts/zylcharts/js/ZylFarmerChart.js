@@ -172,18 +172,27 @@ function FarmerObject(canvas, ctx, data, options) {
     };
 
     this.draw = function(progress) {
+        // Only the zones follow the progress: what lies over them is kept.
+        var layer = Common.keptLayer(canvas, ctx, "farmer", [options, data, self.highlighted], drawOverZones);
         ctx.clearRect(0, 0, canvas.width, canvas.height);
-        if (options.scaleOverlay) {
-            drawZones(progress);
+        if (!options.scaleOverlay)
             drawScale();
+        drawZones(progress);
+        if (layer) {
+            placeDots();
+            Common.drawLayer(ctx, layer);
         } else {
-            drawScale();
-            drawZones(progress);
+            drawOverZones();
         }
-        drawDiagonal();
-        drawDots();
         drawTooltip();
     };
+
+    function drawOverZones() {
+        if (options.scaleOverlay)
+            drawScale();
+        drawDiagonal();
+        drawDots();
+    }
 
     function drawScale() {
         var decimals = options.decimalNumber;
@@ -338,12 +347,9 @@ function FarmerObject(canvas, ctx, data, options) {
         ctx.stroke();
     }
 
-    // Every dot in one path (the highlighted one on its own), then their names.
-    function drawDots() {
+    // The drawn dots, in data order, for drawing and hit-testing.
+    function placeDots() {
         dots.length = 0;
-        var radius = options.pointDotRadius;
-        var lit = null;
-        ctx.beginPath();
         for (var i = 0; i < points.length; ++i) {
             var point = points[i];
             var x = Common.toNumber(point.x);
@@ -351,15 +357,23 @@ function FarmerObject(canvas, ctx, data, options) {
             if (point.name === HIDDEN || !Common.isNumber(x) || !Common.isNumber(y))
                 continue;
             var at = self.position(x, y);
-            if (dots.length === self.highlighted) {
-                lit = at;
-            } else {
-                ctx.moveTo(at.x + radius, at.y);
-                ctx.arc(at.x, at.y, radius, 0, 2 * Math.PI, false);
-            }
             dots.push({ "x": at.x, "y": at.y, "point": point });
         }
+    }
+
+    // Every dot in one path (the highlighted one on its own), then their names.
+    function drawDots() {
+        placeDots();
+        var radius = options.pointDotRadius;
+        ctx.beginPath();
+        for (var i = 0; i < dots.length; ++i) {
+            if (i === self.highlighted)
+                continue;
+            ctx.moveTo(dots[i].x + radius, dots[i].y);
+            ctx.arc(dots[i].x, dots[i].y, radius, 0, 2 * Math.PI, false);
+        }
         paintDots(options.pointsFillColor, options.pointDotStrokeWidth);
+        var lit = dots[self.highlighted];
         if (lit) {
             ctx.beginPath();
             ctx.arc(lit.x, lit.y, radius, 0, 2 * Math.PI, false);

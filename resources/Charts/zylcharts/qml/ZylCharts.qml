@@ -26,6 +26,9 @@ Canvas {
     // Set while the paint handler itself completes the progress: the chart it
     // is drawing stays.
     property bool completingProgress: false
+    // Pictures that the chart scripts keep from one animation step to the
+    // next: the parts of a chart that the progress does not move.
+    property var chartLayers: ({})
 
     function dp(value) {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
