@@ -5,13 +5,15 @@
 // Options: --target image|fbo (the canvas's render target, image by default),
 // --strategy immediate|threaded|cooperative, --qml page (another copy of the
 // bench page, such as one importing an older version of the scripts from
-// files), and the kinds to time (all by default). A chart that keeps layers
+// files), --pictures folder (writes each chart as drawn, bench-KIND.png), and
+// the kinds to time (all by default). A chart that keeps layers
 // between animation steps is timed again from nothing kept, as a first step.
 // With the threaded strategy the canvas rasterises on its own thread and a
 // shown frame may not hold the frames just painted: its figures are not frames.
 #include "ZylBench.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
@@ -78,7 +80,9 @@ int main(int argc, char *argv[])
                                       QStringLiteral("strategy"), QStringLiteral("immediate"));
     const QCommandLineOption qml(QStringLiteral("qml"), QStringLiteral("The bench page."), QStringLiteral("file"),
                                  QStringLiteral(QUORVANE_CHART_BENCH_QML));
-    parser.addOptions({target, strategy, qml});
+    const QCommandLineOption pictures(QStringLiteral("pictures"), QStringLiteral("Folder for the charts as drawn."),
+                                      QStringLiteral("folder"));
+    parser.addOptions({target, strategy, qml, pictures});
     parser.addPositionalArgument(QStringLiteral("kinds"), QStringLiteral("bar radar farmer alloc pie (all by default)"));
     parser.process(app);
 
@@ -127,6 +131,14 @@ int main(int argc, char *argv[])
         ZylBench::reportGoal(chart.title, drawn, bare, ratioBudget);
         ZylBench::say(QStringLiteral("    frame %1 ms: %2").arg(drawn, 0, 'f', 2)
                           .arg(drawn < frameBudgetMs ? QStringLiteral("ok") : QStringLiteral("OVER")));
+        if (parser.isSet(pictures)) {
+            paintFrames(view, canvas, chart.kind, false);
+            const QString file = QDir(parser.value(pictures)).filePath(QStringLiteral("bench-%1.png").arg(chart.kind));
+            bool saved = false;
+            QMetaObject::invokeMethod(canvas, "save", Q_RETURN_ARG(bool, saved), Q_ARG(QString, file));
+            if (!saved)
+                qWarning("Could not write %s", qPrintable(file));
+        }
         QVariant kept;
         QMetaObject::invokeMethod(canvas, "keptLayer", Q_RETURN_ARG(QVariant, kept), Q_ARG(QVariant, chart.kind));
         if (!kept.toBool())
