@@ -38,6 +38,14 @@ ZylGrid perteEffortOfMode(int mode, int idAnalyse)
     }
 }
 
+QSet<QString> textsOf(const QVector<QString> &column)
+{
+    QSet<QString> texts;
+    for (const QString &text : column)
+        texts.insert(text);
+    return texts;
+}
+
 } // namespace
 
 ZylAnalyseFinancementModel::ZylAnalyseFinancementModel(QObject *parent)
@@ -46,21 +54,27 @@ ZylAnalyseFinancementModel::ZylAnalyseFinancementModel(QObject *parent)
 }
 
 // The engine is made empty when the window has none yet: every total then reads 0.
+// After a compute, the dangers, systems and consequences of that compute are the keys
+// that have statistics, and listing them needs no new pass over the scenarios;
+// before one, the stored scenarios' keys are listed, each with every total 0.
 QVector<ZylFinancementKey> ZylAnalyseFinancementModel::statisticKeys(Kind kind)
 {
+    const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
+    const bool computed = engine && engine->analyseId() >= 0;
     QStringList texts;
     switch (kind) {
     case Kind::Danger:
-        texts = ZylUtils::getUsedDangerIndexes();
+        texts = computed ? ZylUtils::getDangerIndexesAmong(engine->dangerCodes()) : ZylUtils::getUsedDangerIndexes();
         break;
     case Kind::Systeme:
-        texts = ZylUtils::getUsedSystemeIndexes();
+        texts = computed ? ZylUtils::getSystemeIndexesAmong(textsOf(engine->scenarioColumns.value(QStringLiteral("SSyst"))))
+                         : ZylUtils::getUsedSystemeIndexes();
         break;
     case Kind::Consequence:
-        texts = ZylUtils::getUsedConsequences();
+        texts = computed ? ZylUtils::getConsequencesAmong(engine->scenarioColumns.value(QStringLiteral("Conseq")))
+                         : ZylUtils::getUsedConsequences();
         break;
     }
-    const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
     return ZylFinancementKey::fromStatistics(texts, engine ? &engine->categoryStatistics : nullptr,
                                              kind == Kind::Consequence);
 }

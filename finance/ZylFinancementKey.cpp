@@ -2,6 +2,19 @@
 
 #include "ZylCibleImpactCoutRecord.h"
 
+namespace {
+
+// The engine stores doubles: read them without the generic conversion, which
+// costs most of a key's time over a thousand keys. Anything else converts.
+float levelValue(const QVariant &value)
+{
+    if (value.userType() == QMetaType::Double)
+        return float(*static_cast<const double *>(value.constData()));
+    return value.toFloat();
+}
+
+} // namespace
+
 const char *ZylFinancementKey::seriesName(Series s)
 {
     switch (s) {
@@ -34,10 +47,12 @@ QVector<ZylFinancementKey> ZylFinancementKey::fromStatistics(const QStringList &
         const auto found = statistics ? statistics->constFind(text) : Statistics::const_iterator();
         if (statistics && found != statistics->constEnd()) {
             for (int s = 0; s < SeriesCount; ++s) {
-                const QList<QVariant> values = found->value(names[s]);
+                const auto values = found->constFind(names[s]);
+                if (values == found->constEnd())
+                    continue;
                 // Entry 0 is level 0, which costs nothing.
-                for (int level = 1; level <= 3 && level < values.size(); ++level)
-                    key.series[s][level - 1] = values.at(level).toFloat();
+                for (int level = 1; level <= 3 && level < values->size(); ++level)
+                    key.series[s][level - 1] = levelValue(values->at(level));
             }
         }
         keys << key;

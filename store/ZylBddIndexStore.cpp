@@ -65,6 +65,19 @@ ZylGrid ZylBddIndexStore::load(const Side &side, int idAnalyse)
     return grid;
 }
 
+QStringList ZylBddIndexStore::codes(const Side &side, int idAnalyse)
+{
+    QStringList result;
+    if (idAnalyse < 0)
+        return result;
+    bool ok = false;
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(side.table, {kIndex}, {kAnalyseId}, {kPosition, kId}), {idAnalyse}, &ok);
+    while (ok && query.next())
+        result.append(query.value(0).toString());
+    return result;
+}
+
 QVector<ZylBddIndexStore::Row> ZylBddIndexStore::rows(const Side &side, int idAnalyse, bool *ok)
 {
     QVector<Row> result;

@@ -26,6 +26,8 @@ public:
 
     [[nodiscard]] static bool insertRow(const Side &side, int idAnalyse, const QString &name, const QString &code, int position);
     static ZylGrid load(const Side &side, int idAnalyse);
+    // The index codes alone, in list order (the grid's column 2), read without building cells.
+    static QStringList codes(const Side &side, int idAnalyse);
     [[nodiscard]] static bool rebuild(const Side &side, const QStringList &texts);
     [[nodiscard]] static bool save(const Side &side, const ZylGrid &grid);
 

@@ -2,6 +2,7 @@
 
 #include "ZylBddGraviteManager.h"
 #include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexStore.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
@@ -106,6 +107,23 @@ ZylUtils::UsedIndexRows usedIndexRows(const ZylGrid &outer, const QSet<QString> 
     return rows;
 }
 
+// The codes of one index list that are among codes, each once, in list
+// order, from a read of the code column alone.
+QStringList indexCodesAmong(const ZylBddIndexStore::Side &side, const QSet<QString> &codes)
+{
+    if (codes.isEmpty())
+        return {};
+    QSet<QString> listed;
+    QStringList values;
+    for (const QString &code : ZylBddIndexStore::codes(side, ZylBddSql::currentAnalyseId())) {
+        if (codes.contains(code) && !listed.contains(code)) {
+            listed.insert(code);
+            values.append(code);
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 namespace ZylUtils {
@@ -160,9 +178,25 @@ UsedIndexRows getUsedDangerRows()
 
 QStringList getDangerIndexesAmong(const QSet<QString> &codes)
 {
-    if (codes.isEmpty())
-        return {};
-    return usedIndexes(ZylBddIndexDangerManager::getIndexDanger(), codes, indexCodeColumn, false);
+    return indexCodesAmong(ZylBddIndexStore::danger(), codes);
+}
+
+QStringList getSystemeIndexesAmong(const QSet<QString> &codes)
+{
+    return indexCodesAmong(ZylBddIndexStore::systeme(), codes);
+}
+
+QStringList getConsequencesAmong(const QVector<QString> &texts)
+{
+    QStringList distinct;
+    QSet<QString> seen;
+    for (const QString &text : texts) {
+        if (!seen.contains(text)) {
+            seen.insert(text);
+            distinct << text;
+        }
+    }
+    return usedConsequenceTexts(ZylBddGraviteManager::getGravite(), distinct, graviteSubIndexColumn);
 }
 
 UsedIndexRows getUsedSystemeRows()

@@ -29,6 +29,12 @@ UsedIndexRows getUsedDangerRows();
 // texts the scenarios hold.
 QStringList getDangerIndexesAmong(const QSet<QString> &codes);
 UsedIndexRows getUsedSystemeRows();
+// The same for the system index rows.
+QStringList getSystemeIndexesAmong(const QSet<QString> &codes);
+// The consequences of `texts` (one per scenario, as the scenario grid shows
+// them, in scenario order) listed as getUsedConsequences lists those of the
+// stored scenarios: when the caller already holds the texts.
+QStringList getConsequencesAmong(const QVector<QString> &texts);
 
 // The walk behind the lists above: for each row of outer, in order, the first
 // scenario that matches it and whose key is not listed yet gives one value.

@@ -7,6 +7,8 @@
 //   (goal: 10x the scenarios in at most 12x the time).
 // - Each of the twelve chart accessors is timed after a compute of the results
 //   engine, whose statistics then hold 1 000 danger keys (goal: under 10 ms).
+//   The key lists they take from the compute are timed beside the same lists
+//   read from the stored scenarios.
 
 #include "ZylBench.h"
 #include "ZylBenchDatabase.h"
@@ -206,8 +208,16 @@ int main(int argc, char *argv[])
         {"formattedResultsRadarEPLineImpactChart", [&] { return model.formattedResultsRadarEPLineImpactChart(); }},
         {"formattedResultsRadarEPLineSystemeChart", [&] { return model.formattedResultsRadarEPLineSystemeChart(); }},
     };
-    // What every danger or consequence accessor reads first: its key list.
-    ZylBench::say(QStringLiteral("    key lists: dangers %1 ms, consequences %2 ms")
+    // What every danger or consequence accessor reads first: its key list,
+    // taken from the compute, against the same list read from the scenarios.
+    const ZylResultsEngine *engine = ZylResultsEngineHost::engine();
+    ZylBench::say(QStringLiteral("    key lists from the compute: dangers %1 ms, consequences %2 ms")
+                      .arg(ZylBench::bestOf(kRuns, [&] { (void)ZylUtils::getDangerIndexesAmong(engine->dangerCodes()); }),
+                           0, 'f', 2)
+                      .arg(ZylBench::bestOf(kRuns, [&] {
+                          (void)ZylUtils::getConsequencesAmong(engine->scenarioColumns.value(QStringLiteral("Conseq")));
+                      }), 0, 'f', 2));
+    ZylBench::say(QStringLiteral("    key lists from the scenarios: dangers %1 ms, consequences %2 ms")
                       .arg(ZylBench::bestOf(kRuns, [] { (void)ZylUtils::getUsedDangerIndexes(); }), 0, 'f', 2)
                       .arg(ZylBench::bestOf(kRuns, [] { (void)ZylUtils::getUsedConsequences(); }), 0, 'f', 2));
     for (const auto &accessor : accessors) {

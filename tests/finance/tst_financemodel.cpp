@@ -126,6 +126,7 @@ private slots:
     void modelReadsTheEngineByKeyText();
     void modelImpactChartsFollowTheLastPass();
     void modelWithoutAnalyseOrEngine();
+    void modelKeysAreThoseOfTheCompute();
     void usedConsequencesReadAsTheScenarioGridShowsThem();
 
 private:
@@ -248,10 +249,12 @@ void TestFinanceModel::consequencesAreLabelledBySubIndex()
 void TestFinanceModel::missingStatisticsReadAsZero()
 {
     // A short series and a missing key; entry 0 is never read.
-    const Statistics statistics = {{"short", {{"PerteValeur", {999.0, 10.0}}, {"EffortValeur", {999.0}}}}};
-    const auto keys = ZylFinancementKey::fromStatistics({"short", "absent"}, &statistics, false);
-    QCOMPARE(dataOf(ZylFinancementCharts::radarLine(keys, 0), 0), (QList<double>{10, 0}));
-    QCOMPARE(dataOf(ZylFinancementCharts::radarLine(keys, 0), 1), (QList<double>{0, 0}));
+    // Values that are not doubles still read as numbers.
+    const Statistics statistics = {{"short", {{"PerteValeur", {999.0, 10.0}}, {"EffortValeur", {999.0}}}},
+                                   {"whole", {{"PerteValeur", {999, 4, QStringLiteral("2.5"), 1}}}}};
+    const auto keys = ZylFinancementKey::fromStatistics({"short", "absent", "whole"}, &statistics, false);
+    QCOMPARE(dataOf(ZylFinancementCharts::radarLine(keys, 0), 0), (QList<double>{10, 0, 7.5}));
+    QCOMPARE(dataOf(ZylFinancementCharts::radarLine(keys, 0), 1), (QList<double>{0, 0, 0}));
     QCOMPARE(dataOf(ZylFinancementCharts::radarLine(ZylFinancementKey::fromStatistics({"x"}, nullptr, false), 0), 0),
              QList<double>{0});
 }
@@ -406,6 +409,67 @@ void TestFinanceModel::modelWithoutAnalyseOrEngine()
     db->setCurrent(-1);
     QVERIFY(!model.cibleImpactCompute());
     QVERIFY(model.records().isEmpty());
+}
+
+// After a compute the keys come from what the compute read, and must list
+// exactly what the stored scenarios use, in index-list and gravity order;
+// later edits leave them as the compute left them, with its totals.
+void TestFinanceModel::modelKeysAreThoseOfTheCompute()
+{
+    TestEngineHost host;
+    db = std::make_unique<CostFixture>();
+    QVERIFY2(db->isOpen(), qPrintable(db->error()));
+    const int analyse = db->buildCostAnalyse(0);
+    QVERIFY(analyse >= 0);
+    // D4 and S3 unused, D2 listed twice, DX and SX in no list.
+    QVERIFY(CostFixture::setDangerIndexes(analyse, {"D3", "D4", "D2", "D1", "D2"}));
+    QVERIFY(CostFixture::setSystemeIndexes(analyse, {"S2", "S3", "S1"}));
+    const struct
+    {
+        const char *danger, *systeme, *consequence;
+        int position;
+    } stored[] = {{"D1", "S1", "42-Blessures", 4}, {"D2", "S2", "31-Pollution", 0}, {"D1", "SX", "31-Autre", 2},
+                  {"DX", "S1", "31-Pollution", 1}, {"D3", "S2", "23-Arrêt", 3}};
+    int moved = -1;
+    for (const auto &s : stored)
+        moved = StoreFixture::scenario(analyse, {{"indexDanger", s.danger}, {"indexSysteme", s.systeme},
+                                                 {"consequences", s.consequence}, {"e", 1}}, s.position);
+    QVERIFY(moved > 0);
+    QVERIFY(ZylResultsEngineHost::engine()->compute());
+
+    ZylAnalyseFinancementModel model;
+    auto labels = [](const QVariantMap &chart) { return chart.value("labels").toStringList(); };
+    auto completeNames = [](const QVariantMap &chart) {
+        QStringList names;
+        for (const QVariant &p : chart.value("datasets").toList())
+            names << p.toMap().value("completeName").toString();
+        return names;
+    };
+    const QStringList dangers = {"D3", "D2", "D1"};
+    const QStringList systemes = {"S2", "S1"};
+    QCOMPARE(labels(model.formattedResultsRadarLineDangerChart(0)), dangers);
+    QCOMPARE(labels(model.formattedResultsRadarLineDangerChart(0)), ZylUtils::getUsedDangerIndexes());
+    QCOMPARE(labels(model.formattedResultsRadarEPLineSystemeChart()), systemes);
+    QCOMPARE(labels(model.formattedResultsRadarEPLineSystemeChart()), ZylUtils::getUsedSystemeIndexes());
+    QStringList codes;
+    QStringList descriptions;
+    for (const QString &text : ZylUtils::getUsedConsequences()) {
+        codes << text.left(2);
+        descriptions << text.mid(3);
+    }
+    // Shown by their gravity line: the two texts of 31 are one consequence.
+    QCOMPARE(codes, (QStringList{"23", "31", "42"}));
+    QCOMPARE(labels(model.formattedResultsRadarLineConsequenceChart(0)), codes);
+    QCOMPARE(completeNames(model.formattedResultsFarmerLineConsequenceChart(0)).mid(0, 3), descriptions);
+    const QList<double> efforts = dataOf(model.formattedResultsRadarLineDangerChart(0), 1);
+
+    // D3's only scenario moves to D4: the charts keep the compute's keys and totals.
+    QVERIFY(ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = 'D4' WHERE %3 = ?")
+                               .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("indexDanger"),
+                                    StoreFixture::q("id")),
+                           {moved}));
+    QCOMPARE(labels(model.formattedResultsRadarLineDangerChart(0)), dangers);
+    QCOMPARE(dataOf(model.formattedResultsRadarLineDangerChart(0), 1), efforts);
 }
 
 void TestFinanceModel::usedConsequencesReadAsTheScenarioGridShowsThem()
