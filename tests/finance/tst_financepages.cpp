@@ -432,6 +432,13 @@ void TestFinancePages::allocationPageFollowsItsSystem()
     combo->setProperty("currentIndex", 0);
     QCOMPARE(page->property("modelType").toInt(), 0);
     QCOMPARE(dataOf(chart), model.getBarChart("S1"));
+
+    // The table button stands in line with the title bar's buttons.
+    QQuickItem *table = find(root, QStringLiteral("tableButton"));
+    QQuickItem *exportButton = find(root, QStringLiteral("headerButton_export"));
+    QVERIFY(table && exportButton);
+    auto middle = [root](QQuickItem *item) { return item->mapToItem(root, QPointF(0, item->height() / 2)).y(); };
+    QCOMPARE(middle(table), middle(exportButton));
 }
 
 void TestFinancePages::allocationPageWithoutSystems()

@@ -95,10 +95,11 @@ Rectangle {
         }
     }
 
+    // In line with the title bar's buttons, which sit in the middle of its dp(40).
     ZylButton {
         objectName: "tableButton"
-        anchors.top: parent.top
-        anchors.topMargin: root.dp(7)
+        anchors.verticalCenter: window.top
+        anchors.verticalCenterOffset: root.dp(20)
         anchors.right: parent.right
         anchors.rightMargin: root.dp(100)
         width: root.dp(25)
