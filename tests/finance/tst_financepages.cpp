@@ -155,6 +155,8 @@ private slots:
     void spreadPages();
 
     void financingWindowHoldsTheSixTiles();
+    void tilesExportWithTheirChoices_data();
+    void tilesExportWithTheirChoices();
     void keyKindsOfferImpactsOnlyWithTargetCodes_data();
     void keyKindsOfferImpactsOnlyWithTargetCodes();
     void startIndexesChooseKindAndCase();
@@ -342,6 +344,65 @@ void TestFinancePages::financingWindowHoldsTheSixTiles()
     QTRY_VERIFY((container = find(root, QStringLiteral("containerResultats"))));
     QCOMPARE(container->property("resultatsType").toString(), QStringLiteral("analyseFinancement1"));
     QTRY_VERIFY(find(root, QStringLiteral("financementDanger")));
+}
+
+void TestFinancePages::tilesExportWithTheirChoices_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QVector<int>>("choices");
+    QTest::addColumn<QStringList>("call");
+    const QString path = QStringLiteral("/tmp/page.png");
+    QTest::newRow("Financement Global") << 0 << QVector<int>{1, 2}
+                                        << QStringList{"analyseFinancement1Export", path, "1", "2"};
+    QTest::newRow("actions and parameters") << 1 << QVector<int>{} << QStringList{"analyseFinancement2Export", path};
+    QTest::newRow("losses and efforts") << 2 << QVector<int>{} << QStringList{"analyseFinancement3Export", path};
+    QTest::newRow("per danger and system") << 3 << QVector<int>{1, 0}
+                                           << QStringList{"analyseFinancement4Export", path, "1", "0"};
+    QTest::newRow("dangers per level") << 4 << QVector<int>{3, 1}
+                                       << QStringList{"analyseFinancement5Export", path, "3", "1"};
+    QTest::newRow("systems per level") << 5 << QVector<int>{0, 2}
+                                       << QStringList{"analyseFinancement5bisExport", path, "0", "2"};
+}
+
+// The container of each tile hands the exporter the choices of the page on screen.
+void TestFinancePages::tilesExportWithTheirChoices()
+{
+    QFETCH(int, tile);
+    QFETCH(QVector<int>, choices);
+    QFETCH(QStringList, call);
+    QQuickItem *root = open(QStringLiteral("ZylFinancement.qml"));
+    QVERIFY(root);
+    QQuickItem *tiles = find(root, QStringLiteral("financementTiles"));
+    QVERIFY(tiles);
+    tiles->setProperty("currentIndex", tile);
+    QQuickItem *container = nullptr;
+    QTRY_VERIFY((container = find(root, QStringLiteral("containerResultats"))));
+    QObject *page = nullptr;
+    QTRY_VERIFY((page = loaded(child(container, "resultsLoader"))));
+    if (!choices.isEmpty()) {
+        child(qobject_cast<QQuickItem *>(page), "combobox1")->setProperty("currentIndex", choices.at(0));
+        child(qobject_cast<QQuickItem *>(page), "combobox2")->setProperty("currentIndex", choices.at(1));
+    }
+
+    QQmlComponent component(view->engine());
+    QByteArray functions;
+    for (const char *slot : {"analyseFinancement1Export", "analyseFinancement2Export", "analyseFinancement3Export",
+                             "analyseFinancement4Export", "analyseFinancement5Export", "analyseFinancement5bisExport"})
+        functions += QByteArray("function ") + slot + "() { return record(\"" + slot + "\", arguments) }\n";
+    component.setData("import QtQuick 2.4\nQtObject { signal exportFinished(bool written, string path)\n"
+                      "property var call: []\n"
+                      "function record(name, args) { var c = [name];"
+                      " for (var i = 0; i < args.length; ++i) c.push(String(args[i])); call = c; return true }\n"
+                          + functions + "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> exporter(component.create());
+    QVERIFY2(exporter, qPrintable(component.errorString()));
+    container->setProperty("exporter", QVariant::fromValue(exporter.get()));
+    QVariant started;
+    QVERIFY(QMetaObject::invokeMethod(container, "exportTo", Q_RETURN_ARG(QVariant, started),
+                                      Q_ARG(QVariant, QStringLiteral("file:///tmp/page.png"))));
+    QVERIFY(started.toBool());
+    QCOMPARE(exporter->property("call").toStringList(), call);
 }
 
 void TestFinancePages::keyKindsOfferImpactsOnlyWithTargetCodes_data()
