@@ -22,39 +22,67 @@ if(QUORVANE_SANITIZE)
   math(EXPR qtest_function_timeout "300000 * ${QUORVANE_SANITIZER_TIMEOUT_FACTOR}")
   set(asan_options "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:check_initialization_order=1")
   # Qt's libraries keep no frame pointers: where Qt's GUI runs, leaks are
-  # recorded with the slow unwinder over the full 30 frames, so that a
-  # suppression can name the Qt frame a leak comes from (a QML engine's leak
-  # can lie deeper than 20). That unwinder takes about half the time of such
-  # a test. A test without a GUI needs no suppression (our own frames keep
-  # their frame pointers) and records its stacks with the fast unwinder,
-  # several times faster.
-  set(QUORVANE_SANITIZER_GUILESS_ASAN "ASAN_OPTIONS=${asan_options}")
+  # recorded with the slow unwinder, so that a suppression can name the Qt
+  # frame a leak comes from. That unwinder takes most of the time of such a
+  # test, and its cost grows with the depth: offscreen, 20 frames reach every
+  # listed Qt frame; a test that draws on a (virtual) display goes through the
+  # GL driver, whose listed draw call lies deeper, and keeps 30. A test whose
+  # leaks need more or fewer sets its QUORVANE_SANITIZER_FRAMES. A test without
+  # a GUI needs no suppression (our own frames keep their frame pointers) and
+  # records its stacks with the fast unwinder, several times faster.
+  set(QUORVANE_SANITIZER_ASAN "${asan_options}")
   set(QUORVANE_SANITIZER_ENV
-    "ASAN_OPTIONS=${asan_options}:fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     # Mesa's llvmpipe registers the unwind tables of the code it compiles;
     # the slow unwinder, run from inside libgcc's unwinder as it allocates,
-    # then waits for a lock its own thread holds. softpipe compiles nothing.
+    # then waits for a lock its own thread holds. softpipe compiles nothing,
+    # but draws a few times slower: a test on a display, where the drawing
+    # takes most of the time, keeps llvmpipe and leaves those tables out
+    # (QUORVANE_SANITIZER_DISPLAY_ENV).
     "GALLIUM_DRIVER=softpipe"
     # Qt Test's own limit per test function (five minutes), as many times
     # longer as the time limits of the tests.
     "QTEST_FUNCTION_TIMEOUT=${qtest_function_timeout}")
+  # The table remover comes before the sanitizer's runtime in the list of
+  # loaded libraries, which the runtime accepts once told: the remover
+  # defines nothing that the runtime intercepts.
+  set(QUORVANE_SANITIZER_DISPLAY_ENV
+    "GALLIUM_DRIVER=llvmpipe"
+    "LD_PRELOAD=$<TARGET_FILE:no_jit_unwind_tables>")
+  set(QUORVANE_SANITIZER_DISPLAY_ASAN "verify_asan_link_order=0")
 endif()
 
 # Gives every test of the calling folder the sanitizer options, once the
 # folder is read: it also reaches tests added with add_test directly. A test
 # that needs other options sets them with ENVIRONMENT_MODIFICATION.
 # A test marked QUORVANE_GUILESS (quorvane_test's GUILESS) starts no GUI, nor
-# does any program it starts: it keeps the fast unwinder.
+# does any program it starts: it keeps the fast unwinder. Any other test
+# unwinds QUORVANE_SANITIZER_FRAMES frames when set, else 20 offscreen and 30
+# on a display, where it also draws with llvmpipe.
 function(quorvane_sanitize_folder_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})
     set(env ${QUORVANE_SANITIZER_ENV})
     get_property(guiless TEST ${test} PROPERTY QUORVANE_GUILESS)
+    get_property(frames TEST ${test} PROPERTY QUORVANE_SANITIZER_FRAMES)
+    get_test_property(${test} ENVIRONMENT test_env)
     if(guiless)
-      list(FILTER env EXCLUDE REGEX "^ASAN_OPTIONS=")
-      list(APPEND env ${QUORVANE_SANITIZER_GUILESS_ASAN})
+      list(APPEND env "ASAN_OPTIONS=${QUORVANE_SANITIZER_ASAN}")
+    else()
+      set(asan "${QUORVANE_SANITIZER_ASAN}:fast_unwind_on_malloc=0")
+      if("${test_env}" MATCHES "QT_QPA_PLATFORM=offscreen")
+        set(default_frames 20)
+      else()
+        set(default_frames 30)
+        list(FILTER env EXCLUDE REGEX "^GALLIUM_DRIVER=")
+        list(APPEND env ${QUORVANE_SANITIZER_DISPLAY_ENV})
+        string(APPEND asan ":${QUORVANE_SANITIZER_DISPLAY_ASAN}")
+      endif()
+      if(NOT frames)
+        set(frames ${default_frames})
+      endif()
+      list(APPEND env "ASAN_OPTIONS=${asan}:malloc_context_size=${frames}")
     endif()
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${env})
     get_test_property(${test} TIMEOUT timeout)
@@ -87,13 +115,18 @@ function(quorvane_library name)
 endfunction()
 
 # quorvane_test(<name> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>] [LABELS <labels...>]
-#               [GUILESS])
+#               [GUILESS | STARTS_GUI])
 # A Qt Test executable registered with CTest, run headless. GUILESS: the test
-# runs with a QCoreApplication and starts no GUI program. In the sanitizer
-# build QUORVANE_SANITIZE_BUILD is defined, for a test that keeps a lighter
-# but still representative set of cases there.
+# runs with a QCoreApplication and starts no GUI program; a test whose main is
+# QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN is taken as such, unless STARTS_GUI
+# says that it starts a GUI program of its own. In the sanitizer build
+# QUORVANE_SANITIZE_BUILD is defined, for a test that keeps a lighter but still
+# representative set of cases there.
 function(quorvane_test name)
-  cmake_parse_arguments(ARG "GUILESS" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUILESS;STARTS_GUI" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+  if(QUORVANE_SANITIZE AND NOT ARG_GUILESS AND NOT ARG_STARTS_GUI)
+    quorvane_has_guiless_main(ARG_GUILESS ${ARG_SOURCES})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
@@ -118,6 +151,26 @@ function(quorvane_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
+endfunction()
+
+# Sets <out> when one of the .cpp files given makes no GUI application object.
+# CMake reads them again when they change.
+function(quorvane_has_guiless_main out)
+  foreach(source ${ARGN})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT EXISTS "${path}")
+      continue()
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
+    file(STRINGS "${path}" mains REGEX "^QTEST_(GUILESS|APPLESS)_MAIN\\(")
+    if(mains)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # quorvane_bench(<name> SOURCES <files...> LIBS <targets...>)
