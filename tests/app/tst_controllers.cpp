@@ -9,6 +9,7 @@
 #include "ZylVersionningModel.h"
 
 #include "ZylBddConnection.h"
+#include "ZylPasswordDigest.h"
 #include "ZylCurrentSession.h"
 #include "ZylSerialiserTypes.h"
 
@@ -94,6 +95,10 @@ void TestControllers::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
     QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
     QSettings().setValue(QStringLiteral("updateFeedUrl"), QString());
+    // The default user's digest, and every digest made here, costs a test
+    // store's count of iterations, not the program's (seconds each under the
+    // sanitizers); no test here checks that count.
+    ZylPasswordDigest::setIterationsForTests(1000);
     QVERIFY(ZylBddConnection::openDefault());
     zylRegisterSerialiserTypes();
     window = new ZylMainWindow;

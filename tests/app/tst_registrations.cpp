@@ -1,6 +1,7 @@
 #include "ZylQmlRegistration.h"
 
 #include "ZylBddConnection.h"
+#include "ZylPasswordDigest.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -89,6 +90,10 @@ private:
 void TestRegistrations::initTestCase()
 {
     QDir::setCurrent(dir.path());
+    // The default user's digest, and every digest made here, costs a test
+    // store's count of iterations, not the program's (seconds each under the
+    // sanitizers); no test here checks that count.
+    ZylPasswordDigest::setIterationsForTests(1000);
     QVERIFY(ZylBddConnection::openDefault());
     zylRegisterQmlTypes();
     int singletons = 0;

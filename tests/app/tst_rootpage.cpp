@@ -6,6 +6,7 @@
 #include "ZylVersionningModel.h"
 
 #include "ZylBddConnection.h"
+#include "ZylPasswordDigest.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -83,6 +84,10 @@ void TestRootPage::initTestCase()
     QSettings().setValue(QStringLiteral("updateFeedUrl"), QString());
     previousHandler = qInstallMessageHandler(collect);
     zylRegisterQmlTypes();
+    // The default user's digest, and every digest made here, costs a test
+    // store's count of iterations, not the program's (seconds each under the
+    // sanitizers); no test here checks that count.
+    ZylPasswordDigest::setIterationsForTests(1000);
     QVERIFY(ZylBddConnection::openDefault());
     window = new ZylMainWindow;
     window->resize(1200, 900);

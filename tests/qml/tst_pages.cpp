@@ -3,6 +3,7 @@
 #include "ZylQmlRegistration.h"
 
 #include "ZylBddConnection.h"
+#include "ZylPasswordDigest.h"
 #include "ZylCurrentSession.h"
 #include "ZylAnalyseCibleImpactModel.h"
 #include "ZylBddAnalyse.h"
@@ -220,6 +221,10 @@ void TestQmlPages::initTestCase()
     QSettings settings;
     settings.clear();
     settings.setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
+    // The default user's digest, and every digest made here, costs a test
+    // store's count of iterations, not the program's (seconds each under the
+    // sanitizers); no test here checks that count.
+    ZylPasswordDigest::setIterationsForTests(1000);
     QVERIFY(ZylBddConnection::openDefault());
     zylRegisterSerialiserTypes();
     zylRegisterQmlTypes();
