@@ -15,6 +15,7 @@
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCibleImpactManager.h"
+#include "ZylBddDateDisplay.h"
 #include "ZylBddEchelleImportanceManager.h"
 #include "ZylBddFicheParamSecu.h"
 #include "ZylBddFicheReducRisques.h"
@@ -35,7 +36,7 @@
 #include "ZylPerteEffortManager.h"
 
 namespace {
-const QString dateFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+const QString dateFormat = ZylBddDateDisplay::format();
 
 QDjangoWhere equals(const char *column, const QVariant &value)
 {
@@ -202,29 +203,37 @@ bool ZylBddAnalyseManager::createAnalyse(const QString &description, const QStri
 }
 
 // One joined read: loading each rights row with its analysis and user through
-// the mapper costs a round of objects per row, too slow for long lists.
+// the mapper costs a round of objects per row, too slow for long lists. The
+// database leaves out saved versions and analyses the user may not open, so
+// that only the shown columns are carried over.
 ZylGrid ZylBddAnalyseManager::getAnalysesList()
 {
     const auto a = [](const char *column) { return QStringLiteral("a.") + ZylBddSql::name(QLatin1String(column)); };
     const auto r = [](const char *column) { return QStringLiteral("r.") + ZylBddSql::name(QLatin1String(column)); };
-    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 r JOIN %10 a ON %1 = %11 "
-                                       "WHERE %12 = ? ORDER BY %13")
+    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 r JOIN %7 a ON %1 = %8 "
+                                       "WHERE %9 = ? AND COALESCE(%10, 0) = 0 AND (%11 = ? OR %12 = ?) ORDER BY %13")
                             .arg(a("id"), a("dateCreated"), a("dateLastModified"), a("description"), a("details"),
-                                 a("version"), r("readWrite"), r("isUserTheCreator"),
                                  ZylBddSql::table(QStringLiteral("zylbddanalyserights")),
-                                 ZylBddSql::table(QStringLiteral("zylbddanalyse")), r("analyse_id"), r("user_id"), r("id"));
-    QSqlQuery query = ZylBddSql::select(sql, {ZylCurrentSession::currentUserId()});
+                                 ZylBddSql::table(QStringLiteral("zylbddanalyse")), r("analyse_id"), r("user_id"),
+                                 a("version"), r("readWrite"), r("isUserTheCreator"), r("id"));
+    QSqlQuery query = ZylBddSql::select(sql, {ZylCurrentSession::currentUserId(), true, true});
     ZylGrid grid;
+    ZylBddDateDisplay dates;
     while (query.next()) {
-        const bool open = query.value(6).toBool() || query.value(7).toBool();
-        if (query.value(5).toInt() != 0 || !open)
-            continue;
         const int row = grid.size();
-        // Values converted as the mapper converts them into its properties.
-        grid.append({ZylCell(query.value(0), row, 0),
-                     ZylCell(query.value(1).toDateTime().toString(dateFormat), row, 1),
-                     ZylCell(query.value(2).toDateTime().toString(dateFormat), row, 2),
-                     ZylCell(query.value(3).toString(), row, 3), ZylCell(query.value(4).toString(), row, 4)});
+        // Values shown as the mapper's properties would show them. An
+        // analysis never changed shows its creation date twice.
+        const QVariant created = query.value(1);
+        const QVariant modified = query.value(2);
+        const QString createdText = dates.text(created);
+        ZylGridRow line;
+        line.reserve(5);
+        line.append(ZylCell(query.value(0), row, 0));
+        line.append(ZylCell(createdText, row, 1));
+        line.append(ZylCell(modified == created ? createdText : dates.text(modified), row, 2));
+        line.append(ZylCell(query.value(3).toString(), row, 3));
+        line.append(ZylCell(query.value(4).toString(), row, 4));
+        grid.append(line);
     }
     return grid;
 }
