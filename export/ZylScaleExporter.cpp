@@ -1,5 +1,7 @@
 #include "ZylScaleExporter.h"
 
+#include <QHash>
+
 ZylScaleExporter::ZylScaleExporter(QObject *parent) : ZylExport(parent) {}
 
 QString ZylScaleExporter::escaped(const QVariant &value)
@@ -7,15 +9,27 @@ QString ZylScaleExporter::escaped(const QVariant &value)
     return value.toString().toHtmlEscaped();
 }
 
+// Stored numbers repeat (the loss and effort values are a handful of
+// levels): each one is turned into text once and its text shared.
 QList<QStringList> ZylScaleExporter::rows(const ZylGrid &grid) const
 {
+    QHash<int, QString> numbers;
     QList<QStringList> table;
     table.reserve(grid.size());
     for (const ZylGridRow &row : grid) {
         QStringList texts;
         texts.reserve(row.size());
-        for (int c = 1; c < row.size(); ++c)
-            texts << row.at(c).value().toString();
+        for (int c = 1; c < row.size(); ++c) {
+            const QVariant value = row.at(c).value();
+            if (value.type() != QVariant::Int) {
+                texts << value.toString();
+                continue;
+            }
+            auto number = numbers.constFind(value.toInt());
+            if (number == numbers.constEnd())
+                number = numbers.insert(value.toInt(), value.toString());
+            texts << *number;
+        }
         table << texts;
     }
     return table;

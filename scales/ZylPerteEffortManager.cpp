@@ -3,11 +3,10 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 
-#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -41,47 +40,6 @@ ZylGridRow gridRow(int row, int id, const QString &label, const QSqlQuery &query
     return line;
 }
 
-// A value row: its id, then the eight values.
-using ValueRow = std::array<int, 9>;
-
-ZylGridRow gridRow(int row, const QString &label, const ValueRow &values)
-{
-    ZylGridRow line;
-    line.reserve(10);
-    line.append(ZylCell(values[0], row, 0));
-    line.append(ZylCell(label, row, 1));
-    for (int i = 0; i < 8; ++i)
-        line.append(ZylCell(values[1 + i], row, 2 + i));
-    return line;
-}
-
-// The value rows of every index of an analysis in one query, by index id;
-// an index with several keeps its first.
-QHash<int, ValueRow> valueRowsByIndex(const QString &valueTable, const QString &owner, const QString &indexTable,
-                                      int idAnalyse)
-{
-    QStringList columns = {QStringLiteral("v.") + ZylBddSql::name(kId)};
-    for (const QString &field : valueFields())
-        columns << QStringLiteral("v.") + ZylBddSql::name(field);
-    columns << QStringLiteral("v.") + ZylBddSql::name(owner);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 v JOIN %3 i ON i.%4 = v.%5 WHERE i.%6 = ? ORDER BY v.%4")
-                            .arg(columns.join(QStringLiteral(", ")), ZylBddSql::table(valueTable),
-                                 ZylBddSql::table(indexTable), ZylBddSql::name(kId), ZylBddSql::name(owner),
-                                 ZylBddSql::name(kAnalyseId));
-    QHash<int, ValueRow> rows;
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
-    while (ok && query.next()) {
-        const int index = query.value(9).toInt();
-        if (rows.contains(index))
-            continue;
-        ValueRow &row = rows[index];
-        for (int i = 0; i < 9; ++i)
-            row[i] = query.value(i).toInt();
-    }
-    return rows;
-}
-
 } // namespace
 
 bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
@@ -101,6 +59,9 @@ bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
     return ok;
 }
 
+// One pass over the index rows joined to their values, in index order; an
+// index with several value rows keeps its first. Indexes without values get
+// their default row once the read is over.
 ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
 {
     ZylGrid grid;
@@ -110,43 +71,65 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
     const QString valueTable = danger ? kDanger : kSysteme;
     const QString owner = danger ? QStringLiteral("danger_id") : QStringLiteral("systeme_id");
 
-    struct IndexRow
+    QStringList columns = {QStringLiteral("i.") + ZylBddSql::name(kId),
+                           QStringLiteral("i.") + ZylBddSql::name(QStringLiteral("index")),
+                           QStringLiteral("v.") + ZylBddSql::name(kId)};
+    for (const QString &field : valueFields())
+        columns << QStringLiteral("v.") + ZylBddSql::name(field);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 i LEFT JOIN %3 v ON v.%4 = i.%5 WHERE i.%6 = ? "
+                                       "ORDER BY i.%5, v.%5")
+                            .arg(columns.join(QStringLiteral(", ")), ZylBddSql::table(indexTable),
+                                 ZylBddSql::table(valueTable), ZylBddSql::name(owner), ZylBddSql::name(kId),
+                                 ZylBddSql::name(kAnalyseId));
+    struct Missing
     {
-        int id;
+        int at;
+        int row;
+        int index;
         QString code;
     };
-    QVector<IndexRow> indexes;
+    QVector<Missing> missing;
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(indexTable, {kId, QStringLiteral("index")}, {kAnalyseId}, {kId}), {idAnalyse}, &ok);
-    while (ok && query.next())
-        indexes.append({query.value(0).toInt(), query.value(1).toString()});
+    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
+    int row = -1;
+    int lastIndex = 0;
+    while (ok && query.next()) {
+        const int index = query.value(0).toInt();
+        if (row >= 0 && index == lastIndex)
+            continue;
+        lastIndex = index;
+        ++row;
+        if (query.isNull(2)) {
+            missing.append({grid.size(), row, index, query.value(1).toString()});
+            grid.append(ZylGridRow());
+            continue;
+        }
+        grid.append(gridRow(row, query.value(2).toInt(), query.value(1).toString(), query, 3));
+    }
+    query.finish();
+    if (missing.isEmpty())
+        return grid;
 
-    const QHash<int, ValueRow> stored = valueRowsByIndex(valueTable, owner, indexTable, idAnalyse);
+    // A danger or system the map gained since the last load: give it the defaults.
     QStringList fields = {kId};
     fields << valueFields();
     const QString select = ZylBddSql::selectStatement(valueTable, fields, {owner});
     QStringList insertFields = valueFields();
     insertFields << owner;
     const QString insert = ZylBddSql::insertStatement(valueTable, insertFields);
-
-    for (int i = 0; i < indexes.size(); ++i) {
-        const IndexRow &index = indexes.at(i);
-        const auto values = stored.constFind(index.id);
-        if (values != stored.constEnd()) {
-            grid.append(gridRow(i, index.code, *values));
-            continue;
-        }
-        // A danger or system the map gained since the last load: give it the defaults.
-        bool found = false;
+    for (const Missing &index : qAsConst(missing)) {
         QVariantList defaults = kIndexDefaults;
-        defaults << index.id;
+        defaults << index.index;
+        bool found = false;
         if (!ZylBddSql::run(insert, defaults))
             continue;
-        QSqlQuery created = ZylBddSql::select(select, {index.id}, &found);
+        QSqlQuery created = ZylBddSql::select(select, {index.index}, &found);
         if (found && created.next())
-            grid.append(gridRow(i, created.value(0).toInt(), index.code, created, 1));
+            grid[index.at] = gridRow(index.row, created.value(0).toInt(), index.code, created, 1);
     }
+    // A row whose defaults could not be written is left out.
+    grid.erase(std::remove_if(grid.begin(), grid.end(), [](const ZylGridRow &line) { return line.isEmpty(); }),
+               grid.end());
     return grid;
 }
 

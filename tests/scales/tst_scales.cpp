@@ -253,6 +253,25 @@ void TestScales::lossEffortCreatedOnLoad()
     QCOMPARE(grown.size(), 3);
     QCOMPARE(grown.at(2).at(1).value().toString(), QStringLiteral("HUM_N"));
     QCOMPARE(ZylPerteEffortManager::getPerteEffortSysteme().size(), 2);
+
+    // A second value row of an index, which the store never writes, is not shown.
+    const QVariant firstIndex = StoreFixture::scalar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+            .arg(StoreFixture::q("danger_id"), StoreFixture::q("zylbddperteeffortdanger"), StoreFixture::q("id")),
+        {grown.at(0).at(0).value()});
+    StoreFixture::scalar(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10) VALUES (1, 2, 3, 4, 5, 6, 7, 8, ?)")
+                             .arg(StoreFixture::q("zylbddperteeffortdanger"), StoreFixture::q("incertitudePerte"),
+                                  StoreFixture::q("indexPerte1"), StoreFixture::q("indexPerte2"),
+                                  StoreFixture::q("indexPerte3"), StoreFixture::q("incertitudeEffort"),
+                                  StoreFixture::q("indexEffort1"), StoreFixture::q("indexEffort2"),
+                                  StoreFixture::q("indexEffort3"), StoreFixture::q("danger_id")),
+                         {firstIndex});
+    const ZylGrid doubled = ZylPerteEffortManager::getPerteEffortDanger();
+    QCOMPARE(doubled.size(), 3);
+    QCOMPARE(doubled.at(0).at(0).value(), grown.at(0).at(0).value());
+    QCOMPARE(ints(doubled.at(0), 2, 9), QVector<int>({50, 50, 150, 500, 50, 50, 250, 750}));
+    QCOMPARE(doubled.at(1).at(0).value(), grown.at(1).at(0).value());
+    QCOMPARE(doubled.at(2).at(0).row(), 2);
 }
 
 void TestScales::lossEffortSaves()
