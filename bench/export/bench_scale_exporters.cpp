@@ -160,14 +160,15 @@ void measure(const QString &name, int type, const std::function<ZylGrid()> &load
     ZylBench::say(QStringLiteral("%1: %2 rows, read from the store in %3 ms")
                       .arg(name)
                       .arg(grid.size())
-                      .arg(ZylBench::bestOf(3, [&] { load(); }), 0, 'f', 1));
+                      .arg(ZylBench::bestOf(9, [&] { load(); }), 0, 'f', 1));
     if (parts.isEmpty() || parts.contains(QLatin1String("spreadsheet"))) {
         for (const char *suffix : {"xlsx", "csv"}) {
             const QString ours = dir.filePath(QStringLiteral("ours-%1.%2").arg(type).arg(suffix));
             const QString direct = dir.filePath(QStringLiteral("direct-%1.%2").arg(type).arg(suffix));
-            const double mine = ZylBench::bestOf(3, [&] { exportTime(type, ours); });
-            const double base = ZylBench::bestOf(3, [&] { directWriteTime(exporter->titles(), rows, direct); });
-            ZylBench::reportGoal(QStringLiteral("%1 to %2 vs ZylXlsxCsvXls").arg(name, suffix), mine, base, 1.5);
+            // In turns, so that both see the same load of the machine.
+            const QVector<double> best = ZylBench::bestOfEach(
+                9, {[&] { exportTime(type, ours); }, [&] { directWriteTime(exporter->titles(), rows, direct); }});
+            ZylBench::reportGoal(QStringLiteral("%1 to %2 vs ZylXlsxCsvXls").arg(name, suffix), best[0], best[1], 1.5);
         }
     }
     if (parts.isEmpty() || parts.contains(QLatin1String("page"))) {
