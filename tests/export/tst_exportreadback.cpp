@@ -5,12 +5,27 @@
 #include "ExportTestSupport.h"
 #include "SheetExportFixture.h"
 #include "TableFileDump.h"
+#include "ZylAccessibiliteModel.h"
+#include "ZylBddAcceptabiliteManager.h"
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddCibleImpactManager.h"
+#include "ZylBddEchelleImportanceManager.h"
+#include "ZylBddGraviteManager.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddVraisemblanceManager.h"
+#include "ZylCriticiteManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylEchelleEffortManager.h"
+#include "ZylEchellePerteManager.h"
 #include "ZylExport.h"
 #include "ZylExportFactory.h"
 #include "ZylExportFromHtml.h"
 #include "ZylExportWebProfile.h"
+#include "ZylPerteEffortManager.h"
 
 #include <QApplication>
+#include <QQmlEngine>
 #include <QDesktopServices>
 #include <QImage>
 #include <QSignalSpy>
@@ -30,7 +45,51 @@ struct Table
     QList<QStringList> rows;
     QStringList pageTexts;
     bool sheet = false;
+    // A QML page rendered to a picture of this size instead of an HTML page.
+    QSize picture = QSize();
 };
+
+// The cells of a stored grid from column 1 on, as the template writes them.
+QList<QStringList> textsOf(const ZylGrid &grid, int columns = -1)
+{
+    QList<QStringList> rows;
+    for (const ZylGridRow &row : grid) {
+        QStringList texts;
+        const int end = columns < 0 ? row.size() : std::min<int>(row.size(), columns + 1);
+        for (int c = 1; c < end; ++c)
+            texts << row.at(c).value().toString();
+        rows << texts;
+    }
+    return rows;
+}
+
+QString textAt(const ZylGrid &grid, int row, int column)
+{
+    return grid.value(row).value(column).value().toString();
+}
+
+// A field as a CSV writer quotes it when it holds its separator or a quote.
+QString quotedField(const QString &text, QChar separator)
+{
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QByteArray csvLines(const QList<QStringList> &lines, QChar separator, bool closingSeparator)
+{
+    QByteArray bytes;
+    for (const QStringList &line : lines) {
+        QStringList fields;
+        for (const QString &cell : line)
+            fields << quotedField(cell, separator);
+        bytes += fields.join(separator).toUtf8();
+        if (closingSeparator)
+            bytes += separator.toLatin1();
+        bytes += '\n';
+    }
+    return bytes;
+}
 
 ZylGrid gridOf(const QList<QStringList> &rows)
 {
@@ -44,17 +103,12 @@ ZylGrid gridOf(const QList<QStringList> &rows)
     return grid;
 }
 
+// Our CSV files end every field with a semicolon.
 QByteArray csvOf(const Table &table)
 {
-    QByteArray bytes;
     QList<QStringList> lines{table.titles};
     lines << table.rows;
-    for (const QStringList &line : lines) {
-        for (const QString &cell : line)
-            bytes += cell.toUtf8() + ';';
-        bytes += '\n';
-    }
-    return bytes;
+    return csvLines(lines, QLatin1Char(';'), true);
 }
 
 } // namespace
@@ -75,6 +129,9 @@ private slots:
 private:
     // Exports type to name; true when the file was written and said so.
     bool exportTo(int type, const QString &path);
+    // The scale, index and analyses-list tables, read from the store's
+    // analysis as each exporter reads them.
+    void addStoredTables();
 
     QTemporaryDir dir;
     DesktopOpenings desktop;
@@ -129,6 +186,71 @@ void TestExportReadBack::initTestCase()
     safety.sheet = true;
     safety.pageTexts = QStringList{"FICHE ACTION ASSOCIE N°", "Ligne 4", "Aucune \"dérive\""};
     tables.insert(17, safety);
+
+    addStoredTables();
+}
+
+void TestExportReadBack::addStoredTables()
+{
+    // Markup and quotes in stored texts, as users type them.
+    const QString markup = QStringLiteral("Chute <b> & \"co\"");
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    StoreFixture::scalar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ?")
+                             .arg(StoreFixture::q("zylbddindexdanger"), StoreFixture::q("name"),
+                                  StoreFixture::q("analyse_id"), StoreFixture::q("index")),
+                         {markup, analyse, QStringLiteral("HS1_1")});
+    StoreFixture::scalar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                             .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("description"),
+                                  StoreFixture::q("id")),
+                         {QStringLiteral("Site <Nord> & co"), analyse});
+
+    const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger();
+    QCOMPARE(textAt(dangers, 0, 1), markup);
+    tables.insert(1, Table{{}, {"Classe", "Index"}, textsOf(dangers), {"Classe", markup, "HS1_1"}});
+    const ZylGrid systems = ZylBddIndexSystemeManager::getIndexSysteme();
+    tables.insert(2, Table{{}, {"Classe", "Index"}, textsOf(systems), {"Classe", textAt(systems, 0, 2)}});
+    const ZylGrid targets = ZylBddCibleImpactManager::getCiblesImpact();
+    tables.insert(3, Table{{}, {"Cibles d'Impact", "Index"}, textsOf(targets), {"Index", textAt(targets, 0, 2)}});
+    tables.insert(4, Table{{}, {"Index", "Niveau de Criticité", "Intitulé des Décisions et des Actions"},
+                           textsOf(ZylCriticiteManager::getCriticite()), {"C1", "C3", "Inacceptable"}});
+    const ZylGrid effort = ZylEchelleEffortManager::getEchelleEffort();
+    tables.insert(5, Table{{}, {"Index", "Classe", "Sous-index", "Intitulé des Efforts"}, textsOf(effort),
+                           {"Sous-index", textAt(effort, 0, 1), textAt(effort, 15, 3)}});
+    const ZylGrid gravity = ZylBddGraviteManager::getGravite();
+    QCOMPARE(gravity.size(), 30);
+    tables.insert(6, Table{{}, {"Classe de Gravité", "Niveau", "Sous-index", "Description des Conséquences", "NSI"},
+                           textsOf(gravity), {"NSI", "G1", "Catastrophique", "55", "Taux de Conséquences"}});
+    const ZylGrid importance = ZylBddEchelleImportanceManager::getEchelleImportance();
+    tables.insert(7, Table{{}, {"Importance", "Valeur"}, textsOf(importance), {"Valeur", textAt(importance, 0, 1)}});
+    tables.insert(8, Table{{}, {"Index", "Classe", "Sous-index", "Intitulé des pertes"},
+                           textsOf(ZylEchellePerteManager::getEchellePerte()), {"P0", "P3", "Nul", "34"}});
+
+    // Likelihood: a level line and a return-period line per level.
+    Table likelihood{{}, {"Classe", "Intitulé", "Fréquence", "Période de Retour(T)"}, {}, {"V1", "V5", "T1", "T4"}};
+    for (const ZylGridRow &level : ZylBddVraisemblanceManager::getVraisemblance()) {
+        const QStringList cells = textsOf({level}).first();
+        likelihood.rows << cells.mid(0, 4) << QStringList{cells.value(4), QString(), QString(), cells.value(5)};
+    }
+    QCOMPARE(likelihood.rows.size(), 10);
+    tables.insert(9, likelihood);
+
+    const QStringList values{"Incertitude", "1", "2", "3", "Incertitude", "1", "2", "3"};
+    tables.insert(10, Table{{}, QStringList{"Danger"} + values, textsOf(ZylPerteEffortManager::getPerteEffortDanger()),
+                            {"Index de Perte", "Index d'Effort", "HS2_2", "750"}});
+    const ZylGrid perSystem = ZylPerteEffortManager::getPerteEffortSysteme();
+    tables.insert(11, Table{{}, QStringList{"Système"} + values, textsOf(perSystem),
+                            {"Système", textAt(perSystem, 0, 1)}});
+
+    // The matrix page: the class of each gravity, without the likelihood label.
+    Table matrix{{}, {"G1", "G2", "G3", "G4", "G5"}, textsOf(ZylBddAcceptabiliteManager::getAcceptabilite(), 5), {}};
+    QCOMPARE(matrix.rows.size(), 5);
+    matrix.picture = QSize(600, 450);
+    tables.insert(13, matrix);
+
+    const ZylGrid analyses = ZylBddAnalyseManager::getAnalysesList();
+    QCOMPARE(analyses.size(), 1);
+    tables.insert(15, Table{{}, {"Date de création", "Dernière modification", "Description", "Détails"},
+                            textsOf(analyses), {"Site <Nord> & co", textAt(analyses, 0, 1).left(10)}});
 }
 
 void TestExportReadBack::cleanup()
@@ -207,9 +329,9 @@ void TestExportReadBack::libreOfficeOpensEveryWorkbook()
     QCOMPARE(process.exitCode(), 0);
     for (const auto &workbook : qAsConst(workbooks)) {
         const Table &table = tables[workbook.second];
-        QByteArray expected = table.titles.join(QLatin1Char(',')).toUtf8() + '\n';
-        for (const QStringList &row : table.rows)
-            expected += row.join(QLatin1Char(',')).toUtf8() + '\n';
+        QList<QStringList> lines{table.titles};
+        lines << table.rows;
+        const QByteArray expected = csvLines(lines, QLatin1Char(','), false);
         QFile csv(dir.filePath(QStringLiteral("office/") + QFileInfo(workbook.first).completeBaseName()
                                + QStringLiteral(".csv")));
         QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(csv.fileName()));
@@ -233,7 +355,28 @@ void TestExportReadBack::pagesReadBack()
     const Table &table = tables[type];
     const QString path = dir.filePath(QStringLiteral("type%1.%2").arg(type).arg(suffix));
     QVERIFY(exportTo(type, path));
-    QCOMPARE(desktop.opened, suffix == QLatin1String("png") ? QStringList{path} : QStringList());
+    // A rendered QML page is opened whatever its format, an HTML page only as a picture.
+    const bool opened = table.picture.isValid() || suffix == QLatin1String("png");
+    QCOMPARE(desktop.opened, opened ? QStringList{path} : QStringList());
+    if (suffix == QLatin1String("pdf") && table.picture.isValid()) {
+        // The picture on one Letter page in landscape, drawn, not blank.
+        const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+792 x 612 pts"))), qPrintable(info));
+        const QString drawn = dir.filePath(QStringLiteral("type%1-pdf").arg(type));
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"),
+                                                                 QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                                                 path, drawn}),
+                 0);
+        const QImage page(drawn + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < page.height(); y += 3)
+            for (int x = 0; x < page.width(); x += 3)
+                colours.insert(page.pixel(x, y));
+        QVERIFY2(colours.size() > 4, qPrintable(QString::number(colours.size())));
+        return;
+    }
     if (suffix == QLatin1String("pdf")) {
         // Tables this small and every sheet are one A4 page.
         const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
@@ -256,13 +399,28 @@ void TestExportReadBack::pagesReadBack()
         size = image.size();
     }
     // Tables are laid out 800 pixels wide; a sheet is its 21 cm form and
-    // the body's margins, and at least its 1128 pixels high.
-    if (table.sheet) {
+    // the body's margins, and at least its 1128 pixels high; a QML page has
+    // the size it was rendered at.
+    if (table.picture.isValid()) {
+        QCOMPARE(size, table.picture);
+    } else if (table.sheet) {
         QVERIFY2(size.width() >= 800 && size.width() <= 820, qPrintable(QString::number(size.width())));
         QVERIFY2(size.height() > 1128 && size.height() < 1400, qPrintable(QString::number(size.height())));
     } else {
+        // At least a title row and one line per row, each some 20 pixels high.
         QCOMPARE(size.width(), 800);
-        QVERIFY2(size.height() > 40 && size.height() < 600, qPrintable(QString::number(size.height())));
+        const int lines = table.rows.size() + 1;
+        QVERIFY2(size.height() >= 20 * lines && size.height() < 80 * lines + 200,
+                 qPrintable(QString::number(size.height())));
+    }
+    if (suffix == QLatin1String("png")) {
+        // Drawn, not blank: the header's grey and the text's black at least.
+        const QImage image(path);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() > 3, qPrintable(QString::number(colours.size())));
     }
 }
 
@@ -271,6 +429,8 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ZylExportWebProfile::registerScheme();
     QApplication app(argc, argv);
+    // The acceptability matrix page's model, as the program registers it.
+    qmlRegisterType<ZylAccessibiliteModel>("com.zyl.accessibiliteModel", 1, 0, "ZylAccessibiliteModel");
     TestExportReadBack test;
     return QTest::qExec(&test, argc, argv);
 }
