@@ -50,7 +50,10 @@ void ZylExport::discard(ZylExport *exporter)
         delete exporter;
         return;
     }
+    // Its owner now waits for the export that replaces it: the end of this
+    // one must not pass for that one's.
     exporter->setParent(nullptr);
+    disconnect(exporter, &ZylExport::exportFinished, nullptr, nullptr);
     connect(exporter, &ZylExport::exportFinished, exporter, &QObject::deleteLater);
 }
 

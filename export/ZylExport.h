@@ -41,7 +41,8 @@ public:
     static bool isSpreadsheetPath(const QString &path);
 
     // Lets an owner drop its previous exporter: one that is done goes now,
-    // one still rendering goes once its file is written or has failed.
+    // one still rendering goes once its file is written or has failed, and
+    // its end reaches no one: the owner waits for the export that replaced it.
     static void discard(ZylExport *exporter);
 
 signals:

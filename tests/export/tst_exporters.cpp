@@ -87,6 +87,8 @@ private slots:
     void largePageIsRendered();
     void deletedDuringCaptureLeavesNoFile();
     void secondExportWhileRenderingIsRefused();
+    void discardedWhileRenderingTellsNobody_data();
+    void discardedWhileRenderingTellsNobody();
     void pictureWaitsForThePageSize();
 
 private:
@@ -413,6 +415,34 @@ void TestExporters::secondExportWhileRenderingIsRefused()
     // Once done, the exporter serves again, and an owner can let it go.
     QVERIFY(exporter.exportTo(dir.filePath(QStringLiteral("again.csv"))));
     QCOMPARE(finished.count(), 2);
+}
+
+// An owner that lets its previous exporter go for a new one waits for the
+// new one: the old one's end must not pass for it. The file is still written
+// and the exporter goes with it.
+void TestExporters::discardedWhileRenderingTellsNobody_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("written") << "discarded.pdf" << true;
+    QTest::newRow("failed") << "missing/discarded.pdf" << false;
+}
+
+void TestExporters::discardedWhileRenderingTellsNobody()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QObject owner;
+    QSignalSpy relayed(&owner, &QObject::objectNameChanged);
+    QPointer<ZylExport> exporter = ZylExportFactory::create(18, &counting);
+    connect(exporter, &ZylExport::exportFinished, &owner, [&owner] { owner.setObjectName(QStringLiteral("told")); });
+    const QString path = dir.filePath(name);
+    QVERIFY(exporter->exportTo(path));
+    ZylExport::discard(exporter);
+    QVERIFY(exporter);
+    QTRY_VERIFY_WITH_TIMEOUT(!exporter, 60000);
+    QCOMPARE(relayed.count(), 0);
+    QCOMPARE(QFile::exists(path), written);
 }
 
 void TestExporters::pictureWaitsForThePageSize()
