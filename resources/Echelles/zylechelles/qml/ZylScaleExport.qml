@@ -42,7 +42,7 @@ QtObject {
     function exportTo(model, url) {
         close();
         if (String(url).indexOf("file:") !== 0) {
-            Modal.show(page, qsTr("Information"), qsTr("Le fichier choisi n'est pas un fichier local : rien n'a été exporté."));
+            Modal.show(page, qsTr("Attention"), qsTr("Le fichier choisi n'est pas un fichier local : rien n'a été exporté."));
             return false;
         }
         forget();
