@@ -216,10 +216,9 @@ void ZylProjectController::loadFichesSecuSlot(int id)
 // nothing suggests results that were not computed.
 bool ZylProjectController::compute()
 {
-    const QString notAvailable = tr("Le calcul des résultats n'est pas encore disponible dans cette version.");
     ZylMainWindow *w = window();
-    if (!w)
-        return report(false, notAvailable);
+    if (!w) // only QML with no main window behind it: nothing to compute for
+        return false;
     if (!ZylAnalyseConsistencyCheck::check()) {
         w->createGetShowScenarios();
         return report(false, tr("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));

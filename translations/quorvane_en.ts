@@ -3052,10 +3052,6 @@ If you quit now, their changes will be lost.</translation>
         <translation> | Version </translation>
     </message>
     <message>
-        <source>Le calcul des résultats n&apos;est pas encore disponible dans cette version.</source>
-        <translation>The computation of the results is not available yet in this version.</translation>
-    </message>
-    <message>
         <source>Le calcul n&apos;a pas été lancé : des scénarios contiennent des erreurs à corriger.</source>
         <translation>The computation was not started: some scenarios contain errors to correct.</translation>
     </message>
