@@ -65,8 +65,14 @@ Rectangle {
         sideMenu.source = "";
         analyseChoice.source = loginPage;
     }
-    function openAnalysis() {
+    // Each analysis opens with a side menu as new: "Accueil" marked and no
+    // results offered before its own compute.
+    function freshSideMenu() {
+        sideMenu.source = "";
         sideMenu.source = verticalMenuPage;
+    }
+    function openAnalysis() {
+        freshSideMenu();
         showDashboard("acceuil");
     }
 
@@ -252,10 +258,8 @@ Rectangle {
             main.message(qsTr("Information"), qsTr("L'application est maintenant connectée à une nouvelle base de données."));
         }
         function onProject_read_serialized_file_done() {
-            if (!main.isEmpty(analyseChoice)) {
-                sideMenu.source = main.verticalMenuPage;
-                analyseChoice.source = "";
-            }
+            main.freshSideMenu();
+            analyseChoice.source = "";
             main.showDashboard("acceuil");
             main.message(qsTr("Information"), qsTr("L'analyse a été chargée avec succès."));
         }

@@ -6,6 +6,7 @@
 #include "ZylVersionningModel.h"
 
 #include "ZylBddConnection.h"
+#include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
 
 #include <QQmlEngine>
@@ -39,6 +40,18 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
     previousHandler(type, context, message);
 }
 
+// An item by name among the visual children, where Repeater entries live.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
 template<typename T>
 T *singleton(QQmlEngine *engine, const char *uri, const char *name)
 {
@@ -64,10 +77,13 @@ private slots:
     void closingFindsTheModelsOfLoadedPages();
     void widgetPagesComeAndGo();
     void failedComputeKeepsThePage();
+    void openedAnalysisOffersNoResultsBeforeItsCompute_data();
+    void openedAnalysisOffersNoResultsBeforeItsCompute();
     void logOutReturnsToLogin();
 
 private:
     QString source(const char *loader) const;
+    QQuickItem *sideMenu() const;
 
     QTemporaryDir dir;
     ZylMainWindow *window = nullptr;
@@ -116,6 +132,12 @@ QString TestRootPage::source(const char *loader) const
 {
     QObject *item = window->qmlWidget()->rootObject()->findChild<QObject *>(QLatin1String(loader));
     return item ? item->property("source").toUrl().toString() : QStringLiteral("<none>");
+}
+
+QQuickItem *TestRootPage::sideMenu() const
+{
+    QObject *loader = window->qmlWidget()->rootObject()->findChild<QObject *>(QStringLiteral("sideMenu"));
+    return loader ? qvariant_cast<QQuickItem *>(loader->property("item")) : nullptr;
 }
 
 void TestRootPage::loginLeadsToTheChooser()
@@ -197,6 +219,38 @@ void TestRootPage::failedComputeKeepsThePage()
         if (top->objectName() == QLatin1String("consistencyReport"))
             top->close();
     window->showMainApp();
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::openedAnalysisOffersNoResultsBeforeItsCompute_data()
+{
+    QTest::addColumn<bool>("created");
+    QTest::newRow("created") << true;
+    QTest::newRow("chosen") << false;
+}
+
+// The results of the analysis left behind are not offered for the one opened.
+void TestRootPage::openedAnalysisOffersNoResultsBeforeItsCompute()
+{
+    QFETCH(bool, created);
+    const QVariant before = ZylCurrentSession::currentAnalyseId();
+    nav->setDashboardItem(QStringLiteral("resultats"));
+    QVERIFY(sideMenu());
+    QQuickItem *results = findItem(sideMenu(), QStringLiteral("entry_step_4"));
+    QVERIFY(results && results->isEnabled());
+    if (created)
+        QVERIFY(project->addProject(QStringLiteral("Atelier"), QString()));
+    else
+        QVERIFY(project->setProject(before));
+    results = findItem(sideMenu(), QStringLiteral("entry_step_4"));
+    QVERIFY(results);
+    QVERIFY(!results->isEnabled());
+    QVariant marked;
+    QVERIFY(QMetaObject::invokeMethod(sideMenu()->property("menu").value<QObject *>(), "isMarked",
+                                      Q_RETURN_ARG(QVariant, marked), Q_ARG(QVariant, QStringLiteral("acceuil"))));
+    QVERIFY(marked.toBool());
+    // Choosing from inside the open analysis says so in a message: the user closes it.
+    delete window->qmlWidget()->rootObject()->findChild<QObject *>(QStringLiteral("modal"));
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
 }
 
