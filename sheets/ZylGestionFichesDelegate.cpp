@@ -7,6 +7,7 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
@@ -35,6 +36,19 @@ const QPixmap &eyeMark()
     return picture;
 }
 } // namespace
+
+// The text as wrapped in the area when it fits there, else one line ending in an ellipsis.
+QString ZylGestionFichesDelegate::fitted(const QFontMetrics &metrics, const QRect &area, int flags,
+                                         const QString &text)
+{
+    if (area.width() <= 0)
+        return QString();
+    const QRect needed = metrics.boundingRect(area, flags, text);
+    if (needed.width() <= area.width() && needed.height() <= area.height())
+        return text;
+    return metrics.elidedText(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight,
+                              area.width());
+}
 
 ZylGestionFichesDelegate::ZylGestionFichesDelegate(const ZylGestionFichesLayout &layout, QTableWidget *grid,
                                                    QObject *parent)
@@ -153,8 +167,14 @@ void ZylGestionFichesDelegate::paint(QPainter *painter, const QStyleOptionViewIt
         painter->setFont(qvariant_cast<QFont>(font));
     const QVariant alignment = index.data(Qt::TextAlignmentRole);
     const int flags = (alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter)) | Qt::TextWordWrap;
-    painter->drawText(QRect(cell.x() + 3, cell.y(), cell.width() - 3, cell.height() - 3), flags,
-                      index.data(Qt::DisplayRole).toString());
+    QRect textArea(cell.x() + 3, cell.y(), cell.width() - 3, cell.height() - 3);
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (isDataRow(index) && index.column() == ZylGestionFichesLayout::NameColumn) {
+        // A long name stops before the eye mark rather than running under it.
+        textArea.setRight(cell.right() - eyeMark().width() - 4);
+        text = fitted(painter->fontMetrics(), textArea, flags, text);
+    }
+    painter->drawText(textArea, flags, text);
     painter->restore();
     ZylPaintCellBorders(painter, option, index, m_grid);
 }

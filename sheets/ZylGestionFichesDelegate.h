@@ -2,6 +2,8 @@
 
 #include "ZylBaseDelegate.h"
 
+class QFontMetrics;
+class QRect;
 class QTableWidget;
 struct ZylGestionFichesLayout;
 
@@ -23,6 +25,7 @@ public:
     static QColor bandColour(int offset);
 
 private:
+    static QString fitted(const QFontMetrics &metrics, const QRect &area, int flags, const QString &text);
     bool isDataRow(const QModelIndex &index) const;
     bool isDate(const QModelIndex &index) const;
     bool isBand(const QModelIndex &index) const;

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QPainter>
 #include <QtTest>
 
 // Stands for the main window: the signals and slot the pages reach by name.
@@ -54,6 +55,7 @@ private slots:
     void deleteOnBandsKeepsTheMarks();
     void dateEditIsOneUndoableChange();
     void editorsOnlyOnDataCells();
+    void longNameStopsBeforeTheEyeMark();
     void savedRowsKeepTheirIdentity();
     void rowsRemovedFromTheGridAreDeletedOnSave();
     void pageOfAnotherAnalysisSavesNothing();
@@ -406,6 +408,30 @@ void TestGestionFiches::editorsOnlyOnDataCells()
     delegate->setEditorData(line, t->model()->index(4, 24));
     QCOMPARE(line->text(), QString("déjà là"));
     delete editor;
+}
+
+// The eye mark of an entry name stays whole whatever the length of the name.
+void TestGestionFiches::longNameStopsBeforeTheEyeMark()
+{
+    entries({0});
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    const QModelIndex name = t->model()->index(4, 1);
+    const auto painted = [t, name](const QString &text) {
+        t->item(4, 1)->setText(text);
+        QImage image(140, 30, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        t->itemDelegate()->paint(&painter, option, name);
+        return image;
+    };
+    const QImage bare = painted(QString());
+    const QImage named = painted(QStringLiteral("Arrêt d'urgence automatique du poste de dépotage des citernes"));
+    const QRect eye(140 - 16 - 4, 0, 16 + 4, 30);
+    QCOMPARE(named.copy(eye), bare.copy(eye));
+    QVERIFY(named.copy(0, 0, 100, 30) != bare.copy(0, 0, 100, 30)); // the name is there, cut short
 }
 
 // Rows made by the grid's own insertion get the id the store gives them once,
