@@ -49,3 +49,12 @@ void ZylScenarioItem::setSheetEntries(const QStringList &entries)
     if (text() != user + block)
         setText(user + block);
 }
+
+void ZylScenarioItem::resetTo(const ZylScenarioItem &blank)
+{
+    assignFrom(blank);
+    m_markerBlock = blank.m_markerBlock;
+    m_incoherent = blank.m_incoherent;
+    m_riskSheetCount = blank.m_riskSheetCount;
+    m_safetySheetCount = blank.m_safetySheetCount;
+}

@@ -27,6 +27,8 @@ public:
     // "***" + entries joined by " | " + "***" when there are entries. Only the
     // block appended before is replaced; the cell is written only when it changes.
     void setSheetEntries(const QStringList &entries);
+    // This cell made a copy of blank again, without a change notice.
+    void resetTo(const ZylScenarioItem &blank);
 
 private:
     QString m_markerBlock;

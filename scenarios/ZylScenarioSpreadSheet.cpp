@@ -350,7 +350,14 @@ void ZylScenarioSpreadSheet::populateFromBdd()
 {
     m_tracking = false;
     undoStack->clear();
-    table->setRowCount(0);
+    // The cells of the last load are reused (fillRows): a reload of thousands
+    // of rows then neither frees nor makes a cell. What emptying the grid
+    // would have reset goes here: selection, current cell, spans, hidden rows.
+    table->selectionModel()->clear();
+    table->clearSpans();
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->isRowHidden(r))
+            table->setRowHidden(r, false);
     m_rowFilter->rowsRebuilt();
     const int idAnalyse = ZylBddSql::currentAnalyseId();
 
@@ -396,7 +403,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     saveRowHeights();
 
     m_loadedAnalyse = idAnalyse;
-    rememberAll();
+    rememberLoaded(rows);
     m_storedWidths = widths;
     // A reload keeps the filter in force over the new rows.
     if (m_rowFilter->isActive())
@@ -418,11 +425,16 @@ void ZylScenarioSpreadSheet::fillRows(const QVector<QVector<QVariant>> &rows)
         empty[c].setFlags(ZylScenarioTable::flagsFor(c));
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < Col::Count; ++c) {
-            auto *cell = new ZylScenarioItem(empty.at(c));
             const QString text = cellText(rows.at(r).value(c));
+            auto *cell = dynamic_cast<ZylScenarioItem *>(table->item(r, c));
+            if (cell) {
+                cell->resetTo(empty.at(c));
+            } else {
+                cell = new ZylScenarioItem(empty.at(c));
+                table->setItem(r, c, cell);
+            }
             if (!text.isEmpty())
                 cell->setText(text);
-            table->setItem(r, c, cell);
         }
     }
     model->blockSignals(blocked);
@@ -490,6 +502,29 @@ int ZylScenarioSpreadSheet::rowId(int row) const
     bool isId = false;
     const int id = cell ? cell->text().toInt(&isId) : -1;
     return isId ? id : -1;
+}
+
+// What a load put in the grid is what the store holds: remembered from the
+// values read rather than read back from every cell of the grid.
+void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &rows)
+{
+    forgetChanges();
+    m_stored.clear();
+    m_stored.reserve(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const int id = rowId(r);
+        if (id < 0)
+            continue;
+        Stored stored;
+        stored.cells.resize(Col::Count);
+        const QVector<QVariant> &values = rows.at(r);
+        for (int c = 1; c < Col::Count; ++c)
+            if (!ZylScenarioColumn::isDerived(c))
+                stored.cells[c] = storedValue(c, cellText(values.value(c)));
+        stored.position = r;
+        stored.height = storedHeight(r);
+        m_stored.insert(id, stored);
+    }
 }
 
 void ZylScenarioSpreadSheet::rememberAll()

@@ -197,6 +197,7 @@ private:
     void applySizes(const QVector<int> &widths, const QVector<int> &heights);
     void applyImpactTargets(const QVector<int> &widths);
     void rememberAll();
+    void rememberLoaded(const QVector<QVector<QVariant>> &rows);
     Stored storedOf(int row) const;
     struct RowToCompare
     {

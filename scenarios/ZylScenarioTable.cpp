@@ -149,6 +149,9 @@ void ZylScenarioTable::setSheetMarkers(int row, int kind, int count, const QStri
         return;
     const int role = kind == 0 ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole;
     const bool countChanged = cell->data(role).toInt() != count;
+    // Most rows of a fresh load have no sheet and show none: nothing to touch.
+    if (!countChanged && entries.isEmpty() && cell->markerBlock().isEmpty())
+        return;
     const QString before = cell->text();
     cell->setData(role, count);
     cell->setSheetEntries(entries);

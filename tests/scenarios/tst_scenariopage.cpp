@@ -3,6 +3,7 @@
 #include "TableFileDump.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioDelegate.h"
+#include "ZylScenarioItem.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -33,6 +34,7 @@ private slots:
     void saveWritesOnlyWhatChanged();
     void savedTableReloadsAsShown_data();
     void savedTableReloadsAsShown();
+    void reloadKeepsNothingOfTheCellsBefore();
     void pageOfAnotherAnalysisWritesNothing();
     void editors_data();
     void editors();
@@ -331,6 +333,50 @@ void TestScenarioPage::savedTableReloadsAsShown()
     ScenarioTestPage reloaded;
     reloaded.populateFromBdd();
     QCOMPARE(snapshot(reloaded), shown);
+}
+
+// A reload shows the store alone, whatever the grid held before: texts,
+// cell formats, sheet markers, hidden rows, the selection, a row gone from
+// the store; and a save right after it writes nothing.
+void TestScenarioPage::reloadKeepsNothingOfTheCellsBefore()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    for (int i = 0; i < 3; ++i)
+        StoreFixture::scenario(id, {{"situationDanger", QStringLiteral("s%1").arg(i)}, {"gi", 2}, {"vi", 2}}, i);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QTableWidget *grid = page.getTable();
+    using C = ZylScenarioColumn;
+    auto *cell = static_cast<ZylScenarioItem *>(grid->item(1, C::SituationDanger));
+    cell->setText(QStringLiteral("typed, not saved"));
+    cell->setData(ZylExtendedItem::BorderAllRole, true);
+    cell->setData(ZylExtendedItem::Note1Role, QStringLiteral("note"));
+    auto *actions = static_cast<ZylScenarioItem *>(grid->item(1, C::ActionMaitrise));
+    actions->setData(ZylScenarioItem::RiskSheetCountRole, 2);
+    actions->setSheetEntries({QStringLiteral("A 1: fiche")});
+    grid->setRowHidden(2, true);
+    page.select(1, 3);
+    ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 0")
+                                   .arg(q("zylbddscenario"), q("analyse_id"), q("position")),
+                               {id});
+
+    page.populateFromBdd();
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(page.text(0, C::SituationDanger), QStringLiteral("s1"));
+    QCOMPARE(page.text(1, C::SituationDanger), QStringLiteral("s2"));
+    const QTableWidgetItem *reloaded = grid->item(0, C::SituationDanger);
+    QCOMPARE(reloaded->data(ZylExtendedItem::BorderAllRole).toBool(), false);
+    QCOMPARE(reloaded->data(ZylExtendedItem::Note1Role).toString(), QString());
+    QCOMPARE(grid->item(0, C::ActionMaitrise)->data(ZylScenarioItem::RiskSheetCountRole).toInt(), 0);
+    QCOMPARE(page.text(0, C::ActionMaitrise), QString());
+    QVERIFY(!grid->isRowHidden(1));
+    QVERIFY(grid->selectedItems().isEmpty());
+    QVERIFY(page.saveToBdd());
+    ScenarioTestPage again;
+    again.populateFromBdd();
+    QCOMPARE(again.text(0, C::SituationDanger), QStringLiteral("s1"));
+    QCOMPARE(again.text(1, C::SituationDanger), QStringLiteral("s2"));
 }
 
 void TestScenarioPage::pageOfAnotherAnalysisWritesNothing()
