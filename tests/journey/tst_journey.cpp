@@ -41,6 +41,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDjango.h>
+#include <QJSValue>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -233,6 +234,8 @@ private:
     void startWindow();
     void closeWindowThroughItsClosePath();
     void checkTheStoredAnalysis();
+    void checkTheAllocationPage();
+    void checkTheFinancingPage();
     QString consequence(const QString &subIndex) const;
 
     QTemporaryDir dir;
@@ -688,6 +691,53 @@ void TestJourney::sheetsMadeOnTheirPagesAndLinked()
     QCOMPARE(linked.size(), 1);
 }
 
+// One system, S1, of weight 1: each class's whole target p0 falls on it,
+// in the allocation row and in the weighted one alike (the rescaling gives
+// the class's p0 back). The defaults of a new analysis: p0 = 1e-7, 1e-5,
+// 0.004, 0.026 and 0.5 for the classes G5 down to G1.
+void TestJourney::checkTheAllocationPage()
+{
+    QQuickItem *chart = find(page("mainDash"), QStringLiteral("allocationChart"));
+    QVERIFY(chart);
+    QTRY_COMPARE(find(chart, QStringLiteral("systemeCombobox"))->property("currentText").toString(),
+                 QStringLiteral("S1"));
+    const QStringList expected = {"1.00e-07", "1.00e-05", "4.00e-03", "2.60e-02", "5.00e-01"};
+    for (int g = 0; g < expected.size(); ++g) {
+        QQuickItem *value = find(chart, QStringLiteral("allocationCell_%1").arg(g));
+        QVERIFY(value);
+        QTRY_COMPARE(value->property("text").toString(), expected.at(g));
+    }
+}
+
+// None of the worked analysis's scenarios has a loss or an effort level:
+// every cost total is 0. The danger Farmer line holds the two used dangers at
+// the origin, then its bounds: the origin and, for a zero maximum, (1, 1).
+void TestJourney::checkTheFinancingPage()
+{
+    QQuickItem *tiles = find(page("mainDash"), QStringLiteral("financementTiles"));
+    QVERIFY(tiles);
+    tiles->setProperty("currentIndex", 0);
+    QQuickItem *danger = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((danger = find(page("mainDash"), QStringLiteral("financementDanger"))), kSlow);
+    QQuickItem *chart = find(danger, QStringLiteral("chart1"));
+    QVERIFY(chart);
+    const auto points = [chart] {
+        QVariant data = chart->property("chartData");
+        if (data.userType() == qMetaTypeId<QJSValue>())
+            data = data.value<QJSValue>().toVariant();
+        QStringList found;
+        for (const QVariant &point : data.toMap().value(QStringLiteral("datasets")).toList()) {
+            const QVariantMap map = point.toMap();
+            found << QStringLiteral("%1 %2 %3")
+                         .arg(map.value(QStringLiteral("name")).toString())
+                         .arg(map.value(QStringLiteral("x")).toDouble())
+                         .arg(map.value(QStringLiteral("y")).toDouble());
+        }
+        return found;
+    };
+    QTRY_COMPARE(points(), (QStringList{"D1 0 0", "D2 0 0", "NoDrawing 0 0", "NoDrawing 1 1"}));
+}
+
 void TestJourney::computeAndReadEveryResultPage()
 {
     showDashboard(QStringLiteral("acceuil"));
@@ -743,10 +793,13 @@ void TestJourney::computeAndReadEveryResultPage()
         QTRY_COMPARE(source("mainDash"), resultats + QLatin1String(other.page));
         QTRY_VERIFY(page("mainDash"));
         QVERIFY2(!find(page("mainDash"), QStringLiteral("notAvailableText")), other.tile);
-        if (qstrcmp(other.tile, "alloc_securite") == 0)
+        if (qstrcmp(other.tile, "alloc_securite") == 0) {
             QCOMPARE(page("mainDash")->objectName(), QStringLiteral("allocation"));
+            checkTheAllocationPage();
+        }
     }
     QCOMPARE(page("mainDash")->objectName(), QStringLiteral("financement"));
+    checkTheFinancingPage();
 
     // Map of results in both views.
     auto *carto = openWidgetPage<ZylCartoResultsSpreadsheet>(QStringLiteral("resultats"), QStringLiteral("results_carto"));
@@ -941,6 +994,9 @@ void TestJourney::restartFindsEverythingAgain()
     click(find(page("mainDash"), QStringLiteral("createButton")));
     QTRY_COMPARE(source("mainDash"), dashboardPage);
     QTRY_VERIFY(ZylCurrentSession::currentAnalyseId().toInt() > secondId);
+    // The new analysis has no results yet: the side menu offers none.
+    QTRY_VERIFY(find(page("sideMenu"), QStringLiteral("entry_step_4")));
+    QCOMPARE(find(page("sideMenu"), QStringLiteral("entry_step_4"))->isEnabled(), false);
     showDashboard(QStringLiteral("resultats"));
     clickTile(QStringLiteral("analyse_globale"));
     QTRY_COMPARE(source("mainDash"), resultats + "ZylAnalyseGlobale.qml");
