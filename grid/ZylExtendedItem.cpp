@@ -60,23 +60,6 @@ ZylExtendedItem::ZylExtendedItem(const ZylExtendedItem &other)
         m_notes[i] = other.m_notes[i];
 }
 
-void ZylExtendedItem::assignFrom(const ZylExtendedItem &other)
-{
-    QTableWidgetItem::operator=(other);
-    m_borderWidth = other.m_borderWidth;
-    m_borderLeft = other.m_borderLeft;
-    m_borderRight = other.m_borderRight;
-    m_borderTop = other.m_borderTop;
-    m_borderBottom = other.m_borderBottom;
-    m_borderAll = other.m_borderAll;
-    m_borderNone = other.m_borderNone;
-    m_borderColor = other.m_borderColor;
-    m_pageInt = other.m_pageInt;
-    m_fillColor = other.m_fillColor;
-    for (int i = 0; i < 4; ++i)
-        m_notes[i] = other.m_notes[i];
-}
-
 ZylExtendedItem::~ZylExtendedItem() = default;
 
 QTableWidgetItem *ZylExtendedItem::clone() const

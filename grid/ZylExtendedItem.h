@@ -38,11 +38,6 @@ public:
 
     static bool isOwnRole(int role) { return role >= BorderWidthRole && role <= FillColorRole; }
 
-protected:
-    // Makes this cell a copy of other in place, as the copy constructor
-    // would, telling no view: for a page that reuses its cells on a reload.
-    void assignFrom(const ZylExtendedItem &other);
-
 private:
     ZylExtendedItem &operator=(const ZylExtendedItem &) = delete;
 

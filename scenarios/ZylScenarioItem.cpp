@@ -23,7 +23,12 @@ void ZylScenarioItem::setData(int role, const QVariant &value)
     case IncoherentRole: m_incoherent = value.toBool(); break;
     case RiskSheetCountRole: m_riskSheetCount = value.toInt(); break;
     case SafetySheetCountRole: m_safetySheetCount = value.toInt(); break;
-    default: ZylExtendedItem::setData(role, value); break;
+    default:
+        // Borders and notes: a reset then has them to put back.
+        if (isOwnRole(role))
+            m_formatted = true;
+        ZylExtendedItem::setData(role, value);
+        break;
     }
 }
 
@@ -52,7 +57,12 @@ void ZylScenarioItem::setSheetEntries(const QStringList &entries)
 
 void ZylScenarioItem::resetTo(const ZylScenarioItem &blank)
 {
-    assignFrom(blank);
+    QTableWidgetItem::operator=(blank); // the values of the standard roles and the flags
+    if (m_formatted || blank.m_formatted) {
+        for (int role = BorderWidthRole; role < IncoherentRole; ++role)
+            ZylExtendedItem::setData(role, blank.ZylExtendedItem::data(role));
+        m_formatted = blank.m_formatted;
+    }
     m_markerBlock = blank.m_markerBlock;
     m_incoherent = blank.m_incoherent;
     m_riskSheetCount = blank.m_riskSheetCount;

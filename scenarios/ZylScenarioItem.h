@@ -35,6 +35,7 @@ private:
     bool m_incoherent = true;
     int m_riskSheetCount = 0;
     int m_safetySheetCount = 0;
+    bool m_formatted = false; // a border or note role was ever set
 };
 
 #endif
