@@ -903,8 +903,15 @@ void TestJourney::checkTheStoredAnalysis()
 void TestJourney::closeWindowThroughItsClosePath()
 {
     QTimer::singleShot(0, window, [this] { window->close(); });
-    QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(3); }); // safety net
+    // The safety net ends this loop only: a single shot left behind would
+    // fire later in the test and end whatever loop runs then, and mark every
+    // loop after it to quit at once.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
+    safetyNet.start(kSlow);
     QCOMPARE(QCoreApplication::exec(), 0);
+    safetyNet.stop();
     delete window;
     window = nullptr;
 }
