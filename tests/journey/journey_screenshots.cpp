@@ -150,6 +150,15 @@ int main(int argc, char *argv[])
     }
     settle(800);
 
+    // The dashboards the journey goes through, and the index page.
+    for (const char *state : {"acceuil", "cartographie", "scenarios"}) {
+        showDashboard(state);
+        shoot(QStringLiteral("sample-dashboard-") + QLatin1String(state));
+    }
+    showDashboard("cartographie");
+    clickTile("index");
+    shoot(QStringLiteral("sample-index"));
+
     window->createGetShowCarto();
     shoot(QStringLiteral("sample-map"));
     window->createGetShowScenarios();
@@ -179,9 +188,16 @@ int main(int argc, char *argv[])
             tiles->setProperty("currentIndex", global.tile);
         shoot(QString::fromLatin1(global.name));
     }
-    showDashboard("resultats");
-    clickTile("analyse_danger");
-    shoot(QStringLiteral("sample-per-danger"));
+    const struct { const char *tile, *name; } others[] = {{"analyse_danger", "sample-per-danger"},
+                                                          {"analyse_fct", "sample-per-function"},
+                                                          {"analyse_cible", "sample-per-target"},
+                                                          {"alloc_securite", "sample-allocation"},
+                                                          {"financement_resultats", "sample-financing"}};
+    for (const auto &other : others) {
+        showDashboard("resultats");
+        clickTile(other.tile);
+        shoot(QString::fromLatin1(other.name));
+    }
     showDashboard("resultats");
     shoot(QStringLiteral("sample-results-dashboard"));
     delete window;
