@@ -38,12 +38,9 @@ ZylGrid perteEffortOfMode(int mode, int idAnalyse)
     }
 }
 
-QSet<QString> textsOf(const QVector<QString> &column)
+QSet<QString> codesOf(const QVector<QString> &column)
 {
-    QSet<QString> texts;
-    for (const QString &text : column)
-        texts.insert(text);
-    return texts;
+    return QSet<QString>(column.cbegin(), column.cend());
 }
 
 } // namespace
@@ -67,7 +64,7 @@ QVector<ZylFinancementKey> ZylAnalyseFinancementModel::statisticKeys(Kind kind)
         texts = computed ? ZylUtils::getDangerIndexesAmong(engine->dangerCodes()) : ZylUtils::getUsedDangerIndexes();
         break;
     case Kind::Systeme:
-        texts = computed ? ZylUtils::getSystemeIndexesAmong(textsOf(engine->scenarioColumns.value(QStringLiteral("SSyst"))))
+        texts = computed ? ZylUtils::getSystemeIndexesAmong(codesOf(engine->scenarioColumns.value(QStringLiteral("SSyst"))))
                          : ZylUtils::getUsedSystemeIndexes();
         break;
     case Kind::Consequence:

@@ -286,9 +286,17 @@ void ZylBaseTableWidget::insertRows(int row, int count)
     for (int r = row; r < row + count; ++r) {
         qCDebug(lcGridTable) << "insert row" << r;
         insertRow(r);
+    }
+    // The new rows' cells are made while the model is quiet: one change
+    // notice for them all instead of one per cell.
+    QAbstractItemModel *cells = model();
+    const bool blocked = cells->blockSignals(true);
+    for (int r = row; r < row + count; ++r)
         for (int c = 0; c < columnCount(); ++c)
             itemOrCreate(r, c);
-    }
+    cells->blockSignals(blocked);
+    if (!blocked && count > 0 && columnCount() > 0)
+        emit cells->dataChanged(cells->index(row, 0), cells->index(row + count - 1, columnCount() - 1));
     viewport()->update();
     emit modified();
 }

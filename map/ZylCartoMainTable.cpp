@@ -12,12 +12,9 @@
 #include "ZylExtendedItem.h"
 
 #include <QDragEnterEvent>
-#include <QLoggingCategory>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMap)
 
 namespace {
 
@@ -97,26 +94,6 @@ ZylCartoMainTable::ZylCartoMainTable(QWidget *parent)
     for (auto signal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
         connect(cells, signal, this, &ZylCartoMainTable::structureChanged);
     connect(cells, &QAbstractItemModel::modelReset, this, &ZylCartoMainTable::structureChanged);
-}
-
-void ZylCartoMainTable::insertRows(int row, int count)
-{
-    if (count < 1)
-        return;
-    for (int r = row; r < row + count; ++r) {
-        qCDebug(lcMap) << "insert row" << r;
-        insertRow(r);
-    }
-    QAbstractItemModel *cells = model();
-    const bool blocked = cells->blockSignals(true);
-    for (int r = row; r < row + count; ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            itemOrCreate(r, c);
-    cells->blockSignals(blocked);
-    if (!blocked && columnCount() > 0)
-        emit cells->dataChanged(cells->index(row, 0), cells->index(row + count - 1, columnCount() - 1));
-    viewport()->update();
-    emit modified();
 }
 
 ZylCartoMainTable::~ZylCartoMainTable()

@@ -25,10 +25,6 @@ public:
     ~ZylCartoMainTable() override;
 
     void setSpan(int row, int column, int rowSpan, int columnSpan) override;
-    using ZylBaseTableWidget::insertRows;
-    // Whole rows, their cells made while the model is quiet: one change
-    // notice for the new rows instead of one per cell.
-    void insertRows(int row, int count) override;
     void initFrozenTables() override;
     void updateFrozenTablesGeometry() override;
     void clearAllSpans();

@@ -482,18 +482,23 @@ QVariant ZylScenarioSpreadSheet::storedValue(int column, const QString &text)
     return text;
 }
 
-ZylScenarioSpreadSheet::Stored ZylScenarioSpreadSheet::storedOf(int row) const
+ZylScenarioSpreadSheet::Stored ZylScenarioSpreadSheet::storedFrom(const std::function<QString(int)> &textOf,
+                                                                   int position, int height)
 {
     Stored stored;
     stored.cells.resize(Col::Count);
-    for (int c = 1; c < Col::Count; ++c) {
-        if (ZylScenarioColumn::isDerived(c))
-            continue;
-        stored.cells[c] = storedValue(c, ZylScenarioItem::userText(table->item(row, c)));
-    }
-    stored.position = row;
-    stored.height = storedHeight(row);
+    for (int c = 1; c < Col::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            stored.cells[c] = storedValue(c, textOf(c));
+    stored.position = position;
+    stored.height = height;
     return stored;
+}
+
+ZylScenarioSpreadSheet::Stored ZylScenarioSpreadSheet::storedOf(int row) const
+{
+    return storedFrom([this, row](int c) { return ZylScenarioItem::userText(table->item(row, c)); }, row,
+                      storedHeight(row));
 }
 
 int ZylScenarioSpreadSheet::rowId(int row) const
@@ -515,39 +520,14 @@ void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &ro
         const int id = rowId(r);
         if (id < 0)
             continue;
-        Stored stored;
-        stored.cells.resize(Col::Count);
         const QVector<QVariant> &values = rows.at(r);
-        for (int c = 1; c < Col::Count; ++c)
-            if (!ZylScenarioColumn::isDerived(c))
-                stored.cells[c] = storedValue(c, cellText(values.value(c)));
-        stored.position = r;
-        stored.height = storedHeight(r);
-        m_stored.insert(id, stored);
-    }
-}
-
-void ZylScenarioSpreadSheet::rememberAll()
-{
-    forgetChanges();
-    m_stored.clear();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        const int id = rowId(r);
-        if (id >= 0)
-            m_stored.insert(id, storedOf(r));
+        m_stored.insert(id, storedFrom([&values](int c) { return cellText(values.value(c)); }, r, storedHeight(r)));
     }
 }
 
 void ZylScenarioSpreadSheet::recordInserted(int id, int position)
 {
-    Stored stored;
-    stored.cells.resize(Col::Count);
-    for (int c = 1; c < Col::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            stored.cells[c] = storedValue(c, QString());
-    stored.position = position;
-    stored.height = 30;
-    m_stored.insert(id, stored);
+    m_stored.insert(id, storedFrom([](int) { return QString(); }, position, 30));
 }
 
 void ZylScenarioSpreadSheet::recordsRemoved(const QList<int> &ids)
@@ -570,18 +550,10 @@ void ZylScenarioSpreadSheet::recordsRestored(const QVector<QSqlRecord> &scenario
     const int idField = first.indexOf(QStringLiteral("id"));
     const int positionField = first.indexOf(QStringLiteral("position"));
     const int heightField = first.indexOf(QStringLiteral("height"));
-    for (const QSqlRecord &record : scenarios) {
-        Stored stored;
-        stored.cells.resize(Col::Count);
-        for (int c = 1; c < Col::Count; ++c) {
-            if (ZylScenarioColumn::isDerived(c))
-                continue;
-            stored.cells[c] = storedValue(c, record.value(fieldOf.at(c)).toString());
-        }
-        stored.position = record.value(positionField).toInt();
-        stored.height = record.value(heightField).toInt();
-        m_stored.insert(record.value(idField).toInt(), stored);
-    }
+    for (const QSqlRecord &record : scenarios)
+        m_stored.insert(record.value(idField).toInt(),
+                        storedFrom([&](int c) { return record.value(fieldOf.at(c)).toString(); },
+                                   record.value(positionField).toInt(), record.value(heightField).toInt()));
 }
 
 // The rows a save compares, with their ids and the columns to compare: the

@@ -196,8 +196,9 @@ private:
     void fillRows(const QVector<QVector<QVariant>> &rows);
     void applySizes(const QVector<int> &widths, const QVector<int> &heights);
     void applyImpactTargets(const QVector<int> &widths);
-    void rememberAll();
     void rememberLoaded(const QVector<QVector<QVariant>> &rows);
+    // The stored form of a row whose column texts textOf gives.
+    static Stored storedFrom(const std::function<QString(int)> &textOf, int position, int height);
     Stored storedOf(int row) const;
     struct RowToCompare
     {

@@ -86,25 +86,40 @@ struct ScenarioOrder
     }
 };
 
-// Puts the rows of the grid in scenario order and numbers their cells again;
-// rows that came in order (the usual case) are left as they are.
-void putInOrder(ZylGrid &grid, QVector<ScenarioOrder> &order)
+// Sorts the places read into scenario order; false when they came in order
+// (the usual case), so that nothing needs moving.
+bool sortPlaces(QVector<ScenarioOrder> &order)
 {
     if (std::is_sorted(order.cbegin(), order.cend()))
-        return;
+        return false;
     std::sort(order.begin(), order.end());
-    ZylGrid sorted;
-    sorted.reserve(grid.size());
-    for (const ScenarioOrder &place : qAsConst(order)) {
-        ZylGridRow line = std::move(grid[place.read]);
-        const int row = sorted.size();
+    return true;
+}
+
+// The items read, moved into the sorted places' order.
+template <typename T>
+QVector<T> inPlaceOrder(QVector<T> &items, const QVector<ScenarioOrder> &order)
+{
+    QVector<T> sorted;
+    sorted.reserve(items.size());
+    for (const ScenarioOrder &place : order)
+        sorted.append(std::move(items[place.read]));
+    return sorted;
+}
+
+// Puts the rows of the grid in scenario order and numbers their cells again.
+void putInOrder(ZylGrid &grid, QVector<ScenarioOrder> &order)
+{
+    if (!sortPlaces(order))
+        return;
+    grid = inPlaceOrder(grid, order);
+    for (int row = 0; row < grid.size(); ++row) {
+        ZylGridRow &line = grid[row];
         // Only the filled cells carry their row; the others stay blank.
         for (int c = 0; c < line.size(); ++c)
             if (line.at(c).column() == c)
                 line[c].setRow(row);
-        sorted.append(std::move(line));
     }
-    grid = std::move(sorted);
 }
 
 int cellInteger(const ZylCell &cell)
@@ -240,21 +255,14 @@ ZylScenarioColumns ZylBddScenariosManager::getScenarioColumns(int idAnalyse, con
             read.ids.append(id);
         },
         [&](int column, const QVariant &value) { read.values[column].append(value); });
-    if (!ok || std::is_sorted(order.cbegin(), order.cend()))
-        return ok ? read : ZylScenarioColumns();
-    std::sort(order.begin(), order.end());
-    read.ids.clear();
-    for (const ScenarioOrder &place : qAsConst(order))
-        read.ids.append(place.id);
-    for (QVector<QVariant> &column : read.values) {
-        if (column.isEmpty())
-            continue;
-        QVector<QVariant> sorted;
-        sorted.reserve(column.size());
-        for (const ScenarioOrder &place : qAsConst(order))
-            sorted.append(std::move(column[place.read]));
-        column = std::move(sorted);
-    }
+    if (!ok)
+        return ZylScenarioColumns();
+    if (!sortPlaces(order))
+        return read;
+    read.ids = inPlaceOrder(read.ids, order);
+    for (QVector<QVariant> &column : read.values)
+        if (!column.isEmpty())
+            column = inPlaceOrder(column, order);
     return read;
 }
 

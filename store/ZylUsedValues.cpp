@@ -43,33 +43,27 @@ QStringList usedConsequenceTexts(const ZylGrid &outer, const QStringList &distin
     return values;
 }
 
-QStringList usedConsequences(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn, int scenarioColumn)
+// Each text once, in the order it first comes.
+QStringList distinctInOrder(const QVector<QString> &texts)
 {
-    QStringList texts;
+    QStringList distinct;
     QSet<QString> seen;
-    for (const ZylGridRow &scenario : scenarios) {
-        const QString text = cellText(scenario, scenarioColumn);
+    for (const QString &text : texts) {
         if (seen.contains(text))
             continue;
         seen.insert(text);
-        texts << text;
+        distinct << text;
     }
-    return usedConsequenceTexts(outer, texts, keyColumn);
+    return distinct;
 }
 
-// The index rows whose code some scenario uses, each code once, in index-list order.
-QStringList usedIndexes(const ZylGrid &outer, const QSet<QString> &used, int keyColumn, bool names)
+QStringList usedConsequences(const ZylGrid &outer, const ZylGrid &scenarios, int keyColumn, int scenarioColumn)
 {
-    QSet<QString> listed;
-    QStringList values;
-    for (const ZylGridRow &row : outer) {
-        const QString key = cellText(row, keyColumn);
-        if (!used.contains(key) || listed.contains(key))
-            continue;
-        listed.insert(key);
-        values.append(names ? cellText(row, 1) : key);
-    }
-    return values;
+    QVector<QString> texts;
+    texts.reserve(scenarios.size());
+    for (const ZylGridRow &scenario : scenarios)
+        texts << cellText(scenario, scenarioColumn);
+    return usedConsequenceTexts(outer, distinctInOrder(texts), keyColumn);
 }
 
 // The distinct texts of one scenario column of the current analysis, as the
@@ -91,7 +85,8 @@ QSet<QString> scenarioTexts(int column)
     return texts;
 }
 
-// The used index rows' codes and names together, from one walk of the rows.
+// The index rows whose code some scenario uses, each code once, in
+// index-list order: their codes and names together, from one walk of the rows.
 ZylUtils::UsedIndexRows usedIndexRows(const ZylGrid &outer, const QSet<QString> &used, int keyColumn)
 {
     QSet<QString> listed;
@@ -136,7 +131,8 @@ QStringList usedValues(const ZylGrid &outer, const ZylGrid &scenarios, int keyCo
     QSet<QString> used;
     for (const ZylGridRow &scenario : scenarios)
         used.insert(cellText(scenario, scenarioColumn));
-    return usedIndexes(outer, used, keyColumn, what == UsedValue::IndexName);
+    const UsedIndexRows rows = usedIndexRows(outer, used, keyColumn);
+    return what == UsedValue::IndexName ? rows.names : rows.codes;
 }
 
 QStringList getUsedConsequences()
@@ -148,26 +144,22 @@ QStringList getUsedConsequences()
 
 QStringList getUsedDangerIndexes()
 {
-    return usedIndexes(ZylBddIndexDangerManager::getIndexDanger(), scenarioTexts(ZylScenarioColumn::IndexDanger),
-                       indexCodeColumn, false);
+    return getUsedDangerRows().codes;
 }
 
 QStringList getUsedDangerNames()
 {
-    return usedIndexes(ZylBddIndexDangerManager::getIndexDanger(), scenarioTexts(ZylScenarioColumn::IndexDanger),
-                       indexCodeColumn, true);
+    return getUsedDangerRows().names;
 }
 
 QStringList getUsedSystemeIndexes()
 {
-    return usedIndexes(ZylBddIndexSystemeManager::getIndexSysteme(), scenarioTexts(ZylScenarioColumn::IndexSysteme),
-                       indexCodeColumn, false);
+    return getUsedSystemeRows().codes;
 }
 
 QStringList getUsedSystemeNames()
 {
-    return usedIndexes(ZylBddIndexSystemeManager::getIndexSysteme(), scenarioTexts(ZylScenarioColumn::IndexSysteme),
-                       indexCodeColumn, true);
+    return getUsedSystemeRows().names;
 }
 
 UsedIndexRows getUsedDangerRows()
@@ -188,15 +180,7 @@ QStringList getSystemeIndexesAmong(const QSet<QString> &codes)
 
 QStringList getConsequencesAmong(const QVector<QString> &texts)
 {
-    QStringList distinct;
-    QSet<QString> seen;
-    for (const QString &text : texts) {
-        if (!seen.contains(text)) {
-            seen.insert(text);
-            distinct << text;
-        }
-    }
-    return usedConsequenceTexts(ZylBddGraviteManager::getGravite(), distinct, graviteSubIndexColumn);
+    return usedConsequenceTexts(ZylBddGraviteManager::getGravite(), distinctInOrder(texts), graviteSubIndexColumn);
 }
 
 UsedIndexRows getUsedSystemeRows()
