@@ -26,6 +26,7 @@
 #include "ZylCurrentSession.h"
 #include "ZylGestionFichesRisqueSpreadsheet.h"
 #include "ZylGestionFichesSecuSpreadsheet.h"
+#include "ZylPasswordDigest.h"
 #include "ZylResultsEngine.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioItem.h"
@@ -384,6 +385,10 @@ void TestJourney::initTestCase()
     QSettings settings;
     settings.clear();
     settings.setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
+    // The default user's digest, and each login against it, costs a test
+    // store's count of iterations, not the program's (seconds each under the
+    // sanitizers); the journey never checks that count.
+    ZylPasswordDigest::setIterationsForTests(1000);
     QVERIFY(ZylBddConnection::openDefault());
     zylRegisterSerialiserTypes();
     zylRegisterQmlTypes();
