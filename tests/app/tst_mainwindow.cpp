@@ -7,6 +7,7 @@
 #include "ZylTerminationWatcher.h"
 #include "ZylUpdater.h"
 #include "ZylWinSparkle.h"
+#include "../support/ZylSafetyNet.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -254,8 +255,7 @@ void TestMainWindow::closeSavesTheOpenModelsThenQuits()
         QCOMPARE(progressDialogs, 1);
         QCOMPARE(probeSaves, 0); // saving runs step by step from the event loop
     });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(zylExecWithSafetyNet(10000), 0);
     QCOMPARE(probeSaves, 1);
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toInt(), 100);
@@ -269,8 +269,7 @@ void TestMainWindow::terminationBySystemSavesToo()
     ZylTerminationWatcher watcher;
     connect(&watcher, &ZylTerminationWatcher::terminationRequested, &window, &QWidget::close);
     std::raise(SIGTERM);
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(zylExecWithSafetyNet(10000), 0);
     QCOMPARE(probeSaves, 1);
     QVERIFY(window.isClosing());
 }
@@ -294,8 +293,7 @@ void TestMainWindow::failedSaveAsksBeforeQuitting()
     FailingProbe *failing = addFailingPage(window, QStringLiteral("Modifier une analyse"));
     QTimer::singleShot(0, &window, [&] { window.close(); });
     if (quitAnyway) {
-        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(zylExecWithSafetyNet(10000), 0);
     } else {
         QTRY_COMPARE(window.questions, 1);
         QTest::qWait(50); // nothing quits behind the user's back
@@ -313,8 +311,7 @@ void TestMainWindow::failedSaveAsksBeforeQuitting()
         // A second close tries again and, once the page saves, quits.
         delete failing;
         QTimer::singleShot(0, &window, [&] { window.close(); });
-        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(zylExecWithSafetyNet(10000), 0);
         QCOMPARE(window.questions, 1);
         QCOMPARE(probeSaves, 2);
     }
@@ -336,8 +333,7 @@ void TestMainWindow::databaseProblemOffersToQuit()
     QVERIFY(quit);
     QCOMPARE(quit->text(), QStringLiteral("Quitter"));
     QTimer::singleShot(0, quit, &QAbstractButton::click);
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); }); // safety net
-    QCOMPARE(QCoreApplication::exec(), 1);
+    QCOMPARE(zylExecWithSafetyNet(10000), 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -5,6 +5,7 @@
 #include "ZylCartoSpreadsheet.h"
 #include "ZylMainWindow.h"
 #include "ZylScenarioSpreadSheet.h"
+#include "../support/ZylSafetyNet.h"
 
 #include <QAction>
 #include <QQuickWidget>
@@ -29,8 +30,7 @@ void closeAndDestroy(ZylMainWindow *window)
     QTimer::singleShot(0, window, [window] { window->close(); });
     // A safety net and an upper bound only: the close path runs many times
     // slower in the sanitizer build on a busy machine.
-    QTimer::singleShot(120000, qApp, [] { QCoreApplication::exit(3); });
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(zylExecWithSafetyNet(120000), 0);
     delete window;
 }
 
