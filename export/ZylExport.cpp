@@ -44,17 +44,7 @@ bool ZylExport::exportTo(QString path)
 
 void ZylExport::discard(ZylExport *exporter)
 {
-    if (!exporter)
-        return;
-    if (!exporter->isPending()) {
-        delete exporter;
-        return;
-    }
-    // Its owner now waits for the export that replaces it: the end of this
-    // one must not pass for that one's.
-    exporter->setParent(nullptr);
-    disconnect(exporter, &ZylExport::exportFinished, nullptr, nullptr);
-    connect(exporter, &ZylExport::exportFinished, exporter, &QObject::deleteLater);
+    discardJob(exporter, &ZylExport::exportFinished);
 }
 
 QString ZylExport::htmlHead()

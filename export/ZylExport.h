@@ -44,6 +44,9 @@ public:
     // one still rendering goes once its file is written or has failed, and
     // its end reaches no one: the owner waits for the export that replaced it.
     static void discard(ZylExport *exporter);
+    // The same for any job that has isPending() and ends with finished.
+    template<typename Job>
+    static void discardJob(Job *job, void (Job::*finished)(bool, QString));
 
 signals:
     void exportFinished(bool written, QString path);
@@ -66,5 +69,21 @@ private:
 
     bool pending = false;
 };
+
+template<typename Job>
+void ZylExport::discardJob(Job *job, void (Job::*finished)(bool, QString))
+{
+    if (!job)
+        return;
+    if (!job->isPending()) {
+        delete job;
+        return;
+    }
+    // Its owner now waits for the job that replaces it: the end of this one
+    // must not pass for that one's. It outlives its owner until it is done.
+    job->setParent(nullptr);
+    QObject::disconnect(job, finished, nullptr, nullptr);
+    QObject::connect(job, finished, job, &QObject::deleteLater);
+}
 
 #endif

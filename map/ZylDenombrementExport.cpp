@@ -26,10 +26,5 @@ bool ZylDenombrementExport::isPending() const
 
 void ZylDenombrementExport::discard(ZylDenombrementExport *job)
 {
-    if (!job)
-        return;
-    if (job->isPending())
-        connect(job, &ZylDenombrementExport::finished, job, &QObject::deleteLater);
-    else
-        delete job;
+    ZylExport::discardJob(job, &ZylDenombrementExport::finished);
 }

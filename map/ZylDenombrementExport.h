@@ -18,7 +18,8 @@ public:
     // written, else finished follows (before this returns for a spreadsheet).
     bool exportTo(const QString &path);
     bool isPending() const;
-    // Deletes a job that is done; one still rendering deletes itself once done.
+    // Deletes a job that is done; one still rendering deletes itself once done
+    // and its end reaches no one: its owner waits for the job that replaced it.
     static void discard(ZylDenombrementExport *job);
 
 signals:
