@@ -1,5 +1,6 @@
 #include "ZylResultsExporter.h"
 
+#include "ZylCanvasPaintWatch.h"
 #include "ZylCapture.h"
 #include "ZylContentScale.h"
 #include "ZylExport.h"
@@ -23,6 +24,9 @@ Q_LOGGING_CATEGORY(lcResultsExporter, "quorvane.export.results")
 namespace {
 
 const int settleDelay = 100;
+// The longest wait for a page's charts beyond the delay: a chart that never
+// paints must not hold the export.
+const int chartWaitLimit = 5000;
 
 // A file URL gives its local path; a plain path is taken as it is; any other
 // URL names no file we may write (empty).
@@ -43,7 +47,13 @@ bool pageExists(const QUrl &source)
 
 } // namespace
 
-ZylResultsExporter::ZylResultsExporter(QObject *parent) : QObject(parent) {}
+ZylResultsExporter::ZylResultsExporter(QObject *parent)
+    : QObject(parent)
+{
+    chartDeadline.setSingleShot(true);
+    chartDeadline.setInterval(chartWaitLimit);
+    connect(&chartDeadline, &QTimer::timeout, this, &ZylResultsExporter::chartsOverdue);
+}
 
 ZylResultsExporter::~ZylResultsExporter()
 {
@@ -127,6 +137,7 @@ bool ZylResultsExporter::exportToFile(QString qmlSourceFile, QString &output, QV
         frame.moveCenter(screen->availableGeometry().center());
         widget->setGeometry(frame);
     }
+    canvases = new ZylCanvasPaintWatch(widget);
     widget->show();
     quickWidget = widget;
     qCDebug(lcResultsExporter) << "output :" << output;
@@ -138,6 +149,37 @@ void ZylResultsExporter::export_slot()
 {
     if (!quickWidget)
         return;
+    // The page's charts paint in the frames after it shows, which under load
+    // can come after the delay: a picture taken before them has blank charts.
+    if (canvases && !canvases->isDrawn()) {
+        waitForCharts();
+        return;
+    }
+    grabPage();
+}
+
+void ZylResultsExporter::waitForCharts()
+{
+    qCDebug(lcResultsExporter) << "waiting for the charts of the page for" << output;
+    connect(canvases, &ZylCanvasPaintWatch::drawn, this, &ZylResultsExporter::grabPage, Qt::UniqueConnection);
+    chartDeadline.start();
+}
+
+void ZylResultsExporter::chartsOverdue()
+{
+    qCWarning(lcResultsExporter) << "the charts of the page for" << output << "were not all drawn after"
+                                 << chartWaitLimit << "ms: the picture is taken as it is";
+    grabPage();
+}
+
+void ZylResultsExporter::grabPage()
+{
+    if (!quickWidget)
+        return;
+    chartDeadline.stop();
+    // The watch goes with the widget, later: it must not start the next export.
+    if (canvases)
+        disconnect(canvases, nullptr, this, nullptr);
     const QImage image = quickWidget->grabFramebuffer();
     qCDebug(lcResultsExporter) << "output :" << output;
     output = localPathOf(output, relativePath);

@@ -6,13 +6,17 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 
 class QQuickWidget;
+class ZylCanvasPaintWatch;
 
 // Renders a result page (a QML file) off-screen at a fixed size and writes
 // the picture to a file by its suffix: SVG, PDF (also for ".ps", on one
 // Letter landscape page), or a raster picture, which the desktop then opens.
+// The picture is taken 100 ms after the page shows, and not before its
+// charts are drawn (for a few seconds at most).
 //
 // A slot answers false when nothing will be written (a page that does not
 // exist, a file that is not local, an export still running); when it
@@ -69,8 +73,15 @@ private:
                     QSize size = QSize());
     bool exportPageWithCombos(const char *page, const QString &filePath, int combo1, int combo2);
     void finish(bool written);
+    // Takes the picture once the page's charts are drawn, or when the wait
+    // for them has lasted too long.
+    void waitForCharts();
+    void chartsOverdue();
+    void grabPage();
 
     QPointer<QQuickWidget> quickWidget;
+    QPointer<ZylCanvasPaintWatch> canvases;
+    QTimer chartDeadline;
     QString output;
     bool relativePath = true;
 };

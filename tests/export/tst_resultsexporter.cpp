@@ -1,4 +1,5 @@
 #include "ExportTestSupport.h"
+#include "ZylQmlRegistration.h"
 #include "ZylResultsExporter.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -18,6 +20,17 @@ namespace {
 // A result page of known look: blue, framed in red, at its own size.
 const QByteArray framedPage = "import QtQuick 2.4\n"
                               "Rectangle { color: '#0000FF'; border.color: '#FF0000'; border.width: 40 }\n";
+
+// Two pies of the chart component, green on the left and purple on the
+// right, and a hidden canvas, which draws nothing.
+const QByteArray piesPage = "import QtQuick 2.4\n"
+                            "import \"qrc:/Charts/zylcharts/qml\"\n"
+                            "Rectangle { color: 'white'\n"
+                            " ZylCharts { width: parent.width / 2; height: parent.height; chartType: 2\n"
+                            "  chartData: ({ datasets: [{ name: 'A', value: 1, color: '#00C000' }] }) }\n"
+                            " ZylCharts { x: parent.width / 2; width: parent.width / 2; height: parent.height\n"
+                            "  chartType: 2; chartData: ({ datasets: [{ name: 'B', value: 1, color: '#C000C0' }] }) }\n"
+                            " Canvas { visible: false; width: 50; height: 50 } }\n";
 
 // Records the page, size and properties a slot asks for, without rendering.
 class SlotRecorder : public ZylResultsExporter
@@ -66,6 +79,20 @@ bool isRed(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
 }
 
+// The share of the pixels of a part of the picture that have the colour.
+double shareOf(const QImage &image, const QRect &part, const QColor &colour)
+{
+    int count = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAbs(qRed(pixel) - colour.red()) < 16 && qAbs(qGreen(pixel) - colour.green()) < 16
+                && qAbs(qBlue(pixel) - colour.blue()) < 16)
+                ++count;
+        }
+    return double(count) / (part.width() * part.height());
+}
+
 } // namespace
 
 class TestResultsExporter : public QObject
@@ -82,6 +109,8 @@ private slots:
     void formatsReadBack();
     void screenSizedPageTakesTheScreenLessFifty();
     void pendingPageGetsTheCommonContext();
+    void chartsAreInThePicture_data();
+    void chartsAreInThePicture();
     void secondExportWhilePendingIsRefused();
     void destroyedWhilePendingClosesTheWidget();
     void nothingToRenderIsRefused_data();
@@ -278,6 +307,44 @@ void TestResultsExporter::pendingPageGetsTheCommonContext()
     QVERIFY(!exporter.isPending());
 }
 
+// The charts paint in the frames after the page shows. On a loaded machine
+// these come after the 100 ms delay: here the event loop is held past it.
+void TestResultsExporter::chartsAreInThePicture_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::newRow("quiet") << 0;
+    QTest::newRow("held past the delay") << 300;
+}
+
+void TestResultsExporter::chartsAreInThePicture()
+{
+    QFETCH(int, held);
+    QFile qml(dir.filePath(QStringLiteral("Pies.qml")));
+    QVERIFY(qml.open(QIODevice::WriteOnly));
+    qml.write(piesPage);
+    qml.close();
+    ZylResultsExporter exporter;
+    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
+    const QString path = dir.filePath(QStringLiteral("pies.png"));
+    QString output = QUrl::fromLocalFile(path).toString();
+    QVariantMap none;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(exporter.exportToFile(QUrl::fromLocalFile(qml.fileName()).toString(), output, none, true, QSize(800, 450)));
+    QThread::msleep(held);
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    // The hidden canvas, which never paints, did not hold the picture for
+    // the whole of the longest wait (5 s).
+    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(800, 400));
+    // A pie fills some three quarters of its half, less its label.
+    const double green = shareOf(image, QRect(0, 0, 400, 400), QColor(0, 0xC0, 0));
+    const double purple = shareOf(image, QRect(400, 0, 400, 400), QColor(0xC0, 0, 0xC0));
+    QVERIFY2(green > 0.5 && purple > 0.5, qPrintable(QStringLiteral("%1 %2").arg(green).arg(purple)));
+}
+
 void TestResultsExporter::secondExportWhilePendingIsRefused()
 {
     ZylResultsExporter exporter;
@@ -348,6 +415,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    zylRegisterQmlTypes(); // the chart component imports the program's modules
     TestResultsExporter test;
     return QTest::qExec(&test, argc, argv);
 }
