@@ -2,7 +2,8 @@
 // - a 10 000-row table page to PDF, against QWebEnginePage::printToPdf of the
 //   same HTML loaded directly (goal: within 1.5x); PNG and SVG times too;
 // - a chart result page to PNG and to PDF, against a plain QQuickWidget grab
-//   of the same page (goal: within 1.5x beyond the fixed 100 ms delay);
+//   of the same page once its chart has painted (goal: within 1.5x beyond
+//   the fixed 100 ms delay);
 // - twenty table exports in a row: the memory growth, and no web view left.
 // Run it under a virtual X server: xvfb-run -a -s '-screen 0 1920x1080x24'.
 // Arguments "table", "chart" or "row" run only those parts (the table part
@@ -22,8 +23,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +97,8 @@ double chartExportTime(const QString &page, const QString &path)
     });
 }
 
+// The same page in a plain quick widget, grabbed once its chart has painted:
+// a grab taken at once would hold no chart.
 double plainGrabTime(const QString &page, const QString &path)
 {
     return ZylBench::msOf([&] {
@@ -102,7 +107,11 @@ double plainGrabTime(const QString &page, const QString &path)
         widget.setResizeMode(QQuickWidget::SizeRootObjectToView);
         widget.setSource(QUrl(page));
         widget.setFixedSize(1500, 750);
+        QObject *chart = widget.rootObject() ? widget.rootObject()->findChild<QObject *>(QStringLiteral("chart")) : nullptr;
+        QSignalSpy painted(chart, SIGNAL(painted()));
         widget.show();
+        if (!painted.wait(10000))
+            ZylBench::say(QStringLiteral("the plain grab's chart did not paint"));
         widget.grabFramebuffer().save(path);
     });
 }
@@ -123,6 +132,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ZylExportWebProfile::registerScheme();
     QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.export.results.debug=false"));
     zylRegisterQmlTypes(); // the chart component imports the program's modules
     const QStringList parts = app.arguments().mid(1);
     const auto runs = [&parts](const char *part) { return parts.isEmpty() || parts.contains(QLatin1String(part)); };
@@ -154,7 +164,7 @@ int main(int argc, char **argv)
     if (qml.open(QIODevice::WriteOnly)) {
         qml.write("import QtQuick 2.4\nimport \"qrc:/Charts/zylcharts/qml\"\n"
                   "Rectangle { color: 'white'\n"
-                  " ZylCharts { anchors.fill: parent; chartType: 1; chartAnimated: false\n"
+                  " ZylCharts { objectName: 'chart'; anchors.fill: parent; chartType: 1; chartAnimated: false\n"
                   "  chartData: ({ labels: ['C1','C2','C3','C4','C5'], datasets: [\n"
                   "   { fillColor: '#00FF00', strokeColor: '#008800', highlightFillColor: '#00AA00', data: [3, 5, 2, 8, 1] },\n"
                   "   { fillColor: '#FF0000', strokeColor: '#880000', highlightFillColor: '#AA0000', data: [1, 4, 6, 2, 7] }] }) } }\n");
@@ -162,11 +172,13 @@ int main(int argc, char **argv)
     }
     const QString chartUrl = QUrl::fromLocalFile(chart).toString();
     plainGrabTime(chartUrl, dir.filePath(QStringLiteral("warm-grab.png")));
-    const double grab = ZylBench::bestOf(3, [&] { plainGrabTime(chartUrl, dir.filePath(QStringLiteral("grab.png"))); });
-    const double png = ZylBench::bestOf(3, [&] { chartExportTime(chartUrl, dir.filePath(QStringLiteral("chart.png"))); });
-    const double pdf = ZylBench::bestOf(3, [&] { chartExportTime(chartUrl, dir.filePath(QStringLiteral("chart.pdf"))); });
-    ZylBench::reportGoal(QStringLiteral("chart page to PNG less its 100 ms vs grab"), png - 100, grab, 1.5);
-    ZylBench::reportGoal(QStringLiteral("chart page to PDF less its 100 ms vs grab"), pdf - 100, grab, 1.5);
+    // In turns, so that each figure and the baseline see the same load.
+    const QVector<double> best = ZylBench::bestOfEach(
+        5, {[&] { plainGrabTime(chartUrl, dir.filePath(QStringLiteral("grab.png"))); },
+            [&] { chartExportTime(chartUrl, dir.filePath(QStringLiteral("chart.png"))); },
+            [&] { chartExportTime(chartUrl, dir.filePath(QStringLiteral("chart.pdf"))); }});
+    ZylBench::reportGoal(QStringLiteral("chart page to PNG less its 100 ms vs grab"), best.at(1) - 100, best.at(0), 1.5);
+    ZylBench::reportGoal(QStringLiteral("chart page to PDF less its 100 ms vs grab"), best.at(2) - 100, best.at(0), 1.5);
     }
 
     if (!runs("row"))
