@@ -9,21 +9,6 @@
 #include "ZylCibleImpactCharts.h"
 #include "ZylCibleImpactComputation.h"
 #include "ZylResultsEngine.h"
-#include "ZylScenarioColumn.h"
-
-namespace {
-
-const QVector<int> kImpactColumns = {ZylScenarioColumn::Lpt, ZylScenarioColumn::Lpf, ZylScenarioColumn::Lph,
-                                     ZylScenarioColumn::Lpm, ZylScenarioColumn::Lpe};
-
-// The scenario columns the figures read: the five impact levels and the ratings.
-QVector<int> figureColumns()
-{
-    return kImpactColumns
-           + QVector<int>{ZylScenarioColumn::Gi, ZylScenarioColumn::Vi, ZylScenarioColumn::Gr, ZylScenarioColumn::Vr};
-}
-
-} // namespace
 
 ZylAnalyseCibleImpactModel::ZylAnalyseCibleImpactModel(QObject *parent)
     : ZylResultsManagerInterface(parent)
@@ -37,7 +22,9 @@ bool ZylAnalyseCibleImpactModel::checkIfcomputeIsEnable()
     const ZylGrid targets = ZylBddCibleImpactManager::getCiblesImpact(idAnalyse);
     if (targets.size() != ZylCibleImpactComputation::kPositions)
         return false;
-    return ZylCibleImpactComputation::isEnabled(targets, ZylBddScenariosManager::getScenarios(idAnalyse, kImpactColumns));
+    const std::optional<ZylScenarioNumbers> scenarios =
+        ZylBddScenariosManager::getScenarioNumbers(idAnalyse, ZylCibleImpactComputation::impactColumns());
+    return scenarios && ZylCibleImpactComputation::isEnabled(targets, *scenarios);
 }
 
 void ZylAnalyseCibleImpactModel::compute()
@@ -47,9 +34,12 @@ void ZylAnalyseCibleImpactModel::compute()
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     // By id: the k-th target keeps the k-th impact column from one read to the next.
     const ZylGrid targets = ZylBddCibleImpactManager::getCiblesImpact(idAnalyse);
-    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios(idAnalyse, figureColumns());
+    const std::optional<ZylScenarioNumbers> scenarios =
+        ZylBddScenariosManager::getScenarioNumbers(idAnalyse, ZylCibleImpactComputation::figureColumns());
+    if (!scenarios)
+        return;
     const ZylGrid acceptabilite = ZylBddAcceptabiliteManager::getAcceptabilite(idAnalyse);
-    cibleResults = ZylCibleImpactComputation::compute(targets, scenarios, acceptabilite);
+    cibleResults = ZylCibleImpactComputation::compute(targets, *scenarios, acceptabilite);
 }
 
 void ZylAnalyseCibleImpactModel::computeIfEmpty()

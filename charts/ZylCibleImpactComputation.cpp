@@ -39,12 +39,6 @@ QVariant cellValue(const ZylGridRow &row, int column)
     return column < row.size() ? row.at(column).value() : QVariant();
 }
 
-// A level that concerns its target: a text that is not empty and not 0.
-bool concerns(const QVariant &level)
-{
-    return !level.toString().isEmpty() && level.toInt() != 0;
-}
-
 float ratio(float sum, int count)
 {
     return count > 0 ? sum / float(count) : 0.0f;
@@ -64,18 +58,38 @@ double hundredths(double value)
     return std::floor(value * 100.0 + 0.5);
 }
 
-QVector<ScenarioValues> readScenarios(const ZylGrid &scenarios, const ZylGrid &acceptabilite)
+// A column of the scenarios read; a column not read is 0.
+int number(const ZylScenarioNumbers &scenarios, int scenario, int k)
 {
+    return k < 0 ? 0 : scenarios.at(scenario, k);
+}
+
+// The place of each impact column among the columns read.
+QVector<int> impactPlaces(const ZylScenarioNumbers &scenarios)
+{
+    QVector<int> places;
+    for (int k = 0; k < ZylCibleImpactComputation::kPositions; ++k)
+        places.append(scenarios.columns.indexOf(ZylScenarioColumn::Lpt + k));
+    return places;
+}
+
+QVector<ScenarioValues> readScenarios(const ZylScenarioNumbers &scenarios, const ZylGrid &acceptabilite)
+{
+    const QVector<int> impacts = impactPlaces(scenarios);
+    const int gi = scenarios.columns.indexOf(ZylScenarioColumn::Gi);
+    const int vi = scenarios.columns.indexOf(ZylScenarioColumn::Vi);
+    const int gr = scenarios.columns.indexOf(ZylScenarioColumn::Gr);
+    const int vr = scenarios.columns.indexOf(ZylScenarioColumn::Vr);
     QVector<ScenarioValues> values;
-    values.reserve(scenarios.size());
-    for (const ZylGridRow &row : scenarios) {
+    values.reserve(scenarios.count());
+    for (int row = 0; row < scenarios.count(); ++row) {
         ScenarioValues s;
         for (int k = 0; k < ZylCibleImpactComputation::kPositions; ++k)
-            s.levels[k] = cellValue(row, ZylScenarioColumn::Lpt + k).toFloat();
-        s.gi = cellValue(row, ZylScenarioColumn::Gi).toInt();
-        s.vi = cellValue(row, ZylScenarioColumn::Vi).toInt();
-        s.gr = cellValue(row, ZylScenarioColumn::Gr).toInt();
-        s.vr = cellValue(row, ZylScenarioColumn::Vr).toInt();
+            s.levels[k] = float(number(scenarios, row, impacts.at(k)));
+        s.gi = number(scenarios, row, gi);
+        s.vi = number(scenarios, row, vi);
+        s.gr = number(scenarios, row, gr);
+        s.vr = number(scenarios, row, vr);
         s.classInit = s.vi > 0 ? zylCriticiteFromAcceptabilite(acceptabilite, s.gi, s.vi) : 0;
         values.append(s);
     }
@@ -164,13 +178,30 @@ QVector<int> candidatePositions(const ZylGrid &targets)
 
 namespace ZylCibleImpactComputation {
 
-QVector<int> selectedPositions(const ZylGrid &targets, const ZylGrid &scenarios)
+const QVector<int> &impactColumns()
+{
+    static const QVector<int> columns = {ZylScenarioColumn::Lpt, ZylScenarioColumn::Lpf, ZylScenarioColumn::Lph,
+                                         ZylScenarioColumn::Lpm, ZylScenarioColumn::Lpe};
+    return columns;
+}
+
+const QVector<int> &figureColumns()
+{
+    static const QVector<int> columns = impactColumns()
+                                        + QVector<int>{ZylScenarioColumn::Gi, ZylScenarioColumn::Vi,
+                                                       ZylScenarioColumn::Gr, ZylScenarioColumn::Vr};
+    return columns;
+}
+
+QVector<int> selectedPositions(const ZylGrid &targets, const ZylScenarioNumbers &scenarios)
 {
     const QVector<int> candidates = candidatePositions(targets);
+    const QVector<int> impacts = impactPlaces(scenarios);
+    // A level concerns its target when it is not 0.
     bool concerned[kPositions] = {};
-    for (const ZylGridRow &row : scenarios)
+    for (int row = 0; row < scenarios.count(); ++row)
         for (int k : candidates)
-            concerned[k] = concerned[k] || concerns(cellValue(row, ZylScenarioColumn::Lpt + k));
+            concerned[k] = concerned[k] || number(scenarios, row, impacts.at(k)) != 0;
     QVector<int> selected;
     for (int k : candidates)
         if (concerned[k])
@@ -178,12 +209,13 @@ QVector<int> selectedPositions(const ZylGrid &targets, const ZylGrid &scenarios)
     return selected;
 }
 
-bool isEnabled(const ZylGrid &targets, const ZylGrid &scenarios)
+bool isEnabled(const ZylGrid &targets, const ZylScenarioNumbers &scenarios)
 {
     return targets.size() == kPositions && !selectedPositions(targets, scenarios).isEmpty();
 }
 
-QVector<ZylCibleImpactRecord> compute(const ZylGrid &targets, const ZylGrid &scenarios, const ZylGrid &acceptabilite)
+QVector<ZylCibleImpactRecord> compute(const ZylGrid &targets, const ZylScenarioNumbers &scenarios,
+                                      const ZylGrid &acceptabilite)
 {
     QVector<ZylCibleImpactRecord> records;
     const QVector<int> selected = selectedPositions(targets, scenarios);

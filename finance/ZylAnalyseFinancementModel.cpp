@@ -11,18 +11,11 @@
 #include "ZylPerteEffortManager.h"
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
-#include "ZylScenarioColumn.h"
 #include "ZylUsedValues.h"
 
 #include <memory>
 
 namespace {
-
-// The scenario columns the impact-target pass reads.
-const QVector<int> passColumns = {ZylScenarioColumn::IndexDanger, ZylScenarioColumn::IndexSysteme,
-                                  ZylScenarioColumn::Lpt, ZylScenarioColumn::Lpf, ZylScenarioColumn::Lph,
-                                  ZylScenarioColumn::Lpm, ZylScenarioColumn::Lpe, ZylScenarioColumn::Gi,
-                                  ZylScenarioColumn::P, ZylScenarioColumn::E};
 
 ZylGrid perteEffortOfMode(int mode, int idAnalyse)
 {
@@ -156,7 +149,7 @@ bool ZylAnalyseFinancementModel::cibleImpactCompute()
 {
     m_records.clear();
     ZylGrid cibles;
-    ZylGrid scenarios;
+    std::optional<ZylScenarioNumbers> scenarios;
     ZylGrid perteEffort;
     int mode = -1;
     {
@@ -171,11 +164,13 @@ bool ZylAnalyseFinancementModel::cibleImpactCompute()
         const int idAnalyse = analyse->pk().toInt();
         cibles = ZylBddCibleImpactManager::getCiblesImpact(idAnalyse);
         mode = analyse->financementCheckBox();
-        scenarios = ZylBddScenariosManager::getScenarios(idAnalyse, passColumns);
+        scenarios = ZylBddScenariosManager::getScenarioNumbers(idAnalyse, ZylCibleImpactComputation::scenarioColumns(mode));
+        if (!scenarios)
+            return false;
         perteEffort = perteEffortOfMode(mode, idAnalyse);
     }
-    m_records = ZylCibleImpactComputation::compute(cibles, scenarios, perteEffort, mode);
-    qCDebug(lcFinance) << "cibleImpactCompute:" << m_records.size() << "targets over" << scenarios.size()
+    m_records = ZylCibleImpactComputation::compute(cibles, *scenarios, perteEffort, mode);
+    qCDebug(lcFinance) << "cibleImpactCompute:" << m_records.size() << "targets over" << scenarios->count()
                        << "scenarios, cost mode" << mode;
     return !m_records.isEmpty();
 }

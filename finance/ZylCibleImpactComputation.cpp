@@ -16,34 +16,103 @@ QVariant cell(const ZylGridRow &row, int column)
     return column >= 0 && column < row.size() ? row.at(column).value() : QVariant();
 }
 
-// The value of one level (1 to 3) after the uncertainty column; 0 outside.
-float levelValue(const ZylGridRow &row, int uncertaintyColumn, int level)
+// The values of one loss or effort row as numbers: levels 1 to 3 hold the
+// value after the uncertainty column and the uncertainty as a fraction; any
+// other level holds 0 for both.
+struct LevelCosts
 {
-    if (level < 1 || level > 3)
-        return 0.0f;
-    return cell(row, uncertaintyColumn + level).toFloat();
+    float value[4] = {};
+    float uncertainty[4] = {};
+
+    float valueAt(int level) const { return level >= 1 && level <= 3 ? value[level] : 0.0f; }
+    float uncertaintyAt(int level) const { return level >= 1 && level <= 3 ? uncertainty[level] : 0.0f; }
+};
+
+LevelCosts levelCosts(const ZylGridRow &row, int uncertaintyColumn)
+{
+    LevelCosts costs;
+    for (int level = 1; level <= 3; ++level) {
+        costs.value[level] = cell(row, uncertaintyColumn + level).toFloat();
+        costs.uncertainty[level] = cell(row, uncertaintyColumn).toFloat() / 100.0f;
+    }
+    return costs;
 }
 
-float uncertainty(const ZylGridRow &row, int uncertaintyColumn, int level)
+struct RowCosts
 {
-    if (level < 1 || level > 3)
-        return 0.0f;
-    return cell(row, uncertaintyColumn).toFloat() / 100.0f;
-}
+    LevelCosts perte;
+    LevelCosts effort;
+};
 
-QString scenarioKey(const ZylGridRow &scenario, int mode)
+// The scenario column that picks the loss and effort row; -1 for no row.
+int keyColumnOfMode(int mode)
 {
     switch (mode) {
     case 0:
-        return cell(scenario, ZylScenarioColumn::IndexSysteme).toString();
+        return ZylScenarioColumn::IndexSysteme;
     case 1:
-        return cell(scenario, ZylScenarioColumn::IndexDanger).toString();
+        return ZylScenarioColumn::IndexDanger;
     case 2:
-        return QStringLiteral("G") + QString::number(cell(scenario, ZylScenarioColumn::Gi).toInt());
+        return ZylScenarioColumn::Gi;
     default:
-        return QString();
+        return -1;
     }
 }
+
+// Finds the loss and effort row of each scenario: by its system or danger
+// code (modes 0 and 1, through the place of the code among the texts read) or
+// by "G" and its initial gravity (mode 2). The first row of a key decides, as
+// a lookup from the top would. Each key is looked up once.
+class CostRows
+{
+public:
+    CostRows(const ZylGrid &perteEffort, const ZylScenarioNumbers &scenarios, int mode)
+        : m_mode(mode)
+    {
+        m_costs.reserve(perteEffort.size());
+        for (const ZylGridRow &row : perteEffort)
+            m_costs.append({levelCosts(row, lossUncertaintyColumn), levelCosts(row, effortUncertaintyColumn)});
+        if (mode < 0 || mode > 2)
+            return;
+        m_rowOfKey.reserve(perteEffort.size());
+        for (int r = perteEffort.size() - 1; r >= 0; --r)
+            m_rowOfKey[cell(perteEffort.at(r), keyColumn).toString()] = r;
+        m_key = scenarios.columns.indexOf(keyColumnOfMode(mode));
+        if (mode == 2)
+            return;
+        m_rowOfText.reserve(scenarios.texts.size());
+        for (const QString &text : scenarios.texts)
+            m_rowOfText.append(m_rowOfKey.value(text, -1));
+    }
+
+    // The costs of the scenario's row; all 0 when it has none.
+    const RowCosts &of(const ZylScenarioNumbers &scenarios, int scenario)
+    {
+        const int r = rowOf(m_key < 0 ? 0 : scenarios.at(scenario, m_key));
+        return r < 0 ? m_none : m_costs.at(r);
+    }
+
+private:
+    int rowOf(int key)
+    {
+        if (m_mode < 0 || m_mode > 2)
+            return -1;
+        if (m_mode != 2)
+            return m_key < 0 ? m_rowOfKey.value(QString(), -1) : m_rowOfText.value(key, -1);
+        auto found = m_rowOfGravity.constFind(key);
+        if (found == m_rowOfGravity.constEnd())
+            found = m_rowOfGravity.insert(key, m_rowOfKey.value(QStringLiteral("G") + QString::number(key), -1));
+        return found.value();
+    }
+
+    int m_mode;
+    int m_key = -1;
+    QVector<RowCosts> m_costs;
+    RowCosts m_none;
+    QHash<QString, int> m_rowOfKey;
+    QVector<int> m_rowOfText;
+    QHash<int, int> m_rowOfGravity;
+};
 
 void add(ZylCibleImpactCoutRecord &record, float share, float eVal, float eUnc, float pVal, float pUnc)
 {
@@ -55,21 +124,63 @@ void add(ZylCibleImpactCoutRecord &record, float share, float eVal, float eUnc, 
     record.perteMax += (1.0f + pUnc) * share * pVal;
 }
 
+// Where a column sits among those read; -1 reads as 0.
+int value(const ZylScenarioNumbers &scenarios, int scenario, int k)
+{
+    return k < 0 ? 0 : scenarios.at(scenario, k);
+}
+
+// The scenario grids as numbers, texts by their place.
+ZylScenarioNumbers numbersOf(const ZylGrid &scenarios, int mode)
+{
+    ZylScenarioNumbers read;
+    read.columns = ZylCibleImpactComputation::scenarioColumns(mode);
+    read.values.reserve(scenarios.size() * read.columns.size());
+    QHash<QString, int> textPlaces;
+    for (const ZylGridRow &scenario : scenarios) {
+        for (int column : qAsConst(read.columns)) {
+            if (ZylScenarioColumn::isInteger(column)) {
+                read.values.append(cell(scenario, column).toInt());
+                continue;
+            }
+            const QString text = cell(scenario, column).toString();
+            const auto found = textPlaces.constFind(text);
+            read.values.append(found != textPlaces.constEnd() ? found.value() : read.texts.size());
+            if (found == textPlaces.constEnd()) {
+                textPlaces.insert(text, read.texts.size());
+                read.texts.append(text);
+            }
+        }
+    }
+    return read;
+}
+
 } // namespace
 
 namespace ZylCibleImpactComputation {
 
-QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylGrid &scenarios,
+QVector<int> scenarioColumns(int mode)
+{
+    QVector<int> columns = {ZylScenarioColumn::P,   ZylScenarioColumn::E,   ZylScenarioColumn::Lpt,
+                            ZylScenarioColumn::Lpf, ZylScenarioColumn::Lph, ZylScenarioColumn::Lpm,
+                            ZylScenarioColumn::Lpe};
+    const int key = keyColumnOfMode(mode);
+    if (key >= 0)
+        columns.prepend(key);
+    return columns;
+}
+
+QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylScenarioNumbers &scenarios,
                                           const ZylGrid &perteEffort, int mode)
 {
     // Target k (0-based) pairs with the scenario's impact column Lpt + k.
-    QVector<int> activeTargets;
+    QVector<int> activeImpacts;
     QVector<ZylCibleImpactCoutRecord> records;
     for (int k = 0; k < cibles.size() && k < maxTargets; ++k) {
         const QString code = cell(cibles.at(k), indexCodeColumn).toString();
         if (code.isEmpty())
             continue;
-        activeTargets << k;
+        activeImpacts << scenarios.columns.indexOf(ZylScenarioColumn::Lpt + k);
         ZylCibleImpactCoutRecord record;
         record.label = code;
         records << record;
@@ -77,37 +188,35 @@ QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylGrid &
     if (records.isEmpty())
         return records;
 
-    // The first row of each key decides, as a lookup from the top would.
-    QHash<QString, int> rowOfKey;
-    if (mode >= 0 && mode <= 2) {
-        rowOfKey.reserve(perteEffort.size());
-        for (int r = perteEffort.size() - 1; r >= 0; --r)
-            rowOfKey[cell(perteEffort.at(r), keyColumn).toString()] = r;
-    }
-
-    const ZylGridRow noRow;
-    for (const ZylGridRow &scenario : scenarios) {
-        const int e = cell(scenario, ZylScenarioColumn::E).toInt();
-        const int p = cell(scenario, ZylScenarioColumn::P).toInt();
-        const auto found = rowOfKey.constFind(scenarioKey(scenario, mode));
-        const ZylGridRow &row = found == rowOfKey.constEnd() ? noRow : perteEffort.at(found.value());
-        const float eVal = levelValue(row, effortUncertaintyColumn, e);
-        const float eUnc = uncertainty(row, effortUncertaintyColumn, e);
-        const float pVal = levelValue(row, lossUncertaintyColumn, p);
-        const float pUnc = uncertainty(row, lossUncertaintyColumn, p);
-
+    CostRows costRows(perteEffort, scenarios, mode);
+    const int pColumn = scenarios.columns.indexOf(ZylScenarioColumn::P);
+    const int eColumn = scenarios.columns.indexOf(ZylScenarioColumn::E);
+    for (int s = 0; s < scenarios.count(); ++s) {
         // The running sum is kept whole, as the levels are.
         int total = 0;
-        for (int k : activeTargets)
-            total = int(float(total) + cell(scenario, ZylScenarioColumn::Lpt + k).toFloat());
+        for (int k : qAsConst(activeImpacts))
+            total = int(float(total) + float(value(scenarios, s, k)));
         if (total == 0)
             continue;
-        for (int i = 0; i < activeTargets.size(); ++i) {
-            const float w = cell(scenario, ZylScenarioColumn::Lpt + activeTargets.at(i)).toFloat();
+        const RowCosts &costs = costRows.of(scenarios, s);
+        const int e = value(scenarios, s, eColumn);
+        const int p = value(scenarios, s, pColumn);
+        const float eVal = costs.effort.valueAt(e);
+        const float eUnc = costs.effort.uncertaintyAt(e);
+        const float pVal = costs.perte.valueAt(p);
+        const float pUnc = costs.perte.uncertaintyAt(p);
+        for (int i = 0; i < activeImpacts.size(); ++i) {
+            const float w = float(value(scenarios, s, activeImpacts.at(i)));
             add(records[i], w / float(total), eVal, eUnc, pVal, pUnc);
         }
     }
     return records;
+}
+
+QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylGrid &scenarios,
+                                          const ZylGrid &perteEffort, int mode)
+{
+    return compute(cibles, numbersOf(scenarios, mode), perteEffort, mode);
 }
 
 } // namespace ZylCibleImpactComputation

@@ -4,6 +4,7 @@
 #include "ZylCriticite.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
+#include "ZylStoreLog.h"
 
 #include <QHash>
 #include <QSet>
@@ -120,6 +121,16 @@ void putInOrder(ZylGrid &grid, QVector<ScenarioOrder> &order)
             if (line.at(c).column() == c)
                 line[c].setRow(row);
     }
+}
+
+// How many scenarios the analysis has, to size a read once; 0 when unknown.
+int scenarioCount(int idAnalyse)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                            .arg(ZylBddSql::table(kScenarios), ZylBddSql::name(kAnalyseId)),
+                                        {idAnalyse}, &ok);
+    return ok && query.next() ? query.value(0).toInt() : 0;
 }
 
 int cellInteger(const ZylCell &cell)
@@ -263,6 +274,64 @@ ZylScenarioColumns ZylBddScenariosManager::getScenarioColumns(int idAnalyse, con
     for (QVector<QVariant> &column : read.values)
         if (!column.isEmpty())
             column = inPlaceOrder(column, order);
+    return read;
+}
+
+std::optional<ZylScenarioNumbers> ZylBddScenariosManager::getScenarioNumbers(int idAnalyse,
+                                                                            const QVector<int> &wanted)
+{
+    ZylScenarioNumbers read;
+    read.columns = wanted;
+    const int width = wanted.size();
+    // Where each grid column goes in a scenario's values; -1 when not wanted.
+    QVector<int> place(ZylScenarioColumn::Count, -1);
+    for (int k = width - 1; k >= 0; --k)
+        if (wanted.at(k) >= 0 && wanted.at(k) < ZylScenarioColumn::Count)
+            place[wanted.at(k)] = k;
+    QHash<QString, int> textPlaces;
+    QVector<ScenarioOrder> order;
+    // Sized once: grown a row at a time, the block would be copied and
+    // handed back to the system again and again.
+    const int expected = idAnalyse < 0 ? 0 : scenarioCount(idAnalyse);
+    order.reserve(expected);
+    read.values.reserve(expected * width);
+    int start = 0;
+    const bool ok = readScenarioValues(
+        idAnalyse, wanted,
+        [&](int id, int position) {
+            order.append({position, id, order.size()});
+            start = read.values.size();
+            read.values.resize(start + width);
+        },
+        [&](int column, const QVariant &value) {
+            const int k = place.at(column);
+            if (k < 0)
+                return;
+            if (ZylScenarioColumn::isInteger(column)) {
+                read.values[start + k] = value.toInt();
+                return;
+            }
+            const QString text = value.toString();
+            const auto found = textPlaces.constFind(text);
+            if (found != textPlaces.constEnd()) {
+                read.values[start + k] = found.value();
+                return;
+            }
+            read.values[start + k] = read.texts.size();
+            textPlaces.insert(text, read.texts.size());
+            read.texts.append(text);
+        });
+    if (!ok) {
+        qCWarning(lcStore) << "the scenarios of analysis" << idAnalyse << "could not be read";
+        return std::nullopt;
+    }
+    if (!sortPlaces(order))
+        return read;
+    QVector<int> sorted(read.values.size());
+    int *to = sorted.data();
+    for (const ScenarioOrder &scenario : qAsConst(order))
+        to = std::copy_n(read.values.constData() + scenario.read * width, width, to);
+    read.values = std::move(sorted);
     return read;
 }
 

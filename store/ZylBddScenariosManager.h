@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QObject>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 // The fields of one scenario that changed on the scenario table: grid column
 // (see ZylScenarioColumn) -> cell value; position and height when they moved.
@@ -27,6 +30,21 @@ struct ZylScenarioColumns
     QVector<QVector<QVariant>> values;
 };
 
+// Wanted columns of an analysis's scenarios as plain numbers, in scenario
+// order, without a cell or a variant per value: the passes that walk every
+// scenario keep one small block instead of a row per scenario. An integer
+// column (Ci and Cr derived) holds its number; a text column (consequences as
+// shown) holds the place of its text in `texts`, each distinct text once.
+struct ZylScenarioNumbers
+{
+    QVector<int> columns; // grid columns, as asked (the id is not read)
+    QVector<int> values;  // scenario s, column k: values[s * columns.size() + k]
+    QStringList texts;
+
+    int count() const { return columns.isEmpty() ? 0 : values.size() / columns.size(); }
+    int at(int scenario, int k) const { return values.at(scenario * columns.size() + k); }
+};
+
 // The scenarios of an analysis as 25-column grids (see ZylScenarioColumn),
 // the widths of the scenario table's columns and the criticity counts.
 class ZylBddScenariosManager : public QObject
@@ -40,6 +58,9 @@ public:
     static ZylGrid getScenarios();
     // The same values as getScenarios(idAnalyse, columns), without a row per scenario.
     static ZylScenarioColumns getScenarioColumns(int idAnalyse, const QVector<int> &columns);
+    // The same values as plain numbers; nothing when the scenarios could not be read.
+    [[nodiscard]] static std::optional<ZylScenarioNumbers> getScenarioNumbers(int idAnalyse,
+                                                                            const QVector<int> &columns);
     // The distinct consequence texts of the analysis's scenarios as the grid
     // shows them, in the order the scenarios (by position) first use them;
     // read without building the scenario rows.

@@ -125,6 +125,8 @@ private slots:
 
     void modelReadsTheEngineByKeyText();
     void modelImpactChartsFollowTheLastPass();
+    void storedPassPicksTheRowOfEachScenario_data();
+    void storedPassPicksTheRowOfEachScenario();
     void modelWithoutAnalyseOrEngine();
     void modelKeysAreThoseOfTheCompute();
     void usedConsequencesReadAsTheScenarioGridShowsThem();
@@ -391,6 +393,46 @@ void TestFinanceModel::modelImpactChartsFollowTheLastPass()
     QVERIFY(!model.cibleImpactCompute());
     QVERIFY(model.records().isEmpty());
     QVERIFY(model.formattedResultsFarmerLineImpactChart(0).value("datasets").toList().isEmpty());
+}
+
+void TestFinanceModel::storedPassPicksTheRowOfEachScenario_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("records");
+    // Efforts (uncertainty 50 %) of S1 and S2 10/30/100, D1 20/60/200, G3 30/90/300; SX and G4 have none.
+    QTest::newRow("0: by system") << 0
+                                  << QStringList{"T 0 105 0 0 52.5 157.5", "F 0 5 0 0 2.5 7.5", "H 0 0 0 0 0 0",
+                                                 "M 0 0 0 0 0 0", "E 0 0 0 0 0 0"};
+    QTest::newRow("1: by danger") << 1
+                                  << QStringList{"T 0 210 0 0 105 315", "F 0 25 0 0 12.5 37.5",
+                                                 "H 0 45 0 0 22.5 67.5", "M 0 0 0 0 0 0", "E 0 0 0 0 0 0"};
+    QTest::newRow("2: by initial gravity") << 2
+                                           << QStringList{"T 0 15 0 0 7.5 22.5", "F 0 37.5 0 0 18.75 56.25",
+                                                          "H 0 67.5 0 0 33.75 101.25", "M 0 0 0 0 0 0",
+                                                          "E 0 0 0 0 0 0"};
+}
+
+// The pass over the stored scenarios, which it reads as numbers with each
+// system and danger code once: every scenario meets the row of its own key.
+void TestFinanceModel::storedPassPicksTheRowOfEachScenario()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, records);
+    TestEngineHost host;
+    db = std::make_unique<CostFixture>();
+    QVERIFY2(db->isOpen(), qPrintable(db->error()));
+    const int analyse = db->buildCostAnalyse(mode);
+    QVERIFY(analyse >= 0);
+    // Written out of order; shares of T and F 1:1, T alone, F and H 1:3.
+    QVERIFY(StoreFixture::scenario(analyse, {{"indexSysteme", "SX"}, {"indexDanger", "D1"}, {"gi", 3}, {"e", 2},
+                                             {"lpf", 1}, {"lph", 3}}, 2) > 0);
+    QVERIFY(StoreFixture::scenario(analyse, {{"indexSysteme", "S2"}, {"indexDanger", "D1"}, {"gi", 4}, {"e", 3},
+                                             {"lpt", 2}}, 1) > 0);
+    QVERIFY(StoreFixture::scenario(analyse, {{"indexSysteme", "S1"}, {"indexDanger", "D1"}, {"gi", 3}, {"e", 1},
+                                             {"lpt", 1}, {"lpf", 1}}, 0) > 0);
+    ZylAnalyseFinancementModel model;
+    QVERIFY(model.cibleImpactCompute());
+    QCOMPARE(describe(model.records()), records);
 }
 
 void TestFinanceModel::modelWithoutAnalyseOrEngine()

@@ -24,6 +24,7 @@ private slots:
     void saveTouchesOnlyCurrentAnalysis();
     void wholeTableSave();
     void rowsComeByPositionThenId();
+    void numbersFollowTheGrid();
     void counts();
     void widths();
     void noCurrentAnalysis();
@@ -232,6 +233,36 @@ void TestScenarioStore::rowsComeByPositionThenId()
         for (int c : {int(ZylScenarioColumn::Remarques), int(ZylScenarioColumn::Ci)})
             QCOMPARE(columns.values.at(c).at(r), read.at(r).at(c).value());
     }
+}
+
+void TestScenarioStore::numbersFollowTheGrid()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const QVector<int> positions = {3, 1, 3, 0, 1};
+    const QStringList remarks = {"a", "b", "a", "", "b"};
+    for (int i = 0; i < positions.size(); ++i)
+        QVERIFY(StoreFixture::scenario(id, {{"remarques", remarks.at(i)}, {"gi", i + 1}, {"vi", 5 - i}},
+                                       positions.at(i)) > 0);
+    // Asked out of grid order, a derived class among them.
+    const QVector<int> columns = {ZylScenarioColumn::Ci, ZylScenarioColumn::Remarques, ZylScenarioColumn::Gi};
+    const std::optional<ZylScenarioNumbers> numbers = ZylBddScenariosManager::getScenarioNumbers(id, columns);
+    QVERIFY(numbers.has_value());
+    const ZylGrid grid = ZylBddScenariosManager::getScenarios(id, columns);
+    QCOMPARE(numbers->columns, columns);
+    QCOMPARE(numbers->count(), grid.size());
+    // Each distinct text once, in the order the read met them.
+    QCOMPARE(numbers->texts.size(), 3);
+    for (int r = 0; r < grid.size(); ++r) {
+        QCOMPARE(numbers->at(r, 0), grid.at(r).at(ZylScenarioColumn::Ci).value().toInt());
+        QCOMPARE(numbers->texts.value(numbers->at(r, 1)), grid.at(r).at(ZylScenarioColumn::Remarques).value().toString());
+        QCOMPARE(numbers->at(r, 2), grid.at(r).at(ZylScenarioColumn::Gi).value().toInt());
+    }
+    QCOMPARE(numbers->at(0, 2), 4); // position 0 first
+
+    const std::optional<ZylScenarioNumbers> none = ZylBddScenariosManager::getScenarioNumbers(-1, columns);
+    QVERIFY(none.has_value());
+    QCOMPARE(none->count(), 0);
 }
 
 void TestScenarioStore::counts()
