@@ -12,14 +12,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcCibleImpact, "quorvane.charts.cible")
 
-// The values of one scenario that the figures use, read once.
-struct ScenarioValues
-{
-    float levels[ZylCibleImpactComputation::kPositions] = {};
-    int gi = 0, vi = 0, gr = 0, vr = 0;
-    int classInit = 0;
-};
-
 // The fields of one block (initial or residual) of a record.
 struct BlockFields
 {
@@ -73,44 +65,56 @@ QVector<int> impactPlaces(const ZylScenarioNumbers &scenarios)
     return places;
 }
 
-QVector<ScenarioValues> readScenarios(const ZylScenarioNumbers &scenarios, const ZylGrid &acceptabilite)
+// The values the figures use, straight from the numbers read: no second
+// table of the scenarios. The initial classes come from a table of the
+// twenty-five rated pairs, as every other pair has class 0.
+class ScenarioValues
 {
-    const QVector<int> impacts = impactPlaces(scenarios);
-    const int gi = scenarios.columns.indexOf(ZylScenarioColumn::Gi);
-    const int vi = scenarios.columns.indexOf(ZylScenarioColumn::Vi);
-    const int gr = scenarios.columns.indexOf(ZylScenarioColumn::Gr);
-    const int vr = scenarios.columns.indexOf(ZylScenarioColumn::Vr);
-    QVector<ScenarioValues> values;
-    values.reserve(scenarios.count());
-    for (int row = 0; row < scenarios.count(); ++row) {
-        ScenarioValues s;
-        for (int k = 0; k < ZylCibleImpactComputation::kPositions; ++k)
-            s.levels[k] = float(number(scenarios, row, impacts.at(k)));
-        s.gi = number(scenarios, row, gi);
-        s.vi = number(scenarios, row, vi);
-        s.gr = number(scenarios, row, gr);
-        s.vr = number(scenarios, row, vr);
-        s.classInit = s.vi > 0 ? zylCriticiteFromAcceptabilite(acceptabilite, s.gi, s.vi) : 0;
-        values.append(s);
+public:
+    ScenarioValues(const ZylScenarioNumbers &scenarios, const ZylGrid &acceptabilite)
+        : m_scenarios(scenarios)
+        , m_impacts(impactPlaces(scenarios))
+        , m_gi(scenarios.columns.indexOf(ZylScenarioColumn::Gi))
+        , m_vi(scenarios.columns.indexOf(ZylScenarioColumn::Vi))
+        , m_gr(scenarios.columns.indexOf(ZylScenarioColumn::Gr))
+        , m_vr(scenarios.columns.indexOf(ZylScenarioColumn::Vr))
+    {
+        for (int g = 1; g <= 5; ++g)
+            for (int v = 1; v <= 5; ++v)
+                m_classes[g][v] = zylCriticiteFromAcceptabilite(acceptabilite, g, v);
     }
-    return values;
-}
+
+    int count() const { return m_scenarios.count(); }
+    float level(int s, int k) const { return float(number(m_scenarios, s, m_impacts.at(k))); }
+    Rating initial(int s) const { return {number(m_scenarios, s, m_gi), number(m_scenarios, s, m_vi)}; }
+    Rating residual(int s) const { return {number(m_scenarios, s, m_gr), number(m_scenarios, s, m_vr)}; }
+    int classInit(int s) const
+    {
+        const Rating r = initial(s);
+        return r.g >= 1 && r.g <= 5 && r.v >= 1 && r.v <= 5 ? m_classes[r.g][r.v] : 0;
+    }
+
+private:
+    const ZylScenarioNumbers &m_scenarios;
+    const QVector<int> m_impacts;
+    const int m_gi, m_vi, m_gr, m_vr;
+    int m_classes[6][6] = {};
+};
 
 // The extremes and means of one block over the scenarios of position k. A
 // block without any positive risk keeps 0 everywhere: its extremes would
 // otherwise match the zero risks of scenarios that do not concern the target.
 // Returns the number of scenarios at the maximum.
-int fillBlock(const QVector<ScenarioValues> &scenarios, int k, Rating (*rating)(const ScenarioValues &),
-              BlockFields f)
+int fillBlock(const ScenarioValues &scenarios, int k, Rating (ScenarioValues::*rating)(int) const, BlockFields f)
 {
     int counted = 0;
     float gSum = 0.0f, vSum = 0.0f;
     float rMax = 0.0f, rMin = std::numeric_limits<float>::max();
-    for (const ScenarioValues &s : scenarios) {
-        const float level = s.levels[k];
+    for (int s = 0; s < scenarios.count(); ++s) {
+        const float level = scenarios.level(s, k);
         if (!(level > 0.0f))
             continue;
-        const Rating r = rating(s);
+        const Rating r = (scenarios.*rating)(s);
         const float value = risk(r.g, level, r.v);
         if (!(value > 0.0f))
             continue;
@@ -130,9 +134,9 @@ int fillBlock(const QVector<ScenarioValues> &scenarios, int k, Rating (*rating)(
     const double minKey = hundredths(double(rMin));
     int atMax = 0, atMin = 0;
     float gMax = 0.0f, vMax = 0.0f, gMin = 0.0f, vMin = 0.0f;
-    for (const ScenarioValues &s : scenarios) {
-        const Rating r = rating(s);
-        const double key = hundredths(double(float(r.g) * s.levels[k] * float(r.v)) / 3.0);
+    for (int s = 0; s < scenarios.count(); ++s) {
+        const Rating r = (scenarios.*rating)(s);
+        const double key = hundredths(double(float(r.g) * scenarios.level(s, k) * float(r.v)) / 3.0);
         if (key == maxKey) {
             ++atMax;
             gMax += float(r.g);
@@ -153,16 +157,6 @@ int fillBlock(const QVector<ScenarioValues> &scenarios, int k, Rating (*rating)(
     f.rMin = f.vMin * f.gMin;
     f.rMoy = f.vMoy * f.gMoy;
     return atMax;
-}
-
-Rating initialRating(const ScenarioValues &s)
-{
-    return {s.gi, s.vi};
-}
-
-Rating residualRating(const ScenarioValues &s)
-{
-    return {s.gr, s.vr};
 }
 
 QVector<int> candidatePositions(const ZylGrid &targets)
@@ -221,7 +215,7 @@ QVector<ZylCibleImpactRecord> compute(const ZylGrid &targets, const ZylScenarioN
     const QVector<int> selected = selectedPositions(targets, scenarios);
     if (selected.isEmpty())
         return records;
-    const QVector<ScenarioValues> values = readScenarios(scenarios, acceptabilite);
+    const ScenarioValues values(scenarios, acceptabilite);
     for (int k : selected) {
         ZylCibleImpactRecord record;
         record.cibleIndex = cellValue(targets.at(k), 2).toString();
@@ -236,24 +230,26 @@ QVector<ZylCibleImpactRecord> compute(const ZylGrid &targets, const ZylScenarioN
         }
         if (!named)
             continue;
-        for (const ScenarioValues &s : values) {
-            const float level = s.levels[k];
+        for (int s = 0; s < values.count(); ++s) {
+            const float level = values.level(s, k);
             if (!(level > 0.0f))
                 continue;
             ++record.nbScenarios;
             record.poidsCible = int(float(record.poidsCible) + level);
-            const int gv = s.gi * s.vi;
-            if (s.classInit == 1)
+            const Rating initial = values.initial(s);
+            const int gv = initial.g * initial.v;
+            const int classInit = initial.v > 0 ? values.classInit(s) : 0;
+            if (classInit == 1)
                 record.gvC1 += gv;
-            else if (s.classInit == 2)
+            else if (classInit == 2)
                 record.gvC2 += gv;
-            else if (s.classInit == 3)
+            else if (classInit == 3)
                 record.gvC3 += gv;
         }
-        fillBlock(values, k, initialRating,
+        fillBlock(values, k, &ScenarioValues::initial,
                   {record.rMaxInit, record.rMinInit, record.rMoyInit, record.vMaxInit, record.vMinInit,
                    record.vMoyInit, record.gMaxInit, record.gMinInit, record.gMoyInit});
-        const int atMaxRes = fillBlock(values, k, residualRating,
+        const int atMaxRes = fillBlock(values, k, &ScenarioValues::residual,
                   {record.rMaxRes, record.rMinRes, record.rMoyRes, record.vMaxRes, record.vMinRes, record.vMoyRes,
                    record.gMaxRes, record.gMinRes, record.gMoyRes});
         qCDebug(lcCibleImpact) << "target" << record.cibleIndex << "rMaxRes" << record.rMaxRes << "at max" << atMaxRes
