@@ -11,6 +11,7 @@
 #include "ZylScenarioColumn.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -84,10 +85,10 @@ Figures measure(ZylBenchDatabase &store, int n)
         return {};
     }
     ZylAnalyseCibleImpactModel model;
-    Figures f;
-    f.compute = ZylBench::bestOf(kRuns, [&] { model.compute(); });
-    f.load = ZylBench::bestOf(kRuns, [&] { (void)ZylBddScenariosManager::getScenarios(idAnalyse); });
-    return f;
+    // In turns, so that both see the same load of the machine.
+    const QVector<double> best = ZylBench::bestOfEach(
+        kRuns, {[&] { model.compute(); }, [&] { (void)ZylBddScenariosManager::getScenarios(idAnalyse); }});
+    return {best.at(0), best.at(1)};
 }
 
 } // namespace
@@ -95,6 +96,8 @@ Figures measure(ZylBenchDatabase &store, int n)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // compute() traces every target it computes.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvane.*.debug=false"));
     ZylBenchDatabase store;
     if (!store.isOpen()) {
         ZylBench::say(store.error());

@@ -177,8 +177,14 @@ int main(int argc, char *argv[])
     const int large = build(fixture, 10000);
     if (large < 0)
         return 1;
-    const double passLarge = passTime(model);
-    const double grid = ZylBench::bestOf(kRuns, [&] { (void)ZylBddScenariosManager::getScenarios(large); });
+    // The pass and its baseline in turns, so that both see the same load of the machine.
+    bool found = model.cibleImpactCompute();
+    const QVector<double> best = ZylBench::bestOfEach(
+        kRuns, {[&] { found = model.cibleImpactCompute(); }, [&] { (void)ZylBddScenariosManager::getScenarios(large); }});
+    if (!found)
+        ZylBench::say(QStringLiteral("    the pass found no impact target"));
+    const double passLarge = best.at(0);
+    const double grid = best.at(1);
     ZylBench::reportGoal(QStringLiteral("cibleImpactCompute, 10 000 scenarios"), passLarge, grid, 2.0);
     ZylBench::say(QStringLiteral("    baseline: ZylBddScenariosManager::getScenarios, the whole grid"));
     ZylBench::reportGoal(QStringLiteral("growth 1 000 -> 10 000 scenarios"), passLarge, passSmall, 12.0);
