@@ -37,7 +37,7 @@ struct ZylScenarioColumns
 // shown) holds the place of its text in `texts`, each distinct text once.
 struct ZylScenarioNumbers
 {
-    QVector<int> columns; // grid columns, as asked (the id is not read)
+    QVector<int> columns; // grid columns, as asked, each once (the id is not read)
     QVector<int> values;  // scenario s, column k: values[s * columns.size() + k]
     QStringList texts;
 
