@@ -5,7 +5,7 @@
 #include "ZylBddCibleImpactManager.h"
 #include "ZylBddReadTransaction.h"
 #include "ZylBddScenariosManager.h"
-#include "ZylCibleImpactComputation.h"
+#include "ZylCibleImpactCostComputation.h"
 #include "ZylFinanceLog.h"
 #include "ZylFinancementCharts.h"
 #include "ZylPerteEffortManager.h"
@@ -164,12 +164,12 @@ bool ZylAnalyseFinancementModel::cibleImpactCompute()
         const int idAnalyse = analyse->pk().toInt();
         cibles = ZylBddCibleImpactManager::getCiblesImpact(idAnalyse);
         mode = analyse->financementCheckBox();
-        scenarios = ZylBddScenariosManager::getScenarioNumbers(idAnalyse, ZylCibleImpactComputation::scenarioColumns(mode));
+        scenarios = ZylBddScenariosManager::getScenarioNumbers(idAnalyse, ZylCibleImpactCostComputation::scenarioColumns(mode));
         if (!scenarios)
             return false;
         perteEffort = perteEffortOfMode(mode, idAnalyse);
     }
-    m_records = ZylCibleImpactComputation::compute(cibles, *scenarios, perteEffort, mode);
+    m_records = ZylCibleImpactCostComputation::compute(cibles, *scenarios, perteEffort, mode);
     qCDebug(lcFinance) << "cibleImpactCompute:" << m_records.size() << "targets over" << scenarios->count()
                        << "scenarios, cost mode" << mode;
     return !m_records.isEmpty();

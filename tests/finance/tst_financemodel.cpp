@@ -1,7 +1,7 @@
 #include "CostFixture.h"
 #include "ZylAnalyseFinancementModel.h"
 #include "ZylBddSql.h"
-#include "ZylCibleImpactComputation.h"
+#include "ZylCibleImpactCostComputation.h"
 #include "ZylFinancementCharts.h"
 #include "ZylScenarioColumn.h"
 #include "ZylBddGraviteManager.h"
@@ -267,7 +267,7 @@ void TestFinanceModel::impactPassSharesByLevel()
     const ZylGrid perteEffort = {row({1, "S1", 10, 1000, 0, 0, 50, 0, 400, 0})};
     const ZylGrid scenarios = {scenario("S1", 3, 1, 2, {2, 5, 1, 1, 0})};
     const auto records =
-        ZylCibleImpactComputation::compute(cibles({"T", "", "H", "M", "E"}), scenarios, perteEffort, 0);
+        ZylCibleImpactCostComputation::compute(cibles({"T", "", "H", "M", "E"}), scenarios, perteEffort, 0);
     // Total 4: the inactive second target's level is left out.
     QCOMPARE(describe(records), (QStringList{"T 500 200 450 550 100 300", "H 250 100 225 275 50 150",
                                              "M 250 100 225 275 50 150", "E 0 0 0 0 0 0"}));
@@ -293,7 +293,7 @@ void TestFinanceModel::impactPassLevels()
     QFETCH(QVector<int>, impacts);
     QFETCH(QString, record);
     const ZylGrid perteEffort = {row({1, "S1", 0, 50, 150, 500, 0, 50, 250, 750})};
-    const auto records = ZylCibleImpactComputation::compute(cibles({"T"}), {scenario("S1", 3, p, e, impacts)},
+    const auto records = ZylCibleImpactCostComputation::compute(cibles({"T"}), {scenario("S1", 3, p, e, impacts)},
                                                             perteEffort, 0);
     QCOMPARE(describe(records), QStringList{record});
 }
@@ -317,16 +317,16 @@ void TestFinanceModel::impactPassModes()
                           row({3, "G3", 0, 0, 0, 0, 0, 30, 0, 0}), row({4, "G4", 0, 0, 0, 0, 0, 40, 0, 0}),
                           row({5, "S1", 0, 0, 0, 0, 0, 99, 0, 0})};
     const auto records =
-        ZylCibleImpactComputation::compute(cibles({"T"}), {scenario("S1", 3, 0, 1, {1}, "D1")}, grid, mode);
+        ZylCibleImpactCostComputation::compute(cibles({"T"}), {scenario("S1", 3, 0, 1, {1}, "D1")}, grid, mode);
     QCOMPARE(describe(records), QStringList{record});
 }
 
 void TestFinanceModel::impactPassWithoutTargetCodes()
 {
     const ZylGrid scenarios = {scenario("S1", 3, 1, 1, {1, 1, 1, 1, 1})};
-    QVERIFY(ZylCibleImpactComputation::compute(cibles({"", "", ""}), scenarios, {}, 0).isEmpty());
+    QVERIFY(ZylCibleImpactCostComputation::compute(cibles({"", "", ""}), scenarios, {}, 0).isEmpty());
     // A sixth target has no impact column.
-    QCOMPARE(ZylCibleImpactComputation::compute(cibles({"", "", "", "", "", "X"}), scenarios, {}, 0).size(), 0);
+    QCOMPARE(ZylCibleImpactCostComputation::compute(cibles({"", "", "", "", "", "X"}), scenarios, {}, 0).size(), 0);
 }
 
 void TestFinanceModel::modelReadsTheEngineByKeyText()

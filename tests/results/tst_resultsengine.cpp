@@ -237,7 +237,7 @@ void TestResultsEngine::oneScenarioSeries()
     engine.computeFrom(inputsWith(ResultsFixture::defaultMatrix(),
                                   {ResultsFixture::scenarioRow("D", "S", "K", 3, 2, 2, 0, 0, 2, 2, 1)}));
     QCOMPARE(engine.categoryStatistics.keys(), QStringList({"D", "K", "S"}));
-    for (const QString &key : {"D", "K", "S"}) {
+    for (const QString &key : QStringList{"D", "K", "S"}) {
         const Series s = engine.categoryStatistics.value(key);
         QCOMPARE(s.value("nbScenar"), QVariantList{1});
         QCOMPARE(s.value("Gi"), QVariantList({0, 0, 1, 0, 0}));
@@ -267,7 +267,7 @@ void TestResultsEngine::costModeTwoEffort()
     inputs.perteEffortGravite = {ResultsFixture::perteEffortRow("G3", 0, {1, 2, 3}, 10, {10, 20, 30})};
     ZylResultsEngine engine;
     engine.computeFrom(inputs);
-    for (const QString &key : {"D", "K", "S"}) {
+    for (const QString &key : QStringList{"D", "K", "S"}) {
         const Series s = engine.categoryStatistics.value(key);
         QCOMPARE(s.value("EffortValeur"), QVariantList({0.0, 0.0, 20.0, 0.0}));
         QCOMPARE(s.value("EffortValeurMax"), QVariantList({0.0, 0.0, 22.0, 0.0}));

@@ -9,7 +9,7 @@
 // Spreads the loss and effort value of every scenario over the impact targets
 // it touches, in proportion to its impact level on each. Plain computation
 // over rows already read: no store access.
-namespace ZylCibleImpactComputation {
+namespace ZylCibleImpactCostComputation {
 
 // The scenario row has one impact column per target: targets past this count take no part.
 constexpr int maxTargets = 5;
@@ -30,4 +30,4 @@ QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylScenar
 QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylGrid &scenarios,
                                           const ZylGrid &perteEffort, int mode);
 
-} // namespace ZylCibleImpactComputation
+} // namespace ZylCibleImpactCostComputation

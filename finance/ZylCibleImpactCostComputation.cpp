@@ -1,4 +1,4 @@
-#include "ZylCibleImpactComputation.h"
+#include "ZylCibleImpactCostComputation.h"
 
 #include "ZylScenarioColumn.h"
 
@@ -134,7 +134,7 @@ int value(const ZylScenarioNumbers &scenarios, int scenario, int k)
 ZylScenarioNumbers numbersOf(const ZylGrid &scenarios, int mode)
 {
     ZylScenarioNumbers read;
-    read.columns = ZylCibleImpactComputation::scenarioColumns(mode);
+    read.columns = ZylCibleImpactCostComputation::scenarioColumns(mode);
     read.values.reserve(scenarios.size() * read.columns.size());
     QHash<QString, int> textPlaces;
     for (const ZylGridRow &scenario : scenarios) {
@@ -157,7 +157,7 @@ ZylScenarioNumbers numbersOf(const ZylGrid &scenarios, int mode)
 
 } // namespace
 
-namespace ZylCibleImpactComputation {
+namespace ZylCibleImpactCostComputation {
 
 QVector<int> scenarioColumns(int mode)
 {
@@ -219,4 +219,4 @@ QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylGrid &
     return compute(cibles, numbersOf(scenarios, mode), perteEffort, mode);
 }
 
-} // namespace ZylCibleImpactComputation
+} // namespace ZylCibleImpactCostComputation
