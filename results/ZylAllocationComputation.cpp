@@ -1,14 +1,13 @@
 #include "ZylAllocationComputation.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <cmath>
 
 namespace {
 
-// Counts per class (index class - 1) and system column, in one pass over the
-// scenarios; a code listed twice counts in each of its columns.
+// Counts per class (index class - 1) and system column; a code listed twice
+// counts in each of its columns.
 struct Counts
 {
     QVector<QVector<int>> perSysteme; // [class][column]
@@ -18,30 +17,26 @@ struct Counts
     int codesFound[5] = {0, 0, 0, 0, 0};
 };
 
-Counts countScenarios(const QStringList &codes, const QVector<QString> &systemes, const QVector<int> &gravites)
+Counts countsPerColumn(const QStringList &codes, const ZylAllocationScenarioCounts &scenarios)
 {
     Counts counts;
     const int n = codes.size();
     counts.perSysteme = QVector<QVector<int>>(5, QVector<int>(n, 0));
-    QHash<QString, QVector<int>> columnsOf;
-    for (int j = 0; j < n; ++j)
-        columnsOf[codes.at(j)].append(j);
-    QSet<QString> seen[5];
-    const int scenarios = qMin(systemes.size(), gravites.size());
-    for (int i = 0; i < scenarios; ++i) {
-        const int g = gravites.at(i);
-        if (g < 1 || g > 5)
-            continue;
-        ++counts.perClass[g - 1];
-        const auto found = columnsOf.constFind(systemes.at(i));
-        if (found == columnsOf.constEnd())
-            continue;
-        for (int j : *found)
-            ++counts.perSysteme[g - 1][j];
-        seen[g - 1].insert(systemes.at(i));
-    }
     for (int g = 0; g < 5; ++g)
-        counts.codesFound[g] = seen[g].size();
+        counts.perClass[g] = scenarios.perClass[g];
+    QSet<QString> listed;
+    for (int j = 0; j < n; ++j) {
+        const auto found = scenarios.perSysteme.constFind(codes.at(j));
+        if (found == scenarios.perSysteme.constEnd())
+            continue;
+        const bool first = !listed.contains(codes.at(j));
+        listed.insert(codes.at(j));
+        for (int g = 0; g < 5; ++g) {
+            counts.perSysteme[g][j] = (*found)[g];
+            if (first && (*found)[g] > 0)
+                ++counts.codesFound[g];
+        }
+    }
     return counts;
 }
 
@@ -56,13 +51,23 @@ ZylAllocationComputation::Result ZylAllocationComputation::compute(const Input &
                                                                    const QVector<QString> &systemes,
                                                                    const QVector<int> &gravites)
 {
+    ZylAllocationScenarioCounts counts;
+    const int scenarios = qMin(systemes.size(), gravites.size());
+    for (int i = 0; i < scenarios; ++i)
+        counts.add(systemes.at(i), gravites.at(i));
+    return compute(input, codes, counts);
+}
+
+ZylAllocationComputation::Result ZylAllocationComputation::compute(const Input &input, const QStringList &codes,
+                                                                   const ZylAllocationScenarioCounts &scenarios)
+{
     const int n = codes.size();
     Result result;
     result.totals = QVector<int>(n, 0);
     for (int j = 0; j < n; ++j)
         result.weightSum += qMax(0, input.weights.value(j));
     const float c = float(qBound(0, input.complexite, 100)) / 100.0f;
-    const Counts counts = countScenarios(codes, systemes, gravites);
+    const Counts counts = countsPerColumn(codes, scenarios);
 
     for (int g = 0; g < 5; ++g) {
         ClassResult &cls = result.classes[g];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZylBddAllocationInputs.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -37,7 +39,9 @@ public:
         int nplusSum = 0;
     };
 
-    // codes: one per system column; scenario i carries systemes[i] and gravites[i].
+    // codes: one per system column; scenarios: as counted by the store's read.
+    static Result compute(const Input &input, const QStringList &codes, const ZylAllocationScenarioCounts &scenarios);
+    // The same from the scenarios themselves: scenario i carries systemes[i] and gravites[i].
     static Result compute(const Input &input, const QStringList &codes, const QVector<QString> &systemes,
                           const QVector<int> &gravites);
 

@@ -246,11 +246,10 @@ void ZylAllocationSpreadSheet::compute()
     QStringList codes;
     for (const ZylAllocationSysteme &systeme : m_systemes)
         codes << systeme.code;
-    QVector<QString> systemes;
-    QVector<int> gravites;
-    if (m_analyseId >= 0 && !ZylBddAllocationInputs::readScenarios(m_analyseId, systemes, gravites))
+    ZylAllocationScenarioCounts scenarios;
+    if (m_analyseId >= 0 && !ZylBddAllocationInputs::readScenarios(m_analyseId, scenarios))
         qCWarning(lcAllocation) << "the scenarios of the analysis" << m_analyseId << "could not be read";
-    writeResult(ZylAllocationComputation::compute(computationInput(), codes, systemes, gravites));
+    writeResult(ZylAllocationComputation::compute(computationInput(), codes, scenarios));
 }
 
 void ZylAllocationSpreadSheet::writeResult(const ZylAllocationComputation::Result &result)

@@ -6,6 +6,7 @@
 #include "ZylBddSql.h"
 
 #include <QLoggingCategory>
+#include <QSqlError>
 #include <QSqlQuery>
 
 Q_LOGGING_CATEGORY(lcAllocationStore, "quorvane.store.allocation")
@@ -35,6 +36,17 @@ bool analyseExists(int idAnalyse)
 }
 
 } // namespace
+
+void ZylAllocationScenarioCounts::add(const QString &systeme, int gravite)
+{
+    if (gravite < 1 || gravite > 5)
+        return;
+    ++perClass[gravite - 1];
+    auto found = perSysteme.find(systeme);
+    if (found == perSysteme.end())
+        found = perSysteme.insert(systeme, {0, 0, 0, 0, 0});
+    ++(*found)[gravite - 1];
+}
 
 bool ZylBddAllocationInputs::read(int idAnalyse, ZylAllocationInputs &inputs)
 {
@@ -74,20 +86,24 @@ bool ZylBddAllocationInputs::readSystemes(int idAnalyse, QVector<ZylAllocationSy
     return true;
 }
 
-bool ZylBddAllocationInputs::readScenarios(int idAnalyse, QVector<QString> &systemes, QVector<int> &gravites)
+bool ZylBddAllocationInputs::readScenarios(int idAnalyse, ZylAllocationScenarioCounts &counts)
 {
-    systemes.clear();
-    gravites.clear();
+    counts = ZylAllocationScenarioCounts();
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(
         ZylBddSql::selectStatement(QStringLiteral("zylbddscenario"), {QStringLiteral("indexSysteme"), QStringLiteral("gi")},
-                                   {kAnalyseId}, {kId}),
+                                   {kAnalyseId}),
         {idAnalyse}, &ok);
     if (!ok)
         return false;
-    while (query.next()) {
-        systemes.append(query.value(0).toString());
-        gravites.append(query.value(1).toInt());
+    // Counted as read: a system text lives only until the next row, and
+    // the hash keeps one copy per distinct code.
+    while (query.next())
+        counts.add(query.value(0).toString(), query.value(1).toInt());
+    if (query.lastError().isValid()) {
+        qCWarning(lcAllocationStore) << "scenarios of the analysis" << idAnalyse << "not read:" << query.lastError().text();
+        counts = ZylAllocationScenarioCounts();
+        return false;
     }
     return true;
 }

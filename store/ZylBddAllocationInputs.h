@@ -1,8 +1,11 @@
 #ifndef ZYLBDDALLOCATIONINPUTS_H
 #define ZYLBDDALLOCATIONINPUTS_H
 
+#include <QHash>
 #include <QString>
 #include <QVector>
+
+#include <array>
 
 // A system of the safety allocation: its index row, code and weight.
 struct ZylAllocationSysteme
@@ -23,6 +26,16 @@ struct ZylAllocationInputs
     QVector<ZylAllocationSysteme> systemes;
 };
 
+// The scenarios of an analysis counted per gravity class (index class - 1):
+// in all, and per system code as stored. A class outside 1 to 5 counts nowhere.
+struct ZylAllocationScenarioCounts
+{
+    QHash<QString, std::array<int, 5>> perSysteme;
+    int perClass[5] = {0, 0, 0, 0, 0};
+
+    void add(const QString &systeme, int gravite);
+};
+
 // Reads and writes the allocation inputs of one analysis, and reads the two
 // scenario columns the allocation counts.
 class ZylBddAllocationInputs
@@ -32,8 +45,9 @@ public:
     [[nodiscard]] static bool read(int idAnalyse, ZylAllocationInputs &inputs);
     // The systems only (position order), to see whether the list changed.
     [[nodiscard]] static bool readSystemes(int idAnalyse, QVector<ZylAllocationSysteme> &systemes);
-    // The system code and initial gravity of every scenario of the analysis.
-    [[nodiscard]] static bool readScenarios(int idAnalyse, QVector<QString> &systemes, QVector<int> &gravites);
+    // The scenarios of the analysis counted by system code and initial gravity,
+    // in one pass over the two columns. False, with counts empty, when the read fails.
+    [[nodiscard]] static bool readScenarios(int idAnalyse, ZylAllocationScenarioCounts &counts);
     // One transaction: the analysis row and the weights of the given system
     // rows, each update filtered by the analysis. False, with nothing
     // written, when the analysis is gone or a statement fails.

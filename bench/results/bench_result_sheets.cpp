@@ -13,6 +13,7 @@
 #include "ZylBddSql.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoResultsSpreadsheet.h"
+#include "ZylCurrentSession.h"
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
 #include "ZylScenarioColumn.h"
@@ -31,6 +32,7 @@ namespace {
 
 const int kSide = 100;
 const int kRuns = 5;
+const int kAllocationRuns = 15;
 
 class BenchHost : public ZylResultsEngineHost
 {
@@ -295,24 +297,46 @@ void measureSynthese(ZylBenchDatabase &fixture)
     ZylBench::report(QStringLiteral("  of which the used danger rows read"), best.at(2), plain);
 }
 
-struct AllocationFigures
+// One analysis of the allocation with its own sheet, bound to it.
+struct AllocationCase
 {
-    double raw = 0, compute = 0;
+    int scenarios = 0;
+    int idAnalyse = -1;
+    std::unique_ptr<ZylAllocationSpreadSheet> sheet;
+    double compute = 1e12, raw = 1e12;
 };
 
-AllocationFigures measureAllocation(ZylBenchDatabase &fixture, int n)
+// Both sizes are taken in turns, each computation beside its raw read, so that
+// the growth compares figures taken under the same load. A few milliseconds at
+// 10 000 scenarios need more runs than the pages for a steady best.
+void measureAllocation(ZylBenchDatabase &fixture)
 {
-    AllocationFigures f;
-    const int idAnalyse = buildAnalyse(fixture, 50, 100, n);
-    if (idAnalyse < 0)
-        return f;
-    ZylAllocationSpreadSheet sheet;
-    sheet.compute();
-    f.raw = bestOf([&] { rawAllocationRead(idAnalyse); });
-    f.compute = bestOf([&] { sheet.compute(); });
-    QTextStream(stdout) << QString::asprintf("Allocation, 100 systems, %d scenarios:\n", n);
-    ZylBench::report(QStringLiteral("  compute() / raw read of system and Gi"), f.compute, f.raw);
-    return f;
+    AllocationCase cases[2];
+    cases[0].scenarios = 10000;
+    cases[1].scenarios = 100000;
+    for (AllocationCase &c : cases) {
+        c.idAnalyse = buildAnalyse(fixture, 50, 100, c.scenarios);
+        if (c.idAnalyse < 0)
+            return;
+        c.sheet.reset(new ZylAllocationSpreadSheet);
+        c.sheet->compute();
+    }
+    for (int run = 0; run < kAllocationRuns; ++run) {
+        for (AllocationCase &c : cases) {
+            // The sheet saves and rebuilds when the current analysis changes: outside the figure.
+            ZylCurrentSession::setCurrentAnalyseId(c.idAnalyse);
+            c.compute = qMin(c.compute, ZylBench::msOf([&] { c.sheet->compute(); }));
+            c.raw = qMin(c.raw, ZylBench::msOf([&] { rawAllocationRead(c.idAnalyse); }));
+        }
+    }
+    for (const AllocationCase &c : cases) {
+        QTextStream(stdout) << QString::asprintf("Allocation, 100 systems, %d scenarios:\n", c.scenarios);
+        ZylBench::report(QStringLiteral("  compute() / raw read of system and Gi"), c.compute, c.raw);
+    }
+    QTextStream(stdout) << QString::asprintf(
+        "  allocation: 100 000 / 10 000 x%.2f (goal: at most x11), its raw read x%.2f; %.1f ms at 10 000 "
+        "(goal: under 50 ms)\n",
+        cases[1].compute / cases[0].compute, cases[1].raw / cases[0].raw, cases[0].compute);
 }
 
 } // namespace
@@ -337,10 +361,6 @@ int main(int argc, char **argv)
 
     measureSynthese(fixture);
 
-    const AllocationFigures fewer = measureAllocation(fixture, 10000);
-    const AllocationFigures more = measureAllocation(fixture, 100000);
-    QTextStream(stdout) << QString::asprintf(
-        "  allocation: 100 000 / 10 000 x%.2f (goal: at most x11); %.1f ms at 10 000 (goal: under 50 ms)\n",
-        fewer.compute > 0 ? more.compute / fewer.compute : 0.0, fewer.compute);
+    measureAllocation(fixture);
     return 0;
 }

@@ -88,6 +88,7 @@ private slots:
     void newAnalysisLayout();
     void analyseWithoutSystemes();
     void computeFillsTheGridAndTheChartValues();
+    void scenariosCountedPerStoredCode();
     void editRecomputesAndUndoes();
     void lettersInP0AreRejected();
     void inputsGoToTheSheetsOwnAnalyse();
@@ -320,6 +321,28 @@ void TestAllocation::computeFillsTheGridAndTheChartValues()
     QCOMPARE(values.at(2), 0.004f);
     QCOMPARE(values.at(4), 0.5f);
     QVERIFY(sheet.getAllocations("S9").isEmpty());
+}
+
+void TestAllocation::scenariosCountedPerStoredCode()
+{
+    const int id = m_store->createAnalyse();
+    const int other = m_store->createAnalyse();
+    // Codes count as stored, whatever the database's collation; a class
+    // outside 1 to 5 counts nowhere; another analysis's scenarios not at all.
+    const QVector<QPair<QString, int>> rows = {{"S1", 3}, {"S1", 3}, {"s1", 2}, {"S1 ", 2}, {"", 1},
+                                               {"S1", 0}, {"S1", 6}};
+    for (int i = 0; i < rows.size(); ++i)
+        QVERIFY(StoreFixture::scenario(id, {{"indexSysteme", rows.at(i).first}, {"gi", rows.at(i).second}}, i) > 0);
+    QVERIFY(StoreFixture::scenario(other, {{"indexSysteme", "S1"}, {"gi", 3}}) > 0);
+
+    ZylAllocationScenarioCounts counts;
+    QVERIFY(ZylBddAllocationInputs::readScenarios(id, counts));
+    QCOMPARE(QVector<int>(counts.perClass, counts.perClass + 5), QVector<int>({1, 2, 2, 0, 0}));
+    QCOMPARE(counts.perSysteme.size(), 4);
+    QCOMPARE(counts.perSysteme.value("S1"), (std::array<int, 5>{0, 0, 2, 0, 0}));
+    QCOMPARE(counts.perSysteme.value("s1"), (std::array<int, 5>{0, 1, 0, 0, 0}));
+    QCOMPARE(counts.perSysteme.value("S1 "), (std::array<int, 5>{0, 1, 0, 0, 0}));
+    QCOMPARE(counts.perSysteme.value(""), (std::array<int, 5>{1, 0, 0, 0, 0}));
 }
 
 void TestAllocation::editRecomputesAndUndoes()
