@@ -6,19 +6,27 @@
 
 QFont ZylCartoCellFormat::font(const ZylCartoCell &cell)
 {
-    const QString &text = cell.fontText();
-    auto found = m_fonts.constFind(text);
-    if (found == m_fonts.constEnd())
-        found = m_fonts.insert(text, fontFromText(text));
-    return *found;
+    return fontVariant(cell.fontText()).value<QFont>();
 }
 
 QBrush ZylCartoCellFormat::foreground(const ZylCartoCell &cell)
 {
-    const QString &name = cell.foregroundName();
+    return foregroundVariant(cell.foregroundName()).value<QBrush>();
+}
+
+const QVariant &ZylCartoCellFormat::fontVariant(const QString &text)
+{
+    auto found = m_fonts.constFind(text);
+    if (found == m_fonts.constEnd())
+        found = m_fonts.insert(text, QVariant::fromValue(fontFromText(text)));
+    return *found;
+}
+
+const QVariant &ZylCartoCellFormat::foregroundVariant(const QString &name)
+{
     auto found = m_brushes.constFind(name);
     if (found == m_brushes.constEnd())
-        found = m_brushes.insert(name, brushFromName(name));
+        found = m_brushes.insert(name, QVariant::fromValue(brushFromName(name)));
     return *found;
 }
 
@@ -51,6 +59,27 @@ void ZylCartoCellFormat::setForeground(ZylCartoCell &cell, const QBrush &brush)
     cell.setForegroundName(brush.color().name());
 }
 
+namespace {
+
+// The border roles of an item, read once from a new one.
+struct Borders
+{
+    bool all, bottom, left, right, top;
+    float width;
+
+    static Borders of(const ZylExtendedItem &item)
+    {
+        return {item.data(ZylExtendedItem::BorderAllRole).toBool(),
+                item.data(ZylExtendedItem::BorderBottomRole).toBool(),
+                item.data(ZylExtendedItem::BorderLeftRole).toBool(),
+                item.data(ZylExtendedItem::BorderRightRole).toBool(),
+                item.data(ZylExtendedItem::BorderTopRole).toBool(),
+                item.data(ZylExtendedItem::BorderWidthRole).toFloat()};
+    }
+};
+
+} // namespace
+
 static int alignmentFromCode(int code)
 {
     switch (code) {
@@ -65,18 +94,31 @@ ZylExtendedItem *ZylCartoCellFormat::newItem(const ZylCartoCell &cell)
     // The item is complete before it joins a grid: one change, not one per role.
     auto *item = new ZylExtendedItem;
     item->setData(Qt::TextAlignmentRole, alignmentFromCode(cell.alignment()));
-    item->setData(Qt::FontRole, font(cell));
-    item->setData(Qt::ForegroundRole, foreground(cell));
+    item->setData(Qt::FontRole, fontVariant(cell.fontText()));
+    item->setData(Qt::ForegroundRole, foregroundVariant(cell.foregroundName()));
     item->setText(cell.value().toString());
-    item->setData(ZylExtendedItem::BorderAllRole, cell.borderAll());
-    item->setData(ZylExtendedItem::BorderBottomRole, cell.borderBottom());
-    item->setData(ZylExtendedItem::BorderLeftRole, cell.borderLeft());
-    item->setData(ZylExtendedItem::BorderRightRole, cell.borderRight());
-    item->setData(ZylExtendedItem::BorderTopRole, cell.borderTop());
-    item->setData(ZylExtendedItem::BorderWidthRole, cell.borderWidth());
-    item->setData(ZylExtendedItem::Note3Role, cell.itemRisque());
-    item->setData(ZylExtendedItem::Note1Role, cell.remarque());
-    item->setData(ZylExtendedItem::Note4Role, cell.situationRisque());
-    item->setData(ZylExtendedItem::Note2Role, cell.sousSysteme());
+    // Only what differs from a new item is set: most cells of a map have no
+    // border and no note (a null text).
+    static const Borders blank = Borders::of(ZylExtendedItem());
+    const auto setFlag = [item](int role, bool on, bool initial) {
+        if (on != initial)
+            item->setData(role, on);
+    };
+    setFlag(ZylExtendedItem::BorderAllRole, cell.borderAll(), blank.all);
+    setFlag(ZylExtendedItem::BorderBottomRole, cell.borderBottom(), blank.bottom);
+    setFlag(ZylExtendedItem::BorderLeftRole, cell.borderLeft(), blank.left);
+    setFlag(ZylExtendedItem::BorderRightRole, cell.borderRight(), blank.right);
+    setFlag(ZylExtendedItem::BorderTopRole, cell.borderTop(), blank.top);
+    if (cell.borderWidth() != blank.width)
+        item->setData(ZylExtendedItem::BorderWidthRole, cell.borderWidth());
+    // An empty note stays apart from none: the cell's record keeps the difference.
+    const auto setNote = [item](int role, const QString &note) {
+        if (!note.isNull())
+            item->setData(role, note);
+    };
+    setNote(ZylExtendedItem::Note3Role, cell.itemRisque());
+    setNote(ZylExtendedItem::Note1Role, cell.remarque());
+    setNote(ZylExtendedItem::Note4Role, cell.situationRisque());
+    setNote(ZylExtendedItem::Note2Role, cell.sousSysteme());
     return item;
 }

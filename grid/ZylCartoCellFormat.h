@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QHash>
+#include <QVariant>
 
 class ZylExtendedItem;
 
@@ -32,8 +33,13 @@ public:
     static void setForeground(ZylCartoCell &cell, const QBrush &brush);
 
 private:
-    QHash<QString, QFont> m_fonts;
-    QHash<QString, QBrush> m_brushes;
+    // The item roles take variants: each parsed form is kept as one, so that
+    // every item of a map shares it instead of wrapping a copy of its own.
+    const QVariant &fontVariant(const QString &text);
+    const QVariant &foregroundVariant(const QString &name);
+
+    QHash<QString, QVariant> m_fonts;
+    QHash<QString, QVariant> m_brushes;
 };
 
 #endif // ZYLCARTOCELLFORMAT_H

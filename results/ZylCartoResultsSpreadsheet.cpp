@@ -16,6 +16,8 @@
 #include "ZylExtendedItem.h"
 
 #include <QAction>
+#include <QBrush>
+#include <QColor>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -59,11 +61,19 @@ struct LargestRisk
     }
 };
 
-ZylExtendedItem *itemFromRecord(const ZylCartoCell &record, ZylCartoCellFormat &format)
+// The colours every rebuild sets, made once: a map sets them on thousands of cells.
+struct Paints
+{
+    QVariant white = QColor(Qt::white);
+    QVariant classes[3] = {QColor(kClassColours[0]), QColor(kClassColours[1]), QColor(kClassColours[2])};
+    QVariant whiteText = QBrush(Qt::white);
+};
+
+ZylExtendedItem *itemFromRecord(const ZylCartoCell &record, ZylCartoCellFormat &format, const Paints &paints)
 {
     ZylExtendedItem *cell = format.newItem(record);
     cell->setFlags(kReadOnly);
-    cell->setData(ZylExtendedItem::FillColorRole, QColor(Qt::white));
+    cell->setData(ZylExtendedItem::FillColorRole, paints.white);
     return cell;
 }
 
@@ -181,23 +191,25 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
     ZylCartoCellFormat format;
+    const Paints paints;
     for (int i = 0; i < rows; ++i) {
         const QVector<ZylCartoCell> &line = cells.at(i);
         for (int j = 0; j < line.size() && j < columns; ++j) {
-            ZylExtendedItem *cell = itemFromRecord(line.at(j), format);
+            ZylExtendedItem *cell = itemFromRecord(line.at(j), format, paints);
             if (i >= kBand && j >= kBand) {
                 const bool typeOne = cell->text() == QLatin1String("1");
-                cell->setText(QString());
                 const LargestRisk &risk = risks.at(i * columns + j);
                 if (typeOne && risk.largest >= 1) {
                     const int criticite = zylCriticiteFromAcceptabilite(matrix, risk.g, risk.v);
                     if (criticite >= 1 && criticite <= 3) {
                         ++counts[criticite - 1];
-                        cell->setData(ZylExtendedItem::FillColorRole, QColor(kClassColours[criticite - 1]));
+                        cell->setData(ZylExtendedItem::FillColorRole, paints.classes[criticite - 1]);
                         if (criticite == 3)
-                            cell->setForeground(QBrush(Qt::white));
+                            cell->setData(Qt::ForegroundRole, paints.whiteText);
                     }
                     cell->setText(QString::number(risk.largest));
+                } else {
+                    cell->setText(QString());
                 }
             }
             table->setItem(i, j, cell);
@@ -207,10 +219,10 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
         QTableWidgetItem *counter = table->itemOrCreate(1, c);
         counter->setFlags(kReadOnly);
         counter->setText(QString::number(counts[c]));
-        counter->setData(ZylExtendedItem::FillColorRole, QColor(kClassColours[c]));
+        counter->setData(ZylExtendedItem::FillColorRole, paints.classes[c]);
     }
     table->item(1, 0)->setBackground(QColor(kClassColours[0]));
-    table->item(1, 2)->setForeground(QBrush(Qt::white));
+    table->item(1, 2)->setData(Qt::ForegroundRole, paints.whiteText);
     model->blockSignals(blocked);
     emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
     table->setUpdatesEnabled(true);

@@ -1,8 +1,12 @@
 #include "ZylBddCartoManager.h"
 #include "ZylCartoCellFormat.h"
+#include "ZylExtendedItem.h"
 
 #include <QGuiApplication>
 #include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(ZylCartoCell)
 
 // The store keeps a map cell's font and colour as text; these checks tie its
 // written-out defaults and the map's conversions to Qt's own forms.
@@ -16,6 +20,8 @@ private slots:
     void unreadableTexts_data();
     void unreadableTexts();
     void converterReusesParsedForms();
+    void newItemShowsTheStoredCell_data();
+    void newItemShowsTheStoredCell();
 };
 
 void TestZylCartoCellFormat::storeDefaultsAreQtForms()
@@ -96,6 +102,75 @@ void TestZylCartoCellFormat::converterReusesParsedForms()
     QCOMPARE(format.font(b).pointSize(), 11);
     QCOMPARE(format.foreground(a).color(), QColor(Qt::red));
     QCOMPARE(format.foreground(b).color(), QColor(Qt::green));
+}
+
+void TestZylCartoCellFormat::newItemShowsTheStoredCell_data()
+{
+    QTest::addColumn<ZylCartoCell>("cell");
+    ZylCartoCell plain;
+    plain.setValue(QStringLiteral("1"));
+    plain.setFontText(ZylBddCartoManager::defaultFontText());
+    plain.setForegroundName(ZylBddCartoManager::defaultTextColor());
+    QTest::newRow("stored defaults") << plain;
+    ZylCartoCell framed = plain;
+    framed.setBorderAll(true);
+    framed.setBorderLeft(true);
+    framed.setBorderRight(true);
+    framed.setBorderTop(true);
+    framed.setBorderBottom(true);
+    framed.setBorderWidth(2.0f);
+    framed.setAlignment(2);
+    QTest::newRow("every border, right-aligned") << framed;
+    ZylCartoCell thin = plain;
+    thin.setBorderWidth(0.0f);
+    thin.setBorderBottom(true);
+    QTest::newRow("width 0, one border") << thin;
+    ZylCartoCell noted = plain;
+    noted.setSousSysteme(QStringLiteral("sous-système"));
+    noted.setItemRisque(QStringLiteral("item"));
+    noted.setSituationRisque(QStringLiteral("situation"));
+    noted.setRemarque(QStringLiteral("remarque"));
+    noted.setFontText(QStringLiteral("Courier,11,-1,5,75,1,0,0,0,0"));
+    noted.setForegroundName(QStringLiteral("#123456"));
+    QTest::newRow("notes, own font and colour") << noted;
+    ZylCartoCell emptyNotes = plain;
+    emptyNotes.setRemarque(QLatin1String(""));
+    emptyNotes.setSousSysteme(QLatin1String(""));
+    QTest::newRow("empty notes, not none") << emptyNotes;
+    QTest::newRow("empty record") << ZylCartoCell();
+}
+
+// The item carries every role the record holds, as one built role by role.
+void TestZylCartoCellFormat::newItemShowsTheStoredCell()
+{
+    QFETCH(ZylCartoCell, cell);
+    ZylExtendedItem expected;
+    const Qt::Alignment across[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    expected.setData(Qt::TextAlignmentRole, int(Qt::AlignVCenter | across[qBound(0, cell.alignment(), 2)]));
+    expected.setData(Qt::FontRole, ZylCartoCellFormat::fontFromText(cell.fontText()));
+    expected.setData(Qt::ForegroundRole, ZylCartoCellFormat::brushFromName(cell.foregroundName()));
+    expected.setText(cell.value().toString());
+    expected.setData(ZylExtendedItem::BorderAllRole, cell.borderAll());
+    expected.setData(ZylExtendedItem::BorderBottomRole, cell.borderBottom());
+    expected.setData(ZylExtendedItem::BorderLeftRole, cell.borderLeft());
+    expected.setData(ZylExtendedItem::BorderRightRole, cell.borderRight());
+    expected.setData(ZylExtendedItem::BorderTopRole, cell.borderTop());
+    expected.setData(ZylExtendedItem::BorderWidthRole, cell.borderWidth());
+    expected.setData(ZylExtendedItem::Note1Role, cell.remarque());
+    expected.setData(ZylExtendedItem::Note2Role, cell.sousSysteme());
+    expected.setData(ZylExtendedItem::Note3Role, cell.itemRisque());
+    expected.setData(ZylExtendedItem::Note4Role, cell.situationRisque());
+
+    ZylCartoCellFormat format;
+    std::unique_ptr<ZylExtendedItem> item(format.newItem(cell));
+    const QVector<int> roles = {Qt::DisplayRole, Qt::TextAlignmentRole, Qt::FontRole, Qt::ForegroundRole};
+    for (int role : roles)
+        QCOMPARE(item->data(role), expected.data(role));
+    for (int role = ZylExtendedItem::BorderWidthRole; role <= ZylExtendedItem::FillColorRole; ++role)
+        QCOMPARE(item->data(role), expected.data(role));
+    // Equal variants do not tell an empty note from none; the cell's record does.
+    for (int role = ZylExtendedItem::Note1Role; role <= ZylExtendedItem::Note4Role; ++role)
+        QCOMPARE(item->data(role).toString().isNull(), expected.data(role).toString().isNull());
 }
 
 QTEST_MAIN(TestZylCartoCellFormat)
