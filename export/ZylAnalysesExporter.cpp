@@ -9,6 +9,11 @@ ZylGrid ZylAnalysesExporter::load() const
     return ZylBddAnalyseManager::getAnalysesList();
 }
 
+QList<QStringList> ZylAnalysesExporter::spreadsheetRows() const
+{
+    return ZylBddAnalyseManager::getAnalysesListTexts();
+}
+
 QStringList ZylAnalysesExporter::titles() const
 {
     return {tr("Date de création"), tr("Dernière modification"), tr("Description"), tr("Détails")};

@@ -12,6 +12,9 @@ public:
 
     ZylGrid load() const override;
     QStringList titles() const override;
+    // The store's texts as they are: a list of thousands of analyses is
+    // not turned into a grid first.
+    QList<QStringList> spreadsheetRows() const override;
 };
 
 #endif

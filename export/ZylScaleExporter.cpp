@@ -37,7 +37,7 @@ QList<QStringList> ZylScaleExporter::rows(const ZylGrid &grid) const
 
 bool ZylScaleExporter::exportToSpreadsheet(QString path)
 {
-    return writeSpreadsheet(path, titles(), rows(load()));
+    return writeSpreadsheet(path, titles(), spreadsheetRows());
 }
 
 bool ZylScaleExporter::exportToHtml(QString path)

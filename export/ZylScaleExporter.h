@@ -23,6 +23,9 @@ public:
     virtual ZylGrid load() const = 0;
     virtual QStringList titles() const = 0;
     virtual QList<QStringList> rows(const ZylGrid &grid) const;
+    // The spreadsheet's rows read now: rows(load()) unless the store gives
+    // them ready.
+    virtual QList<QStringList> spreadsheetRows() const { return rows(load()); }
     QString html() const { return htmlOf(load()); }
     QString htmlOf(const ZylGrid &grid) const;
 

@@ -1,6 +1,7 @@
 #include "ZylPerteEffortManager.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRowReader.h"
 #include "ZylBddSql.h"
 
 #include <QSet>
@@ -29,14 +30,25 @@ const QStringList &valueFields()
 const QVariantList kGraviteDefaults = {150, 50, 250, 750, 50, 250, 500, 50};
 const QVariantList kIndexDefaults = {50, 50, 150, 500, 50, 50, 250, 750};
 
-ZylGridRow gridRow(int row, int id, const QString &label, const QSqlQuery &query, int firstValue)
+int integerAt(const QSqlQuery &query, int column)
+{
+    return query.value(column).toInt();
+}
+
+int integerAt(const ZylBddRowReader &rows, int column)
+{
+    return rows.integer(column);
+}
+
+template <class Source>
+ZylGridRow gridRow(int row, int id, const QString &label, const Source &source, int firstValue)
 {
     ZylGridRow line;
     line.reserve(10);
     line.append(ZylCell(id, row, 0));
     line.append(ZylCell(label, row, 1));
     for (int i = 0; i < 8; ++i)
-        line.append(ZylCell(query.value(firstValue + i).toInt(), row, 2 + i));
+        line.append(ZylCell(integerAt(source, firstValue + i), row, 2 + i));
     return line;
 }
 
@@ -89,24 +101,25 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
         QString code;
     };
     QVector<Missing> missing;
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
-    int row = -1;
-    int lastIndex = 0;
-    while (ok && query.next()) {
-        const int index = query.value(0).toInt();
-        if (row >= 0 && index == lastIndex)
-            continue;
-        lastIndex = index;
-        ++row;
-        if (query.isNull(2)) {
-            missing.append({grid.size(), row, index, query.value(1).toString()});
-            grid.append(ZylGridRow());
-            continue;
+    {
+        // Read to its end, and let go, before any default row is written.
+        ZylBddRowReader rows(sql, {idAnalyse});
+        int row = -1;
+        int lastIndex = 0;
+        while (rows.next()) {
+            const int index = rows.integer(0);
+            if (row >= 0 && index == lastIndex)
+                continue;
+            lastIndex = index;
+            ++row;
+            if (rows.isNull(2)) {
+                missing.append({grid.size(), row, index, rows.text(1)});
+                grid.append(ZylGridRow());
+                continue;
+            }
+            grid.append(gridRow(row, rows.integer(2), rows.text(1), rows, 3));
         }
-        grid.append(gridRow(row, query.value(2).toInt(), query.value(1).toString(), query, 3));
     }
-    query.finish();
     if (missing.isEmpty())
         return grid;
 

@@ -9,6 +9,8 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
+#include <cstring>
+
 
 #include "ZylBddAcceptabiliteManager.h"
 #include "ZylBddAnalyse.h"
@@ -25,6 +27,7 @@
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRowReader.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylBddVersionCopier.h"
@@ -205,8 +208,11 @@ bool ZylBddAnalyseManager::createAnalyse(const QString &description, const QStri
 // One joined read: loading each rights row with its analysis and user through
 // the mapper costs a round of objects per row, too slow for long lists. The
 // database leaves out saved versions and analyses the user may not open, so
-// that only the shown columns are carried over.
-ZylGrid ZylBddAnalyseManager::getAnalysesList()
+// that only the shown columns are carried over. Each row is handed to visit
+// with its two dates as the list shows them; the reader gives the id (column
+// 0), the description (3) and the details (4).
+template <class Visit>
+static void readAnalysesList(Visit visit)
 {
     const auto a = [](const char *column) { return QStringLiteral("a.") + ZylBddSql::name(QLatin1String(column)); };
     const auto r = [](const char *column) { return QStringLiteral("r.") + ZylBddSql::name(QLatin1String(column)); };
@@ -216,26 +222,55 @@ ZylGrid ZylBddAnalyseManager::getAnalysesList()
                                  ZylBddSql::table(QStringLiteral("zylbddanalyserights")),
                                  ZylBddSql::table(QStringLiteral("zylbddanalyse")), r("analyse_id"), r("user_id"),
                                  a("version"), r("readWrite"), r("isUserTheCreator"), r("id"));
-    QSqlQuery query = ZylBddSql::select(sql, {ZylCurrentSession::currentUserId(), true, true});
-    ZylGrid grid;
+    ZylBddRowReader rows(sql, {ZylCurrentSession::currentUserId(), true, true});
     ZylBddDateDisplay dates;
-    while (query.next()) {
+    const char *created = nullptr;
+    const char *modified = nullptr;
+    int createdSize = 0;
+    int modifiedSize = 0;
+    while (rows.next()) {
+        // An analysis never changed shows its creation date twice.
+        QString createdText;
+        QString modifiedText;
+        if (rows.utf8(1, &created, &createdSize) && rows.utf8(2, &modified, &modifiedSize)) {
+            createdText = dates.text(created, createdSize);
+            modifiedText = modifiedSize == createdSize && std::memcmp(modified, created, createdSize) == 0
+                ? createdText
+                : dates.text(modified, modifiedSize);
+        } else {
+            const QVariant createdValue = rows.value(1);
+            const QVariant modifiedValue = rows.value(2);
+            createdText = dates.text(createdValue);
+            modifiedText = modifiedValue == createdValue ? createdText : dates.text(modifiedValue);
+        }
+        visit(rows, createdText, modifiedText);
+    }
+}
+
+ZylGrid ZylBddAnalyseManager::getAnalysesList()
+{
+    ZylGrid grid;
+    readAnalysesList([&grid](const ZylBddRowReader &rows, const QString &created, const QString &modified) {
         const int row = grid.size();
-        // Values shown as the mapper's properties would show them. An
-        // analysis never changed shows its creation date twice.
-        const QVariant created = query.value(1);
-        const QVariant modified = query.value(2);
-        const QString createdText = dates.text(created);
         ZylGridRow line;
         line.reserve(5);
-        line.append(ZylCell(query.value(0), row, 0));
-        line.append(ZylCell(createdText, row, 1));
-        line.append(ZylCell(modified == created ? createdText : dates.text(modified), row, 2));
-        line.append(ZylCell(query.value(3).toString(), row, 3));
-        line.append(ZylCell(query.value(4).toString(), row, 4));
+        line.append(ZylCell(rows.value(0), row, 0));
+        line.append(ZylCell(created, row, 1));
+        line.append(ZylCell(modified, row, 2));
+        line.append(ZylCell(rows.text(3), row, 3));
+        line.append(ZylCell(rows.text(4), row, 4));
         grid.append(line);
-    }
+    });
     return grid;
+}
+
+QList<QStringList> ZylBddAnalyseManager::getAnalysesListTexts()
+{
+    QList<QStringList> texts;
+    readAnalysesList([&texts](const ZylBddRowReader &rows, const QString &created, const QString &modified) {
+        texts.append(QStringList{created, modified, rows.text(3), rows.text(4)});
+    });
+    return texts;
 }
 
 ZylGrid ZylBddAnalyseManager::getAnalysesRightsList()

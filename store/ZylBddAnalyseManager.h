@@ -2,6 +2,7 @@
 #define ZYLBDDANALYSEMANAGER_H
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
 #include "ZylCell.h"
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] static bool createAnalyse(const QString &description, const QString &details);
 
     static ZylGrid getAnalysesList();
+    // The texts getAnalysesList shows, from column 1 on, without the grid:
+    // a long list written out as it is.
+    static QList<QStringList> getAnalysesListTexts();
     static ZylGrid getAnalysesRightsList();
     static ZylGrid getDeletableAnalyses();
 

@@ -6,12 +6,23 @@
 
 namespace {
 
+ushort code(QChar c)
+{
+    return c.unicode();
+}
+
+ushort code(char c)
+{
+    return static_cast<uchar>(c);
+}
+
 // The value of count ASCII digits at from, or -1.
-int digits(const QChar *text, int from, int count)
+template <class Char>
+int digits(const Char *text, int from, int count)
 {
     int value = 0;
     for (int i = from; i < from + count; ++i) {
-        const ushort c = text[i].unicode();
+        const ushort c = code(text[i]);
         if (c < '0' || c > '9')
             return -1;
         value = value * 10 + (c - '0');
@@ -24,29 +35,39 @@ int digits(const QChar *text, int from, int count)
 QString ZylBddDateDisplay::text(const QVariant &stored)
 {
     QString shown;
-    if (stored.type() == QVariant::String && rearranged(stored.toString(), &shown))
-        return shown;
+    if (stored.type() == QVariant::String) {
+        const QString iso = stored.toString();
+        if (rearranged(iso.constData(), iso.size(), &shown))
+            return shown;
+    }
     return stored.toDateTime().toString(format());
+}
+
+QString ZylBddDateDisplay::text(const char *utf8, int size)
+{
+    QString shown;
+    if (rearranged(utf8, size, &shown))
+        return shown;
+    return text(QVariant(QString::fromUtf8(utf8, size)));
 }
 
 // "yyyy-MM-ddTHH:mm:ss", then at most a fraction of one to three digits and a
 // "Z"; nothing else takes this road.
-bool ZylBddDateDisplay::rearranged(const QString &iso, QString *text)
+template <class Char>
+bool ZylBddDateDisplay::rearranged(const Char *in, int size, QString *text)
 {
-    const int size = iso.size();
     if (size < 19)
         return false;
-    const QChar *in = iso.constData();
-    if (in[4] != QLatin1Char('-') || in[7] != QLatin1Char('-') || in[10] != QLatin1Char('T')
-        || in[13] != QLatin1Char(':') || in[16] != QLatin1Char(':'))
+    if (code(in[4]) != '-' || code(in[7]) != '-' || code(in[10]) != 'T' || code(in[13]) != ':'
+        || code(in[16]) != ':')
         return false;
     int end = size;
-    const bool utc = in[end - 1] == QLatin1Char('Z');
+    const bool utc = code(in[end - 1]) == 'Z';
     if (utc)
         --end;
     if (end > 19) {
         const int fraction = end - 20;
-        if (in[19] != QLatin1Char('.') || fraction < 1 || fraction > 3 || digits(in, 20, fraction) < 0)
+        if (code(in[19]) != '.' || fraction < 1 || fraction > 3 || digits(in, 20, fraction) < 0)
             return false;
     } else if (end != 19) {
         return false;
@@ -62,11 +83,12 @@ bool ZylBddDateDisplay::rearranged(const QString &iso, QString *text)
         return false;
     if (!utc && !dayKeepsItsOffset(year, month, day))
         return false;
+    // Every character checked above is ASCII.
     QString shown(19, Qt::Uninitialized);
     QChar *out = shown.data();
     const int order[] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3, -2, 11, 12, 13, 14, 15, 16, 17, 18};
     for (int i = 0; i < 19; ++i)
-        out[i] = order[i] >= 0 ? in[order[i]] : QLatin1Char(order[i] == -1 ? '/' : ' ');
+        out[i] = order[i] >= 0 ? QChar(code(in[order[i]])) : QLatin1Char(order[i] == -1 ? '/' : ' ');
     *text = shown;
     return true;
 }

@@ -19,9 +19,12 @@ public:
     static QString format() { return QStringLiteral("dd/MM/yyyy HH:mm:ss"); }
 
     QString text(const QVariant &stored);
+    // A date stored as text, given by its UTF-8 bytes.
+    QString text(const char *utf8, int size);
 
 private:
-    bool rearranged(const QString &iso, QString *text);
+    template <class Char>
+    bool rearranged(const Char *in, int size, QString *text);
     bool dayKeepsItsOffset(int year, int month, int day);
 
     QHash<int, bool> steadyDays;

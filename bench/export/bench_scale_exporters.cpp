@@ -214,6 +214,9 @@ int main(int argc, char **argv)
 
     measure(QStringLiteral("loss and effort per danger"), 10, [] { return ZylPerteEffortManager::getPerteEffortDanger(); },
             parts, dir);
+    // The spreadsheet side reads the list's texts without the grid.
+    ZylBench::say(QStringLiteral("analyses list: its texts alone read from the store in %1 ms")
+                      .arg(ZylBench::bestOf(9, [] { ZylBddAnalyseManager::getAnalysesListTexts(); }), 0, 'f', 1));
     measure(QStringLiteral("analyses list"), 15, [] { return ZylBddAnalyseManager::getAnalysesList(); }, parts, dir);
     return 0;
 }

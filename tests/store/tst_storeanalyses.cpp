@@ -263,6 +263,13 @@ void TestStoreAnalyses::titlesAndDateStamp()
 
     ZylGrid grid = ZylBddAnalyseManager::getAnalysesList();
     QCOMPARE(grid.size(), 2);
+    // The texts alone, as a long list is written out; the dates differ.
+    QList<QStringList> texts;
+    for (const ZylGridRow &row : grid)
+        texts << QStringList{row[1].value().toString(), row[2].value().toString(), row[3].value().toString(),
+                             row[4].value().toString()};
+    QVERIFY(texts[0][0] != texts[0][1]);
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesListTexts(), texts);
     grid[0][3].setValue(QStringLiteral("Premier"));
     QVERIFY(ZylBddAnalyseManager::saveAnalysesIntitules(grid));
     const ZylGrid after = ZylBddAnalyseManager::getAnalysesList();

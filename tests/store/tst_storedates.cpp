@@ -43,6 +43,7 @@ void TestStoreDates::showsWhatQDateTimeShows_data()
     QTest::newRow("time without seconds") << QVariant("2026-03-04T05:06") << QString();
     QTest::newRow("trailing text") << QVariant("2026-03-04T05:06:07abc") << QString();
     QTest::newRow("not a date") << QVariant("Analyse du 4 mars") << "";
+    QTest::newRow("letters beyond ASCII") << QVariant("2026-03-04T05:06:0é") << "";
     QTest::newRow("empty text") << QVariant(QString()) << "";
     QTest::newRow("null") << QVariant() << "";
     // Local times that do not exist or exist twice in Paris.
@@ -65,6 +66,11 @@ void TestStoreDates::showsWhatQDateTimeShows()
         QCOMPARE(expected, shown);
     ZylBddDateDisplay dates;
     QCOMPARE(dates.text(stored), expected);
+    // The same text as SQLite holds it.
+    if (stored.type() == QVariant::String) {
+        const QByteArray utf8 = stored.toString().toUtf8();
+        QCOMPARE(dates.text(utf8.constData(), utf8.size()), expected);
+    }
 }
 
 // The offsets of days are remembered: a steady day read first must not make a

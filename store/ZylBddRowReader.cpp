@@ -1,0 +1,161 @@
+#include "ZylBddRowReader.h"
+
+#include "ZylBddSql.h"
+#include "ZylStoreLog.h"
+
+#include <QSqlDriver>
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The connection's own handle when it is SQLite's, else null. Debian's
+// driver links the system library, the one this library links too.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (db.driverName() != QLatin1String("QSQLITE") || !db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+bool bindsDirectly(const QVariant &value)
+{
+    if (value.isNull())
+        return true;
+    switch (value.type()) {
+    case QVariant::Bool:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::String:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ZylBddRowReader::ZylBddRowReader(const QString &sql, const QVariantList &values)
+{
+    if (prepareDirect(sql, values))
+        return;
+    m_query = ZylBddSql::select(sql, values, &m_valid);
+}
+
+ZylBddRowReader::~ZylBddRowReader()
+{
+    sqlite3_finalize(m_statement);
+}
+
+bool ZylBddRowReader::prepareDirect(const QString &sql, const QVariantList &values)
+{
+    sqlite3 *db = sqliteHandle(ZylBddSql::database());
+    if (!db || !std::all_of(values.cbegin(), values.cend(), bindsDirectly))
+        return false;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &m_statement, nullptr) != SQLITE_OK) {
+        qCWarning(lcStore) << "read not prepared:" << sqlite3_errmsg(db) << sql;
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        // QSqlQuery would refuse it too.
+        return true;
+    }
+    m_valid = bindDirect(values);
+    return true;
+}
+
+bool ZylBddRowReader::bindDirect(const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        int result = SQLITE_OK;
+        if (value.isNull()) {
+            result = sqlite3_bind_null(m_statement, i + 1);
+        } else if (value.type() == QVariant::String) {
+            const QByteArray bytes = value.toString().toUtf8();
+            result = sqlite3_bind_text(m_statement, i + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        } else {
+            result = sqlite3_bind_int64(m_statement, i + 1, value.toLongLong());
+        }
+        if (result != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+bool ZylBddRowReader::next()
+{
+    if (!m_valid)
+        return false;
+    if (!m_statement)
+        return m_query.next();
+    const int step = sqlite3_step(m_statement);
+    if (step == SQLITE_ROW)
+        return true;
+    if (step != SQLITE_DONE) {
+        qCWarning(lcStore) << "read stopped:" << sqlite3_errmsg(sqlite3_db_handle(m_statement));
+        m_valid = false;
+    }
+    return false;
+}
+
+bool ZylBddRowReader::isNull(int column) const
+{
+    if (!m_statement)
+        return m_query.isNull(column);
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+int ZylBddRowReader::integer(int column) const
+{
+    if (!m_statement)
+        return m_query.value(column).toInt();
+    // A text holding a number reads as QVariant::toInt would read it.
+    if (sqlite3_column_type(m_statement, column) != SQLITE_INTEGER)
+        return value(column).toInt();
+    return static_cast<int>(sqlite3_column_int64(m_statement, column));
+}
+
+QString ZylBddRowReader::text(int column) const
+{
+    const char *data = nullptr;
+    int size = 0;
+    if (utf8(column, &data, &size))
+        return QString::fromUtf8(data, size);
+    return value(column).toString();
+}
+
+QVariant ZylBddRowReader::value(int column) const
+{
+    if (!m_statement)
+        return m_query.value(column);
+    // As Qt's SQLite driver gives them.
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, column));
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
+    default:
+        return text(column);
+    }
+}
+
+bool ZylBddRowReader::utf8(int column, const char **data, int *size) const
+{
+    if (!m_statement || sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return false;
+    *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    *size = sqlite3_column_bytes(m_statement, column);
+    return true;
+}
