@@ -39,6 +39,26 @@ inline QJsonObject dump(const QString &path)
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
 
+// Several files read by one interpreter: each path's dump, or an object
+// with an "error" text for a file the reader refused. Empty when the
+// interpreter itself failed.
+inline QJsonObject dumpMany(const QStringList &paths)
+{
+    QProcess p;
+    p.start(python(), QStringList{QStringLiteral(EXPORT_TEST_DIR "/dump_table_file.py"), QStringLiteral("--many")} + paths);
+    p.waitForFinished(300000);
+    if (p.exitCode() != 0) {
+        qWarning("%s", p.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+inline QJsonObject firstSheetOf(const QJsonObject &dump)
+{
+    return dump.value("sheets").toArray().first().toObject();
+}
+
 inline QJsonObject firstSheet(const QString &path)
 {
     return dump(path).value("sheets").toArray().first().toObject();

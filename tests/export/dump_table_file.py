@@ -1,4 +1,7 @@
-"""Prints what a spreadsheet reader sees in an .xls (xlrd) or .xlsx (openpyxl) file, as JSON."""
+"""Prints what a spreadsheet reader sees in an .xls (xlrd) or .xlsx (openpyxl) file, as JSON.
+
+With --many and several files, one interpreter reads them all: a JSON object of
+each path's dump, or of its error text when the file cannot be read."""
 import json
 import sys
 
@@ -61,6 +64,22 @@ def dump_xlsx(path):
     return {"sheets": sheets}
 
 
+def dump(path):
+    return dump_xlsx(path) if path.endswith(".xlsx") else dump_xls(path)
+
+
+def dump_many(paths):
+    dumps = {}
+    for path in paths:
+        try:
+            dumps[path] = dump(path)
+        except Exception as error:  # one unreadable file must not hide the others
+            dumps[path] = {"error": "%s: %s" % (type(error).__name__, error)}
+    return dumps
+
+
 if __name__ == "__main__":
-    path = sys.argv[1]
-    json.dump(dump_xlsx(path) if path.endswith(".xlsx") else dump_xls(path), sys.stdout)
+    if sys.argv[1] == "--many":
+        json.dump(dump_many(sys.argv[2:]), sys.stdout)
+    else:
+        json.dump(dump(sys.argv[1]), sys.stdout)

@@ -1,7 +1,10 @@
 // Every exporter of the factory, in every format it writes, read back with
 // the tools a user's programs stand for: the CSV bytes, the workbooks through
 // Debian's Python readers and LibreOffice, the PDFs through poppler, the
-// pictures and drawings by their sizes.
+// pictures and drawings by their sizes. Every file is written first and the
+// readers run once over all of them (an interpreter or an office suite per
+// file is what would make this test slow); the rows then check their file.
+// LibreOffice converts the workbooks while the pages are being rendered.
 #include "ExportTestSupport.h"
 #include "SheetExportFixture.h"
 #include "TableFileDump.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QQmlEngine>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -111,7 +115,42 @@ QByteArray csvOf(const Table &table)
     return csvLines(lines, QLatin1Char(';'), true);
 }
 
+// Runs every command (a program and its arguments), a few at a time; the
+// standard output of each, or a null text for one that failed.
+QStringList outputsOf(const QList<QStringList> &commands)
+{
+    const int atOnce = 8;
+    QStringList outputs;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    auto start = [&](int i) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(commands.at(i).first(), commands.at(i).mid(1));
+    };
+    for (int i = 0; i < commands.size() && i < atOnce; ++i)
+        start(i);
+    for (int i = 0; i < commands.size(); ++i) {
+        QProcess &process = *processes.at(i);
+        const bool over = process.state() == QProcess::NotRunning || process.waitForFinished(60000);
+        const bool ok = over && process.error() != QProcess::FailedToStart
+            && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        // A program that printed nothing still succeeded: its output is empty, not null.
+        outputs << (ok ? QStringLiteral("") + QString::fromUtf8(process.readAllStandardOutput()) : QString());
+        if (i + atOnce < commands.size())
+            start(i + atOnce);
+    }
+    return outputs;
+}
+
 } // namespace
+
+// What an export of one file did.
+struct Written
+{
+    // exportTo returned true and the end was reported once, for that file.
+    bool reported = false;
+    // How many times the desktop was asked to open the file.
+    int openings = 0;
+};
 
 class TestExportReadBack : public QObject
 {
@@ -120,18 +159,32 @@ class TestExportReadBack : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void cleanupTestCase();
     void spreadsheetsReadBack_data();
     void spreadsheetsReadBack();
-    void libreOfficeOpensEveryWorkbook();
     void pagesReadBack_data();
     void pagesReadBack();
+    void libreOfficeOpensEveryWorkbook();
 
 private:
     // Exports type to name; true when the file was written and said so.
     bool exportTo(int type, const QString &path);
+    // A started export of type, or null when it was refused at once.
+    ZylExport *startExport(int type, const QString &path);
     // The scale, index and analyses-list tables, read from the store's
     // analysis as each exporter reads them.
     void addStoredTables();
+    // Every table file written once, its workbooks read by the Python
+    // readers in one run and handed to LibreOffice; false when a reader
+    // could not run at all.
+    bool writeSpreadsheets();
+    // Every page written once, a few at a time, and its PDF read back by
+    // poppler.
+    bool writePages();
+    // pdfinfo and pdftotext on every PDF, pdftoppm on those of a rendered picture.
+    void readPdfs(const QStringList &pdfs, const QSet<QString> &pictures);
+    QString spreadsheetPath(int type, const QString &suffix) const;
+    QString pagePath(int type, const QString &suffix) const;
 
     QTemporaryDir dir;
     DesktopOpenings desktop;
@@ -139,8 +192,20 @@ private:
     QMap<int, Table> tables;
     int riskEntry = -1;
     int safetyEntry = -1;
-    // Workbooks written above, with the table each should show.
+    QHash<QString, Written> written;
+    // What the poppler tools printed for each PDF written (run together).
+    QHash<QString, QString> pdfInfo;
+    QHash<QString, QString> pdfText;
+    // Where the picture PDF was drawn back, when pdftoppm succeeded.
+    QHash<QString, QString> pdfDrawn;
+    bool spreadsheetsWritten = false;
+    bool pagesWritten = false;
+    // The Python readers' view of each workbook written.
+    QJsonObject dumps;
+    // Workbooks written, with the table each should show, and the office
+    // suite converting them.
     QList<QPair<QString, int>> workbooks;
+    QProcess office;
 };
 
 void TestExportReadBack::initTestCase()
@@ -259,19 +324,166 @@ void TestExportReadBack::cleanup()
     QTRY_COMPARE_WITH_TIMEOUT(ZylExportFromHtml::liveViews(), 0, 20000);
 }
 
-bool TestExportReadBack::exportTo(int type, const QString &path)
+void TestExportReadBack::cleanupTestCase()
+{
+    // A conversion nobody waited for (a run of some rows only).
+    if (office.state() != QProcess::NotRunning) {
+        office.kill();
+        office.waitForFinished(10000);
+    }
+}
+
+QString TestExportReadBack::spreadsheetPath(int type, const QString &suffix) const
+{
+    // Base names differ per format: LibreOffice writes one CSV per name.
+    return dir.filePath(QStringLiteral("type%1-%2.%2").arg(type).arg(suffix));
+}
+
+QString TestExportReadBack::pagePath(int type, const QString &suffix) const
+{
+    return dir.filePath(QStringLiteral("type%1.%2").arg(type).arg(suffix));
+}
+
+ZylExport *TestExportReadBack::startExport(int type, const QString &path)
 {
     Table &table = tables[type];
     std::unique_ptr<ZylExport> exporter(table.sheet ? ZylExportFactory::createFicheExporter(type, type == 16 ? riskEntry : safetyEntry)
                                                     : ZylExportFactory::create(type, &table.grid));
     if (!exporter)
-        return false;
-    QSignalSpy finished(exporter.get(), &ZylExport::exportFinished);
+        return nullptr;
+    // Every end reported, checked once the export is over.
+    auto *ends = new QSignalSpy(exporter.get(), &ZylExport::exportFinished);
+    ends->setParent(exporter.get());
+    ends->setObjectName(QStringLiteral("ends"));
     if (!exporter->exportTo(path))
+        return nullptr;
+    return exporter.release();
+}
+
+// The end reported by a finished export: once, written, for its own file.
+static bool reportedOnce(ZylExport *exporter, const QString &path)
+{
+    const auto *ends = exporter->findChild<QSignalSpy *>(QStringLiteral("ends"));
+    return ends && ends->count() == 1 && ends->at(0).at(0).toBool() && ends->at(0).at(1).toString() == path;
+}
+
+bool TestExportReadBack::exportTo(int type, const QString &path)
+{
+    std::unique_ptr<ZylExport> exporter(startExport(type, path));
+    if (!exporter)
         return false;
-    if (finished.isEmpty() && !finished.wait(60000))
+    auto *ends = exporter->findChild<QSignalSpy *>(QStringLiteral("ends"));
+    if (ends->isEmpty() && !ends->wait(60000))
         return false;
-    return finished.count() == 1 && finished.at(0).at(0).toBool() && finished.at(0).at(1).toString() == path;
+    return reportedOnce(exporter.get(), path);
+}
+
+bool TestExportReadBack::writeSpreadsheets()
+{
+    if (spreadsheetsWritten)
+        return !dumps.isEmpty();
+    spreadsheetsWritten = true;
+    QStringList books;
+    for (int type : tables.keys()) {
+        for (const char *suffix : {"csv", "xlsx", "xls"}) {
+            const QString path = spreadsheetPath(type, QLatin1String(suffix));
+            written[path].reported = exportTo(type, path);
+            if (qstrcmp(suffix, "csv") != 0 && QFile::exists(path)) {
+                books << path;
+                workbooks.append({path, type});
+            }
+        }
+    }
+    if (!books.isEmpty()) {
+        // Converted to CSV text while the rest of the test runs.
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (!soffice.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+            office.setProcessEnvironment(env);
+            office.setWorkingDirectory(dir.path());
+            office.start(soffice, QStringList{"--headless", "--norestore", "--convert-to",
+                                              "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir",
+                                              dir.filePath(QStringLiteral("office"))}
+                                      + books);
+        }
+        dumps = TableFileDump::dumpMany(books);
+    }
+    return !dumps.isEmpty();
+}
+
+bool TestExportReadBack::writePages()
+{
+    if (pagesWritten)
+        return true;
+    pagesWritten = true;
+    QStringList paths;
+    QHash<QString, int> types;
+    for (int type : tables.keys()) {
+        for (const char *suffix : {"pdf", "png", "svg"}) {
+            paths << pagePath(type, QLatin1String(suffix));
+            types.insert(paths.last(), type);
+        }
+    }
+    // A few pages at a time: each waits mostly on the web engine's renderer.
+    const int atOnce = 8;
+    QHash<ZylExport *, QString> running;
+    QElapsedTimer clock;
+    clock.start();
+    while ((!paths.isEmpty() || !running.isEmpty()) && clock.elapsed() < 300000) {
+        while (running.size() < atOnce && !paths.isEmpty()) {
+            const QString path = paths.takeFirst();
+            if (ZylExport *exporter = startExport(types.value(path), path))
+                running.insert(exporter, path);
+        }
+        QTest::qWait(10);
+        for (auto it = running.begin(); it != running.end();) {
+            if (it.key()->isPending()) {
+                ++it;
+                continue;
+            }
+            written[it.value()].reported = reportedOnce(it.key(), it.value());
+            delete it.key();
+            it = running.erase(it);
+        }
+    }
+    for (const QString &path : desktop.opened)
+        ++written[path].openings;
+    QStringList pdfs;
+    QSet<QString> pictures;
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String(".pdf")) || !QFile::exists(it.key()))
+            continue;
+        pdfs << it.key();
+        if (tables.value(it.value()).picture.isValid())
+            pictures.insert(it.key());
+    }
+    readPdfs(pdfs, pictures);
+    // Nothing but the files written here was opened.
+    bool onlyOurs = true;
+    for (const QString &path : desktop.opened)
+        onlyOurs &= types.contains(path);
+    return running.isEmpty() && onlyOurs;
+}
+
+void TestExportReadBack::readPdfs(const QStringList &pdfs, const QSet<QString> &pictures)
+{
+    QList<QStringList> commands;
+    for (const QString &pdf : pdfs) {
+        commands << QStringList{QStringLiteral("pdfinfo"), pdf}
+                 << QStringList{QStringLiteral("pdftotext"), pdf, QStringLiteral("-")};
+        if (pictures.contains(pdf))
+            commands << QStringList{QStringLiteral("pdftoppm"), QStringLiteral("-r"), QStringLiteral("30"),
+                                    QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf + QStringLiteral("-drawn")};
+    }
+    const QStringList outputs = outputsOf(commands);
+    int at = 0;
+    for (const QString &pdf : pdfs) {
+        pdfInfo.insert(pdf, outputs.at(at++));
+        pdfText.insert(pdf, outputs.at(at++));
+        if (pictures.contains(pdf) && !outputs.at(at++).isNull())
+            pdfDrawn.insert(pdf, pdf + QStringLiteral("-drawn.png"));
+    }
 }
 
 void TestExportReadBack::spreadsheetsReadBack_data()
@@ -287,10 +499,10 @@ void TestExportReadBack::spreadsheetsReadBack()
 {
     QFETCH(int, type);
     QFETCH(QString, suffix);
+    QVERIFY2(writeSpreadsheets(), "the Python readers did not run");
     const Table &table = tables[type];
-    // Base names differ per format: LibreOffice writes one CSV per name.
-    const QString path = dir.filePath(QStringLiteral("type%1-%2.%2").arg(type).arg(suffix));
-    QCOMPARE(exportTo(type, path), !table.sheet);
+    const QString path = spreadsheetPath(type, suffix);
+    QCOMPARE(written.value(path).reported, !table.sheet);
     if (table.sheet) {
         // A sheet is a page: no table file is made from it.
         QVERIFY(!QFile::exists(path));
@@ -300,33 +512,27 @@ void TestExportReadBack::spreadsheetsReadBack()
         QCOMPARE(fileStart(path, 1 << 16), csvOf(table));
         return;
     }
-    const QJsonObject sheet = TableFileDump::firstSheet(path);
-    const QList<QStringList> texts = TableFileDump::texts(sheet);
+    const QJsonObject dump = dumps.value(path).toObject();
+    QVERIFY2(!dump.isEmpty() && !dump.contains(QLatin1String("error")),
+             qPrintable(dump.value(QLatin1String("error")).toString()));
+    const QList<QStringList> texts = TableFileDump::texts(TableFileDump::firstSheetOf(dump));
     QCOMPARE(texts.size(), table.rows.size() + 1);
     QCOMPARE(texts.first(), table.titles);
     QCOMPARE(texts.mid(1), table.rows);
-    workbooks.append({path, type});
 }
 
-// One LibreOffice run converts every workbook written above to CSV text.
+// One LibreOffice run, started once the workbooks were written, converts
+// every one of them to CSV text.
 void TestExportReadBack::libreOfficeOpensEveryWorkbook()
 {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         QFAIL("soffice is missing (Debian package libreoffice-calc-nogui)");
+    writeSpreadsheets();
     QVERIFY(!workbooks.isEmpty());
-    QStringList arguments{"--headless", "--norestore", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                          "--outdir", dir.filePath(QStringLiteral("office"))};
-    for (const auto &workbook : qAsConst(workbooks))
-        arguments << workbook.first;
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(dir.path());
-    process.start(office, arguments);
-    QVERIFY(process.waitForFinished(240000));
-    QCOMPARE(process.exitCode(), 0);
+    // It may well be over already.
+    QVERIFY(office.state() == QProcess::NotRunning || office.waitForFinished(240000));
+    QCOMPARE(office.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(office.exitCode(), 0);
     for (const auto &workbook : qAsConst(workbooks)) {
         const Table &table = tables[workbook.second];
         QList<QStringList> lines{table.titles};
@@ -352,23 +558,20 @@ void TestExportReadBack::pagesReadBack()
 {
     QFETCH(int, type);
     QFETCH(QString, suffix);
+    QVERIFY2(writePages(), "the pages were not all written, or something else was opened");
     const Table &table = tables[type];
-    const QString path = dir.filePath(QStringLiteral("type%1.%2").arg(type).arg(suffix));
-    QVERIFY(exportTo(type, path));
+    const QString path = pagePath(type, suffix);
+    QVERIFY(written.value(path).reported);
     // A rendered QML page is opened whatever its format, an HTML page only as a picture.
     const bool opened = table.picture.isValid() || suffix == QLatin1String("png");
-    QCOMPARE(desktop.opened, opened ? QStringList{path} : QStringList());
+    QCOMPARE(written.value(path).openings, opened ? 1 : 0);
     if (suffix == QLatin1String("pdf") && table.picture.isValid()) {
         // The picture on one Letter page in landscape, drawn, not blank.
-        const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
+        const QString info = pdfInfo.value(path);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+792 x 612 pts"))), qPrintable(info));
-        const QString drawn = dir.filePath(QStringLiteral("type%1-pdf").arg(type));
-        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"),
-                                                                 QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                                                 path, drawn}),
-                 0);
-        const QImage page(drawn + QStringLiteral(".png"));
+        QVERIFY2(pdfDrawn.contains(path), "pdftoppm failed");
+        const QImage page(pdfDrawn.value(path));
         QVERIFY(!page.isNull());
         QSet<QRgb> colours;
         for (int y = 0; y < page.height(); y += 3)
@@ -379,11 +582,11 @@ void TestExportReadBack::pagesReadBack()
     }
     if (suffix == QLatin1String("pdf")) {
         // Tables this small and every sheet are one A4 page.
-        const QString info = popplerOutput(QStringLiteral("pdfinfo"), {path});
+        const QString info = pdfInfo.value(path);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[4-6][.0-9]* x 84[12][.0-9]* pts"))),
                  qPrintable(info));
-        const QString text = popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        const QString text = pdfText.value(path);
         for (const QString &expected : table.pageTexts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in ") + text));
         return;
