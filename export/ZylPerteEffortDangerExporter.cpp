@@ -10,6 +10,12 @@ ZylGrid ZylPerteEffortDangerExporter::load() const
     return ZylPerteEffortManager::getPerteEffortDanger();
 }
 
+// The store's texts as they are, without a grid in between.
+QList<QStringList> ZylPerteEffortDangerExporter::spreadsheetRows() const
+{
+    return ZylPerteEffortManager::getPerteEffortDangerTexts();
+}
+
 QString ZylPerteEffortDangerExporter::indexTitle() const
 {
     return tr("Danger");

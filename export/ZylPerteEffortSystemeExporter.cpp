@@ -10,6 +10,12 @@ ZylGrid ZylPerteEffortSystemeExporter::load() const
     return ZylPerteEffortManager::getPerteEffortSysteme();
 }
 
+// The store's texts as they are, without a grid in between.
+QList<QStringList> ZylPerteEffortSystemeExporter::spreadsheetRows() const
+{
+    return ZylPerteEffortManager::getPerteEffortSystemeTexts();
+}
+
 QString ZylPerteEffortSystemeExporter::indexTitle() const
 {
     return tr("Système");

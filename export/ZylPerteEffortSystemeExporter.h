@@ -11,6 +11,7 @@ public:
     explicit ZylPerteEffortSystemeExporter(QObject *parent = nullptr);
 
     ZylGrid load() const override;
+    QList<QStringList> spreadsheetRows() const override;
 
 protected:
     QString indexTitle() const override;

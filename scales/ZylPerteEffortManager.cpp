@@ -4,6 +4,7 @@
 #include "ZylBddRowReader.h"
 #include "ZylBddSql.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -72,13 +73,13 @@ bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
 }
 
 // One pass over the index rows joined to their values, in index order; an
-// index with several value rows keeps its first. Indexes without values get
-// their default row once the read is over.
-ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
+// index with several value rows keeps its first. found(row, rows) is called
+// for an index with values (the index code in column 1, the value row's id
+// in 2, the eight values from 3 on), missing(row, index, code) for one
+// without.
+template <class Found, class Missing>
+static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missing)
 {
-    ZylGrid grid;
-    if (idAnalyse < 0)
-        return grid;
     const QString indexTable = danger ? QStringLiteral("zylbddindexdanger") : QStringLiteral("zylbddindexsysteme");
     const QString valueTable = danger ? kDanger : kSysteme;
     const QString owner = danger ? QStringLiteral("danger_id") : QStringLiteral("systeme_id");
@@ -93,6 +94,28 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
                             .arg(columns.join(QStringLiteral(", ")), ZylBddSql::table(indexTable),
                                  ZylBddSql::table(valueTable), ZylBddSql::name(owner), ZylBddSql::name(kId),
                                  ZylBddSql::name(kAnalyseId));
+    ZylBddRowReader rows(sql, {idAnalyse});
+    int row = -1;
+    int lastIndex = 0;
+    while (rows.next()) {
+        const int index = rows.integer(0);
+        if (row >= 0 && index == lastIndex)
+            continue;
+        lastIndex = index;
+        ++row;
+        if (rows.isNull(2))
+            missing(row, index, rows.text(1));
+        else
+            found(row, rows);
+    }
+}
+
+// Indexes without values get their default row once the read is over.
+ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
+{
+    ZylGrid grid;
+    if (idAnalyse < 0)
+        return grid;
     struct Missing
     {
         int at;
@@ -101,29 +124,21 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
         QString code;
     };
     QVector<Missing> missing;
-    {
-        // Read to its end, and let go, before any default row is written.
-        ZylBddRowReader rows(sql, {idAnalyse});
-        int row = -1;
-        int lastIndex = 0;
-        while (rows.next()) {
-            const int index = rows.integer(0);
-            if (row >= 0 && index == lastIndex)
-                continue;
-            lastIndex = index;
-            ++row;
-            if (rows.isNull(2)) {
-                missing.append({grid.size(), row, index, rows.text(1)});
-                grid.append(ZylGridRow());
-                continue;
-            }
+    walkPerIndex(
+        danger, idAnalyse,
+        [&grid](int row, const ZylBddRowReader &rows) {
             grid.append(gridRow(row, rows.integer(2), rows.text(1), rows, 3));
-        }
-    }
+        },
+        [&grid, &missing](int row, int index, const QString &code) {
+            missing.append({grid.size(), row, index, code});
+            grid.append(ZylGridRow());
+        });
     if (missing.isEmpty())
         return grid;
 
     // A danger or system the map gained since the last load: give it the defaults.
+    const QString valueTable = danger ? kDanger : kSysteme;
+    const QString owner = danger ? QStringLiteral("danger_id") : QStringLiteral("systeme_id");
     QStringList fields = {kId};
     fields << valueFields();
     const QString select = ZylBddSql::selectStatement(valueTable, fields, {owner});
@@ -169,6 +184,55 @@ ZylGrid ZylPerteEffortManager::getPerteEffortGravite(int idAnalyse)
     while (ok && query.next())
         grid.append(gridRow(grid.size(), query.value(0).toInt(), query.value(1).toString(), query, 2));
     return grid;
+}
+
+// Stored numbers repeat (the values are a handful of levels): each one is
+// turned into text once and its text shared.
+QList<QStringList> ZylPerteEffortManager::textsPerIndex(bool danger, int idAnalyse)
+{
+    QList<QStringList> texts;
+    if (idAnalyse < 0)
+        return texts;
+    QHash<int, QString> numbers;
+    const auto number = [&numbers](int value) {
+        auto text = numbers.constFind(value);
+        if (text == numbers.constEnd())
+            text = numbers.insert(value, QString::number(value));
+        return *text;
+    };
+    bool complete = true;
+    walkPerIndex(
+        danger, idAnalyse,
+        [&texts, &number](int, const ZylBddRowReader &rows) {
+            QStringList line;
+            line.reserve(9);
+            line << rows.text(1);
+            for (int i = 0; i < 8; ++i)
+                line << number(rows.integer(3 + i));
+            texts << line;
+        },
+        [&complete](int, int, const QString &) { complete = false; });
+    if (complete)
+        return texts;
+    // An index without values: the grid's read writes its defaults first.
+    texts.clear();
+    for (const ZylGridRow &row : loadPerIndex(danger, idAnalyse)) {
+        QStringList line{row.value(1).value().toString()};
+        for (int c = 2; c < row.size(); ++c)
+            line << number(row.at(c).value().toInt());
+        texts << line;
+    }
+    return texts;
+}
+
+QList<QStringList> ZylPerteEffortManager::getPerteEffortDangerTexts()
+{
+    return textsPerIndex(true, ZylBddSql::currentAnalyseId());
+}
+
+QList<QStringList> ZylPerteEffortManager::getPerteEffortSystemeTexts()
+{
+    return textsPerIndex(false, ZylBddSql::currentAnalyseId());
 }
 
 ZylGrid ZylPerteEffortManager::getPerteEffortDanger()

@@ -4,6 +4,7 @@
 #include "ZylCell.h"
 
 #include <QObject>
+#include <QStringList>
 
 // Loss and effort values per danger, per system and per gravity class.
 // Grid: id, label, incertitudePerte, indexPerte1-3, incertitudeEffort, indexEffort1-3.
@@ -21,6 +22,10 @@ public:
     static ZylGrid getPerteEffortDanger();
     static ZylGrid getPerteEffortSysteme();
     static ZylGrid getPerteEffortGravite();
+    // The texts of the danger and system grids from column 1 on, as a
+    // spreadsheet shows them, without the grid.
+    static QList<QStringList> getPerteEffortDangerTexts();
+    static QList<QStringList> getPerteEffortSystemeTexts();
 
     [[nodiscard]] static bool savePerteEffortDanger(const ZylGrid &grid);
     [[nodiscard]] static bool savePerteEffortSysteme(const ZylGrid &grid);
@@ -29,6 +34,7 @@ public:
 private:
     ZylPerteEffortManager() = delete;
     static ZylGrid loadPerIndex(bool danger, int idAnalyse);
+    static QList<QStringList> textsPerIndex(bool danger, int idAnalyse);
     [[nodiscard]] static bool save(const QString &table, const QString &owner, const ZylGrid &grid, bool stamp);
 };
 

@@ -15,6 +15,19 @@
 
 namespace {
 
+// The cells from column 1 on, as a spreadsheet shows them.
+QList<QStringList> textsOf(const ZylGrid &grid)
+{
+    QList<QStringList> texts;
+    for (const ZylGridRow &row : grid) {
+        QStringList line;
+        for (int c = 1; c < row.size(); ++c)
+            line << row.at(c).value().toString();
+        texts << line;
+    }
+    return texts;
+}
+
 QVector<int> ints(const ZylGridRow &row, int from, int to)
 {
     QVector<int> result;
@@ -51,6 +64,7 @@ private slots:
     void saveSkipsMissingAndForeignRows();
     void lossEffortGravityDefaults();
     void lossEffortCreatedOnLoad();
+    void lossEffortTexts();
     void lossEffortSaves();
     void noCurrentAnalysis();
 };
@@ -272,6 +286,29 @@ void TestScales::lossEffortCreatedOnLoad()
     QCOMPARE(ints(doubled.at(0), 2, 9), QVector<int>({50, 50, 150, 500, 50, 50, 250, 750}));
     QCOMPARE(doubled.at(1).at(0).value(), grown.at(1).at(0).value());
     QCOMPARE(doubled.at(2).at(0).row(), 2);
+}
+
+// The texts alone, read before the grid: the missing value rows are written
+// all the same, for a new analysis and for an index the map added later.
+void TestScales::lossEffortTexts()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    const QList<QStringList> first = ZylPerteEffortManager::getPerteEffortDangerTexts();
+    QCOMPARE(StoreFixture::count("zylbddperteeffortdanger"), 2);
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first.at(1), QStringList({"HS2_2", "50", "50", "150", "500", "50", "50", "250", "750"}));
+    QCOMPARE(first, textsOf(ZylPerteEffortManager::getPerteEffortDanger()));
+
+    QVERIFY(ZylBddIndexDangerManager::updateFromCarto({"HS1", "HS2", "Humain"}));
+    const QList<QStringList> grown = ZylPerteEffortManager::getPerteEffortDangerTexts();
+    QCOMPARE(grown.size(), 3);
+    QCOMPARE(grown, textsOf(ZylPerteEffortManager::getPerteEffortDanger()));
+    QCOMPARE(ZylPerteEffortManager::getPerteEffortSystemeTexts(),
+             textsOf(ZylPerteEffortManager::getPerteEffortSysteme()));
+
+    db.setCurrent(-1);
+    QVERIFY(ZylPerteEffortManager::getPerteEffortDangerTexts().isEmpty());
 }
 
 void TestScales::lossEffortSaves()
