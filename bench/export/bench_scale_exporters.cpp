@@ -150,8 +150,10 @@ double directPrintTime(const QString &html, const QString &path)
     });
 }
 
-void measure(const QString &name, int type, const std::function<ZylGrid()> &load, const QStringList &parts,
-             const QTemporaryDir &dir)
+// load reads the grid the page shows, texts the rows the spreadsheet side
+// writes (the store gives them without a grid).
+void measure(const QString &name, int type, const std::function<ZylGrid()> &load,
+             const std::function<QList<QStringList>()> &texts, const QStringList &parts, const QTemporaryDir &dir)
 {
     ZylGrid none;
     std::unique_ptr<ZylScaleExporter> exporter(qobject_cast<ZylScaleExporter *>(ZylExportFactory::create(type, &none)));
@@ -161,6 +163,11 @@ void measure(const QString &name, int type, const std::function<ZylGrid()> &load
                       .arg(name)
                       .arg(grid.size())
                       .arg(ZylBench::bestOf(9, [&] { load(); }), 0, 'f', 1));
+    if (texts() != rows)
+        ZylBench::say(QStringLiteral("%1: the spreadsheet texts differ from the grid's").arg(name));
+    ZylBench::say(QStringLiteral("%1: its texts alone read from the store in %2 ms")
+                      .arg(name)
+                      .arg(ZylBench::bestOf(9, [&] { texts(); }), 0, 'f', 1));
     if (parts.isEmpty() || parts.contains(QLatin1String("spreadsheet"))) {
         for (const char *suffix : {"xlsx", "csv"}) {
             const QString ours = dir.filePath(QStringLiteral("ours-%1.%2").arg(type).arg(suffix));
@@ -213,11 +220,9 @@ int main(int argc, char **argv)
     directPrintTime(QStringLiteral("<p>warm</p>"), dir.filePath(QStringLiteral("warm-direct.pdf")));
 
     measure(QStringLiteral("loss and effort per danger"), 10, [] { return ZylPerteEffortManager::getPerteEffortDanger(); },
-            parts, dir);
-    // The spreadsheet side reads the list's texts without the grid.
-    ZylBench::say(QStringLiteral("analyses list: its texts alone read from the store in %1 ms")
-                      .arg(ZylBench::bestOf(9, [] { ZylBddAnalyseManager::getAnalysesListTexts(); }), 0, 'f', 1));
-    measure(QStringLiteral("analyses list"), 15, [] { return ZylBddAnalyseManager::getAnalysesList(); }, parts, dir);
+            [] { return ZylPerteEffortManager::getPerteEffortDangerTexts(); }, parts, dir);
+    measure(QStringLiteral("analyses list"), 15, [] { return ZylBddAnalyseManager::getAnalysesList(); },
+            [] { return ZylBddAnalyseManager::getAnalysesListTexts(); }, parts, dir);
     return 0;
 }
 

@@ -426,7 +426,7 @@ bool TestExportReadBack::writePages()
         }
     }
     // A few pages at a time: each waits mostly on the web engine's renderer.
-    const int atOnce = 8;
+    const int atOnce = 4;
     QHash<ZylExport *, QString> running;
     QElapsedTimer clock;
     clock.start();
