@@ -27,6 +27,7 @@
 #include "ZylGestionFichesRisqueSpreadsheet.h"
 #include "ZylGestionFichesSecuSpreadsheet.h"
 #include "ZylPasswordDigest.h"
+#include "ZylPerteEffortManager.h"
 #include "ZylResultsEngine.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioItem.h"
@@ -608,8 +609,9 @@ void TestJourney::ratingInTheScenarioTable()
     QTRY_COMPARE(grid->rowCount(), 3);
     graviteList = sheet->getGraviteList();
     QVERIFY(!consequence(QStringLiteral("30")).isEmpty());
-    const struct { const char *sub, *vi, *gr, *vr; } ratings[] = {
-        {"30", "2", "2", "2"}, {"40", "3", "4", "1"}, {"50", "4", "", ""}};
+    // With their loss level P and effort level E, which the financing page prices.
+    const struct { const char *sub, *vi, *gr, *vr, *p, *e; } ratings[] = {
+        {"30", "2", "2", "2", "1", "2"}, {"40", "3", "4", "1", "3", "1"}, {"50", "4", "", "", "2", "3"}};
     // A concerns the people on the site: its level on the third impact target.
     QVERIFY(typeInto(grid, 0, ZylScenarioColumn::Lph, QStringLiteral("2")));
     for (int r = 0; r < 3; ++r) {
@@ -617,6 +619,8 @@ void TestJourney::ratingInTheScenarioTable()
         QVERIFY(typeInto(grid, r, ZylScenarioColumn::Vi, QLatin1String(ratings[r].vi)));
         QVERIFY(typeInto(grid, r, ZylScenarioColumn::Gr, QLatin1String(ratings[r].gr)));
         QVERIFY(typeInto(grid, r, ZylScenarioColumn::Vr, QLatin1String(ratings[r].vr)));
+        QVERIFY(typeInto(grid, r, ZylScenarioColumn::P, QLatin1String(ratings[r].p)));
+        QVERIFY(typeInto(grid, r, ZylScenarioColumn::E, QLatin1String(ratings[r].e)));
     }
     QCOMPARE(cell(grid, 0, ZylScenarioColumn::Gi), QStringLiteral("3"));
     QCOMPARE(cell(grid, 1, ZylScenarioColumn::Gi), QStringLiteral("4"));
@@ -631,6 +635,18 @@ void TestJourney::ratingInTheScenarioTable()
     QCOMPARE(stored.at(1).at(ZylScenarioColumn::Gi).value().toInt(), 4);
     QCOMPARE(stored.at(1).at(ZylScenarioColumn::Vr).value().toInt(), 1);
     QCOMPARE(stored.at(2).at(ZylScenarioColumn::IndexDanger).value().toString(), QStringLiteral("D2"));
+    QCOMPARE(stored.at(1).at(ZylScenarioColumn::P).value().toInt(), 3);
+    QCOMPARE(stored.at(2).at(ZylScenarioColumn::E).value().toInt(), 3);
+
+    // The cost basis of a new analysis prices per system: S1's uncertainties
+    // (20 % on losses, 10 % on efforts) and its values of levels 1 to 3.
+    ZylGrid values = ZylPerteEffortManager::getPerteEffortSysteme(analyseId);
+    QCOMPARE(values.size(), 1);
+    QCOMPARE(values.at(0).at(1).value().toString(), QStringLiteral("S1"));
+    const int costs[] = {20, 400, 1200, 3000, 10, 300, 900, 2000};
+    for (int c = 0; c < 8; ++c)
+        values[0][2 + c].setValue(costs[c]);
+    QVERIFY(ZylPerteEffortManager::savePerteEffortSysteme(values));
 }
 
 void TestJourney::linkOffered(ZylScenarioSpreadSheet *sheet, int row, int kind, const QString &name)
@@ -714,9 +730,13 @@ void TestJourney::checkTheAllocationPage()
     }
 }
 
-// None of the worked analysis's scenarios has a loss or an effort level:
-// every cost total is 0. The danger Farmer line holds the two used dangers at
-// the origin, then its bounds: the origin and, for a zero maximum, (1, 1).
+// Priced per system, S1: losses 400, 1200, 3000 (uncertainty 20 %), efforts
+// 300, 900, 2000 (10 %). A (D1) is P1 E2, B (D1) P3 E1, C (D2) P2 E3:
+//   D1 loss 400 + 3000 = 3400, effort 900 + 300 = 1200;
+//   D2 loss 1200, effort 2000; S1 loss 4600, effort 3200.
+// The Farmer line shows thousands, effort across and loss up, then the
+// origin and the upper bound, whose x is the ceiling of the largest loss and
+// y that of the largest effort.
 void TestJourney::checkTheFinancingPage()
 {
     QQuickItem *tiles = find(page("mainDash"), QStringLiteral("financementTiles"));
@@ -724,14 +744,15 @@ void TestJourney::checkTheFinancingPage()
     tiles->setProperty("currentIndex", 0);
     QQuickItem *danger = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((danger = find(page("mainDash"), QStringLiteral("financementDanger"))), kSlow);
-    QQuickItem *chart = find(danger, QStringLiteral("chart1"));
-    QVERIFY(chart);
-    const auto points = [chart] {
-        QVariant data = chart->property("chartData");
-        if (data.userType() == qMetaTypeId<QJSValue>())
-            data = data.value<QJSValue>().toVariant();
+    const auto data = [danger](const char *name) {
+        QVariant value = find(danger, QLatin1String(name))->property("chartData");
+        if (value.userType() == qMetaTypeId<QJSValue>())
+            value = value.value<QJSValue>().toVariant();
+        return value.toMap();
+    };
+    const auto points = [data] {
         QStringList found;
-        for (const QVariant &point : data.toMap().value(QStringLiteral("datasets")).toList()) {
+        for (const QVariant &point : data("chart1").value(QStringLiteral("datasets")).toList()) {
             const QVariantMap map = point.toMap();
             found << QStringLiteral("%1 %2 %3")
                          .arg(map.value(QStringLiteral("name")).toString())
@@ -740,7 +761,41 @@ void TestJourney::checkTheFinancingPage()
         }
         return found;
     };
-    QTRY_COMPARE(points(), (QStringList{"D1 0 0", "D2 0 0", "NoDrawing 0 0", "NoDrawing 1 1"}));
+    // One line per dataset of a radar, its numbers rounded to three decimals.
+    const auto radar = [data](const char *chart) {
+        QStringList found;
+        for (const QVariant &dataset : data(chart).value(QStringLiteral("datasets")).toList()) {
+            QStringList numbers;
+            for (const QVariant &n : dataset.toMap().value(QStringLiteral("data")).toList())
+                numbers << QString::number(n.toDouble(), 'f', 3);
+            found << numbers.join(QLatin1Char(' '));
+        }
+        return found;
+    };
+    QQuickItem *kinds = find(danger, QStringLiteral("combobox1"));
+    QQuickItem *cases = find(danger, QStringLiteral("combobox2"));
+    QVERIFY(kinds && cases);
+    QTRY_COMPARE(points(), (QStringList{"D1 1.2 3.4", "D2 2 1.2", "NoDrawing 0 0", "NoDrawing 4 2"}));
+    // Losses, then efforts, per danger.
+    QCOMPARE(radar("chart2"), (QStringList{"3400.000 1200.000", "1200.000 2000.000"}));
+    // E/P, Emin/Pmax and Emax/Pmin: D1 1200/3400, 1080/4080, 1320/2720;
+    // D2 2000/1200, 1800/1440, 2200/960.
+    QCOMPARE(radar("chart3"),
+             (QStringList{"0.353 1.667", "0.265 1.250", "0.485 2.292"}));
+
+    // Maximum losses against minimum efforts: D1 4080 and 1080, D2 1440 and 1800.
+    cases->setProperty("currentIndex", 1);
+    QTRY_COMPARE(points(), (QStringList{"D1 1.08 4.08", "D2 1.8 1.44", "NoDrawing 0 0", "NoDrawing 5 2"}));
+    // The one system carries every scenario.
+    kinds->setProperty("currentIndex", 1);
+    cases->setProperty("currentIndex", 0);
+    QTRY_COMPARE(points(), (QStringList{"S1 3.2 4.6", "NoDrawing 0 0", "NoDrawing 5 4"}));
+    QCOMPARE(radar("chart2"), (QStringList{"4600.000", "3200.000"}));
+    // Only A touches an impact target, the third (H), at level 2: all of its
+    // loss (400) and effort (900) go there.
+    kinds->setProperty("currentIndex", 3);
+    QTRY_COMPARE(points(),
+                 (QStringList{"T 0 0", "F 0 0", "H 0.9 0.4", "M 0 0", "E 0 0", "NoDrawing 0 0", "NoDrawing 1 1"}));
 }
 
 void TestJourney::computeAndReadEveryResultPage()
