@@ -1,13 +1,13 @@
 // Pictures of the cost pages for the documentation: the cost view with its two
 // tables and settings, the cost radars and the loss and effort distribution
 // pages, the financing window with its global page on each kind of key, and
-// the allocation page, over a small analysis with rated scenarios linked to
-// their sheets.
+// the allocation page, over the sample analysis of tools/sample-analysis, its
+// rated scenarios linked to their sheets.
 // Run under a virtual X server by tools/screenshots.sh, which chooses the size.
 #include "CostFixture.h"
+#include "ZylSampleAnalysis.h"
 
 #include "ZylAllocationSpreadSheet.h"
-#include "ZylBddSql.h"
 #include "ZylContentScale.h"
 #include "ZylFinancementCoutView.h"
 #include "ZylQmlRegistration.h"
@@ -20,7 +20,6 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
@@ -133,46 +132,13 @@ int main(int argc, char *argv[])
     zylRegisterQmlTypes();
 
     CostFixture db;
-    if (db.buildCostAnalyse(0, 60) < 0) {
-        qWarning("the analysis could not be built");
+    ZylSampleAnalysis sample;
+    if (!sample.build()) {
+        qWarning("%s", qPrintable(sample.error()));
         return 1;
     }
-    CostFixture::setUncertainties(20, 35);
-    if (!ResultsFixture::setDangerIndexes(db.analyse(), {"D1", "INC", "EXP"})
-        || !ResultsFixture::setSystemeIndexes(db.analyse(), {"S1", "S2", "S3", "S4"}))
-        qWarning("the indexes could not be written");
-    const QStringList systemes = {"S1", "S2", "S3", "S4"};
-    const QStringList dangers = {"D1", "INC", "EXP"};
-    QVector<int> actions;
-    QVector<int> params;
-    for (int i = 0; i < 8; ++i)
-        actions << db.sheet(CostFixture::ReducRisque, QStringLiteral("Action %1").arg(i + 1), 1.0 + (i % 3) * 0.5, i);
-    for (int i = 0; i < 6; ++i)
-        params << db.sheet(CostFixture::ParamSecu, QStringLiteral("Paramètre %1").arg(i + 1), 1.0, i);
-    // Random levels and links (fixed seed).
-    QRandomGenerator rng(20261214);
-    const QStringList consequences = {"31-Pollution du sol", "42-Blessures graves", "23-Arrêt de production",
-                                      "51-Explosion de la cuve"};
-    for (int i = 0; i < 40; ++i) {
-        const int s = db.costScenario(systemes.at(rng.bounded(4)), dangers.at(rng.bounded(3)), 3,
-                                      int(rng.bounded(4)), i, int(rng.bounded(4)));
-        // Impact levels on the five targets and a consequence, for the global financing.
-        const bool rated = ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ?, %7 = ?, %8 = ?, %9 = ? WHERE %10 = ?")
-                           .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("lpt"), StoreFixture::q("lpf"),
-                                StoreFixture::q("lph"), StoreFixture::q("lpm"), StoreFixture::q("lpe"),
-                                StoreFixture::q("consequences"), StoreFixture::q("vi"), StoreFixture::q("gr"),
-                                StoreFixture::q("id")),
-                       {int(rng.bounded(4)), int(rng.bounded(4)), int(rng.bounded(4)), int(rng.bounded(4)),
-                        int(rng.bounded(4)), consequences.at(rng.bounded(4)), 1 + int(rng.bounded(5)),
-                        1 + int(rng.bounded(3)), s});
-        if (!rated)
-            qWarning("scenario %d could not be rated", s);
-        CostFixture::link(CostFixture::ReducRisque, s, actions.at(rng.bounded(actions.size())));
-        if (rng.bounded(2) == 0)
-            CostFixture::link(CostFixture::ReducRisque, s, actions.at(rng.bounded(actions.size())));
-        if (rng.bounded(3) != 0)
-            CostFixture::link(CostFixture::ParamSecu, s, params.at(rng.bounded(params.size())));
-    }
+    if (!CostFixture::setUncertainties(20, 35))
+        qWarning("the sheets' uncertainties could not be written");
 
     QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
     if (style.open(QIODevice::ReadOnly))

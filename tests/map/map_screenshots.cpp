@@ -1,7 +1,8 @@
-// Pictures of the three scenario-link dialogs of the map, on a map with a
-// dozen scenarios, for the documentation: run under a virtual X server by
-// tools/screenshots.sh, which chooses the screen size.
+// Pictures of the three scenario-link dialogs of the map, on the sample
+// analysis of tools/sample-analysis, for the documentation: run under a
+// virtual X server by tools/screenshots.sh, which chooses the screen size.
 #include "StoreFixture.h"
+#include "ZylSampleAnalysis.h"
 
 #include "ZylAssociatedScenarioWidget.h"
 #include "ZylBaseTableWidget.h"
@@ -39,33 +40,6 @@ void shoot(QWidget *widget, const QString &name)
         qInfo("%s", qPrintable(path));
 }
 
-struct Sample
-{
-    const char *danger;
-    const char *systeme;
-    const char *situation;
-    const char *contact;
-    const char *feared;
-    const char *cause;
-    int row, column;
-};
-
-// Three tied to the cell (5, 5), four elsewhere, five free.
-const Sample samples[] = {
-    {"HS1_1", "FCT_1", "Fuite de solvant au piquage", "Opérateur en ronde", "Incendie de nappe", "Joint usé", 5, 5},
-    {"HS1_1", "FCT_1", "Surpression colonne", "Equipe de quart", "Rupture de virole", "Vanne fermée", 5, 5},
-    {"HS1_1", "FCT_1", "Corrosion sous calorifuge", "Inspecteur", "Fuite", "Humidité piégée", 5, 5},
-    {"HS2_2", "FCT_2", "Perte de refroidissement", "Opérateur", "Emballement", "Pompe à l'arrêt", 7, 8},
-    {"HS2_2", "FCT_1", "Chute de plain-pied", "Intervenant", "Blessure", "Sol glissant", 9, 4},
-    {"HS9", "FCT_1", "Travaux par point chaud", "Soudeur", "Inflammation", "Permis absent", 11, 6},
-    {"HS2_2", "FCT_2", "Vapeur à 12 bar", "Mécanicien", "Brûlure", "Purge ouverte", 7, 9},
-    {"HS1_1", "FCT_2", "Atmosphère explosive", "Opérateur", "Explosion", "Etincelle", -1, -1},
-    {"HS2_2", "FCT_1", "Manutention fût", "Cariste", "Ecrasement", "Charge instable", -1, -1},
-    {"HS1_1", "FCT_2", "Erreur de lignage", "Opérateur", "Débordement", "Consigne ambiguë", -1, -1},
-    {"HS9", "FCT_2", "Dépotage camion", "Chauffeur", "Epandage", "Flexible percé", -1, -1},
-    {"HS2_2", "FCT_1", "Travail en hauteur", "Echafaudeur", "Chute de hauteur", "Garde-corps démonté", -1, -1},
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -79,16 +53,14 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&translator);
 
     StoreFixture db;
-    const int id = db.createAnalyse(QStringLiteral("Unité de distillation – ligne 2"));
-    int position = 0;
-    for (const Sample &s : samples)
-        StoreFixture::scenario(id,
-                               {{"indexDanger", s.danger}, {"indexSysteme", s.systeme},
-                                {"situationDanger", QString::fromUtf8(s.situation)},
-                                {"causeContact", QString::fromUtf8(s.contact)},
-                                {"evtRedoute", QString::fromUtf8(s.feared)}, {"causeAmorce", QString::fromUtf8(s.cause)},
-                                {"assoCartoRow", s.row}, {"assoCartoColumn", s.column}},
-                               position++);
+    ZylSampleAnalysis sample;
+    if (!sample.build()) {
+        qWarning("%s", qPrintable(sample.error()));
+        return 1;
+    }
+    // The first situation of type "1": the scenarios are tied to those cells in turn.
+    const int row = sample.typeOneCells().first().first;
+    const int column = sample.typeOneCells().first().second;
 
     QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
     if (style.open(QIODevice::ReadOnly))
@@ -97,9 +69,9 @@ int main(int argc, char *argv[])
     ZylCartoSpreadsheet page;
     page.setGeometry(QGuiApplication::primaryScreen()->geometry());
     page.populateFromBdd();
-    page.cartoTable()->setCurrentCell(5, 5);
+    page.cartoTable()->setCurrentCell(row, column);
 
-    auto *chooser = new ZylLinkScenarioWidget(5, 5, &page);
+    auto *chooser = new ZylLinkScenarioWidget(column, row, &page);
     chooser->populateFromBdd();
     ZylBaseTableWidget *table = chooser->scenarioTable();
     table->selectRow(4);
@@ -107,12 +79,12 @@ int main(int argc, char *argv[])
     shoot(chooser, QStringLiteral("map-link-scenarios"));
     delete chooser;
 
-    auto *shower = new ZylAssociatedScenarioWidget(5, 5, &page);
+    auto *shower = new ZylAssociatedScenarioWidget(column, row, &page);
     shower->populateFromBdd();
     shoot(shower, QStringLiteral("map-linked-scenarios"));
     delete shower;
 
-    auto *suppressor = new ZylSupressAssociatedScenarioWidget(5, 5, &page);
+    auto *suppressor = new ZylSupressAssociatedScenarioWidget(column, row, &page);
     suppressor->populateFromBdd();
     suppressor->scenarioTable()->selectRow(1);
     shoot(suppressor, QStringLiteral("map-unlink-scenario"));

@@ -1,7 +1,9 @@
 // Pictures of the sheet-link dialogs over the scenario table and of the
-// major-scenarios page, for the documentation: run under a virtual X server
-// by tools/screenshots.sh, which chooses the screen size.
+// major-scenarios page, on the sample analysis of tools/sample-analysis, for
+// the documentation: run under a virtual X server by tools/screenshots.sh,
+// which chooses the screen size.
 #include "ScenarioTestPage.h"
+#include "ZylSampleAnalysis.h"
 
 #include "ZylCartoFicheVisualisor.h"
 #include "ZylFicheChooserWidget.h"
@@ -42,25 +44,6 @@ void shoot(const QString &name)
         qInfo("%s", qPrintable(path));
 }
 
-struct Sample
-{
-    const char *situation;
-    const char *feared;
-    int gi, vi;
-    const char *actions;
-};
-
-const Sample samples[] = {
-    {"Fuite de solvant au piquage", "Incendie de nappe", 3, 4, "Double garniture"},
-    {"Surpression colonne", "Rupture de virole", 4, 5, "Soupape tarée"},
-    {"Perte de refroidissement", "Emballement", 5, 4, ""},
-    {"Erreur de lignage", "Débordement", 2, 3, ""},
-    {"Atmosphère explosive", "Explosion", 5, 5, "Détection gaz"},
-    {"Travaux par point chaud", "Inflammation", 4, 4, "Permis de feu"},
-    {"Corrosion sous calorifuge", "Fuite", 3, 3, "Inspection ciblée"},
-    {"Vapeur à 12 bar", "Brûlure", 5, 3, "Calorifugeage"},
-};
-
 void centre(QWidget *dialog)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -80,29 +63,10 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&translator);
 
     StoreFixture db;
-    const int id = db.createAnalyse(QStringLiteral("Unité de distillation – ligne 2"));
-    const int valve = sheet(0, 3, QStringLiteral("Double vanne d'isolement sur le piquage"));
-    const int stop = sheet(0, 7, QStringLiteral("Arrêt d'urgence déclenché par la détection gaz"));
-    sheet(0, 8, QStringLiteral("Consignation électrique avant intervention"));
-    sheet(0, 9, QString());
-    const int rounds = sheet(1, 2, QStringLiteral("Rondes d'exploitation toutes les deux heures"));
-    sheet(1, 4, QStringLiteral("Test périodique des soupapes"));
-    for (int i = 0; i < 24; ++i) {
-        const Sample &s = samples[i % 8];
-        const int scenario = StoreFixture::scenario(
-            id,
-            {{"indexDanger", i % 2 ? "HS1_1" : "HS2_2"}, {"indexSysteme", "FCT_1"},
-             {"situationDanger", QString::fromUtf8(s.situation)}, {"evtRedoute", QString::fromUtf8(s.feared)},
-             {"causeContact", QStringLiteral("Opérateur %1").arg(i % 4 + 1)},
-             {"consequences", QStringLiteral("%1-").arg(s.gi * 10)}, {"gi", s.gi}, {"vi", s.vi}, {"p", 1}, {"e", 1},
-             {"gr", 2}, {"vr", 2}, {"lpt", i % 3 + 1}, {"actionMaitrise", QString::fromUtf8(s.actions)},
-             {"height", 36}},
-            i);
-        if (i % 8 == 1) {
-            linkSheet(0, scenario, valve);
-            linkSheet(0, scenario, stop);
-            linkSheet(1, scenario, rounds);
-        }
+    ZylSampleAnalysis sample;
+    if (!sample.build()) {
+        qWarning("%s", qPrintable(sample.error()));
+        return 1;
     }
 
     QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
@@ -115,9 +79,15 @@ int main(int argc, char *argv[])
     page.populateFromBdd();
     page.show();
     QTest::qWaitForWindowExposed(&page);
-    page.select(1, 3, 1, 4);
+    // The first scenario with a risk-reduction sheet of its own.
+    int linked = 0;
+    while (linked + 1 < page.getTable()->rowCount()
+           && page.getTable()->item(linked, ZylScenarioColumn::ActionMaitrise)
+                      ->data(ZylScenarioItem::RiskSheetCountRole).toInt() == 0)
+        ++linked;
+    page.select(linked, 3, 1, 4);
 
-    auto *chooser = new ZylFicheChooserWidget(page.getTable(), 3, 1, 0, &page);
+    auto *chooser = new ZylFicheChooserWidget(page.getTable(), 3, linked, 0, &page);
     chooser->populate();
     chooser->sheetTable()->selectRow(1);
     chooser->show();
@@ -125,7 +95,7 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("sheet-chooser"));
     chooser->close();
 
-    auto *remover = new ZylFicheSupressorWidget(page.getTable(), 3, 1, 0, &page);
+    auto *remover = new ZylFicheSupressorWidget(page.getTable(), 3, linked, 0, &page);
     remover->populate();
     remover->show();
     centre(remover);

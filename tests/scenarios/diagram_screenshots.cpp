@@ -1,8 +1,13 @@
-// Pictures of the scenario diagram of about forty scenarios, at fit and with a
-// raised chain, its pies up close, and the selection window, for the
-// documentation: run under a virtual X server by tools/screenshots.sh, which
-// chooses the screen size.
+// Pictures of the scenario diagram of the first forty scenarios of the sample
+// analysis of tools/sample-analysis, at fit and with a raised chain, its pies
+// up close, and the selection window, for the documentation: run under a
+// virtual X server by tools/screenshots.sh, which chooses the screen size.
 #include "DiagramFixture.h"
+#include "StoreFixture.h"
+#include "ZylSampleAnalysis.h"
+
+#include "ZylBddScenariosManager.h"
+#include "ZylScenarioColumn.h"
 
 #include "ZylCustomGraphicView.h"
 #include "ZylScenarioDiagramLayout.h"
@@ -42,28 +47,17 @@ void shoot(QWidget *widget, const QString &name)
         qInfo("%s", qPrintable(path));
 }
 
-const char *const situations[] = {
-    "Fuite de solvant au piquage", "Surpression colonne", "Perte de refroidissement", "Erreur de lignage",
-    "Chute de plain-pied", "Corrosion sous calorifuge", "Travaux par point chaud", "Vapeur à 12 bar",
-    "Atmosphère explosive en fosse", "Manutention de fûts", "Dépotage camion citerne", "Coupure électrique générale",
-};
-const char *const events[] = {
-    "Incendie de nappe", "Rupture de virole", "Emballement", "Débordement", "Blessure",
-    "Fuite toxique", "Inflammation", "Brûlure", "Explosion", "Écrasement",
-};
-const char *const consequences[] = {
-    "10-Soins sans arrêt", "20-Arrêt de travail", "30-Blessures graves", "40-Décès", "50-Plusieurs décès",
-};
-
-std::vector<DiagramRow> sampleRows()
+std::vector<DiagramRow> sampleRows(int idAnalyse)
 {
+    const auto text = [](const ZylGridRow &row, int column) {
+        return row.value(column).value().toString().toStdString();
+    };
     std::vector<DiagramRow> rows;
-    for (int j = 0; j < 40; ++j) {
-        const int situation = (j * 5 + j / 12) % 12;
-        const int event = (situation * 3 + j % 4) % 10;
-        const int consequence = (event * 2 + j / 9) % 5;
-        const int ci = 1 + (j * j + j / 3) % 3;
-        rows.push_back({situations[situation], events[event], consequences[consequence], std::to_string(ci)});
+    const ZylGrid grid = ZylBddScenariosManager::getScenarios(idAnalyse);
+    for (int j = 0; j < qMin(40, grid.size()); ++j) {
+        const ZylGridRow &row = grid.at(j);
+        rows.push_back({text(row, ZylScenarioColumn::SituationDanger), text(row, ZylScenarioColumn::EvtRedoute),
+                        text(row, ZylScenarioColumn::Consequences), text(row, ZylScenarioColumn::Ci)});
     }
     return rows;
 }
@@ -89,6 +83,13 @@ int main(int argc, char *argv[])
     if (args.size() > 3 && translator.load(args.at(3)))
         QCoreApplication::installTranslator(&translator);
 
+    StoreFixture db;
+    ZylSampleAnalysis sample;
+    if (!sample.build()) {
+        qWarning("%s", qPrintable(sample.error()));
+        return 1;
+    }
+
     QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
     if (style.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(style.readAll()));
@@ -98,7 +99,7 @@ int main(int argc, char *argv[])
     QWidget page;
     page.resize(screen.size());
 
-    auto *window = new ZylScenariosDiagram(diagramTable(sampleRows()), &page);
+    auto *window = new ZylScenariosDiagram(diagramTable(sampleRows(sample.summary().analyseId)), &page);
     window->setGeometry(screen);
     window->show();
     if (!QTest::qWaitForWindowExposed(window))

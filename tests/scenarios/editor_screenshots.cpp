@@ -1,7 +1,9 @@
-// Pictures of the two scenario editors and of the column filter over a
-// filtered scenario table, for the documentation: run under a virtual X
-// server by tools/screenshots.sh, which chooses the screen size.
+// Pictures of the two scenario editors and of the column filter over the
+// scenario table of the sample analysis of tools/sample-analysis, for the
+// documentation: run under a virtual X server by tools/screenshots.sh, which
+// chooses the screen size.
 #include "ScenarioTestPage.h"
+#include "ZylSampleAnalysis.h"
 
 #include "ZylBaseTableWidget.h"
 #include "ZylChooseFilterWidget.h"
@@ -68,26 +70,6 @@ protected:
     void showEditorWindow(QWidget *window) override { editor = window; }
 };
 
-struct Sample
-{
-    const char *danger;
-    const char *systeme;
-    const char *situation;
-    const char *contact;
-    const char *initiating;
-    const char *feared;
-    int gi;
-};
-
-const Sample samples[] = {
-    {"HS1_1", "FCT_1", "Fuite de solvant au piquage", "Opérateur en ronde", "Étincelle d'un outil", "Incendie de nappe", 3},
-    {"HS1_1", "FCT_1", "Surpression colonne", "Vanne de tête fermée", "Régulation en défaut", "Rupture de virole", 4},
-    {"HS2_2", "FCT_2", "Perte de refroidissement", "Pompe à l'arrêt", "Coupure électrique", "Emballement", 5},
-    {"HS1_1", "FCT_2", "Erreur de lignage", "Opérateur", "Consigne mal lue", "Débordement", 2},
-    {"HS2_2", "FCT_1", "Chute de plain-pied", "Passage encombré", "Sol glissant", "Blessure", 1},
-    {"HS9", "FCT_1", "Travaux par point chaud", "Soudeur", "Atmosphère non contrôlée", "Inflammation", 4},
-};
-
 // Sets a text area of the editor as the user would have typed it.
 void typeInto(QQuickWidget *editor, const char *area, const QString &text)
 {
@@ -124,18 +106,10 @@ int main(int argc, char *argv[])
                                                        "ZylScenarioHierarchicalController");
 
     StoreFixture db;
-    const int id = db.createAnalyse(QStringLiteral("Unité de distillation – ligne 2"));
-    for (int i = 0; i < 24; ++i) {
-        const Sample &s = samples[i % 6];
-        StoreFixture::scenario(id,
-                               {{"indexDanger", s.danger}, {"indexSysteme", s.systeme},
-                                {"situationDanger", QString::fromUtf8(s.situation)},
-                                {"causeContact", QString::fromUtf8(s.contact)},
-                                {"causeAmorce", QString::fromUtf8(s.initiating)},
-                                {"evtRedoute", QString::fromUtf8(s.feared)},
-                                {"consequences", QStringLiteral("%1-").arg(s.gi * 10)}, {"gi", s.gi}, {"vi", 2},
-                                {"height", 36}},
-                               i);
+    ZylSampleAnalysis sample;
+    if (!sample.build()) {
+        qWarning("%s", qPrintable(sample.error()));
+        return 1;
     }
     QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
     if (style.open(QIODevice::ReadOnly))
@@ -151,8 +125,10 @@ int main(int argc, char *argv[])
         QQuickWidget editor;
         editor.setResizeMode(QQuickWidget::SizeRootObjectToView);
         editor.setWindowTitle(QCoreApplication::translate("ZylCartoSpreadsheet", "Associer un nouveau scénario"));
-        editor.rootContext()->setContextProperty(QStringLiteral("associationCartoRow"), 4);
-        editor.rootContext()->setContextProperty(QStringLiteral("associationCartoColumn"), 5);
+        editor.rootContext()->setContextProperty(QStringLiteral("associationCartoRow"),
+                                                  sample.typeOneCells().first().first);
+        editor.rootContext()->setContextProperty(QStringLiteral("associationCartoColumn"),
+                                                  sample.typeOneCells().first().second);
         editor.setSource(QUrl(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylHierarchicalAddScenario.qml")));
         showFull(&editor);
         settle(500);

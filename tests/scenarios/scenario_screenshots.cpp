@@ -1,7 +1,9 @@
-// Pictures of the scenario table with about thirty rated rows and of the
-// report of the check before computing, for the documentation: run under a
-// virtual X server by tools/screenshots.sh, which chooses the screen size.
+// Pictures of the scenario table of the sample analysis of
+// tools/sample-analysis and of the report of the check before computing, for
+// the documentation: run under a virtual X server by tools/screenshots.sh,
+// which chooses the screen size.
 #include "ScenarioTestPage.h"
+#include "ZylSampleAnalysis.h"
 
 #include "ZylAnalyseConsistencyCheck.h"
 
@@ -39,30 +41,6 @@ void shoot(QWidget *widget, const QString &name)
         qInfo("%s", qPrintable(path));
 }
 
-struct Sample
-{
-    const char *danger;
-    const char *systeme;
-    const char *situation;
-    const char *feared;
-    int gi, vi, p, e, gr, vr;
-    const char *actions;
-    const char *residual;
-};
-
-const Sample samples[] = {
-    {"HS1_1", "FCT_1", "Fuite de solvant au piquage", "Incendie de nappe", 3, 4, 2, 2, 2, 2, "Double garniture", ""},
-    {"HS1_1", "FCT_1", "Surpression colonne", "Rupture de virole", 4, 3, 3, 2, 3, 2, "Soupape tarée", "Contrôle annuel"},
-    {"HS2_2", "FCT_2", "Perte de refroidissement", "Emballement", 5, 2, 2, 3, 3, 2, "", "Alarme haute"},
-    {"HS1_1", "FCT_2", "Erreur de lignage", "Débordement", 2, 3, 0, 0, 0, 0, "", ""},
-    {"HS2_2", "FCT_1", "Chute de plain-pied", "Blessure", 1, 2, 0, 0, 0, 0, "", ""},
-    {"HS1_1", "FCT_1", "Corrosion sous calorifuge", "Fuite", 3, 3, 1, 1, 2, 2, "Inspection ciblée", ""},
-    {"HS9", "FCT_1", "Travaux par point chaud", "Inflammation", 4, 4, 2, 2, 3, 3, "Permis de feu", "Rondes"},
-    {"HS2_2", "FCT_2", "Vapeur à 12 bar", "Brûlure", 3, 2, 1, 2, 3, 1, "Calorifugeage", ""},
-    {"HS1_1", "FCT_2", "Atmosphère explosive", "Explosion", 5, 3, 3, 3, 4, 2, "Détection gaz", "Plan de secours"},
-    {"HS2_2", "FCT_1", "Manutention fût", "Écrasement", 2, 4, 1, 1, 2, 2, "Chariot adapté", ""},
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,32 +55,11 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&translator);
 
     StoreFixture db;
-    const int id = db.createAnalyse(QStringLiteral("Unité de distillation – ligne 2"));
-    const int barrier = sheet(0, 3, QStringLiteral("Double vanne d'isolement"));
-    const int alarm = sheet(0, 7, QStringLiteral("Arrêt d'urgence"));
-    const int rounds = sheet(1, 2, QStringLiteral("Rondes d'exploitation"));
-    for (int i = 0; i < 30; ++i) {
-        const Sample &s = samples[i % 10];
-        const QString consequence = QStringLiteral("%1-").arg(s.gi * 10);
-        const int scenario = StoreFixture::scenario(
-            id,
-            {{"indexDanger", s.danger}, {"indexSysteme", s.systeme},
-             {"situationDanger", QString::fromUtf8(s.situation)}, {"evtRedoute", QString::fromUtf8(s.feared)},
-             {"causeContact", QStringLiteral("Opérateur %1").arg(i % 4 + 1)}, {"consequences", consequence},
-             {"gi", s.gi}, {"vi", s.vi}, {"p", s.p}, {"e", s.e}, {"gr", s.gr}, {"vr", s.vr},
-             {"lpt", i % 3 + 1}, {"lph", (i + 1) % 4}, {"actionMaitrise", QString::fromUtf8(s.actions)},
-             {"gestionsRisques", QString::fromUtf8(s.residual)}, {"height", 36}},
-            i);
-        if (i % 10 == 0 || i % 10 == 2)
-            linkSheet(0, scenario, barrier);
-        if (i % 10 == 2)
-            linkSheet(0, scenario, alarm);
-        if (i % 10 == 8)
-            linkSheet(1, scenario, rounds);
+    ZylSampleAnalysis sample;
+    if (!sample.build()) {
+        qWarning("%s", qPrintable(sample.error()));
+        return 1;
     }
-
-    // One scenario not rated yet: an error of the check.
-    StoreFixture::scenario(id, {{"indexDanger", "HS1_1"}, {"situationDanger", QStringLiteral("Dépotage camion")}}, 30);
 
     // The application's style sheet, as the program applies it.
     QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
@@ -121,6 +78,10 @@ int main(int argc, char *argv[])
                                   QAbstractItemView::PositionAtCenter);
     shoot(&page, QStringLiteral("scenarios-actions"));
 
+    // One scenario not rated yet, at the end: an error of the check.
+    StoreFixture::scenario(sample.summary().analyseId,
+                           {{"indexDanger", "INC"}, {"situationDanger", QStringLiteral("Dépotage d'un camion d'acétone")}},
+                           sample.summary().scenarios);
     ZylAnalyseConsistencyCheck::Findings found = ZylAnalyseConsistencyCheck::evaluate();
     QWidget *report = ZylAnalyseConsistencyCheck::showReport(found.warnings, found.errors);
     report->resize(1000, 700);

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] bool build() { return build(Options()); }
 
     const Summary &summary() const { return m_summary; }
+    // The (row, column) of the situations of type "1", in map order; the
+    // scenarios are tied to them in turn.
+    const QVector<QPair<int, int>> &typeOneCells() const { return m_typeOne; }
     QString error() const { return m_error; }
 
     // Map geometry, for the programs that look at the result.
