@@ -180,6 +180,32 @@ TestCase {
         verify(Fake.allFinite(ctx));
     }
 
+    // A cost plot: its upper bound has the largest loss across and the largest
+    // effort up, and the fine steps are a fifth of each. With efforts up to
+    // 19.6 and losses up to 11.3 the steps across are 2.4: eight of them stop
+    // at 19.2, so the scale takes a ninth and the last point stays on the plot.
+    function test_farmerLineReachesTheLargestValue_data() {
+        return [{ tag: "steps across do not divide the range", x: 19.6, y: 11.3, stepsX: 9, topX: 21.6 },
+                { tag: "steps across divide it", x: 6, y: 6, stepsX: 5, topX: 6 }];
+    }
+    function test_farmerLineReachesTheLargestValue(data) {
+        var bound = { "x": Math.ceil(data.y), "y": Math.ceil(data.x), "name": "NoDrawing" };
+        var chartData = { "datasets": [{ "x": 2.1, "y": 3.4, "name": "D1" }, { "x": data.x, "y": data.y, "name": "D2" },
+                                       { "x": 0, "y": 0, "name": "NoDrawing" }, bound] };
+        var ctx = Fake.context();
+        var chart = new Farmer.FarmerChart(Fake.canvas(800, 600), ctx).farmer(chartData, {
+            "filldangers": false, "drawLineyx": true,
+            "intraScaleStepValueX": bound.x / 5, "intraScaleStepValueY": bound.y / 5,
+            "normalScaleStepValueX": bound.x / 10, "normalScaleStepValueY": bound.y / 10 });
+        chart.init();
+        compare(chart.scaleX.steps, data.stepsX);
+        fuzzyCompare(chart.scaleX.top, data.topX, 1e-9);
+        chart.draw(1);
+        var last = chart.position(data.x, data.y);
+        verify(last.x <= chart.P + chart.scaleX.steps * chart.hopX + 1e-9);
+        verify(Fake.allFinite(ctx));
+    }
+
     function allocData(values) {
         return { "labels": values.map(function(v, i) { return "S" + i; }),
                  "datasets": [{ "fillColor": "#0000FF", "strokeColor": "#000", "highlightFillColor": "#F0F", "data": values }] };

@@ -50,6 +50,9 @@ function FarmerChart(canvas, context) {
 
 // Scale of one axis over [min, max] in fine steps of `intra`. A range of zero
 // (no points, or all on one line) is widened to start at 0 and span at least 1.
+// A step that does not divide the range adds one more step rather than one
+// fewer: the scale always reaches the largest value, so no point falls off the
+// plot (the cost plots take their steps from the other axis's bound).
 function axisScale(min, max, intra, decimals, options) {
     if (!(max - min > 0)) {
         min = Math.min(0, isFinite(min) ? min : 0);
@@ -59,7 +62,7 @@ function axisScale(min, max, intra, decimals, options) {
     var unit = Math.pow(10, k);
     var graphMin = Math.floor(min / unit + 1e-9) * unit;
     var graphMax = Math.ceil(max / unit - 1e-9) * unit;
-    var steps = Math.max(1, Math.round((graphMax - graphMin) / intra));
+    var steps = Math.max(1, Math.ceil((graphMax - graphMin) / intra - 1e-9));
     var labels = [];
     for (var i = 1; i <= steps; ++i)
         labels.push(valueLabel(graphMin + i * intra, decimals, options));
