@@ -115,7 +115,8 @@ int main(int argc, char *argv[])
     // Close on the events and consequences, where the pie labels read.
     window->view()->resetTransform();
     window->view()->scale(0.75, 0.75);
-    window->view()->centerOn(nodeOf(layout, 3, 1)->sceneBoundingRect().center() + QPointF(-500, 285));
+    // One feared event's pie whole, with its labels, and the links that reach it.
+    window->view()->centerOn(nodeOf(layout, 2, 2)->sceneBoundingRect().center() + QPointF(-450, 0));
     shoot(window, QStringLiteral("diagram-pies"));
 
     window->openSelectionAction()->trigger();

@@ -168,10 +168,32 @@ QString typeOf(int row, int column)
     return QStringLiteral("1");
 }
 
-// How bad things can get at a situation: some cells stay mild, others do not.
-int ceilingOf(const QPair<int, int> &cell)
+// What each generic danger (in the order of kDangers) does: how bad it can
+// get, how likely it is, and the impact targets (T, F, H, M, E) it mostly
+// concerns. An explosion is rare and grave, a moving part frequent and milder.
+struct Profile
 {
-    return 3 + (cell.first + 2 * cell.second) % 3;
+    int ceiling;
+    int likelyMin;
+    int likelyMax;
+    bool targets[5];
+};
+
+const Profile kProfiles[] = {
+    {5, 2, 4, {true, true, false, false, false}},  // fire: the plant and its money
+    {5, 1, 2, {false, true, true, false, false}},  // explosion: money and people
+    {4, 1, 3, {false, false, true, false, true}},  // toxic release: people and the environment
+    {3, 2, 4, {false, false, false, true, true}},  // pollution: the environment and the management
+    {3, 3, 5, {false, false, true, false, false}}, // mechanical: people
+    {4, 1, 3, {true, false, false, true, false}},  // electrical: the plant and the management
+};
+
+static_assert(countOf(kProfiles) == countOf(kDangers), "one profile per generic danger");
+
+// How bad things can get at a situation: its danger's ceiling, one lower on some cells.
+int ceilingOf(const Profile &profile, const QPair<int, int> &cell)
+{
+    return qMax(2, profile.ceiling - (cell.first + 2 * cell.second) % 2);
 }
 
 } // namespace
@@ -372,13 +394,14 @@ bool ZylSampleAnalysis::writeScenarios(int count)
         const Band *function = bandAt(kFunctions, countOf(kFunctions), cell.second);
         const char *const *specific = kSpecific[cell.first - kFirstSituation];
 
-        const int ceiling = ceilingOf(cell);
+        const Profile &profile = kProfiles[danger - kDangers];
+        const int ceiling = ceilingOf(profile, cell);
         QString consequence;
         do
             consequence = m_consequences.at(rng.bounded(m_consequences.size()));
         while (consequence.left(1).toInt() > ceiling);
         const int gi = consequence.left(1).toInt();
-        const int vi = 1 + rng.bounded(qMin(5, ceiling));
+        const int vi = profile.likelyMin + rng.bounded(profile.likelyMax - profile.likelyMin + 1);
         const int ci = zylCriticiteFromAcceptabilite(matrix, gi, vi);
         // Reduced risk: gravity or likelihood brought down where something is done.
         int gr = 0;
@@ -400,8 +423,10 @@ bool ZylSampleAnalysis::writeScenarios(int count)
         row[ZylScenarioColumn::CauseContact].setValue(pick(kContacts, countOf(kContacts)));
         row[ZylScenarioColumn::EvtRedoute].setValue(pick(kFeared, countOf(kFeared)));
         row[ZylScenarioColumn::CauseAmorce].setValue(pick(kCauses, countOf(kCauses)));
-        for (int c = ZylScenarioColumn::Lpt; c <= ZylScenarioColumn::Lpe; ++c)
-            row[c].setValue(rng.bounded(4));
+        // Levels 1 to 3 on the danger's own targets, now and then 1 on another.
+        for (int t = 0; t < 5; ++t)
+            row[ZylScenarioColumn::Lpt + t].setValue(profile.targets[t] ? 1 + rng.bounded(3)
+                                                                        : rng.bounded(5) == 0 ? 1 : 0);
         row[ZylScenarioColumn::TrtExistant].setValue(pick(kTreatments, countOf(kTreatments)));
         row[ZylScenarioColumn::Consequences].setValue(consequence);
         row[ZylScenarioColumn::Gi].setValue(gi);
@@ -414,7 +439,8 @@ bool ZylSampleAnalysis::writeScenarios(int count)
         row[ZylScenarioColumn::GestionsRisques].setValue(cr > 1 ? pick(kResidual, countOf(kResidual)) : QString());
         row[ZylScenarioColumn::Remarques].setValue(pick(kRemarks, countOf(kRemarks)));
         grid.append(row);
-        heights.append(30);
+        // Two whole lines of text per row.
+        heights.append(36);
         m_scenarioIds.append(id);
         m_ci.append(ci);
         m_cr.append(cr);
