@@ -7,9 +7,10 @@
 # scenario-link dialogs, the analyses per danger, per system and per impact target, the two scenario editors
 # and the column filter,
 # the cost view and the cost pages, the financing window on each kind of key, the allocation page,
-# the export choosers and a result page exported as PDF,
-# the pages of the journey on the sample analysis of tools/sample-analysis
-# (read back by pdftoppm), the two A4 sheets exported as PDF (read back the same way, once),
+# the export choosers and a result page exported as PDF (read back by pdftoppm),
+# the pages of the journey on the sample analysis of tools/sample-analysis, which the
+# map, scenario, sheet, result and cost pictures show as well,
+# the two A4 sheets exported as PDF (read back the same way, once),
 # the gravity scale exported as PDF (read back the same way) and the acceptability matrix
 # exported as a picture
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into

@@ -115,8 +115,14 @@ int main(int argc, char *argv[])
     // Close on the events and consequences, where the pie labels read.
     window->view()->resetTransform();
     window->view()->scale(0.75, 0.75);
-    // One feared event's pie whole, with its labels, and the links that reach it.
-    window->view()->centerOn(nodeOf(layout, 2, 2)->sceneBoundingRect().center() + QPointF(-450, 0));
+    // One feared event of the raised chain whole, with its labels and the links that reach it.
+    QGraphicsItem *event = nodeOf(layout, 2, 0);
+    for (QGraphicsItem *item : layout->nodes())
+        if (layout->columnOf(item) == 2 && item->opacity() > 0.99) {
+            event = item;
+            break;
+        }
+    window->view()->centerOn(event->sceneBoundingRect().center() + QPointF(-450, 0));
     shoot(window, QStringLiteral("diagram-pies"));
 
     window->openSelectionAction()->trigger();

@@ -185,7 +185,7 @@ const Profile kProfiles[] = {
     {4, 1, 3, {false, false, true, false, true}},  // toxic release: people and the environment
     {3, 2, 4, {false, false, false, true, true}},  // pollution: the environment and the management
     {3, 3, 5, {false, false, true, false, false}}, // mechanical: people
-    {4, 1, 3, {true, false, false, true, false}},  // electrical: the plant and the management
+    {4, 2, 3, {true, false, false, true, false}},  // electrical: the plant and the management
 };
 
 static_assert(countOf(kProfiles) == countOf(kDangers), "one profile per generic danger");
@@ -439,8 +439,8 @@ bool ZylSampleAnalysis::writeScenarios(int count)
         row[ZylScenarioColumn::GestionsRisques].setValue(cr > 1 ? pick(kResidual, countOf(kResidual)) : QString());
         row[ZylScenarioColumn::Remarques].setValue(pick(kRemarks, countOf(kRemarks)));
         grid.append(row);
-        // Two whole lines of text per row.
-        heights.append(36);
+        // Tall enough for the three lines of the longest texts.
+        heights.append(50);
         m_scenarioIds.append(id);
         m_ci.append(ci);
         m_cr.append(cr);
