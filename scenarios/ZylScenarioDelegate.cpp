@@ -162,7 +162,8 @@ void ZylScenarioDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->fillRect(rect, QColor(242, 166, 63, 150));
     if (option.state & QStyle::State_Selected)
         painter->fillRect(rect, QColor(196, 212, 246, 100));
-    if ((column == Col::Ci || column == Col::Cr) && !text.isEmpty()) {
+    const bool classCell = (column == Col::Ci || column == Col::Cr) && !text.isEmpty();
+    if (classCell) {
         const QColor fill = classColour(text);
         if (fill.isValid())
             painter->fillRect(rect, fill);
@@ -170,6 +171,10 @@ void ZylScenarioDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QVariant foreground = index.data(Qt::ForegroundRole);
     if (foreground.canConvert<QBrush>())
         painter->setPen(QPen(qvariant_cast<QBrush>(foreground), 1));
+    // Dark text does not read on the red of class 3: white there, as on the
+    // criticity scale and the map of results.
+    if (classCell && text.toInt() == 3)
+        painter->setPen(QPen(Qt::white, 1));
     const QVariant font = index.data(Qt::FontRole);
     if (font.canConvert<QFont>())
         painter->setFont(qvariant_cast<QFont>(font));

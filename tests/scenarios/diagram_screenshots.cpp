@@ -106,24 +106,24 @@ int main(int argc, char *argv[])
         qWarning("the diagram window is not shown");
     shoot(window, QStringLiteral("diagram"));
 
-    // The chain through one situation.
     ZylScenarioDiagramLayout *layout = window->diagramLayout();
-    window->diagramLayout()->highlight(nodeOf(layout, 1, 3));
+    QGraphicsView *view = window->view();
+    const QTransform fit = view->transform();
+    const QPointF fitCentre = view->mapToScene(view->viewport()->rect().center());
+
+    // Close on the events and consequences, where the pie labels read: one
+    // feared event's pie whole, with its labels and the links that reach it.
+    view->resetTransform();
+    view->scale(0.75, 0.75);
+    view->centerOn(nodeOf(layout, 2, 2)->sceneBoundingRect().center() + QPointF(-450, 0));
+    shoot(window, QStringLiteral("diagram-pies"));
+
+    // The chain through one situation, at fit again.
+    view->setTransform(fit);
+    view->centerOn(fitCentre);
+    layout->highlight(nodeOf(layout, 1, 3));
     window->openSelectionAction()->setEnabled(true);
     shoot(window, QStringLiteral("diagram-raised"));
-
-    // Close on the events and consequences, where the pie labels read.
-    window->view()->resetTransform();
-    window->view()->scale(0.75, 0.75);
-    // One feared event of the raised chain whole, with its labels and the links that reach it.
-    QGraphicsItem *event = nodeOf(layout, 2, 0);
-    for (QGraphicsItem *item : layout->nodes())
-        if (layout->columnOf(item) == 2 && item->opacity() > 0.99) {
-            event = item;
-            break;
-        }
-    window->view()->centerOn(event->sceneBoundingRect().center() + QPointF(-450, 0));
-    shoot(window, QStringLiteral("diagram-pies"));
 
     window->openSelectionAction()->trigger();
     auto *selection = window->findChild<ZylScenarioSelectionDiagram *>();

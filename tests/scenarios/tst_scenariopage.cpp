@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -23,6 +24,8 @@ class TestScenarioPage : public QObject
 private slots:
     void construction();
     void loadOrderAndImpactColumns();
+    void classTextReadsOnItsColour_data();
+    void classTextReadsOnItsColour();
     void shortSizeLists();
     void emptyTable();
     void consequenceGivesGiAndCi();
@@ -105,6 +108,53 @@ void TestScenarioPage::loadOrderAndImpactColumns()
     QCOMPARE(grid->item(0, 0)->flags(), Qt::NoItemFlags);
     QCOMPARE(grid->item(0, ZylScenarioColumn::Gi)->flags(), Qt::ItemIsSelectable);
     QVERIFY(page.orange(0)); // not rated
+}
+
+// The class number is drawn over the class colour: white on the red of
+// class 3, dark on the green and the yellow.
+void TestScenarioPage::classTextReadsOnItsColour_data()
+{
+    QTest::addColumn<int>("g");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<QString>("expectedClass");
+    QTest::addColumn<bool>("white");
+    QTest::newRow("class 1") << 1 << 1 << QStringLiteral("1") << false;
+    QTest::newRow("class 2") << 3 << 3 << QStringLiteral("2") << false;
+    QTest::newRow("class 3") << 5 << 5 << QStringLiteral("3") << true;
+}
+
+void TestScenarioPage::classTextReadsOnItsColour()
+{
+    QFETCH(int, g);
+    QFETCH(int, v);
+    QFETCH(QString, expectedClass);
+    QFETCH(bool, white);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"gi", g}, {"vi", v}, {"gr", g}, {"vr", v}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QTableWidget *grid = page.getTable();
+    for (const int column : {int(ZylScenarioColumn::Ci), int(ZylScenarioColumn::Cr)}) {
+        QCOMPARE(page.text(0, column), expectedClass);
+        QImage cell(40, 30, QImage::Format_ARGB32);
+        cell.fill(Qt::transparent);
+        QStyleOptionViewItem option;
+        option.rect = cell.rect();
+        option.widget = grid;
+        QPainter painter(&cell);
+        grid->itemDelegate()->paint(&painter, option, grid->model()->index(0, column));
+        painter.end();
+        int light = 0;
+        int dark = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const QColor pixel = cell.pixelColor(x, y);
+                light += pixel.green() > 200 && pixel.blue() > 200 ? 1 : 0;
+                dark += pixel.red() < 100 && pixel.green() < 100 ? 1 : 0;
+            }
+        QVERIFY2(white ? light > 0 : dark > 0, qPrintable(QStringLiteral("light %1, dark %2").arg(light).arg(dark)));
+    }
 }
 
 void TestScenarioPage::shortSizeLists()

@@ -138,6 +138,13 @@ QString text(const char *latin)
     return QString::fromUtf8(latin);
 }
 
+// A name inside a sentence: its first letter in lower case, tags such as
+// "P-101" kept as they are.
+QString inSentence(const QString &name)
+{
+    return name.left(1).toLower() + name.mid(1);
+}
+
 // The default font made bold: the weight is the fifth field of its text.
 QString boldFont()
 {
@@ -169,7 +176,7 @@ QString typeOf(int row, int column)
 }
 
 // What each generic danger (in the order of kDangers) does: how bad it can
-// get, how likely it is, and the impact targets (T, F, H, M, E) it mostly
+// get, how likely it is, and the impact target (T, F, H, M, E) it mostly
 // concerns. An explosion is rare and grave, a moving part frequent and milder.
 struct Profile
 {
@@ -180,12 +187,12 @@ struct Profile
 };
 
 const Profile kProfiles[] = {
-    {5, 2, 4, {true, true, false, false, false}},  // fire: the plant and its money
-    {5, 1, 2, {false, true, true, false, false}},  // explosion: money and people
-    {4, 1, 3, {false, false, true, false, true}},  // toxic release: people and the environment
-    {3, 2, 4, {false, false, false, true, true}},  // pollution: the environment and the management
+    {5, 2, 4, {false, true, false, false, false}}, // fire: the money lost with the plant
+    {5, 1, 2, {false, false, false, true, false}}, // explosion: the management of the crisis
+    {4, 1, 3, {false, false, false, true, false}}, // toxic release: the same
+    {3, 2, 4, {false, false, false, false, true}}, // pollution: the environment
     {3, 3, 5, {false, false, true, false, false}}, // mechanical: people
-    {4, 2, 3, {true, false, false, true, false}},  // electrical: the plant and the management
+    {4, 2, 3, {true, false, false, false, false}}, // electrical: the plant
 };
 
 static_assert(countOf(kProfiles) == countOf(kDangers), "one profile per generic danger");
@@ -287,7 +294,7 @@ bool ZylSampleAnalysis::writeMap()
                         cell.setSousSysteme(text(kSubSystems[c - kFirstSituation]));
                         cell.setItemRisque(text(kSpecific[r - kFirstSituation][1]));
                         cell.setSituationRisque(text("Intervention en présence de ")
-                                                + text(kSpecific[r - kFirstSituation][0]).toLower());
+                                                + inSentence(text(kSpecific[r - kFirstSituation][0])));
                         cell.setRemarque(text("Situation relevée lors de la visite du site du 12/03/2026"));
                     }
                 }
@@ -419,14 +426,14 @@ bool ZylSampleAnalysis::writeScenarios(int count)
         row[ZylScenarioColumn::IndexDanger].setValue(text(danger->code));
         row[ZylScenarioColumn::IndexSysteme].setValue(text(function->code) + QStringLiteral("-F"));
         row[ZylScenarioColumn::SituationDanger].setValue(text(specific[0]) + text(" — ") + text(specific[1]) + text(" : ")
-                                                         + text(kSubSystems[cell.second - kFirstSituation]).toLower());
+                                                         + inSentence(text(kSubSystems[cell.second - kFirstSituation])));
         row[ZylScenarioColumn::CauseContact].setValue(pick(kContacts, countOf(kContacts)));
         row[ZylScenarioColumn::EvtRedoute].setValue(pick(kFeared, countOf(kFeared)));
         row[ZylScenarioColumn::CauseAmorce].setValue(pick(kCauses, countOf(kCauses)));
         // Levels 1 to 3 on the danger's own targets, now and then 1 on another.
         for (int t = 0; t < 5; ++t)
             row[ZylScenarioColumn::Lpt + t].setValue(profile.targets[t] ? 1 + rng.bounded(3)
-                                                                        : rng.bounded(5) == 0 ? 1 : 0);
+                                                                        : rng.bounded(10) == 0 ? 1 : 0);
         row[ZylScenarioColumn::TrtExistant].setValue(pick(kTreatments, countOf(kTreatments)));
         row[ZylScenarioColumn::Consequences].setValue(consequence);
         row[ZylScenarioColumn::Gi].setValue(gi);
