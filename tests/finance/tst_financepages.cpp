@@ -153,6 +153,8 @@ private slots:
     void dangerAndSystemPageFollowsItsComboBoxes();
     void spreadPages_data();
     void spreadPages();
+    void captionsStayUnderTheirPies_data();
+    void captionsStayUnderTheirPies();
 
     void financingWindowHoldsTheSixTiles();
     void tilesExportWithTheirChoices_data();
@@ -169,7 +171,7 @@ private slots:
     void exportWritesAPictureOfTheScreen();
 
 private:
-    QQuickItem *open(const QString &page, const QVariantMap &context = {});
+    QQuickItem *open(const QString &page, const QVariantMap &context = {}, const QSize &size = QSize(1280, 800));
 
     std::unique_ptr<CostFixture> db;
     std::unique_ptr<QQuickView> view;
@@ -208,7 +210,7 @@ void TestFinancePages::cleanup()
     db.reset();
 }
 
-QQuickItem *TestFinancePages::open(const QString &page, const QVariantMap &context)
+QQuickItem *TestFinancePages::open(const QString &page, const QVariantMap &context, const QSize &size)
 {
     view = std::make_unique<QQuickView>();
     view->rootContext()->setContextProperty(QStringLiteral("editable"), false);
@@ -216,7 +218,7 @@ QQuickItem *TestFinancePages::open(const QString &page, const QVariantMap &conte
     for (auto it = context.cbegin(); it != context.cend(); ++it)
         view->rootContext()->setContextProperty(it.key(), it.value());
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->resize(1280, 800);
+    view->resize(size);
     view->setSource(QUrl(resultats + page));
     if (view->status() != QQuickView::Ready) {
         for (const QQmlError &error : view->errors())
@@ -311,6 +313,37 @@ void TestFinancePages::spreadPages()
     QCOMPARE(slices(child(root, "pie2")), pie2);
     child(root, "combobox2")->setProperty("currentIndex", 3);
     QCOMPARE(slices(child(root, "pie2")), QStringList{page.contains("Bis") ? "S1 100" : "D1 100"});
+}
+
+// A pie is drawn as large as its item's smaller side allows, centred: on a
+// tall page its circle must still end above the caption under it.
+void TestFinancePages::captionsStayUnderTheirPies_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSize>("size");
+    for (const char *page : {"ZylFinancement3.qml", "ZylFinancement4.qml", "ZylFinancement5.qml", "ZylFinancement5Bis.qml"})
+        for (const QSize &size : {QSize(1280, 800), QSize(1920, 1080), QSize(1000, 1400), QSize(2400, 800)})
+            QTest::addRow("%s %dx%d", page, size.width(), size.height()) << QString::fromLatin1(page) << size;
+}
+
+void TestFinancePages::captionsStayUnderTheirPies()
+{
+    QFETCH(QString, page);
+    QFETCH(QSize, size);
+    QQuickItem *root = open(page, {}, size);
+    QVERIFY(root);
+    QList<QObject *> captions;
+    collect(root, QStringLiteral("pieCaption"), captions);
+    QVERIFY(!captions.isEmpty());
+    for (QObject *object : captions) {
+        auto *caption = qobject_cast<QQuickItem *>(object);
+        QQuickItem *pie = caption->parentItem();
+        // The pie script's radius: half the smaller side, less 5.
+        const qreal circleBottom = pie->height() / 2 + qMin(pie->width(), pie->height()) / 2 - 5;
+        QVERIFY2(caption->y() >= circleBottom,
+                 qPrintable(QStringLiteral("%1: caption at %2, circle down to %3")
+                                .arg(pie->objectName()).arg(caption->y()).arg(circleBottom)));
+    }
 }
 
 void TestFinancePages::financingWindowHoldsTheSixTiles()

@@ -41,8 +41,8 @@ Rectangle {
         objectName: "pie1"
         x: root.dp(10) + (root.slotWidth - width) / 2
         y: root.dp(50)
-        // The circle is bounded by the width, so the caption under it keeps its room.
-        width: Math.min(root.slotWidth, height - root.dp(70))
+        // The circle is centred in its item: kept narrow enough that the caption under it keeps its room.
+        width: Math.min(root.slotWidth, height - root.dp(100))
         height: root.height - y - root.dp(20)
         chartAnimationDuration: 300
         caption: qsTr("Répartition globale des valeurs de pertes")

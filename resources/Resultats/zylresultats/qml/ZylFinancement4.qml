@@ -112,7 +112,7 @@ Rectangle {
             objectName: "pie1"
             x: 0 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: Math.min(pies.pieWidth, height - root.dp(70))
+            width: Math.min(pies.pieWidth, height - root.dp(100))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Pertes par danger")
@@ -129,7 +129,7 @@ Rectangle {
             objectName: "pie2"
             x: pies.pieWidth * 1 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: Math.min(pies.pieWidth, height - root.dp(70))
+            width: Math.min(pies.pieWidth, height - root.dp(100))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Efforts par danger")
@@ -146,7 +146,7 @@ Rectangle {
             objectName: "pie3"
             x: pies.pieWidth * 2 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: Math.min(pies.pieWidth, height - root.dp(70))
+            width: Math.min(pies.pieWidth, height - root.dp(100))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Pertes par système")
@@ -163,7 +163,7 @@ Rectangle {
             objectName: "pie4"
             x: pies.pieWidth * 3 + (pies.pieWidth - width) / 2
             y: root.dp(110)
-            width: Math.min(pies.pieWidth, height - root.dp(70))
+            width: Math.min(pies.pieWidth, height - root.dp(100))
             height: pies.height - y
             chartAnimationDuration: 500
             caption: qsTr("Efforts par système")

@@ -74,8 +74,8 @@ Rectangle {
         objectName: "pie1"
         x: root.dp(10) + (root.slotWidth - width) / 2
         y: combobox1.y + combobox1.height + root.dp(10)
-        // The circle is bounded by the width, so the caption under it keeps its room.
-        width: Math.min(root.slotWidth, height - root.dp(70))
+        // The circle is centred in its item: kept narrow enough that the caption under it keeps its room.
+        width: Math.min(root.slotWidth, height - root.dp(100))
         height: root.height - y - root.dp(10)
         chartAnimationDuration: 500
         caption: root.caption1
