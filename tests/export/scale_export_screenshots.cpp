@@ -36,7 +36,12 @@ bool exportTable(int type, const QString &path)
         return false;
     if (finished.isEmpty() && !finished.wait(60000))
         return false;
-    return finished.at(0).at(0).toBool();
+    const bool written = finished.at(0).at(0).toBool();
+    // The capture hands its web page to deleteLater; without a loop to run
+    // it, the page would outlive the web profile at exit.
+    exporter.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return written;
 }
 
 } // namespace
