@@ -10,9 +10,6 @@
 #include "ZylSampleAnalysis.h"
 
 #include "ZylBddConnection.h"
-#include "ZylBddUser.h"
-#include "ZylBddUserManager.h"
-#include "ZylCurrentSession.h"
 #include "ZylResultsEngine.h"
 #include "ZylSerialiserTypes.h"
 
@@ -25,7 +22,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -99,18 +95,10 @@ int main(int argc, char *argv[])
         qWarning("%s", qPrintable(ZylBddConnection::lastError()));
         return 1;
     }
-    {
-        const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
-        if (!user)
-            return 1;
-        ZylCurrentSession::setCurrentUserId(user->pk());
-        ZylSampleAnalysis sample;
-        if (!sample.build()) {
-            qWarning("%s", qPrintable(sample.error()));
-            return 1;
-        }
-        ZylCurrentSession::setCurrentUserId(-1);
-        ZylCurrentSession::setCurrentAnalyseId(-1);
+    ZylSampleAnalysis sample;
+    if (!sample.buildAsDefaultUser()) {
+        qWarning("%s", qPrintable(sample.error()));
+        return 1;
     }
     zylRegisterSerialiserTypes();
     zylRegisterQmlTypes();

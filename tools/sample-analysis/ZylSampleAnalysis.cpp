@@ -12,12 +12,15 @@
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSheetLinks.h"
 #include "ZylBddSql.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
 #include "ZylCriticite.h"
 #include "ZylCurrentSession.h"
 #include "ZylScenarioColumn.h"
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <memory>
 
 namespace {
 
@@ -527,4 +530,16 @@ bool ZylSampleAnalysis::linkSheets()
         }
     }
     return true;
+}
+
+bool ZylSampleAnalysis::buildAsDefaultUser()
+{
+    const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
+    if (!user)
+        return fail(QStringLiteral("the default user could not be read"));
+    ZylCurrentSession::setCurrentUserId(user->pk());
+    const bool built = build();
+    ZylCurrentSession::setCurrentUserId(-1);
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    return built;
 }

@@ -38,6 +38,10 @@ public:
     // false (and nothing kept) when a step fails, with the step in error().
     [[nodiscard]] bool build(const Options &options);
     [[nodiscard]] bool build() { return build(Options()); }
+    // For the programs that show the real window: builds the default sample as
+    // the program's default user, then logs out and leaves no analysis
+    // current, so the window starts at its login as usual.
+    [[nodiscard]] bool buildAsDefaultUser();
 
     const Summary &summary() const { return m_summary; }
     // The (row, column) of the situations of type "1", in map order; the
