@@ -35,6 +35,7 @@
 #include "ZylScenariosMajeursSpreadSheet.h"
 #include "ZylSerialiserTypes.h"
 #include "ZylStatsSpreadsheet.h"
+#include "../support/ZylSafetyNet.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -963,15 +964,7 @@ void TestJourney::checkTheStoredAnalysis()
 void TestJourney::closeWindowThroughItsClosePath()
 {
     QTimer::singleShot(0, window, [this] { window->close(); });
-    // The safety net ends this loop only: a single shot left behind would
-    // fire later in the test and end whatever loop runs then, and mark every
-    // loop after it to quit at once.
-    QTimer safetyNet;
-    safetyNet.setSingleShot(true);
-    connect(&safetyNet, &QTimer::timeout, qApp, [] { QCoreApplication::exit(3); });
-    safetyNet.start(kSlow);
-    QCOMPARE(QCoreApplication::exec(), 0);
-    safetyNet.stop();
+    QCOMPARE(zylExecWithSafetyNet(kSlow), 0);
     delete window;
     window = nullptr;
 }
