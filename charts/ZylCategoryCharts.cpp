@@ -2,6 +2,7 @@
 #include "ZylChartMaps.h"
 
 #include "ZylDecimalText.h"
+#include "ZylGridValue.h"
 #include "ZylResultsEngine.h"
 
 #include <QColor>
@@ -19,17 +20,12 @@ QString key(const char *text)
     return QString::fromLatin1(text);
 }
 
-QVariant cellValue(const ZylGridRow &row, int column)
-{
-    return column < row.size() ? row.at(column).value() : QVariant();
-}
-
 QVariantList indexColumn(const ZylGrid &index, int column)
 {
     QVariantList values;
     values.reserve(index.size());
     for (const ZylGridRow &row : index)
-        values.append(cellValue(row, column));
+        values.append(zylGridValue(row, column));
     return values;
 }
 

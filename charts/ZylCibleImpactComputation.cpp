@@ -1,6 +1,7 @@
 #include "ZylCibleImpactComputation.h"
 
 #include "ZylCriticite.h"
+#include "ZylGridValue.h"
 #include "ZylScenarioColumn.h"
 
 #include <QLoggingCategory>
@@ -26,11 +27,6 @@ struct Rating
     int g, v;
 };
 
-QVariant cellValue(const ZylGridRow &row, int column)
-{
-    return column < row.size() ? row.at(column).value() : QVariant();
-}
-
 float ratio(float sum, int count)
 {
     return count > 0 ? sum / float(count) : 0.0f;
@@ -48,12 +44,6 @@ float risk(int g, float level, int v)
 double hundredths(double value)
 {
     return std::floor(value * 100.0 + 0.5);
-}
-
-// A column of the scenarios read; a column not read is 0.
-int number(const ZylScenarioNumbers &scenarios, int scenario, int k)
-{
-    return k < 0 ? 0 : scenarios.at(scenario, k);
 }
 
 // The place of each impact column among the columns read.
@@ -85,9 +75,9 @@ public:
     }
 
     int count() const { return m_scenarios.count(); }
-    float level(int s, int k) const { return float(number(m_scenarios, s, m_impacts.at(k))); }
-    Rating initial(int s) const { return {number(m_scenarios, s, m_gi), number(m_scenarios, s, m_vi)}; }
-    Rating residual(int s) const { return {number(m_scenarios, s, m_gr), number(m_scenarios, s, m_vr)}; }
+    float level(int s, int k) const { return float(m_scenarios.valueOrZero(s, m_impacts.at(k))); }
+    Rating initial(int s) const { return {m_scenarios.valueOrZero(s, m_gi), m_scenarios.valueOrZero(s, m_vi)}; }
+    Rating residual(int s) const { return {m_scenarios.valueOrZero(s, m_gr), m_scenarios.valueOrZero(s, m_vr)}; }
     int classInit(int s) const
     {
         const Rating r = initial(s);
@@ -163,7 +153,7 @@ QVector<int> candidatePositions(const ZylGrid &targets)
 {
     QVector<int> positions;
     for (int k = 0; k < targets.size() && k < ZylCibleImpactComputation::kPositions; ++k)
-        if (!cellValue(targets.at(k), 2).toString().isEmpty())
+        if (!zylGridValue(targets.at(k), 2).toString().isEmpty())
             positions.append(k);
     return positions;
 }
@@ -195,7 +185,7 @@ QVector<int> selectedPositions(const ZylGrid &targets, const ZylScenarioNumbers 
     bool concerned[kPositions] = {};
     for (int row = 0; row < scenarios.count(); ++row)
         for (int k : candidates)
-            concerned[k] = concerned[k] || number(scenarios, row, impacts.at(k)) != 0;
+            concerned[k] = concerned[k] || scenarios.valueOrZero(row, impacts.at(k)) != 0;
     QVector<int> selected;
     for (int k : candidates)
         if (concerned[k])
@@ -218,12 +208,12 @@ QVector<ZylCibleImpactRecord> compute(const ZylGrid &targets, const ZylScenarioN
     const ScenarioValues values(scenarios, acceptabilite);
     for (int k : selected) {
         ZylCibleImpactRecord record;
-        record.cibleIndex = cellValue(targets.at(k), 2).toString();
+        record.cibleIndex = zylGridValue(targets.at(k), 2).toString();
         // Targets sharing an index share the name of the first stored one.
         bool named = false;
         for (const ZylGridRow &target : targets) {
-            if (cellValue(target, 2).toString() == record.cibleIndex) {
-                record.cibleName = cellValue(target, 1).toString();
+            if (zylGridValue(target, 2).toString() == record.cibleIndex) {
+                record.cibleName = zylGridValue(target, 1).toString();
                 named = true;
                 break;
             }

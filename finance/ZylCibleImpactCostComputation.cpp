@@ -1,5 +1,6 @@
 #include "ZylCibleImpactCostComputation.h"
 
+#include "ZylGridValue.h"
 #include "ZylScenarioColumn.h"
 
 #include <QHash>
@@ -10,11 +11,6 @@ const int indexCodeColumn = 2;
 const int keyColumn = 1;
 const int lossUncertaintyColumn = 2;
 const int effortUncertaintyColumn = 6;
-
-QVariant cell(const ZylGridRow &row, int column)
-{
-    return column >= 0 && column < row.size() ? row.at(column).value() : QVariant();
-}
 
 // The values of one loss or effort row as numbers: levels 1 to 3 hold the
 // value after the uncertainty column and the uncertainty as a fraction; any
@@ -32,8 +28,8 @@ LevelCosts levelCosts(const ZylGridRow &row, int uncertaintyColumn)
 {
     LevelCosts costs;
     for (int level = 1; level <= 3; ++level) {
-        costs.value[level] = cell(row, uncertaintyColumn + level).toFloat();
-        costs.uncertainty[level] = cell(row, uncertaintyColumn).toFloat() / 100.0f;
+        costs.value[level] = zylGridValue(row, uncertaintyColumn + level).toFloat();
+        costs.uncertainty[level] = zylGridValue(row, uncertaintyColumn).toFloat() / 100.0f;
     }
     return costs;
 }
@@ -76,7 +72,7 @@ public:
             return;
         m_rowOfKey.reserve(perteEffort.size());
         for (int r = perteEffort.size() - 1; r >= 0; --r)
-            m_rowOfKey[cell(perteEffort.at(r), keyColumn).toString()] = r;
+            m_rowOfKey[zylGridValue(perteEffort.at(r), keyColumn).toString()] = r;
         m_key = scenarios.columns.indexOf(keyColumnOfMode(mode));
         if (mode == 2)
             return;
@@ -124,37 +120,6 @@ void add(ZylCibleImpactCoutRecord &record, float share, float eVal, float eUnc, 
     record.perteMax += (1.0f + pUnc) * share * pVal;
 }
 
-// Where a column sits among those read; -1 reads as 0.
-int value(const ZylScenarioNumbers &scenarios, int scenario, int k)
-{
-    return k < 0 ? 0 : scenarios.at(scenario, k);
-}
-
-// The scenario grids as numbers, texts by their place.
-ZylScenarioNumbers numbersOf(const ZylGrid &scenarios, int mode)
-{
-    ZylScenarioNumbers read;
-    read.columns = ZylCibleImpactCostComputation::scenarioColumns(mode);
-    read.values.reserve(scenarios.size() * read.columns.size());
-    QHash<QString, int> textPlaces;
-    for (const ZylGridRow &scenario : scenarios) {
-        for (int column : qAsConst(read.columns)) {
-            if (ZylScenarioColumn::isInteger(column)) {
-                read.values.append(cell(scenario, column).toInt());
-                continue;
-            }
-            const QString text = cell(scenario, column).toString();
-            const auto found = textPlaces.constFind(text);
-            read.values.append(found != textPlaces.constEnd() ? found.value() : read.texts.size());
-            if (found == textPlaces.constEnd()) {
-                textPlaces.insert(text, read.texts.size());
-                read.texts.append(text);
-            }
-        }
-    }
-    return read;
-}
-
 } // namespace
 
 namespace ZylCibleImpactCostComputation {
@@ -177,7 +142,7 @@ QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylScenar
     QVector<int> activeImpacts;
     QVector<ZylCibleImpactCoutRecord> records;
     for (int k = 0; k < cibles.size() && k < maxTargets; ++k) {
-        const QString code = cell(cibles.at(k), indexCodeColumn).toString();
+        const QString code = zylGridValue(cibles.at(k), indexCodeColumn).toString();
         if (code.isEmpty())
             continue;
         activeImpacts << scenarios.columns.indexOf(ZylScenarioColumn::Lpt + k);
@@ -195,18 +160,18 @@ QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylScenar
         // The running sum is kept whole, as the levels are.
         int total = 0;
         for (int k : qAsConst(activeImpacts))
-            total = int(float(total) + float(value(scenarios, s, k)));
+            total = int(float(total) + float(scenarios.valueOrZero(s, k)));
         if (total == 0)
             continue;
         const RowCosts &costs = costRows.of(scenarios, s);
-        const int e = value(scenarios, s, eColumn);
-        const int p = value(scenarios, s, pColumn);
+        const int e = scenarios.valueOrZero(s, eColumn);
+        const int p = scenarios.valueOrZero(s, pColumn);
         const float eVal = costs.effort.valueAt(e);
         const float eUnc = costs.effort.uncertaintyAt(e);
         const float pVal = costs.perte.valueAt(p);
         const float pUnc = costs.perte.uncertaintyAt(p);
         for (int i = 0; i < activeImpacts.size(); ++i) {
-            const float w = float(value(scenarios, s, activeImpacts.at(i)));
+            const float w = float(scenarios.valueOrZero(s, activeImpacts.at(i)));
             add(records[i], w / float(total), eVal, eUnc, pVal, pUnc);
         }
     }
@@ -216,7 +181,7 @@ QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylScenar
 QVector<ZylCibleImpactCoutRecord> compute(const ZylGrid &cibles, const ZylGrid &scenarios,
                                           const ZylGrid &perteEffort, int mode)
 {
-    return compute(cibles, numbersOf(scenarios, mode), perteEffort, mode);
+    return compute(cibles, ZylScenarioNumbers::fromGrid(scenarios, scenarioColumns(mode)), perteEffort, mode);
 }
 
 } // namespace ZylCibleImpactCostComputation

@@ -1,6 +1,7 @@
 #include "ZylResultsEngine.h"
 
 #include "ZylBddSql.h"
+#include "ZylGridValue.h"
 #include "ZylResultsInputs.h"
 #include "ZylScenarioColumn.h"
 
@@ -19,11 +20,6 @@ const QString kE = QStringLiteral("E");
 const QString kGr = QStringLiteral("Gr");
 const QString kVr = QStringLiteral("Vr");
 const QString kCr = QStringLiteral("Cr");
-
-QVariant cellValue(const ZylGridRow &row, int column)
-{
-    return column < row.size() ? row.at(column).value() : QVariant();
-}
 
 // The texts of the small numbers the levels hold, made once and shared by
 // every scenario column (a text per scenario would allocate 10 per row).
@@ -45,7 +41,7 @@ QString valueText(const QVariant &value)
 
 QString cellText(const ZylGridRow &row, int column)
 {
-    return valueText(cellValue(row, column));
+    return valueText(zylGridValue(row, column));
 }
 
 // The scenario columns the passes read, as texts.
@@ -306,7 +302,7 @@ void ZylResultsEngine::loadInputs(const ZylResultsInputs &inputs)
             });
     } else {
         for (const ZylGridRow &row : inputs.scenarios)
-            texts.append([&row](int column) { return cellValue(row, column); });
+            texts.append([&row](int column) { return zylGridValue(row, column); });
     }
     scenarioColumns.clear();
     scenarioColumns.insert(kDanger, texts.danger);
@@ -325,7 +321,7 @@ void ZylResultsEngine::loadInputs(const ZylResultsInputs &inputs)
     QVector<int> byGravity[5];
     for (int r = inputs.acceptabilite.size() - 1; r >= 0; --r)
         for (int g = 1; g <= 5; ++g)
-            byGravity[g - 1].append(cellValue(inputs.acceptabilite.at(r), g).toInt());
+            byGravity[g - 1].append(zylGridValue(inputs.acceptabilite.at(r), g).toInt());
     acceptabilityByGravity.clear();
     for (int g = 1; g <= 5; ++g)
         acceptabilityByGravity.insert(QStringLiteral("G%1").arg(g), byGravity[g - 1]);
@@ -339,10 +335,10 @@ void ZylResultsEngine::loadInputs(const ZylResultsInputs &inputs)
     for (const ZylGrid *grid : {&inputs.perteEffortDanger, &inputs.perteEffortSysteme, &inputs.perteEffortGravite}) {
         for (const ZylGridRow &row : *grid) {
             const QString label = cellText(row, 1);
-            effortValues.insert(label, {cellValue(row, 7), cellValue(row, 8), cellValue(row, 9)});
-            effortUncertainties.insert(label, {cellValue(row, 6)});
-            lossValues.insert(label, {cellValue(row, 3), cellValue(row, 4), cellValue(row, 5)});
-            lossUncertainties.insert(label, {cellValue(row, 2)});
+            effortValues.insert(label, {zylGridValue(row, 7), zylGridValue(row, 8), zylGridValue(row, 9)});
+            effortUncertainties.insert(label, {zylGridValue(row, 6)});
+            lossValues.insert(label, {zylGridValue(row, 3), zylGridValue(row, 4), zylGridValue(row, 5)});
+            lossUncertainties.insert(label, {zylGridValue(row, 2)});
         }
     }
 }

@@ -28,6 +28,21 @@ const QStringList &valueFields()
     return fields;
 }
 
+// The values per danger or per system, and the index rows they hang on.
+struct IndexTables
+{
+    QString index;
+    QString values;
+    QString owner; // the values' column naming their index row
+};
+
+IndexTables indexTables(bool danger)
+{
+    if (danger)
+        return {QStringLiteral("zylbddindexdanger"), kDanger, QStringLiteral("danger_id")};
+    return {QStringLiteral("zylbddindexsysteme"), kSysteme, QStringLiteral("systeme_id")};
+}
+
 const QVariantList kGraviteDefaults = {150, 50, 250, 750, 50, 250, 500, 50};
 const QVariantList kIndexDefaults = {50, 50, 150, 500, 50, 50, 250, 750};
 
@@ -80,9 +95,7 @@ bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
 template <class Found, class Missing>
 static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missing)
 {
-    const QString indexTable = danger ? QStringLiteral("zylbddindexdanger") : QStringLiteral("zylbddindexsysteme");
-    const QString valueTable = danger ? kDanger : kSysteme;
-    const QString owner = danger ? QStringLiteral("danger_id") : QStringLiteral("systeme_id");
+    const IndexTables tables = indexTables(danger);
 
     QStringList columns = {QStringLiteral("i.") + ZylBddSql::name(kId),
                            QStringLiteral("i.") + ZylBddSql::name(QStringLiteral("index")),
@@ -91,8 +104,8 @@ static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missin
         columns << QStringLiteral("v.") + ZylBddSql::name(field);
     const QString sql = QStringLiteral("SELECT %1 FROM %2 i LEFT JOIN %3 v ON v.%4 = i.%5 WHERE i.%6 = ? "
                                        "ORDER BY i.%5, v.%5")
-                            .arg(columns.join(QStringLiteral(", ")), ZylBddSql::table(indexTable),
-                                 ZylBddSql::table(valueTable), ZylBddSql::name(owner), ZylBddSql::name(kId),
+                            .arg(columns.join(QStringLiteral(", ")), ZylBddSql::table(tables.index),
+                                 ZylBddSql::table(tables.values), ZylBddSql::name(tables.owner), ZylBddSql::name(kId),
                                  ZylBddSql::name(kAnalyseId));
     ZylBddRowReader rows(sql, {idAnalyse});
     int row = -1;
@@ -137,14 +150,13 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
         return grid;
 
     // A danger or system the map gained since the last load: give it the defaults.
-    const QString valueTable = danger ? kDanger : kSysteme;
-    const QString owner = danger ? QStringLiteral("danger_id") : QStringLiteral("systeme_id");
+    const IndexTables tables = indexTables(danger);
     QStringList fields = {kId};
     fields << valueFields();
-    const QString select = ZylBddSql::selectStatement(valueTable, fields, {owner});
+    const QString select = ZylBddSql::selectStatement(tables.values, fields, {tables.owner});
     QStringList insertFields = valueFields();
-    insertFields << owner;
-    const QString insert = ZylBddSql::insertStatement(valueTable, insertFields);
+    insertFields << tables.owner;
+    const QString insert = ZylBddSql::insertStatement(tables.values, insertFields);
     for (const Missing &index : qAsConst(missing)) {
         QVariantList defaults = kIndexDefaults;
         defaults << index.index;
@@ -268,8 +280,7 @@ bool ZylPerteEffortManager::save(const QString &table, const QString &owner, con
     if (owner.isEmpty()) {
         sql += QStringLiteral(" AND %1 = ?").arg(ZylBddSql::name(kAnalyseId));
     } else {
-        const QString indexTable =
-            table == kDanger ? QStringLiteral("zylbddindexdanger") : QStringLiteral("zylbddindexsysteme");
+        const QString indexTable = indexTables(table == kDanger).index;
         bool ok = false;
         QSqlQuery ids = ZylBddSql::select(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (SELECT %1 FROM %4 WHERE %5 = ?)")
@@ -302,12 +313,12 @@ bool ZylPerteEffortManager::save(const QString &table, const QString &owner, con
 
 bool ZylPerteEffortManager::savePerteEffortDanger(const ZylGrid &grid)
 {
-    return save(kDanger, QStringLiteral("danger_id"), grid, false);
+    return save(kDanger, indexTables(true).owner, grid, false);
 }
 
 bool ZylPerteEffortManager::savePerteEffortSysteme(const ZylGrid &grid)
 {
-    return save(kSysteme, QStringLiteral("systeme_id"), grid, false);
+    return save(kSysteme, indexTables(false).owner, grid, false);
 }
 
 bool ZylPerteEffortManager::savePerteEffortGravite(const ZylGrid &grid)

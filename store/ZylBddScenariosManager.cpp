@@ -3,6 +3,7 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylCriticite.h"
 #include "ZylBddSql.h"
+#include "ZylGridValue.h"
 #include "ZylScenarioColumn.h"
 #include "ZylStoreLog.h"
 
@@ -132,6 +133,28 @@ int scenarioCount(int idAnalyse)
                                         {idAnalyse}, &ok);
     return ok && query.next() ? query.value(0).toInt() : 0;
 }
+
+// The place of each distinct text of a numbers read in its list of texts,
+// the text added on its first sight.
+class TextPlaces
+{
+public:
+    explicit TextPlaces(QStringList &texts) : m_texts(texts) {}
+
+    int of(const QString &text)
+    {
+        auto found = m_places.constFind(text);
+        if (found == m_places.constEnd()) {
+            found = m_places.insert(text, m_texts.size());
+            m_texts.append(text);
+        }
+        return found.value();
+    }
+
+private:
+    QStringList &m_texts;
+    QHash<QString, int> m_places;
+};
 
 int cellInteger(const ZylCell &cell)
 {
@@ -288,7 +311,7 @@ std::optional<ZylScenarioNumbers> ZylBddScenariosManager::getScenarioNumbers(int
     for (int k = width - 1; k >= 0; --k)
         if (wanted.at(k) >= 0 && wanted.at(k) < ZylScenarioColumn::Count)
             place[wanted.at(k)] = k;
-    QHash<QString, int> textPlaces;
+    TextPlaces textPlaces(read.texts);
     QVector<ScenarioOrder> order;
     // Sized once: grown a row at a time, the block would be copied and
     // handed back to the system again and again.
@@ -307,19 +330,8 @@ std::optional<ZylScenarioNumbers> ZylBddScenariosManager::getScenarioNumbers(int
             const int k = place.at(column);
             if (k < 0)
                 return;
-            if (ZylScenarioColumn::isInteger(column)) {
-                read.values[start + k] = value.toInt();
-                return;
-            }
-            const QString text = value.toString();
-            const auto found = textPlaces.constFind(text);
-            if (found != textPlaces.constEnd()) {
-                read.values[start + k] = found.value();
-                return;
-            }
-            read.values[start + k] = read.texts.size();
-            textPlaces.insert(text, read.texts.size());
-            read.texts.append(text);
+            read.values[start + k] =
+                ZylScenarioColumn::isInteger(column) ? value.toInt() : textPlaces.of(value.toString());
         });
     if (!ok) {
         qCWarning(lcStore) << "the scenarios of analysis" << idAnalyse << "could not be read";
@@ -594,4 +606,19 @@ bool ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate
             return transaction.finish(false);
     }
     return transaction.finish(true);
+}
+
+ZylScenarioNumbers ZylScenarioNumbers::fromGrid(const ZylGrid &scenarios, const QVector<int> &columns)
+{
+    ZylScenarioNumbers read;
+    read.columns = columns;
+    read.values.reserve(scenarios.size() * columns.size());
+    TextPlaces textPlaces(read.texts);
+    for (const ZylGridRow &scenario : scenarios) {
+        for (int column : columns) {
+            const QVariant value = zylGridValue(scenario, column);
+            read.values.append(ZylScenarioColumn::isInteger(column) ? value.toInt() : textPlaces.of(value.toString()));
+        }
+    }
+    return read;
 }

@@ -43,6 +43,12 @@ struct ZylScenarioNumbers
 
     int count() const { return columns.isEmpty() ? 0 : values.size() / columns.size(); }
     int at(int scenario, int k) const { return values.at(scenario * columns.size() + k); }
+    // The same for a place that may be -1 (a column not read), which reads as 0.
+    int valueOrZero(int scenario, int k) const { return k < 0 ? 0 : at(scenario, k); }
+
+    // The same numbers from scenario grids (ZylScenarioColumn layout), for
+    // passes handed rows already read.
+    static ZylScenarioNumbers fromGrid(const ZylGrid &scenarios, const QVector<int> &columns);
 };
 
 // The scenarios of an analysis as 25-column grids (see ZylScenarioColumn),
