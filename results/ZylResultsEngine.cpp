@@ -117,7 +117,7 @@ struct LevelValues
 struct Scenario
 {
     int gi = 0, vi = 0, ci = 0, gr = 0, vr = 0, cr = 0, ri = 0, rr = 0, e = 0, p = 0;
-    bool residual = false; // Gr, Vr and Cr all set
+    bool residual = false; // Gr, Vr and Cr all set and within their scales
     double effort = 0, effortUncertainty = 0, loss = 0, lossUncertainty = 0;
 };
 
@@ -458,7 +458,9 @@ void ZylResultsEngine::computeStatistics()
         s.p = number(at(p, k));
         s.ri = s.gi * s.vi;
         s.rr = s.gr * s.vr;
-        s.residual = s.gr != 0 && s.vr != 0 && s.cr != 0;
+        // A residual value outside its scale (9, -1...) can still make a product
+        // within 1..25: such a pair counts in no residual series.
+        s.residual = within(s.gr, 1, 5) && within(s.vr, 1, 5) && within(s.cr, 1, 3);
 
         QString label;
         if (costMode == 0)
@@ -487,7 +489,7 @@ void ZylResultsEngine::computeStatistics()
             ++viVrCounts[s.vi - 1][s.vr - 1];
         if (within(s.ci, 1, 3) && within(s.ri, 1, 25))
             ++initialClassRmCounts[s.ci - 1][s.ri - 1];
-        if (s.residual && within(s.cr, 1, 3) && within(s.rr, 1, 25))
+        if (s.residual)
             ++residualClassRmCounts[s.cr - 1][s.rr - 1];
 
         update(danger.at(k), s, true);

@@ -4,6 +4,7 @@
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
 #include "ZylResultsInputs.h"
+#include "ZylScenarioColumn.h"
 
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private slots:
     void equalRiskKeepsFirstExtreme();
     void sameDangerAndSystemCountTwice();
     void valuesOutsideTheirScaleCountNowhere();
+    void residualPairOutsideItsScaleCountsNowhere_data();
+    void residualPairOutsideItsScaleCountsNowhere();
     void consequenceCategoryGetsSpcInitWhenNeeded();
     void labelWithoutRowAddsNothing();
     void labelsRebuiltAtEveryCompute();
@@ -324,6 +327,56 @@ void TestResultsEngine::valuesOutsideTheirScaleCountNowhere()
     QCOMPARE(s.value("spcInit"), QVariantList({0, 0, 0}));
     QCOMPARE(s.value("EffortValeur"), QVariantList({0.0, 0.0, 0.0, 0.0}));
     QCOMPARE(s.value("PerteValeur"), QVariantList({0.0, 0.0, 0.0, 0.0}));
+}
+
+void TestResultsEngine::residualPairOutsideItsScaleCountsNowhere_data()
+{
+    // Residual cells as stored; an empty or 0 residual takes the initial value.
+    QTest::addColumn<QVariant>("gi");
+    QTest::addColumn<QVariant>("vi");
+    QTest::addColumn<QVariant>("gr");
+    QTest::addColumn<QVariant>("vr");
+    QTest::addColumn<QVariant>("cr");
+    QTest::newRow("gravity 9, likelihood 1") << QVariant(2) << QVariant(2) << QVariant(9) << QVariant(1) << QVariant(2);
+    QTest::newRow("gravity 6") << QVariant(2) << QVariant(2) << QVariant(6) << QVariant(2) << QVariant(3);
+    QTest::newRow("likelihood 6") << QVariant(2) << QVariant(2) << QVariant(1) << QVariant(6) << QVariant(2);
+    QTest::newRow("both negative") << QVariant(2) << QVariant(2) << QVariant(-1) << QVariant(-3) << QVariant(1);
+    QTest::newRow("negative gravity") << QVariant(2) << QVariant(2) << QVariant(-2) << QVariant(2) << QVariant(1);
+    QTest::newRow("class 4") << QVariant(2) << QVariant(2) << QVariant(2) << QVariant(2) << QVariant(4);
+    QTest::newRow("gravity 0 twice") << QVariant(0) << QVariant(3) << QVariant(0) << QVariant(3) << QVariant(1);
+    QTest::newRow("empty likelihood over 1") << QVariant(2) << QVariant(1) << QVariant(9) << QVariant(QString())
+                                             << QVariant(2);
+    QTest::newRow("empty likelihood twice") << QVariant(2) << QVariant(QString()) << QVariant(3)
+                                            << QVariant(QString()) << QVariant(2);
+}
+
+void TestResultsEngine::residualPairOutsideItsScaleCountsNowhere()
+{
+    QFETCH(QVariant, gi);
+    QFETCH(QVariant, vi);
+    QFETCH(QVariant, gr);
+    QFETCH(QVariant, vr);
+    QFETCH(QVariant, cr);
+    ZylGridRow outside = ResultsFixture::scenarioRow("D", "S", "K", 0, 0, 2, 0, 0, 0, 0, 0);
+    outside[ZylScenarioColumn::Gi].setValue(gi);
+    outside[ZylScenarioColumn::Vi].setValue(vi);
+    outside[ZylScenarioColumn::Gr].setValue(gr);
+    outside[ZylScenarioColumn::Vr].setValue(vr);
+    outside[ZylScenarioColumn::Cr].setValue(cr);
+    // A pair within the scales, in categories of its own, shows that the series count at all.
+    const ZylGridRow within = ResultsFixture::scenarioRow("D2", "S2", "K2", 3, 2, 2, 0, 0, 2, 2, 1);
+    ZylResultsEngine engine;
+    engine.computeFrom(inputsWith(ResultsFixture::defaultMatrix(), {outside, within}));
+
+    QCOMPARE(engine.residualClassRmCounts, matrix(3, 25, {{0, 3, 1}}));
+    for (const QString &key : QStringList{"D", "S", "K"}) {
+        const Series s = engine.categoryStatistics.value(key);
+        QCOMPARE(s.value("nbScenar"), QVariantList{1});
+        QCOMPARE(s.value("MoyRes"), QVariantList({0.0, 0.0, 0.0}));
+        QCOMPARE(s.value("MinRes"), QVariantList({0, 0, 0}));
+        QCOMPARE(s.value("MaxRes"), QVariantList({0, 0, 0}));
+    }
+    QCOMPARE(engine.categoryStatistics.value("D2").value("MoyRes"), QVariantList({2.0, 2.0, 4.0}));
 }
 
 void TestResultsEngine::consequenceCategoryGetsSpcInitWhenNeeded()

@@ -146,14 +146,15 @@ Reference reference(const ZylResultsInputs &in_)
         const int gr = toInt(r.columns["Gr"][k]), vr = toInt(r.columns["Vr"][k]), cr = toInt(r.columns["Cr"][k]);
         const int e = toInt(r.columns["E"][k]), p = toInt(r.columns["P"][k]);
         const int ri = gi * vi, rr = gr * vr;
-        const bool res = gr && vr && cr;
+        // A residual pair counts only with its gravity, likelihood and class within their scales.
+        const bool res = in(gr, 1, 5) && in(vr, 1, 5) && in(cr, 1, 3);
         if (gr && in(gi, 1, 5) && in(gr, 1, 5))
             r.giGr[gi - 1][gr - 1]++;
         if (gr && in(vi, 1, 5) && in(vr, 1, 5))
             r.viVr[vi - 1][vr - 1]++;
         if (in(ci, 1, 3) && in(ri, 1, 25))
             r.initialRm[ci - 1][ri - 1]++;
-        if (res && in(cr, 1, 3) && in(rr, 1, 25))
+        if (res)
             r.residualRm[cr - 1][rr - 1]++;
         QString label;
         if (in_.costMode == 0)
