@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQuickWidget>
@@ -67,16 +68,30 @@ void ZylStartup::setIdentity()
     QCoreApplication::setOrganizationDomain(QStringLiteral("zylandis.example"));
 }
 
-QTranslator *ZylStartup::installLanguage(QApplication &app)
+QList<QTranslator *> ZylStartup::installLanguage(QApplication &app)
 {
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    if (settings.value(QStringLiteral("language"), 0).toInt() != 1)
-        return nullptr;
-    auto *translator = new QTranslator(&app); // lives as long as the application
-    translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane_en"), QString(),
-                     QString(), QString());
-    app.installTranslator(translator);
-    return translator;
+    QList<QTranslator *> installed;
+    if (settings.value(QStringLiteral("language"), 0).toInt() == 1) {
+        // Without the file the French source texts stay; Qt's own are English already.
+        auto *translator = new QTranslator(&app); // lives as long as the application
+        translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane_en"), QString(),
+                         QString(), QString());
+        app.installTranslator(translator);
+        installed.append(translator);
+        return installed;
+    }
+    // "qt_fr" brings Qt's widgets (the file and print dialogs among them),
+    // "qtquickcontrols_fr" the menus and dialogs of the QML controls.
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    for (const QString &catalog : {QStringLiteral("qt_fr"), QStringLiteral("qtquickcontrols_fr")}) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(catalog, folder) && app.installTranslator(translator))
+            installed.append(translator);
+        else
+            delete translator;
+    }
+    return installed;
 }
 
 bool ZylStartup::applyStyleSheet(QApplication &app)

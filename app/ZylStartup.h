@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QApplication;
@@ -15,8 +16,11 @@ public:
     static int run(int &argc, char **argv);
 
     static void setIdentity();
-    // Installs the English translator when the setting "language" is 1.
-    static QTranslator *installLanguage(QApplication &app);
+    // Installs the translators of the language the setting "language" selects:
+    // the program's English when it is 1, otherwise Qt's own French (file
+    // dialogs, standard buttons), whose source texts are English. Returns the
+    // translators installed.
+    static QList<QTranslator *> installLanguage(QApplication &app);
     // False, after printing the expected message, when the resource is missing.
     static bool applyStyleSheet(QApplication &app);
     static QString databaseMessage(const QString &problem);

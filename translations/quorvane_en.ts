@@ -766,6 +766,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>Feared events database (ER/EC/EA)</translation>
     </message>
     <message>
+        <source>Base évenements redoutés</source>
+        <translation>Feared events base</translation>
+    </message>
+    <message>
         <source>Retour à la page Cartographie des SD</source>
         <translation>Back to the map of hazardous situations</translation>
     </message>
@@ -3323,7 +3327,7 @@ If you quit now, their changes will be lost.</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancel</translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -3707,6 +3711,10 @@ If you quit now, their changes will be lost.</translation>
 </context>
 <context>
     <name>ZylVersioning</name>
+    <message>
+        <source>Gestion des versions</source>
+        <translation>Version management</translation>
+    </message>
     <message>
         <source>Information</source>
         <translation>Information</translation>

@@ -1,6 +1,8 @@
 #include "ZylStartup.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QProcess>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
@@ -11,8 +13,10 @@ class TestLanguage : public QObject
 
 private slots:
     void initTestCase();
-    void onlyOneSelectsEnglish_data();
-    void onlyOneSelectsEnglish();
+    void oneLanguageOnEveryPage_data();
+    void oneLanguageOnEveryPage();
+    void runCommandBuildsTheTranslation();
+    void englishFileTranslatesTheShell_data();
     void englishFileTranslatesTheShell();
 };
 
@@ -24,7 +28,7 @@ void TestLanguage::initTestCase()
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Zylandis"));
 }
 
-void TestLanguage::onlyOneSelectsEnglish_data()
+void TestLanguage::oneLanguageOnEveryPage_data()
 {
     QTest::addColumn<QVariant>("language");
     QTest::addColumn<bool>("english");
@@ -34,7 +38,8 @@ void TestLanguage::onlyOneSelectsEnglish_data()
     QTest::newRow("1") << QVariant(1) << true;
 }
 
-void TestLanguage::onlyOneSelectsEnglish()
+// Only 1 selects English; the file dialogs follow the interface's language.
+void TestLanguage::oneLanguageOnEveryPage()
 {
     QFETCH(QVariant, language);
     QFETCH(bool, english);
@@ -44,23 +49,90 @@ void TestLanguage::onlyOneSelectsEnglish()
     else
         settings.remove(QStringLiteral("language"));
     settings.sync();
-    QTranslator *translator = ZylStartup::installLanguage(*qApp);
-    QCOMPARE(translator != nullptr, english);
-    if (translator) {
-        // No "quorvane_en.qm" beside the test: the French source texts stay.
-        QCOMPARE(QCoreApplication::translate("ZylMainWindow", "Sauvegarde en cours..."),
-                 QStringLiteral("Sauvegarde en cours..."));
+    const QList<QTranslator *> installed = ZylStartup::installLanguage(*qApp);
+    QVERIFY(!installed.isEmpty());
+
+    // No "quorvane_en.qm" beside the test: the French source texts stay.
+    QCOMPARE(QCoreApplication::translate("ZylMainWindow", "Sauvegarde en cours..."),
+             QStringLiteral("Sauvegarde en cours..."));
+    {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.labelText(QFileDialog::LookIn),
+                 english ? QStringLiteral("Look in:") : QStringLiteral("Voir dans :"));
+        QCOMPARE(dialog.labelText(QFileDialog::Reject),
+                 english ? QStringLiteral("Cancel") : QStringLiteral("Annuler"));
+    }
+    for (QTranslator *translator : installed) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
 }
 
+// The targets that run.sh, the README's run command, builds.
+static QStringList runScriptTargets()
+{
+    QFile script(QStringLiteral(QUORVANE_RUN_SCRIPT));
+    if (!script.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList words = line.simplified().split(QLatin1Char(' '));
+        if (words.value(0) != QLatin1String("cmake") || words.value(1) != QLatin1String("--build"))
+            continue;
+        QStringList targets;
+        for (int i = words.indexOf(QStringLiteral("--target")) + 1; i > 0 && i < words.size(); ++i) {
+            if (words.at(i).startsWith(QLatin1Char('-')))
+                break;
+            targets.append(words.at(i));
+        }
+        return targets;
+    }
+    return {};
+}
+
+// The program that run.sh starts finds its English beside it once run.sh's
+// build command has run, even when nothing else built the file.
+void TestLanguage::runCommandBuildsTheTranslation()
+{
+    const QStringList targets = runScriptTargets();
+    QVERIFY(!targets.isEmpty());
+    const QString file = QStringLiteral(QUORVANE_TRANSLATION);
+    QVERIFY(!QFile::exists(file) || QFile::remove(file));
+
+    QProcess build;
+    build.setProcessChannelMode(QProcess::MergedChannels);
+    build.start(QStringLiteral(QUORVANE_CMAKE), QStringList{QStringLiteral("--build"), QStringLiteral(QUORVANE_BUILD_DIR),
+                                                            QStringLiteral("--parallel"), QStringLiteral("3"),
+                                                            QStringLiteral("--target")} + targets);
+    QVERIFY(build.waitForFinished(600000));
+    QVERIFY2(build.exitStatus() == QProcess::NormalExit && build.exitCode() == 0, build.readAll().constData());
+    QVERIFY(QFile::exists(file));
+}
+
+void TestLanguage::englishFileTranslatesTheShell_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("saving") << "ZylMainWindow" << "Sauvegarde en cours..." << "Saving...";
+    QTest::newRow("latest version") << "ZylProjectController" << "Dernière version" << "Latest version";
+    // "Annuler" is the grids' undo action, not a cancel button.
+    QTest::newRow("undo") << "ZylSpreadSheet" << "Annuler" << "Undo";
+    QTest::newRow("redo") << "ZylSpreadSheet" << "Rétablir" << "Redo";
+    QTest::newRow("feared-event root") << "ZylBddEvtRedouteTreeSheet" << "Base évenements redoutés"
+                                       << "Feared events base";
+    QTest::newRow("versions title") << "ZylVersioning" << "Gestion des versions" << "Version management";
+}
+
 void TestLanguage::englishFileTranslatesTheShell()
 {
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(QUORVANE_TRANSLATION)));
-    QCOMPARE(translator.translate("ZylMainWindow", "Sauvegarde en cours..."), QStringLiteral("Saving..."));
-    QCOMPARE(translator.translate("ZylProjectController", "Dernière version"), QStringLiteral("Latest version"));
+    QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -679,6 +679,9 @@ void TestQmlPages::versionNeedsANumberFromOne()
 {
     openUserPage(QStringLiteral("ZylVersioning.qml"));
     QQuickItem *versions = page("mainDash");
+    // Titled like the other project pages (and so in English too).
+    QCOMPARE(find(versions, QStringLiteral("versionsWindow"))->property("titleInternalWindow").toString(),
+             QStringLiteral("Gestion des versions"));
     QQuickItem *table = find(versions, QStringLiteral("versionsTable"));
     QQuickItem *field = find(versions, QStringLiteral("versionField"));
     QCOMPARE(rowCount(table), 0);

@@ -54,9 +54,10 @@ Rectangle {
     ZylVersionningModel { id: versions }
 
     ZylInternalWindow {
+        objectName: "versionsWindow"
         anchors.fill: parent
         anchors.margins: root.dp(20)
-        titleInternalWindow: ""
+        titleInternalWindow: qsTr("Gestion des versions")
         modelButton: [{ "idButtonDelegate": "gestionProjet",
                         "imageDelegate": "qrc:/Components/images/qmlcomponents/images/icon-nav.png",
                         "tooltipDelegate": qsTr("Retour") }]
