@@ -64,6 +64,14 @@ void buildMap(ZylBaseTableWidget *grid)
     set(6, 3, "10");
 }
 
+QStringList qmlWarnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        qmlWarnings << message;
+}
+
 } // namespace
 
 class TestDenombrement : public QObject
@@ -173,10 +181,18 @@ private slots:
         view.rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"), 1.0);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.resize(1280, 800);
+        qmlWarnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
         view.setSource(QUrl(url));
+        view.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&view);
+        qInstallMessageHandler(previous);
+        QVERIFY(exposed);
         for (const QQmlError &error : view.errors())
             qWarning() << error.toString();
         QCOMPARE(view.status(), QQuickView::Ready);
+        // The count cells are made without a warning (once a binding loop per cell).
+        QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
         QObject *upper = view.rootObject()->property("upperModel").value<QObject *>();
         QVERIFY(upper);
         QCOMPARE(upper->property("count").toInt(), upperRows);
