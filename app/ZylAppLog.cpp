@@ -1,3 +1,3 @@
 #include "ZylAppLog.h"
 
-Q_LOGGING_CATEGORY(lcApp, "quorvane.app")
+Q_LOGGING_CATEGORY(lcApp, "quorvane.app", QtInfoMsg)

@@ -11,7 +11,7 @@
 #include <QLoggingCategory>
 
 namespace {
-Q_LOGGING_CATEGORY(lcCategoryCharts, "quorvane.charts.categories")
+Q_LOGGING_CATEGORY(lcCategoryCharts, "quorvane.charts.categories", QtInfoMsg)
 }
 
 namespace ZylCategoryReads {

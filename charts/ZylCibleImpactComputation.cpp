@@ -11,7 +11,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCibleImpact, "quorvane.charts.cible")
+Q_LOGGING_CATEGORY(lcCibleImpact, "quorvane.charts.cible", QtInfoMsg)
 
 // The fields of one block (initial or residual) of a record.
 struct BlockFields

@@ -7,7 +7,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcExport, "quorvane.export")
+Q_LOGGING_CATEGORY(lcExport, "quorvane.export", QtInfoMsg)
 
 ZylExport::ZylExport(QObject *parent) : QObject(parent) {}
 

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcResultsExporter, "quorvane.export.results")
+Q_LOGGING_CATEGORY(lcResultsExporter, "quorvane.export.results", QtInfoMsg)
 
 namespace {
 

@@ -4,14 +4,16 @@
 #include "ZylconcreteXcsv.h"
 #include "ZylconcreteXxlsx.h"
 
-#include <QDebug>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QUrl>
+
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 ZylXlsxCsvXls::ZylXlsxCsvXls(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
-    qDebug() << "suffix" << suffix;
+    qCDebug(lcExport) << "suffix" << suffix;
     m_fileName = path;
     if (suffix == QLatin1String("xlsx")) {
         m_backend = new ZylconcreteXxlsx(this, path);

@@ -1,7 +1,9 @@
 #include "ZylconcreteXXls.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QStandardItemModel>
+
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 namespace {
 
@@ -76,7 +78,7 @@ QList<QStringList> ZylconcreteXXls::sheetRows()
             try {
                 row << QString::fromStdString(sheet.getLabel(r, c));
             } catch (...) {
-                qDebug() << "ERROR PARSING XLS FILE";
+                qCDebug(lcExport) << "ERROR PARSING XLS FILE";
                 row << QStringLiteral("null");
             }
         }
@@ -88,7 +90,7 @@ QList<QStringList> ZylconcreteXXls::sheetRows()
 QList<QStringList> ZylconcreteXXls::readRows()
 {
     XLSSheet sheet = m_file.getSheet(0);
-    qDebug() << sheet.lastRow() << sheet.lastColumn() + 1;
+    qCDebug(lcExport) << sheet.lastRow() << sheet.lastColumn() + 1;
     m_rows = sheetRows();
     return m_rows;
 }

@@ -2,9 +2,11 @@
 
 #include "ZylCSVLineReader.h"
 
-#include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QStandardItemModel>
+
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 ZylconcreteXcsv::ZylconcreteXcsv(QStandardItemModel *model, const QString &fileName)
     : ZylxInterface(model, fileName), m_writer(QString())
@@ -41,7 +43,7 @@ QList<QStringList> ZylconcreteXcsv::readRows()
     m_rows.clear();
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "QconcreteXcsv::setDataFromFile()  ::::::   probleme file.open(QIODevice::ReadOnly | QIODevice::Text)";
+        qCDebug(lcExport) << "QconcreteXcsv::setDataFromFile()  ::::::   probleme file.open(QIODevice::ReadOnly | QIODevice::Text)";
         return {};
     }
     ZylCSVLineReader reader(&file);
@@ -59,7 +61,7 @@ void ZylconcreteXcsv::loadIntoModel()
         m_model->clear();
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "QconcreteXcsv::setDataFromFile() :::::: probleme file.open(QIODevice::ReadOnly | QIODevice::Text)";
+        qCDebug(lcExport) << "QconcreteXcsv::setDataFromFile() :::::: probleme file.open(QIODevice::ReadOnly | QIODevice::Text)";
         return;
     }
     ZylCSVLineReader reader(&file);

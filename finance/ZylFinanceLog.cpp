@@ -1,3 +1,3 @@
 #include "ZylFinanceLog.h"
 
-Q_LOGGING_CATEGORY(lcFinance, "quorvane.finance")
+Q_LOGGING_CATEGORY(lcFinance, "quorvane.finance", QtInfoMsg)

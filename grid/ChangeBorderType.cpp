@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcBorders, "quorvane.grid.borders")
+Q_LOGGING_CATEGORY(lcBorders, "quorvane.grid.borders", QtInfoMsg)
 
 ChangeBorderType::ChangeBorderType(ZylBaseTableWidget *table, const QRect &block, const BorderGrid &before,
                                    const BorderGrid &after)

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcPaste, "quorvane.grid.paste")
+Q_LOGGING_CATEGORY(lcPaste, "quorvane.grid.paste", QtInfoMsg)
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 
-Q_LOGGING_CATEGORY(lcGridTable, "quorvane.grid.table")
+Q_LOGGING_CATEGORY(lcGridTable, "quorvane.grid.table", QtInfoMsg)
 
 namespace {
 

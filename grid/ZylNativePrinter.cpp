@@ -23,7 +23,7 @@
 #include <QtConcurrent>
 
 
-Q_LOGGING_CATEGORY(lcGridPrint, "quorvane.grid.print")
+Q_LOGGING_CATEGORY(lcGridPrint, "quorvane.grid.print", QtInfoMsg)
 
 namespace {
 const int kSvgFormat = 1;

@@ -50,7 +50,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcMap, "quorvane.map")
+Q_LOGGING_CATEGORY(lcMap, "quorvane.map", QtInfoMsg)
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcCounting, "quorvane.map.counting")
+Q_LOGGING_CATEGORY(lcCounting, "quorvane.map.counting", QtInfoMsg)
 
 namespace {
 

@@ -1,3 +1,3 @@
 #include "ZylSerialiserLog.h"
 
-Q_LOGGING_CATEGORY(zylSerialiserLog, "quorvane.projectfile")
+Q_LOGGING_CATEGORY(zylSerialiserLog, "quorvane.projectfile", QtInfoMsg)

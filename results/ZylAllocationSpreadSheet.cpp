@@ -14,7 +14,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcAllocation, "quorvane.results.allocation")
+Q_LOGGING_CATEGORY(lcAllocation, "quorvane.results.allocation", QtInfoMsg)
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcResultsPages, "quorvane.results.pages")
+Q_LOGGING_CATEGORY(lcResultsPages, "quorvane.results.pages", QtInfoMsg)
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcScaleModels, "quorvane.scales.models")
+Q_LOGGING_CATEGORY(lcScaleModels, "quorvane.scales.models", QtInfoMsg)
 
 ZylScaleTableModel::ZylScaleTableModel(Loader loader, Saver saver, int exportType, QObject *parent)
     : ZylTableModel(parent), loader(loader), saver(saver), exportType(exportType)

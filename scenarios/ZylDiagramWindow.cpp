@@ -20,7 +20,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcDiagram, "quorvane.scenarios.diagram")
+Q_LOGGING_CATEGORY(lcDiagram, "quorvane.scenarios.diagram", QtInfoMsg)
 
 namespace {
 

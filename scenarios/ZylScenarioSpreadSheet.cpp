@@ -54,7 +54,7 @@
 #include <algorithm>
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcScenarios, "quorvane.scenarios")
+Q_LOGGING_CATEGORY(lcScenarios, "quorvane.scenarios", QtInfoMsg)
 
 using Col = ZylScenarioColumn;
 

@@ -1,3 +1,3 @@
 #include "ZylSheetsLog.h"
 
-Q_LOGGING_CATEGORY(lcSheets, "quorvane.sheets")
+Q_LOGGING_CATEGORY(lcSheets, "quorvane.sheets", QtInfoMsg)

@@ -9,7 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-Q_LOGGING_CATEGORY(lcAllocationStore, "quorvane.store.allocation")
+Q_LOGGING_CATEGORY(lcAllocationStore, "quorvane.store.allocation", QtInfoMsg)
 
 namespace {
 

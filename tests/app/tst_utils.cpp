@@ -1,8 +1,30 @@
 #include "ZylUtils.h"
 #include "ZylUtilsQml.h"
 
+#include <QLoggingCategory>
 #include <QSet>
 #include <QtTest>
+#include <iterator>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
+Q_DECLARE_LOGGING_CATEGORY(lcAllocationStore)
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
+Q_DECLARE_LOGGING_CATEGORY(lcResultsExporter)
+Q_DECLARE_LOGGING_CATEGORY(lcGridPrint)
+Q_DECLARE_LOGGING_CATEGORY(lcPaste)
+Q_DECLARE_LOGGING_CATEGORY(lcBorders)
+Q_DECLARE_LOGGING_CATEGORY(lcGridTable)
+Q_DECLARE_LOGGING_CATEGORY(lcScaleModels)
+Q_DECLARE_LOGGING_CATEGORY(lcMap)
+Q_DECLARE_LOGGING_CATEGORY(lcCounting)
+Q_DECLARE_LOGGING_CATEGORY(lcScenarios)
+Q_DECLARE_LOGGING_CATEGORY(lcDiagram)
+Q_DECLARE_LOGGING_CATEGORY(lcSheets)
+Q_DECLARE_LOGGING_CATEGORY(lcAllocation)
+Q_DECLARE_LOGGING_CATEGORY(lcResultsPages)
+Q_DECLARE_LOGGING_CATEGORY(lcFinance)
+Q_DECLARE_LOGGING_CATEGORY(zylSerialiserLog)
 
 namespace {
 
@@ -30,6 +52,34 @@ QStringList scenario(const QString &danger, const QString &systeme, const QStrin
     return row;
 }
 
+struct TraceCategory
+{
+    const char *name;
+    const QLoggingCategory &(*category)();
+};
+
+const TraceCategory traceCategories[] = {
+    {"quorvane.app", lcApp},
+    {"quorvane.store", lcStore},
+    {"quorvane.store.allocation", lcAllocationStore},
+    {"quorvane.export", lcExport},
+    {"quorvane.export.results", lcResultsExporter},
+    {"quorvane.grid.print", lcGridPrint},
+    {"quorvane.grid.paste", lcPaste},
+    {"quorvane.grid.borders", lcBorders},
+    {"quorvane.grid.table", lcGridTable},
+    {"quorvane.scales.models", lcScaleModels},
+    {"quorvane.map", lcMap},
+    {"quorvane.map.counting", lcCounting},
+    {"quorvane.scenarios", lcScenarios},
+    {"quorvane.scenarios.diagram", lcDiagram},
+    {"quorvane.sheets", lcSheets},
+    {"quorvane.results.allocation", lcAllocation},
+    {"quorvane.results.pages", lcResultsPages},
+    {"quorvane.finance", lcFinance},
+    {"quorvane.projectfile", zylSerialiserLog},
+};
+
 } // namespace
 
 class TestUtils : public QObject
@@ -47,6 +97,8 @@ private slots:
     void usedNamesRunWithTheirCodes();
     void usedConsequencesByGravityRow();
     void nativePathOfFileUrl();
+    void debugTracesStayOffUntilTheirCategoryIsEnabled_data();
+    void debugTracesStayOffUntilTheirCategoryIsEnabled();
 };
 
 void TestUtils::palette()
@@ -166,6 +218,31 @@ void TestUtils::nativePathOfFileUrl()
     QCOMPARE(utils.qsTr(QStringLiteral("Gravité")), QStringLiteral("Gravité"));
     QVERIFY(utils.textHeight() > 0);
     QVERIFY(utils.textWidth(QStringLiteral("WWWW")) > utils.textWidth(QStringLiteral("W")));
+}
+
+void TestUtils::debugTracesStayOffUntilTheirCategoryIsEnabled_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(traceCategories)); ++i)
+        QTest::newRow(traceCategories[i].name) << i;
+}
+
+// The traces of every subsystem (the scenario filter's pattern, the project
+// file's "idanalyse"...) print only once a rule enables their category, for
+// example QT_LOGGING_RULES="quorvane.scenarios.debug=true"; what is said to
+// the user's log above debug still prints.
+void TestUtils::debugTracesStayOffUntilTheirCategoryIsEnabled()
+{
+    QFETCH(int, index);
+    const TraceCategory &trace = traceCategories[index];
+    const QLoggingCategory &category = trace.category();
+    QCOMPARE(QByteArray(category.categoryName()), QByteArray(trace.name));
+    QVERIFY(!category.isDebugEnabled());
+    QVERIFY(category.isInfoEnabled());
+    QLoggingCategory::setFilterRules(QLatin1String(trace.name) + QLatin1String(".debug=true"));
+    const bool enabled = category.isDebugEnabled();
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(enabled);
 }
 
 QTEST_MAIN(TestUtils)

@@ -1,4 +1,5 @@
 import QtQuick 2.4
+import QtQml 2.12
 import QtQuick.Controls 1.4
 import QtQuick.Dialogs 1.2
 import com.zyl.utilsqml 1.0
@@ -29,6 +30,9 @@ Canvas {
     // Pictures that the chart scripts keep from one animation step to the
     // next: the parts of a chart that the progress does not move.
     property var chartLayers: ({})
+
+    // Its traces stay off until the category is enabled.
+    LoggingCategory { id: traces; name: "quorvane.charts"; defaultLogLevel: LoggingCategory.Info }
 
     function dp(value) {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
@@ -113,7 +117,7 @@ Canvas {
         case T.ALLOC:
             return new Alloc.AllocChart(canvas, ctx).alloc(chartData, { "tooltipFontSize": dp(11), "scaleFontSize": dp(13) });
         }
-        console.log("Aucun graph que je connaisse dans le code désolé");
+        console.log(traces, "Aucun graph que je connaisse dans le code désolé");
         return null;
     }
 

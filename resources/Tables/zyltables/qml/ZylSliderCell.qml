@@ -1,4 +1,5 @@
 import QtQuick 2.4
+import QtQml 2.12
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
 
@@ -12,6 +13,9 @@ Item {
     property alias editorWidget: frame
     signal validated()
     signal canceled()
+
+    // Its traces stay off until the category is enabled.
+    LoggingCategory { id: traces; name: "quorvane.tables"; defaultLogLevel: LoggingCategory.Info }
 
     width: 200
     height: 100
@@ -63,11 +67,11 @@ Item {
         }
         if (y + H > ymax && xmax > x + W && x - W / 2 < sH && y - H / 2 > sV) {
             placePointer(-p / 2, H - p);
-            console.log("widget.cellPointer en bas a gauche");
+            console.log(traces, "widget.cellPointer en bas a gauche");
             return { "x": x + cellWidth, "y": y - H + p + cellHeight / 2 };
         }
         placePointer(W / 2 - p / 2, -p / 2);
-        console.log("widget.cellPointer en haut milieu");
+        console.log(traces, "widget.cellPointer en haut milieu");
         return { "x": x - W / 2 + cellWidth / 2, "y": y + cellHeight };
     }
     function placePointer(px, py) {
