@@ -163,6 +163,7 @@ private slots:
     void keyKindsOfferImpactsOnlyWithTargetCodes();
     void startIndexesChooseKindAndCase();
     void caseChangeLeavesTheRatioRadar();
+    void radarTitleStandsAboveItsRadar();
     void allocationPageFollowsItsSystem();
     void allocationPageWithoutSystems();
     void allocationExportSaysSoOnceWritten_data();
@@ -499,6 +500,21 @@ void TestFinancePages::caseChangeLeavesTheRatioRadar()
     child(page, "combobox1")->setProperty("currentIndex", 0);
     QCOMPARE(ratio.count(), 1);
     QCOMPARE(names(child(page, "chart3")), QStringList{"D1"});
+}
+
+// The title's lines would otherwise cover the radar's label straight up.
+void TestFinancePages::radarTitleStandsAboveItsRadar()
+{
+    QQuickItem *page = open(QStringLiteral("ZylFinancementDanger.qml"), {}, QSize(1920, 1080));
+    QVERIFY(page);
+    QQuickItem *title = find(page, QStringLiteral("title2"));
+    auto *radar = qobject_cast<QQuickItem *>(child(page, "chart2"));
+    QVERIFY(title && radar);
+    QVERIFY(title->height() > 0);
+    QVERIFY2(title->y() + title->height() <= radar->y(), qPrintable(QString::number(radar->y())));
+    // The ratio radar's title stays between the two radars.
+    QQuickItem *ratioTitle = find(page, QStringLiteral("title3"));
+    QVERIFY(radar->y() + radar->height() <= ratioTitle->y());
 }
 
 void TestFinancePages::allocationPageFollowsItsSystem()

@@ -122,6 +122,30 @@ TestCase {
         compare(Fake.findText(ctx, "A3").align, "right");
     }
 
+    // The label straight up and the outer ring's value label under it do not
+    // overlap (a text takes about 0.6 of its size each side of its middle),
+    // and the label stays on the canvas; the financing radars have the
+    // smallest fonts.
+    function test_radarTopLabelClearsTheRingLabel_data() {
+        return [
+            { tag: "financing", options: { "pointLabelFontSize": 11, "scaleFontSize": 9 } },
+            { tag: "tiny line", options: { "pointLabelFontSize": 14, "scaleFontSize": 11 } },
+            { tag: "defaults", options: {} }
+        ];
+    }
+    function test_radarTopLabelClearsTheRingLabel(data) {
+        var ctx = Fake.context();
+        var chart = new Radar.RadarChart(Fake.canvas(400, 300), ctx).radar(radarData([30000, 12000, 8000]), data.options);
+        chart.init();
+        chart.draw(1);
+        var label = chart.options.pointLabelFontSize;
+        var scale = chart.options.scaleFontSize;
+        var top = Fake.findText(ctx, "A0");
+        var ring = Fake.findText(ctx, chart.scaleLabels[chart.scaleLabels.length - 1]);
+        verify(ring.y - top.y >= 0.6 * (label + scale), ring.y - top.y);
+        verify(top.y - 0.6 * label >= 0, top.y);
+    }
+
     function farmerData(points) {
         var data = { "datasets": points.concat([{ "x": 0, "y": 0, "name": "NoDrawing" }, { "x": 5, "y": 5, "name": "NoDrawing" }]),
                      "risks": [{ "x": [5], "y": [5] }, { "x": [0], "y": [0] }],
@@ -204,6 +228,23 @@ TestCase {
         var last = chart.position(data.x, data.y);
         verify(last.x <= chart.P + chart.scaleX.steps * chart.hopX + 1e-9);
         verify(Fake.allFinite(ctx));
+    }
+
+    // The last value label across, turned upright on the plot's right edge,
+    // stays whole on the canvas: "1.0" here.
+    function test_farmerLineLastLabelAcrossStaysOnTheCanvas() {
+        var chartData = { "datasets": [{ "x": 0.4, "y": 0.7, "name": "D1" },
+                                       { "x": 0, "y": 0, "name": "NoDrawing" }, { "x": 1, "y": 1, "name": "NoDrawing" }] };
+        var ctx = Fake.context();
+        var canvas = Fake.canvas(600, 500);
+        var chart = new Farmer.FarmerChart(canvas, ctx).farmer(chartData, {
+            "filldangers": false, "drawLineyx": true, "scaleFontSize": 12,
+            "intraScaleStepValueX": 0.2, "intraScaleStepValueY": 0.2,
+            "normalScaleStepValueX": 0.1, "normalScaleStepValueY": 0.1 });
+        chart.init();
+        compare(chart.scaleX.labels[chart.scaleX.steps - 1], "1.0");
+        var lastX = chart.P + chart.scaleX.steps * chart.hopX;
+        verify(lastX + 0.6 * chart.options.scaleFontSize <= canvas.width, lastX);
     }
 
     function allocData(values) {

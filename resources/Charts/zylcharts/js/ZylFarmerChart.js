@@ -145,13 +145,17 @@ function FarmerObject(canvas, ctx, data, options) {
 
         var Lx = ctx.measureText(maxX.toFixed(decimals)).width;
         var Wl = options.scaleShowLabels ? Common.widestText(ctx, scaleY.labels) + 10 : 1;
-        var Sw = W - Wl - Nw - (Lx + 1.5 * options.axeNamesFontSize + 10);
+        // Right of the plot: half the widest band name, and at least room for
+        // the last value label across, turned upright on the plot's edge (a
+        // text takes about 0.6 of its size each side of its middle).
+        var right = Math.max(Nw / 2, options.scaleShowLabels ? 0.6 * options.scaleFontSize + 2 : 0);
+        var Sw = W - Wl - Nw - (Lx + 1.5 * options.axeNamesFontSize + 10) - (right - Nw / 2);
 
         self.scaleY = scaleY;
         self.scaleX = scaleX;
         self.S = S;
         self.Sw = Sw;
-        self.P = W - Nw / 2 - Sw;
+        self.P = W - right - Sw;
         self.B = S + options.scaleFontSize / 2;
         self.hopY = S / scaleY.steps;
         self.hopX = Sw / scaleX.steps;

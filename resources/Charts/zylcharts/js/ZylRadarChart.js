@@ -74,6 +74,14 @@ function RadarObject(canvas, ctx, data, options) {
         var radius = Math.min(canvas.width, canvas.height) / 2;
         radius -= Math.max(widest, 0.75 * options.pointLabelFontSize);
         radius -= options.pointLabelFontSize;
+        // The label straight up stands clear of the outer ring's value label
+        // below it (a text takes about 0.6 of its size each side of its middle);
+        // the radius gives up what that label moves out.
+        self.topLabelDistance = options.pointLabelFontSize;
+        if (options.scaleShowLabels)
+            self.topLabelDistance = Math.max(self.topLabelDistance,
+                                             0.6 * (options.scaleFontSize + options.pointLabelFontSize) + 2);
+        radius -= self.topLabelDistance - options.pointLabelFontSize;
         self.radius = Math.max(0, radius);
         self.centre = { "x": canvas.width / 2, "y": canvas.height / 2 };
         if (options.scaleOverride) {
@@ -158,7 +166,7 @@ function RadarObject(canvas, ctx, data, options) {
         for (k = 0; k < self.axes && k < labels.length; ++k) {
             var degrees = k * 360 / self.axes;
             ctx.textAlign = (degrees === 0 || degrees === 180) ? "center" : degrees > 180 ? "right" : "left";
-            var at = along(k, self.radius + options.pointLabelFontSize);
+            var at = along(k, self.radius + (degrees === 0 ? self.topLabelDistance : options.pointLabelFontSize));
             ctx.fillText(String(labels[k]), at.x, at.y);
         }
     }

@@ -131,6 +131,7 @@ Rectangle {
     }
 
     Text {
+        id: title2
         objectName: "title2"
         y: root.dp(10)
         anchors.horizontalCenter: chart2.horizontalCenter
@@ -145,10 +146,11 @@ Rectangle {
         id: chart2
         objectName: "chart2"
         x: root.width / 2
-        y: root.dp(20)
+        // Below its title, whose lines would cover the label straight up.
+        y: title2.y + title2.height + root.dp(4)
         width: root.width / 2
         // The ratio radar's title sits below, clear of this radar's labels.
-        height: root.height / 2 - root.dp(30) - root.dp(25)
+        height: root.height / 2 - root.dp(35) - y
         chartType: ZylCommonCharts.ChartType.RADARTINYLINEFIN1
         chartAnimationEasing: Easing.InOutElastic
         chartAnimationDuration: 1000
