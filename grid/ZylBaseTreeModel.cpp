@@ -1,8 +1,9 @@
 #include "ZylBaseTreeModel.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QVector>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -27,58 +28,92 @@ Qt::ItemFlags ZylBaseTreeModel::flags(const QModelIndex& index) const
         | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
 }
 
-ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::parseFile(const QString& fileName,
-                                                            QDomDocument& document)
+ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::readFile(const QString& fileName, QStandardItem& into)
 {
     QFile file(fileName);
     if (!file.exists())
         return XmlMissing;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return XmlUnreadable;
-    const QString text = QString::fromUtf8(file.readAll());
-    if (text.trimmed().isEmpty())
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return XmlUnreadable;
+    if (bytes.trimmed().isEmpty())
         return XmlMissing;
-    if (!document.setContent(text))
-        return XmlUnreadable;
-    return XmlLoaded;
+    return readDocument(bytes, into) ? XmlLoaded : XmlUnreadable;
+}
+
+// Elements become items titled by their "title" attribute (empty when
+// absent) and text names the item that holds it, so a "leaf" is named by its
+// text and a "node" by its title; the last text of an element wins, text
+// that is only blanks between elements plays no part; an element without
+// content, such as the empty "leaf" written for an item without text, still
+// gives an item. The document is read
+// in the encoding it declares, and without recursion: an open element is one
+// entry of a list, whose length is bounded.
+bool ZylBaseTreeModel::readDocument(const QByteArray& document, QStandardItem& into)
+{
+    QXmlStreamReader xml(document);
+    QVector<QStandardItem*> open; // open[0] stands for the document element
+    QString text;
+    bool blank = true;
+    const auto nameHolder = [&] {
+        if (!blank && open.size() > 1)
+            open.last()->setText(text);
+        text.clear();
+        blank = true;
+    };
+
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Characters) {
+            text += xml.text();
+            blank = blank && xml.isWhitespace() && !xml.isCDATA();
+            continue;
+        }
+        nameHolder();
+        if (token == QXmlStreamReader::StartElement) {
+            if (open.size() >= MaxXmlDepth)
+                return false;
+            if (open.isEmpty()) {
+                open.append(&into);
+                continue;
+            }
+            auto* item = new QStandardItem(xml.attributes().value(kTitleAttribute).toString());
+            open.last()->appendRow(item);
+            open.append(item);
+        } else if (token == QXmlStreamReader::EndElement) {
+            open.removeLast();
+        }
+    }
+    return !xml.hasError();
+}
+
+void ZylBaseTreeModel::takeRowsFrom(QStandardItem& holder)
+{
+    while (holder.rowCount() > 0)
+        invisibleRootItem()->appendRow(holder.takeRow(0));
 }
 
 ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::loadTreeFromXml(const QString& fileName)
 {
     clear();
-    QDomDocument document;
-    const XmlLoadStatus status = parseFile(fileName, document);
+    QStandardItem holder;
+    const XmlLoadStatus status = readFile(fileName, holder);
     if (status == XmlLoaded)
-        readSiblings(document.documentElement().firstChild(), invisibleRootItem());
+        takeRowsFrom(holder);
     return status;
 }
 
 ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::importTreeFromXml(const QString& fileName)
 {
-    QDomDocument document;
-    const XmlLoadStatus status = parseFile(fileName, document);
+    QStandardItem holder;
+    const XmlLoadStatus status = readFile(fileName, holder);
     if (status != XmlLoaded)
         return status;
     clear();
-    readSiblings(document.documentElement().firstChild(), invisibleRootItem());
+    takeRowsFrom(holder);
     return status;
-}
-
-// Elements become items titled by their "title" attribute (empty when
-// absent) and text nodes name the item that holds them, so a "leaf" is named
-// by its text and a "node" by its title. An element without content, such as
-// the empty "leaf" written for an item without text, still gives an item.
-void ZylBaseTreeModel::readSiblings(QDomNode node, QStandardItem* parent)
-{
-    for (; !node.isNull(); node = node.nextSibling()) {
-        if (node.isText() || node.isCDATASection()) {
-            parent->setText(node.nodeValue());
-        } else if (node.isElement()) {
-            auto* item = new QStandardItem(node.toElement().attribute(kTitleAttribute));
-            readSiblings(node.firstChild(), item);
-            parent->appendRow(item);
-        }
-    }
 }
 
 bool ZylBaseTreeModel::saveTreeToXml(const QString& fileName) const

@@ -2,7 +2,6 @@
 
 #include <QStandardItemModel>
 
-class QDomNode;
 class QStandardItem;
 class QXmlStreamWriter;
 
@@ -21,6 +20,11 @@ public:
     };
     Q_ENUM(XmlLoadStatus)
 
+    // Deepest nesting of elements a tree file may hold, the document element
+    // included: far beyond any base, and a file past it is refused before
+    // anything that walks the tree recursively meets it.
+    static const int MaxXmlDepth = 256;
+
     explicit ZylBaseTreeModel(const QString& firstItemText, QObject* parent = nullptr);
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -35,7 +39,8 @@ public:
     bool saveTreeToXml(const QString& fileName) const;
 
 private:
-    static XmlLoadStatus parseFile(const QString& fileName, class QDomDocument& document);
-    void readSiblings(QDomNode node, QStandardItem* parent);
+    static XmlLoadStatus readFile(const QString& fileName, QStandardItem& into);
+    static bool readDocument(const QByteArray& document, QStandardItem& into);
+    void takeRowsFrom(QStandardItem& holder);
     void writeItem(QXmlStreamWriter& writer, const QStandardItem* item) const;
 };

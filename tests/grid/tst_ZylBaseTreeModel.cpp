@@ -36,6 +36,34 @@ QString describe(const ZylBaseTreeModel& model)
     return describe(model.invisibleRootItem());
 }
 
+// A document of nested "node" elements, the document element included.
+QByteArray nested(int depth)
+{
+    QByteArray xml;
+    xml.reserve(depth * 30);
+    xml += "<invisible_root>";
+    for (int level = 1; level < depth; ++level)
+        xml += "<node title=\"n\">";
+    for (int level = 1; level < depth; ++level)
+        xml += "</node>";
+    xml += "</invisible_root>";
+    return xml;
+}
+
+// The description of the tree nested() gives.
+QString nestedTree(int depth)
+{
+    const int items = depth - 1;
+    return "(" + QString("n(").repeated(items - 1) + "n" + QString(")").repeated(items - 1) + ")";
+}
+
+QByteArray utf16WithBom(const QString& text)
+{
+    QByteArray bytes("\xff\xfe", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
 } // namespace
 
 class TestZylBaseTreeModel : public QObject
@@ -155,6 +183,18 @@ private slots:
                                                      "  </node>\n</r>\n")
                                        << "(R(A))";
         QTest::newRow("empty document element") << QByteArray("<invisible_root/>") << "";
+        // Read in the encoding the file declares, not as UTF-8.
+        QTest::newRow("ISO-8859-1 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                          "<r><node title=\"\xc9t\xe9\"><leaf>Chute d'\xe9l\xe9ment</leaf></node></r>")
+            << QString::fromUtf8("(Été(Chute d'élément))");
+        QTest::newRow("windows-1252 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><r><leaf>\x80 \x9c</leaf></r>")
+            << QString::fromUtf8("(€ œ)");
+        QTest::newRow("UTF-16 with its mark") << utf16WithBom(QString::fromUtf8("<r><leaf>é</leaf></r>"))
+                                              << QString::fromUtf8("(é)");
+        QTest::newRow("nested to the bound") << nested(ZylBaseTreeModel::MaxXmlDepth)
+                                             << nestedTree(ZylBaseTreeModel::MaxXmlDepth);
     }
 
     void readsTolerantly()
@@ -177,6 +217,16 @@ private slots:
         QTest::newRow("malformed") << QByteArray("<r><node title=\"R\"><leaf>A</node></r>")
                                    << int(ZylBaseTreeModel::XmlUnreadable);
         QTest::newRow("not xml") << QByteArray("Base danger") << int(ZylBaseTreeModel::XmlUnreadable);
+        // Replacement characters would be written back over the accents.
+        QTest::newRow("undeclared Latin-1 bytes") << QByteArray("<r><leaf>\xc9t\xe9</leaf></r>")
+                                                  << int(ZylBaseTreeModel::XmlUnreadable);
+        QTest::newRow("unknown encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"x-nowhere\"?><r><leaf>A</leaf></r>")
+            << int(ZylBaseTreeModel::XmlUnreadable);
+        QTest::newRow("one level past the bound") << nested(ZylBaseTreeModel::MaxXmlDepth + 1)
+                                                  << int(ZylBaseTreeModel::XmlUnreadable);
+        // About 1 MB: recursion over it took the program down.
+        QTest::newRow("50 000 levels") << nested(50000) << int(ZylBaseTreeModel::XmlUnreadable);
     }
 
     void reportsFilesThatHoldNoTree()

@@ -147,9 +147,22 @@ private slots:
         QVERIFY(readAll(m_file).contains("<leaf>Base test</leaf>"));
     }
 
+    void unreadableFileIsReportedAndNeverReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("broken");
+        QTest::newRow("malformed") << QByteArray("<invisible_root><node title=\"Base\"><leaf>A</node>");
+        // Read as UTF-8, its accents would come back as replacement characters.
+        QTest::newRow("Latin-1 without declaration")
+            << QByteArray("<invisible_root><node title=\"Base\"><leaf>\xc9t\xe9</leaf></node></invisible_root>");
+        QByteArray deep = "<invisible_root>";
+        for (int level = 0; level < 50000; ++level)
+            deep += "<node title=\"n\">";
+        QTest::newRow("nested 50 000 levels deep") << deep;
+    }
+
     void unreadableFileIsReportedAndNeverReplaced()
     {
-        const QByteArray broken = "<invisible_root><node title=\"Base\"><leaf>A</node>";
+        QFETCH(QByteArray, broken);
         writeFile(m_file, broken);
         {
             TreePage page(m_file);
