@@ -1,5 +1,7 @@
 #include "ZylBaseTreeModel.h"
 
+#include "ZylXmlText.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QVector>
@@ -28,6 +30,13 @@ Qt::ItemFlags ZylBaseTreeModel::flags(const QModelIndex& index) const
         | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
 }
 
+bool ZylBaseTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if ((role == Qt::EditRole || role == Qt::DisplayRole) && value.type() == QVariant::String)
+        return QStandardItemModel::setData(index, ZylXmlText::cleaned(value.toString()), role);
+    return QStandardItemModel::setData(index, value, role);
+}
+
 ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::readFile(const QString& fileName, QStandardItem& into)
 {
     QFile file(fileName);
@@ -40,7 +49,7 @@ ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::readFile(const QString& fileNa
         return XmlUnreadable;
     if (bytes.trimmed().isEmpty())
         return XmlMissing;
-    return readDocument(bytes, into) ? XmlLoaded : XmlUnreadable;
+    return readDocument(ZylXmlText::cleanedDocument(bytes), into) ? XmlLoaded : XmlUnreadable;
 }
 
 // Elements become items titled by their "title" attribute (empty when
@@ -59,7 +68,7 @@ bool ZylBaseTreeModel::readDocument(const QByteArray& document, QStandardItem& i
     bool blank = true;
     const auto nameHolder = [&] {
         if (!blank && open.size() > 1)
-            open.last()->setText(text);
+            open.last()->setText(ZylXmlText::cleaned(text));
         text.clear();
         blank = true;
     };
@@ -79,7 +88,7 @@ bool ZylBaseTreeModel::readDocument(const QByteArray& document, QStandardItem& i
                 open.append(&into);
                 continue;
             }
-            auto* item = new QStandardItem(xml.attributes().value(kTitleAttribute).toString());
+            auto* item = new QStandardItem(ZylXmlText::cleaned(xml.attributes().value(kTitleAttribute).toString()));
             open.last()->appendRow(item);
             open.append(item);
         } else if (token == QXmlStreamReader::EndElement) {
@@ -116,11 +125,16 @@ ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::importTreeFromXml(const QStrin
     return status;
 }
 
-bool ZylBaseTreeModel::saveTreeToXml(const QString& fileName) const
+bool ZylBaseTreeModel::saveTreeToXml(const QString& fileName, QString* error) const
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    const auto failed = [&](const QString& reason) {
+        if (error)
+            *error = reason;
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return failed(file.errorString());
 
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
@@ -134,20 +148,26 @@ bool ZylBaseTreeModel::saveTreeToXml(const QString& fileName) const
     writer.writeEndDocument();
 
     if (writer.hasError())
-        return false;
-    return file.commit();
+        return failed(file.error() != QFileDevice::NoError ? file.errorString()
+                                                           : tr("l'arbre contient un texte qui ne peut pas être écrit"));
+    if (!file.commit())
+        return failed(file.errorString());
+    return true;
 }
 
+// Texts are cleaned once more here, for those that reached the tree by a
+// road that does not clean them (an item dropped from another program).
 void ZylBaseTreeModel::writeItem(QXmlStreamWriter& writer, const QStandardItem* item) const
 {
     if (!item)
         return;
+    const QString text = ZylXmlText::cleaned(item->text());
     if (item->rowCount() == 0) {
-        writer.writeTextElement(kLeafElement, item->text());
+        writer.writeTextElement(kLeafElement, text);
         return;
     }
     writer.writeStartElement(kNodeElement);
-    writer.writeAttribute(kTitleAttribute, item->text());
+    writer.writeAttribute(kTitleAttribute, text);
     for (int row = 0; row < item->rowCount(); ++row)
         writeItem(writer, item->child(row, 0));
     writer.writeEndElement();

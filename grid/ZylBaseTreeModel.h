@@ -28,6 +28,8 @@ public:
     explicit ZylBaseTreeModel(const QString& firstItemText, QObject* parent = nullptr);
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Texts lose the characters the tree file cannot hold as they are entered.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // Clears the model, then reads the file; an unreadable file leaves it empty.
     XmlLoadStatus loadTreeFromXml(const QString& fileName);
@@ -35,8 +37,9 @@ public:
     // tree is kept as it is otherwise.
     XmlLoadStatus importTreeFromXml(const QString& fileName);
     // Writes through a temporary file that replaces the old one only once
-    // the whole tree is written; false when nothing could be written.
-    bool saveTreeToXml(const QString& fileName) const;
+    // the whole tree is written; false when nothing could be written, with
+    // the reason in error.
+    bool saveTreeToXml(const QString& fileName, QString* error = nullptr) const;
 
 private:
     static XmlLoadStatus readFile(const QString& fileName, QStandardItem& into);

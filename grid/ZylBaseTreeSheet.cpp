@@ -3,6 +3,8 @@
 #include "ZylBaseTreeModel.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDebug>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -37,8 +39,11 @@ ZylBaseTreeSheet::ZylBaseTreeSheet(QWidget* parent)
 
 ZylBaseTreeSheet::~ZylBaseTreeSheet()
 {
-    // The tree is also kept when the application ends without a save.
-    writeOwnFile();
+    // The tree is also kept when the application ends without a save; the
+    // pages' own saves have told the user about a file that cannot be written.
+    QString error;
+    if (!writeOwnFile(&error) && !m_fileProtected && treeModel())
+        qWarning() << "Reference base not saved:" << m_fileName << error;
 }
 
 ZylBaseTreeModel* ZylBaseTreeSheet::treeModel() const
@@ -56,18 +61,45 @@ void ZylBaseTreeSheet::populate()
 
 void ZylBaseTreeSheet::save()
 {
-    if (m_fileProtected)
-        return;
-    if (!writeOwnFile())
-        showWarning(tr("Le fichier « %1 » n'a pas pu être enregistré.").arg(m_fileName));
+    (void)saveToBdd();
 }
 
-bool ZylBaseTreeSheet::writeOwnFile()
+bool ZylBaseTreeSheet::saveToBdd()
+{
+    if (m_fileProtected || !treeModel())
+        return true;
+    QString error;
+    if (writeOwnFile(&error))
+        return true;
+    showWarning(notSavedText(m_fileName, error));
+    return false;
+}
+
+bool ZylBaseTreeSheet::writeOwnFile(QString* error)
 {
     ZylBaseTreeModel* model = treeModel();
     if (!model || m_fileProtected)
         return false;
-    return model->saveTreeToXml(m_fileName);
+    return model->saveTreeToXml(m_fileName, error);
+}
+
+QString ZylBaseTreeSheet::notSavedText(const QString& fileName, const QString& error)
+{
+    return tr("Le fichier « %1 » n'a pas pu être enregistré : %2.").arg(fileName, error);
+}
+
+void ZylBaseTreeSheet::closeEvent(QCloseEvent* event)
+{
+    if (isWindow() && !m_fileProtected && treeModel()) {
+        QString error;
+        if (!writeOwnFile(&error)
+            && !askQuestion(notSavedText(m_fileName, error) + QStringLiteral("\n\n")
+                            + tr("Fermer la fenêtre quand même ? Les modifications de l'arbre seront perdues."))) {
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }
 
 void ZylBaseTreeSheet::fill()
@@ -289,8 +321,9 @@ void ZylBaseTreeSheet::exportAsXmlSlot()
         return;
     if (QFileInfo(name).completeSuffix().isEmpty())
         name += QStringLiteral(".xml");
-    if (!model->saveTreeToXml(name))
-        showWarning(tr("Le fichier « %1 » n'a pas pu être enregistré.").arg(name));
+    QString error;
+    if (!model->saveTreeToXml(name, &error))
+        showWarning(notSavedText(name, error));
 }
 
 QString ZylBaseTreeSheet::askSaveFileName(const QString& title, const QString& proposed,
@@ -308,4 +341,10 @@ QString ZylBaseTreeSheet::askOpenFileName(const QString& title, const QString& d
 void ZylBaseTreeSheet::showWarning(const QString& text)
 {
     QMessageBox::warning(this, windowTitle().isEmpty() ? m_title : windowTitle(), text);
+}
+
+bool ZylBaseTreeSheet::askQuestion(const QString& text)
+{
+    return QMessageBox::question(this, windowTitle().isEmpty() ? m_title : windowTitle(), text)
+        == QMessageBox::Yes;
 }

@@ -29,6 +29,10 @@ public:
     bool fileProtected() const { return m_fileProtected; }
 
 public slots:
+    // Writes the tree to the page's file and says why when it cannot; true
+    // when the file holds the tree, or is left alone because it could not be
+    // read.
+    bool saveToBdd();
     virtual void populate(QList<QStringList> rows);
     virtual void populate();
     virtual void save();
@@ -58,6 +62,10 @@ protected:
     virtual QString askOpenFileName(const QString& title, const QString& directory,
                                     const QString& filter);
     virtual void showWarning(const QString& text);
+    virtual bool askQuestion(const QString& text);
+    // A page shown as a window of its own is written as it closes; when that
+    // fails, the user chooses between staying and closing anyway.
+    void closeEvent(QCloseEvent* event) override;
     // For a page that shows a tree another page has already read.
     void setFileProtected(bool isProtected) { m_fileProtected = isProtected; }
 
@@ -79,7 +87,8 @@ protected:
     QAction* m_backAction = nullptr;
 
 private:
-    bool writeOwnFile();
+    bool writeOwnFile(QString* error);
+    static QString notSavedText(const QString& fileName, const QString& error);
     void appendNewItem(const QModelIndex& parent);
 
     bool m_fileProtected = false;

@@ -3,6 +3,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylCellPayloadReader.h"
 #include "ZylExtendedItem.h"
+#include "ZylXmlText.h"
 
 #include <QStandardItem>
 
@@ -87,6 +88,7 @@ QStandardItem *ZylBddBandDrop::appendItem(QStandardItem *parent, int level, int 
         return nullptr;
     QString text;
     const bool found = textAt(level, offset, text);
+    text = ZylXmlText::cleaned(text); // the base file could not hold a map cell's control characters
     if (m_band == SystemeBand && (!found || (level == kLevels && text.isEmpty())))
         return nullptr;
     auto *item = new QStandardItem(text);

@@ -5,6 +5,7 @@
 #include "ZylBddTreeBase.h"
 #include "ZylCellPayloadReader.h"
 #include "ZylExtendedItem.h"
+#include "ZylXmlText.h"
 
 #include <QMimeData>
 
@@ -76,6 +77,6 @@ bool ZylBddTreeModel::dropScenarioCell(const QByteArray &payload, int row, const
     if (reader.height() <= 0 || reader.width() <= 0 || !reader.readNext(scratch))
         return false;
     QStandardItem *target = targetItem(row, 0, parent);
-    (target ? target : invisibleRootItem())->appendRow(new QStandardItem(scratch.text()));
+    (target ? target : invisibleRootItem())->appendRow(new QStandardItem(ZylXmlText::cleaned(scratch.text())));
     return true;
 }

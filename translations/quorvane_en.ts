@@ -571,10 +571,21 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylBaseTreeModel</name>
+    <message>
+        <source>l&apos;arbre contient un texte qui ne peut pas être écrit</source>
+        <translation>the tree holds a text that cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>ZylBaseTreeSheet</name>
     <message>
-        <source>Le fichier « %1 » n&apos;a pas pu être enregistré.</source>
-        <translation>The file “%1” could not be saved.</translation>
+        <source>Le fichier « %1 » n&apos;a pas pu être enregistré : %2.</source>
+        <translation>The file “%1” could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Fermer la fenêtre quand même ? Les modifications de l&apos;arbre seront perdues.</source>
+        <translation>Close the window anyway? The changes to the tree will be lost.</translation>
     </message>
     <message>
         <source>Le fichier « %1 » est illisible : il ne sera pas remplacé. Les modifications peuvent être enregistrées par « Exporter au format XML ».</source>

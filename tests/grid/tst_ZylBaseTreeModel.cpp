@@ -193,6 +193,14 @@ private slots:
             << QString::fromUtf8("(€ œ)");
         QTest::newRow("UTF-16 with its mark") << utf16WithBom(QString::fromUtf8("<r><leaf>é</leaf></r>"))
                                               << QString::fromUtf8("(é)");
+        // A vertical tab pasted from a word processor, raw or as a reference,
+        // is removed; the characters XML allows stay.
+        QTest::newRow("raw control characters")
+            << QByteArray("<r><node title=\"A\x0b\x01\"><leaf>Fuite\x0b" "de\x0c gaz\x1f</leaf></node></r>")
+            << "(A(Fuitede gaz))";
+        QTest::newRow("control character references")
+            << QByteArray("<r><node title=\"A&#11;\"><leaf>B&#x0B;&#x1f;&#0;&#9;C&#233;</leaf></node></r>")
+            << QString::fromUtf8("(A(B\tCé))");
         QTest::newRow("nested to the bound") << nested(ZylBaseTreeModel::MaxXmlDepth)
                                              << nestedTree(ZylBaseTreeModel::MaxXmlDepth);
     }
@@ -260,11 +268,36 @@ private slots:
     void failedSaveReportsIt()
     {
         ZylBaseTreeModel model("new");
-        QVERIFY(!model.saveTreeToXml(m_dir.filePath("missing-dir/tree.xml")));
+        QString error;
+        QVERIFY(!model.saveTreeToXml(m_dir.filePath("missing-dir/tree.xml"), &error));
+        QVERIFY(!error.isEmpty());
         // A directory in the way is left as it is.
         QVERIFY(QDir(m_dir.path()).mkdir("taken.xml"));
-        QVERIFY(!model.saveTreeToXml(m_dir.filePath("taken.xml")));
+        error.clear();
+        QVERIFY(!model.saveTreeToXml(m_dir.filePath("taken.xml"), &error));
+        QVERIFY(!error.isEmpty());
         QVERIFY(QFileInfo(m_dir.filePath("taken.xml")).isDir());
+    }
+
+    // Typed or pasted texts lose what XML cannot hold; a text set on an item
+    // by any other road is written without it, so no save fails on it.
+    void charactersXmlCannotHoldNeverStopTheSave()
+    {
+        ZylBaseTreeModel model("Base");
+        const QString pair = QString::fromUtf8("\xf0\x9f\x94\xa5"); // one character, two UTF-16 units
+        QVERIFY(model.setData(model.index(0, 0), QString("Fuite\vde gaz\x01\t") + pair + QChar(0xD800)
+                                                     + QChar(0xFFFE)));
+        QCOMPARE(model.item(0, 0)->text(), QString("Fuitede gaz\t") + pair);
+        auto* pasted = new QStandardItem(QString("Explosion\v"));
+        pasted->appendRow(new QStandardItem(QString("\f")));
+        model.item(0, 0)->appendRow(pasted);
+
+        const QString path = m_dir.filePath("control.xml");
+        QString error;
+        QVERIFY2(model.saveTreeToXml(path, &error), qPrintable(error));
+        ZylBaseTreeModel reread("");
+        QCOMPARE(reread.loadTreeFromXml(path), ZylBaseTreeModel::XmlLoaded);
+        QCOMPARE(describe(reread), QString("(Fuitede gaz\t" + pair + "(Explosion()))"));
     }
 
 private:

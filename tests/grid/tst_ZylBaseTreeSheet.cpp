@@ -5,12 +5,15 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -91,7 +94,23 @@ protected:
         return answer;
     }
     void showWarning(const QString& text) override { warnings << text; }
+    bool askQuestion(const QString& text) override
+    {
+        questions << text;
+        return closeAnyway;
+    }
+
+public:
+    QStringList questions;
+    bool closeAnyway = false;
 };
+
+// Puts a directory where the file was, so that it can no longer be replaced.
+void blockFile(const QString& path)
+{
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+}
 
 const QByteArray kTree = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<invisible_root>\n"
@@ -114,6 +133,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath("bdd-test.xml");
         QFile::remove(m_file);
+        QDir(m_file).removeRecursively();
     }
 
     void baseDefaults()
@@ -172,6 +192,64 @@ private slots:
             page.save();
         }
         QCOMPARE(readAll(m_file), broken);
+    }
+
+    void failedSaveSaysWhy()
+    {
+        TreePage page(m_file);
+        QVERIFY(page.saveToBdd());
+        blockFile(m_file);
+        QVERIFY(!page.saveToBdd());
+        QCOMPARE(page.warnings.size(), 1);
+        // The file, then the system's reason.
+        QVERIFY2(page.warnings.first().contains(m_file + QString::fromUtf8(" » n'a pas pu être enregistré : ")),
+                 qPrintable(page.warnings.first()));
+        QVERIFY(!page.warnings.first().endsWith(QString::fromUtf8("enregistré : .")));
+        page.save();
+        QCOMPARE(page.warnings.size(), 2);
+    }
+
+    // A page of its own window is written as it closes; when it cannot be,
+    // the user stays unless choosing to close anyway.
+    void closingTheWindowAsksWhenTheTreeCannotBeWritten()
+    {
+        {
+            TreePage page(m_file);
+            page.show();
+            page.treeModel()->item(0, 0)->setText("Fermée");
+            QVERIFY(page.close());
+            QVERIFY(page.questions.isEmpty());
+            QVERIFY(readAll(m_file).contains("<leaf>Fermée</leaf>"));
+        }
+        TreePage page(m_file);
+        page.show();
+        blockFile(m_file);
+        QVERIFY(!page.close());
+        QCOMPARE(page.questions.size(), 1);
+        QVERIFY(page.questions.first().contains(m_file));
+        QVERIFY(page.isVisible());
+        page.closeAnyway = true;
+        QVERIFY(page.close());
+        QCOMPARE(page.questions.size(), 2);
+    }
+
+    // A vertical tab pasted from a word processor into an item no longer
+    // makes every later save of the base fail.
+    void pastedControlCharacterIsSaved()
+    {
+        TreePage page(m_file);
+        QAbstractItemDelegate* delegate = page.view()->itemDelegate();
+        const QModelIndex root = page.at({0});
+        QStyleOptionViewItem option;
+        std::unique_ptr<QWidget> editor(delegate->createEditor(page.view()->viewport(), option, root));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        QVERIFY(line);
+        line->setText("Fuite\vde gaz");
+        delegate->setModelData(editor.get(), page.treeModel(), root);
+        QCOMPARE(page.text({0}), QString("Fuitede gaz"));
+        QVERIFY(page.saveToBdd());
+        QVERIFY(page.warnings.isEmpty());
+        QVERIFY(readAll(m_file).contains("<leaf>Fuitede gaz</leaf>"));
     }
 
     void importOfAReadableFileLiftsTheProtection()

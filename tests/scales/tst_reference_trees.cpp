@@ -218,6 +218,27 @@ private slots:
         QCOMPARE(host->frontPageShown, 2);
     }
 
+    // Map and scenario cells dropped on a tree lose the characters its file
+    // cannot hold.
+    void droppedCellsLoseWhatXmlCannotHold()
+    {
+        ZylBaseTableWidget &grid = host->grid;
+        fillGrid(grid, 4, 4, {{}, {}, {}, {"D\v1", "S\x01", "E\x0c"}});
+        std::unique_ptr<QMimeData> band(dragSelection(grid, QRect(0, 3, 3, 1)));
+        ZylBddTreeModel dangers(ZylPageHost::DangerBase);
+        dangers.item(0, 0)->setText(QStringLiteral("R"));
+        QVERIFY(dangers.dropMimeData(band.get(), Qt::CopyAction, 0, 0, dangers.index(0, 0)));
+        QCOMPARE(shape(&dangers), QStringLiteral("R(D1(S(E)))"));
+
+        ZylBaseTableWidget scenarios;
+        fillGrid(scenarios, 1, 1, {{"Fuite\vde gaz"}});
+        std::unique_ptr<QMimeData> cell(dragSelection(scenarios, QRect(0, 0, 1, 1)));
+        ZylBddTreeModel feared(ZylPageHost::EvtRedouteBase);
+        feared.item(0, 0)->setText(QStringLiteral("R"));
+        QVERIFY(feared.dropMimeData(cell.get(), Qt::CopyAction, 0, 0, feared.index(0, 0)));
+        QCOMPARE(shape(&feared), QStringLiteral("R(Fuitede gaz)"));
+    }
+
     void englishDangerPageKeepsItsOwnFile()
     {
         writeFile(QStringLiteral("bdd-danger.xml"),
