@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStandardItem>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -40,6 +41,17 @@ public:
     ZylBaseTableWidget *cartoGrid() override { return &grid; }
     QWidget *newTreePage(TreeBase, QWidget *) override { return nullptr; }
     void showMainApp() override { ++frontPageShown; }
+};
+
+// Marks every text that goes through the translator.
+class EnglishTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char * = nullptr, int = -1) const override
+    {
+        return QStringLiteral("en:") + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
 };
 
 std::unique_ptr<ZylBddTreeSheet> makePage(ZylPageHost::TreeBase base)
@@ -216,6 +228,16 @@ private slots:
         QVERIFY(readFile(file).contains(QStringLiteral("<leaf>child</leaf>")));
         page->backButton()->click();
         QCOMPARE(host->frontPageShown, 2);
+    }
+
+    // The root of an empty feared-event base follows the interface language.
+    void fearedEventRootIsTranslated()
+    {
+        EnglishTranslator english;
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        ZylBddEvtRedouteTreeSheet page;
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(shape(modelOf(page)), QStringLiteral("en:Base évenements redoutés"));
     }
 
     // Map and scenario cells dropped on a tree lose the characters its file
