@@ -464,6 +464,11 @@ void ZylGestionFichesSpreadsheet::deleteEntireRows()
     const int last = range.top() + range.height() - 1;
     if (range.height() < 1 || last < first)
         return;
+    // The save deletes the entries of rows gone from the grid: asked as the
+    // context menu's removal asks, before the rows go.
+    QList<int> ids;
+    if (!grid()->confirmRemoval(first, last - first + 1, ids))
+        return;
     undoStack->push(new DeleteEntireRows(table, first, last - first + 1));
     saveRowHeights();
 }

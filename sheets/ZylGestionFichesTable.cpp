@@ -126,11 +126,13 @@ void ZylGestionFichesTable::insertColumns(int, int)
     // The columns of a management grid are fixed.
 }
 
-// Emptying cells keeps their items, so band marks and flags stay.
+// Emptying cells keeps their items, so band marks and flags stay, and never
+// touches the hidden entry id: a cleared row is still its entry, which the
+// save would otherwise delete with its sheet and links.
 void ZylGestionFichesTable::clearRange(const QRect block)
 {
     for (int r = block.top(); r < block.top() + block.height(); ++r) {
-        for (int c = block.left(); c < block.left() + block.width(); ++c) {
+        for (int c = qMax(block.left(), 1); c < block.left() + block.width(); ++c) {
             if (QTableWidgetItem *cell = itemOrCreate(r, c))
                 cell->setText(QString());
         }
@@ -295,21 +297,7 @@ bool ZylGestionFichesTable::removeEntries()
     if (rows.second <= 0)
         return false;
     QList<int> ids;
-    for (int r = rows.first; r < rows.first + rows.second; ++r) {
-        const int id = entryId(r);
-        if (id > 0)
-            ids << id;
-    }
-    const QHash<int, int> links = ZylGestionFichesStore::linkCounts(*m_layout.kind, m_analyseId);
-    int linkCount = 0;
-    for (int id : ids)
-        linkCount += links.value(id);
-    const QString question = tr("Supprimer %1 ligne(s) : %2 fiche(s), leurs fiches détaillées et %3 lien(s) vers "
-                                "des scénarios ?")
-                                 .arg(rows.second)
-                                 .arg(ids.size())
-                                 .arg(linkCount);
-    if (!ZylSheetsPrompts::confirm(this, question))
+    if (!confirmRemoval(rows.first, rows.second, ids))
         return false;
     if (!ZylGestionFichesStore::removeEntries(*m_layout.kind, m_analyseId, ids)) {
         ZylSheetsPrompts::warn(this, tr("Les fiches n'ont pas pu être supprimées."));
@@ -322,4 +310,22 @@ bool ZylGestionFichesTable::removeEntries()
     return true;
 }
 
-
+bool ZylGestionFichesTable::confirmRemoval(int firstRow, int rowCount, QList<int> &ids)
+{
+    ids.clear();
+    for (int r = firstRow; r < firstRow + rowCount; ++r) {
+        const int id = entryId(r);
+        if (id > 0)
+            ids << id;
+    }
+    const QHash<int, int> links = ZylGestionFichesStore::linkCounts(*m_layout.kind, m_analyseId);
+    int linkCount = 0;
+    for (int id : qAsConst(ids))
+        linkCount += links.value(id);
+    const QString question = tr("Supprimer %1 ligne(s) : %2 fiche(s), leurs fiches détaillées et %3 lien(s) vers "
+                                "des scénarios ?")
+                                 .arg(rowCount)
+                                 .arg(ids.size())
+                                 .arg(linkCount);
+    return ZylSheetsPrompts::confirm(this, question);
+}

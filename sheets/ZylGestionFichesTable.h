@@ -47,6 +47,10 @@ public:
     // The context-menu operations; false when nothing was written.
     bool addEntries();
     bool removeEntries();
+    // Asks before the entries of data rows go with their sheets and links,
+    // naming how many; ids receives the entries of those rows. Every road
+    // that removes entries asks this same question.
+    bool confirmRemoval(int firstRow, int rowCount, QList<int> &ids);
 
 signals:
     // Entries were added or removed in the database and in the grid.

@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <memory>
+
 // Stands for the main window: the signals and slot the pages reach by name.
 class FakeWindow : public QWidget
 {
@@ -58,6 +60,8 @@ private slots:
     void longNameStopsBeforeTheEyeMark();
     void savedRowsKeepTheirIdentity();
     void rowsRemovedFromTheGridAreDeletedOnSave();
+    void destructiveActionsKeepTheStoreWhole_data();
+    void destructiveActionsKeepTheStoreWhole();
     void pageOfAnotherAnalysisSavesNothing();
     void rowOperationsClearTheUndoStack();
     void overlayFollowsTheGrid();
@@ -69,6 +73,7 @@ private:
     static QString text(ZylBaseTableWidget *table, int row, int column);
     static bool band(ZylBaseTableWidget *table, int row, int column);
     static void select(ZylBaseTableWidget *table, int top, int bottom, int left = 1, int right = 1);
+    static QAction *actionWithShortcut(QWidget *page, const QKeySequence &shortcut);
 
     SheetsFixture *m_db = nullptr;
     bool m_answer = true;
@@ -125,6 +130,15 @@ void TestGestionFiches::select(ZylBaseTableWidget *table, int top, int bottom, i
 {
     table->clearSelection();
     table->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+}
+
+QAction *TestGestionFiches::actionWithShortcut(QWidget *page, const QKeySequence &shortcut)
+{
+    for (QAction *action : page->findChildren<QAction *>()) {
+        if (action->shortcut() == shortcut)
+            return action;
+    }
+    return nullptr;
 }
 
 // Three entries rated 25, 25 and 100: the counts and shares of their band group.
@@ -472,6 +486,88 @@ void TestGestionFiches::rowsRemovedFromTheGridAreDeletedOnSave()
     QCOMPARE(SheetsFixture::names(true, m_db->analyse()), QStringList({"Fiche 0", "Fiche 2"}));
     QCOMPARE(SheetsFixture::sheetCount(true, ids.at(1)), 0);
     QCOMPARE(SheetsFixture::entryValue(true, "position", ids.at(2)).toInt(), 1);
+}
+
+// Each destructive action of both pages on two whole rows (the hidden id
+// column selected with them), undone or not, then the save that leaving the
+// page runs and a reload: entries with their sheets and scenario links go only
+// after the question that names them, and clearing texts never deletes an entry.
+void TestGestionFiches::destructiveActionsKeepTheStoreWhole_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("links");
+    const QStringList all = {"Fiche 0", "Fiche 1", "Fiche 2", "Fiche 3"};
+    const QStringList cleared = {"Fiche 0", "", "", "Fiche 3"};
+    const QStringList removed = {"Fiche 0", "Fiche 3"};
+    QTest::newRow("delete lines, undone") << "delete lines" << true << true << 1 << all << 2;
+    QTest::newRow("delete lines") << "delete lines" << true << false << 1 << removed << 1;
+    QTest::newRow("delete lines, refused") << "delete lines" << false << false << 1 << all << 2;
+    QTest::newRow("clear, undone") << "clear" << true << true << 0 << all << 2;
+    QTest::newRow("clear") << "clear" << true << false << 0 << cleared << 2;
+    QTest::newRow("cut, undone") << "cut" << true << true << 0 << all << 2;
+    QTest::newRow("cut") << "cut" << true << false << 0 << cleared << 2;
+    // Written at once: there is nothing to undo.
+    QTest::newRow("remove entries, undo") << "remove entries" << true << true << 1 << removed << 1;
+    QTest::newRow("remove entries, refused") << "remove entries" << false << false << 1 << all << 2;
+    QTest::newRow("empty table, undo") << "empty table" << true << true << 1 << QStringList({"A remplir", "A remplir"})
+                                       << 0;
+    QTest::newRow("empty table, refused") << "empty table" << false << false << 1 << all << 2;
+}
+
+void TestGestionFiches::destructiveActionsKeepTheStoreWhole()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, confirm);
+    QFETCH(bool, undo);
+    QFETCH(int, questions);
+    QFETCH(QStringList, names);
+    QFETCH(int, links);
+    const int s = StoreFixture::scenario(m_db->analyse(), {{"gi", 2}, {"vi", 2}});
+    for (bool reduc : {true, false}) {
+        const ZylFicheKind &kind = reduc ? ZylFicheKind::reducRisque() : ZylFicheKind::paramSecu();
+        const QList<int> ids = entries({0, 25, 50, 75}, reduc);
+        QVERIFY(SheetsFixture::link(reduc, s, ids.at(1)));
+        QVERIFY(SheetsFixture::link(reduc, s, ids.at(3)));
+        std::unique_ptr<ZylGestionFichesSpreadsheet> page;
+        if (reduc)
+            page = std::make_unique<ZylGestionFichesRisqueSpreadsheet>();
+        else
+            page = std::make_unique<ZylGestionFichesSecuSpreadsheet>();
+        auto *t = static_cast<ZylGestionFichesTable *>(page->getTable());
+        m_answer = confirm;
+        m_questions.clear();
+        select(t, 5, 6, 0, t->columnCount() - 1);
+
+        if (action == "delete lines")
+            actionWithShortcut(page.get(), QKeySequence("Ctrl+Del"))->trigger();
+        else if (action == "clear")
+            actionWithShortcut(page.get(), QKeySequence("Del"))->trigger();
+        else if (action == "cut")
+            actionWithShortcut(page.get(), QKeySequence("Ctrl+X"))->trigger();
+        else if (action == "remove entries")
+            t->removeRowAction()->trigger();
+        else
+            page->createEmptyTable(2, 0);
+        QCOMPARE(m_questions.size(), questions);
+        if (undo && page->getUndoStack()->canUndo())
+            page->getUndoStack()->undo();
+        QVERIFY(page->save());
+        page->populateFromBdd();
+
+        QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
+        QCOMPARE(ZylGestionFichesStore::totalLinkCount(kind, m_db->analyse()), links);
+        QStringList shown;
+        for (int r = 4; r < t->rowCount(); ++r) {
+            shown << text(t, r, 1);
+            QCOMPARE(SheetsFixture::sheetCount(reduc, t->entryId(r)), 1);
+        }
+        QCOMPARE(shown, names);
+        QVERIFY(m_warnings.isEmpty());
+    }
 }
 
 void TestGestionFiches::pageOfAnotherAnalysisSavesNothing()
