@@ -50,13 +50,16 @@ bool ZylFicheRecord::load(int entryId)
         return false;
     }
 
-    // A number never set (or 0) is derived; it is stored at the next save.
+    // A number never set (or 0) is derived; it is stored at the next save,
+    // the closing one included, which writes only what differs from the
+    // stored values: the derived number and the name it gives count as
+    // changed until then.
+    m_saved = values;
     if (values.value(QStringLiteral("numFiche")).toInt() <= 0)
         values.insert(QStringLiteral("numFiche"), creationNumber(m_kind, idAnalyse, entryId));
 
     m_analyseId = idAnalyse;
     m_values = values;
-    m_saved = values;
     m_loaded = true;
     return true;
 }

@@ -20,6 +20,7 @@ private slots:
     void associatedFichesListsASharedSheetOnce();
     void destructorKeepsWhatTheManagementPageChanged();
     void destructorSavesUnsavedEdits();
+    void closingSaveNumbersAndNamesANewSheet();
     void keyWithoutSheetLoadsAndWritesNothing();
     void entryOfAnotherAnalysisIsNotLoaded();
     void exportRefusesWhatItCannotWrite_data();
@@ -201,6 +202,32 @@ void TestFicheControllers::destructorSavesUnsavedEdits()
     QCOMPARE(SheetsFixture::entryValue(false, "master", entry).toInt(), 50);
     QCOMPARE(SheetsFixture::entryValue(false, "name", entry).toString(), QStringLiteral("Paramètre 4"));
     QCOMPARE(SheetsFixture::entryValue(false, "cover", entry).toInt(), 0);
+}
+
+// A new sheet's form left by another page than its button: the number it
+// was given and the name it makes are stored as the button stores them.
+void TestFicheControllers::closingSaveNumbersAndNamesANewSheet()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int action = SheetsFixture::addEntry(true, "A remplir", 1);
+    const int parametre = SheetsFixture::addEntry(false, "A remplir", 1);
+    int actionNumber = 0;
+    int parametreNumber = 0;
+    {
+        ZylFicheRisquesController risques;
+        risques.setPk(action);
+        actionNumber = risques.numFiche();
+        ZylFicheSecuriteController securite;
+        securite.setPk(parametre);
+        parametreNumber = securite.numFiche();
+    }
+    QVERIFY(actionNumber > 0 && parametreNumber > 0);
+    QCOMPARE(SheetsFixture::sheetValue(true, "numFiche", action).toInt(), actionNumber);
+    QCOMPARE(SheetsFixture::entryValue(true, "name", action).toString(), QStringLiteral("Action %1").arg(actionNumber));
+    QCOMPARE(SheetsFixture::sheetValue(false, "numFiche", parametre).toInt(), parametreNumber);
+    QCOMPARE(SheetsFixture::entryValue(false, "name", parametre).toString(),
+             QStringLiteral("Paramètre %1").arg(parametreNumber));
 }
 
 void TestFicheControllers::keyWithoutSheetLoadsAndWritesNothing()
