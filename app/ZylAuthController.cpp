@@ -39,14 +39,50 @@ QString ZylAuthController::getCurrentUserName()
     return name;
 }
 
+bool ZylAuthController::reportDeletion(bool deleted, bool allowed, const QStringList &heldAlone)
+{
+    if (deleted) {
+        m_lastError.clear();
+        return true;
+    }
+    if (!heldAlone.isEmpty()) {
+        // A long list or a long title must not push the message's buttons off the window.
+        const int shown = 10;
+        const int width = 80;
+        QStringList titles;
+        for (const QString &title : heldAlone.mid(0, shown)) {
+            const QString text = title.size() > width ? title.left(width - 1) + QChar(0x2026) : title;
+            titles.append(QStringLiteral("- ") + (text.isEmpty() ? tr("(sans titre)") : text));
+        }
+        if (heldAlone.size() > shown)
+            titles.append(tr("et %n autre(s)", nullptr, heldAlone.size() - shown));
+        m_lastError = tr("Le compte ne peut pas être supprimé : il est le seul à avoir accès à ces analyses. "
+                         "Partagez-les avec un autre utilisateur ou supprimez-les d'abord.\n%1")
+                          .arg(titles.join(QLatin1Char('\n')));
+    } else if (!allowed) {
+        m_lastError = tr("Seul un super-utilisateur peut supprimer le compte d'un autre utilisateur.");
+    } else {
+        m_lastError = tr("Le compte n'a pas pu être supprimé de la base de données.");
+    }
+    return false;
+}
+
 bool ZylAuthController::deleteUser(const QString &nom)
 {
-    return ZylBddUserManager::deleteUser(nom);
+    QStringList heldAlone;
+    const bool allowed = ZylBddUserManager::mayDeleteUser(nom);
+    return reportDeletion(ZylBddUserManager::deleteUser(nom, &heldAlone), allowed, heldAlone);
 }
 
 bool ZylAuthController::deleteCurrentUser()
 {
-    return ZylBddUserManager::deleteCurrentUser();
+    QStringList heldAlone;
+    return reportDeletion(ZylBddUserManager::deleteCurrentUser(&heldAlone), true, heldAlone);
+}
+
+QString ZylAuthController::lastError() const
+{
+    return m_lastError;
 }
 
 bool ZylAuthController::addUser(const QString &n, const QString &pass, bool isSuperUser)

@@ -7,6 +7,7 @@
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddRights.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
@@ -18,6 +19,7 @@
 #include <QScopedPointer>
 #include <QSettings>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
@@ -41,6 +43,21 @@ ZylProjectController::ZylProjectController(QObject *parent)
         connect(w, &ZylMainWindow::loadFichesRisquesSignal, this, &ZylProjectController::loadFichesRisquesSlot);
         connect(w, &ZylMainWindow::loadFichesSecuSignal, this, &ZylProjectController::loadFichesSecuSlot);
     }
+    connect(ZylBddRights::instance(), &ZylBddRights::writeRefused, this, &ZylProjectController::reportRefusedWrite);
+}
+
+// The page whose save was refused says that it failed; this says why, once
+// for the saves of one pass of the event loop, after they have returned.
+void ZylProjectController::reportRefusedWrite()
+{
+    if (m_refusalQueued)
+        return;
+    m_refusalQueued = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_refusalQueued = false;
+        emit project_failed(tr("Vos droits d'écriture sur cette analyse vous ont été retirés : "
+                               "la modification n'a pas été enregistrée."));
+    });
 }
 
 bool ZylProjectController::report(bool ok, const QString &failure)

@@ -65,7 +65,8 @@ public slots:
 
 private:
     bool report(bool ok, const QString &failure);
+    void reportRefusedWrite();
 
-private:
     QString m_importError;
+    bool m_refusalQueued = false;
 };

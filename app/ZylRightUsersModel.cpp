@@ -33,7 +33,8 @@ bool ZylRightUsersModel::saveToBdd()
 {
     if (cells.isEmpty())
         return true;
-    ZylBddGridTransaction transaction;
+    // Not a save of the open analysis: the store checks who may share this one.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
     // A refused write is rolled back whole: no user keeps half of the page's rights.
     return transaction.finish(ZylBddUserManager::updateUsersRights(cells, idAnalyse));
 }

@@ -102,7 +102,7 @@ bool ZylSerialiser::gatherAnalyse(int id)
         return false;
     }
     Busy busy;
-    ZylBddGridTransaction transaction;
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck); // a read, of any analysis
     ZylAnalyseGatherer gatherer(m_record, &ZylSerialiser::newUuid);
     if (!transaction.finish(gatherer.gather(id))) {
         m_failure = UnknownAnalyse;
@@ -193,7 +193,8 @@ bool ZylSerialiser::readSerializedFile(QString &path, QString &pass)
 bool ZylSerialiser::importAnalyse(const QList<int> &replaced)
 {
     Busy busy;
-    ZylBddGridTransaction transaction;
+    // A new analysis, not a save of the open one.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
     if (!transaction.isActive()) {
         m_failure = ImportFailed;
         return false;

@@ -80,7 +80,7 @@ Rectangle {
         if (ZylAuthController.deleteCurrentUser())
             backToLogin();
         else
-            message(qsTr("Warning"), qsTr("Le compte n'a pas pu être supprimé de la base de données."));
+            message(qsTr("Warning"), ZylAuthController.lastError());
     }
 
     Loader {

@@ -27,6 +27,7 @@
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRights.h"
 #include "ZylBddRowReader.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
@@ -170,7 +171,7 @@ bool ZylBddAnalyseManager::writeDefaults()
 bool ZylBddAnalyseManager::createAnalyse(const QString &description, const QString &details)
 {
     const QVariant previousId = ZylCurrentSession::currentAnalyseId();
-    ZylBddGridTransaction transaction;
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
     const QDateTime now = QDateTime::currentDateTime();
     ZylBddAnalyse analyse;
     analyse.setDescription(description);
@@ -325,25 +326,7 @@ ZylGrid ZylBddAnalyseManager::getDeletableAnalyses()
 
 bool ZylBddAnalyseManager::isAccessible(int id)
 {
-    ZylBddAnalyse *analyse = getAnalyseById(id);
-    if (!analyse)
-        return false;
-    QDjangoQuerySet<ZylBddAnalyseRights> rows =
-        QDjangoQuerySet<ZylBddAnalyseRights>()
-            .filter(equals("user__id", ZylCurrentSession::currentUserId())
-                    && equals("analyse__uuid", analyse->uuid()))
-            .selectRelated();
-    const int n = rows.size();
-    bool ok = false;
-    ZylBddAnalyseRights rights;
-    for (int i = 0; i < n && !ok; ++i) {
-        if (!rows.at(i, &rights) || !(rights.readWrite() || rights.isUserTheCreator()))
-            continue;
-        const ZylBddAnalyse *target = rights.analyse();
-        ok = target && (target->pk().toInt() == id || target->version() == 0);
-    }
-    delete analyse;
-    return ok;
+    return ZylBddRights::mayOpen(id);
 }
 
 bool ZylBddAnalyseManager::setCurrentAnalyseId(const QVariant &id)
@@ -374,9 +357,10 @@ bool ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values)
     ZylBddAnalyse *analyse = getCurrentAnalyse();
     if (!analyse)
         return false;
+    ZylBddGridTransaction transaction; // a save of the open analysis: its rights are checked
     const bool ok = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", analyse->pk())).update(values) >= 0;
     delete analyse;
-    return ok;
+    return transaction.finish(ok);
 }
 
 bool ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
@@ -408,11 +392,12 @@ bool ZylBddAnalyseManager::deleteAnalyse(int id)
         return true;
     const QString uuid = analyse->uuid();
     delete analyse;
+    // Another analysis than the open one: its own rights, read with the delete.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
     if (!isAccessible(id)) {
         qWarning() << "ZylBddAnalyseManager::deleteAnalyse: analysis not open to the current user" << id;
         return false;
     }
-    ZylBddGridTransaction transaction;
     return transaction.finish(QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
 }
 

@@ -162,6 +162,7 @@ bool ZylBddConnection::initDatabase()
         qCWarning(lcStore) << "a table of the database could not be created";
         ok = false;
     }
+    ZylBddUserManager::ensureUniqueNames();
     if (!ZylBddUserManager::userExist(QStringLiteral("Default"))
         && !ZylBddUserManager::addUser(QStringLiteral("Default"), defaultUserPassword(), false)) {
         qCWarning(lcStore) << "the user Default could not be created";

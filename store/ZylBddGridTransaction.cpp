@@ -1,7 +1,7 @@
 #include "ZylBddGridTransaction.h"
 
+#include "ZylBddRights.h"
 #include "ZylBddSql.h"
-
 #include "ZylStoreLog.h"
 
 #include <QSqlError>
@@ -32,7 +32,8 @@ static bool callerTransaction()
     return query.exec(sql) && query.next() && query.value(0).toBool();
 }
 
-ZylBddGridTransaction::ZylBddGridTransaction()
+ZylBddGridTransaction::ZylBddGridTransaction(RightCheck check)
+    : m_checksRights(check == CheckOpenAnalyse && s_depth == 0)
 {
     if (s_depth == 0 && !callerTransaction() && ZylBddSql::database().transaction()) {
         m_mode = Own;
@@ -57,6 +58,10 @@ bool ZylBddGridTransaction::commit()
 {
     if (m_mode == None)
         return false;
+    if (m_checksRights && !ZylBddRights::mayWriteCurrent()) {
+        rollback();
+        return false;
+    }
     bool ok = false;
     if (m_mode == Own)
         ok = ZylBddSql::database().commit();
@@ -92,8 +97,8 @@ void ZylBddGridTransaction::rollback()
 
 bool ZylBddGridTransaction::finish(bool ok)
 {
-    if (m_mode == None)
-        return ok; // a driver without transactions: nothing to undo
+    if (m_mode == None) // a driver without transactions: nothing to undo
+        return ok && (!m_checksRights || ZylBddRights::mayWriteCurrent());
     if (ok && commit())
         return true;
     rollback();

@@ -5,10 +5,19 @@
 
 // One grid save as a unit: a transaction of its own, or a savepoint when
 // the caller already holds a transaction. Rolled back unless committed.
+// The outermost one checks, before it commits, that the current user may
+// still write the open analysis: rights change on a server while it is open.
 class ZylBddGridTransaction
 {
 public:
-    ZylBddGridTransaction();
+    enum RightCheck {
+        CheckOpenAnalyse,
+        // Work that is not a save of the open analysis (creating, importing,
+        // deleting another one, sharing) checks its own rights.
+        NoOpenAnalyseCheck
+    };
+
+    explicit ZylBddGridTransaction(RightCheck check = CheckOpenAnalyse);
     ~ZylBddGridTransaction();
     ZylBddGridTransaction(const ZylBddGridTransaction &) = delete;
     ZylBddGridTransaction &operator=(const ZylBddGridTransaction &) = delete;
@@ -27,6 +36,7 @@ public:
 private:
     enum Mode { None, Own, Savepoint };
     Mode m_mode = None;
+    bool m_checksRights = false;
     QString m_savepoint;
     static int s_depth;
 };

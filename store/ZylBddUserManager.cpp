@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDjangoQuerySet.h>
+#include <QSqlError>
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseRights.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylBddRights.h"
 #include "ZylBddUser.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
@@ -50,6 +53,21 @@ bool ZylBddUserManager::mayCreateSuperUser()
     return super || QDjangoQuerySet<ZylBddUser>().filter(equals("isSuperUser", true)).count() == 0;
 }
 
+// Two users of one name lock each other out of the login: compared as the
+// login list shows them, without surrounding spaces. Users are few.
+bool ZylBddUserManager::nameTaken(const QString &trimmedName, bool *ok)
+{
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2")
+                                            .arg(ZylBddSql::name(QStringLiteral("name")),
+                                                 ZylBddSql::table(QStringLiteral("zylbdduser"))),
+                                        {}, ok);
+    while (*ok && query.next()) {
+        if (query.value(0).toString().trimmed() == trimmedName)
+            return true;
+    }
+    return false;
+}
+
 bool ZylBddUserManager::addUser(const QString &name, const QString &password, bool isSuperUser)
 {
     if (!isValidUserName(name)) {
@@ -60,14 +78,27 @@ bool ZylBddUserManager::addUser(const QString &name, const QString &password, bo
         qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
         return false;
     }
+    const QString trimmed = name.trimmed();
+    const QString digest = ZylPasswordDigest::make(password); // slow: outside the transaction
+    // Checked and written together: another program on the server may be adding the same name.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    bool read = false;
+    if (nameTaken(trimmed, &read)) {
+        qCWarning(lcStore) << "addUser: a user is already named" << trimmed;
+        return false;
+    }
+    if (!read) {
+        qCWarning(lcStore) << "addUser: the user names could not be read";
+        return false;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     ZylBddUser user;
-    user.setName(name);
-    user.setPassword(ZylPasswordDigest::make(password));
+    user.setName(trimmed);
+    user.setPassword(digest);
     user.setIsSuperUser(isSuperUser);
     user.setDateJoined(now);
     user.setDateLastLogin(now);
-    if (!user.save()) {
+    if (!transaction.finish(user.save())) {
         qCWarning(lcStore) << "addUser: the user could not be written";
         return false;
     }
@@ -79,7 +110,7 @@ QVariant ZylBddUserManager::insertUserCopy(const ZylBddUser &source)
     ZylBddUser user;
     user.setName(source.name());
     user.setPassword(source.password());
-    user.setIsSuperUser(source.isSuperUser());
+    user.setIsSuperUser(false);
     user.setDateJoined(source.dateJoined());
     user.setDateLastLogin(source.dateLastLogin());
     return user.save() ? user.pk() : QVariant();
@@ -125,14 +156,59 @@ bool ZylBddUserManager::changeCurrentUserPass(const QString &password)
     return currentUserRows().update({{QStringLiteral("password"), ZylPasswordDigest::make(password)}}) > 0;
 }
 
-bool ZylBddUserManager::deleteUser(const QString &name)
+bool ZylBddUserManager::mayDeleteUser(const QString &name)
 {
-    return QDjangoQuerySet<ZylBddUser>().filter(equals("name", name)).remove();
+    ZylBddUser *user = getCurrentUser();
+    const bool may = user && (user->isSuperUser() || user->name() == name);
+    delete user;
+    return may;
 }
 
-bool ZylBddUserManager::deleteCurrentUser()
+// Deleting the last user who may open an analysis would leave it to nobody:
+// the data would stay in the file, out of everyone's reach.
+bool ZylBddUserManager::deleteUsers(const QVariantList &ids, QStringList *heldAlone)
 {
-    return currentUserRows().remove();
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    QStringList titles;
+    if (!ZylBddRights::analysesHeldOnlyBy(ids, &titles))
+        return false;
+    if (!titles.isEmpty()) {
+        qCWarning(lcStore) << "user not deleted: the only one with rights on" << titles;
+        if (heldAlone)
+            *heldAlone = titles;
+        return false;
+    }
+    bool ok = true;
+    for (const QVariant &id : ids)
+        ok = ok && QDjangoQuerySet<ZylBddUser>().filter(equals("pk", id)).remove();
+    return transaction.finish(ok);
+}
+
+bool ZylBddUserManager::deleteUser(const QString &name, QStringList *heldAlone)
+{
+    if (!mayDeleteUser(name)) {
+        qCWarning(lcStore) << "deleteUser: only the user or a super-user may delete" << name;
+        return false;
+    }
+    // Every row of the name: an older database may hold two.
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(QStringLiteral("zylbdduser"), {QStringLiteral("id")},
+                                                                   {QStringLiteral("name")}),
+                                        {name}, &ok);
+    QVariantList ids;
+    while (ok && query.next())
+        ids.append(query.value(0));
+    return ok && deleteUsers(ids, heldAlone);
+}
+
+bool ZylBddUserManager::deleteCurrentUser(QStringList *heldAlone)
+{
+    ZylBddUser *user = getCurrentUser();
+    if (!user)
+        return false;
+    const QVariant id = user->pk();
+    delete user;
+    return deleteUsers({id}, heldAlone);
 }
 
 ZylBddUser *ZylBddUserManager::getCurrentUser()
@@ -167,7 +243,38 @@ QList<ZylBddUser *> ZylBddUserManager::getUsers()
 
 bool ZylBddUserManager::userExist(const QString &name)
 {
-    return QDjangoQuerySet<ZylBddUser>().filter(equals("name", name)).count() > 0;
+    bool ok = false;
+    return nameTaken(name.trimmed(), &ok) && ok; // a failed read counts as none
+}
+
+void ZylBddUserManager::ensureUniqueNames()
+{
+    QSqlDatabase db = ZylBddSql::database();
+    const QString driver = db.driverName();
+    const QString index = QStringLiteral("zylbdduser_name_unique");
+    // Asked first: PostgreSQL would print a notice at every start, and
+    // MySQL has no IF NOT EXISTS for indexes.
+    QString known;
+    if (driver == QLatin1String("QSQLITE"))
+        known = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?");
+    else if (driver == QLatin1String("QPSQL"))
+        known = QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE indexname = ?");
+    else if (driver == QLatin1String("QMYSQL"))
+        known = QStringLiteral("SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                               "AND index_name = ?");
+    if (!known.isEmpty()) {
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(known, {index}, &ok);
+        if (ok && query.next() && query.value(0).toInt() > 0)
+            return;
+    }
+    // MySQL indexes a text column by a prefix only.
+    const QString column = ZylBddSql::name(QStringLiteral("name"))
+                           + (driver == QLatin1String("QMYSQL") ? QStringLiteral("(191)") : QString());
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                        .arg(index, ZylBddSql::table(QStringLiteral("zylbdduser")), column)))
+        qCInfo(lcStore) << "user names are checked without a unique index:" << query.lastError().text();
 }
 
 // Users with their rights row on the analysis, if any, in one pass: a left
@@ -175,6 +282,10 @@ bool ZylBddUserManager::userExist(const QString &name)
 ZylGrid ZylBddUserManager::getUsersRights(int idAnalyse)
 {
     ZylGrid grid;
+    if (!ZylBddRights::mayChangeRights(idAnalyse)) {
+        qCWarning(lcStore) << "getUsersRights: the current user may not see who shares analysis" << idAnalyse;
+        return grid;
+    }
     const QString users = ZylBddSql::table(QStringLiteral("zylbdduser"));
     const QString rights = ZylBddSql::table(QStringLiteral("zylbddanalyserights"));
     const QString id = ZylBddSql::name(QStringLiteral("id"));
@@ -267,8 +378,9 @@ bool ZylBddUserManager::updateUsersRights(const ZylGrid &cells, int idAnalyse)
                  << "Analyse inconnu";
         return false;
     }
-    if (!ZylBddAnalyseManager::isAccessible(idAnalyse)) {
-        qWarning() << "ZylBddUserManager::updateUsersRights: analysis not open to the current user";
+    if (!ZylBddRights::mayChangeRights(idAnalyse)) {
+        qCWarning(lcStore) << "updateUsersRights: only the creator or a super-user may change who shares analysis"
+                           << idAnalyse;
         delete analyse;
         return false;
     }

@@ -3,6 +3,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
+#include <QVariantList>
 
 #include "ZylCell.h"
 
@@ -14,24 +16,35 @@ class ZylBddUserManager : public QObject
 {
     Q_OBJECT
 public:
-    // False, writing nothing, for a name that is empty or only spaces, for
-    // a super-user asked by someone who may not make one (mayCreateSuperUser),
-    // or when the insert fails.
+    // False, writing nothing, for a name that is empty or only spaces or that
+    // a user already has (spaces around it left aside), for a super-user asked
+    // by someone who may not make one (mayCreateSuperUser), or when the insert
+    // fails. The name is stored without its surrounding spaces.
     [[nodiscard]] static bool addUser(const QString &name, const QString &password, bool isSuperUser);
     [[nodiscard]] static bool checkPass(const QString &name, const QString &password);
     [[nodiscard]] static bool checkCurrentUserPass(const QString &password);
     [[nodiscard]] static bool changeCurrentUserPass(const QString &password);
-    [[nodiscard]] static bool deleteUser(const QString &name);
-    [[nodiscard]] static bool deleteCurrentUser();
+    // Refused unless the current user is that user or a super-user, and
+    // while the user is the only one who may open an analysis: its titles
+    // then go to heldAlone.
+    [[nodiscard]] static bool deleteUser(const QString &name, QStringList *heldAlone = nullptr);
+    [[nodiscard]] static bool deleteCurrentUser(QStringList *heldAlone = nullptr);
+    static bool mayDeleteUser(const QString &name);
     static ZylBddUser *getCurrentUser();
     static ZylBddUser *getUserByName(const QString &name);
     static QList<ZylBddUser *> getUsers();
+    // Names are compared without their surrounding spaces.
     [[nodiscard]] static bool userExist(const QString &name);
-    // One query for the users and their rights on the analysis.
+    // One query for the users and their rights on the analysis; empty for an
+    // analysis whose rights the current user may not change.
     static ZylGrid getUsersRights(int idAnalyse);
+    // Refused for an analysis whose rights the current user may not change.
     // False as soon as a statement fails; the caller's transaction then
     // holds nothing of it.
     [[nodiscard]] static bool updateUsersRights(const ZylGrid &cells, int idAnalyse);
+    // Backs the name check of addUser on a shared server; a database that
+    // already holds two users of one name keeps going without it.
+    static void ensureUniqueNames();
 
     // A user name must hold something else than spaces.
     static bool isValidUserName(const QString &name);
@@ -41,12 +54,15 @@ public:
     static bool mayCreateSuperUser();
 
     // Inserts a user row carrying an already digested password (the copy of
-    // a user into another database). Returns the new id, or an invalid value.
+    // a user into another database), as a plain user: a super-user of one
+    // database is none in another. Returns the new id, or an invalid value.
     static QVariant insertUserCopy(const ZylBddUser &source);
 
 private:
     ZylBddUserManager() = delete;
     static bool checkUser(ZylBddUser *user, const QString &password);
+    static bool nameTaken(const QString &trimmedName, bool *ok);
+    static bool deleteUsers(const QVariantList &ids, QStringList *heldAlone);
     static bool replaceRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite,
                               bool *found);
     static bool insertRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite);

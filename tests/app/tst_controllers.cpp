@@ -8,6 +8,7 @@
 #include "ZylRightUsersModel.h"
 #include "ZylVersionningModel.h"
 
+#include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylPasswordDigest.h"
 #include "ZylCurrentSession.h"
@@ -71,6 +72,7 @@ private slots:
     void openVersionKeepsItsFamilyFromDeletion();
     void renamingStampsOnlyEditedAnalyses();
     void rightsAreSavedWhenThePageIsLeft();
+    void withdrawnRightsAreSaidOnceWhenSavesAreRefused();
     void refusedSavesWhenAPageClosesAreLogged();
     void deletingAProjectAnnouncesIt();
     void failedProjectFileIsNotAnnounced();
@@ -264,6 +266,43 @@ void TestControllers::rightsAreSavedWhenThePageIsLeft()
     QCOMPARE(reopened.getCellText(3, 0).toBool(), true);
 }
 
+// Bob opened the analysis while it was shared with him; the sharing is then
+// taken back. His next saves fail, and the shell says why, once.
+void TestControllers::withdrawnRightsAreSaidOnceWhenSavesAreRefused()
+{
+    const QVariant id = ZylCurrentSession::currentAnalyseId();
+    QVERIFY(auth.checkPass(QStringLiteral("Bob"), QStringLiteral("secret")));
+    QVERIFY(project->setProject(id));
+
+    QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(project->setProject(id));
+    {
+        ZylRightUsersModel rights;
+        rights.setIdAnalyse(id.toInt());
+        rights.setCellText(3, 0, false);
+    }
+
+    QVERIFY(auth.checkPass(QStringLiteral("Bob"), QStringLiteral("secret")));
+    ZylCurrentSession::setCurrentAnalyseId(id); // his session still holds it
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
+    QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 1}}));
+    QCOMPARE(failed.count(), 0); // said after the saves have returned
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(),
+             QStringLiteral("Vos droits d'écriture sur cette analyse vous ont été retirés : "
+                            "la modification n'a pas été enregistrée."));
+    QTest::qWait(0);
+    QCOMPARE(failed.count(), 1);
+
+    // Shared again for what follows.
+    QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(project->setProject(id));
+    ZylRightUsersModel rights;
+    rights.setIdAnalyse(id.toInt());
+    rights.setCellText(3, 0, true);
+}
+
 // A model's destructor cannot ask the user: a refused write as its page
 // closes is logged, never dropped in silence.
 void TestControllers::refusedSavesWhenAPageClosesAreLogged()
@@ -398,7 +437,25 @@ void TestControllers::passwordChangeAndAccountDeletion()
     QVERIFY(auth.changeCurrentUserPass(QStringLiteral("deux")));
     QVERIFY(!auth.checkCurrentUserPass(QStringLiteral("un")));
     QVERIFY(auth.checkPass(QStringLiteral("Eve"), QStringLiteral("deux")));
+
+    // Only a super-user deletes someone else's account.
+    QVERIFY(!auth.deleteUser(QStringLiteral("Default")));
+    QCOMPARE(auth.lastError(), QStringLiteral("Seul un super-utilisateur peut supprimer le compte d'un autre utilisateur."));
+    QVERIFY(auth.userExist(QStringLiteral("Default")));
+
+    // Nor is an account deleted while it alone opens an analysis: the user is told which.
+    QVERIFY(project->addProject(QStringLiteral("Projet d'Eve"), QString()));
+    const QVariant eves = ZylCurrentSession::currentAnalyseId();
+    QVERIFY(!auth.deleteCurrentUser());
+    QCOMPARE(auth.lastError(),
+             QStringLiteral("Le compte ne peut pas être supprimé : il est le seul à avoir accès à ces analyses. "
+                            "Partagez-les avec un autre utilisateur ou supprimez-les d'abord.\n- Projet d'Eve"));
+    QCOMPARE(auth.getCurrentUserName(), QStringLiteral("Eve"));
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    QVERIFY(project->deleteProject(eves));
+
     QVERIFY(auth.deleteCurrentUser());
+    QCOMPARE(auth.lastError(), QString());
     QCOMPARE(auth.getCurrentUserName(), QString());
     QVERIFY(!auth.userExist(QStringLiteral("Eve")));
 }

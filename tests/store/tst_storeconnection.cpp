@@ -160,7 +160,7 @@ void TestStoreConnection::switchCarriesUserAndForgetsAnalyse()
     QVERIFY(copy);
     QCOMPARE(copy->name(), QStringLiteral("marc"));
     QCOMPARE(copy->password(), digest);
-    QVERIFY(copy->isSuperUser());
+    QVERIFY(!copy->isSuperUser()); // a super-user here is none on a database nobody logged in to
     QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
     QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Default")));
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("marc"), QStringLiteral("mdp")));
@@ -197,7 +197,7 @@ void TestStoreConnection::rememberedConnections()
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const QString owner = ZylCurrentSession::currentUserId().toString();
-    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("Default"), QStringLiteral("x"), false)); // keeps ids alike
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("Autre"), QStringLiteral("x"), false)); // keeps ids alike
     QVERIFY(switchTo(QStringLiteral("etude.db"), 0));
     ZylCurrentSession::setCurrentUserId(owner);
     QVERIFY(switchTo(QStringLiteral("etude.db"), 0));

@@ -3,11 +3,14 @@
 #include <QtTest>
 
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRights.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylSerialiser.h"
 #include "ZylStoreTestDatabase.h"
 
 namespace {
@@ -31,6 +34,40 @@ void makeCurrentUserSuper()
     QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE zylbdduser SET %1 = ? WHERE id = ?")
                                            .arg(ZylStoreTestDatabase::q(QStringLiteral("isSuperUser"))),
                                        {true, ZylCurrentSession::currentUserId()}));
+}
+
+void setSuperUser(const QVariant &id)
+{
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE zylbdduser SET %1 = ? WHERE id = ?")
+                                           .arg(ZylStoreTestDatabase::q(QStringLiteral("isSuperUser"))),
+                                       {true, id}));
+}
+
+void giveRights(const QVariant &userId, int analyseId, bool readOnly, bool readWrite)
+{
+    QVERIFY(ZylStoreTestDatabase::exec(
+        QStringLiteral("INSERT INTO zylbddanalyserights (%1, %2, %3, %4, %5) VALUES (?, ?, ?, ?, ?)")
+            .arg(ZylStoreTestDatabase::q("user_id"), ZylStoreTestDatabase::q("analyse_id"),
+                 ZylStoreTestDatabase::q("readOnly"), ZylStoreTestDatabase::q("readWrite"),
+                 ZylStoreTestDatabase::q("isUserTheCreator")),
+        {userId, analyseId, readOnly, readWrite, false}));
+}
+
+int rightsRows(const QVariant &userId, int analyseId, bool readWrite)
+{
+    return ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyserights"),
+                                       ZylStoreTestDatabase::q("user_id") + " = ? AND " + ZylStoreTestDatabase::q("analyse_id")
+                                           + " = ? AND " + ZylStoreTestDatabase::q("readWrite") + " = ?",
+                                       {userId, analyseId, readWrite});
+}
+
+bool listed(int analyseId)
+{
+    for (const ZylGridRow &row : ZylBddAnalyseManager::getAnalysesList()) {
+        if (row.at(0).value().toInt() == analyseId)
+            return true;
+    }
+    return false;
 }
 
 // Makes SQLite refuse every statement of one kind on a table, reads left alone.
@@ -64,6 +101,12 @@ private slots:
     void onlyASuperUserMakesASuperUser();
     void refusedWritesAreReported();
     void defaultPasswordComesFromSettings();
+    void rightsByRoleAndOperation_data();
+    void rightsByRoleAndOperation();
+    void revokedRightsStopTheNextSave();
+    void anAccountIsKeptWhileItAloneOpensAnAnalysis();
+    void takenNamesAreRefused_data();
+    void takenNamesAreRefused();
 };
 
 void TestStoreUsers::defaultUserLogsInWithSetupPassword()
@@ -110,10 +153,13 @@ void TestStoreUsers::plainTextPasswordRewrittenOnLogin()
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("ancien"), QStringLiteral("motdepasse")));
 }
 
+// A database written before names were unique may hold two users of one name.
 void TestStoreUsers::duplicateNamesNeverLogIn()
 {
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(db.exec(QStringLiteral("DROP INDEX zylbdduser_name_unique")));
+    makeCurrentUserSuper();
     insertPlainUser(QStringLiteral("jumeau"), QStringLiteral("a"));
     insertPlainUser(QStringLiteral("jumeau"), QStringLiteral("a"));
     QVERIFY(ZylBddUserManager::userExist(QStringLiteral("jumeau")));
@@ -315,6 +361,7 @@ void TestStoreUsers::refusedWritesAreReported()
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
     const int other = insertPlainUser(QStringLiteral("autre"), QStringLiteral("p"));
     const int third = insertPlainUser(QStringLiteral("tiers"), QStringLiteral("p"));
+    makeCurrentUserSuper(); // allowed to delete "autre": only the database refuses
     QVERIFY(refuse(QStringLiteral("INSERT"), QStringLiteral("zylbdduser")));
     QVERIFY(refuse(QStringLiteral("UPDATE"), QStringLiteral("zylbdduser")));
     QVERIFY(refuse(QStringLiteral("DELETE"), QStringLiteral("zylbdduser")));
@@ -353,6 +400,227 @@ void TestStoreUsers::defaultPasswordComesFromSettings()
         QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("autre-mot")));
     }
     QSettings().remove(QStringLiteral("defaultUserPassword"));
+}
+
+Q_DECLARE_METATYPE(QVector<bool>)
+
+namespace {
+enum Role { Creator, SharedReadWrite, SharedReadOnly, NoRights, SharedSuperUser, UnsharedSuperUser };
+const char *const operations[] = {"list",   "open",          "save",           "export",      "rename",
+                                  "read rights", "change rights", "delete a user", "delete"};
+}
+
+// Who may do what with an analysis, asked of the store itself: a page that
+// hides an action is no protection on a shared server. A read-only flag
+// grants nothing: shared read-only is no rights at all.
+void TestStoreUsers::rightsByRoleAndOperation_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVector<bool>>("allowed");
+    const bool Y = true;
+    const bool N = false;
+    //                                                              list open save export rename readR changeR delUser delete
+    QTest::newRow("creator") << int(Creator) << QVector<bool>{Y, Y, Y, Y, Y, Y, Y, N, Y};
+    QTest::newRow("shared read-write") << int(SharedReadWrite) << QVector<bool>{Y, Y, Y, Y, Y, N, N, N, Y};
+    QTest::newRow("shared read-only") << int(SharedReadOnly) << QVector<bool>{N, N, N, N, N, N, N, N, N};
+    QTest::newRow("no rights") << int(NoRights) << QVector<bool>{N, N, N, N, N, N, N, N, N};
+    QTest::newRow("super-user, shared read-write") << int(SharedSuperUser) << QVector<bool>{Y, Y, Y, Y, Y, Y, Y, Y, Y};
+    QTest::newRow("super-user, not shared") << int(UnsharedSuperUser) << QVector<bool>{N, N, N, N, N, N, N, Y, N};
+}
+
+void TestStoreUsers::rightsByRoleAndOperation()
+{
+    QFETCH(int, role);
+    QFETCH(QVector<bool>, allowed);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QVariant creator = ZylCurrentSession::currentUserId();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Partagée"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const int bystander = insertPlainUser(QStringLiteral("tiers"), QStringLiteral("p"));
+    QVariant actor = creator;
+    if (role != Creator) {
+        actor = insertPlainUser(QStringLiteral("acteur"), QStringLiteral("p"));
+        if (role == SharedSuperUser || role == UnsharedSuperUser)
+            setSuperUser(actor);
+        if (role == SharedReadWrite || role == SharedSuperUser)
+            giveRights(actor, id, false, true);
+        if (role == SharedReadOnly)
+            giveRights(actor, id, true, false);
+    }
+    const auto act = [&actor](int current) {
+        ZylCurrentSession::setCurrentUserId(actor);
+        ZylCurrentSession::setCurrentAnalyseId(current);
+    };
+    const auto analyses = []() { return ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse")); };
+    const auto spans = [id]() {
+        return ZylStoreTestDatabase::count(QStringLiteral("zylbddcartospan"), ZylStoreTestDatabase::q("analyse_id") + " = ?", {id});
+    };
+
+    // Each operation answers, and its effect follows the answer. In this
+    // order the ones that change nothing another needs come first.
+    QVector<bool> answered;
+    QVector<bool> happened;
+    act(-1);
+    answered << listed(id);
+    happened << answered.last();
+
+    act(-1);
+    answered << ZylBddAnalyseManager::setCurrentAnalyseId(id);
+    happened << (ZylCurrentSession::currentAnalyseId().toInt() == id);
+
+    act(id); // an open session, whatever the rights are now
+    answered << ZylBddCartoManager::saveCartoSpans({ZylCartoSpanRect(0, 0, 1, 1)});
+    happened << (spans() == 1);
+
+    act(-1);
+    ZylSerialiser exporter;
+    answered << exporter.gatherAnalyse(id);
+    happened << (exporter.record().description == QStringLiteral("Partagée"));
+
+    act(-1);
+    answered << ZylBddAnalyseManager::saveAnalysesIntitules(
+        {{ZylCell(id, 0, 0), ZylCell(), ZylCell(), ZylCell(QStringLiteral("Renommée"), 0, 3), ZylCell(QStringLiteral("d"), 0, 4)}});
+    happened << (db.scalar(QStringLiteral("SELECT description FROM zylbddanalyse WHERE id = ?"), {id}).toString()
+                 == QStringLiteral("Renommée"));
+
+    act(-1);
+    const ZylGrid rights = ZylBddUserManager::getUsersRights(id);
+    answered << !rights.isEmpty();
+    happened << answered.last();
+
+    act(-1);
+    {
+        ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+        const ZylGrid grid = {{ZylCell(bystander, 0, 0), ZylCell(), ZylCell(false, 0, 2), ZylCell(true, 0, 3)}};
+        answered << transaction.finish(ZylBddUserManager::updateUsersRights(grid, id));
+    }
+    happened << (rightsRows(bystander, id, true) == 1);
+
+    act(-1);
+    answered << ZylBddUserManager::deleteUser(QStringLiteral("tiers"));
+    happened << !ZylBddUserManager::userExist(QStringLiteral("tiers"));
+
+    act(-1);
+    answered << ZylBddAnalyseManager::deleteAnalyse(id);
+    happened << (analyses() == 0);
+
+    for (int i = 0; i < allowed.size(); ++i) {
+        const QByteArray what = QByteArray(operations[i]);
+        QVERIFY2(answered.at(i) == allowed.at(i), what + (allowed.at(i) ? " refused" : " allowed"));
+        QVERIFY2(happened.at(i) == allowed.at(i), what + (allowed.at(i) ? " without effect" : " took effect"));
+    }
+}
+
+// Rights are read again by every save: one withdrawn from another program
+// stops the next save of a session that opened the analysis before.
+void TestStoreUsers::revokedRightsStopTheNextSave()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QVariant creator = ZylCurrentSession::currentUserId();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const int colleague = insertPlainUser(QStringLiteral("collègue"), QStringLiteral("p"));
+    giveRights(colleague, id, false, true);
+
+    ZylCurrentSession::setCurrentUserId(colleague);
+    QVERIFY(ZylBddAnalyseManager::setCurrentAnalyseId(id));
+    QVERIFY(ZylBddCartoManager::saveCartoSpans({ZylCartoSpanRect(0, 0, 1, 1)}));
+
+    ZylCurrentSession::setCurrentUserId(creator);
+    {
+        ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+        const ZylGrid grid = {{ZylCell(colleague, 0, 0), ZylCell(), ZylCell(false, 0, 2), ZylCell(false, 0, 3)}};
+        QVERIFY(transaction.finish(ZylBddUserManager::updateUsersRights(grid, id)));
+    }
+
+    ZylCurrentSession::setCurrentUserId(colleague); // still in the analysis
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    const QVector<ZylCartoSpanRect> two = {ZylCartoSpanRect(0, 0, 1, 1), ZylCartoSpanRect(2, 2, 3, 3)};
+    // A save made of several inner saves is refused once, as a whole.
+    QVERIFY(!ZylBddCartoManager::saveCarto(ZylBddCartoManager::getCartoCells(id), ZylBddCartoManager::getCartoHheaders(id),
+                                           ZylBddCartoManager::getCartoVheaders(id), two));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().at(0).toInt(), id);
+    QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
+    QCOMPARE(refused.count(), 2);
+    QCOMPARE(db.count(QStringLiteral("zylbddcartospan"), db.q("analyse_id") + " = ?", {id}), 1);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT %1 FROM zylbddanalyse WHERE id = ?").arg(db.q("financementCheckBox")), {id}).toInt(), 0);
+
+    // The creator's own saves go on.
+    ZylCurrentSession::setCurrentUserId(creator);
+    QVERIFY(ZylBddCartoManager::saveCartoSpans(two));
+    QCOMPARE(refused.count(), 2);
+}
+
+// An account that alone opens an analysis would take it out of everyone's
+// reach: refused, naming the analyses, until they are shared or deleted.
+void TestStoreUsers::anAccountIsKeptWhileItAloneOpensAnAnalysis()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int bob = insertPlainUser(QStringLiteral("bob"), QStringLiteral("p"));
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("lea"), QStringLiteral("secret"), false));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("lea"), QStringLiteral("secret")));
+    const QVariant lea = ZylCurrentSession::currentUserId();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Étude A"), QString()));
+    const int a = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(ZylBddAnalyseManager::saveVersion(1, QString())); // a version is no second holder
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Étude B"), QString()));
+    const int b = ZylCurrentSession::currentAnalyseId().toInt();
+    giveRights(bob, b, true, false); // read-only opens nothing
+
+    QStringList heldAlone;
+    QVERIFY(!ZylBddUserManager::deleteCurrentUser(&heldAlone));
+    QCOMPARE(heldAlone, (QStringList{QStringLiteral("Étude A"), QStringLiteral("Étude B")}));
+    makeCurrentUserSuper(); // a super-user may delete others, never leaving analyses to nobody
+    QVERIFY(!ZylBddUserManager::deleteUser(QStringLiteral("lea"), &heldAlone));
+    QCOMPARE(db.count(QStringLiteral("zylbdduser"), db.q("name") + " = ?", {QStringLiteral("lea")}), 1);
+
+    giveRights(bob, a, false, true);
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    QVERIFY(ZylBddAnalyseManager::deleteAnalyse(b));
+    heldAlone.clear();
+    QVERIFY(ZylBddUserManager::deleteCurrentUser(&heldAlone));
+    QVERIFY(heldAlone.isEmpty());
+    QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("lea")));
+    ZylCurrentSession::setCurrentUserId(bob);
+    QVERIFY(listed(a));
+    Q_UNUSED(lea)
+}
+
+void TestStoreUsers::takenNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("same") << QStringLiteral("alice") << false;
+    QTest::newRow("trailing space") << QStringLiteral("alice ") << false;
+    QTest::newRow("spaces and tab around") << QStringLiteral(" \talice  ") << false;
+    QTest::newRow("other case") << QStringLiteral("Alice") << true;
+    QTest::newRow("accented") << QStringLiteral("alicé") << true;
+}
+
+// Two users of one name lock each other out of the login: the store refuses
+// the second, and a unique index backs it for programs that race on a server.
+void TestStoreUsers::takenNamesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral(" alice"), QStringLiteral("secret"), false));
+    QCOMPARE(storedPassword(QStringLiteral("alice")).isEmpty(), false); // stored without its spaces
+
+    QCOMPARE(ZylBddUserManager::userExist(name), !accepted);
+    QCOMPARE(ZylBddUserManager::addUser(name, QStringLiteral("secret"), false), accepted);
+    QCOMPARE(db.count(QStringLiteral("zylbdduser")), accepted ? 3 : 2);
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("alice"), QStringLiteral("secret")));
+
+    ZylBddUser twin;
+    twin.setName(QStringLiteral("alice"));
+    twin.setPassword(QStringLiteral("x"));
+    QVERIFY(!twin.save());
 }
 
 QTEST_MAIN(TestStoreUsers)

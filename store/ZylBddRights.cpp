@@ -1,0 +1,118 @@
+#include "ZylBddRights.h"
+
+#include <QSet>
+
+#include "ZylBddSql.h"
+#include "ZylCurrentSession.h"
+#include "ZylStoreLog.h"
+
+namespace {
+QString n(const char *identifier)
+{
+    return ZylBddSql::name(QLatin1String(identifier));
+}
+
+QString t(const char *table)
+{
+    return ZylBddSql::table(QLatin1String(table));
+}
+
+// -1 when the count could not be read.
+int countRows(const QString &sql, const QVariantList &values)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    return ok && query.next() ? query.value(0).toInt() : -1;
+}
+
+// The current user's rows that open the analysis: read-write or creator on
+// it, or on the working copy of its family (a: the row's analysis).
+int openingRows(int idAnalyse)
+{
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM %1 r JOIN %2 a ON a.%3 = r.%4 JOIN %2 target ON target.%5 = a.%5 "
+                       "WHERE target.%3 = ? AND r.%6 = ? AND (r.%7 = ? OR r.%8 = ?) "
+                       "AND (a.%3 = target.%3 OR a.%9 = ?)")
+            .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), n("uuid"), n("user_id"),
+                 n("readWrite"), n("isUserTheCreator"), n("version"));
+    return countRows(sql, {idAnalyse, ZylCurrentSession::currentUserId(), true, true, 0});
+}
+
+QString marks(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("?");
+    return list.join(QStringLiteral(", "));
+}
+}
+
+ZylBddRights *ZylBddRights::instance()
+{
+    static ZylBddRights *rights = new ZylBddRights;
+    return rights;
+}
+
+bool ZylBddRights::mayOpen(int idAnalyse)
+{
+    return openingRows(idAnalyse) > 0; // unread counts as refused
+}
+
+bool ZylBddRights::mayChangeRights(int idAnalyse)
+{
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM %1 r JOIN %2 a ON a.%3 = r.%4 JOIN %5 u ON u.%3 = r.%6 "
+                       "WHERE a.%3 = ? AND a.%7 = ? AND r.%6 = ? AND r.%8 = ? AND (r.%9 = ? OR u.%10 = ?)")
+            .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), t("zylbdduser"),
+                 n("user_id"), n("version"), n("readWrite"), n("isUserTheCreator"), n("isSuperUser"));
+    return countRows(sql, {idAnalyse, 0, ZylCurrentSession::currentUserId(), true, true, true}) > 0;
+}
+
+bool ZylBddRights::mayWriteCurrent()
+{
+    bool numeric = false;
+    const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
+    if (!numeric || id < 0)
+        return true; // no analysis open: a save has none to write
+    const int rows = openingRows(id);
+    if (rows > 0)
+        return true;
+    if (rows < 0) { // the save itself reports what went wrong with the database
+        qCWarning(lcStore) << "save refused: the rights on analysis" << id << "could not be read";
+        return false;
+    }
+    qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
+                       << "no longer has write rights on analysis" << id;
+    emit instance()->writeRefused(id);
+    return false;
+}
+
+bool ZylBddRights::analysesHeldOnlyBy(const QVariantList &userIds, QStringList *titles)
+{
+    titles->clear();
+    if (userIds.isEmpty())
+        return true;
+    const QString sql =
+        QStringLiteral("SELECT a.%1, a.%2 FROM %3 a JOIN %4 r ON r.%5 = a.%1 "
+                       "WHERE r.%6 IN (%7) AND (r.%8 = ? OR r.%9 = ?) AND a.%10 = ? AND NOT EXISTS ("
+                       "SELECT 1 FROM %4 o WHERE o.%5 = a.%1 AND o.%6 NOT IN (%7) AND (o.%8 = ? OR o.%9 = ?)) "
+                       "ORDER BY a.%1")
+            .arg(n("id"), n("description"), t("zylbddanalyse"), t("zylbddanalyserights"), n("analyse_id"),
+                 n("user_id"), marks(userIds.size()), n("readWrite"), n("isUserTheCreator"), n("version"));
+    const QVariantList values = userIds + QVariantList{true, true, 0} + userIds + QVariantList{true, true};
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    if (!ok) {
+        qCWarning(lcStore) << "the analyses held by users" << userIds << "could not be read";
+        return false;
+    }
+    QSet<int> seen;
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            titles->append(query.value(1).toString());
+        }
+    }
+    return true;
+}
