@@ -68,7 +68,9 @@ bool ZylAnalyseImporter::import()
 bool ZylAnalyseImporter::analyse()
 {
     const ZylAnalyseSerialiser &r = m_record;
-    auto in = ZylSerialiserInserter::of<ZylBddAnalyse>(); // a fresh uuid comes with the defaults
+    // A fresh uuid comes with the defaults. Always a working copy, as the
+    // export writes it: a version without its family is listed nowhere.
+    auto in = ZylSerialiserInserter::of<ZylBddAnalyse>();
     Row{in}("dateCreated", r.dateCreated)("dateLastModified", r.dateLastModified)("description", r.description)(
         "details", r.details)("fontSizeCarto", r.fontSizeCarto)("fontColorCarto", r.fontColorCarto)(
         "fontSizeScenarios", r.fontSizeScenarios)("fontColorScenarios", r.fontColorScenarios)(
@@ -78,7 +80,7 @@ bool ZylAnalyseImporter::analyse()
         "effortIncertitudeGlobaleDanger", r.effortIncertitudeGlobaleDanger)("nbConsequencesNSI", r.nbConsequencesNSI)(
         "nbScenariosNSI", r.nbScenariosNSI)("rateConsequencesNSI", r.rateConsequencesNSI)(
         "financementCheckBox", r.financementCheckBox)("incertitudeParamSecu", r.incertitudeParamSecu)(
-        "incertitudeReducRisque", r.incertitudeReducRisque)("version", r.version)("versionDetails", r.versionDetails)(
+        "incertitudeReducRisque", r.incertitudeReducRisque)("version", 0)("versionDetails", r.versionDetails)(
         "ratioScenarRisques", r.ratioScenarRisques)("allocationComplexite", r.allocationComplexite)(
         "g1Nplus", r.g1Nplus)("g2Nplus", r.g2Nplus)("g3Nplus", r.g3Nplus)("g4Nplus", r.g4Nplus)(
         "g5Nplus", r.g5Nplus)("g1P0", double(r.g1P0))("g2P0", double(r.g2P0))("g3P0", double(r.g3P0))(

@@ -2,6 +2,7 @@
 
 #include "ProjectFileFixture.h"
 #include "StoreFixture.h"
+#include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
@@ -24,6 +25,7 @@ private slots:
     void exportImportExportDiffersOnlyInUuidsAndSourceIds();
     void importRebuildsEveryLink();
     void importTwiceKeepsTheLinksOfBothCopies();
+    void importedVersionIsAWorkingAnalyse();
     void replacingAnAnalyseOfTheSameDescription();
     void passwords_data();
     void passwords();
@@ -202,6 +204,41 @@ void TestProjectFile::importRebuildsEveryLink()
     // A whole-number weight, and what the format does not carry.
     QCOMPARE(one(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("poids"), q("zylbddgestionficheparamsecu"), q("analyse_id"))), 1);
     QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("remarques"), q("zylbddgestionficheparamsecu"), q("analyse_id")), {id}).toString(), QString());
+}
+
+// A file that carries a version number (written by hand, or by an older
+// program) still gives an analysis the user can list, reopen and delete.
+void TestProjectFile::importedVersionIsAWorkingAnalyse()
+{
+    const QString exported = exportSmall();
+    QVERIFY(!exported.isEmpty());
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(exported));
+    ZylAnalyseSerialiser record = reader.record();
+    record.version = 3;
+    record.description = QStringLiteral("Version trois");
+    const QString path = m_files.filePath(QStringLiteral("version.quorvane"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setVersion(ZylSerialiserStream::Version);
+        out << record;
+        QCOMPARE(out.status(), QDataStream::Ok);
+    }
+    QString url = QUrl::fromLocalFile(path).toString();
+    QString pass;
+    ZylSerialiser importer;
+    QVERIFY(importer.readSerializedFile(url, pass));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    QCOMPARE(StoreFixture::value("zylbddanalyse", "version", id).toInt(), 0);
+    bool listed = false;
+    for (const ZylGridRow &row : ZylBddAnalyseManager::getAnalysesList())
+        listed = listed || row.at(0).value().toInt() == id;
+    QVERIFY(listed);
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    QVERIFY(ZylBddAnalyseManager::deleteAnalyse(id));
+    QVERIFY(QScopedPointer<ZylBddAnalyse>(ZylBddAnalyseManager::getAnalyseById(id)).isNull());
 }
 
 void TestProjectFile::importTwiceKeepsTheLinksOfBothCopies()
