@@ -57,6 +57,15 @@ ZylGrid ZylModifyIntituleAnalyseModel::editedRows() const
     return edited;
 }
 
+void ZylModifyIntituleAnalyseModel::setCellText(int col, int row, QVariant v)
+{
+    if (col == descriptionColumn && v.toString().trimmed().isEmpty()) {
+        qCWarning(lcApp) << "an analysis title cannot be empty: the former one is kept";
+        return;
+    }
+    ZylLoadAnalyseModel::setCellText(col, row, v);
+}
+
 bool ZylModifyIntituleAnalyseModel::saveToBdd()
 {
     const ZylGrid edited = editedRows();

@@ -15,6 +15,8 @@ public:
 public slots:
     void populate() override;
     bool saveToBdd() override;
+    // A title left empty is no edit: the analysis keeps its former one.
+    void setCellText(int col, int row, QVariant v) override;
 
 private:
     ZylGrid editedRows() const;

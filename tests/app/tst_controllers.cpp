@@ -71,6 +71,7 @@ private slots:
     void versionsListOnlySavedVersions();
     void openVersionKeepsItsFamilyFromDeletion();
     void renamingStampsOnlyEditedAnalyses();
+    void renamingKeepsATitle();
     void rightsAreSavedWhenThePageIsLeft();
     void withdrawnRightsAreSaidOnceWhenSavesAreRefused();
     void refusedSavesWhenAPageClosesAreLogged();
@@ -245,6 +246,29 @@ void TestControllers::renamingStampsOnlyEditedAnalyses()
     ZylLoadAnalyseModel load;
     QCOMPARE(idOfRow(load, QStringLiteral("Usine B renommée")), idB);
     QCOMPARE(idOfRow(load, QStringLiteral("Usine A")), idA);
+}
+
+// The lists and the home page name an analysis by its title.
+void TestControllers::renamingKeepsATitle()
+{
+    ZylLoadAnalyseModel before;
+    const int id = idOfRow(before, QStringLiteral("Usine B renommée"));
+    {
+        ZylModifyIntituleAnalyseModel rename;
+        for (int r = 0; r < rename.rowCount(); ++r) {
+            if (rename.getCellText(0, r).toInt() != id)
+                continue;
+            for (const QString &blank : {QString(), QStringLiteral("  \t ")}) {
+                QTest::ignoreMessage(QtWarningMsg, "an analysis title cannot be empty: the former one is kept");
+                rename.setCellText(3, r, blank);
+                QCOMPARE(rename.getCellText(3, r).toString(), QStringLiteral("Usine B renommée"));
+            }
+            rename.setCellText(4, r, QString()); // details may be left empty
+            QCOMPARE(rename.getCellText(4, r).toString(), QString());
+        }
+    }
+    ZylLoadAnalyseModel after;
+    QCOMPARE(idOfRow(after, QStringLiteral("Usine B renommée")), id);
 }
 
 void TestControllers::rightsAreSavedWhenThePageIsLeft()

@@ -170,10 +170,18 @@ void TestProjectFileDialogs::importIsOfferedOnceAFileIsChosen()
     QPointer<QObject> dialogue = open(importDialogue);
     QVERIFY(dialogue);
     QQuickItem *ok = item(dialogue, "okButton");
-    QVERIFY(!ok->isEnabled());
+    QQuickItem *error = item(dialogue, "errorText");
     QCOMPARE(item(dialogue, "passwordField")->property("echoMode").toInt(), 2);
+    // Before a file is chosen, the button says what is missing.
+    const int analyses = StoreFixture::count(QStringLiteral("zylbddanalyse"));
+    click(ok);
+    QTRY_VERIFY(error->isVisible());
+    QCOMPARE(error->property("text").toString(),
+             QStringLiteral("Aucun fichier choisi : sélectionnez d'abord le fichier à importer."));
+    QVERIFY(!dialogue.isNull());
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddanalyse")), analyses);
     QMetaObject::invokeMethod(dialogue, "chooseFile", Q_ARG(QVariant, fileUrl(path)));
-    QVERIFY(ok->isEnabled());
+    QVERIFY(!error->isVisible());
     QCOMPARE(dialogue->findChild<QQuickItem *>(QStringLiteral("pathField"))->property("text").toString(),
              fileUrl(path));
 

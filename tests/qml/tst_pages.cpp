@@ -802,7 +802,15 @@ void TestQmlPages::deletePageRemovesTheConfirmedRow()
     QCOMPARE(rowCount(table), 1); // the open analysis is never offered
     const QString doomed = cellText(table, 0, 0);
 
+    // The question names what goes and asks as a deletion, not as news.
     QVERIFY(QMetaObject::invokeMethod(table, "doubleClicked", Q_ARG(int, 0)));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Supprimer l'analyse ?"));
+    QCOMPARE(cellText(table, 3, 0), QString()); // created without a title above
+    QCOMPARE(modal()->property("content").toString(),
+             QStringLiteral("L'analyse « (sans titre) » et toutes ses versions vont être supprimées définitivement. "
+                            "Voulez-vous continuer ?"));
+    QCOMPARE(modal()->property("okButtonText").toString(), QStringLiteral("Supprimer"));
     answerModal(false);
     QCOMPARE(rowCount(table), 1);
 
@@ -834,6 +842,16 @@ void TestQmlPages::renamingIsSavedWhenThePageIsLeft()
     QVERIFY(title);
     title->setProperty("text", QStringLiteral("Unité de craquage"));
     QVERIFY(QMetaObject::invokeMethod(title, "editingFinished"));
+    QCOMPARE(cellText(table, 3, 0), QStringLiteral("Unité de craquage"));
+
+    // Emptied, the title comes back, and the page says why.
+    title->setProperty("text", QStringLiteral("   "));
+    QVERIFY(QMetaObject::invokeMethod(title, "editingFinished"));
+    QTRY_VERIFY(modal());
+    QCOMPARE(modal()->property("content").toString(),
+             QStringLiteral("Le titre d'une analyse ne peut pas être vide : l'ancien titre est conservé."));
+    answerModal(true);
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Unité de craquage"));
     QCOMPARE(cellText(table, 3, 0), QStringLiteral("Unité de craquage"));
 
     showDashboard(QStringLiteral("acceuil"));

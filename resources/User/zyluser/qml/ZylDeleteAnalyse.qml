@@ -25,9 +25,19 @@ Rectangle {
         analyses.removeRow(row);
         table.currentRow = -1;
     }
+    // The title as the question quotes it: whole unless it would crowd the message.
+    function quotedTitle(row) {
+        var title = String(analyses.getCellText(3, row));
+        if (title.trim() === "")
+            return qsTr("(sans titre)");
+        return title.length > 80 ? title.substring(0, 79) + "\u2026" : title;
+    }
     function askDelete(row) {
         table.currentRow = row;
-        var modal = Modal.show(root, qsTr("Information"), qsTr("Vous êtes sur le point de supprimer une analyse. Voulez-vous continuer ?"));
+        var modal = Modal.show(root, qsTr("Supprimer l'analyse ?"),
+                               qsTr("L'analyse « %1 » et toutes ses versions vont être supprimées définitivement. Voulez-vous continuer ?")
+                                   .arg(quotedTitle(row)));
+        modal.okButtonText = qsTr("Supprimer");
         modal.okClicked.connect(root.deleteCurrent);
     }
 

@@ -3,6 +3,7 @@ import com.zyl.nav 1.0
 import com.zyl.modifyIntituleAnalyseModel 1.0
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
 
 // Titles are written to the database when the page is left.
 Rectangle {
@@ -36,6 +37,8 @@ Rectangle {
             objectName: "analysesTable"
             anchors.fill: parent
             model: analyses
+            onTitleRefused: Modal.show(root, qsTr("Attention"),
+                                       qsTr("Le titre d'une analyse ne peut pas être vide : l'ancien titre est conservé."))
         }
     }
 }

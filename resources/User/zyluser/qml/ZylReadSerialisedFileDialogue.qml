@@ -25,6 +25,11 @@ ZylPopupFixedWindow {
     }
     // Stays open with the reason when the import did not happen.
     function importFile() {
+        if (fileUrl === "") {
+            errorText.text = qsTr("Aucun fichier choisi : sélectionnez d'abord le fichier à importer.");
+            errorText.visible = true;
+            return;
+        }
         if (ZylProjectController.readSerializedFile(fileUrl, passwordField.text)) {
             root.destroy();
         } else {
@@ -82,7 +87,7 @@ ZylPopupFixedWindow {
             height: 30
             echoMode: TextInput.Password
             placeholderText: qsTr("Entrer un mot de passe")
-            onAccepted: if (okButton.enabled) root.importFile()
+            onAccepted: root.importFile()
         }
         Text {
             id: errorText
@@ -101,8 +106,8 @@ ZylPopupFixedWindow {
             width: 70
             height: 25
             anchors.right: parent.right
-            enabled: root.fileUrl !== ""
-            opacity: enabled ? 1 : 0.4
+            // Dimmed until a file is chosen, yet it answers a click with what is missing.
+            opacity: root.fileUrl !== "" ? 1 : 0.4
             imageSource: "qrc:/Tables/images/zyltables/images/button-ok.png"
             tooltipText: qsTr("Importer")
             onClicked: root.importFile()

@@ -45,6 +45,13 @@ Rectangle {
             if (readOnly)
                 return;
             focus = false;
+            // An analysis keeps a title: the lists and the home page name it by it.
+            if (cell.gridColumn === 3 && text.trim() === "") {
+                text = styleData.value !== undefined && styleData.value !== null ? styleData.value : "";
+                if (cell.table)
+                    cell.table.titleRefused();
+                return;
+            }
             saver.start();
             if (cell.tableModel)
                 cell.tableModel.setCellText(cell.gridColumn, styleData.row, text);

@@ -7,6 +7,8 @@ import "qrc:/Tables/View/zyltables/qml"
 ZylTableView {
     id: view
     readonly property real quarter: Math.max(0, (viewport.width - 1) / 4)
+    // An edit left the title empty: the cell shows the former one again.
+    signal titleRefused()
 
     frameVisible: false
     horizontalScrollBarPolicy: Qt.ScrollBarAlwaysOff
