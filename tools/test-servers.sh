@@ -8,9 +8,18 @@
 #          QUORVANE_MYSQL_HOST, QUORVANE_MYSQL_PORT, QUORVANE_MYSQL_USER,
 #          QUORVANE_MYSQL_PASSWORD; ODBCINI and QUORVANE_ODBC_DSN (a
 #          PostgreSQL data source through unixODBC).
+#
+# Each server also gets a spare copy, not started: tools/spare-server.sh
+# (QUORVANE_SPARE_CTL) starts, stops and names it for the tests that stop,
+# stall and restart a server. Exports QUORVANE_SPARE_DIR, QUORVANE_PG_BIN,
+# QUORVANE_PG_SPARE_PORT and QUORVANE_MYSQL_SPARE_PORT for it.
 
 quorvane_servers_dir="$(mktemp -d /tmp/quorvane-servers.XXXXXX)"
 chmod 755 "$quorvane_servers_dir"
+export QUORVANE_SPARE_DIR="$quorvane_servers_dir/spare"
+export QUORVANE_SPARE_CTL
+QUORVANE_SPARE_CTL="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/spare-server.sh"
+mkdir -p "$QUORVANE_SPARE_DIR"
 quorvane_pg_ctl=""
 quorvane_pg_data=""
 quorvane_my_pid=""
@@ -48,6 +57,11 @@ quorvane_start_postgres() {
   [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
   quorvane_as postgres "$bin/initdb" -D "$dir/data" -U quorvane -A trust --no-sync -E UTF8 \
     >"$dir/initdb.log" 2>&1 || return 1
+  # The spare: a copy of the cluster before it first runs.
+  mkdir -p "$QUORVANE_SPARE_DIR/pg"
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$QUORVANE_SPARE_DIR/pg"
+  cp -a "$dir/data" "$QUORVANE_SPARE_DIR/pg/data" && QUORVANE_PG_SPARE_PORT="$(quorvane_free_port)" \
+    && export QUORVANE_PG_BIN="$bin" QUORVANE_PG_SPARE_PORT
   quorvane_as postgres "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
     -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off" \
     start >/dev/null 2>&1 || return 1
@@ -76,6 +90,11 @@ quorvane_start_mariadb() {
   [ "$(id -u)" -eq 0 ] && chown mysql: "$dir"
   quorvane_as mysql mariadb-install-db --no-defaults --datadir="$dir/data" --skip-test-db \
     --auth-root-authentication-method=normal >"$dir/install.log" 2>&1 || return 1
+  # The spare: a copy of the data folder before it first runs.
+  mkdir -p "$QUORVANE_SPARE_DIR/my"
+  [ "$(id -u)" -eq 0 ] && chown mysql: "$QUORVANE_SPARE_DIR/my"
+  cp -a "$dir/data" "$QUORVANE_SPARE_DIR/my/data" && QUORVANE_MYSQL_SPARE_PORT="$(quorvane_free_port)" \
+    && export QUORVANE_MYSQL_SPARE_PORT
   quorvane_as mysql mariadbd --no-defaults --datadir="$dir/data" --socket="$dir/sock" \
     --port="$port" --bind-address=127.0.0.1 --pid-file="$dir/pid" --skip-log-bin \
     --innodb-flush-log-at-trx-commit=0 >"$dir/server.log" 2>&1 &
@@ -92,6 +111,9 @@ quorvane_start_mariadb() {
 }
 
 quorvane_stop_servers() {
+  # Spares a test left running.
+  if [ -n "${QUORVANE_PG_SPARE_PORT:-}" ]; then "$QUORVANE_SPARE_CTL" stop pg || true; fi
+  if [ -n "${QUORVANE_MYSQL_SPARE_PORT:-}" ]; then "$QUORVANE_SPARE_CTL" stop mysql || true; fi
   if [ -n "$quorvane_pg_ctl" ]; then
     quorvane_as postgres "$quorvane_pg_ctl" -D "$quorvane_pg_data" -m immediate stop >/dev/null 2>&1 || true
   fi
@@ -125,12 +147,12 @@ if quorvane_start_postgres; then
 else
   echo "test servers: PostgreSQL did not start; its tests will skip"
   quorvane_require_servers
-  unset QUORVANE_PG_HOST QUORVANE_PG_PORT QUORVANE_PG_USER ODBCINI QUORVANE_ODBC_DSN
+  unset QUORVANE_PG_HOST QUORVANE_PG_PORT QUORVANE_PG_USER ODBCINI QUORVANE_ODBC_DSN QUORVANE_PG_SPARE_PORT
 fi
 if quorvane_start_mariadb; then
   echo "test servers: MariaDB on 127.0.0.1:$QUORVANE_MYSQL_PORT"
 else
   echo "test servers: MariaDB did not start; its tests will skip"
   quorvane_require_servers
-  unset QUORVANE_MYSQL_HOST QUORVANE_MYSQL_PORT QUORVANE_MYSQL_USER QUORVANE_MYSQL_PASSWORD
+  unset QUORVANE_MYSQL_HOST QUORVANE_MYSQL_PORT QUORVANE_MYSQL_USER QUORVANE_MYSQL_PASSWORD QUORVANE_MYSQL_SPARE_PORT
 fi
