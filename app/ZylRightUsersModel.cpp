@@ -34,7 +34,7 @@ bool ZylRightUsersModel::saveToBdd()
     if (cells.isEmpty())
         return true;
     // Not a save of the open analysis: the store checks who may share this one.
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     // A refused write is rolled back whole: no user keeps half of the page's rights.
     return transaction.finish(ZylBddUserManager::updateUsersRights(cells, idAnalyse));
 }

@@ -7,6 +7,7 @@
 #include "ZylTerminationWatcher.h"
 
 #include "ZylBddConnection.h"
+#include "ZylBddStatus.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
 #include "ZylMainWindowHolder.h"
@@ -14,8 +15,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace {
 // Asked before an import whose description an analysis already bears.
@@ -129,6 +133,40 @@ QMessageBox *ZylStartup::reportDatabaseProblem(QWidget *window, const QString &p
     return box;
 }
 
+void ZylStartup::watchStoreProblems(QWidget *window, ZylSerialisationBackup *backup)
+{
+    auto shown = std::make_shared<QHash<int, QPointer<QMessageBox>>>();
+    const auto show = [window, shown](int kind, const QString &title, const QString &message) {
+        QPointer<QMessageBox> &box = (*shown)[kind];
+        if (!box)
+            box = reportStoreProblem(window, title, message);
+    };
+    // Queued: the store is in the middle of a call when it finds the problem.
+    QObject::connect(
+        ZylBddStatus::instance(), &ZylBddStatus::problemFound, window,
+        [show](ZylBddStatus::Problem problem, const QString &message) {
+            show(problem, QObject::tr("Base de données"), message);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        backup, &ZylSerialisationBackup::backupFailed, window,
+        [show](const QString &message) {
+            show(ZylBddStatus::ProblemCount, QObject::tr("Sauvegarde automatique"), message);
+        },
+        Qt::QueuedConnection);
+}
+
+QMessageBox *ZylStartup::reportStoreProblem(QWidget *window, const QString &title, const QString &message)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("storeProblemBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+    return box;
+}
+
 QString ZylStartup::databaseMessage(const QString &problem)
 {
     return QObject::tr("La base de données \"%1\" ne peut pas être utilisée : %2\n"
@@ -168,6 +206,8 @@ int ZylStartup::run(int &argc, char **argv)
     traceFirstFrame(window);
     ZylTerminationWatcher watcher;
     QObject::connect(&watcher, &ZylTerminationWatcher::terminationRequested, &window, &QWidget::close);
+
+    watchStoreProblems(&window, &backup);
 
     window.setWindowTitle(title);
     window.showMaximized();

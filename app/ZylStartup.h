@@ -7,6 +7,7 @@ class QApplication;
 class QMessageBox;
 class QWidget;
 class QTranslator;
+class ZylSerialisationBackup;
 
 // The program's start-up and the steps that the tests drive one by one.
 class ZylStartup
@@ -27,6 +28,11 @@ public:
     // Shows why the default database cannot be used and offers to quit
     // (exit code 1); the box deletes itself once answered.
     static QMessageBox *reportDatabaseProblem(QWidget *window, const QString &problem);
+    // Problems the store finds while the program runs (a failed read, a lost
+    // server, the database file gone) and failed backups, each shown in a
+    // box over the window; a kind whose box is still open adds none.
+    static void watchStoreProblems(QWidget *window, ZylSerialisationBackup *backup);
+    static QMessageBox *reportStoreProblem(QWidget *window, const QString &title, const QString &message);
 
     static constexpr const char *styleSheetPath = ":Tables/zyltables/resources/zylstyle.qss";
     static constexpr const char *missingStyleSheetMessage = "stylesheet pas trouvée ouain ouain oauin \n";

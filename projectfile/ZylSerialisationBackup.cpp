@@ -2,6 +2,7 @@
 
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserLog.h"
@@ -115,22 +116,45 @@ void ZylSerialisationBackup::SerializeProjectSlot()
     const int version = analyse->version();
     const int id = analyse->pk().toInt();
 
+    // Said by the store; the open connection still reads the analysis as
+    // last saved, which the backup then keeps.
+    if (!ZylBddConnection::databaseFileIntact())
+        qCWarning(zylSerialiserLog) << "backing up from a database file that was deleted or replaced";
     flushVisiblePage();
 
     const QString folder = m_documents + QStringLiteral("/QuorvaneVNX2/backup/") + folderName(description, version);
     if (!QDir().mkpath(folder)) {
-        qCDebug(zylSerialiserLog) << "backup folder not made" << folder;
+        failed(description, tr("le dossier \"%1\" ne peut pas être créé.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     QString path = folder + QLatin1Char('/') + fileName(description, QDateTime::currentDateTime());
     QString noPassword;
     ZylSerialiser serialiser;
     if (!serialiser.serializeAnalyse(id, path, noPassword, false)) {
-        qCDebug(zylSerialiserLog) << "backup not written" << path;
+        failed(description, serialiser.failure() == ZylSerialiser::NotWritable
+                                ? tr("le fichier \"%1\" ne peut pas être écrit (disque plein ou dossier "
+                                     "protégé en écriture ?).")
+                                      .arg(QDir::toNativeSeparators(path))
+                                : tr("l'analyse n'a pas pu être lue dans la base de données."));
         return;
     }
+    m_failing = false;
     m_lastFile = path;
     prune(folder, QSettings().value(QStringLiteral("backupsKept"), DefaultKept).toInt());
+}
+
+// Every two minutes the same cause would fail again: the user hears of it
+// once, and again only after a backup got through.
+void ZylSerialisationBackup::failed(const QString &description, const QString &cause)
+{
+    qCWarning(zylSerialiserLog).noquote() << "backup not written:" << cause;
+    if (m_failing)
+        return;
+    m_failing = true;
+    emit backupFailed(tr("La sauvegarde automatique de l'analyse \"%1\" a échoué : %2\n"
+                         "Les sauvegardes suivantes seront tentées comme d'habitude ; ce message ne reviendra "
+                         "qu'après une sauvegarde réussie.")
+                          .arg(description, cause));
 }
 
 // Keeps the newest files of the folder; only backups are ever deleted.

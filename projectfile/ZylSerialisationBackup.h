@@ -35,16 +35,24 @@ public:
     static QString folderName(const QString &description, int version);
     static QString fileName(const QString &description, const QDateTime &when);
 
+signals:
+    // A backup was not written; emitted for the first failure after a
+    // success (or since the start) only, with the cause in the interface
+    // language.
+    void backupFailed(const QString &message);
+
 private slots:
     void SerializeProjectSlot();
 
 private:
     static void flushVisiblePage();
     static void prune(const QString &folder, int kept);
+    void failed(const QString &description, const QString &cause);
 
     QString m_documents;
     QTimer *m_timer = nullptr;
     QString m_lastFile;
+    bool m_failing = false;
 };
 
 #endif

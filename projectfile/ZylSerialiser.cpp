@@ -102,7 +102,7 @@ bool ZylSerialiser::gatherAnalyse(int id)
         return false;
     }
     Busy busy;
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck); // a read, of any analysis
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::Gather); // a read, of any analysis
     ZylAnalyseGatherer gatherer(m_record, &ZylSerialiser::newUuid);
     if (!transaction.finish(gatherer.gather(id))) {
         m_failure = UnknownAnalyse;
@@ -194,7 +194,7 @@ bool ZylSerialiser::importAnalyse(const QList<int> &replaced)
 {
     Busy busy;
     // A new analysis, not a save of the open one.
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     if (!transaction.isActive()) {
         m_failure = ImportFailed;
         return false;

@@ -171,7 +171,7 @@ bool ZylBddAnalyseManager::writeDefaults()
 bool ZylBddAnalyseManager::createAnalyse(const QString &description, const QString &details)
 {
     const QVariant previousId = ZylCurrentSession::currentAnalyseId();
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     const QDateTime now = QDateTime::currentDateTime();
     ZylBddAnalyse analyse;
     analyse.setDescription(description);
@@ -393,7 +393,7 @@ bool ZylBddAnalyseManager::deleteAnalyse(int id)
     const QString uuid = analyse->uuid();
     delete analyse;
     // Another analysis than the open one: its own rights, read with the delete.
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     if (!isAccessible(id)) {
         qWarning() << "ZylBddAnalyseManager::deleteAnalyse: analysis not open to the current user" << id;
         return false;

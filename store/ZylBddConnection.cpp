@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QDjango.h>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ZylBddFileIdentity.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSchema.h"
+#include "ZylBddStatus.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
@@ -20,26 +25,44 @@
 namespace {
 bool mustLogIn = false;
 QString lastFailure;
+int statementTimeout = ZylBddConnection::DefaultStatementTimeoutSeconds;
+// A reconnection failed in this turn of the event loop: the page's next reads
+// fail at once instead of waiting on the server again each.
+bool reconnectionFailedThisTurn = false;
+
+// The SQLite file in use, to tell when it is deleted or replaced.
+QString watchedFile;
+ZylBddFileIdentity watchedIdentity;
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ZylBddConnection", text);
 }
 
+const char *const pageSizeStatement = "PRAGMA page_size=8192";
+
 // Opening an SQLite file proves little: a file held by another program, a
 // file that is no database or a read-only one only fail at the first
-// statement. Reading and rewriting the header's user version tries both
-// directions, each waiting for a lock no longer than the connection's busy
-// timeout. An empty file is still to be made by the initialisation, which
-// sets its page size first: it is only read.
+// statement. The exclusive lock is asked for first, so that it is taken by
+// the first read and held from then on: a second program on the same file
+// is refused here, not at its first save. Reading and rewriting the
+// header's user version tries both directions, each waiting for a lock no
+// longer than the connection's busy timeout. An empty file gets its page
+// size before the empty exclusive transaction that takes its lock.
 QString readWriteProblem(QSqlDatabase db, bool empty)
 {
     QSqlQuery query(db);
-    bool ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
-    if (ok && !empty) {
-        const int userVersion = query.value(0).toInt();
-        query.finish();
-        ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+    bool ok = query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    if (ok && empty) {
+        ok = query.exec(QString::fromLatin1(pageSizeStatement)) && query.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+             && query.exec(QStringLiteral("COMMIT"));
+    } else if (ok) {
+        ok = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+        if (ok) {
+            const int userVersion = query.value(0).toInt();
+            query.finish();
+            ok = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+        }
     }
     if (ok)
         return QString();
@@ -63,6 +86,55 @@ QString openSqlite(QSqlDatabase &db)
     if (!problem.isEmpty())
         db.close(); // nothing waits on it any more
     return problem;
+}
+
+void watchFileOf(const QSqlDatabase &db)
+{
+    watchedFile.clear();
+    watchedIdentity = ZylBddFileIdentity();
+    if (db.driverName() != QLatin1String("QSQLITE"))
+        return;
+    const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
+    watchedIdentity = ZylBddFileIdentity::of(path);
+    if (watchedIdentity.isValid())
+        watchedFile = path;
+}
+
+bool isServer(const QSqlDatabase &db)
+{
+    const QString driver = db.driverName();
+    return driver == QLatin1String("QPSQL") || driver == QLatin1String("QMYSQL");
+}
+
+// Settings of the session itself, made again at every open of a server
+// connection. A server that does not know them keeps its own.
+void applySessionSettings(QSqlDatabase db)
+{
+    QString sql;
+    if (db.driverName() == QLatin1String("QPSQL"))
+        sql = QStringLiteral("SET statement_timeout = %1").arg(statementTimeout * 1000);
+    else if (db.driverName() == QLatin1String("QMYSQL"))
+        sql = QStringLiteral("SET SESSION max_statement_time = %1").arg(statementTimeout);
+    QSqlQuery query(db);
+    if (!sql.isEmpty() && db.isOpen() && !query.exec(sql))
+        qCWarning(lcStore) << sql << "failed:" << query.lastError().text();
+}
+
+// Opens a server connection and prepares its session; the problem otherwise.
+QString openServer(QSqlDatabase &db)
+{
+    if (!db.open()) {
+        const QString problem = db.lastError().text().trimmed();
+        return problem.isEmpty() ? tr("le serveur n'a pas répondu.") : problem;
+    }
+    applySessionSettings(db);
+    return QString();
+}
+
+// A name with a folder, as the user gave it.
+bool hasFolder(const QString &name)
+{
+    return name.contains(QLatin1Char('/'));
 }
 
 // The file of remembered connections never grows past this; a bigger one
@@ -134,6 +206,8 @@ bool ZylBddConnection::openDefaultDatabase()
         lastFailure = tr("la base de données n'a pas pu être préparée.");
         return false;
     }
+    watchFileOf(db);
+    ZylBddStatus::recoverAll();
     lastFailure.clear();
     return true;
 }
@@ -146,7 +220,7 @@ bool ZylBddConnection::initDatabase()
         // WAL instead of no journal: a crash in the middle of a save must
         // leave the old data or the new, never a broken file. The page
         // size goes first: it cannot change once the file is in WAL mode.
-        const char *const statements[] = {"PRAGMA page_size=8192",   "PRAGMA journal_mode=WAL",
+        const char *const statements[] = {pageSizeStatement,         "PRAGMA journal_mode=WAL",
                                           "PRAGMA cache_size=12288", "PRAGMA temp_store=MEMORY",
                                           "PRAGMA locking_mode=EXCLUSIVE", "PRAGMA synchronous=ON",
                                           "PRAGMA foreign_keys=ON"};
@@ -179,10 +253,26 @@ QString ZylBddConnection::lastError()
 QString ZylBddConnection::connectOptionsOf(const QString &driver)
 {
     const int seconds = ConnectTimeoutSeconds;
-    if (driver == QLatin1String("QPSQL"))
-        return QStringLiteral("connect_timeout=%1").arg(seconds);
-    if (driver == QLatin1String("QMYSQL"))
-        return QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(seconds);
+    if (driver == QLatin1String("QPSQL")) {
+        // Keepalive finds a dead peer on an idle connection; the user
+        // timeout one that stops acknowledging what a statement sent.
+        const int deadPeer = KeepaliveIdleSeconds + KeepaliveIntervalSeconds * KeepaliveCount;
+        return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                              "keepalives_count=%4;tcp_user_timeout=%5")
+            .arg(seconds)
+            .arg(KeepaliveIdleSeconds)
+            .arg(KeepaliveIntervalSeconds)
+            .arg(KeepaliveCount)
+            .arg(deadPeer * 1000);
+    }
+    if (driver == QLatin1String("QMYSQL")) {
+        // Qt's driver sets no keepalive timing; the client's own wait for a
+        // reply ends a stalled server instead.
+        const int reply = statementTimeout + ReplyGraceSeconds;
+        return QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+            .arg(seconds)
+            .arg(reply);
+    }
     if (driver == QLatin1String("QODBC"))
         return QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(seconds);
     if (driver == QLatin1String("QSQLITE"))
@@ -190,14 +280,33 @@ QString ZylBddConnection::connectOptionsOf(const QString &driver)
     return QString();
 }
 
-QString ZylBddConnection::normalisedDatabaseName(const QString &name)
+int ZylBddConnection::statementTimeoutSeconds()
+{
+    return statementTimeout;
+}
+
+void ZylBddConnection::setStatementTimeoutSeconds(int seconds)
+{
+    statementTimeout = qMax(1, seconds);
+    const QSqlDatabase db = QDjango::database();
+    if (isServer(db))
+        applySessionSettings(db);
+}
+
+QString ZylBddConnection::normalisedDatabaseName(const QString &name, const QString &driver)
 {
     const QString fallback = QString::fromLatin1(DefaultDatabaseFile);
     if (name.isEmpty())
         return fallback;
-    const QFileInfo info(name);
-    if (info.completeSuffix() == QLatin1String("db"))
+    // "DSN=...;UID=..." or "DRIVER={...};SERVER=...": the driver's to read.
+    if (driver == QLatin1String("QODBC") && name.contains(QLatin1Char('=')))
         return name;
+    const QFileInfo info(name);
+    if (info.suffix() == QLatin1String("db"))
+        return name;
+    // Rewriting a path would open another file, new and empty.
+    if (hasFolder(name))
+        return QString();
     const QString base = info.baseName();
     if (base.isEmpty() || base == QLatin1String("."))
         return fallback;
@@ -236,10 +345,16 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
         lastFailure = tr("le port %1 n'est pas compris entre 0 et 65535.").arg(port);
         return false;
     }
+    const QString name = normalisedDatabaseName(databaseName, driver);
+    if (name.isEmpty()) {
+        lastFailure = tr("le fichier \"%1\" ne peut pas être ouvert tel quel : le nom d'un fichier de base de "
+                         "données se termine par \".db\".")
+                          .arg(databaseName);
+        return false;
+    }
     ZylBddUser *previousUser = ZylBddUserManager::getCurrentUser();
     const QString owner = ZylCurrentSession::currentUserId().toString();
     const bool wasDefault = QDjango::database().connectionName() == QLatin1String(DefaultConnectionName);
-    const QString name = normalisedDatabaseName(databaseName);
 
     forgetCurrentConnection();
     QSqlDatabase db = QSqlDatabase::addDatabase(driver);
@@ -253,14 +368,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
         db.setPassword(password);
     db.setConnectOptions(connectOptionsOf(driver));
 
-    QString problem;
-    if (driver == QLatin1String("QSQLITE")) {
-        problem = openSqlite(db);
-    } else if (!db.open()) {
-        problem = db.lastError().text().trimmed();
-        if (problem.isEmpty())
-            problem = tr("le serveur n'a pas répondu.");
-    }
+    QString problem = driver == QLatin1String("QSQLITE") ? openSqlite(db) : openServer(db);
     if (problem.isEmpty()) {
         QDjango::setDatabase(db);
         if (!initDatabase())
@@ -287,8 +395,54 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     ZylCurrentSession::setCurrentAnalyseId(-1);
     carryUserOver(previousUser);
     delete previousUser;
+    watchFileOf(db);
+    ZylBddStatus::recoverAll();
     lastFailure.clear();
     return true;
+}
+
+bool ZylBddConnection::regainLostConnection()
+{
+    QSqlDatabase db = QDjango::database();
+    if (!isServer(db) || ZylBddGridTransaction::isAnyOpen() || ZylBddReadTransaction::isAnyOpen())
+        return false;
+    if (db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1")))
+        return false;
+    if (reconnectionFailedThisTurn)
+        return false;
+    db.close();
+    const QString problem = openServer(db);
+    if (problem.isEmpty()) {
+        qCInfo(lcStore) << "the connection to" << db.databaseName() << "was lost and is open again";
+        ZylBddStatus::recover(ZylBddStatus::ConnectionLost);
+        return true;
+    }
+    db.close(); // statements fail at once until the next attempt
+    reconnectionFailedThisTurn = true;
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { reconnectionFailedThisTurn = false; }, Qt::QueuedConnection);
+    else
+        reconnectionFailedThisTurn = false;
+    ZylBddStatus::fail(ZylBddStatus::ConnectionLost,
+                       tr("La connexion à la base de données \"%1\" du serveur %2 est perdue et n'a pas pu être "
+                          "rétablie : %3\nRien ne peut être lu ni enregistré tant qu'elle ne l'est pas ; elle sera "
+                          "essayée de nouveau à la prochaine opération.")
+                           .arg(db.databaseName(), db.hostName(), problem));
+    return false;
+}
+
+bool ZylBddConnection::databaseFileIntact()
+{
+    if (watchedFile.isEmpty() || ZylBddFileIdentity::of(watchedFile) == watchedIdentity)
+        return true;
+    ZylBddStatus::fail(ZylBddStatus::FileLost,
+                       tr("Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le "
+                          "programme l'utilisait : plus rien ne peut y être enregistré. Exportez les analyses dans "
+                          "des fichiers projet pour garder ce qui a été enregistré jusqu'ici, puis redémarrez le "
+                          "programme.")
+                           .arg(QDir::toNativeSeparators(watchedFile)));
+    return false;
 }
 
 // After a failed switch: the default file again, and no ids of the database just left.

@@ -41,12 +41,39 @@ public:
     static ZylBddConnectVectorSerialiser readConnections();
     [[nodiscard]] static bool writeConnections(const ZylBddConnectVectorSerialiser &records);
 
-    // The database name a switch opens: always ending in ".db".
-    static QString normalisedDatabaseName(const QString &name);
+    // The database name a switch opens for a driver: a plain name ends in
+    // ".db" (given so, or made so); a path keeps its folder and is opened
+    // as given when its file ends in ".db"; an ODBC connection string is
+    // never touched. Empty when the name cannot be opened as given.
+    static QString normalisedDatabaseName(const QString &name,
+                                          const QString &driver = QStringLiteral("QSQLITE"));
     // The Qt driver of a label of the connection page, or an empty text.
     static QString driverOf(const QString &label);
-    // The connection options of a server driver: a bounded wait for the server.
+    // The connection options of a driver: bounded waits for the server
+    // (connection, TCP keepalive, replies) or for a file's lock.
     static QString connectOptionsOf(const QString &driver);
+
+    // How long a statement may run on a server before it fails (PostgreSQL
+    // statement_timeout, MariaDB max_statement_time): a stalled server
+    // gives an error, not a frozen window. A change applies to the open
+    // connection at once; MariaDB's client wait for a reply, a little
+    // longer, is set when a connection opens.
+    static int statementTimeoutSeconds();
+    static void setStatementTimeoutSeconds(int seconds);
+
+    // After a failed statement on a server: true when the connection had
+    // been lost and stands again, opened once more with the same settings,
+    // so that a read may run again. False when it still stands (the
+    // statement failed on its own), inside a transaction (its work went with
+    // the connection: the next operation reconnects), after a failed
+    // attempt in the same turn of the event loop, or when it could not be
+    // opened again (said once through ZylBddStatus).
+    [[nodiscard]] static bool regainLostConnection();
+
+    // False, said once through ZylBddStatus, when the SQLite file opened is
+    // no longer at its path (deleted, or replaced by another file): whatever
+    // is written then is lost when the program ends.
+    [[nodiscard]] static bool databaseFileIntact();
 
     static constexpr const char *DefaultConnectionName = "quorvane_default";
     static constexpr const char *ConnectionsFile = "connector.me";
@@ -55,6 +82,15 @@ public:
     static constexpr int ConnectTimeoutSeconds = 10;
     // How long a statement waits for a default file that another program holds.
     static constexpr int LockWaitMilliseconds = 500;
+    static constexpr int DefaultStatementTimeoutSeconds = 30;
+    // A connection idle this long is probed, then every interval, and given
+    // up after the count of probes unanswered: about 30 s for a dead peer.
+    static constexpr int KeepaliveIdleSeconds = 10;
+    static constexpr int KeepaliveIntervalSeconds = 5;
+    static constexpr int KeepaliveCount = 4;
+    // Beyond the statement timeout, the client's own wait for a reply: the
+    // server's timeout error comes first while the server runs at all.
+    static constexpr int ReplyGraceSeconds = 2;
 
 private:
     ZylBddConnection() = delete;

@@ -1,11 +1,14 @@
 #include "ZylBddGridTransaction.h"
 
+#include "ZylBddConnection.h"
 #include "ZylBddRights.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 int ZylBddGridTransaction::s_depth = 0;
 
@@ -17,7 +20,9 @@ static bool execute(const QString &sql)
 
 // Whether the caller already holds a transaction of its own. SQLite refuses
 // a second BEGIN, but PostgreSQL and MySQL accept one (MySQL even commits the
-// open transaction), so ask them.
+// open transaction), so ask them. The question is also the first statement
+// of a save on a server: a connection lost since the last one is opened
+// again before anything is written.
 static bool callerTransaction()
 {
     const QString driver = ZylBddSql::database().driverName();
@@ -28,12 +33,27 @@ static bool callerTransaction()
         sql = QStringLiteral("SELECT @@in_transaction");
     else
         return false;
-    QSqlQuery query(ZylBddSql::database());
-    return query.exec(sql) && query.next() && query.value(0).toBool();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlQuery query(ZylBddSql::database());
+        if (query.exec(sql))
+            return query.next() && query.value(0).toBool();
+        if (attempt == 0 && !ZylBddConnection::regainLostConnection())
+            break;
+    }
+    return false;
 }
 
-ZylBddGridTransaction::ZylBddGridTransaction(RightCheck check)
-    : m_checksRights(check == CheckOpenAnalyse && s_depth == 0)
+// SQLite knows whether the open transaction wrote (a read that wrote nothing
+// holds no save to lose); on a server the file is not ours to watch.
+static bool wrote()
+{
+    sqlite3 *db = ZylBddSql::sqliteHandle();
+    return db && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE;
+}
+
+ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose)
+    : m_purpose(purpose),
+      m_checksRights(purpose == SaveOpenAnalyse && s_depth == 0)
 {
     if (s_depth == 0 && !callerTransaction() && ZylBddSql::database().transaction()) {
         m_mode = Own;
@@ -63,8 +83,10 @@ bool ZylBddGridTransaction::commit()
         return false;
     }
     bool ok = false;
+    // A file deleted or replaced takes every write with it at the end.
     if (m_mode == Own)
-        ok = ZylBddSql::database().commit();
+        ok = (m_purpose == Gather || !wrote() || ZylBddConnection::databaseFileIntact())
+             && ZylBddSql::database().commit();
     else
         ok = execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     if (!ok) {

@@ -10,14 +10,21 @@
 class ZylBddGridTransaction
 {
 public:
-    enum RightCheck {
-        CheckOpenAnalyse,
-        // Work that is not a save of the open analysis (creating, importing,
-        // deleting another one, sharing) checks its own rights.
-        NoOpenAnalyseCheck
+    enum Purpose {
+        // A save of the open analysis: the current user must still be allowed
+        // to write it, and its writes must reach the database file.
+        SaveOpenAnalyse,
+        // Other writes (creating, importing, deleting another analysis,
+        // sharing, accounts) check their own rights; their writes must reach
+        // the file too.
+        OtherWork,
+        // Gathering an analysis (an export, a backup): it may write missing
+        // defaults on its way but is worth as much from the open connection
+        // alone, even when the file has gone from under it.
+        Gather
     };
 
-    explicit ZylBddGridTransaction(RightCheck check = CheckOpenAnalyse);
+    explicit ZylBddGridTransaction(Purpose purpose = SaveOpenAnalyse);
     ~ZylBddGridTransaction();
     ZylBddGridTransaction(const ZylBddGridTransaction &) = delete;
     ZylBddGridTransaction &operator=(const ZylBddGridTransaction &) = delete;
@@ -35,6 +42,7 @@ public:
 
 private:
     enum Mode { None, Own, Savepoint };
+    Purpose m_purpose;
     Mode m_mode = None;
     bool m_checksRights = false;
     QString m_savepoint;

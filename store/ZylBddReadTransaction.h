@@ -3,7 +3,8 @@
 
 // Several reads that must see one state of the store: a transaction of their
 // own when none is open, committed (nothing was written) when they are done.
-// Inside a caller's transaction it does nothing.
+// Inside a caller's transaction it does nothing. A server connection found
+// lost when the transaction begins is opened again first.
 class ZylBddReadTransaction
 {
 public:
@@ -12,8 +13,12 @@ public:
     ZylBddReadTransaction(const ZylBddReadTransaction &) = delete;
     ZylBddReadTransaction &operator=(const ZylBddReadTransaction &) = delete;
 
+    // Reads of one transaction are running on the connection.
+    static bool isAnyOpen() { return s_depth > 0; }
+
 private:
     bool m_own;
+    static int s_depth;
 };
 
 #endif

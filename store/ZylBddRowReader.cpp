@@ -3,25 +3,11 @@
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
-#include <QSqlDriver>
-
 #include <algorithm>
 
 #include <sqlite3.h>
 
 namespace {
-
-// The connection's own handle when it is SQLite's, else null. Debian's
-// driver links the system library, the one this library links too.
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    if (db.driverName() != QLatin1String("QSQLITE") || !db.isOpen())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 bool bindsDirectly(const QVariant &value)
 {
@@ -55,12 +41,13 @@ ZylBddRowReader::~ZylBddRowReader()
 
 bool ZylBddRowReader::prepareDirect(const QString &sql, const QVariantList &values)
 {
-    sqlite3 *db = sqliteHandle(ZylBddSql::database());
+    sqlite3 *db = ZylBddSql::sqliteHandle();
     if (!db || !std::all_of(values.cbegin(), values.cend(), bindsDirectly))
         return false;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), text.size(), &m_statement, nullptr) != SQLITE_OK) {
         qCWarning(lcStore) << "read not prepared:" << sqlite3_errmsg(db) << sql;
+        ZylBddSql::readDone(false, QString::fromUtf8(sqlite3_errmsg(db)));
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
         // QSqlQuery would refuse it too.
@@ -98,10 +85,13 @@ bool ZylBddRowReader::next()
     const int step = sqlite3_step(m_statement);
     if (step == SQLITE_ROW)
         return true;
+    QString cause;
     if (step != SQLITE_DONE) {
-        qCWarning(lcStore) << "read stopped:" << sqlite3_errmsg(sqlite3_db_handle(m_statement));
+        cause = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+        qCWarning(lcStore) << "read stopped:" << cause;
         m_valid = false;
     }
+    ZylBddSql::readDone(step == SQLITE_DONE, cause);
     return false;
 }
 

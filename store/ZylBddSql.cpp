@@ -1,8 +1,12 @@
 #include "ZylBddSql.h"
 
+#include "ZylBddConnection.h"
+#include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QSqlError>
 
 #include <QDjango.h>
 #include <QSqlDriver>
@@ -10,6 +14,17 @@
 QSqlDatabase ZylBddSql::database()
 {
     return QDjango::database();
+}
+
+sqlite3 *ZylBddSql::sqliteHandle()
+{
+    const QSqlDatabase db = database();
+    if (db.driverName() != QLatin1String("QSQLITE") || !db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 QString ZylBddSql::name(const QString &identifier)
@@ -70,9 +85,9 @@ bool ZylBddSql::run(const QString &sql, const QVariantList &values)
     return query.exec();
 }
 
-QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool *ok)
+static QSqlQuery runSelect(const QString &sql, const QVariantList &values, bool *ok)
 {
-    QSqlQuery query(database());
+    QSqlQuery query(ZylBddSql::database());
     query.setForwardOnly(true);
     bool done = query.prepare(sql);
     if (done) {
@@ -80,9 +95,35 @@ QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool
             query.bindValue(i, values.at(i));
         done = query.exec();
     }
+    *ok = done;
+    return query;
+}
+
+QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool *ok)
+{
+    bool done = false;
+    QSqlQuery query = runSelect(sql, values, &done);
+    if (!done && ZylBddConnection::regainLostConnection())
+        query = runSelect(sql, values, &done);
+    readDone(done, query.lastError().text());
     if (ok)
         *ok = done;
     return query;
+}
+
+void ZylBddSql::readDone(bool ok, const QString &cause)
+{
+    if (ok) {
+        ZylBddStatus::recover(ZylBddStatus::ReadFailed);
+        return;
+    }
+    if (!database().isOpen())
+        return;
+    ZylBddStatus::fail(ZylBddStatus::ReadFailed,
+                       QCoreApplication::translate("ZylBddSql",
+                                                   "La lecture de la base de données a échoué : %1\n"
+                                                   "Ce qui est affiché peut être incomplet.")
+                           .arg(cause.trimmed()));
 }
 
 int ZylBddSql::currentAnalyseId()

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+struct sqlite3;
+
 // Raw statements on the mapper's connection, for the bulk paths of the
 // store where the mapper is too slow. Identifiers are always quoted by the
 // driver, since several columns ("index", "row", "text") are SQL keywords
@@ -15,6 +17,9 @@ class ZylBddSql
 {
 public:
     static QSqlDatabase database();
+    // The connection's own SQLite handle, null on any other driver. Debian's
+    // driver links the system library, the one the store links too.
+    static sqlite3 *sqliteHandle();
     static QString name(const QString &identifier);
     static QString table(const QString &tableName);
     static QString insertStatement(const QString &tableName, const QStringList &columns);
@@ -23,7 +28,14 @@ public:
     static QString selectStatement(const QString &tableName, const QStringList &columns,
                                    const QStringList &whereColumns, const QStringList &orderBy = QStringList());
     [[nodiscard]] static bool run(const QString &sql, const QVariantList &values);
+    // A read; on a server connection lost since the last statement it runs
+    // once more on the connection opened again. A read that fails is said
+    // to the user (see readDone), not only to the caller.
     static QSqlQuery select(const QString &sql, const QVariantList &values, bool *ok = nullptr);
+    // Every read of the store ends here: a failure is announced once per run
+    // of failures (unless the connection itself is known gone, which was
+    // said already), a success ends the run.
+    static void readDone(bool ok, const QString &cause);
 
     // Id of the current analysis, or -1 when none is open (or its row is gone).
     static int currentAnalyseId();

@@ -81,7 +81,7 @@ bool ZylBddUserManager::addUser(const QString &name, const QString &password, bo
     const QString trimmed = name.trimmed();
     const QString digest = ZylPasswordDigest::make(password); // slow: outside the transaction
     // Checked and written together: another program on the server may be adding the same name.
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     bool read = false;
     if (nameTaken(trimmed, &read)) {
         qCWarning(lcStore) << "addUser: a user is already named" << trimmed;
@@ -168,7 +168,7 @@ bool ZylBddUserManager::mayDeleteUser(const QString &name)
 // the data would stay in the file, out of everyone's reach.
 bool ZylBddUserManager::deleteUsers(const QVariantList &ids, QStringList *heldAlone)
 {
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     QStringList titles;
     if (!ZylBddRights::analysesHeldOnlyBy(ids, &titles))
         return false;

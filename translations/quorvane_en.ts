@@ -204,6 +204,14 @@
         <translation>Database unavailable</translation>
     </message>
     <message>
+        <source>Base de données</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Sauvegarde automatique</source>
+        <translation>Automatic backup</translation>
+    </message>
+    <message>
         <source>le fichier ne peut pas être ouvert.</source>
         <translation>the file cannot be opened.</translation>
     </message>
@@ -731,6 +739,20 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>le serveur n&apos;a pas répondu.</source>
         <translation>the server did not answer.</translation>
     </message>
+    <message>
+        <source>le fichier &quot;%1&quot; ne peut pas être ouvert tel quel : le nom d&apos;un fichier de base de données se termine par &quot;.db&quot;.</source>
+        <translation>the file &quot;%1&quot; cannot be opened as given: the name of a database file ends in &quot;.db&quot;.</translation>
+    </message>
+    <message>
+        <source>La connexion à la base de données &quot;%1&quot; du serveur %2 est perdue et n&apos;a pas pu être rétablie : %3
+Rien ne peut être lu ni enregistré tant qu&apos;elle ne l&apos;est pas ; elle sera essayée de nouveau à la prochaine opération.</source>
+        <translation>The connection to the database &quot;%1&quot; on the server %2 was lost and could not be restored: %3
+Nothing can be read or saved until it is; it will be tried again at the next operation.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la base de données &quot;%1&quot; a été supprimé ou remplacé pendant que le programme l&apos;utilisait : plus rien ne peut y être enregistré. Exportez les analyses dans des fichiers projet pour garder ce qui a été enregistré jusqu&apos;ici, puis redémarrez le programme.</source>
+        <translation>The database file &quot;%1&quot; was deleted or replaced while the program was using it: nothing can be saved in it any more. Export the analyses to project files to keep what has been saved so far, then restart the program.</translation>
+    </message>
 </context>
 <context>
     <name>ZylBddDangerTreeSheet</name>
@@ -865,6 +887,15 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>Retourner en arrière</source>
         <translation>Go back</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddSql</name>
+    <message>
+        <source>La lecture de la base de données a échoué : %1
+Ce qui est affiché peut être incomplet.</source>
+        <translation>Reading the database failed: %1
+What is shown may be incomplete.</translation>
     </message>
 </context>
 <context>
@@ -3184,6 +3215,27 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Exporter</source>
         <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSerialisationBackup</name>
+    <message>
+        <source>le dossier &quot;%1&quot; ne peut pas être créé.</source>
+        <translation>the folder &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>le fichier &quot;%1&quot; ne peut pas être écrit (disque plein ou dossier protégé en écriture ?).</source>
+        <translation>the file &quot;%1&quot; cannot be written (disk full or write-protected folder?).</translation>
+    </message>
+    <message>
+        <source>l&apos;analyse n&apos;a pas pu être lue dans la base de données.</source>
+        <translation>the analysis could not be read from the database.</translation>
+    </message>
+    <message>
+        <source>La sauvegarde automatique de l&apos;analyse &quot;%1&quot; a échoué : %2
+Les sauvegardes suivantes seront tentées comme d&apos;habitude ; ce message ne reviendra qu&apos;après une sauvegarde réussie.</source>
+        <translation>The automatic backup of the analysis &quot;%1&quot; failed: %2
+The next backups will be attempted as usual; this message will only come back after a successful backup.</translation>
     </message>
 </context>
 <context>

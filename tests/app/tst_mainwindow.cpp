@@ -1,7 +1,9 @@
 #include "ZylAllocationSpreadSheet.h"
+#include "ZylBddStatus.h"
 #include "ZylFinancementCoutView.h"
 #include "ZylMainWindow.h"
 #include "ZylMainWindowHolder.h"
+#include "ZylSerialisationBackup.h"
 #include "ZylStartup.h"
 #include "ZylTableModel.h"
 #include "ZylTerminationWatcher.h"
@@ -98,6 +100,7 @@ private slots:
     void failedSaveAsksBeforeQuitting_data();
     void failedSaveAsksBeforeQuitting();
     void databaseProblemOffersToQuit();
+    void storeProblemsAreShownOneBoxPerKind();
 };
 
 void TestMainWindow::initTestCase()
@@ -334,6 +337,42 @@ void TestMainWindow::databaseProblemOffersToQuit()
     QCOMPARE(quit->text(), QStringLiteral("Quitter"));
     QTimer::singleShot(0, quit, &QAbstractButton::click);
     QCOMPARE(zylExecWithSafetyNet(10000), 1);
+}
+
+// What the store and the backup find while the program runs reaches the
+// window as a box; a kind whose box is still open adds no other.
+void TestMainWindow::storeProblemsAreShownOneBoxPerKind()
+{
+    ZylMainWindow window;
+    window.show();
+    QTemporaryDir documents;
+    ZylSerialisationBackup backup(documents.path());
+    ZylStartup::watchStoreProblems(&window, &backup);
+    const auto boxes = [&window] {
+        QStringList texts;
+        for (QMessageBox *box : window.findChildren<QMessageBox *>(QStringLiteral("storeProblemBox")))
+            texts << box->text();
+        texts.sort();
+        return texts;
+    };
+
+    ZylBddStatus::fail(ZylBddStatus::ConnectionLost, QStringLiteral("serveur perdu"));
+    emit backup.backupFailed(QStringLiteral("sauvegarde manquée"));
+    QTRY_COMPARE(boxes(), (QStringList{QStringLiteral("sauvegarde manquée"), QStringLiteral("serveur perdu")}));
+    ZylBddStatus::recover(ZylBddStatus::ConnectionLost);
+    ZylBddStatus::fail(ZylBddStatus::ConnectionLost, QStringLiteral("serveur encore perdu"));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes().size(), 2);
+
+    for (QMessageBox *box : window.findChildren<QMessageBox *>(QStringLiteral("storeProblemBox"))) {
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->close();
+    }
+    QTRY_VERIFY(boxes().isEmpty());
+    ZylBddStatus::recover(ZylBddStatus::ConnectionLost);
+    ZylBddStatus::fail(ZylBddStatus::ConnectionLost, QStringLiteral("serveur perdu une fois de plus"));
+    QTRY_COMPARE(boxes(), QStringList{QStringLiteral("serveur perdu une fois de plus")});
+    ZylBddStatus::recoverAll();
 }
 
 QTEST_MAIN(TestMainWindow)

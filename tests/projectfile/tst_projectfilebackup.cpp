@@ -3,6 +3,7 @@
 #include "StoreFixture.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
@@ -35,6 +36,8 @@ private slots:
     void backupFlushesTheMapPageAndImportsWithoutPassword();
     void waitsWhileATransactionIsOpen();
     void keepsTheNewestBackupsOnly();
+    void failedBackupIsSaidOncePerRun();
+    void deletedDatabaseFileIsSaidAndStillBackedUp();
 
 private:
     void tick(ZylSerialisationBackup &backup) { QMetaObject::invokeMethod(&backup, "SerializeProjectSlot"); }
@@ -174,6 +177,59 @@ void TestProjectFileBackup::keepsTheNewestBackupsOnly()
     QVERIFY(left.contains(QStringLiteral("notes.quorvane")));
     QVERIFY(left.contains(QFileInfo(backup.lastFile()).fileName()));
     QVERIFY(left.contains(old.at(1)) || left.contains(old.at(0)));
+}
+
+// A backup that cannot be written is said to the user, in the interface
+// language, at the first failure of a run only.
+void TestProjectFileBackup::failedBackupIsSaidOncePerRun()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(QUORVANE_TRANSLATION)));
+    QCoreApplication::installTranslator(&english);
+    auto uninstall = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QVERIFY(m_store->createAnalyse(QStringLiteral("Bloquée")) >= 0);
+    ZylSerialisationBackup backup(m_documents.path());
+    QSignalSpy said(&backup, &ZylSerialisationBackup::backupFailed);
+    // A file where the backup folder goes: no folder can be made there, as root too.
+    const auto block = [this] {
+        QFile blocker(backupRoot());
+        return blocker.open(QIODevice::WriteOnly);
+    };
+
+    QVERIFY(block());
+    tick(backup);
+    tick(backup);
+    QCOMPARE(said.count(), 1);
+    const QString message = said.at(0).at(0).toString();
+    QVERIFY2(message.startsWith(QStringLiteral("The automatic backup of the analysis \"Bloquée\" failed")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(backupRoot())), qPrintable(message));
+    QVERIFY(backup.lastFile().isEmpty());
+
+    QVERIFY(QFile::remove(backupRoot()));
+    tick(backup);
+    QVERIFY(!backup.lastFile().isEmpty());
+    QCOMPARE(said.count(), 1);
+
+    QVERIFY(QDir(backupRoot()).removeRecursively() && block());
+    tick(backup);
+    QCOMPARE(said.count(), 2);
+}
+
+// The database file gone: the store says so, and the backup keeps what the
+// open connection still reads.
+void TestProjectFileBackup::deletedDatabaseFileIsSaidAndStillBackedUp()
+{
+    if (ZylStoreTestDatabase::onPostgres())
+        QSKIP("a database file is SQLite's");
+    QVERIFY(m_store->createAnalyse(QStringLiteral("Orpheline")) >= 0);
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    QVERIFY(QFile::remove(QStringLiteral("quorvane_bdd.db")));
+    ZylSerialisationBackup backup(m_documents.path());
+    tick(backup);
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::FileLost);
+    QVERIFY(QFileInfo::exists(backup.lastFile()));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFileBackup)

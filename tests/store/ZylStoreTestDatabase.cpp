@@ -105,7 +105,7 @@ QString ZylStoreTestDatabase::q(const QString &name)
     return QDjango::database().driver()->escapeIdentifier(name, QSqlDriver::TableName);
 }
 
-bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QString &name)
+bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QString &name, int port)
 {
     const bool pg = driver == QLatin1String("QPSQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
@@ -116,7 +116,7 @@ bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QSt
     {
         QSqlDatabase admin = QSqlDatabase::addDatabase(driver, connection);
         admin.setHostName(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("HOST"))));
-        admin.setPort(qEnvironmentVariableIntValue(qPrintable(prefix + QStringLiteral("PORT"))));
+        admin.setPort(port ? port : qEnvironmentVariableIntValue(qPrintable(prefix + QStringLiteral("PORT"))));
         admin.setUserName(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("USER"))));
         admin.setPassword(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("PASSWORD"))));
         if (pg)

@@ -11,9 +11,11 @@
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddStatus.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylPasswordDigest.h"
 #include "ZylSerialiserTypes.h"
 #include "ZylStoreTestDatabase.h"
 
@@ -73,6 +75,7 @@ class TestStoreConnection : public QObject
 private slots:
     void databaseNameRule_data();
     void databaseNameRule();
+    void pathIsOpenedAsGivenOrRefused();
     void unknownDriverKeepsDatabase();
     void switchCarriesUserAndForgetsAnalyse();
     void switchVouchesForExistingUserByDigest();
@@ -84,6 +87,10 @@ private slots:
     void corruptConnectionsFileReadsEmpty();
     void recordTypesStreamThroughVariants();
     void fileHeldByAnotherProgramFailsAtOnce();
+    void secondInstanceIsRefused_data();
+    void secondInstanceIsRefused();
+    void deletedOrReplacedFileFailsTheNextSave_data();
+    void deletedOrReplacedFileFailsTheNextSave();
     void portOutsideSixteenBitsIsRefused_data();
     void portOutsideSixteenBitsIsRefused();
     void serverDriversWaitBoundedly_data();
@@ -111,24 +118,60 @@ static int holdLock(const char *path)
 
 void TestStoreConnection::databaseNameRule_data()
 {
+    QTest::addColumn<QString>("driver");
     QTest::addColumn<QString>("given");
-    QTest::addColumn<QString>("opened");
-    QTest::newRow("empty") << QString() << QStringLiteral("quorvane_bdd.db");
-    QTest::newRow("other suffix") << QStringLiteral("etude.sqlite") << QStringLiteral("etude.db");
-    QTest::newRow("directory kept with .db") << QStringLiteral("/data/etude.db") << QStringLiteral("/data/etude.db");
-    QTest::newRow("directory dropped otherwise") << QStringLiteral("/data/etude.sqlite") << QStringLiteral("etude.db");
-    QTest::newRow("server name") << QStringLiteral("risques") << QStringLiteral("risques.db");
-    QTest::newRow("double suffix") << QStringLiteral("a.b.db") << QStringLiteral("a.db");
-    QTest::newRow("hidden file") << QStringLiteral("dir/.db") << QStringLiteral("dir/.db");
-    QTest::newRow("dot") << QStringLiteral(".") << QStringLiteral("quorvane_bdd.db");
-    QTest::newRow("no base") << QStringLiteral(".sqlite") << QStringLiteral("quorvane_bdd.db");
+    QTest::addColumn<QString>("opened"); // empty: refused
+    const QString sqlite = QStringLiteral("QSQLITE");
+    const QString odbc = QStringLiteral("QODBC");
+    const QString odbcString = QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=5432;DATABASE=etude");
+    QTest::newRow("empty") << sqlite << QString() << QStringLiteral("quorvane_bdd.db");
+    QTest::newRow("other suffix") << sqlite << QStringLiteral("etude.sqlite") << QStringLiteral("etude.db");
+    QTest::newRow("directory kept with .db") << sqlite << QStringLiteral("/data/etude.db")
+                                             << QStringLiteral("/data/etude.db");
+    QTest::newRow("dotted path kept whole") << sqlite << QStringLiteral("/tmp/x/etude.v2.db")
+                                            << QStringLiteral("/tmp/x/etude.v2.db");
+    QTest::newRow("path not ending in .db") << sqlite << QStringLiteral("/data/etude.sqlite") << QString();
+    QTest::newRow("relative path not ending in .db") << sqlite << QStringLiteral("data/etude") << QString();
+    QTest::newRow("server name") << QStringLiteral("QPSQL") << QStringLiteral("risques")
+                                 << QStringLiteral("risques.db");
+    QTest::newRow("ending in .db after a dot") << sqlite << QStringLiteral("a.b.db") << QStringLiteral("a.b.db");
+    QTest::newRow("double other suffix") << sqlite << QStringLiteral("a.b.sqlite") << QStringLiteral("a.db");
+    QTest::newRow("hidden file") << sqlite << QStringLiteral("dir/.db") << QStringLiteral("dir/.db");
+    QTest::newRow("dot") << sqlite << QStringLiteral(".") << QStringLiteral("quorvane_bdd.db");
+    QTest::newRow("no base") << sqlite << QStringLiteral(".sqlite") << QStringLiteral("quorvane_bdd.db");
+    QTest::newRow("ODBC connection string") << odbc << odbcString << odbcString;
+    QTest::newRow("ODBC data source") << odbc << QStringLiteral("etude") << QStringLiteral("etude.db");
+    QTest::newRow("equals sign in a file name") << sqlite << QStringLiteral("a=b") << QStringLiteral("a=b.db");
 }
 
 void TestStoreConnection::databaseNameRule()
 {
+    QFETCH(QString, driver);
     QFETCH(QString, given);
     QFETCH(QString, opened);
-    QCOMPARE(ZylBddConnection::normalisedDatabaseName(given), opened);
+    QCOMPARE(ZylBddConnection::normalisedDatabaseName(given, driver), opened);
+}
+
+// A path is opened where the user said, or refused with the reason: never
+// a new empty file elsewhere announced as a success.
+void TestStoreConnection::pathIsOpenedAsGivenOrRefused()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(QDir().mkpath(QStringLiteral("x")));
+    const QString before = databaseFile();
+    const QString refused = QDir::current().absoluteFilePath(QStringLiteral("x/etude.sqlite"));
+    QVERIFY(!switchTo(refused));
+    QVERIFY2(ZylBddConnection::lastError().contains(QStringLiteral(".db")), qPrintable(ZylBddConnection::lastError()));
+    QCOMPARE(databaseFile(), before);
+    QVERIFY(QDjango::database().isOpen());
+    QVERIFY(!QFile::exists(QStringLiteral("etude.db")) && !QFile::exists(QStringLiteral("x/etude.db")));
+
+    const QString given = QDir::current().absoluteFilePath(QStringLiteral("x/etude.v2.db"));
+    QVERIFY(switchTo(given));
+    QCOMPARE(databaseFile(), given);
+    QVERIFY(QFile::exists(given));
+    QVERIFY(!QFile::exists(QStringLiteral("etude.db")));
 }
 
 void TestStoreConnection::unknownDriverKeepsDatabase()
@@ -410,12 +453,107 @@ void TestStoreConnection::portOutsideSixteenBitsIsRefused()
     QVERIFY(!QFile::exists(QStringLiteral("x.db")));
 }
 
+// Run as "--open <folder>", the test program is a second instance: it opens
+// the default database of the folder as the program does at start, says
+// whether it could on standard output, and keeps it open until its standard
+// input closes.
+static int openAsInstance(const char *folder)
+{
+    if (!QDir::setCurrent(QString::fromLocal8Bit(folder)))
+        return 2;
+    ZylPasswordDigest::setIterationsForTests(1000); // a new file gets the user Default
+    std::fputs(ZylBddConnection::openDefault() ? "opened\n" : "refused\n", stdout);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
+
+void TestStoreConnection::secondInstanceIsRefused_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("existing file") << true;
+    QTest::newRow("new file") << false;
+}
+
+// One writer per database: the program that opened the file first keeps
+// it, and a second one is refused at its start with the usual message.
+void TestStoreConnection::secondInstanceIsRefused()
+{
+    QFETCH(bool, existing);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QDjango::database().close(); // as if this program had not started yet
+    if (!existing)
+        QVERIFY(QFile::remove(QStringLiteral("quorvane_bdd.db")));
+    QProcess first;
+    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), QDir::currentPath()});
+    QVERIFY(first.waitForReadyRead(30000));
+    QCOMPARE(first.readAllStandardOutput(), QByteArray("opened\n"));
+
+    QVERIFY(!ZylBddConnection::openDefault());
+    QVERIFY2(ZylBddConnection::lastError().contains(QStringLiteral("utilisée par un autre programme")),
+             qPrintable(ZylBddConnection::lastError()));
+    first.closeWriteChannel();
+    QVERIFY(first.waitForFinished(30000));
+    QCOMPARE(first.exitCode(), 0);
+
+    // The other way round: this program holds it now.
+    QVERIFY(ZylBddConnection::openDefault());
+    QProcess second;
+    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), QDir::currentPath()});
+    QVERIFY(second.waitForReadyRead(30000));
+    QCOMPARE(second.readAllStandardOutput(), QByteArray("refused\n"));
+    second.closeWriteChannel();
+    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Toujours à nous"), QString()));
+}
+
+void TestStoreConnection::deletedOrReplacedFileFailsTheNextSave_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("replaced") << true;
+}
+
+// A file deleted or replaced under the running program takes every later
+// write with it: the next save fails and the user hears why, once.
+void TestStoreConnection::deletedOrReplacedFileFailsTheNextSave()
+{
+    QFETCH(bool, replaced);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
+    QVERIFY(QFile::remove(file));
+    if (replaced) {
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
+
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString()));
+    QVERIFY(!ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")));
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::FileLost);
+    QVERIFY2(said.at(0).at(1).toString().contains(file), qPrintable(said.at(0).at(1).toString()));
+    // What was saved still reads, for an export.
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+
+    // Opening the database again starts afresh.
+    QVERIFY(ZylBddConnection::openDefault());
+    QVERIFY(!ZylBddStatus::isFailing(ZylBddStatus::FileLost));
+}
+
 void TestStoreConnection::serverDriversWaitBoundedly_data()
 {
     QTest::addColumn<QString>("driver");
     QTest::addColumn<QString>("options");
-    QTest::newRow("PostgreSQL") << "QPSQL" << "connect_timeout=10";
-    QTest::newRow("MySQL") << "QMYSQL" << "MYSQL_OPT_CONNECT_TIMEOUT=10";
+    QTest::newRow("PostgreSQL") << "QPSQL"
+                                << "connect_timeout=10;keepalives=1;keepalives_idle=10;keepalives_interval=5;"
+                                   "keepalives_count=4;tcp_user_timeout=30000";
+    QTest::newRow("MySQL") << "QMYSQL"
+                           << "MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=32;MYSQL_OPT_WRITE_TIMEOUT=32";
     QTest::newRow("ODBC") << "QODBC" << "SQL_ATTR_LOGIN_TIMEOUT=10;SQL_ATTR_CONNECTION_TIMEOUT=10";
     QTest::newRow("SQLite") << "QSQLITE" << "QSQLITE_BUSY_TIMEOUT=500";
 }
@@ -432,6 +570,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--hold") == 0)
         return holdLock(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--open") == 0)
+        return openAsInstance(argv[2]);
     TestStoreConnection test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,14 @@
 #include <QDjango.h>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QtTest>
 
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_UNIX
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,9 +16,14 @@
 
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddSql.h"
+#include "ZylBddStatus.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
+#include "ZylCartoCell.h"
+#include "ZylCartoHeaderSize.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreTestDatabase.h"
 
@@ -30,6 +40,14 @@ private slots:
     void refusedServerFallsBack_data();
     void refusedServerFallsBack();
     void silentServerGivesUpAfterTheTimeout();
+    void statementTimeoutEndsALongRead_data();
+    void statementTimeoutEndsALongRead();
+    void serverRestartBetweenReadsAndSaves_data();
+    void serverRestartBetweenReadsAndSaves();
+    void lostServerIsSaidOnceThenRegained_data();
+    void lostServerIsSaidOnceThenRegained();
+    void serverStalledDuringASave_data();
+    void serverStalledDuringASave();
 };
 
 namespace {
@@ -71,7 +89,131 @@ private:
     int m_fd = -1;
     quint16 m_port = 0;
 };
+
+// The spare server of tools/spare-server.sh: private to this program, so
+// that stopping it disturbs no other test. Stopped again when it goes.
+class SpareServer
+{
+public:
+    explicit SpareServer(const QString &label)
+        : m_label(label)
+        , m_kind(label == QLatin1String("PostgreSQL") ? QStringLiteral("pg") : QStringLiteral("mysql"))
+        , m_prefix(m_kind == QLatin1String("pg") ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_"))
+    {
+    }
+    ~SpareServer()
+    {
+        if (m_started)
+            stop();
+    }
+    SpareServer(const SpareServer &) = delete;
+    SpareServer &operator=(const SpareServer &) = delete;
+
+    bool isPrepared() const { return port() != 0 && !qEnvironmentVariableIsEmpty("QUORVANE_SPARE_CTL"); }
+    QString driver() const
+    {
+        return m_kind == QLatin1String("pg") ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL");
+    }
+    int port() const { return env("SPARE_PORT").toInt(); }
+    bool start() { return m_started = control(QStringLiteral("start")); }
+    bool stop() { return control(QStringLiteral("stop")); }
+    bool restart() { return stop() && start(); }
+    qint64 pid() const
+    {
+        QProcess process;
+        process.start(qEnvironmentVariable("QUORVANE_SPARE_CTL"), {QStringLiteral("pid"), m_kind});
+        process.waitForFinished(30000);
+        return process.readAllStandardOutput().trimmed().toLongLong();
+    }
+    bool switchTo(const QString &database) const
+    {
+        return ZylBddConnection::connectWithParams(m_label, QStringLiteral("127.0.0.1"), port(), database, env("USER"),
+                                                   env("PASSWORD"));
+    }
+
+private:
+    QString env(const char *name) const { return qEnvironmentVariable(qPrintable(m_prefix + QLatin1String(name))); }
+    bool control(const QString &action) const
+    {
+        return QProcess::execute(qEnvironmentVariable("QUORVANE_SPARE_CTL"), {action, m_kind}) == 0;
+    }
+
+    QString m_label;
+    QString m_kind;
+    QString m_prefix;
+    bool m_started = false;
+};
+
+const int mapSide = 60;
+
+bool saveMap(const QString &name)
+{
+    ZylBddCartoManager::CartoGrid cells(mapSide);
+    QVector<ZylCartoHeaderSize> widths, heights;
+    for (int r = 0; r < mapSide; ++r) {
+        for (int c = 0; c < mapSide; ++c) {
+            ZylCartoCell cell;
+            cell.setValue(QStringLiteral("%1-%2-%3").arg(name).arg(r).arg(c));
+            cell.setRow(r);
+            cell.setColumn(c);
+            cells[r].append(cell);
+        }
+        widths.append(ZylCartoHeaderSize(100, 0, r));
+        heights.append(ZylCartoHeaderSize(0, 30, r));
+    }
+    return ZylBddCartoManager::saveCarto(cells, widths, heights, {});
 }
+
+// The name of the map that the store holds whole, else "torn" (or "none").
+QString storedMap(int idAnalyse)
+{
+    const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(idAnalyse);
+    const int rows = ZylStoreTestDatabase::count(QStringLiteral("zylbddcartocell"), QStringLiteral("analyse_id = ?"),
+                                                 {idAnalyse});
+    if (cells.isEmpty())
+        return QStringLiteral("none");
+    const QString name = cells[0][0].value().toString().section(QLatin1Char('-'), 0, 0);
+    if (rows != mapSide * mapSide || cells.size() != mapSide)
+        return QStringLiteral("torn");
+    for (int r = 0; r < mapSide; ++r) {
+        for (int c = 0; c < mapSide; ++c) {
+            if (cells[r].size() != mapSide
+                || cells[r][c].value().toString() != QStringLiteral("%1-%2-%3").arg(name).arg(r).arg(c))
+                return QStringLiteral("torn");
+        }
+    }
+    return name;
+}
+
+// On the spare server: an emptied database "reprise.db" with Default logged
+// in and one analysis, whose id it returns (-1 on failure).
+int openAnalysisOnSpare(SpareServer &server)
+{
+    if (!ZylStoreTestDatabase::ensureServerDatabase(server.driver(), QStringLiteral("reprise.db"), server.port())
+        || !server.switchTo(QStringLiteral("reprise")))
+        return -1;
+    ZylStoreTestDatabase::resetSchema();
+    if (!ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"))
+        || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Reprise"), QString()))
+        return -1;
+    return ZylCurrentSession::currentAnalyseId().toInt();
+}
+
+void serverLabels()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("PostgreSQL") << "PostgreSQL";
+    QTest::newRow("MySQL") << "MySQL";
+}
+}
+
+#define ZYL_SKIP_WITHOUT_SPARE(server)                                                               \
+    do {                                                                                             \
+        if (!(server).isPrepared())                                                                  \
+            QSKIP("spare test server not prepared (see tools/test-servers.sh)");                     \
+        if (!QSqlDatabase::isDriverAvailable((server).driver()))                                     \
+            QSKIP("Qt driver not installed");                                                        \
+    } while (0)
 
 void TestStoreServers::switchCreateAndReadBack_data()
 {
@@ -79,9 +221,16 @@ void TestStoreServers::switchCreateAndReadBack_data()
     QTest::addColumn<QString>("driver");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("database");
-    QTest::newRow("PostgreSQL") << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << "risques";
-    QTest::newRow("MySQL") << "MySQL" << "QMYSQL" << "QUORVANE_MYSQL_" << "risques";
-    QTest::newRow("ODBC") << "ODBC" << "QODBC" << "QUORVANE_PG_" << "quorvane_odbc.db";
+    QTest::addColumn<QString>("serverName"); // as the server knows it
+    QTest::newRow("PostgreSQL") << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << "risques" << "risques.db";
+    QTest::newRow("MySQL") << "MySQL" << "QMYSQL" << "QUORVANE_MYSQL_" << "risques" << "risques.db";
+    QTest::newRow("ODBC") << "ODBC" << "QODBC" << "QUORVANE_PG_" << "quorvane_odbc.db" << "quorvane_odbc.db";
+    // Taken as it is, never as a file name.
+    const QString odbcString = QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=%1;"
+                                              "DATABASE=quorvane_odbc.db;UID=%2")
+                                   .arg(qEnvironmentVariable("QUORVANE_PG_PORT"),
+                                        qEnvironmentVariable("QUORVANE_PG_USER"));
+    QTest::newRow("ODBC connection string") << "ODBC" << "QODBC" << "QUORVANE_PG_" << odbcString << "quorvane_odbc.db";
 }
 
 void TestStoreServers::switchCreateAndReadBack()
@@ -90,13 +239,13 @@ void TestStoreServers::switchCreateAndReadBack()
     QFETCH(QString, driver);
     QFETCH(QString, prefix);
     QFETCH(QString, database);
+    QFETCH(QString, serverName);
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
     if (env("HOST").isEmpty() || (driver == QLatin1String("QODBC") && !qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN")))
         QSKIP("test server not running (see tools/test-servers.sh)");
     if (!QSqlDatabase::isDriverAvailable(driver))
         QSKIP("Qt driver not installed");
     const QString serverDriver = driver == QLatin1String("QODBC") ? QStringLiteral("QPSQL") : driver;
-    const QString serverName = ZylBddConnection::normalisedDatabaseName(database);
     QVERIFY(ZylStoreTestDatabase::ensureServerDatabase(serverDriver, serverName));
 
     ZylStoreTestDatabase db;
@@ -145,7 +294,9 @@ void TestStoreServers::switchCreateAndReadBack()
 
     bool remembered = false;
     for (const ZylBddConnectParamSerialiser &record : ZylBddConnection::readConnections().vector())
-        remembered = remembered || (record.driver == driver && record.databaseName == serverName);
+        remembered = remembered
+                     || (record.driver == driver
+                         && record.databaseName == ZylBddConnection::normalisedDatabaseName(database, driver));
     QVERIFY(remembered);
 }
 
@@ -210,6 +361,181 @@ void TestStoreServers::silentServerGivesUpAfterTheTimeout()
              qPrintable(QString::number(elapsed)));
     QVERIFY(!ZylBddConnection::lastError().isEmpty());
     QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
+}
+
+void TestStoreServers::statementTimeoutEndsALongRead_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("sleep");
+    QTest::newRow("PostgreSQL") << "PostgreSQL" << "SELECT pg_sleep(20)";
+    QTest::newRow("MySQL") << "MySQL" << "SELECT SLEEP(20)";
+}
+
+// A statement the server takes too long over fails, said to the user; the
+// connection itself stays.
+void TestStoreServers::statementTimeoutEndsALongRead()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, sleep);
+    SpareServer server(label);
+    ZYL_SKIP_WITHOUT_SPARE(server);
+    QVERIFY(server.start());
+    ZylBddConnection::setStatementTimeoutSeconds(1);
+    auto restore = qScopeGuard([] {
+        ZylBddConnection::setStatementTimeoutSeconds(ZylBddConnection::DefaultStatementTimeoutSeconds);
+    });
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(openAnalysisOnSpare(server) >= 0);
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+
+    QElapsedTimer timer;
+    timer.start();
+    bool ok = true;
+    ZylBddSql::select(sleep, {}, &ok);
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!ok);
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::ReadFailed);
+    QVERIFY(said.at(0).at(1).toString().startsWith(QStringLiteral("La lecture de la base de données a échoué")));
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+    QVERIFY(!ZylBddStatus::isFailing(ZylBddStatus::ReadFailed));
+}
+
+void TestStoreServers::serverRestartBetweenReadsAndSaves_data()
+{
+    serverLabels();
+}
+
+// The connection the restart broke is opened again, silently, by the next
+// read or save; each save is in the store once, whole.
+void TestStoreServers::serverRestartBetweenReadsAndSaves()
+{
+    QFETCH(QString, label);
+    SpareServer server(label);
+    ZYL_SKIP_WITHOUT_SPARE(server);
+    QVERIFY(server.start());
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int id = openAnalysisOnSpare(server);
+    QVERIFY(id >= 0);
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+
+    QVERIFY(saveMap(QStringLiteral("A")));
+    QVERIFY(server.restart());
+    QVERIFY(saveMap(QStringLiteral("B")));
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+    QVERIFY(server.restart());
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+    QCOMPARE(storedMap(id), QStringLiteral("B"));
+    QCOMPARE(said.count(), 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse")), 1);
+}
+
+void TestStoreServers::lostServerIsSaidOnceThenRegained_data()
+{
+    serverLabels();
+}
+
+// While the server is down, reads come back empty and saves fail, and the
+// user hears of it once; once it is back, the next operation finds it.
+void TestStoreServers::lostServerIsSaidOnceThenRegained()
+{
+    QFETCH(QString, label);
+    SpareServer server(label);
+    ZYL_SKIP_WITHOUT_SPARE(server);
+    QVERIFY(server.start());
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int id = openAnalysisOnSpare(server);
+    QVERIFY(id >= 0);
+    QVERIFY(saveMap(QStringLiteral("A")));
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+
+    QVERIFY(server.stop());
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(ZylBddAnalyseManager::getAnalysesList().isEmpty());
+    QVERIFY(ZylBddCartoManager::getCartoCells(id).isEmpty());
+    QVERIFY(!saveMap(QStringLiteral("B")));
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::ConnectionLost);
+    QVERIFY2(said.at(0).at(1).toString().contains(QStringLiteral("\"reprise.db\"")),
+             qPrintable(said.at(0).at(1).toString()));
+
+    QVERIFY(server.start());
+    QCoreApplication::processEvents(); // the user's next action
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+    QCOMPARE(storedMap(id), QStringLiteral("A"));
+    QVERIFY(!ZylBddStatus::isFailing(ZylBddStatus::ConnectionLost));
+    QVERIFY(saveMap(QStringLiteral("C")));
+    QCOMPARE(storedMap(id), QStringLiteral("C"));
+    QCOMPARE(said.count(), 1);
+}
+
+void TestStoreServers::serverStalledDuringASave_data()
+{
+    serverLabels();
+}
+
+// A server stopped (SIGSTOP) in the middle of a save, then resumed: the save
+// ends within a bounded time, and the store holds the old map or the new one
+// whole, never both or part; the next save goes through.
+void TestStoreServers::serverStalledDuringASave()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("stops the server with a signal");
+#else
+    QFETCH(QString, label);
+    SpareServer server(label);
+    ZYL_SKIP_WITHOUT_SPARE(server);
+    QVERIFY(server.start());
+    ZylBddConnection::setStatementTimeoutSeconds(1);
+    auto restore = qScopeGuard([] {
+        ZylBddConnection::setStatementTimeoutSeconds(ZylBddConnection::DefaultStatementTimeoutSeconds);
+    });
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int id = openAnalysisOnSpare(server);
+    QVERIFY(id >= 0);
+    QVERIFY(saveMap(QStringLiteral("A")));
+
+    // PostgreSQL serves the connection from a process of its own.
+    QList<pid_t> stalled{pid_t(server.pid())};
+    if (server.driver() == QLatin1String("QPSQL"))
+        stalled << pid_t(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong());
+    QVERIFY(!stalled.contains(0));
+    const int stopSeconds = 4;
+    std::thread staller([&stalled, stopSeconds] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (pid_t pid : stalled)
+            ::kill(pid, SIGSTOP);
+        std::this_thread::sleep_for(std::chrono::seconds(stopSeconds));
+        for (pid_t pid : stalled)
+            ::kill(pid, SIGCONT);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = saveMap(QStringLiteral("B"));
+    const qint64 elapsed = timer.elapsed();
+    staller.join();
+    QVERIFY2(elapsed < (stopSeconds + ZylBddConnection::ConnectTimeoutSeconds + 5) * 1000,
+             qPrintable(QString::number(elapsed)));
+    // MariaDB's client gives up on a stalled server by itself; PostgreSQL's
+    // has no such wait, its statement timeout strikes once the server runs.
+    if (server.driver() == QLatin1String("QMYSQL"))
+        QVERIFY2(!saved && elapsed < stopSeconds * 1000, qPrintable(QString::number(elapsed)));
+
+    QCoreApplication::processEvents();
+    const QString stored = storedMap(id);
+    if (saved)
+        QCOMPARE(stored, QStringLiteral("B"));
+    else
+        QVERIFY2(stored == QLatin1String("A") || stored == QLatin1String("B"), qPrintable(stored));
+    QVERIFY(saveMap(QStringLiteral("C")));
+    QCOMPARE(storedMap(id), QStringLiteral("C"));
+#endif
 }
 
 QTEST_MAIN(TestStoreServers)

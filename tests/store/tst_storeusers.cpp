@@ -491,7 +491,7 @@ void TestStoreUsers::rightsByRoleAndOperation()
 
     act(-1);
     {
-        ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+        ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
         const ZylGrid grid = {{ZylCell(bystander, 0, 0), ZylCell(), ZylCell(false, 0, 2), ZylCell(true, 0, 3)}};
         answered << transaction.finish(ZylBddUserManager::updateUsersRights(grid, id));
     }
@@ -530,7 +530,7 @@ void TestStoreUsers::revokedRightsStopTheNextSave()
 
     ZylCurrentSession::setCurrentUserId(creator);
     {
-        ZylBddGridTransaction transaction(ZylBddGridTransaction::NoOpenAnalyseCheck);
+        ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
         const ZylGrid grid = {{ZylCell(colleague, 0, 0), ZylCell(), ZylCell(false, 0, 2), ZylCell(false, 0, 3)}};
         QVERIFY(transaction.finish(ZylBddUserManager::updateUsersRights(grid, id)));
     }

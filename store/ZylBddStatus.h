@@ -1,0 +1,42 @@
+#ifndef ZYLBDDSTATUS_H
+#define ZYLBDDSTATUS_H
+
+#include <QObject>
+#include <QString>
+
+// What the store must tell the user about its database beyond the result of
+// one call: a read that failed (the page would otherwise show less, as if
+// there were less), a server connection lost and not regained, the database
+// file deleted or replaced. Each kind is announced once per run of failures,
+// its first failure after a success, so that a page reading twenty times
+// raises one message; the shell shows the announcement.
+class ZylBddStatus : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Problem { ReadFailed, ConnectionLost, FileLost, ProblemCount };
+    Q_ENUM(Problem)
+
+    static ZylBddStatus *instance();
+
+    // The problem happened; `message` is in the interface language.
+    static void fail(Problem problem, const QString &message);
+    // The kind of operation it stopped works again: its next failure is news.
+    static void recover(Problem problem);
+    // A new database: nothing said about the former one holds.
+    static void recoverAll();
+    static bool isFailing(Problem problem);
+    // The message of the running failure of that kind, empty when none.
+    static QString message(Problem problem);
+
+signals:
+    void problemFound(ZylBddStatus::Problem problem, const QString &message);
+
+private:
+    ZylBddStatus();
+
+    QString m_messages[ProblemCount];
+};
+
+#endif
