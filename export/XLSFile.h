@@ -21,8 +21,8 @@ public:
     XLSSheet getSheet(int index);
     XLSSheet addSheet(std::string name);
     // 0 on success, -100 without any sheet, another value when the file cannot be
-    // written or lacks what the format cannot hold (over 65536 rows or 256
-    // columns, texts over 32767 characters).
+    // written or the workbook holds what the format cannot (over 65536 rows or
+    // 256 columns, texts over 32767 characters); the file is then left as it was.
     int save();
 
     int sheetCount() const { return m_sheetCount; }

@@ -1,8 +1,12 @@
 #include "ZylCSVModelWriter.h"
 
+#include "ZylSaveFile.h"
+
 #include <QAbstractItemModel>
-#include <QFile>
+#include <QLoggingCategory>
 #include <QTextStream>
+
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 ZylCSVModelWriter::ZylCSVModelWriter(const QString &fileName, QObject *parent)
     : QObject(parent), m_fileName(fileName)
@@ -26,21 +30,27 @@ QString ZylCSVModelWriter::field(const QString &value)
 
 bool ZylCSVModelWriter::write()
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+    // Written aside and put in place whole: a full disk leaves the old file.
+    ZylSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qCWarning(lcExport) << "cannot write" << m_fileName << file.errorString();
         return false;
-    {
-        QTextStream out(&file);
-        for (const Column &col : qAsConst(m_columns))
-            out << field(col.title) << ';';
-        out << '\n';
-        const int rows = m_model ? m_model->rowCount() : 0;
-        for (int r = 0; r < rows; ++r) {
-            for (const Column &col : qAsConst(m_columns))
-                out << field(m_model->index(r, col.column).data(col.role).toString()) << ';';
-            out << '\n';
-        }
     }
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    QTextStream out(&file);
+    for (const Column &col : qAsConst(m_columns))
+        out << field(col.title) << ';';
+    out << '\n';
+    const int rows = m_model ? m_model->rowCount() : 0;
+    for (int r = 0; r < rows && out.status() == QTextStream::Ok; ++r) {
+        for (const Column &col : qAsConst(m_columns))
+            out << field(m_model->index(r, col.column).data(col.role).toString()) << ';';
+        out << '\n';
+    }
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit()) {
+        qCWarning(lcExport) << "table file not written whole, the old one is kept:" << m_fileName
+                            << file.errorString();
+        return false;
+    }
+    return true;
 }

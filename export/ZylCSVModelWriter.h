@@ -19,6 +19,8 @@ public:
     void setModel(QAbstractItemModel *model) { m_model = model; }
     void addColumn(const QString &title, int column, int role);
     void clearColumns() { m_columns.clear(); }
+    // Replaces the file whole; false, with the old file kept, when it could
+    // not be written to its end.
     bool write();
 
     // A value holding the separator, a quote or a line break goes between

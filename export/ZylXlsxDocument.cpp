@@ -1,11 +1,16 @@
 #include "ZylXlsxDocument.h"
 
+#include "ZylReplacingFile.h"
+
 #include <QFile>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
 #include <zip.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 namespace {
 
@@ -180,7 +185,14 @@ QString ZylXlsxDocument::cellText(int row, int column) const
 
 bool ZylXlsxDocument::save(const QString &fileName) const
 {
-    const QByteArray path = QFile::encodeName(fileName);
+    // The library writes its file by name: under a temporary name, put in
+    // place only once every cell is in and the file is closed.
+    ZylReplacingFile file(fileName);
+    if (file.temporaryName().isEmpty()) {
+        qCWarning(lcExport) << "cannot write" << fileName << file.errorString();
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(file.temporaryName());
     lxw_workbook *book = workbook_new(path.constData());
     if (!book)
         return false;
@@ -203,7 +215,13 @@ bool ZylXlsxDocument::save(const QString &fileName) const
                 cellsOk = false;
         }
     }
-    return workbook_close(book) == LXW_NO_ERROR && cellsOk;
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR || !cellsOk || !file.commit()) {
+        qCWarning(lcExport) << "workbook not written whole, the old file is kept:" << fileName
+                            << (closed != LXW_NO_ERROR ? lxw_strerror(closed) : "") << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 ZylXlsxDocument ZylXlsxDocument::load(const QString &fileName)

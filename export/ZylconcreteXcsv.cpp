@@ -13,10 +13,8 @@ ZylconcreteXcsv::ZylconcreteXcsv(QStandardItemModel *model, const QString &fileN
 {
     m_writer.setFileName(fileName);
     m_writer.setModel(model);
-    // Touch the file so that it exists from now on; its contents stay until the write.
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadWrite))
-        file.close();
+    // Nothing is created before the write: a write that fails leaves no
+    // empty file behind.
 }
 
 void ZylconcreteXcsv::setHeaders(const QStringList &titles)

@@ -6,13 +6,13 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
+#include "ZylSaveFile.h"
 #include "ZylSerialiserLog.h"
 #include "ZylSerialiserStream.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -115,7 +115,7 @@ bool ZylSerialiser::gatherAnalyse(int id)
 bool ZylSerialiser::writeFile(const QString &path, const QString &password)
 {
     // The whole file or the old one: written aside, then put in place.
-    QSaveFile file(fileNameFor(path));
+    ZylSaveFile file(fileNameFor(path));
     if (!file.open(QIODevice::WriteOnly)) {
         qCDebug(zylSerialiserLog) << "!file.open( QIODevice::WriteOnly)" << file.errorString();
         qCDebug(zylSerialiserLog) << "ZylSerialiser::serialize";

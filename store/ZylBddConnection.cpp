@@ -20,6 +20,7 @@
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylSaveFile.h"
 #include "ZylStoreLog.h"
 
 namespace {
@@ -517,13 +518,13 @@ ZylBddConnectVectorSerialiser ZylBddConnection::readConnections()
 
 bool ZylBddConnection::writeConnections(const ZylBddConnectVectorSerialiser &records)
 {
-    QFile file(QString::fromLatin1(ConnectionsFile));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written aside and put in place whole: a failed write keeps the old list.
+    ZylSaveFile file(QString::fromLatin1(ConnectionsFile));
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_2);
     out << records;
-    file.close();
-    return out.status() == QDataStream::Ok;
+    return out.status() == QDataStream::Ok && file.commit();
 }

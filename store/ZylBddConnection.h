@@ -39,6 +39,8 @@ public:
     [[nodiscard]] static bool userMustLogIn();
 
     static ZylBddConnectVectorSerialiser readConnections();
+    // Replaces "connector.me" whole; false, with the old file kept, when it
+    // could not be written to its end.
     [[nodiscard]] static bool writeConnections(const ZylBddConnectVectorSerialiser &records);
 
     // The database name a switch opens for a driver: a plain name ends in

@@ -377,11 +377,15 @@ int ZylBiffWorkbook::save(const QString &fileName) const
 {
     if (m_sheets.empty())
         return NoSheet;
+    // A cut workbook must not replace the file: nothing is written.
+    if (isTruncated())
+        return Truncated;
     const QByteArray file = ZylCompoundFile::build(QStringLiteral("Workbook"), workbookStream());
     QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit())
+    // The last buffered bytes are flushed here: commit() would ignore their failure.
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush() || !out.commit())
         return WriteFailed;
-    return isTruncated() ? Truncated : 0;
+    return 0;
 }
 
 bool ZylBiffWorkbook::isTruncated() const

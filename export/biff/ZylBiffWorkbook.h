@@ -75,8 +75,9 @@ public:
 
     QByteArray workbookStream() const;
     // 0 on success, NoSheet for a workbook without sheets, WriteFailed when
-    // the file cannot be written, Truncated when it was written without what
-    // the format cannot hold (cells beyond its grid, texts beyond MaxTextLength).
+    // the file cannot be written whole, Truncated when the workbook holds what
+    // the format cannot (cells beyond its grid, texts beyond MaxTextLength).
+    // The file is replaced only on success.
     int save(const QString &fileName) const;
     bool isTruncated() const;
 

@@ -164,12 +164,11 @@ private slots:
         QCOMPARE(QString::fromStdString(sheet.getLabel(65535, 255)), QString("last"));
         QCOMPARE(sheet.lastRow(), 65535);
 
+        // A workbook that does not fit writes nothing: no cut file.
         xlsFile::XLSFile longText(utf8(path("long.xls")), 0);
         longText.addSheet("S1").setLabel(0, 0, std::string(40000, 'x'));
         QVERIFY(longText.save() != 0);
-        ZylBiffReader reader;
-        QVERIFY(reader.read(path("long.xls")));
-        QCOMPARE(reader.sheets().first().cell(0, 0)->text.size(), 32767);
+        QVERIFY(!QFile::exists(path("long.xls")));
     }
 
     void colourAndRotationCodes_data()

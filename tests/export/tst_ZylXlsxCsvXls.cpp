@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/ZylFullDisk.h"
 #include "TableFileDump.h"
 #include "ZylXlsxCsvXls.h"
 
@@ -78,6 +80,8 @@ private slots:
             QCOMPARE(writer.fileName(), written);
         }
         QCOMPARE(kindOf(m_dir.filePath(written)), kind);
+        // Put in place from a temporary file, yet readable as any new file.
+        QVERIFY(QFileInfo(m_dir.filePath(written)).permissions() & QFileDevice::ReadOther);
         QFile::remove(m_dir.filePath(written));
     }
 
@@ -144,6 +148,72 @@ private slots:
         QVERIFY(!bad.lastWriteSucceeded());
         bad.writeRows({{"1"}});
         QVERIFY(!bad.lastWriteSucceeded());
+    }
+
+    // The old file stays whole when the disk fills up during the write.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("xlsx") << "xlsx";
+        QTest::newRow("xls") << "xls";
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, suffix);
+        ZylFullDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system of its own needs root");
+        const QString path = disk.filePath("table." + suffix);
+        write(path, {"A"}, {{"old"}});
+        const QByteArray old = readAll(path);
+        QVERIFY(!old.isEmpty());
+        QVERIFY(disk.fill());
+
+        QList<QStringList> rows;
+        for (int r = 0; r < 5000; ++r)
+            rows << QStringList{QString::number(r), QStringLiteral("Chute de hauteur"), QStringLiteral("Sécurité")};
+        ZylXlsxCsvXls writer(path);
+        writer.setHeaders({"N", "Danger", "Cible"});
+        writer.writeRows(rows);
+        QVERIFY(!writer.lastWriteSucceeded());
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(disk.entries(), (QStringList{"filler", "table." + suffix}));
+    }
+
+    // What the format cannot hold is refused before the file is touched.
+    void workbookThatCannotHoldTheTableKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QList<QStringList> longText{{QString(40000, QLatin1Char('x'))}};
+        QStringList wide;
+        for (int c = 0; c < 300; ++c)
+            wide << QString::number(c);
+        QList<QStringList> tall;
+        for (int r = 0; r < 70000; ++r)
+            tall << QStringList{QString::number(r)};
+        QTest::newRow("xlsx text over 32767") << "xlsx" << QStringList{"A"} << longText;
+        QTest::newRow("xls text over 32767") << "xls" << QStringList{"A"} << longText;
+        QTest::newRow("xls 300 columns") << "xls" << wide << QList<QStringList>{wide};
+        QTest::newRow("xls 70000 rows") << "xls" << QStringList{"A"} << tall;
+    }
+    void workbookThatCannotHoldTheTableKeepsTheOldFile()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, titles);
+        QFETCH(QList<QStringList>, rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("limits." + suffix);
+        write(path, {"A"}, {{"old"}});
+        const QByteArray old = readAll(path);
+        ZylXlsxCsvXls writer(path);
+        writer.setHeaders(titles);
+        writer.writeRows(rows);
+        QVERIFY(!writer.lastWriteSucceeded());
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"limits." + suffix});
     }
 
     void xlsxReadsBackWithHeaderFormat()

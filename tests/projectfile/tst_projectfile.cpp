@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "../support/ZylFullDisk.h"
 #include "ProjectFileFixture.h"
 #include "StoreFixture.h"
 #include "ZylBddAnalyse.h"
@@ -31,6 +32,7 @@ private slots:
     void passwords();
     void exportRefusesWhatItCannotDo();
     void exportOverAnExistingFileKeepsItWhenWritingFails();
+    void exportIntoAFullDiskKeepsTheOldFile();
     void nameRule();
     void damagedFilesAreRefusedAndWriteNothing();
     void raisedCountsAreRefusedWithoutAllocating();
@@ -352,6 +354,27 @@ void TestProjectFile::exportOverAnExistingFileKeepsItWhenWritingFails()
     QFile::setPermissions(m_files.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(readAll(path), old);
+}
+
+void TestProjectFile::exportIntoAFullDiskKeepsTheOldFile()
+{
+    ZylFullDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system of its own needs root");
+    const ProjectFileFixture::Ids ids = ProjectFileFixture::buildSmallAnalyse();
+    QString path = disk.filePath(QStringLiteral("small.quorvane"));
+    QString pass;
+    ZylSerialiser first;
+    QVERIFY(first.serializeAnalyse(ids.analyse, path, pass, false));
+    const QByteArray old = readAll(path);
+    QVERIFY(!old.isEmpty());
+    QVERIFY(disk.fill());
+    QString again = path;
+    ZylSerialiser second;
+    QVERIFY(!second.serializeAnalyse(ids.analyse, again, pass, false));
+    QCOMPARE(second.failure(), ZylSerialiser::NotWritable);
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(disk.entries(), (QStringList{QStringLiteral("filler"), QStringLiteral("small.quorvane")}));
 }
 
 void TestProjectFile::nameRule()

@@ -18,6 +18,7 @@
 #include "ZylPasswordDigest.h"
 #include "ZylSerialiserTypes.h"
 #include "ZylStoreTestDatabase.h"
+#include "../support/ZylFullDisk.h"
 
 namespace {
 const QString file = QStringLiteral("connector.me");
@@ -83,6 +84,7 @@ private slots:
     void highPortRememberedOnce();
     void failedSwitchFallsBackToDefault();
     void connectionsFileLayout();
+    void connectionsFileKeptWhenTheDiskIsFull();
     void corruptConnectionsFileReadsEmpty_data();
     void corruptConnectionsFileReadsEmpty();
     void recordTypesStreamThroughVariants();
@@ -339,6 +341,38 @@ void TestStoreConnection::connectionsFileLayout()
     QCOMPARE(read[0].port, qint16(3306));
     QCOMPARE(read[1].port, qint16(-1));
     QCOMPARE(read[1].hostName, QStringLiteral("host"));
+}
+
+void TestStoreConnection::connectionsFileKeptWhenTheDiskIsFull()
+{
+    ZylFullDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system of its own needs root");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(disk.filePath(QString()));
+    ZylBddConnectParamSerialiser record;
+    record.driver = QStringLiteral("QPSQL");
+    record.owner = QStringLiteral("1");
+    ZylBddConnectVectorSerialiser records;
+    records.append(record);
+    const auto bytes = [] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const bool first = ZylBddConnection::writeConnections(records);
+    const QByteArray old = bytes();
+    const bool filled = disk.fill();
+    // More than the page that the old list frees when cut in place.
+    for (int i = 0; i < 200; ++i)
+        records.append(record);
+    const bool second = ZylBddConnection::writeConnections(records);
+    const QByteArray after = bytes();
+    const QStringList entries = disk.entries();
+    QDir::setCurrent(previous);
+    QVERIFY(first && filled && !old.isEmpty());
+    QVERIFY(!second);
+    QCOMPARE(after, old);
+    QCOMPARE(entries, (QStringList{file, QStringLiteral("filler")}));
 }
 
 void TestStoreConnection::corruptConnectionsFileReadsEmpty_data()

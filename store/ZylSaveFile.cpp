@@ -1,0 +1,6 @@
+#include "ZylSaveFile.h"
+
+bool ZylSaveFile::commit()
+{
+    return flush() && QSaveFile::commit();
+}

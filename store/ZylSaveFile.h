@@ -1,0 +1,19 @@
+#ifndef ZYLSAVEFILE_H
+#define ZYLSAVEFILE_H
+
+#include <QSaveFile>
+
+// A QSaveFile whose commit also fails when the last buffered bytes cannot be
+// written. Qt 5's own commit() flushes them while closing and ignores a
+// failure there, so a file cut short on a full disk would replace the old one.
+class ZylSaveFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+
+    // Puts the new file in place only when every byte reached it; on false
+    // the old file is untouched and the new one is dropped with this object.
+    [[nodiscard]] bool commit();
+};
+
+#endif
