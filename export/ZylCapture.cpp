@@ -1,5 +1,7 @@
 #include "ZylCapture.h"
 
+#include "ZylSaveFile.h"
+
 #include <QDesktopServices>
 #include <QImage>
 #include <QLoggingCategory>
@@ -8,7 +10,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -138,7 +139,7 @@ void ZylCapture::printed(const QByteArray &pdf)
         return;
     }
     if (format == pdfFormat || format == psFormat) {
-        QSaveFile file(target);
+        ZylSaveFile file(target);
         const bool written = file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
         if (!written)
             qCWarning(lcExport) << "cannot write" << target << file.errorString();
@@ -187,21 +188,32 @@ bool ZylCapture::writeRendering(const QByteArray &pdf)
         qCWarning(lcExport) << "page not rendered, nothing written to" << target;
         return false;
     }
+    // Written aside and put in place whole, or not at all.
+    ZylSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcExport) << "cannot write" << target << file.errorString();
+        return false;
+    }
+    bool drawn = false;
     if (format == svgFormat) {
         QSvgGenerator generator;
-        generator.setFileName(target);
+        generator.setOutputDevice(&file);
         generator.setSize(contents);
         generator.setViewBox(QRect(QPoint(0, 0), contents));
         QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
-        painter.drawImage(QPoint(0, 0), image);
-        return painter.end();
+        if (painter.begin(&generator)) {
+            painter.drawImage(QPoint(0, 0), image);
+            drawn = painter.end();
+        }
+    } else {
+        drawn = image.save(&file, formatName.toLatin1().constData());
     }
-    const bool saved = image.save(target, formatName.toLatin1().constData());
-    if (!saved)
-        qCWarning(lcExport) << "no picture written to" << target << "in the format" << formatName;
-    return saved;
+    if (!drawn || !file.commit()) {
+        qCWarning(lcExport) << "no picture written to" << target << "in the format" << formatName
+                            << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void ZylCapture::finish(bool written)

@@ -4,6 +4,8 @@
 #include "ZylCapture.h"
 #include "ZylContentScale.h"
 #include "ZylExport.h"
+#include "ZylReplacingFile.h"
+#include "ZylSaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -194,47 +196,72 @@ bool ZylResultsExporter::render(QImage &image, QString &output)
 {
     const QString suffix = QFileInfo(output).suffix();
     const int format = ZylCapture::formatOf(suffix);
-    bool written = false;
-    if (format == 1) {
-        QSvgGenerator generator;
-        generator.setFileName(output);
-        generator.setSize(image.size());
-        generator.setViewBox(QRect(QPoint(0, 0), image.size()));
-        QPainter painter;
-        if (painter.begin(&generator)) {
-            painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
-            written = painter.end();
-        }
-    } else if (format == 2 || format == 3) {
-        // Qt 5 writes no PostScript: a ".ps" file holds the same PDF.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setOutputFileName(output);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        // 10.8 by 8.5 inches, kept inside the printable area.
-        const int resolution = printer.resolution();
-        const QRect printable = printer.pageLayout().paintRectPixels(resolution);
-        const QSize box(std::min(int(resolution * 10.8), printable.width()),
-                        std::min(int(resolution * 8.5), printable.height()));
-        // The picture goes into the document once, drawn at its fitted size:
-        // scaling it to the printer's 1200 dpi first would only add pixels.
-        const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio);
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRect(QPoint(0, 0), fitted), image);
-            written = painter.end();
-        }
-    } else {
-        written = image.save(output, suffix.toLatin1().constData());
-    }
-    written = written && QFileInfo(output).size() > 0;
+    const bool written = format == 2 || format == 3 ? printPdf(image, output) : drawInto(image, output, suffix);
     if (written)
         ZylCapture::openWithDesktop(output);
     else
         qCWarning(lcResultsExporter) << "nothing written to" << output;
     return written;
+}
+
+bool ZylResultsExporter::drawInto(const QImage &image, const QString &output, const QString &suffix)
+{
+    // Written aside and put in place whole, or not at all.
+    ZylSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool drawn = false;
+    if (ZylCapture::formatOf(suffix) == 1) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(image.size());
+        generator.setViewBox(QRect(QPoint(0, 0), image.size()));
+        QPainter painter;
+        if (painter.begin(&generator)) {
+            painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+            drawn = painter.end();
+        }
+    } else {
+        drawn = image.save(&file, suffix.toLatin1().constData());
+    }
+    return drawn && file.size() > 0 && file.commit();
+}
+
+bool ZylResultsExporter::printPdf(const QImage &image, const QString &output)
+{
+    // The printer writes its file by name: under a temporary one, put in place once ended.
+    ZylReplacingFile file(output);
+    if (file.temporaryName().isEmpty())
+        return false;
+    // Qt 5 writes no PostScript: a ".ps" file holds the same PDF.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFileName(file.temporaryName());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    // 10.8 by 8.5 inches, kept inside the printable area.
+    const int resolution = printer.resolution();
+    const QRect printable = printer.pageLayout().paintRectPixels(resolution);
+    const QSize box(std::min(int(resolution * 10.8), printable.width()),
+                    std::min(int(resolution * 8.5), printable.height()));
+    // The picture goes into the document once, drawn at its fitted size:
+    // scaling it to the printer's 1200 dpi first would only add pixels.
+    const QSize fitted = image.size().scaled(box, Qt::KeepAspectRatio);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), fitted), image);
+    // The printer reports no failed write: a file cut short lacks its trailer.
+    return painter.end() && endsAsAPdf(file.temporaryName()) && file.commit();
+}
+
+bool ZylResultsExporter::endsAsAPdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8 || !file.seek(file.size() - 8))
+        return false;
+    return file.read(8).contains("%%EOF");
 }
 
 void ZylResultsExporter::finish(bool written)

@@ -78,6 +78,11 @@ private:
     void waitForCharts();
     void chartsOverdue();
     void grabPage();
+    // Write the picture as SVG or in an image format, or print it as a PDF;
+    // the file is replaced only once written whole.
+    static bool drawInto(const QImage &image, const QString &output, const QString &suffix);
+    static bool printPdf(const QImage &image, const QString &output);
+    static bool endsAsAPdf(const QString &path);
 
     QPointer<QQuickWidget> quickWidget;
     QPointer<ZylCanvasPaintWatch> canvases;
