@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTextStream>
 
 Q_DECLARE_LOGGING_CATEGORY(lcExport)
@@ -18,12 +19,29 @@ void ZylCSVModelWriter::addColumn(const QString &title, int column, int role)
     m_columns.append({title, column, role});
 }
 
+bool ZylCSVModelWriter::startsAFormula(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.at(0);
+    if (first != QLatin1Char('=') && first != QLatin1Char('+') && first != QLatin1Char('-')
+        && first != QLatin1Char('@'))
+        return false;
+    // A signed number, with a decimal point or comma and an exponent, stays a number.
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(
+        QStringLiteral("[+-](\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?")));
+    return !number.match(text).hasMatch();
+}
+
 QString ZylCSVModelWriter::field(const QString &value)
 {
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('"'))
-        && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
-        return value;
-    QString quoted = value;
+    // A spreadsheet program would run such a text as a formula: the
+    // apostrophe keeps it text.
+    const QString text = startsAFormula(value) ? QLatin1Char('\'') + value : value;
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }

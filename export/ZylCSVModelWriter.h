@@ -23,9 +23,12 @@ public:
     // not be written to its end.
     bool write();
 
-    // A value holding the separator, a quote or a line break goes between
-    // double quotes, inner quotes doubled; any other value is kept as it is.
+    // A text that a spreadsheet program would take for a formula ("=", "+",
+    // "-" or "@" first, not a number) gets a leading apostrophe. A value
+    // holding the separator, a quote or a line break then goes between double
+    // quotes, inner quotes doubled; any other value is kept as it is.
     static QString field(const QString &value);
+    static bool startsAFormula(const QString &text);
 
 private:
     struct Column

@@ -109,6 +109,13 @@ private slots:
                                    << QByteArray("\n\n\n");
         QTest::newRow("no rows") << QStringList{"A", "B"} << QList<QStringList>{}
                                  << QByteArray("A;B;\n");
+        QTest::newRow("formulas kept as text")
+            << QStringList{"=A1"}
+            << QList<QStringList>{{"=HYPERLINK(\"http://x\";\"y\")"}, {"+1+2"}, {"-A1"}, {"@SUM(A1)"}, {"a=b"}}
+            << QByteArray("'=A1;\n\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";\n'+1+2;\n'-A1;\n'@SUM(A1);\na=b;\n");
+        QTest::newRow("signed numbers stay numbers")
+            << QStringList{"N"} << QList<QStringList>{{"-12"}, {"+4"}, {"-3.5"}, {"-0,25"}, {"-1e-3"}, {"-.5"}}
+            << QByteArray("N;\n-12;\n+4;\n-3.5;\n-0,25;\n-1e-3;\n-.5;\n");
     }
     void csvBytes()
     {
@@ -214,6 +221,27 @@ private slots:
         QVERIFY(!writer.lastWriteSucceeded());
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"limits." + suffix});
+    }
+
+    // Workbooks hold texts as texts: no apostrophe there.
+    void workbooksKeepFormulaTextsAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("xlsx") << "xlsx";
+        QTest::newRow("xls") << "xls";
+    }
+    void workbooksKeepFormulaTextsAsTheyAre()
+    {
+        QFETCH(QString, suffix);
+        const QString missing = TableFileDump::missingTools();
+        if (!missing.isEmpty())
+            QFAIL(qPrintable(missing));
+        const QString path = m_dir.filePath("formulas." + suffix);
+        write(path, {"=A1"}, {{"=1+2", "-3", "@x"}});
+        const QList<QStringList> texts = TableFileDump::texts(TableFileDump::firstSheet(path));
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.at(0).first(), QString("=A1"));
+        QCOMPARE(texts.at(1), (QStringList{"=1+2", "-3", "@x"}));
     }
 
     void xlsxReadsBackWithHeaderFormat()
