@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QImage>
+#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
@@ -56,7 +57,12 @@ int ZylCapture::formatOf(const QString &suffix)
 
 bool ZylCapture::writes(int format)
 {
-    return format > 0 && format != itextFormat && format != htmlFormat;
+    if (format <= 0 || format == itextFormat || format == htmlFormat)
+        return false;
+    if (format == svgFormat || format == pdfFormat || format == psFormat)
+        return true;
+    // A picture only in a format that an image writer here can produce.
+    return QImageWriter::supportedImageFormats().contains(formats().key(format).toLatin1());
 }
 
 void ZylCapture::openWithDesktop(const QString &path)

@@ -26,7 +26,8 @@ public:
     static QMap<QString, int> formats();
     // The format number of a suffix (case-sensitive), or -1.
     static int formatOf(const QString &suffix);
-    // Whether the capture writes anything for a format number.
+    // Whether the capture writes anything for a format number: not for
+    // "itext" and "html", nor for a picture format no image writer here makes.
     static bool writes(int format);
 
     // Opens a written picture with the desktop's handler.

@@ -282,6 +282,7 @@ void TestExporters::pageFormatsReadBack_data()
     QTest::newRow("png") << "t.png" << QByteArray("\x89PNG") << true;
     QTest::newRow("jpg") << "t.jpg" << QByteArray("\xff\xd8") << true;
     QTest::newRow("bmp") << "t.bmp" << QByteArray("BM") << true;
+    QTest::newRow("tiff") << "t.tiff" << QByteArray::fromHex("49492a00") << true;
 }
 
 void TestExporters::pageFormatsReadBack()
@@ -330,7 +331,8 @@ void TestExporters::pageFormatsReadBack()
 void TestExporters::unknownPageSuffixWritesNothing_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"t.PDF", "t.Png", "t.gif", "t.jpeg", "t.html", "t.itext", "table"})
+    // "mng" is in the format map, but no image writer here makes it.
+    for (const char *name : {"t.PDF", "t.Png", "t.gif", "t.jpeg", "t.html", "t.itext", "table", "t.mng"})
         QTest::newRow(name) << name;
 }
 

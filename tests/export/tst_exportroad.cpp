@@ -3,16 +3,21 @@
 // object saves and exports, and the file is there with what the page held.
 #include "ExportTestSupport.h"
 #include "SheetExportFixture.h"
+#include "ZylCell.h"
+#include "ZylExport.h"
+#include "ZylExportFactory.h"
 #include "ZylExportFromHtml.h"
 #include "ZylExportWebProfile.h"
 #include "ZylQmlRegistration.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QImageReader>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -53,6 +58,7 @@ private slots:
     void cleanup();
     void scalePageWritesItsTableThroughTheChooser();
     void sheetFormWritesItsSheetThroughTheChooser();
+    void everyFormatTheChooserOffersWritesAFileThatOpens();
 
 private:
     QQuickItem *open(const QString &url);
@@ -177,6 +183,41 @@ void TestExportRoad::sheetFormWritesItsSheetThroughTheChooser()
                                   {entry})
                  .toString(),
              QStringLiteral("Ligne <B> & \"C\""));
+}
+
+// Each kind of file the chooser lists, written by an exporter and opened
+// again by a reader of its kind.
+void TestExportRoad::everyFormatTheChooserOffersWritesAFileThatOpens()
+{
+    QQuickItem *page = open(QStringLiteral("qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml"));
+    QVERIFY(page);
+    press(find(page, QStringLiteral("headerButton_export_echelle_perteEffort")));
+    QQuickItem *chooser = find(page, QStringLiteral("scaleExportChooser"));
+    QVERIFY(chooser);
+    QStringList suffixes{QStringLiteral(".pdf"), QStringLiteral(".csv")};
+    for (const char *list : {"imageType", "excelType"})
+        suffixes += find(chooser, QString::fromLatin1(list))->property("model").toStringList();
+    QCOMPARE(suffixes.size(), 10);
+
+    ZylGrid grid{{ZylCell(QStringLiteral("Chute"), 0, 0), ZylCell(QStringLiteral("3"), 0, 1)}};
+    for (const QString &suffix : qAsConst(suffixes)) {
+        const QString path = dir.filePath(QStringLiteral("offered") + suffix);
+        std::unique_ptr<ZylExport> exporter(ZylExportFactory::create(18, &grid));
+        QSignalSpy finished(exporter.get(), &ZylExport::exportFinished);
+        QVERIFY2(exporter->exportTo(path), qPrintable(suffix));
+        QVERIFY2(!finished.isEmpty() || finished.wait(60000), qPrintable(suffix));
+        QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(suffix));
+        if (suffix == QLatin1String(".pdf") || suffix == QLatin1String(".ps")) {
+            QCOMPARE(fileStart(path, 4), QByteArray("%PDF"));
+        } else if (suffix == QLatin1String(".svg")) {
+            QVERIFY(QSvgRenderer(path).isValid());
+        } else if (ZylExport::isSpreadsheetPath(path)) {
+            QVERIFY2(QFileInfo(path).size() > 0, qPrintable(suffix));
+        } else {
+            QImageReader reader(path);
+            QVERIFY2(!reader.read().isNull(), qPrintable(suffix + QLatin1Char(' ') + reader.errorString()));
+        }
+    }
 }
 
 int main(int argc, char **argv)

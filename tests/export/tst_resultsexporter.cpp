@@ -247,6 +247,7 @@ void TestResultsExporter::formatsReadBack_data()
     QTest::addColumn<QByteArray>("start");
     QTest::newRow("svg") << "page.svg" << QByteArray("<?xml");
     QTest::newRow("png") << "page.png" << QByteArray("\x89PNG");
+    QTest::newRow("tiff") << "page.tiff" << QByteArray::fromHex("49492a00");
     QTest::newRow("ps holds a pdf") << "page.ps" << QByteArray("%PDF");
     QTest::newRow("two dots, pdf last") << "page.final.pdf" << QByteArray("%PDF");
     QTest::newRow("no picture format") << "page.csv" << QByteArray();
@@ -269,7 +270,7 @@ void TestResultsExporter::formatsReadBack()
     if (start == "<?xml") {
         QSvgRenderer svg(path);
         QCOMPARE(svg.viewBox(), QRect(0, 0, 700, 450));
-    } else if (start == "\x89PNG") {
+    } else if (start != "%PDF") {
         const QImage image(path);
         QCOMPARE(image.size(), QSize(700, 450));
         QVERIFY(isRed(image.pixel(5, 5)));
