@@ -203,11 +203,12 @@ bool ZylBddConnection::openDefaultDatabase()
         qCWarning(lcStore) << "the default database cannot be used:" << problem;
         return false;
     }
+    // Watched from the start: preparing the file already saves (the user Default).
+    watchFileOf(db);
     if (!initDatabase()) {
         lastFailure = tr("la base de données n'a pas pu être préparée.");
         return false;
     }
-    watchFileOf(db);
     ZylBddStatus::recoverAll();
     lastFailure.clear();
     return true;
@@ -372,6 +373,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     QString problem = driver == QLatin1String("QSQLITE") ? openSqlite(db) : openServer(db);
     if (problem.isEmpty()) {
         QDjango::setDatabase(db);
+        watchFileOf(db);
         if (!initDatabase())
             problem = tr("la base de données n'a pas pu être préparée.");
     }
@@ -396,7 +398,6 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     ZylCurrentSession::setCurrentAnalyseId(-1);
     carryUserOver(previousUser);
     delete previousUser;
-    watchFileOf(db);
     ZylBddStatus::recoverAll();
     lastFailure.clear();
     return true;
