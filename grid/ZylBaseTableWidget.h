@@ -27,7 +27,8 @@ public:
     virtual void initFrozenTables();
     virtual void updateFrozenTablesGeometry();
 
-    QRect selectedRange() const;
+    // A page whose grid holds a hidden key column leaves it out.
+    virtual QRect selectedRange() const;
     // The top-left corner of selectedRange(), found along the selection's
     // top and left edges only.
     QPoint selectedOrigin() const;

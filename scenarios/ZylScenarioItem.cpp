@@ -8,6 +8,10 @@ ZylScenarioItem::ZylScenarioItem(const QString &text)
 QVariant ZylScenarioItem::data(int role) const
 {
     switch (role) {
+    case Qt::DisplayRole:
+        if (!m_markerBlock.isEmpty())
+            return ZylExtendedItem::data(Qt::DisplayRole).toString() + m_markerBlock;
+        return ZylExtendedItem::data(Qt::DisplayRole);
     case IncoherentRole: return m_incoherent;
     case RiskSheetCountRole: return m_riskSheetCount;
     case SafetySheetCountRole: return m_safetySheetCount;
@@ -34,25 +38,15 @@ void ZylScenarioItem::setData(int role, const QVariant &value)
 
 QString ZylScenarioItem::userText(const QTableWidgetItem *item)
 {
-    if (!item)
-        return QString();
-    const QString text = item->text();
-    const auto *scenarioItem = dynamic_cast<const ZylScenarioItem *>(item);
-    const QString block = scenarioItem ? scenarioItem->markerBlock() : QString();
-    if (!block.isEmpty() && text.endsWith(block))
-        return text.left(text.size() - block.size());
-    return text;
+    return item ? item->data(Qt::EditRole).toString() : QString();
 }
 
+// The stored text does not change: no view hears of it, the page repaints.
 void ZylScenarioItem::setSheetEntries(const QStringList &entries)
 {
-    const QString user = userText(this);
-    const QString block = entries.isEmpty()
-                              ? QString()
-                              : QStringLiteral("***") + entries.join(QStringLiteral(" | ")) + QStringLiteral("***");
-    m_markerBlock = block;
-    if (text() != user + block)
-        setText(user + block);
+    m_markerBlock = entries.isEmpty()
+                        ? QString()
+                        : QStringLiteral("***") + entries.join(QStringLiteral(" | ")) + QStringLiteral("***");
 }
 
 void ZylScenarioItem::resetTo(const ZylScenarioItem &blank)

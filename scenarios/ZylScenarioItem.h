@@ -7,6 +7,11 @@
 
 // Cell of the scenario grid: the base cell plus the row's incoherence flag
 // and the counts of the sheets linked to the row's scenario.
+//
+// The cell holds the user's text and, apart from it, the sheet marker block
+// of its row: the display role joins them, the edit role is the user's text
+// alone. Commands, undo and saves write and read the edit role only, so the
+// block never becomes text of the user's.
 class ZylScenarioItem : public ZylExtendedItem
 {
 public:
@@ -17,15 +22,12 @@ public:
     QVariant data(int role) const override;
     void setData(int role, const QVariant &value) override;
 
-    // The sheet marker block the page appended to this cell's text, if any.
-    // Kept apart from the text so that a user text holding "***" survives.
+    // The sheet marker block shown after the user's text, if any.
     QString markerBlock() const { return m_markerBlock; }
-    void setMarkerBlock(const QString &block) { m_markerBlock = block; }
-    // The text without the block the page appended.
+    // The user's text: the edit role, without the block.
     static QString userText(const QTableWidgetItem *item);
-    // The one place that writes the block: the user's text, then
-    // "***" + entries joined by " | " + "***" when there are entries. Only the
-    // block appended before is replaced; the cell is written only when it changes.
+    // The one place that sets the block: "***" + entries joined by " | " +
+    // "***", or none without entries. The user's text is not touched.
     void setSheetEntries(const QStringList &entries);
     // This cell made a copy of blank again, without a change notice.
     void resetTo(const ZylScenarioItem &blank);

@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -109,11 +110,6 @@ bool isUndoableColumn(int column)
     case Col::Remarques: return true;
     default: return false;
     }
-}
-
-bool hasMarkerBlock(int column)
-{
-    return column == Col::ActionMaitrise || column == Col::GestionsRisques;
 }
 
 int integerOf(const QTableWidgetItem *item)
@@ -590,11 +586,23 @@ QVector<ZylScenarioSpreadSheet::RowToCompare> ZylScenarioSpreadSheet::everyRow()
     return rows;
 }
 
+QList<int> ZylScenarioSpreadSheet::rowsWithoutKey() const
+{
+    QList<int> rows;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (rowId(r) < 0)
+            rows << r;
+    return rows;
+}
+
 bool ZylScenarioSpreadSheet::writeChanges()
 {
     // A page loaded for another analysis, or never loaded, has nothing to write.
     if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::currentAnalyseId())
         return true;
+    m_rowsNotSaved = rowsWithoutKey();
+    if (!m_rowsNotSaved.isEmpty())
+        qCWarning(lcScenarios) << "scenario rows without a key cannot be saved:" << m_rowsNotSaved;
     // The filter stays: hidden rows are written with their real heights.
     const QVector<RowToCompare> rows = rowsToCompare();
     QVector<ZylScenarioUpdate> updates;
@@ -610,10 +618,7 @@ bool ZylScenarioSpreadSheet::writeChanges()
         for (int c = 1; c < Col::Count; ++c) {
             if (!(row.columns & (1u << c)) || ZylScenarioColumn::isDerived(c))
                 continue;
-            const QTableWidgetItem *cell = table->item(r, c);
-            // Only the action columns carry a marker block to leave out.
-            const QString text = hasMarkerBlock(c) ? ZylScenarioItem::userText(cell) : cell ? cell->text() : QString();
-            const QVariant now = storedValue(c, text);
+            const QVariant now = storedValue(c, ZylScenarioItem::userText(table->item(r, c)));
             if (now != known->cells.value(c))
                 update.cells.insert(c, now);
         }
@@ -652,12 +657,23 @@ bool ZylScenarioSpreadSheet::writeChanges()
         }
         m_storedWidths = widths;
     }
-    return true;
+    // The other rows are written; these ones cannot be, and that is a failure.
+    return m_rowsNotSaved.isEmpty();
 }
 
 bool ZylScenarioSpreadSheet::saveToBdd()
 {
-    return writeChanges();
+    if (writeChanges())
+        return true;
+    if (!m_rowsNotSaved.isEmpty()) {
+        QStringList numbers;
+        for (int row : qAsConst(m_rowsNotSaved))
+            numbers << QString::number(row + 1);
+        showMessage(tr("Le tableau des scénarios n'a pas été entièrement enregistré : ces lignes ne sont plus "
+                       "liées à leur scénario et leurs modifications ne peuvent pas être enregistrées : %1.")
+                        .arg(numbers.join(QStringLiteral(", "))));
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- edits
@@ -668,12 +684,9 @@ void ZylScenarioSpreadSheet::cellDataChangedSlot(int row, int col, QString &oldT
     if (!cell)
         return;
     if (isUndoableColumn(col)) {
-        // The editor shows the user's text; the sheet markers stay after it.
-        if (hasMarkerBlock(col)) {
-            const QString block = static_cast<ZylScenarioItem *>(cell)->markerBlock();
-            if (!block.isEmpty() && !newText.endsWith(block))
-                newText += block;
-        }
+        // The undo gives back the user's text as the cell holds it: the sheet
+        // markers shown after it stay apart, whatever the caller saw.
+        oldText = ZylScenarioItem::userText(cell);
         if (oldText != newText)
             ZylSpreadSheet::cellDataChangedSlot(row, col, oldText, newText);
     } else {
@@ -729,8 +742,33 @@ void ZylScenarioSpreadSheet::deleteContents()
     undoStack->push(new ZylScenarioDeleteContents(scenarioTable(), this));
 }
 
+// The scenarios and their sheet links go for good, without undo: the user
+// is told how many first, and says so.
+bool ZylScenarioSpreadSheet::confirmEmptyTable()
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    const std::optional<ZylScenarioNumbers> scenarios = ZylBddScenariosManager::getScenarioNumbers(idAnalyse, {Col::Gi});
+    QHash<int, ZylScenarioSheets> links;
+    if (!scenarios || !ZylBddScenarioLinks::load(idAnalyse, &links)) {
+        showMessage(tr("Le tableau vide n'a pas été créé : les scénarios de l'analyse n'ont pas pu être lus."));
+        return false;
+    }
+    if (scenarios->count() == 0)
+        return true;
+    int linkCount = 0;
+    for (const ZylScenarioSheets &sheets : qAsConst(links))
+        linkCount += sheets.riskCount + sheets.secuCount;
+    return askToConfirm(tr("Créer un tableau vide"),
+                        tr("Créer un tableau vide supprime les %1 scénarios de l'analyse et leurs %2 liens vers des "
+                           "fiches. Cette suppression ne peut pas être annulée.\n\nSupprimer les scénarios ?")
+                            .arg(scenarios->count())
+                            .arg(linkCount));
+}
+
 void ZylScenarioSpreadSheet::createEmptyTable(int rows, int)
 {
+    if (!confirmEmptyTable())
+        return;
     undoStack->clear();
     table->setRowCount(0);
     m_rowFilter->forget();
@@ -900,12 +938,12 @@ void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, in
     const bool action = mimeData.hasFormat(QStringLiteral("bdd-intitule-action"));
     if (feared || action) {
         QTableWidgetItem *cell = table->itemOrCreate(row, col);
-        QString current = cell->text();
+        QString current = ZylScenarioItem::userText(cell);
         QString next;
         if (feared && col >= Col::CauseContact && col <= Col::CauseAmorce) {
             next = droppedText(mimeData);
         } else if (action && (col == Col::TrtExistant || col == Col::ActionMaitrise)) {
-            next = ZylScenarioItem::userText(cell) + QStringLiteral(" - ") + droppedText(mimeData);
+            next = current + QStringLiteral(" - ") + droppedText(mimeData);
         } else {
             showMessage(tr("Vous ne pouvez pas glisser-déposer de données dans cette colonne"));
             return;
@@ -1313,6 +1351,17 @@ void ZylScenarioSpreadSheet::showMessage(const QString &text)
     QMessageBox box;
     box.setText(text);
     box.exec();
+}
+
+bool ZylScenarioSpreadSheet::askToConfirm(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *confirm = box.addButton(tr("Supprimer"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == confirm;
 }
 
 void ZylScenarioSpreadSheet::runDialog(QDialog *dialog)

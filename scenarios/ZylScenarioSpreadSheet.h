@@ -50,7 +50,8 @@ public:
     ZylScenarioTable *scenarioTable() const;
 
     void createEmptyTable(int rows, int cols) override;
-    // Writes the changes; false when the database refused them.
+    // Writes the changes; false when the database refused them or when a
+    // row has lost its scenario key (the other rows are written).
     bool writeChanges();
 
     // Class text of gravity and likelihood texts: empty when either is unset
@@ -165,6 +166,8 @@ protected:
     // Hooks, so that tests never block: a message box, a modal dialog, a call
     // on the main window (a slot or signal by name, with an optional id).
     virtual void showMessage(const QString &text);
+    // A destructive question; true when the user confirms.
+    virtual bool askToConfirm(const QString &title, const QString &text);
     virtual void runDialog(QDialog *dialog);
     virtual void askMainWindow(const char *member, int id = -1);
 
@@ -182,6 +185,7 @@ private:
     };
 
     void setUpColumns();
+    bool confirmEmptyTable();
     // A new window of a reference base, owned by the page.
     void openTreePage(int base);
     void connectGrid();
@@ -208,6 +212,8 @@ private:
     };
     QVector<RowToCompare> rowsToCompare() const;
     QVector<RowToCompare> everyRow() const;
+    // Rows that hold no scenario key: no save can write them.
+    QList<int> rowsWithoutKey() const;
     static QVariant storedValue(int column, const QString &text);
     void exportTable(const QString &proposed, const QString &filter, const QString &suffix);
     void openSheetDialog(bool chooser, int kind);
@@ -235,6 +241,8 @@ private:
     // that moved. Unmarked rows and columns are skipped, so a save costs the edits.
     QHash<int, quint32> m_changedIds;
     int m_movedFrom = INT_MAX;
+    // Rows the last save could not write, for want of a key.
+    QList<int> m_rowsNotSaved;
     bool m_tracking = true;
     // While every row's markers are rebuilt, coherence is checked once at the end.
     bool m_relinking = false;

@@ -215,9 +215,26 @@ QTableWidgetItem *ZylScenarioTable::itemOrCreate(int row, int column)
     return created;
 }
 
+QRect ZylScenarioTable::selectedRange() const
+{
+    const QRect range = ZylBaseTableWidget::selectedRange();
+    if (range.isEmpty() || range.left() > KeyColumn)
+        return range;
+    // A whole row or everything selected reaches the hidden key column: the
+    // cells the user sees are those from column 1 on.
+    if (range.right() <= KeyColumn)
+        return QRect(range.left(), range.top(), 0, 0);
+    return QRect(QPoint(KeyColumn + 1, range.top()), range.bottomRight());
+}
+
+QRect ZylScenarioTable::userCells(const QRect &block) const
+{
+    return block & QRect(KeyColumn + 1, 0, columnCount() - KeyColumn - 1, rowCount());
+}
+
 void ZylScenarioTable::clearRange(const QRect block)
 {
-    const QRect inside = block & QRect(0, 0, columnCount(), rowCount());
+    const QRect inside = userCells(block);
     for (int r = inside.top(); r <= inside.bottom(); ++r) {
         for (int c = inside.left(); c <= inside.right(); ++c) {
             const QTableWidgetItem *old = item(r, c);
@@ -229,10 +246,29 @@ void ZylScenarioTable::clearRange(const QRect block)
     someThingChanged();
 }
 
+namespace {
+
+// A cell as records carry it: the user's text, without the sheet markers,
+// which belong to the row the cell lands in.
+std::unique_ptr<QTableWidgetItem> withoutMarkers(const QTableWidgetItem *cell)
+{
+    const auto *scenarioCell = dynamic_cast<const ZylScenarioItem *>(cell);
+    if (!scenarioCell || scenarioCell->markerBlock().isEmpty())
+        return nullptr;
+    std::unique_ptr<QTableWidgetItem> copy(cell->clone()); // the base cell: the user's text alone
+    copy->setText(ZylScenarioItem::userText(cell));
+    return copy;
+}
+
+} // namespace
+
 QByteArray ZylScenarioTable::cellToByteArray(int row, int column)
 {
     const QTableWidgetItem *cell = item(row, column);
-    return cell ? ZylCellRecord::toByteArray(*cell) : QByteArray();
+    if (!cell)
+        return QByteArray();
+    const std::unique_ptr<QTableWidgetItem> plain = withoutMarkers(cell);
+    return ZylCellRecord::toByteArray(plain ? *plain : *cell);
 }
 
 QByteArray ZylScenarioTable::rangeToByteArray(const QRect block)
@@ -241,14 +277,8 @@ QByteArray ZylScenarioTable::rangeToByteArray(const QRect block)
     for (int r = block.top(); r < block.top() + block.height(); ++r) {
         for (int c = block.left(); c < block.left() + block.width(); ++c) {
             const QTableWidgetItem *cell = (r >= 0 && c >= 0 && r < rowCount() && c < columnCount()) ? item(r, c) : nullptr;
-            const auto *scenarioCell = dynamic_cast<const ZylScenarioItem *>(cell);
-            if (scenarioCell && !scenarioCell->markerBlock().isEmpty()) {
-                std::unique_ptr<QTableWidgetItem> copy(cell->clone());
-                copy->setText(ZylScenarioItem::userText(cell));
-                writer.addCell(copy.get());
-            } else {
-                writer.addCell(cell);
-            }
+            const std::unique_ptr<QTableWidgetItem> plain = withoutMarkers(cell);
+            writer.addCell(plain ? plain.get() : cell);
         }
     }
     return writer.payload();
@@ -286,10 +316,14 @@ bool ZylScenarioTable::pasteCells(const QByteArray &payload, int row, int column
         for (int i = 0; i < width && !reader.atEnd(); ++i) {
             const int r = row + j;
             const int c = column + i;
-            const Qt::ItemFlags flags = itemOrCreate(r, c)->flags();
             auto *fresh = new ZylScenarioItem;
             reader.readNext(*fresh);
-            fresh->setFlags(flags);
+            // The row keeps its scenario: a key that came along is dropped.
+            if (c == KeyColumn) {
+                delete fresh;
+                continue;
+            }
+            fresh->setFlags(itemOrCreate(r, c)->flags());
             setItem(r, c, fresh);
         }
     }
@@ -309,7 +343,7 @@ bool ZylScenarioTable::pasteText(const QString &text, int row, int column)
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList &fields = lines.at(i);
         for (int j = 0; j < fields.size(); ++j) {
-            if (fields.at(j).isEmpty() && !item(row + i, column + j))
+            if (column + j == KeyColumn || (fields.at(j).isEmpty() && !item(row + i, column + j)))
                 continue;
             itemOrCreate(row + i, column + j)->setText(fields.at(j));
         }

@@ -2,6 +2,7 @@
 #define ZYLSCENARIOTABLE_H
 
 #include "ZylBaseTableWidget.h"
+#include "ZylScenarioColumn.h"
 #include "ZylSheetLinkRows.h"
 
 class QAction;
@@ -22,6 +23,12 @@ public:
     static bool refusesCells(int column);
     static Qt::ItemFlags flagsFor(int column);
 
+    // The hidden column of the scenario keys: no selection, clear, cut, paste
+    // or drop ever touches it, so every row keeps its scenario.
+    static constexpr int KeyColumn = ZylScenarioColumn::Id;
+
+    // The selection without the key column.
+    QRect selectedRange() const override;
     bool pasteMimeData(const QMimeData *data, int row, int column) override;
     void clearRange(const QRect block) override;
     QByteArray cellToByteArray(int row, int column) override;
@@ -70,6 +77,8 @@ protected:
     QStringList mimeTypes() const override;
 
 private:
+    // The part of a block that lies in the grid, the key column left out.
+    QRect userCells(const QRect &block) const;
     bool acceptsDrag(const QMimeData *data, const QPoint &pos) const;
     bool pasteCells(const QByteArray &payload, int row, int column);
     bool pasteText(const QString &text, int row, int column);

@@ -21,6 +21,9 @@ public:
     using ZylSpreadSheet::undoStack;
 
     QStringList messages;
+    // Destructive questions asked, and the answer each gets.
+    QStringList questions;
+    bool confirms = true;
     QList<QPair<QByteArray, int>> calls;
     int dialogs = 0;
     QString exportName;
@@ -52,8 +55,23 @@ public:
         getTable()->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
     }
 
+    // Whole rows, as a click and a shift-click on the row header select them.
+    void selectRows(int first, int last)
+    {
+        QTableWidget *grid = getTable();
+        grid->clearSelection();
+        grid->selectRow(first);
+        grid->selectionModel()->select(QItemSelection(grid->model()->index(first, 0), grid->model()->index(last, 0)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
 protected:
     void showMessage(const QString &text) override { messages << text; }
+    bool askToConfirm(const QString &, const QString &text) override
+    {
+        questions << text;
+        return confirms;
+    }
     void runDialog(QDialog *) override { ++dialogs; }
     void askMainWindow(const char *member, int id) override { calls << qMakePair(QByteArray(member), id); }
     QString askExportFileName(const QString &, const QString &) override { return exportName; }

@@ -24,6 +24,10 @@ private slots:
     void pasteDerivesTheRowAgain();
     void pastedTextIsCutIntoRowsAndFields();
     void dragMovesAndDerivesBothRows();
+    void destructiveActionsKeepTheStoreInStep_data();
+    void destructiveActionsKeepTheStoreInStep();
+    void pastesAndDropsLeaveTheKeys();
+    void rowWithoutKeyFailsTheSave();
 };
 
 namespace {
@@ -300,6 +304,139 @@ void TestScenarioCommands::dragMovesAndDerivesBothRows()
     QCOMPARE(page.text(0, 14), QStringLiteral("4"));
     QCOMPARE(page.text(1, 14), QString());
     QCOMPARE(page.text(1, 16), QString());
+}
+
+void TestScenarioCommands::destructiveActionsKeepTheStoreInStep_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("everything"); // Ctrl+A, else rows 1 and 2 by the row header
+    // Situation texts of the three scenarios in the store after the action
+    // and a save ("-": no record), then shown after undo, save and reload.
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("reloaded");
+    const QStringList whole = {"s0", "s1", "s2"};
+    QTest::newRow("delete lines") << "delete" << false << QStringList({"s0", "-", "-"}) << whole;
+    QTest::newRow("clear rows") << "clear" << false << QStringList({"s0", "", ""}) << whole;
+    QTest::newRow("clear everything") << "clear" << true << QStringList({"", "", ""}) << whole;
+    QTest::newRow("cut rows") << "cut" << false << QStringList({"s0", "", ""}) << whole;
+    QTest::newRow("cut everything") << "cut" << true << QStringList({"", "", ""}) << whole;
+    QTest::newRow("empty table refused") << "empty no" << false << whole << whole;
+    QTest::newRow("empty table") << "empty yes" << false << QStringList({"-", "-", "-"}) << QStringList({"", ""});
+}
+
+// Every way of removing texts or rows keeps each row on its scenario: the
+// store follows the action, its undo and a reload, sheet links included.
+void TestScenarioCommands::destructiveActionsKeepTheStoreInStep()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, everything);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, reloaded);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    QList<int> ids;
+    for (int i = 0; i < 3; ++i)
+        ids << StoreFixture::scenario(id, {{"situationDanger", QStringLiteral("s%1").arg(i)}}, i);
+    linkSheet(0, ids.at(1), sheet(0, 1, QStringLiteral("d")));
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    if (everything)
+        page.getTable()->selectAll();
+    else
+        page.selectRows(1, 2);
+
+    if (action == QLatin1String("delete")) {
+        page.deleteEntireRows();
+    } else if (action == QLatin1String("clear")) {
+        page.deleteContents();
+    } else if (action == QLatin1String("cut")) {
+        page.cut();
+    } else {
+        page.confirms = action.endsWith(QLatin1String("yes"));
+        page.createEmptyTable(2, 25);
+        QCOMPARE(page.questions.size(), 1);
+        QVERIFY2(page.questions.first().contains(QStringLiteral("3 scénarios")), qPrintable(page.questions.first()));
+        QVERIFY2(page.questions.first().contains(QStringLiteral("1 liens")), qPrintable(page.questions.first()));
+    }
+    // No row lost its scenario: each is written by its key.
+    for (int r = 0; r < page.getTable()->rowCount(); ++r)
+        QVERIFY(page.text(r, 0).toInt() > 0);
+    QVERIFY(page.saveToBdd());
+    QVERIFY(page.messages.isEmpty());
+    for (int i = 0; i < 3; ++i) {
+        const QVariant text = StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("situationDanger"),
+                                                  ids.at(i));
+        QCOMPARE(text.isValid() ? text.toString() : QStringLiteral("-"), stored.at(i));
+    }
+
+    if (page.undoStack->canUndo()) {
+        page.undoStack->undo();
+        QVERIFY(page.saveToBdd());
+    }
+    page.populateFromBdd();
+    QStringList shown;
+    for (int r = 0; r < page.getTable()->rowCount(); ++r)
+        shown << page.text(r, ZylScenarioColumn::SituationDanger);
+    QCOMPARE(shown, reloaded);
+    QCOMPARE(links(0, ids.at(1)), action == QLatin1String("empty yes") ? 0 : 1);
+}
+
+// Cells copied with their key, pasted or dropped anywhere, leave every key
+// where it was; a whole row copied lands on a whole row.
+void TestScenarioCommands::pastesAndDropsLeaveTheKeys()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"situationDanger", "a"}, {"remarques", "ra"}}, 0);
+    StoreFixture::scenario(id, {{"situationDanger", "b"}}, 1);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    ZylScenarioTable *grid = page.scenarioTable();
+    const QStringList keys = {page.text(0, 0), page.text(1, 0)};
+
+    page.selectRows(0, 0);
+    QCOMPARE(grid->selectedRange().left(), 1);
+    page.copy();
+    page.selectRows(1, 1);
+    page.paste();
+    QCOMPARE(page.text(1, ZylScenarioColumn::SituationDanger), QStringLiteral("a"));
+    QCOMPARE(page.text(1, ZylScenarioColumn::Remarques), QStringLiteral("ra"));
+    QCOMPARE(QStringList({page.text(0, 0), page.text(1, 0)}), keys);
+
+    // A block that holds column 0, pasted or dropped onto column 0.
+    QMimeData block;
+    block.setData(QStringLiteral("cell"), grid->rangeToByteArray(QRect(0, 0, 25, 1)));
+    QVERIFY(grid->pasteMimeData(&block, 1, 0));
+    page.dragDropSlot(block, 1, 0);
+    grid->clearRange(QRect(0, 0, 25, 2));
+    QCOMPARE(QStringList({page.text(0, 0), page.text(1, 0)}), keys);
+    QApplication::clipboard()->setText(QStringLiteral("9999\tx"));
+    page.select(1, 0);
+    page.paste();
+    QCOMPARE(QStringList({page.text(0, 0), page.text(1, 0)}), keys);
+    QVERIFY(page.saveToBdd());
+}
+
+// A row that lost its key cannot be written: the save says so and fails;
+// the other rows are written.
+void TestScenarioCommands::rowWithoutKeyFailsTheSave()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int first = StoreFixture::scenario(id, {}, 0);
+    StoreFixture::scenario(id, {}, 1);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.edit(0, ZylScenarioColumn::Remarques, QStringLiteral("kept"));
+    page.edit(1, ZylScenarioColumn::Remarques, QStringLiteral("lost"));
+    const QString key = page.text(1, 0);
+    page.getTable()->item(1, 0)->setText(QString());
+    QVERIFY(!page.saveToBdd());
+    QCOMPARE(page.messages.size(), 1);
+    QVERIFY2(page.messages.first().contains(QStringLiteral(": 2.")), qPrintable(page.messages.first()));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", first).toString(), QStringLiteral("kept"));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", key.toInt()).toString(), QString());
+    page.getTable()->item(1, 0)->setText(key); // the page saves as it goes
 }
 
 QTEST_MAIN(TestScenarioCommands)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QPainter>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
     void markerBlocksListTheSheets();
     void userTextWithAsterisksSurvives();
     void markersFollowTheLinks();
+    void undoAcrossLinkChangesKeepsTheUserText_data();
+    void undoAcrossLinkChangesKeepsTheUserText();
     void linkedSheetsAndCoherence();
     void countMarkerIsPainted();
     void sheetDialogsOpenForTheSelection();
@@ -79,6 +82,49 @@ void TestScenarioLinks::markersFollowTheLinks()
     page.linkSLot();
     QCOMPARE(page.text(0, 18), QStringLiteral("Former"));
     QCOMPARE(page.getTable()->item(0, 18)->data(ZylScenarioItem::RiskSheetCountRole).toInt(), 0);
+}
+
+void TestScenarioLinks::undoAcrossLinkChangesKeepsTheUserText_data()
+{
+    QTest::addColumn<QString>("userText");
+    QTest::addColumn<bool>("secondSheet"); // linked after the edit, else the first one is unlinked
+    QTest::addColumn<QString>("shown");    // after the undo
+    QTest::newRow("unlinked") << "T" << false << "T";
+    QTest::newRow("second sheet linked") << "T" << true << "T***A 1: d | A 2: e***";
+    QTest::newRow("asterisks and a line break") << "voir ***x***\nsuite ***" << false << "voir ***x***\nsuite ***";
+}
+
+// An edit undone after the row's sheets changed gives back the user's text:
+// the marker block of that time never becomes text of the user's.
+void TestScenarioLinks::undoAcrossLinkChangesKeepsTheUserText()
+{
+    QFETCH(QString, userText);
+    QFETCH(bool, secondSheet);
+    QFETCH(QString, shown);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"actionMaitrise", userText}}, 0);
+    linkSheet(0, s, sheet(0, 1, QStringLiteral("d")));
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, 18), userText + QStringLiteral("***A 1: d***"));
+    page.edit(0, 18, QStringLiteral("edited"));
+    if (secondSheet)
+        linkSheet(0, s, sheet(0, 2, QStringLiteral("e")));
+    else
+        ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1").arg(q("zylbddrisquescenarioasso")));
+    page.linkSLot();
+    page.undoStack->undo();
+    QCOMPARE(page.text(0, 18), shown);
+    QVERIFY(page.saveToBdd());
+    QCOMPARE(StoreFixture::value("zylbddscenario", "actionMaitrise", s).toString(), userText);
+    page.undoStack->redo();
+    QVERIFY(page.saveToBdd());
+    QCOMPARE(StoreFixture::value("zylbddscenario", "actionMaitrise", s).toString(), QStringLiteral("edited"));
+    page.undoStack->undo();
+    QVERIFY(page.saveToBdd());
+    page.populateFromBdd();
+    QCOMPARE(page.text(0, 18), shown);
 }
 
 void TestScenarioLinks::linkedSheetsAndCoherence()
