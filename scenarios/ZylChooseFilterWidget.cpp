@@ -61,7 +61,13 @@ QString ZylChooseFilterWidget::patternFor(const QStringList &values)
     QStringList literal;
     for (const QString &value : values)
         literal << QRegularExpression::escape(value);
-    return QStringLiteral("\\b(") + literal.join(QLatin1Char('|')) + QStringLiteral(")\\b");
+    // \b would need a word character at the value's own edge.
+    return QStringLiteral("(?<!\\w)(") + literal.join(QLatin1Char('|')) + QStringLiteral(")(?!\\w)");
+}
+
+QRegularExpression ZylChooseFilterWidget::expressionFor(const QStringList &values)
+{
+    return QRegularExpression(patternFor(values), QRegularExpression::UseUnicodePropertiesOption);
 }
 
 // The filter follows the whole selection, not only the entries this change
@@ -74,7 +80,7 @@ void ZylChooseFilterWidget::updateSelection(const QItemSelection &, const QItemS
     QStringList values;
     for (const QModelIndex &index : picked)
         values << index.data(Qt::DisplayRole).toString();
-    const QString pattern = patternFor(values);
-    qCDebug(lcScenarios) << "filter" << pattern;
-    sheet->applyColumnFilter(columnList->currentIndex() + 1, QRegularExpression(pattern));
+    const QRegularExpression expression = expressionFor(values);
+    qCDebug(lcScenarios) << "filter" << expression.pattern();
+    sheet->applyColumnFilter(columnList->currentIndex() + 1, expression);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QItemSelection>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 
 class QComboBox;
@@ -23,9 +24,13 @@ public:
     QListWidget *valueList() const { return listeWidget; }
     QComboBox *columnCombo() const { return columnList; }
 
-    // Whole-word pattern of the values: "\b(v1|v2...)\b", each value taken
-    // literally; the empty pattern for none.
+    // Whole-word pattern of the values, each taken literally: a value matches
+    // where no letter, digit or underscore touches it on either side, so that
+    // one beginning or ending with an accented letter or a punctuation mark
+    // matches too. The empty pattern for none.
     static QString patternFor(const QStringList &values);
+    // The pattern as the filter runs it: accented letters are letters.
+    static QRegularExpression expressionFor(const QStringList &values);
 
 public slots:
     void updateListeWidget(int index);

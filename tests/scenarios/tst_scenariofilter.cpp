@@ -21,6 +21,7 @@ private slots:
     void dialogListsColumnsAndValues();
     void wholeWordLiteralMatching_data();
     void wholeWordLiteralMatching();
+    void defaultConsequenceLabelsMatch();
     void filterFollowsTheWholeSelection();
     void anotherColumnReloadsTheValues();
     void filterSurvivesSaveWithRealHeights();
@@ -118,6 +119,46 @@ void TestScenarioFilter::wholeWordLiteralMatching_data()
     QTest::newRow("plus is a plus") << QStringList({"c+d", "ccd"}) << "c+d" << QStringList({"c+d"});
     QTest::newRow("unbalanced bracket") << QStringList({"d(1", "d1"}) << "d(1" << QStringList({"d(1"});
     QTest::newRow("case counts") << QStringList({"Fe", "fe"}) << "Fe" << QStringList({"Fe"});
+    QTest::newRow("accented last letter")
+        << QStringList({"Sécurité", "Sécuritéx", "xSécurité", "Sécurité incendie"}) << "Sécurité"
+        << QStringList({"Sécurité", "Sécurité incendie"});
+    QTest::newRow("accented first letter, ellipsis last")
+        << QStringList({"Électricité statique…", "Électricité"}) << "Électricité statique…"
+        << QStringList({"Électricité statique…"});
+    QTest::newRow("accented word in a longer value")
+        << QStringList({"Électricité statique…", "Électricité", "Électricités"}) << "Électricité"
+        << QStringList({"Électricité statique…", "Électricité"});
+    QTest::newRow("punctuation at both ends") << QStringList({"Chute (>2m)", "Chute (>2m)s", "Chute"})
+                                              << "Chute (>2m)" << QStringList({"Chute (>2m)"});
+}
+
+// The consequence labels of a new analysis, as the page shows them, each
+// finds its own rows.
+void TestScenarioFilter::defaultConsequenceLabelsMatch()
+{
+    StoreFixture db;
+    const int analyse = db.createAnalyse();
+    for (int level = 1; level <= 5; ++level)
+        StoreFixture::scenario(analyse, {{"consequences", QStringLiteral("%1-x").arg(level * 10)}}, level);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    const QStringList labels = page.getGraviteList();
+    QCOMPARE(labels.size(), 5);
+    ZylChooseFilterWidget dialog(&page);
+    dialog.resize(600, 500);
+    dialog.show();
+    dialog.columnCombo()->setCurrentIndex(ZylScenarioColumn::Consequences - 1);
+    QCOMPARE(dialog.valueList()->count(), 5);
+    for (const QString &label : labels) {
+        const QList<QListWidgetItem *> items = dialog.valueList()->findItems(label, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        click(dialog.valueList(), dialog.valueList()->row(items.first()));
+        QStringList shown;
+        for (int r = 0; r < page.getTable()->rowCount(); ++r)
+            if (!page.getTable()->isRowHidden(r))
+                shown << page.text(r, ZylScenarioColumn::Consequences);
+        QCOMPARE(shown, QStringList{label});
+    }
 }
 
 void TestScenarioFilter::wholeWordLiteralMatching()
@@ -195,7 +236,7 @@ void TestScenarioFilter::filterSurvivesSaveWithRealHeights()
 void TestScenarioFilter::removeShowsEveryRow()
 {
     FilteredPage fixture({"A", "B", "C"});
-    fixture.page.applyColumnFilter(1, QRegularExpression(ZylChooseFilterWidget::patternFor({"C"})));
+    fixture.page.applyColumnFilter(1, ZylChooseFilterWidget::expressionFor({"C"}));
     QCOMPARE(fixture.shownDangers(), QStringList({"C"}));
     fixture.page.filtreRemoveSlot();
     QCOMPARE(fixture.shownDangers(), QStringList({"A", "B", "C"}));
@@ -226,7 +267,7 @@ void TestScenarioFilter::resizingWhileFilteredKeepsHiddenRowsInStep()
     QFETCH(int, hiddenHeight);
     FilteredPage fixture({"A", "B", "A"});
     fixture.page.resize(1280, 800);
-    fixture.page.applyColumnFilter(1, QRegularExpression(ZylChooseFilterWidget::patternFor({"A"})));
+    fixture.page.applyColumnFilter(1, ZylChooseFilterWidget::expressionFor({"A"}));
     QVERIFY(QMetaObject::invokeMethod(&fixture.page, resize.toLatin1().constData()));
     if (undone)
         fixture.page.undoStack->undo();
@@ -242,7 +283,7 @@ void TestScenarioFilter::reloadKeepsTheFilter()
 {
     FilteredPage fixture({"A", "B", "A"});
     fixture.page.getTable()->setRowHeight(1, 55);
-    fixture.page.applyColumnFilter(1, QRegularExpression(ZylChooseFilterWidget::patternFor({"A"})));
+    fixture.page.applyColumnFilter(1, ZylChooseFilterWidget::expressionFor({"A"}));
     QVERIFY(fixture.page.saveToBdd());
     StoreFixture::scenario(fixture.analyse, {{"indexDanger", "B"}}, 3);
     StoreFixture::scenario(fixture.analyse, {{"indexDanger", "A"}}, 4);
@@ -256,7 +297,7 @@ void TestScenarioFilter::reloadKeepsTheFilter()
 void TestScenarioFilter::printOfFilteredTableHoldsShownRowsOnly()
 {
     FilteredPage fixture({"A", "B", "C", "B"});
-    fixture.page.applyColumnFilter(1, QRegularExpression(ZylChooseFilterWidget::patternFor({"B"})));
+    fixture.page.applyColumnFilter(1, ZylChooseFilterWidget::expressionFor({"B"}));
     std::unique_ptr<QTableWidget> copy(fixture.page.buildPrintCopy());
     QCOMPARE(copy->rowCount(), 2);
     QCOMPARE(copy->item(0, ZylScenarioColumn::IndexDanger)->text(), QStringLiteral("B"));
