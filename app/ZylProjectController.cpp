@@ -236,7 +236,7 @@ bool ZylProjectController::compute()
     ZylMainWindow *w = window();
     if (!w) // only QML with no main window behind it: nothing to compute for
         return false;
-    if (!ZylAnalyseConsistencyCheck::check()) {
+    if (!ZylAnalyseConsistencyCheck::check(w)) {
         w->createGetShowScenarios();
         return report(false, tr("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));
     }

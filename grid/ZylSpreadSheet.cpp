@@ -20,6 +20,7 @@
 #include "ZylContentScale.h"
 #include "ZylNativePrinter.h"
 #include "ZylPageSizeCommand.h"
+#include "ZylWindowPlacement.h"
 #include "ZylXlsxCsvXls.h"
 
 #include <QAction>
@@ -597,13 +598,15 @@ void ZylSpreadSheet::showSubQmlWindow(QString path)
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setSource(QUrl(path));
 
-    // The container owns the view from here on.
-    QWidget *container = QWidget::createWindowContainer(view, this, Qt::Window);
+    // The container owns the view from here on. A dialog of the page's window:
+    // modal, it stays above that window, transient for it, and opens inside the screen.
+    QWidget *container = QWidget::createWindowContainer(view, this, Qt::Dialog);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize();
     container->setMinimumSize(2 * screenSize.width() / 3, 2 * screenSize.height() / 3);
     container->setAttribute(Qt::WA_DeleteOnClose);
     container->setWindowModality(Qt::WindowModal);
+    ZylWindowPlacement::placeInsideScreen(container, this);
     container->show();
 }
 

@@ -7,6 +7,7 @@
 #include "ZylBddSql.h"
 #include "ZylCriticite.h"
 #include "ZylReportPage.h"
+#include "ZylWindowPlacement.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -135,18 +136,20 @@ ZylAnalyseConsistencyCheck::Findings ZylAnalyseConsistencyCheck::evaluate()
     return found;
 }
 
-bool ZylAnalyseConsistencyCheck::check()
+bool ZylAnalyseConsistencyCheck::check(QWidget *owner)
 {
     const Findings found = evaluate();
     if (!found.warnings.isEmpty() || !found.errors.isEmpty())
-        showReport(found.warnings, found.errors);
+        showReport(found.warnings, found.errors, owner);
     return found.errors.isEmpty();
 }
 
 // Every message is escaped: a code or text typed by a user is shown, never read as markup.
 QString ZylAnalyseConsistencyCheck::reportHtml(const QStringList &warnings, const QStringList &errors)
 {
-    QString html = QStringLiteral("<!DOCTYPE html> <html><head><style type='text/css'>") + QLatin1String(kStyle)
+    // The page is served as bytes: it names its encoding.
+    QString html = QStringLiteral("<!DOCTYPE html> <html><head><meta charset=utf-8 /><style type='text/css'>")
+                   + QLatin1String(kStyle)
                    + QStringLiteral("</style> </head><body>");
     html += div("error-title", tr("Rapport d'erreurs"));
     if (errors.isEmpty())
@@ -163,9 +166,11 @@ QString ZylAnalyseConsistencyCheck::reportHtml(const QStringList &warnings, cons
     return html;
 }
 
-QWidget *ZylAnalyseConsistencyCheck::showReport(const QStringList &warnings, const QStringList &errors)
+QWidget *ZylAnalyseConsistencyCheck::showReport(const QStringList &warnings, const QStringList &errors,
+                                                QWidget *owner)
 {
-    auto *window = new QWidget;
+    // A dialog of the owner's window: transient for it, it stays above it.
+    auto *window = new QWidget(owner, Qt::Dialog);
     window->setObjectName(QStringLiteral("consistencyReport"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
@@ -173,10 +178,12 @@ QWidget *ZylAnalyseConsistencyCheck::showReport(const QStringList &warnings, con
     window->setWindowTitle(tr("Contrôle de cohérence des scénarios"));
     auto *layout = new QVBoxLayout(window);
     auto *view = new QWebEngineView(window);
-    view->setPage(new ZylReportPage(view));
+    auto *page = new ZylReportPage(view);
+    view->setPage(page);
     layout->addWidget(view);
-    view->setHtml(reportHtml(warnings, errors), QUrl());
+    page->showDocument(reportHtml(warnings, errors));
     window->resize(1000, 700);
+    ZylWindowPlacement::placeInsideScreen(window, owner);
     window->show();
     window->raise();
     return window;

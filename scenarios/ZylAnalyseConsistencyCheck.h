@@ -20,13 +20,15 @@ public:
         QStringList errors;
     };
 
-    // True when computing may go on (no blocking error).
-    static bool check();
+    // True when computing may go on (no blocking error). The report, if any,
+    // is a window of owner's (the main window).
+    static bool check(QWidget *owner = nullptr);
     // The rules over the current analysis, in table order, without a window.
     static Findings evaluate();
     static QString reportHtml(const QStringList &warnings, const QStringList &errors);
     // A new report window, shown and raised; it deletes itself when closed.
-    static QWidget *showReport(const QStringList &warnings, const QStringList &errors);
+    // Modal, it stays above its owner's window, and opens inside the screen.
+    static QWidget *showReport(const QStringList &warnings, const QStringList &errors, QWidget *owner = nullptr);
 
 private:
     ZylAnalyseConsistencyCheck() = delete;

@@ -1,8 +1,13 @@
 #include "ScenarioTestPage.h"
 
 #include "ZylAnalyseConsistencyCheck.h"
+#include "ZylExportWebProfile.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
@@ -22,6 +27,9 @@ private slots:
     void failedReadBlocks();
     void reportEscapesMessages();
     void reportWindow();
+    void largeReportShowsWhole();
+    void modalWindowsStayAboveTheMainWindowInsideTheScreen_data();
+    void modalWindowsStayAboveTheMainWindowInsideTheScreen();
 };
 
 namespace {
@@ -152,7 +160,7 @@ void TestConsistencyCheck::reportEscapesMessages()
     const QString html = ZylAnalyseConsistencyCheck::reportHtml({QStringLiteral("<script>alert(1)</script> & co")}, {});
     QVERIFY(!html.contains(QStringLiteral("<script>")));
     QVERIFY(html.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &amp; co")));
-    QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html> <html><head><style type='text/css'>")));
+    QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html> <html><head><meta charset=utf-8 /><style type='text/css'>")));
     QVERIFY(html.contains(QStringLiteral("<div class = 'error-title'>Rapport d'erreurs</div>")));
     QVERIFY(html.contains(QStringLiteral("<div class = 'error-description'>Aucune erreur</div>")));
     QVERIFY(html.contains(QStringLiteral("<div class = 'separator'></div>")));
@@ -183,9 +191,103 @@ void TestConsistencyCheck::reportWindow()
     QTRY_VERIFY(guard.isNull());
 }
 
+namespace {
+
+// The text of a page once it has loaded. The page answers later, maybe
+// after the caller: the text lives in a shared box.
+QString loadedText(QWebEngineView *view)
+{
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    if (!loaded.wait(60000) || !loaded.first().first().toBool())
+        return QString();
+    auto text = std::make_shared<QString>();
+    auto answered = std::make_shared<bool>(false);
+    view->page()->toPlainText([text, answered](const QString &t) {
+        *text = t;
+        *answered = true;
+    });
+    return QTest::qWaitFor([answered] { return *answered; }, 60000) ? *text : QString();
+}
+
+} // namespace
+
+// A report over 2 MB (about 4 000 scenarios and more) shows whole, its last
+// message included, and its address goes with the window.
+void TestConsistencyCheck::largeReportShowsWhole()
+{
+    QStringList warnings;
+    for (int n = 1; n <= 40000; ++n)
+        warnings << QStringLiteral("- Cr >1 Il est attendu une (des) action(s) de gestion du risque résiduel -- ligne %1")
+                        .arg(n);
+    QVERIFY(ZylAnalyseConsistencyCheck::reportHtml(warnings, {}).toUtf8().size() > 3 * 1024 * 1024);
+    const int published = ZylExportWebProfile::publishedCount();
+    QWidget *window = ZylAnalyseConsistencyCheck::showReport(warnings, {});
+    QPointer<QWidget> guard(window);
+    const QString text = loadedText(window->findChild<QWebEngineView *>());
+    window->close();
+    QVERIFY(text.contains(QStringLiteral("Aucune erreur")));
+    QVERIFY(text.contains(QStringLiteral("résiduel -- ligne 40000")));
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(ZylExportWebProfile::publishedCount(), published);
+}
+
+void TestConsistencyCheck::modalWindowsStayAboveTheMainWindowInsideTheScreen_data()
+{
+    QTest::addColumn<bool>("report"); // else the counting window of the map
+    QTest::newRow("consistency report") << true;
+    QTest::newRow("counting window") << false;
+}
+
+// Opened from a main window that sits low on the screen: the window is the
+// main window's dialog, modal, and lies wholly inside the screen.
+void TestConsistencyCheck::modalWindowsStayAboveTheMainWindowInsideTheScreen()
+{
+    QFETCH(bool, report);
+    StoreFixture db;
+    db.createAnalyse();
+    QWidget main;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    main.setGeometry(screen.right() - 300, screen.bottom() - 200, 280, 180);
+    auto *layout = new QVBoxLayout(&main);
+    auto *page = new ScenarioTestPage;
+    layout->addWidget(page);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    const QWidgetList earlier = QApplication::topLevelWidgets();
+    const QSet<QWidget *> before(earlier.begin(), earlier.end());
+    if (report)
+        ZylAnalyseConsistencyCheck::showReport({QStringLiteral("- Gr > Gi -- ligne 1")}, {}, &main);
+    else
+        page->showSubQmlWindow(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylDenombrementLevel1.qml"));
+    QWidget *opened = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (!before.contains(widget) && widget->isVisible())
+            opened = widget;
+    QVERIFY(opened);
+    QPointer<QWidget> guard(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    QCOMPARE(opened->windowType(), Qt::Dialog);
+    QVERIFY(opened->isModal());
+    QVERIFY(opened->windowHandle());
+    QCOMPARE(opened->windowHandle()->transientParent(), main.windowHandle());
+    // A window whose smallest size does not fit the screen starts at its corner.
+    const QRect frame = opened->frameGeometry();
+    const QSize smallest = opened->minimumSize() + frame.size() - opened->size();
+    if (smallest.width() <= screen.width() && smallest.height() <= screen.height())
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                        .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                        .arg(frame.height()).arg(screen.width()).arg(screen.height())));
+    else
+        QCOMPARE(frame.topLeft(), screen.topLeft());
+    opened->close();
+    QTRY_VERIFY(guard.isNull());
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ZylExportWebProfile::registerScheme();
     QApplication app(argc, argv);
     TestConsistencyCheck test;
     return QTest::qExec(&test, argc, argv);
