@@ -48,8 +48,6 @@ ZylScenarioTable::ZylScenarioTable(QWidget *parent)
     QAction *unlinkSecu = addAction(tr("Supprimer"), &ZylScenarioTable::removeFicheParamSecuSignal);
     QAction *unlinkRisk = addAction(tr("Supprimer"), &ZylScenarioTable::removeFicheRisqueSignal);
     m_graphicalEdit = addAction(tr("Editer sous forme graphique"), &ZylScenarioTable::editGraphiqueScenario);
-    // The graphical row editor comes with the scenario editors.
-    m_graphicalEdit->setEnabled(false);
     QAction *seeRisk = addAction(tr("Voir"), &ZylScenarioTable::seeFichesRisqueSignal);
     QAction *seeSecu = addAction(tr("Voir"), &ZylScenarioTable::seeFichesParamSecuSignal);
 

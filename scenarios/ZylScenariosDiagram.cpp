@@ -1,13 +1,11 @@
 #include "ZylScenariosDiagram.h"
 
 #include "ZylCustomGraphicView.h"
-#include "ZylPieChart.h"
 #include "ZylScenarioDiagramLayout.h"
 #include "ZylScenarioSelectionDiagram.h"
 
 #include <QAction>
-#include <QGraphicsPolygonItem>
-#include <QGraphicsRectItem>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,18 +47,19 @@ ZylScenariosDiagram::ZylScenariosDiagram(const ZylTextTable &table, QWidget *par
 // The selection windows copied what they read: the layout may go first.
 ZylScenariosDiagram::~ZylScenariosDiagram() = default;
 
+// The whole node answers: its texts lie above it and would take the click,
+// so the topmost node under the pointer is looked for beneath them. Headers
+// and links on their own are no node.
 void ZylScenariosDiagram::itemClicked(QMouseEvent *evt)
 {
-    QGraphicsItem *item = m_view->itemAt(evt->pos());
-    if (!item)
+    const QList<QGraphicsItem *> &nodes = m_layout->nodes();
+    for (QGraphicsItem *item : m_view->items(evt->pos())) {
+        if (!nodes.contains(item))
+            continue;
+        m_layout->highlight(item);
+        m_openSelectionAction->setEnabled(true);
         return;
-    // Only a node's own area counts: texts, links and headers are ignored.
-    const bool node = qgraphicsitem_cast<QGraphicsPolygonItem *>(item) || qgraphicsitem_cast<ZylPieChart *>(item)
-                      || qgraphicsitem_cast<QGraphicsRectItem *>(item);
-    if (!node)
-        return;
-    m_layout->highlight(item);
-    m_openSelectionAction->setEnabled(true);
+    }
 }
 
 void ZylScenariosDiagram::opacity1()

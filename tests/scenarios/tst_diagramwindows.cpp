@@ -32,6 +32,8 @@ private slots:
     void frame();
     void fitsOnceWhenShown();
     void clickOnNodeEnablesOpenSelection();
+    void clickOnTheMiddleOfANodeRaisesItsChain_data();
+    void clickOnTheMiddleOfANodeRaisesItsChain();
     void openSelectionShowsRaisedPart();
     void zoomActionsScaleTheView();
     void printsTheVisibleView();
@@ -182,13 +184,16 @@ void TestDiagramWindows::clickOnNodeEnablesOpenSelection()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(window->view()->zoom() < 0.2f);
 
-    // On the situation text: ignored.
-    QGraphicsItem *hexagon = nodeOf(*window, 1, 0);
-    clickAt(*window, hexagon->sceneBoundingRect().center());
+    // A header is no node.
+    for (QGraphicsItem *item : window->scene()->items()) {
+        auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+        if (text && text->toPlainText() == QStringLiteral("SD"))
+            clickAt(*window, text->sceneBoundingRect().center());
+    }
     QVERIFY(!window->openSelectionAction()->isEnabled());
-    QCOMPARE(hexagon->opacity(), 1.0);
 
     // On the hexagon, away from its text: the chain rises, any button.
+    QGraphicsItem *hexagon = nodeOf(*window, 1, 0);
     const QRectF box = hexagon->sceneBoundingRect();
     clickAt(*window, QPointF(box.left() + 60, box.center().y()), Qt::RightButton);
     QVERIFY(window->openSelectionAction()->isEnabled());
@@ -203,6 +208,34 @@ void TestDiagramWindows::clickOnNodeEnablesOpenSelection()
     // Empty space is ignored.
     clickAt(*window, QPointF(-1000, -5000));
     QVERIFY(!window->openSelectionAction()->isEnabled());
+    window->close();
+}
+
+void TestDiagramWindows::clickOnTheMiddleOfANodeRaisesItsChain_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("scenario group") << 0;
+    QTest::newRow("situation") << 1;
+    QTest::newRow("feared event") << 2;
+    QTest::newRow("consequence") << 3;
+}
+
+// The middle of a node, where its text lies, raises the chain as its edge
+// does: here the chain of "Chute", first node of every column.
+void TestDiagramWindows::clickOnTheMiddleOfANodeRaisesItsChain()
+{
+    QFETCH(int, column);
+    auto *window = new TestDiagram(diagramTable(sampleRows()), m_page);
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(window->view()->zoom() < 0.2f);
+    QGraphicsItem *node = nodeOf(*window, column, 0);
+    clickAt(*window, node->sceneBoundingRect().center());
+    QVERIFY(window->openSelectionAction()->isEnabled());
+    QCOMPARE(node->opacity(), 1.0);
+    QCOMPARE(nodeOf(*window, 1, 0)->opacity(), 1.0);
+    QCOMPARE(nodeOf(*window, 1, 1)->opacity(), 0.1); // "Fuite de solvant"
     window->close();
 }
 

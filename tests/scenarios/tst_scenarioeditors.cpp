@@ -174,6 +174,8 @@ private slots:
     void rowEditorWritesThroughThePage();
     void rowEditorFollowsItsScenario();
     void rowEditorOnAnEmptyTable();
+    void rowEditorOpensFromMenuAndContextMenu_data();
+    void rowEditorOpensFromMenuAndContextMenu();
     void diagramLayout_data();
     void diagramLayout();
 };
@@ -483,6 +485,33 @@ void TestScenarioEditors::rowEditorOnAnEmptyTable()
     page.hierarchicalEditorSlot();
     QVERIFY(page.windows.isEmpty());
     QCOMPARE(page.messages.size(), 1);
+}
+
+void TestScenarioEditors::rowEditorOpensFromMenuAndContextMenu_data()
+{
+    QTest::addColumn<bool>("contextMenu");
+    QTest::newRow("menu \"&Editer\"") << false;
+    QTest::newRow("grid's context menu") << true;
+}
+
+void TestScenarioEditors::rowEditorOpensFromMenuAndContextMenu()
+{
+    QFETCH(bool, contextMenu);
+    StoreFixture db;
+    const int analyse = db.createAnalyse();
+    StoreFixture::scenario(analyse, {{"situationDanger", "situation"}}, 0);
+    Host host;
+    RowPage page;
+    host.scenarios = &page;
+    page.populateFromBdd();
+    page.select(0, 3);
+    QAction *entry = contextMenu ? page.scenarioTable()->graphicalEditAction() : page.graphicalEditAction;
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+    QCOMPARE(page.windows.size(), 1);
+    std::unique_ptr<QQuickWidget> editor(qobject_cast<QQuickWidget *>(page.windows.first().data()));
+    QVERIFY(editor);
+    QCOMPARE(editor->status(), QQuickWidget::Ready);
 }
 
 void TestScenarioEditors::diagramLayout_data()

@@ -547,8 +547,7 @@ void TestScenarioPage::contextMenu()
     for (QAction *action : menu->actions().at(4)->menu()->actions())
         risk << action->text();
     QCOMPARE(risk, QStringList({"Voir", "Associer", "Supprimer"}));
-    // The graphical editor comes with the scenario editors.
-    QVERIFY(!page.scenarioTable()->graphicalEditAction()->isEnabled());
+    QVERIFY(page.scenarioTable()->graphicalEditAction()->isEnabled());
 }
 
 void TestScenarioPage::referenceDrops_data()
