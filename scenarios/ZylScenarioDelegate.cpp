@@ -1,6 +1,7 @@
 #include "ZylScenarioDelegate.h"
 
 #include "FrenchQLineEdit.h"
+#include "ZylFittedText.h"
 #include "ZylPaintCellBorders.h"
 #include "ZylPaintSheetCountMarker.h"
 #include "ZylScenarioColumn.h"
@@ -8,8 +9,12 @@
 #include "ZylSpreadSheet.h"
 #include "ZylScenarioTable.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
+#include <QToolTip>
 
 using Col = ZylScenarioColumn;
 
@@ -122,6 +127,31 @@ QString ZylScenarioDelegate::displayText(int column, const QString &text)
     return text;
 }
 
+QRect ZylScenarioDelegate::textRect(const QRect &cell)
+{
+    return QRect(cell.x() + 3, cell.y(), cell.width() - 3, cell.height() - 3);
+}
+
+QFont ZylScenarioDelegate::cellFont(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const QVariant font = index.data(Qt::FontRole);
+    return font.canConvert<QFont>() ? qvariant_cast<QFont>(font) : option.font;
+}
+
+bool ZylScenarioDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+        const QString text = displayText(index.column(), index.data(Qt::DisplayRole).toString());
+        const ZylFittedText fitted(text, cellFont(option, index), textRect(option.rect).size());
+        if (!fitted.isWhole()) {
+            QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), view);
+            return true;
+        }
+    }
+    return ZylBaseDelegate::helpEvent(event, view, option, index);
+}
+
 namespace {
 
 QColor classColour(const QString &text)
@@ -175,12 +205,12 @@ void ZylScenarioDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     // criticity scale and the map of results.
     if (classCell && text.toInt() == 3)
         painter->setPen(QPen(Qt::white, 1));
-    const QVariant font = index.data(Qt::FontRole);
-    if (font.canConvert<QFont>())
-        painter->setFont(qvariant_cast<QFont>(font));
+    painter->setFont(cellFont(option, index));
     const int alignment = isLeftAligned(column) ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
-    painter->drawText(QRect(rect.x() + 3, rect.y(), rect.width() - 3, rect.height() - 3),
-                      alignment | Qt::TextWordWrap, displayText(column, text));
+    // Only whole lines: a text taller than its row ends its last line with "…".
+    const QRect box = textRect(rect);
+    const ZylFittedText fitted(displayText(column, text), painter->font(), box.size());
+    painter->drawText(box, alignment, fitted.text());
     painter->restore();
     // The print copy paints with this delegate too: its neighbours are its own.
     const auto *view = qobject_cast<const QTableWidget *>(option.widget);

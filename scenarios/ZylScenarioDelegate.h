@@ -26,12 +26,18 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // A cell whose text its row height cuts short shows it whole in a tooltip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
     // The entries of a column's choice list; empty for the text columns.
     QStringList choices(int column) const;
     static bool isChoiceColumn(int column);
     // Text as drawn: unset levels (0, empty or not a number) are blank.
     static QString displayText(int column, const QString &text);
+    // Where the text of a cell is drawn, and in which font.
+    static QRect textRect(const QRect &cell);
+    static QFont cellFont(const QStyleOptionViewItem &option, const QModelIndex &index);
 
 private:
     const QTableWidget *grid() const;

@@ -137,9 +137,12 @@ void ZylGestionFichesDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     QBrush fill;
     if (option.state & QStyle::State_Selected)
         fill = QBrush(QColor(196, 212, 246, 100));
+    bool onRed = false;
     for (const ZylGestionFichesLayout::Summary &summary : m_layout.summaries) {
-        if (index.row() == summary.row && index.column() == summary.column)
+        if (index.row() == summary.row && index.column() == summary.column) {
             fill = QBrush(QColor(QLatin1String(summary.colour)));
+            onRed = fill.color() == QColor(Qt::red);
+        }
     }
     if (index.row() == 2 || index.row() == 3)
         fill = QBrush(QColor(230, 230, 230));
@@ -162,6 +165,9 @@ void ZylGestionFichesDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 
     const QVariant foreground = index.data(Qt::ForegroundRole);
     painter->setPen(QPen(foreground.isValid() ? qvariant_cast<QBrush>(foreground) : QBrush(Qt::black), 1));
+    // Dark text does not read on the red counter: white there, as on class 3.
+    if (onRed)
+        painter->setPen(QPen(Qt::white, 1));
     const QVariant font = index.data(Qt::FontRole);
     if (font.isValid())
         painter->setFont(qvariant_cast<QFont>(font));

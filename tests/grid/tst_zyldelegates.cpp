@@ -2,6 +2,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylComboboxDelegate.h"
 #include "ZylExtendedItem.h"
+#include "ZylFittedText.h"
 #include "ZylHeaderDelegate.h"
 #include "ZylTextEditorDelegate.h"
 
@@ -11,8 +12,11 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 class TestZylDelegates : public QObject
@@ -29,6 +33,9 @@ private slots:
     void returnFinishesEditing();
     void deleteEntryEmptiesTheLine();
     void headerPainting();
+    void fittedTextKeepsWholeWordsAndLines_data();
+    void fittedTextKeepsWholeWordsAndLines();
+    void headerTitleCutShortReadsWholeInATooltip();
 };
 
 void TestZylDelegates::comboReportsAndNeverWrites()
@@ -227,6 +234,81 @@ void TestZylDelegates::headerPainting()
         inkedRows += inked ? 1 : 0;
     }
     QVERIFY2(inkedRows > 15, qPrintable(QString::number(inkedRows)));
+}
+
+void TestZylDelegates::fittedTextKeepsWholeWordsAndLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widthOf"); // the box is as wide as this text, plus extra
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<int>("lines"); // the box holds this many lines
+    QTest::addColumn<QStringList>("expected"); // a line ending in "…" is compared up to it
+    QTest::addColumn<bool>("whole");
+    const QString title = QStringLiteral("Dangers Génériques");
+    QTest::newRow("fits") << title << title << 4 << 3 << QStringList{title} << true;
+    QTest::newRow("wraps between words") << title << "Génériques" << 2 << 3
+                                         << QStringList({"Dangers", "Génériques"}) << true;
+    QTest::newRow("a word wider than the box is elided, not broken")
+        << title << "Génériques" << -4 << 3 << QStringList({"Dangers", "Génér…"}) << false;
+    QTest::newRow("the last line shown ends the text") << "un deux trois quatre cinq" << "un deux" << 2 << 2
+                                                       << QStringList({"un deux", "tr…"}) << false;
+    QTest::newRow("line breaks stay") << "un\ndeux" << "un deux" << 2 << 2 << QStringList({"un", "deux"}) << true;
+    QTest::newRow("a box lower than a line shows one") << "un deux" << "un deux" << 2 << 0
+                                                       << QStringList{"un deux"} << true;
+}
+
+void TestZylDelegates::fittedTextKeepsWholeWordsAndLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, widthOf);
+    QFETCH(int, extra);
+    QFETCH(int, lines);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, whole);
+    const QFont font = ZylHeaderDelegate::titleFont();
+    const QFontMetrics metrics(font);
+    const QSize box(metrics.horizontalAdvance(widthOf) + extra, lines * metrics.lineSpacing() + 1);
+    const ZylFittedText fitted(text, font, box);
+    QCOMPARE(fitted.isWhole(), whole);
+    QCOMPARE(fitted.lines().size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QString &line = fitted.lines().at(i);
+        QVERIFY2(metrics.horizontalAdvance(line) <= box.width(), qPrintable(line));
+        if (expected.at(i).endsWith(QChar(0x2026))) {
+            QVERIFY2(line.endsWith(QChar(0x2026)), qPrintable(line));
+            QVERIFY2(line.startsWith(expected.at(i).chopped(1)), qPrintable(line));
+        } else {
+            QCOMPARE(line, expected.at(i));
+        }
+    }
+    QCOMPARE(fitted.text(), fitted.lines().join(QLatin1Char('\n')));
+}
+
+void TestZylDelegates::headerTitleCutShortReadsWholeInATooltip()
+{
+    QTableWidget table(1, 2);
+    table.setHorizontalHeader(new ZylHeaderDelegate(&table, &table));
+    table.setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Dangers Génériques")));
+    table.setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("Système")));
+    table.horizontalHeader()->setMinimumHeight(80);
+    table.setColumnWidth(0, QFontMetrics(ZylHeaderDelegate::titleFont()).horizontalAdvance(QStringLiteral("Génér")));
+    table.setColumnWidth(1, 200);
+    table.resize(400, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QHeaderView *header = table.horizontalHeader();
+    auto ask = [header](int section) {
+        const QPoint pos(header->sectionViewportPosition(section) + 2, header->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, pos, header->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(header->viewport(), &help);
+    };
+    ask(0);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("Dangers Génériques")), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    ask(1); // a title shown whole has no tooltip
+    QVERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestZylDelegates)

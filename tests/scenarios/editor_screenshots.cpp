@@ -140,6 +140,12 @@ int main(int argc, char *argv[])
         typeInto(&editor, "eaArea", QStringLiteral("Flexible usé"));
         typeInto(&editor, "erArea", QStringLiteral("Épandage de solvant"));
         shoot(editor.winId(), QStringLiteral("editor-new-scenario"));
+        // The consequence labels whole in their list, inside the window.
+        if (QQuickItem *combo = editor.rootObject()->findChild<QQuickItem *>(QStringLiteral("consequencesCombo"))) {
+            QMetaObject::invokeMethod(combo, "openPopup");
+            settle(300);
+            shoot(editor.winId(), QStringLiteral("editor-new-scenario-consequences"));
+        }
     }
 
     // The graphical editor of the third row.

@@ -6,6 +6,7 @@
 #include "ZylSampleAnalysis.h"
 
 #include "ZylAnalyseConsistencyCheck.h"
+#include "ZylExportWebProfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ void shoot(QWidget *widget, const QString &name)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ZylExportWebProfile::registerScheme(); // the report's page is served from it
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     outputDir = QDir(args.value(1, QStringLiteral("."))).absolutePath();

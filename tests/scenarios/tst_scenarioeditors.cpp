@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QUndoStack>
+#include <QWindow>
 #include <QtQml>
 #include <QtTest>
 
@@ -176,6 +177,7 @@ private slots:
     void rowEditorOnAnEmptyTable();
     void rowEditorOpensFromMenuAndContextMenu_data();
     void rowEditorOpensFromMenuAndContextMenu();
+    void consequenceLabelsReadWhole();
     void diagramLayout_data();
     void diagramLayout();
 };
@@ -512,6 +514,76 @@ void TestScenarioEditors::rowEditorOpensFromMenuAndContextMenu()
     std::unique_ptr<QQuickWidget> editor(qobject_cast<QQuickWidget *>(page.windows.first().data()));
     QVERIFY(editor);
     QCOMPARE(editor->status(), QQuickWidget::Ready);
+}
+
+// The consequence labels are the gravity the user chooses: the box shows
+// them on its lines and whole in a tooltip, the list as wide as they are,
+// inside the window.
+void TestScenarioEditors::consequenceLabelsReadWhole()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    QQuickWidget editor;
+    editor.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    editor.rootContext()->setContextProperty(QStringLiteral("associationCartoRow"), 3);
+    editor.rootContext()->setContextProperty(QStringLiteral("associationCartoColumn"), 3);
+    editor.setSource(QUrl(QStringLiteral("qrc:/Cartographie/zylcartographie/qml/ZylHierarchicalAddScenario.qml")));
+    QCOMPARE(editor.status(), QQuickWidget::Ready);
+    editor.resize(950, 650);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTRY_VERIFY(child(&editor, "diagram")->property("ready").toBool());
+    QQuickItem *combo = child(&editor, "consequencesCombo");
+    const QObject *od = editor.rootObject()->property("od").value<QObject *>();
+    QString longest;
+    for (const QString &label : od->property("consequencesList").toStringList())
+        if (label.size() > longest.size())
+            longest = label;
+    QVariant found;
+    QMetaObject::invokeMethod(combo, "find", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, longest));
+    combo->setProperty("currentIndex", found.toInt());
+    QCOMPARE(comboText(&editor, "consequencesCombo"), longest);
+
+    QQuickItem *shown = combo->findChild<QQuickItem *>(QStringLiteral("shownText"));
+    QQuickItem *tooltip = combo->findChild<QQuickItem *>(QStringLiteral("tooltip"));
+    QVERIFY(shown && tooltip);
+    QVERIFY(shown->property("lineCount").toInt() > 1);
+    // Moves reach Qt Quick's hover through the window.
+    QTest::mouseMove(editor.windowHandle(), QPoint(5, 5));
+    QTRY_VERIFY(!tooltip->isVisible());
+    QTest::mouseMove(editor.windowHandle(), centreOf(combo));
+    // The longest default label does not fit the box: its tooltip holds it.
+    QVERIFY(shown->property("truncated").toBool());
+    QTRY_VERIFY(tooltip->isVisible());
+    QCOMPARE(combo->findChild<QQuickItem *>(QStringLiteral("tooltipText"))->property("text").toString(), longest);
+    const QRectF box = tooltip->mapRectToScene(QRectF(0, 0, tooltip->width(), tooltip->height()));
+    QVERIFY(QRectF(0, 0, 950, 650).contains(box));
+    QTest::mouseMove(editor.windowHandle(), QPoint(5, 5));
+
+    QTest::mouseClick(editor.windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(combo));
+    QTRY_VERIFY(combo->property("popupVisible").toBool());
+    QQuickItem *popup = combo->findChild<QQuickItem *>(QStringLiteral("popup"));
+    QVERIFY(popup);
+    const QRectF list = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+    QVERIFY(list.width() > combo->width());
+    QVERIFY2(QRectF(0, 0, 950, 650).contains(list), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                     .arg(list.x()).arg(list.y())
+                                                                     .arg(list.width()).arg(list.height())));
+    auto *entries = combo->findChild<QQuickItem *>(QStringLiteral("entries"));
+    int checked = 0;
+    for (int i = 0; i < combo->property("count").toInt(); ++i) {
+        QQuickItem *entry = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(entries, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry),
+                                              Q_ARG(int, i))
+                    && entry);
+        for (QQuickItem *text : entry->childItems()) {
+            if (text->property("truncated").isValid()) {
+                QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+                ++checked;
+            }
+        }
+    }
+    QCOMPARE(checked, 5);
 }
 
 void TestScenarioEditors::diagramLayout_data()

@@ -2,17 +2,20 @@
 
 #include "TableFileDump.h"
 #include "ZylBddSql.h"
+#include "ZylFittedText.h"
 #include "ZylScenarioDelegate.h"
 #include "ZylScenarioItem.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -44,6 +47,7 @@ private slots:
     void dragAcceptanceByColumn_data();
     void dragAcceptanceByColumn();
     void contextMenu();
+    void textTallerThanItsRowReadsWholeInATooltip();
     void referenceDrops_data();
     void referenceDrops();
     void exports_data();
@@ -548,6 +552,43 @@ void TestScenarioPage::contextMenu()
         risk << action->text();
     QCOMPARE(risk, QStringList({"Voir", "Associer", "Supprimer"}));
     QVERIFY(page.scenarioTable()->graphicalEditAction()->isEnabled());
+}
+
+// A text its row height cuts short shows whole lines only, the last ending
+// with "…", and reads whole in the cell's tooltip; a text that fits has none.
+void TestScenarioPage::textTallerThanItsRowReadsWholeInATooltip()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const QString tall = QStringLiteral("Liquide inflammable — Éthanol (80 m³) : pompe de transfert P-101 entre le "
+                                        "poste de dépotage et la cuve T-202");
+    StoreFixture::scenario(id, {{"situationDanger", tall}, {"remarques", "court"}, {"height", 40}}, 0);
+    ScenarioTestPage page;
+    page.resize(1600, 600);
+    page.populateFromBdd();
+    QTableWidget *grid = page.getTable();
+    grid->setColumnWidth(ZylScenarioColumn::SituationDanger, 130);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QRect cell = grid->visualItemRect(grid->item(0, ZylScenarioColumn::SituationDanger));
+    const ZylFittedText fitted(tall, grid->font(), ZylScenarioDelegate::textRect(cell).size());
+    QVERIFY(!fitted.isWhole());
+    QVERIFY(fitted.lines().size() * grid->fontMetrics().lineSpacing() <= ZylScenarioDelegate::textRect(cell).height());
+    QVERIFY(fitted.lines().last().endsWith(QChar(0x2026)));
+
+    auto ask = [grid](int column) {
+        const QPoint pos = grid->visualItemRect(grid->item(0, column)).center();
+        QHelpEvent help(QEvent::ToolTip, pos, grid->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(grid->viewport(), &help);
+    };
+    ask(ZylScenarioColumn::SituationDanger);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("pompe de transfert P-101")), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    ask(ZylScenarioColumn::Remarques);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void TestScenarioPage::referenceDrops_data()

@@ -1,9 +1,12 @@
-import QtQuick 2.4
+import QtQuick 2.5
 import QtQuick.Window 2.2
 import "qrc:/settings.js" as ZYLSETTINGS
 
 // The light drop-down of the scenario diagram: a list of texts, the current
 // one shown. Built on Qt Quick alone, so that the editors open quickly.
+// The box keeps the diagram's size: the current text wraps on the lines it
+// holds and, cut short, reads whole in a tooltip; the list opens as wide as
+// its longest entry, inside the window.
 FocusScope {
     id: combo
     property var model: []
@@ -26,10 +29,35 @@ FocusScope {
         popupVisible = false;
         activated(index);
     }
+    function widestEntry() {
+        var widest = 0;
+        for (var i = 0; i < count; ++i) {
+            metrics.text = String(model[i]);
+            widest = Math.max(widest, metrics.advanceWidth);
+        }
+        return Math.ceil(widest);
+    }
+    // The x, in the combo box, that keeps an item of this width inside the window.
+    function insideWindow(itemWidth) {
+        var left = combo.mapToItem(null, 0, 0).x;
+        var room = combo.Window.width > 0 ? combo.Window.width : left + itemWidth;
+        return Math.max(-left, Math.min(0, room - left - itemWidth));
+    }
     function openPopup() {
         var below = combo.Window.height - combo.mapToItem(null, 0, combo.height).y;
+        var wanted = Math.max(combo.width, widestEntry() + 2 * entryMargin + 2);
+        popup.width = combo.Window.width > 0 ? Math.min(wanted, combo.Window.width) : wanted;
+        popup.x = insideWindow(popup.width);
         popup.y = below >= popup.height || below >= combo.mapToItem(null, 0, 0).y ? combo.height : -popup.height;
         popupVisible = true;
+    }
+    readonly property int entryMargin: 6
+    // Whether the box shows its current text cut short.
+    readonly property bool currentTextCut: shown.truncated
+
+    TextMetrics {
+        id: metrics
+        font.pixelSize: ZYLSETTINGS.constants.normalFontSize
     }
 
     z: popupVisible ? 100 : 0
@@ -45,13 +73,20 @@ FocusScope {
         border.width: 1
         border.color: combo.activeFocus ? ZYLSETTINGS.constants.colors.brightBlue : ZYLSETTINGS.constants.colors.grey120
         Text {
+            id: shown
+            objectName: "shownText"
             anchors.left: parent.left
-            anchors.leftMargin: 6
+            anchors.leftMargin: combo.entryMargin
             anchors.right: separator.left
             anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.topMargin: 2
+            anchors.bottomMargin: 2
+            verticalAlignment: Text.AlignVCenter
             text: combo.currentText
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
             font.pixelSize: ZYLSETTINGS.constants.normalFontSize
             color: "black"
@@ -74,7 +109,9 @@ FocusScope {
             source: "qrc:/Components/images/qmlcomponents/images/triangle.png"
         }
         MouseArea {
+            id: boxMouse
             anchors.fill: parent
+            hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 combo.forceActiveFocus();
@@ -87,7 +124,38 @@ FocusScope {
     }
 
     Rectangle {
+        id: tooltip
+        objectName: "tooltip"
+        visible: boxMouse.containsMouse && combo.currentTextCut && !combo.popupVisible
+        z: 200
+        width: Math.min(tooltipText.implicitWidth, 400) + 2 * combo.entryMargin
+        height: tooltipText.height + 8
+        radius: 4
+        color: ZYLSETTINGS.constants.colors.brightBlue
+        // Above the box, or below it when the window ends above.
+        onVisibleChanged: {
+            if (!visible)
+                return;
+            x = combo.insideWindow(width);
+            y = combo.mapToItem(null, 0, 0).y >= height + 4 ? -height - 4 : combo.height + 4;
+        }
+        Text {
+            id: tooltipText
+            objectName: "tooltipText"
+            x: combo.entryMargin
+            y: 4
+            width: Math.min(implicitWidth, 400)
+            text: combo.currentText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: ZYLSETTINGS.constants.normalFontSize
+            color: "white"
+        }
+    }
+
+    Rectangle {
         id: popup
+        objectName: "popup"
         visible: combo.popupVisible
         width: combo.width
         height: combo.shownEntries * combo.entryHeight + 2
@@ -108,7 +176,8 @@ FocusScope {
                 color: index === combo.currentIndex ? "#C4D4F6" : (entryMouse.containsMouse ? "#E6E6E6" : "white")
                 Text {
                     anchors.fill: parent
-                    anchors.leftMargin: 6
+                    anchors.leftMargin: combo.entryMargin
+                    anchors.rightMargin: combo.entryMargin
                     verticalAlignment: Text.AlignVCenter
                     text: String(modelData)
                     textFormat: Text.PlainText
