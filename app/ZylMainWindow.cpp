@@ -3,6 +3,7 @@
 #include "ZylContentScale.h"
 #include "ZylFicheLinkDialogs.h"
 #include "ZylMainWindowHolder.h"
+#include "ZylPageLeave.h"
 #include "ZylWinSparkle.h"
 
 #include "ZylAllocationSpreadSheet.h"
@@ -87,18 +88,8 @@ QString widgetPageName(const QWidget *page)
 // A QML model lives in its page, whose internal window carries the title.
 QString qmlPageName(const QObject *model)
 {
-    const char *const titleProperty = "titleInternalWindow";
-    for (const QObject *holder = model->parent(); holder; holder = holder->parent()) {
-        const QString own = holder->property(titleProperty).toString();
-        if (!own.isEmpty())
-            return own;
-        for (const QObject *child : holder->children()) {
-            const QString title = child->property(titleProperty).toString();
-            if (!title.isEmpty())
-                return title;
-        }
-    }
-    return ZylMainWindow::tr("une page de l'analyse");
+    const QString title = ZylPageLeave::qmlPageName(model);
+    return title.isEmpty() ? ZylMainWindow::tr("une page de l'analyse") : title;
 }
 
 } // namespace
@@ -461,6 +452,13 @@ void ZylMainWindow::collectSaveSteps()
 {
     saveSteps.clear();
     unsavedPages.clear();
+    // What is still typed in a field belongs to the page it is saved with.
+    ZylPageLeave::commitOpenEditor(quickWidget->rootObject());
+    for (int i = 0; i < stack->count(); ++i) {
+        if (stack->widget(i) != quickWidget)
+            ZylPageLeave::commitOpenEditor(stack->widget(i));
+    }
+    ZylPageLeave::commitOpenEditor(allocationSheet);
     for (int i = 0; i < stack->count(); ++i) {
         QPointer<QWidget> page = stack->widget(i);
         if (page != quickWidget && canSave(page))
@@ -474,7 +472,7 @@ void ZylMainWindow::collectSaveSteps()
         const auto models = root->findChildren<ZylTableModel *>();
         for (ZylTableModel *m : models) {
             QPointer<ZylTableModel> model = m;
-            saveSteps.append({qmlPageName(m), [model] { return !model || model->saveToBdd(); }});
+            saveSteps.append({qmlPageName(m), [model] { return !model || model->saveOnLeave(); }});
         }
     }
 }

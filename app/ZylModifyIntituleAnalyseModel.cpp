@@ -21,10 +21,11 @@ ZylModifyIntituleAnalyseModel::ZylModifyIntituleAnalyseModel(QObject *parent)
     saved = cells; // the base constructor ran the base populate
 }
 
-// Leaving the page saves; a destructor cannot ask the user, so a failure is logged.
+// Leaving the page saves and asks after a failure; a page destroyed without
+// that save writes here, where nobody can be asked, so a failure is logged.
 ZylModifyIntituleAnalyseModel::~ZylModifyIntituleAnalyseModel()
 {
-    if (!ZylModifyIntituleAnalyseModel::saveToBdd())
+    if (!savedOnLeave() && !ZylModifyIntituleAnalyseModel::saveToBdd())
         qCWarning(lcApp) << "the edited analysis titles were not written back when the page closed";
 }
 

@@ -5,6 +5,8 @@
 #include "ZylProjectController.h"
 #include "ZylUtilsQml.h"
 
+#include "ZylPageLeave.h"
+
 #include "ZylAnalyseRightsModel.h"
 #include "ZylDeleteAnalyseModel.h"
 #include "ZylLoadAnalyseModel.h"
@@ -73,6 +75,8 @@ void zylRegisterQmlTypes()
     singleton<ZylAuthController>("com.zyl.auth", "ZylAuthController");
     singleton<ZylNavController>("com.zyl.nav", "ZylNavController");
     singleton<ZylProjectController>("com.zyl.project", "ZylProjectController");
+    // The root page asks it before a page that saves when it is left goes.
+    singleton<ZylPageLeave>("com.zyl.pageLeave", "ZylPageLeave");
     creatable<ZylLoadAnalyseModel>("com.zyl.loadAnalyseModel", "ZylLoadAnalyseModel");
     creatable<ZylIndexDangerModel>("com.zyl.indexDangerModel", "ZylIndexDangerModel");
     creatable<ZylIndexSystemeModel>("com.zyl.indexSystemeModel", "ZylIndexSystemeModel");

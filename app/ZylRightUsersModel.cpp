@@ -9,10 +9,11 @@ ZylRightUsersModel::ZylRightUsersModel(QObject *parent)
 {
 }
 
-// Leaving the page saves; a destructor cannot ask the user, so a failure is logged.
+// Leaving the page saves and asks after a failure; a page destroyed without
+// that save writes here, where nobody can be asked, so a failure is logged.
 ZylRightUsersModel::~ZylRightUsersModel()
 {
-    if (!ZylRightUsersModel::saveToBdd())
+    if (!savedOnLeave() && !ZylRightUsersModel::saveToBdd())
         qCWarning(lcApp) << "the rights of analysis" << idAnalyse << "were not written back when the page closed";
 }
 

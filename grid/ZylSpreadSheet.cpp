@@ -19,6 +19,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylContentScale.h"
 #include "ZylNativePrinter.h"
+#include "ZylPageLeave.h"
 #include "ZylPageSizeCommand.h"
 #include "ZylWindowPlacement.h"
 #include "ZylXlsxCsvXls.h"
@@ -81,7 +82,11 @@ void ZylSpreadSheet::createActions()
     newTableAction = makeAction(tr("Créer un tableau vide"));
     connect(newTableAction, &QAction::triggered, this, &ZylSpreadSheet::openRowsColsAddWidget);
     backAction = makeAction(tr("&Retour"), tr("Ctrl+Q"));
-    connect(backAction, &QAction::triggered, this, &ZylSpreadSheet::closeRequired);
+    // What is still typed in a cell belongs to the page that is left.
+    connect(backAction, &QAction::triggered, this, [this] {
+        ZylPageLeave::commitOpenEditor(this);
+        closeRequired();
+    });
 
     pdfSinglePageAction = makeAction(tr("PDF"));
     connect(pdfSinglePageAction, &QAction::triggered, this, &ZylSpreadSheet::pdfSinglePageSlot);
@@ -303,7 +308,10 @@ void ZylSpreadSheet::createToolBar()
                               + QStringLiteral(") 0 0 0 0 stretch stretch; border-radius:0px;margin:0px;padding:0px;"));
     backButton->setAutoFillBackground(true);
     backButton->setFixedSize(30, 30);
-    connect(backButton, &QPushButton::pressed, this, &ZylSpreadSheet::closeRequired);
+    connect(backButton, &QPushButton::pressed, this, [this] {
+        ZylPageLeave::commitOpenEditor(this);
+        closeRequired();
+    });
     titleBar->addWidget(backButton);
     auto *spacer = new QLabel(titleBar);
     spacer->setStyleSheet(QStringLiteral("background-color: transparent;"));
@@ -607,6 +615,7 @@ void ZylSpreadSheet::showSubQmlWindow(QString path)
     container->setAttribute(Qt::WA_DeleteOnClose);
     container->setWindowModality(Qt::WindowModal);
     ZylWindowPlacement::placeInsideScreen(container, this);
+    ZylPageLeave::guardWindow(container, view);
     container->show();
 }
 

@@ -24,6 +24,25 @@ ZylTableModel::~ZylTableModel()
     delete undoStack;
 }
 
+bool ZylTableModel::saveOnLeave()
+{
+    leftSaved = saveToBdd();
+    // Every edit goes through the undo stack: its clean state is what the store holds.
+    if (leftSaved)
+        undoStack->setClean();
+    return leftSaved;
+}
+
+bool ZylTableModel::hasUnsavedEdits() const
+{
+    return !undoStack->isClean();
+}
+
+bool ZylTableModel::savedOnLeave() const
+{
+    return leftSaved && undoStack->isClean();
+}
+
 int ZylTableModel::rowCount(const QModelIndex &) const
 {
     return cells.size();

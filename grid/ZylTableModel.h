@@ -79,6 +79,15 @@ public:
 
     QUndoStack *undoStackObject() const { return undoStack; }
 
+    // The save as the page is left, while the user can still be asked; false
+    // when the write failed. Saved this way, the model holds nothing the
+    // store lacks until it changes again.
+    bool saveOnLeave();
+    // Whether the user changed the model since it was loaded or saved on leaving.
+    bool hasUnsavedEdits() const;
+    // Saved on leaving and unchanged since: nothing left for a destructor to write.
+    bool savedOnLeave() const;
+
 protected:
     int columnForRole(int role) const;
     void buildRoleNames();
@@ -99,6 +108,8 @@ protected:
     QUndoStack *undoStack = nullptr;
 
 private:
+    bool leftSaved = false;
+
     void pushEdit(int col, int row, const QVariant &v);
     void renumberCells();
     void renumberRoleColumns();

@@ -26,6 +26,7 @@
 #include "ZylDelegateForExport.h"
 #include "ZylExtendedItem.h"
 #include "ZylPageHost.h"
+#include "ZylPageLeave.h"
 #include "ZylLinkScenarioWidget.h"
 #include "ZylSupressAssociatedScenarioWidget.h"
 
@@ -598,7 +599,7 @@ bool ZylCartoSpreadsheet::callMainWindow(const char *member)
 // save loses the changes, so the user chooses.
 void ZylCartoSpreadsheet::closeRequired()
 {
-    if (!saveToBdd() && !confirmLeaveAfterFailedSave())
+    if (!leavePage())
         return;
     callMainWindow("loadCartoPageSignal");
     callMainWindow("showMainApp");
@@ -606,22 +607,22 @@ void ZylCartoSpreadsheet::closeRequired()
 
 void ZylCartoSpreadsheet::tab_scenariosSlot()
 {
-    if (!saveToBdd() && !confirmLeaveAfterFailedSave())
+    if (!leavePage())
         return;
     callMainWindow("createGetShowScenarios");
 }
 
+bool ZylCartoSpreadsheet::leavePage()
+{
+    return ZylPageLeave::leaveWidgetPage(
+        this, [this] { return saveToBdd(); }, [this] { return confirmLeaveAfterFailedSave(); });
+}
+
 bool ZylCartoSpreadsheet::confirmLeaveAfterFailedSave()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Enregistrement impossible"),
-                    tr("La cartographie n'a pas pu être enregistrée.\n\n"
-                       "En quittant la page maintenant, ses modifications seront perdues."),
-                    QMessageBox::NoButton, this);
-    QPushButton *leave = box.addButton(tr("Quitter la page quand même"), QMessageBox::DestructiveRole);
-    QPushButton *stay = box.addButton(tr("Rester"), QMessageBox::RejectRole);
-    box.setDefaultButton(stay);
-    box.exec();
-    return box.clickedButton() == leave;
+    return ZylPageLeave::askDropEdits(tr("La cartographie n'a pas pu être enregistrée.\n\n"
+                                         "En quittant la page maintenant, ses modifications seront perdues."),
+                                      tr("Quitter la page quand même"), this);
 }
 
 // ---------------------------------------------------------------- windows
@@ -649,6 +650,7 @@ void ZylCartoSpreadsheet::indexSlot()
     container->setMinimumSize(800, 600);
     container->setAttribute(Qt::WA_DeleteOnClose);
     container->setWindowModality(Qt::WindowModal);
+    ZylPageLeave::guardWindow(container, view);
     showWindow(container);
 }
 

@@ -87,6 +87,8 @@ protected:
     // Asked when the map could not be saved as the user leaves the page: true
     // leaves all the same (the changes are lost), false stays on the map.
     virtual bool confirmLeaveAfterFailedSave();
+    // Commits the open cell, saves, and asks after a failed save: true leaves.
+    bool leavePage();
     // Prints or exports the hidden view of the whole map.
     virtual void previewExport(QTableView &view, QString &type);
     // Reaches the main window, which holds the page on its stack.

@@ -3,6 +3,7 @@ import com.zyl.nav 1.0
 import com.zyl.project 1.0
 import com.zyl.auth 1.0
 import com.zyl.analyseCibleImpactModel 1.0
+import com.zyl.pageLeave 1.0
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
 
@@ -33,20 +34,39 @@ Rectangle {
     function holds(loader, path) {
         return loader.source.toString() === path;
     }
+    // Whether the page of the loader may go. A page that saves when it is
+    // left saves now; when its save failed the user may keep it. Every change
+    // of page asks here first.
+    function mayLeave(loader) {
+        return !loader.item || ZylPageLeave.leave(loader.item);
+    }
+    function mayLeaveAll() {
+        return mayLeave(mainDash) && mayLeave(analyseChoice);
+    }
+    // Shows the page in the loader once the page there may go; false when it stays.
+    function load(loader, path, properties) {
+        if (!mayLeave(loader))
+            return false;
+        if (properties === undefined)
+            loader.source = path;
+        else
+            loader.setSource(path, properties);
+        return true;
+    }
     function showDashboard(state) {
-        mainDash.setSource(dashboardPage, { "state": state });
+        return load(mainDash, dashboardPage, { "state": state });
     }
     function loadUnlessShown(path) {
         if (!holds(mainDash, path))
-            mainDash.source = path;
+            load(mainDash, path);
     }
     // Before an analysis is open a user page takes the whole window.
     function showUserPage(file, properties) {
         var path = userPages + file;
         if (isEmpty(mainDash)) {
-            analyseChoice.setSource(path, properties || {});
+            load(analyseChoice, path, properties || {});
         } else if (!holds(mainDash, path) || properties !== undefined) {
-            mainDash.setSource(path, properties || {});
+            load(mainDash, path, properties || {});
         }
     }
     function message(title, content) {
@@ -65,15 +85,20 @@ Rectangle {
         sideMenu.source = "";
         analyseChoice.source = loginPage;
     }
+    function leaveToLogin() {
+        if (mayLeaveAll())
+            backToLogin();
+    }
     // Each analysis opens with a side menu as new: "Accueil" marked and no
     // results offered before its own compute.
     function freshSideMenu() {
         sideMenu.source = "";
         sideMenu.source = verticalMenuPage;
     }
+    // The analysis has changed already: its dashboard comes whatever was shown.
     function openAnalysis() {
         freshSideMenu();
-        showDashboard("acceuil");
+        mainDash.setSource(dashboardPage, { "state": "acceuil" });
     }
 
     onDeleteCompte: {
@@ -135,31 +160,33 @@ Rectangle {
         function onDashboard_scenarios_majeurs_setted() { ZylProjectController.setScenariosMajeurs() }
         function onDashboard_results_carto_setted() { ZylProjectController.setResultsCarto() }
         function onDashboard_stats_complementaires_setted() { ZylProjectController.setResultsStatsComplementaires() }
-        function onDashboard_index_setted() { mainDash.source = "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml" }
-        function onDashboard_cibles_impact_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml" }
-        function onDashboard_echelle_gravite_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylGravite.qml" }
-        function onDashboard_reference_acceptabilite_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml" }
-        function onDashboard_echelle_vraisemblance_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml" }
-        function onDashboard_echelle_criticite_setted() { mainDash.source = "qrc:/Echelles/zylechelles/qml/ZylCriticite.qml" }
+        function onDashboard_index_setted() { main.load(mainDash, "qrc:/Cartographie/zylcartographie/qml/ZylIndex.qml") }
+        function onDashboard_cibles_impact_setted() { main.load(mainDash, "qrc:/Echelles/zylechelles/qml/ZylCiblesImpact.qml") }
+        function onDashboard_echelle_gravite_setted() { main.load(mainDash, "qrc:/Echelles/zylechelles/qml/ZylGravite.qml") }
+        function onDashboard_reference_acceptabilite_setted() { main.load(mainDash, "qrc:/Echelles/zylechelles/qml/ZylAcceptabilite.qml") }
+        function onDashboard_echelle_vraisemblance_setted() { main.load(mainDash, "qrc:/Echelles/zylechelles/qml/ZylVraisemblance.qml") }
+        function onDashboard_echelle_criticite_setted() { main.load(mainDash, "qrc:/Echelles/zylechelles/qml/ZylCriticite.qml") }
         function onDashboard_financement_setted() { main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylFinancement.qml") }
         function onDashboard_perte_effort_setted() { main.loadUnlessShown("qrc:/Echelles/zylechelles/qml/ZylPerteEffort.qml") }
-        function onDashboard_analyse_globale_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml" }
-        function onDashboard_analyse_danger_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseDangerGenerique.qml" }
-        function onDashboard_analyse_fonction_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseFct.qml" }
+        function onDashboard_analyse_globale_setted() { main.load(mainDash, "qrc:/Resultats/zylresultats/qml/ZylAnalyseGlobale.qml") }
+        function onDashboard_analyse_danger_setted() { main.load(mainDash, "qrc:/Resultats/zylresultats/qml/ZylAnalyseDangerGenerique.qml") }
+        function onDashboard_analyse_fonction_setted() { main.load(mainDash, "qrc:/Resultats/zylresultats/qml/ZylAnalyseFct.qml") }
         function onDashboard_analyse_cible_setted() {
+            if (!main.mayLeave(mainDash))
+                return;
             ZylAnalyseCibleImpactModel.compute();
             mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAnalyseCible.qml";
         }
-        function onDashboard_alloc_securite_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylAllocation.qml" }
-        function onDashboard_resultats_financement_setted() { mainDash.source = "qrc:/Resultats/zylresultats/qml/ZylFinancement.qml" }
-        function onDashboard_versioning_setted() { mainDash.source = main.userPages + "ZylVersioning.qml" }
+        function onDashboard_alloc_securite_setted() { main.load(mainDash, "qrc:/Resultats/zylresultats/qml/ZylAllocation.qml") }
+        function onDashboard_resultats_financement_setted() { main.load(mainDash, "qrc:/Resultats/zylresultats/qml/ZylFinancement.qml") }
+        function onDashboard_versioning_setted() { main.load(mainDash, main.userPages + "ZylVersioning.qml") }
         function onDashboard_add_user_setted() { main.showUserPage("ZylAddUser.qml") }
         function onDashboard_change_pass_setted() { main.showUserPage("ZylChangePass.qml") }
         function onDashboard_change_rights_setted() { main.showUserPage("ZylChangeRights.qml") }
         function onAnalyse_to_change_rights_changed(id) { main.showUserPage("ZylChangeRightsByUser.qml", { "idAnalyse": id }) }
         function onDashboard_utilisateur_setted() {
             if (main.isEmpty(mainDash))
-                analyseChoice.source = main.userPages + "ZylUserProject.qml";
+                main.load(analyseChoice, main.userPages + "ZylUserProject.qml");
             else if (!main.holds(mainDash, main.dashboardPage))
                 main.showDashboard("utilisateur");
         }
@@ -183,55 +210,62 @@ Rectangle {
         }
         function onSideMenu_step_4_setted() { ZylNavController.setDashboardItem("resultats") }
         function onSideMenu_utilisateur_setted() { ZylNavController.setDashboardItem("utilisateur") }
-        function onSideMenu_load_analyse_setted() { mainDash.source = main.userPages + "ZylLoadAnalyse.qml" }
+        function onSideMenu_load_analyse_setted() { main.load(mainDash, main.userPages + "ZylLoadAnalyse.qml") }
         function onSideMenu_import_analyse_setted() {
             if (main.isEmpty(mainDash)) {
                 main.createObject(main.userPages + "ZylReadSerialisedFileDialogue.qml", analyseChoice);
-            } else {
-                main.showDashboard("acceuil");
+            } else if (main.showDashboard("acceuil")) {
                 main.createObject(main.userPages + "ZylReadSerialisedFileDialogue.qml", main);
             }
         }
-        function onSideMenu_serialisation_setted() { mainDash.source = main.userPages + "ZylSerialize.qml" }
-        function onSideMenu_bdd_connect_setted() { mainDash.source = main.userPages + "ZylConnectBdd.qml" }
-        function onSideMenu_log_out_setted() { main.backToLogin() }
+        function onSideMenu_serialisation_setted() { main.load(mainDash, main.userPages + "ZylSerialize.qml") }
+        function onSideMenu_bdd_connect_setted() { main.load(mainDash, main.userPages + "ZylConnectBdd.qml") }
+        function onSideMenu_log_out_setted() { main.leaveToLogin() }
         function onProject_add_setted() {
             if (main.isEmpty(mainDash)) {
-                analyseChoice.source = main.userPages + "ZylCreateProject.qml";
-            } else {
+                main.load(analyseChoice, main.userPages + "ZylCreateProject.qml");
+            } else if (main.mayLeaveAll()) {
                 mainDash.source = main.userPages + "ZylCreateProject.qml";
                 analyseChoice.source = "";
             }
         }
-        function onProject_choose_setted() { analyseChoice.source = main.userPages + "ZylLoadAnalyse.qml" }
-        function onProject_connect_bdd_setted() { analyseChoice.source = main.userPages + "ZylConnectBdd.qml" }
-        function onProject_utilisateur_setted() { analyseChoice.source = main.userPages + "ZylUserProject.qml" }
+        function onProject_choose_setted() { main.load(analyseChoice, main.userPages + "ZylLoadAnalyse.qml") }
+        function onProject_connect_bdd_setted() { main.load(analyseChoice, main.userPages + "ZylConnectBdd.qml") }
+        function onProject_utilisateur_setted() { main.load(analyseChoice, main.userPages + "ZylUserProject.qml") }
         function onProject_choice_analyse_setted() {
+            if (!main.mayLeaveAll())
+                return;
             if (main.isEmpty(mainDash)) {
                 analyseChoice.source = main.chooserPage;
                 mainDash.source = "";
             } else {
-                main.showDashboard("gestionProjet");
+                mainDash.setSource(main.dashboardPage, { "state": "gestionProjet" });
                 analyseChoice.source = "";
             }
         }
         function onProject_delete_analyse_retour() {
-            main.showDashboard("gestionProjet");
-            analyseChoice.source = "";
+            if (main.mayLeaveAll()) {
+                mainDash.setSource(main.dashboardPage, { "state": "gestionProjet" });
+                analyseChoice.source = "";
+            }
         }
         function onProject_delete_setted() {
-            mainDash.source = main.userPages + "ZylDeleteAnalyse.qml";
-            analyseChoice.source = "";
+            if (main.mayLeaveAll()) {
+                mainDash.source = main.userPages + "ZylDeleteAnalyse.qml";
+                analyseChoice.source = "";
+            }
         }
         function onProject_modify_setted() {
-            mainDash.source = main.userPages + "ZylModifyAnalyse.qml";
-            analyseChoice.source = "";
+            if (main.mayLeaveAll()) {
+                mainDash.source = main.userPages + "ZylModifyAnalyse.qml";
+                analyseChoice.source = "";
+            }
         }
     }
 
     Connections {
         target: ZylAuthController
-        function onAuth_authentificationVerified() { analyseChoice.source = main.chooserPage }
+        function onAuth_authentificationVerified() { main.load(analyseChoice, main.chooserPage) }
     }
 
     Connections {
@@ -265,7 +299,7 @@ Rectangle {
         }
         function onProject_failed(message) { main.message(qsTr("Warning"), message) }
         function onProject_serialized_done() { main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès.")) }
-        function onProject_fiche_secu_setted(id) { mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id }) }
-        function onProject_fiche_risques_setted(id) { mainDash.setSource("qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id }) }
+        function onProject_fiche_secu_setted(id) { main.load(mainDash, "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id }) }
+        function onProject_fiche_risques_setted(id) { main.load(mainDash, "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id }) }
     }
 }

@@ -4,6 +4,7 @@
 #include "ZylBddTreeBase.h"
 #include "ZylBddTreeModel.h"
 #include "ZylBddTreeView.h"
+#include "ZylPageLeave.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -152,6 +153,8 @@ void ZylBddTreeSheet::closeRequired()
 
 void ZylBddTreeSheet::retourSlot()
 {
+    // An item still being edited belongs to the tree that is saved.
+    ZylPageLeave::commitOpenEditor(this);
     save();
     if (ZylPageHost *host = ZylPageHost::instance())
         host->showMainApp();

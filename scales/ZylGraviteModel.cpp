@@ -21,7 +21,7 @@ ZylGraviteModel::ZylGraviteModel(QObject *parent)
 
 ZylGraviteModel::~ZylGraviteModel()
 {
-    saveOrLog("when its page closed");
+    saveUnlessLeft();
 }
 
 int ZylGraviteModel::unidentifiedRate(int rated, int identified)

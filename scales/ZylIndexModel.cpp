@@ -25,7 +25,7 @@ ZylIndexModel::ZylIndexModel(Loader loader, Saver saver, int exportType, QObject
 
 ZylIndexModel::~ZylIndexModel()
 {
-    saveOrLog("when its page closed");
+    saveUnlessLeft();
 }
 
 QStringList ZylIndexModel::indexList() const

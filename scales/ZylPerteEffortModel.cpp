@@ -2,6 +2,7 @@
 
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylPageLeave.h"
 #include "ZylPerteEffortManager.h"
 
 #include <QUndoStack>
@@ -23,14 +24,19 @@ ZylPerteEffortModel::ZylPerteEffortModel(QObject *parent)
 
 ZylPerteEffortModel::~ZylPerteEffortModel()
 {
-    saveOrLog("when its page closed");
+    saveUnlessLeft();
 }
 
 void ZylPerteEffortModel::setTypeIndex(int arg)
 {
-    saveOrLog("before another table was shown");
+    const bool edited = hasUnsavedEdits();
+    const bool written = saveToBdd();
     if (arg == kind)
         return;
+    if (!written && !dropUnwrittenEdits(edited)) {
+        emit typeIndexChanged(); // the chooser shows the table kept
+        return;
+    }
     kind = arg;
     undoStack->clear();
     beginResetModel();
@@ -56,6 +62,18 @@ void ZylPerteEffortModel::setTypeIndex(int arg)
     emit layoutChanged();
     emit typeIndexChanged();
     emit globalesChanged();
+}
+
+// The grid shown so far could not be written: what the user typed stays on
+// its table unless the user lets it go.
+bool ZylPerteEffortModel::dropUnwrittenEdits(bool edited)
+{
+    qCWarning(lcScaleModels) << "loss and effort values not written back before another table was shown";
+    if (!edited)
+        return true;
+    return ZylPageLeave::askDropEdits(tr("Les valeurs de perte et d'effort n'ont pas pu être enregistrées.\n\n"
+                                         "En changeant de tableau maintenant, leurs modifications seront perdues."),
+                                      tr("Changer de tableau quand même"), nullptr);
 }
 
 bool ZylPerteEffortModel::saveToBdd()

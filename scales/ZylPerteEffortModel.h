@@ -43,6 +43,7 @@ public slots:
     bool setPerteEffortCheckbox(int perteEffortCheckbox);
 
 private:
+    bool dropUnwrittenEdits(bool edited);
     int firstRowValue(int column) const;
     void setColumn(int column, int value);
 

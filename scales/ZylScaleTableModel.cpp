@@ -16,14 +16,14 @@ ZylScaleTableModel::ZylScaleTableModel(Loader loader, Saver saver, int exportTyp
 ZylScaleTableModel::~ZylScaleTableModel()
 {
     // Models with a save of their own (gravity) write in their own destructor.
-    if (saver && !saver(cells))
+    if (saver && !savedOnLeave() && !saver(cells))
         qCWarning(lcScaleModels) << "scale not written back when its page closed";
 }
 
-void ZylScaleTableModel::saveOrLog(const char *when)
+void ZylScaleTableModel::saveUnlessLeft()
 {
-    if (!saveToBdd())
-        qCWarning(lcScaleModels) << metaObject()->className() << "not written back" << when;
+    if (!savedOnLeave() && !saveToBdd())
+        qCWarning(lcScaleModels) << metaObject()->className() << "not written back when its page closed";
 }
 
 QString ZylScaleTableModel::localPath(const QString &url)

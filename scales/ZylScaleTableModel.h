@@ -32,9 +32,10 @@ public slots:
 
 protected:
     ZylScaleTableModel(Loader loader, Saver saver, int exportType, QObject *parent);
-    // Saves for a model that goes or changes table: nobody can be asked
-    // there, so a failure is logged.
-    void saveOrLog(const char *when);
+    // Saves for a model that goes: its page was left without its save (the
+    // program destroyed it), or the user chose to leave after a failed save.
+    // Nobody can be asked there, so a failure is logged.
+    void saveUnlessLeft();
 
     void populate() override;
     // Loads the grid; role names once the grid has rows (or always when asked).

@@ -15,6 +15,7 @@
 #include "ZylCriticite.h"
 #include "ZylHeaderDelegate.h"
 #include "ZylPageHost.h"
+#include "ZylPageLeave.h"
 #include "ZylScenarioCoherence.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioCutCommand.h"
@@ -908,14 +909,16 @@ void ZylScenarioSpreadSheet::seeFichesParamSecuSlot() { openSheetList(1); }
 
 void ZylScenarioSpreadSheet::chooseFicheRisqueRisqueSlot(int id)
 {
-    saveToBdd();
+    if (!leavePage())
+        return;
     askMainWindow("loadFichesRisquesSignal", id);
     askMainWindow("showMainApp");
 }
 
 void ZylScenarioSpreadSheet::chooseFicheParamSecuSlot(int id)
 {
-    saveToBdd();
+    if (!leavePage())
+        return;
     askMainWindow("loadFichesSecuSignal", id);
     askMainWindow("showMainApp");
 }
@@ -957,16 +960,29 @@ void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, in
 
 // ---------------------------------------------------------------- leaving
 
+// The page is reloaded when it is next shown: leaving after a failed save
+// loses the edits, so the user chooses.
+bool ZylScenarioSpreadSheet::leavePage()
+{
+    return ZylPageLeave::leaveWidgetPage(this, [this] { return saveToBdd(); }, [this] {
+        return ZylPageLeave::askDropEdits(tr("Le tableau des scénarios n'a pas pu être enregistré.\n\n"
+                                             "En quittant la page maintenant, ses modifications seront perdues."),
+                                          tr("Quitter la page quand même"), this);
+    });
+}
+
 void ZylScenarioSpreadSheet::closeRequired()
 {
-    saveToBdd();
+    if (!leavePage())
+        return;
     askMainWindow("loadScenarioPageSignal");
     askMainWindow("showMainApp");
 }
 
 void ZylScenarioSpreadSheet::switchToCartoSDSlot()
 {
-    saveToBdd();
+    if (!leavePage())
+        return;
     askMainWindow("createGetShowCarto");
 }
 

@@ -170,6 +170,8 @@ protected:
     virtual bool askToConfirm(const QString &title, const QString &text);
     virtual void runDialog(QDialog *dialog);
     virtual void askMainWindow(const char *member, int id = -1);
+    // Commits the open cell, saves, and asks after a failed save: true leaves.
+    bool leavePage();
 
 private:
     using ZylSpreadSheet::insertRows;

@@ -1,6 +1,9 @@
 #include "ZylMainWindow.h"
 #include "ZylAllocationSpreadSheet.h"
+#include "ZylNavController.h"
+#include "ZylPageLeave.h"
 #include "ZylQmlRegistration.h"
+#include "ZylTableModel.h"
 
 #include "ZylBddConnection.h"
 #include "ZylPasswordDigest.h"
@@ -66,6 +69,10 @@ private slots:
     void renamingIsSavedWhenThePageIsLeft();
     void titlesAreShownAsPlainTextFromTheirStart();
     void sharingIsSavedWhenThePageIsLeft();
+    void leavingAfterAFailedSaveAsks_data();
+    void leavingAfterAFailedSaveAsks();
+    void fieldStillBeingEditedIsKeptOnLeaving_data();
+    void fieldStillBeingEditedIsKeptOnLeaving();
     void connectFailureShowsAWarning();
     void changePasswordThenLogOutAndIn();
     void logOutStartsTheNextLoginClean();
@@ -91,10 +98,21 @@ private:
     int rowCount(QQuickItem *table) const;
     void setDefaultSuperUser(bool super);
     QString cellText(QQuickItem *table, int column, int row) const;
+    ZylNavController *nav() const;
+    // Opens a page of the analysis area: "nav:" and a dashboard item, "user:"
+    // and a user page, or "rights" for the sharing of the open analysis.
+    QQuickItem *openPage(const QString &how);
+    static void refuseWrites(const QString &table, bool refuse = true);
+    // A header button of the page, as its window hears the click.
+    void clickPageButton(QQuickItem *page, const QString &id);
 
     QTemporaryDir dir;
     QString previousDir;
     ZylMainWindow *window = nullptr;
+    // The question after a failed save as a page is left, answered here.
+    int leaveQuestions = 0;
+    QString leaveAsked;
+    bool leaveAnyway = true;
 };
 
 // Items of the visual tree by name; repeater and table delegates are
@@ -228,6 +246,11 @@ void TestQmlPages::initTestCase()
     QVERIFY(ZylBddConnection::openDefault());
     zylRegisterSerialiserTypes();
     zylRegisterQmlTypes();
+    ZylPageLeave::setAnswerForTests([this](const QString &message) {
+        ++leaveQuestions;
+        leaveAsked = message;
+        return leaveAnyway;
+    });
     window = new ZylMainWindow;
     window->resize(1280, 800);
     window->show();
@@ -238,6 +261,7 @@ void TestQmlPages::initTestCase()
 void TestQmlPages::cleanupTestCase()
 {
     delete window;
+    ZylPageLeave::setAnswerForTests({});
     QDir::setCurrent(previousDir);
 }
 
@@ -978,6 +1002,189 @@ void TestQmlPages::sharingIsSavedWhenThePageIsLeft()
     QTRY_COMPARE(source("mainDash"), userPages + "ZylChangeRightsByUser.qml");
     rights = find(page("mainDash"), QStringLiteral("rightsTable"));
     QCOMPARE(cellText(rights, 3, bobRow(rights)), QStringLiteral("true"));
+}
+
+ZylNavController *TestQmlPages::nav() const
+{
+    return window->qmlWidget()->engine()->singletonInstance<ZylNavController *>(
+        qmlTypeId("com.zyl.nav", 1, 0, "ZylNavController"));
+}
+
+QQuickItem *TestQmlPages::openPage(const QString &how)
+{
+    const QString before = source("mainDash");
+    if (how.startsWith(QLatin1String("nav:")))
+        nav()->setDashboardItem(how.mid(4));
+    else if (how.startsWith(QLatin1String("user:")))
+        QMetaObject::invokeMethod(root(), "showUserPage", Q_ARG(QVariant, how.mid(5)), Q_ARG(QVariant, QVariant()));
+    else
+        nav()->setAnalyseToChangeRights(ZylCurrentSession::currentAnalyseId().toInt());
+    if (!QTest::qWaitFor([&] { return source("mainDash") != before && page("mainDash"); }))
+        return nullptr;
+    return page("mainDash");
+}
+
+void TestQmlPages::clickPageButton(QQuickItem *onPage, const QString &id)
+{
+    QQuickItem *button = find(onPage, QStringLiteral("headerButton_") + id);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(qvariant_cast<QObject *>(button->property("window")), "clickedOnDelegate",
+                                      Q_ARG(QString, id)));
+}
+
+void TestQmlPages::refuseWrites(const QString &table, bool refuse)
+{
+    QSqlQuery sql(QDjango::database());
+    for (const char *what : {"INSERT", "UPDATE", "DELETE"}) {
+        const QString name = QStringLiteral("refuse_%1_%2").arg(QLatin1String(what), table);
+        QVERIFY2(sql.exec(refuse ? QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                       .arg(name, QLatin1String(what), table)
+                                 : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(name)),
+                 qPrintable(name));
+    }
+}
+
+void TestQmlPages::leavingAfterAFailedSaveAsks_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("back"); // the page's back button
+    QTest::addColumn<QString>("modelName");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::newRow("index codes") << "nav:index" << "cartographie" << "dangers" << "zylbddindexdanger" << 2;
+    QTest::newRow("gravity scale") << "nav:echelle_gravite" << "echelles" << "gravite" << "zylbddechellegravite" << 4;
+    QTest::newRow("analysis titles") << "user:ZylModifyAnalyse.qml" << "delete_analyse_retour" << "analyses"
+                                     << "zylbddanalyse" << 3;
+    QTest::newRow("sharing rights") << "rights" << "change_rights" << "rights" << "zylbddanalyserights" << 3;
+}
+
+// A page that saves when it is left does so before it goes: when the store
+// refuses, the user is asked, can stay with the edit, and leaves once saved.
+void TestQmlPages::leavingAfterAFailedSaveAsks()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, back);
+    QFETCH(QString, modelName);
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    showDashboard(QStringLiteral("acceuil"));
+    QPointer<QQuickItem> shown = openPage(how);
+    QVERIFY(shown);
+    const QString path = source("mainDash");
+    auto *model = qobject_cast<ZylTableModel *>(qvariant_cast<QObject *>(shown->property(modelName.toLatin1().constData())));
+    QVERIFY(model);
+    QTRY_VERIFY(model->rowCount() > 0);
+    const QVariant before = model->getCellText(column, 0);
+    const QVariant edited = before.type() == QVariant::Bool || before.toString() == QLatin1String("true")
+                                    || before.toString() == QLatin1String("false")
+                                ? QVariant(!before.toBool())
+                                : QVariant(QStringLiteral("Modifié"));
+    model->setCellText(column, 0, edited);
+
+    leaveQuestions = 0;
+    leaveAnyway = false;
+    refuseWrites(table);
+    const auto allowWrites = qScopeGuard([&] { refuseWrites(table, false); });
+    clickPageButton(shown, back);
+    QTRY_COMPARE(leaveQuestions, 1);
+    leaveAnyway = true;
+    QVERIFY2(leaveAsked.contains(ZylPageLeave::qmlPageName(shown)), qPrintable(leaveAsked));
+    QTest::qWait(50); // the page does not go behind the user's back
+    QVERIFY(shown);
+    QCOMPARE(source("mainDash"), path);
+    QCOMPARE(model->getCellText(column, 0).toString(), edited.toString());
+
+    refuseWrites(table, false);
+    clickPageButton(shown, back);
+    QTRY_VERIFY(shown.isNull());
+    QCOMPARE(leaveQuestions, 1);
+
+    // Opened again, the page shows what was written.
+    QQuickItem *again = openPage(how);
+    QVERIFY(again);
+    auto *reread = qobject_cast<ZylTableModel *>(qvariant_cast<QObject *>(again->property(modelName.toLatin1().constData())));
+    QTRY_VERIFY(reread->rowCount() > 0);
+    QCOMPARE(reread->getCellText(column, 0).toString(), edited.toString());
+    reread->setCellText(column, 0, before);
+    showDashboard(QStringLiteral("acceuil"));
+}
+
+void TestQmlPages::fieldStillBeingEditedIsKeptOnLeaving_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("group"); // closed group to open first, if any
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("modelName");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("gravity") << "echelle_gravite" << "echelles" << "graviteGroup_0"
+                             << QStringList{"graviteLine_0", "descriptionInput"} << "gravite" << 4 << 0 << "Arrêt";
+    QTest::newRow("likelihood") << "echelle_vraisemblance" << "echelles" << ""
+                                << QStringList{"levelLine_0", "frequenceField"} << "vraisemblance" << 3 << 0 << "1/an";
+    QTest::newRow("criticity") << "criticite" << "echelles" << "" << QStringList{"cell_0_3", "cellInput"} << "criticite"
+                               << 3 << 0 << "Rien";
+    QTest::newRow("acceptability") << "ref_acceptabilite" << "echelles" << ""
+                                   << QStringList{"matrixCell_4_1", "cellInput"} << "matrix" << 1 << 4 << "3";
+    QTest::newRow("impact targets") << "cibles_impact" << "echelles" << "" << QStringList{"cell_0_1", "cellInput"}
+                                    << "cibles" << 1 << 0 << "Sûreté";
+    QTest::newRow("loss and effort values") << "perte_effort" << "echelles" << ""
+                                            << QStringList{"cell_0_3", "cellInput"} << "values" << 3 << 0 << "900";
+    QTest::newRow("loss scale") << "financement" << "echelles" << "perteGroup_1"
+                                << QStringList{"perteGroup_1", "financementLine_1", "titleInput"} << "perte" << 4 << 1
+                                << "Faible";
+    QTest::newRow("index codes") << "index" << "cartographie" << ""
+                                 << QStringList{"indexDangerTable", "cell_0_2", "cellInput"} << "dangers" << 2 << 0
+                                 << "FEU";
+}
+
+// The back button of a page takes what is still typed in the field with it.
+void TestQmlPages::fieldStillBeingEditedIsKeptOnLeaving()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, back);
+    QFETCH(QString, group);
+    QFETCH(QStringList, path);
+    QFETCH(QString, modelName);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    showDashboard(QStringLiteral("acceuil"));
+    QPointer<QQuickItem> shown = openPage(QStringLiteral("nav:") + item);
+    QVERIFY(shown);
+    if (!group.isEmpty())
+        find(shown, group)->setProperty("opened", true);
+    QQuickItem *field = shown;
+    for (const QString &name : path)
+        field = field ? find(field, name) : nullptr;
+    QVERIFY(field);
+    auto *model = qobject_cast<ZylTableModel *>(qvariant_cast<QObject *>(shown->property(modelName.toLatin1().constData())));
+    QVERIFY(model);
+    const QVariant before = model->getCellText(column, row);
+
+    window->qmlWidget()->setFocus();
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(window->qmlWidget(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : typed) {
+        const bool plain = c.unicode() < 0x80 && c.isLetterOrNumber();
+        QTest::sendKeyEvent(QTest::Click, window->qmlWidget(), plain ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    }
+    QTRY_COMPARE(field->property("text").toString(), typed);
+    QVERIFY(field->hasActiveFocus()); // still being edited
+    clickPageButton(shown, back);
+    QTRY_VERIFY(shown.isNull());
+
+    QQuickItem *again = openPage(QStringLiteral("nav:") + item);
+    QVERIFY(again);
+    auto *reread = qobject_cast<ZylTableModel *>(qvariant_cast<QObject *>(again->property(modelName.toLatin1().constData())));
+    QTRY_VERIFY(reread->rowCount() > row);
+    QCOMPARE(reread->getCellText(column, row).toString(), typed);
+    reread->setCellText(column, row, before);
+    showDashboard(QStringLiteral("acceuil"));
 }
 
 void TestQmlPages::connectFailureShowsAWarning()

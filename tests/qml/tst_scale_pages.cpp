@@ -1,12 +1,18 @@
 #include "StoreFixture.h"
+#include "ZylPageLeave.h"
 #include "ZylQmlRegistration.h"
+#include "ZylSpreadSheet.h"
+#include "ZylTableModel.h"
 
 #include <QApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -31,10 +37,27 @@ QList<QQuickItem *> findAll(QQuickItem *parent, const QString &name)
     return found;
 }
 
+// The first visible one: table views keep hidden delegates for later rows.
 QQuickItem *find(QQuickItem *parent, const QString &name)
 {
     const auto items = findAll(parent, name);
+    for (QQuickItem *item : items) {
+        if (item->isVisible())
+            return item;
+    }
     return items.isEmpty() ? nullptr : items.first();
+}
+
+// Every write to the table fails, as in a database that refuses writes.
+void refuseWrites(const QString &table, bool refuse = true)
+{
+    for (const char *what : {"INSERT", "UPDATE", "DELETE"}) {
+        const QString name = QStringLiteral("refuse_%1_%2").arg(QLatin1String(what), table);
+        QVERIFY(ZylStoreTestDatabase::exec(
+            refuse ? QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(name, QLatin1String(what), table)
+                   : QStringLiteral("DROP TRIGGER %1").arg(name)));
+    }
 }
 
 QVariant cell(QObject *model, int column, int row)
@@ -73,17 +96,22 @@ private slots:
     void gravityValuesExportConfirmsOnlyAWrittenFile();
     void valuesPageKeepsStoredUncertainties();
     void financingTitleStoredOnLeaving();
+    void closingAPageWindowAfterAFailedSaveAsks();
 
 private:
     QQuickItem *open(const QString &url, bool canEdit = true);
     void leave();
     // Types text into a text input as a user would and ends the edit.
     void type(QQuickItem *input, const QString &text);
+
     QString modalText() const;
 
     std::unique_ptr<StoreFixture> db;
     std::unique_ptr<QQuickView> view;
     int idAnalyse = -1;
+    // The question after a failed save: how often it came and the answer.
+    int questions = 0;
+    bool leaveAnyway = true;
 };
 
 void TestScalePages::initTestCase()
@@ -93,6 +121,12 @@ void TestScalePages::initTestCase()
 
 void TestScalePages::init()
 {
+    questions = 0;
+    leaveAnyway = true;
+    ZylPageLeave::setAnswerForTests([this](const QString &) {
+        ++questions;
+        return leaveAnyway;
+    });
     db = std::make_unique<StoreFixture>();
     QVERIFY2(db->isOpen(), qPrintable(db->error()));
     idAnalyse = db->createAnalyse();
@@ -104,6 +138,8 @@ void TestScalePages::cleanup()
     db.reset();
 }
 
+// The page in a loader, as the root page holds its pages (the loader is the
+// focus scope that the page's fields need).
 QQuickItem *TestScalePages::open(const QString &url, bool canEdit)
 {
     leave();
@@ -112,21 +148,33 @@ QQuickItem *TestScalePages::open(const QString &url, bool canEdit)
     view->rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"), 1.0);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(1280, 800);
-    view->setSource(QUrl(url));
-    if (view->status() != QQuickView::Ready) {
-        for (const QQmlError &error : view->errors())
-            qWarning() << error.toString();
+    auto *host = new QQmlComponent(view->engine(), view.get());
+    host->setData("import QtQuick 2.4\nLoader { focus: true }", QUrl());
+    auto *loader = qobject_cast<QQuickItem *>(host->create(view->rootContext()));
+    if (!loader)
         return nullptr;
-    }
+    view->setContent(QUrl(), host, loader);
     view->show();
     view->requestActivate();
     if (!QTest::qWaitForWindowActive(view.get()))
         return nullptr;
-    return view->rootObject();
+    // Table views make their cells as they are first drawn.
+    int frames = 0;
+    const auto drawn = connect(view.get(), &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+    loader->setProperty("source", QUrl(url));
+    const bool shown = QTest::qWaitFor([&frames] { return frames >= 2; });
+    disconnect(drawn);
+    auto *page = qvariant_cast<QQuickItem *>(loader->property("item"));
+    if (!page || !shown)
+        qWarning() << "page not loaded or not drawn:" << url;
+    return page;
 }
 
+// As the root page leaves a page: its save runs before it is destroyed.
 void TestScalePages::leave()
 {
+    if (view && view->rootObject())
+        ZylPageLeave::leaveQmlPage(qvariant_cast<QQuickItem *>(view->rootObject()->property("item")));
     view.reset();
 }
 
@@ -453,6 +501,44 @@ void TestScalePages::financingTitleStoredOnLeaving()
     leave();
     QCOMPARE(stored(QStringLiteral("zylbddechelleperte"), QStringLiteral("titles"), id).toString(),
              QStringLiteral("Faible perte"));
+}
+
+// A page shown in a window of its own (from the map or the scenario pages):
+// closing the window is leaving the page, and a failed save asks first.
+void TestScalePages::closingAPageWindowAfterAFailedSaveAsks()
+{
+    ZylSpreadSheet sheet;
+    sheet.showSubQmlWindow(scales + "ZylCriticite.qml");
+    QWidget *window = nullptr;
+    for (QWidget *child : sheet.findChildren<QWidget *>()) {
+        if (child->isWindow())
+            window = child;
+    }
+    QVERIFY(window);
+    QQuickItem *page = nullptr;
+    for (QWindow *w : QGuiApplication::allWindows()) {
+        auto *quick = qobject_cast<QQuickView *>(w);
+        if (quick && quick->rootObject() && quick->rootObject()->objectName() == QLatin1String("criticitePage"))
+            page = quick->rootObject();
+    }
+    QVERIFY(page);
+    auto *criticite = qobject_cast<ZylTableModel *>(modelOf(page, "criticite"));
+    const int id = criticite->getCellText(0, 0).toInt();
+    criticite->setCellText(3, 0, QStringLiteral("Rien à faire"));
+    const QString table = QStringLiteral("zylbddechellecriticite");
+    refuseWrites(table);
+    leaveAnyway = false;
+    QVERIFY(!window->close());
+    QCOMPARE(questions, 1);
+    QVERIFY(window->isVisible()); // the user stays, with the edit
+    QCOMPARE(criticite->getCellText(3, 0).toString(), QStringLiteral("Rien à faire"));
+
+    refuseWrites(table, false);
+    QPointer<QWidget> closing = window;
+    QVERIFY(window->close());
+    QCOMPARE(questions, 1);
+    QTRY_VERIFY(closing.isNull());
+    QCOMPARE(stored(table, QStringLiteral("title"), id).toString(), QStringLiteral("Rien à faire"));
 }
 
 QTEST_MAIN(TestScalePages)

@@ -10,6 +10,7 @@
 #include "ZylGraviteModel.h"
 #include "ZylIndexDangerModel.h"
 #include "ZylIndexSystemeModel.h"
+#include "ZylPageLeave.h"
 #include "ZylPerteEffortModel.h"
 #include "ZylVraisemblanceModel.h"
 
@@ -84,6 +85,8 @@ private slots:
     void everyScaleModelExportsItsTable();
     void perteEffortKinds();
     void perteEffortSwitchSavesAndClearsHistory();
+    void perteEffortSwitchAfterAFailedSaveAsks_data();
+    void perteEffortSwitchAfterAFailedSaveAsks();
     void perteGlobalePushesOnlyChanges();
     void costBasisWrittenAtOnce_data();
     void costBasisWrittenAtOnce();
@@ -387,6 +390,60 @@ void TestScaleModels::perteEffortSwitchSavesAndClearsHistory()
     model.setTypeIndex(1);
     QCOMPARE(stored(QStringLiteral("zylbddperteeffortdanger"), QStringLiteral("indexPerte2"), id).toInt(), 654);
     QVERIFY(!model.undoStackObject()->canUndo());
+}
+
+void TestScaleModels::perteEffortSwitchAfterAFailedSaveAsks_data()
+{
+    QTest::addColumn<bool>("switchAnyway");
+    QTest::newRow("stays on its table") << false;
+    QTest::newRow("switches all the same") << true;
+}
+
+// A switch of kind writes the values shown first; when the store refuses,
+// the user's edits stay on their table unless the user lets them go.
+void TestScaleModels::perteEffortSwitchAfterAFailedSaveAsks()
+{
+    QFETCH(bool, switchAnyway);
+    StoreFixture db;
+    db.createAnalyse();
+    int questions = 0;
+    ZylPageLeave::setAnswerForTests([&](const QString &) {
+        ++questions;
+        return switchAnyway;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+    ZylPerteEffortModel model;
+    model.setTypeIndex(0);
+    QSignalSpy kindShown(&model, &ZylPerteEffortModel::typeIndexChanged);
+    const QString table = QStringLiteral("zylbddperteeffortdanger");
+    for (const char *what : {"INSERT", "UPDATE", "DELETE"})
+        QVERIFY(ZylStoreTestDatabase::exec(
+            QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(QLatin1String(what), table)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written back before another table")));
+    model.setTypeIndex(1); // nothing typed: nothing to lose, no question
+    QCOMPARE(questions, 0);
+    QCOMPARE(model.getTypeIndex(), 1);
+    model.setTypeIndex(0);
+    model.setCellText(4, 0, QStringLiteral("900"));
+    kindShown.clear();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written back before another table")));
+    model.setTypeIndex(2);
+    QCOMPARE(questions, 1);
+    QCOMPARE(kindShown.count(), 1); // the chooser follows the kind kept or shown
+    QCOMPARE(model.getTypeIndex(), switchAnyway ? 2 : 0);
+    if (!switchAnyway) {
+        QCOMPARE(model.getCellText(4, 0).toString(), QStringLiteral("900"));
+        QVERIFY(model.undoStackObject()->canUndo());
+    }
+    if (switchAnyway)
+        return;
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("DROP TRIGGER refuse_UPDATE")));
+    const int id = model.getCellText(0, 0).toInt();
+    model.setTypeIndex(2);
+    QCOMPARE(questions, 1);
+    QCOMPARE(stored(table, QStringLiteral("indexPerte2"), id).toInt(), 900);
 }
 
 void TestScaleModels::perteGlobalePushesOnlyChanges()

@@ -1,4 +1,5 @@
 #include "ScenarioTestPage.h"
+#include "ZylPageLeave.h"
 
 #include "TableFileDump.h"
 #include "ZylBddSql.h"
@@ -54,6 +55,9 @@ private slots:
     void exports();
     void cancelledExportWritesNothing();
     void backActionSavesAndLeaves();
+    void leavingAfterAFailedSaveAsks_data();
+    void leavingAfterAFailedSaveAsks();
+    void cellStillBeingEditedIsWrittenOnLeaving();
 };
 
 namespace {
@@ -715,6 +719,79 @@ void TestScenarioPage::backActionSavesAndLeaves()
     page.chooseFicheParamSecuSlot(12);
     QCOMPARE(page.calls.at(0), qMakePair(QByteArray("loadFichesSecuSignal"), 12));
     QCOMPARE(page.calls.at(1).first, QByteArray("showMainApp"));
+}
+
+void TestScenarioPage::leavingAfterAFailedSaveAsks_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QByteArray>("call"); // the main window's first call once the page may go
+    QTest::newRow("back action") << 0 << QByteArray("loadScenarioPageSignal");
+    QTest::newRow("to the map") << 1 << QByteArray("createGetShowCarto");
+    QTest::newRow("to a sheet") << 2 << QByteArray("loadFichesSecuSignal");
+}
+
+// Every way out saves first; when the store refuses, the user is asked and
+// can stay with the edit, and the page goes once it is written.
+void TestScenarioPage::leavingAfterAFailedSaveAsks()
+{
+    QFETCH(int, way);
+    QFETCH(QByteArray, call);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    int questions = 0;
+    ZylPageLeave::setAnswerForTests([&questions](const QString &) {
+        ++questions;
+        return false;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+    auto leave = [&] {
+        if (way == 0)
+            page.closeRequired();
+        else if (way == 1)
+            page.switchToCartoSDSlot();
+        else
+            page.chooseFicheParamSecuSlot(12);
+    };
+    page.edit(0, ZylScenarioColumn::Remarques, QStringLiteral("gardé"));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 "
+                                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                           .arg(q("zylbddscenario"))));
+    leave();
+    QCOMPARE(questions, 1);
+    QVERIFY(page.calls.isEmpty()); // the user stays, with the edit
+    QCOMPARE(page.text(0, ZylScenarioColumn::Remarques), QStringLiteral("gardé"));
+
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("DROP TRIGGER refuse")));
+    leave();
+    QCOMPARE(questions, 1);
+    QVERIFY(!page.calls.isEmpty());
+    QCOMPARE(page.calls.first().first, call);
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s).toString(), QStringLiteral("gardé"));
+}
+
+// What is typed in the open cell belongs to the page that is left.
+void TestScenarioPage::cellStillBeingEditedIsWrittenOnLeaving()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTableWidget *grid = page.getTable();
+    const QModelIndex cell = grid->model()->index(0, ZylScenarioColumn::Remarques);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("tapé"));
+    page.closeRequired();
+    QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s).toString(), QStringLiteral("tapé"));
+    QVERIFY(!grid->indexWidget(cell)); // the editor is closed
 }
 
 QTEST_MAIN(TestScenarioPage)
