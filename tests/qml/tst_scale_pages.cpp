@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
 #include <memory>
@@ -86,6 +87,8 @@ private slots:
     void impactTargetNameStoredOnLeaving();
     void readOnlyPageWritesNothing();
     void acceptabilityRefusesFourAndPaintsThreeRed();
+    void undoTakesBackTheLastWrittenEdit_data();
+    void undoTakesBackTheLastWrittenEdit();
     void gravityShowsLevelsAndSummary();
     void likelihoodShowsNineLines();
     void criticityLevelShownButNotStored();
@@ -103,7 +106,10 @@ private:
     void leave();
     // Types text into a text input as a user would and ends the edit.
     void type(QQuickItem *input, const QString &text);
-
+    // Types with the keys into the field, its text first selected; the edit stays open.
+    void typeKeys(QQuickItem *field, const QString &text);
+    // The item reached through the object names, each inside the one before.
+    static QQuickItem *findPath(QQuickItem *page, const QStringList &names);
     QString modalText() const;
 
     std::unique_ptr<StoreFixture> db;
@@ -176,6 +182,29 @@ void TestScalePages::leave()
     if (view && view->rootObject())
         ZylPageLeave::leaveQmlPage(qvariant_cast<QQuickItem *>(view->rootObject()->property("item")));
     view.reset();
+}
+
+void TestScalePages::typeKeys(QQuickItem *field, const QString &text)
+{
+    QVERIFY(field);
+    QTRY_VERIFY(field->isVisible() && field->height() > 0);
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+    // One key a character, accented letters included.
+    for (const QChar c : text) {
+        const bool plain = c.unicode() < 0x80 && c.isLetterOrNumber();
+        QTest::sendKeyEvent(QTest::Click, view.get(), plain ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    }
+}
+
+QQuickItem *TestScalePages::findPath(QQuickItem *page, const QStringList &names)
+{
+    QQuickItem *item = page;
+    for (const QString &name : names)
+        item = item ? find(item, name) : nullptr;
+    return item;
 }
 
 void TestScalePages::type(QQuickItem *input, const QString &text)
@@ -294,6 +323,96 @@ void TestScalePages::acceptabilityRefusesFourAndPaintsThreeRed()
     QTRY_COMPARE(v1g1->property("color").value<QColor>(), QColor(QStringLiteral("#FF0000")));
     leave();
     QCOMPARE(stored(QStringLiteral("zylbddrefaccessibilite"), QStringLiteral("g1"), id).toInt(), 3);
+}
+
+void TestScalePages::undoTakesBackTheLastWrittenEdit_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("group"); // closed group to open first, if any
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QString>("modelName");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("gravity") << scales + "ZylGravite.qml" << "graviteGroup_0"
+                             << QStringList{"graviteLine_0", "descriptionInput"} << "gravite" << 4 << 0 << "Arrêt";
+    QTest::newRow("likelihood") << scales + "ZylVraisemblance.qml" << ""
+                                << QStringList{"levelLine_0", "frequenceField"} << "vraisemblance" << 3 << 0 << "1/an";
+    QTest::newRow("criticity") << scales + "ZylCriticite.qml" << "" << QStringList{"cell_0_3", "cellInput"}
+                               << "criticite" << 3 << 0 << "Rien";
+    QTest::newRow("acceptability") << scales + "ZylAcceptabilite.qml" << "" << QStringList{"matrixCell_4_1", "cellInput"}
+                                   << "matrix" << 1 << 4 << "3";
+    QTest::newRow("impact targets") << scales + "ZylCiblesImpact.qml" << "" << QStringList{"cell_0_1", "cellInput"}
+                                    << "cibles" << 1 << 0 << "Sûreté";
+    QTest::newRow("loss and effort values") << scales + "ZylPerteEffort.qml" << ""
+                                            << QStringList{"cell_0_3", "cellInput"} << "values" << 3 << 0 << "900";
+    QTest::newRow("loss scale") << scales + "ZylFinancement.qml" << "perteGroup_1"
+                                << QStringList{"perteGroup_1", "financementLine_1", "titleInput"} << "perte" << 4 << 1
+                                << "Faible";
+}
+
+// Ctrl+Z in a field undoes the model's last written edit, and the field's own
+// revert is never written as an edit of its own; the page's buttons agree.
+void TestScalePages::undoTakesBackTheLastWrittenEdit()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, group);
+    QFETCH(QStringList, path);
+    QFETCH(QString, modelName);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QQuickItem *page = open(url);
+    QVERIFY(page);
+    auto *model = qobject_cast<ZylTableModel *>(modelOf(page, modelName.toLatin1().constData()));
+    QVERIFY(model);
+    QTRY_VERIFY(model->rowCount() > row);
+    if (!group.isEmpty())
+        find(page, group)->setProperty("opened", true);
+    QQuickItem *field = findPath(page, path);
+    QVERIFY(field);
+    const QString original = cell(model, column, row).toString();
+    const QUndoStack *stack = model->undoStackObject();
+    auto shown = [field] { return field->property("text").toString(); };
+    auto endEdit = [&] {
+        page->forceActiveFocus();
+        QTRY_VERIFY(!field->hasActiveFocus());
+    };
+
+    // Typing not yet written: Ctrl+Z shows the stored value again, and no edit is made.
+    typeKeys(field, typed);
+    QCOMPARE(shown(), typed);
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), original);
+    endEdit();
+    QCOMPARE(stack->count(), 0);
+
+    // A written edit: Ctrl+Z in the field takes it back through the model.
+    typeKeys(field, typed);
+    endEdit();
+    QCOMPARE(cell(model, column, row).toString(), typed);
+    QCOMPARE(stack->count(), 1);
+    field->forceActiveFocus();
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(model, column, row).toString(), original);
+    QTRY_COMPARE(shown(), original);
+    endEdit();
+    QCOMPARE(stack->count(), 1); // the field wrote nothing of its own
+    QCOMPARE(stack->index(), 0);
+
+    // Ctrl+Y brings it back; the page's undo button takes it back again.
+    field->forceActiveFocus();
+    QTest::keyClick(view.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(cell(model, column, row).toString(), typed);
+    QTRY_COMPARE(shown(), typed);
+    endEdit();
+    QQuickItem *undo = find(page, QStringLiteral("headerButton_undo"));
+    QVERIFY(undo);
+    QTRY_VERIFY(undo->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(qvariant_cast<QObject *>(undo->property("window")), "clickedOnDelegate",
+                                      Q_ARG(QString, QStringLiteral("undo"))));
+    QTRY_COMPARE(cell(model, column, row).toString(), original);
+    QTRY_COMPARE(shown(), original);
 }
 
 void TestScalePages::gravityShowsLevelsAndSummary()

@@ -1,6 +1,7 @@
 import QtQuick 2.4
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "ZylScaleKeys.js" as ScaleKeys
 
 // A cell of the acceptability matrix: a class 1 to 3, coloured green, yellow or red.
 Rectangle {
@@ -29,6 +30,7 @@ Rectangle {
         readOnly: !(typeof editable !== "undefined" && editable === true)
         validator: IntValidator { bottom: 1; top: 3 }
         selectByMouse: true
+        Keys.onPressed: ScaleKeys.undoRedo(event, input, root.shown, root.model)
         onEditingFinished: {
             if (readOnly || !root.model || text === root.shown)
                 return;

@@ -10,9 +10,21 @@ ZylScalePage {
     objectName: "financementPage"
     property alias perte: perte
     property alias effort: effort
+    property bool canUndoPerte: false
+    property bool canRedoPerte: false
+    property bool canUndoEffort: false
+    property bool canRedoEffort: false
 
-    ZylEchellePerteModel { id: perte }
-    ZylEchelleEffortModel { id: effort }
+    ZylEchellePerteModel {
+        id: perte
+        onCanUndoChangedSignal: root.canUndoPerte = isUndoable
+        onCanRedoChangedSignal: root.canRedoPerte = isRedoable
+    }
+    ZylEchelleEffortModel {
+        id: effort
+        onCanUndoChangedSignal: root.canUndoEffort = isUndoable
+        onCanRedoChangedSignal: root.canRedoEffort = isRedoable
+    }
 
     Row {
         anchors.fill: parent
@@ -22,7 +34,8 @@ ZylScalePage {
             width: (parent.width - parent.spacing) / 2
             height: parent.height
             titleInternalWindow: qsTr("Echelle de Perte")
-            modelButton: root.buttons([root.exportButton("export_perte"),
+            modelButton: root.buttons([root.exportButton("export_perte"), root.undoButton(root.canUndoPerte),
+                                       root.redoButton(root.canRedoPerte),
                                        root.button("perte_effort", "icon-financement.png", qsTr("Données financières des efforts et des pertes")),
                                        root.backButton()])
             onClickedOnDelegate: root.clicked(perte, button)
@@ -32,7 +45,8 @@ ZylScalePage {
             width: (parent.width - parent.spacing) / 2
             height: parent.height
             titleInternalWindow: qsTr("Echelle d'Effort")
-            modelButton: root.buttons([root.exportButton("export_effort")])
+            modelButton: root.buttons([root.exportButton("export_effort"), root.undoButton(root.canUndoEffort),
+                                       root.redoButton(root.canRedoEffort)])
             onClickedOnDelegate: root.clicked(effort, button)
             ZylFinancementScale { anchors.fill: parent; model: effort; prefix: "effort" }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "ZylScaleKeys.js" as ScaleKeys
 
 // One line of a loss or effort class: sub-index and its title.
 Rectangle {
@@ -14,6 +15,15 @@ Rectangle {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
     }
     objectName: "financementLine_" + row
+    // Undo and redo change the model under the line: it shows the model's text.
+    onTitleChanged: titleInput.text = title
+    Connections {
+        target: root.model
+        function onDataChanged(topLeft, bottomRight) {
+            if (topLeft.row <= root.row && root.row <= bottomRight.row)
+                root.title = String(root.model.getCellText(4, root.row));
+        }
+    }
     height: Math.max(dp(35), titleInput.contentHeight + dp(12))
     color: row % 2 ? ZYLSETTINGS.constants.colors.alternateRowColor1 : ZYLSETTINGS.constants.colors.alternateRowColor0
     Row {
@@ -43,6 +53,7 @@ Rectangle {
                 selectByMouse: true
                 color: ZYLSETTINGS.constants.colors.grey50
                 font.pixelSize: root.dp(ZYLSETTINGS.constants.normalFontSize)
+                Keys.onPressed: ScaleKeys.undoRedo(event, titleInput, root.title, root.model)
                 onEditingFinished: {
                     if (readOnly || !root.model || text === root.title)
                         return;

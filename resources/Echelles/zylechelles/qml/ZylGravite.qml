@@ -9,14 +9,21 @@ ZylScalePage {
     id: root
     objectName: "gravitePage"
     property alias gravite: gravite
+    property bool canUndo: false
+    property bool canRedo: false
 
-    ZylGraviteModel { id: gravite }
+    ZylGraviteModel {
+        id: gravite
+        onCanUndoChangedSignal: root.canUndo = isUndoable
+        onCanRedoChangedSignal: root.canRedo = isRedoable
+    }
 
     ZylInternalWindow {
         anchors.fill: parent
         anchors.margins: root.dp(20)
         titleInternalWindow: qsTr("Echelle de Gravité")
-        modelButton: root.buttons([root.exportButton("export_gravite"), root.backButton()])
+        modelButton: root.buttons([root.exportButton("export_gravite"), root.undoButton(root.canUndo),
+                                   root.redoButton(root.canRedo), root.backButton()])
         onClickedOnDelegate: root.clicked(gravite, button)
         Rectangle {
             anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "ZylScaleKeys.js" as ScaleKeys
 
 // One consequence line of a gravity group: sub-index, description (edited), NSI.
 Rectangle {
@@ -15,6 +16,15 @@ Rectangle {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
     }
     objectName: "graviteLine_" + row
+    // Undo and redo change the model under the line: it shows the model's text.
+    onDescriptionChanged: descriptionInput.text = description
+    Connections {
+        target: root.model
+        function onDataChanged(topLeft, bottomRight) {
+            if (topLeft.row <= root.row && root.row <= bottomRight.row)
+                root.description = String(root.model.getCellText(4, root.row));
+        }
+    }
     height: Math.max(dp(35), descriptionInput.contentHeight + dp(12))
     color: row % 2 ? ZYLSETTINGS.constants.colors.alternateRowColor1 : ZYLSETTINGS.constants.colors.alternateRowColor0
     Row {
@@ -44,6 +54,7 @@ Rectangle {
                 selectByMouse: true
                 color: ZYLSETTINGS.constants.colors.grey50
                 font.pixelSize: root.dp(ZYLSETTINGS.constants.normalFontSize)
+                Keys.onPressed: ScaleKeys.undoRedo(event, descriptionInput, root.description, root.model)
                 onEditingFinished: {
                     if (readOnly || !root.model || text === root.description)
                         return;

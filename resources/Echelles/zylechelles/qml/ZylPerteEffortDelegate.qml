@@ -1,6 +1,7 @@
 import QtQuick 2.4
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "ZylScaleKeys.js" as ScaleKeys
 
 // A cell of the values page: the label and the two uncertainties are shown
 // (an uncertainty opens the slider editor when pressed), the values are
@@ -51,6 +52,7 @@ Rectangle {
         readOnly: !root.canEdit
         selectByMouse: true
         validator: IntValidator { bottom: 0 }
+        Keys.onPressed: ScaleKeys.undoRedo(event, input, root.shown, root.model)
         color: ZYLSETTINGS.constants.colors.grey50
         font.pixelSize: root.dp(ZYLSETTINGS.constants.normalFontSize)
         onEditingFinished: {

@@ -1,6 +1,7 @@
 import QtQuick 2.4
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "ZylScaleKeys.js" as ScaleKeys
 
 // A table cell edited in place: the cell's text, written to the model as one
 // undoable edit when editing ends, only on the page's editable columns.
@@ -46,6 +47,7 @@ Rectangle {
         autoScroll: activeFocus
         wrapMode: root.wrap ? TextInput.Wrap : TextInput.NoWrap
         validator: root.validator
+        Keys.onPressed: ScaleKeys.undoRedo(event, input, root.shown, root.model)
         onEditingFinished: {
             if (readOnly || !root.model || text === root.shown)
                 return;

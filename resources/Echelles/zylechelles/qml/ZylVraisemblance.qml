@@ -9,14 +9,21 @@ ZylScalePage {
     id: root
     objectName: "vraisemblancePage"
     property alias vraisemblance: vraisemblance
+    property bool canUndo: false
+    property bool canRedo: false
 
-    ZylVraisemblanceModel { id: vraisemblance }
+    ZylVraisemblanceModel {
+        id: vraisemblance
+        onCanUndoChangedSignal: root.canUndo = isUndoable
+        onCanRedoChangedSignal: root.canRedo = isRedoable
+    }
 
     ZylInternalWindow {
         anchors.fill: parent
         anchors.margins: root.dp(20)
         titleInternalWindow: qsTr("Echelle de Vraisemblance")
-        modelButton: root.buttons([root.exportButton("export_echelle_vraisemblance"), root.backButton()])
+        modelButton: root.buttons([root.exportButton("export_echelle_vraisemblance"), root.undoButton(root.canUndo),
+                                   root.redoButton(root.canRedo), root.backButton()])
         onClickedOnDelegate: root.clicked(vraisemblance, button)
         Rectangle {
             anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick 2.7
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "ZylScaleKeys.js" as ScaleKeys
 
 // One line of the likelihood group: a level (class, name, frequency) or the
 // period between two levels (T, return period). Only the field of the line's
@@ -19,6 +20,15 @@ Rectangle {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
     }
     objectName: (period ? "periodLine_" : "levelLine_") + row
+    readonly property int column: period ? 6 : 3
+    // Undo and redo change the model under the line: it shows the model's value.
+    Connections {
+        target: root.model
+        function onDataChanged(topLeft, bottomRight) {
+            if (topLeft.row <= root.row && root.row <= bottomRight.row)
+                root.value = String(root.model.getCellText(root.column, root.row));
+        }
+    }
     height: dp(38)
     color: period ? ZYLSETTINGS.constants.colors.white230 : "white"
     Row {
@@ -49,6 +59,7 @@ Rectangle {
                 width: root.widths[2 + index]
                 height: root.height
                 ZylTextField {
+                    id: field
                     objectName: index === 0 ? "frequenceField" : "periodField"
                     readonly property bool mine: (index === 1) === root.period
                     anchors.fill: parent
@@ -57,11 +68,16 @@ Rectangle {
                     visible: mine
                     enabled: mine && root.canEdit
                     text: mine ? root.value : ""
+                    Keys.onPressed: if (mine) ScaleKeys.undoRedo(event, field, root.value, root.model)
+                    Connections {
+                        target: root
+                        function onValueChanged() { if (field.mine) field.text = root.value }
+                    }
                     onEditingFinished: {
                         if (!enabled || !root.model || text === root.value)
                             return;
                         waiting.start();
-                        root.model.setCellText(root.period ? 6 : 3, root.row, text);
+                        root.model.setCellText(root.column, root.row, text);
                         root.value = text;
                     }
                 }
