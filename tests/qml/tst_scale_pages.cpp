@@ -86,7 +86,8 @@ private slots:
     void impactTargetNameStoredOnLeaving_data();
     void impactTargetNameStoredOnLeaving();
     void readOnlyPageWritesNothing();
-    void acceptabilityRefusesFourAndPaintsThreeRed();
+    void acceptabilityRefusesKeysOutsideTheScale_data();
+    void acceptabilityRefusesKeysOutsideTheScale();
     void undoTakesBackTheLastWrittenEdit_data();
     void undoTakesBackTheLastWrittenEdit();
     void gravityShowsLevelsAndSummary();
@@ -305,8 +306,23 @@ void TestScalePages::readOnlyPageWritesNothing()
     QVERIFY(!find(values, QStringLiteral("costBasis_1"))->isEnabled());
 }
 
-void TestScalePages::acceptabilityRefusesFourAndPaintsThreeRed()
+void TestScalePages::acceptabilityRefusesKeysOutsideTheScale_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // in the field and the model once the edit ends
+    QTest::newRow("9") << "9" << "1";
+    QTest::newRow("4") << "4" << "1";
+    QTest::newRow("0") << "0" << "1";
+    QTest::newRow("3 then 2") << "32" << "3";
+    QTest::newRow("emptied") << "" << "1";
+    QTest::newRow("3") << "3" << "3";
+}
+
+// A class outside 1 to 3 never shows in a cell: the key is refused as it is typed.
+void TestScalePages::acceptabilityRefusesKeysOutsideTheScale()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
     QQuickItem *page = open(scales + "ZylAcceptabilite.qml");
     QVERIFY(page);
     QObject *matrix = modelOf(page, "matrix");
@@ -315,14 +331,17 @@ void TestScalePages::acceptabilityRefusesFourAndPaintsThreeRed()
     QVERIFY(v1g1);
     QCOMPARE(v1g1->property("color").value<QColor>(), QColor(QStringLiteral("#00FF00")));
     QQuickItem *input = find(v1g1, QStringLiteral("cellInput"));
-    input->setProperty("text", QStringLiteral("4"));
-    QCOMPARE(input->property("acceptableInput").toBool(), false); // the field never finishes an edit with it
-    QCOMPARE(cell(matrix, 1, 4).toInt(), 1);
-    type(input, QStringLiteral("3"));
-    QCOMPARE(cell(matrix, 1, 4).toString(), QStringLiteral("3"));
-    QTRY_COMPARE(v1g1->property("color").value<QColor>(), QColor(QStringLiteral("#FF0000")));
+    typeKeys(input, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(view.get(), Qt::Key_Backspace);
+    page->forceActiveFocus();
+    QTRY_VERIFY(!input->hasActiveFocus());
+    QCOMPARE(input->property("text").toString(), kept);
+    QCOMPARE(cell(matrix, 1, 4).toString(), kept);
+    QTRY_COMPARE(v1g1->property("color").value<QColor>(),
+                 QColor(kept == QLatin1String("3") ? QStringLiteral("#FF0000") : QStringLiteral("#00FF00")));
     leave();
-    QCOMPARE(stored(QStringLiteral("zylbddrefaccessibilite"), QStringLiteral("g1"), id).toInt(), 3);
+    QCOMPARE(stored(QStringLiteral("zylbddrefaccessibilite"), QStringLiteral("g1"), id).toString(), kept);
 }
 
 void TestScalePages::undoTakesBackTheLastWrittenEdit_data()

@@ -28,9 +28,13 @@ Rectangle {
         font.bold: true
         color: ZYLSETTINGS.constants.colors.grey50
         readOnly: !(typeof editable !== "undefined" && editable === true)
-        validator: IntValidator { bottom: 1; top: 3 }
+        // Only the classes 1 to 3 can be typed: any other key is refused as it
+        // is typed, never shown and then dropped.
+        validator: RegExpValidator { regExp: /[1-3]/ }
         selectByMouse: true
         Keys.onPressed: ScaleKeys.undoRedo(event, input, root.shown, root.model)
+        // An emptied field holds no class: it shows the stored one again.
+        onActiveFocusChanged: if (!activeFocus && !acceptableInput) text = root.shown
         onEditingFinished: {
             if (readOnly || !root.model || text === root.shown)
                 return;
