@@ -201,8 +201,11 @@ Rectangle {
         function onSideMenu_step_2_setted() { ZylNavController.setDashboardItem("echelles") }
         function onSideMenu_step_3_setted() { ZylNavController.setDashboardItem("scenarios") }
         // A failure is told by the controller's message; the side menu keeps
-        // its mark and no results are offered.
+        // its mark and no results are offered. The compute reads the store:
+        // the page shown is written first, as when it is left.
         function onSideMenu_step_4_calcul_setted() {
+            if (!main.mayLeave(mainDash))
+                return;
             if (ZylProjectController.compute())
                 ZylNavController.setDashboardItem("resultats");
             else if (sideMenu.item)

@@ -76,6 +76,20 @@ bool ZylPerteEffortModel::dropUnwrittenEdits(bool edited)
                                       tr("Changer de tableau quand même"), nullptr);
 }
 
+int ZylPerteEffortModel::kindOfCostBasis(int basis)
+{
+    switch (basis) {
+    case 0:
+        return 1; // the system values
+    case 1:
+        return 0; // the danger values
+    case 2:
+        return 2; // the gravity-class values
+    default:
+        return -1;
+    }
+}
+
 bool ZylPerteEffortModel::saveToBdd()
 {
     switch (kind) {

@@ -12,6 +12,9 @@ class ZylPerteEffortModel : public ZylScaleTableModel
     Q_PROPERTY(int perteGlobale READ getPerteGlobale WRITE setPerteGlobale NOTIFY globalesChanged)
     Q_PROPERTY(int effortGlobale READ getEffortGlobale WRITE setEffortGlobale NOTIFY globalesChanged)
     Q_PROPERTY(int perteEffortCheckbox READ getPerteEffortCheckbox NOTIFY perteEffortCheckboxChanged)
+    // The kind of values the cost computation reads for the cost basis: the
+    // table the page shows first and after each change of basis; -1 for none.
+    Q_PROPERTY(int costBasisKind READ costBasisKind NOTIFY perteEffortCheckboxChanged)
 
 public:
     static constexpr int perteUncertaintyColumn = 2;
@@ -26,6 +29,9 @@ public:
     int getPerteGlobale() const { return firstRowValue(perteUncertaintyColumn); }
     int getEffortGlobale() const { return firstRowValue(effortUncertaintyColumn); }
     int getPerteEffortCheckbox() const { return costBasis; }
+    int costBasisKind() const { return kindOfCostBasis(costBasis); }
+    // Basis 0 reads the system values, 1 the danger values, 2 the gravity classes.
+    static int kindOfCostBasis(int basis);
 
 signals:
     void typeIndexChanged();

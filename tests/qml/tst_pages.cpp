@@ -11,10 +11,12 @@
 #include "ZylAnalyseCibleImpactModel.h"
 #include "ZylBddAnalyse.h"
 #include "ZylBddScenario.h"
+#include "ZylResultsEngine.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
 #include <QDjango.h>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QPointer>
 #include <QQuickItem>
@@ -73,6 +75,7 @@ private slots:
     void leavingAfterAFailedSaveAsks();
     void fieldStillBeingEditedIsKeptOnLeaving_data();
     void fieldStillBeingEditedIsKeptOnLeaving();
+    void computeReadsWhatIsStillOnThePage();
     void connectFailureShowsAWarning();
     void changePasswordThenLogOutAndIn();
     void logOutStartsTheNextLoginClean();
@@ -1185,6 +1188,62 @@ void TestQmlPages::fieldStillBeingEditedIsKeptOnLeaving()
     QCOMPARE(reread->getCellText(column, row).toString(), typed);
     reread->setCellText(column, row, before);
     showDashboard(QStringLiteral("acceuil"));
+}
+
+// "Calculer" in the side menu reads the store while the page stays shown:
+// the value still being typed on the loss and effort page is written first.
+void TestQmlPages::computeReadsWhatIsStillOnThePage()
+{
+    const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    auto firstCode = [idAnalyse](const char *table) {
+        QSqlQuery sql(QDjango::database());
+        sql.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE analyse_id = ? ORDER BY position, id")
+                        .arg(QDjango::database().driver()->escapeIdentifier(QStringLiteral("index"), QSqlDriver::FieldName),
+                             QLatin1String(table)));
+        sql.addBindValue(idAnalyse);
+        return sql.exec() && sql.next() ? sql.value(0).toString() : QString();
+    };
+    // One coherent scenario, so that the compute runs.
+    ZylBddScenario scenario;
+    auto *analyse = new ZylBddAnalyse(&scenario);
+    analyse->setPk(idAnalyse);
+    scenario.setAnalyse(analyse);
+    scenario.setIndexDanger(firstCode("zylbddindexdanger"));
+    scenario.setIndexSysteme(firstCode("zylbddindexsysteme"));
+    scenario.setConsequences(QStringLiteral("10-x"));
+    scenario.setGi(1);
+    scenario.setVi(1);
+    scenario.setP(1);
+    QVERIFY(scenario.save());
+    const auto removeScenario = qScopeGuard([&scenario] { scenario.remove(); });
+
+    showDashboard(QStringLiteral("acceuil"));
+    QPointer<QQuickItem> shown = openPage(QStringLiteral("nav:perte_effort"));
+    QVERIFY(shown);
+    auto *values = qobject_cast<ZylTableModel *>(qvariant_cast<QObject *>(shown->property("values")));
+    QTRY_VERIFY(values->rowCount() > 0);
+    QCOMPARE(values->property("typeIndex").toInt(), values->property("costBasisKind").toInt());
+    const QString label = values->getCellText(1, 0).toString();
+    QQuickItem *field = find(find(shown, QStringLiteral("cell_0_3")), QStringLiteral("cellInput"));
+    QVERIFY(field);
+    window->qmlWidget()->setFocus();
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(window->qmlWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window->qmlWidget(), QStringLiteral("900"));
+    QTRY_COMPARE(field->property("text").toString(), QStringLiteral("900"));
+
+    QVERIFY(QMetaObject::invokeMethod(find(page("sideMenu"), QStringLiteral("entry_step_4_calcul")), "clicked",
+                                      Q_ARG(bool, true)));
+    QTRY_COMPARE(page("mainDash")->property("state").toString(), QStringLiteral("resultats"));
+    QVERIFY(window->resultsEngine());
+    QCOMPARE(window->resultsEngine()->lossValues.value(label).value(0).toInt(), 900);
+    // The check's warnings came in their report: closed, as the user would.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("consistencyReport"))
+            top->close();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void TestQmlPages::connectFailureShowsAWarning()

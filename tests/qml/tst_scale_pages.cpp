@@ -100,6 +100,8 @@ private slots:
     void gravityValuesExportConfirmsOnlyAWrittenFile();
     void valuesPageKeepsStoredUncertainties();
     void financingTitleStoredOnLeaving();
+    void valuesPageShowsTheTableTheFinancingReads_data();
+    void valuesPageShowsTheTableTheFinancingReads();
     void closingAPageWindowAfterAFailedSaveAsks();
 
 private:
@@ -601,7 +603,7 @@ void TestScalePages::valuesPageKeepsStoredUncertainties()
     QQuickItem *page = open(scales + "ZylPerteEffort.qml");
     QVERIFY(page);
     QObject *values = modelOf(page, "values");
-    QTRY_COMPARE(values->property("typeIndex").toInt(), 0);
+    QTRY_COMPARE(values->property("typeIndex").toInt(), 1); // the systems, basis of a new analysis
     QCOMPARE(find(page, QStringLiteral("effortSlider"))->property("value").toInt(), 50);
     QQuickItem *kind = find(page, QStringLiteral("kindChooser"));
     kind->setProperty("currentIndex", 2);
@@ -639,6 +641,57 @@ void TestScalePages::financingTitleStoredOnLeaving()
     leave();
     QCOMPARE(stored(QStringLiteral("zylbddechelleperte"), QStringLiteral("titles"), id).toString(),
              QStringLiteral("Faible perte"));
+}
+
+void TestScalePages::valuesPageShowsTheTableTheFinancingReads_data()
+{
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("systems") << 0 << 1 << "Le financement utilise les valeurs par système.";
+    QTest::newRow("dangers") << 1 << 0 << "Le financement utilise les valeurs par danger.";
+    QTest::newRow("gravity classes") << 2 << 2 << "Le financement utilise les valeurs par niveau de gravité.";
+    QTest::newRow("none") << -1 << 0
+                          << "Aucune base de coût n'est choisie : le financement n'utilise aucune de ces valeurs.";
+}
+
+// The values page opens on the table that the cost computation reads for the
+// chosen basis, follows a change of basis, and says so when another is shown.
+void TestScalePages::valuesPageShowsTheTableTheFinancingReads()
+{
+    QFETCH(int, basis);
+    QFETCH(int, kind);
+    QFETCH(QString, note);
+    StoreFixture::scalar(QStringLiteral("UPDATE zylbddanalyse SET %1 = ? WHERE id = ?")
+                             .arg(StoreFixture::q(QStringLiteral("financementCheckBox"))),
+                         {basis, idAnalyse});
+    QQuickItem *page = open(scales + "ZylPerteEffort.qml");
+    QVERIFY(page);
+    QObject *values = modelOf(page, "values");
+    QQuickItem *chooser = find(page, QStringLiteral("kindChooser"));
+    QQuickItem *noteText = find(page, QStringLiteral("costBasisNote"));
+    QTRY_COMPARE(values->property("typeIndex").toInt(), kind);
+    QCOMPARE(chooser->property("currentIndex").toInt(), kind);
+    QCOMPARE(noteText->property("text").toString(), note);
+
+    // Another basis: the table follows it.
+    const int other = basis == 1 ? 0 : 1;
+    const int otherKind = other == 1 ? 0 : 1;
+    QQuickItem *box = find(page, QStringLiteral("costBasis_%1").arg(other));
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
+                      box->mapToScene(QPointF(8, box->height() / 2)).toPoint());
+    QTRY_COMPARE(values->property("typeIndex").toInt(), otherKind);
+    QCOMPARE(chooser->property("currentIndex").toInt(), otherKind);
+    const QString used = other == 1 ? QStringLiteral("Le financement utilise les valeurs par danger.")
+                                    : QStringLiteral("Le financement utilise les valeurs par système.");
+    QCOMPARE(noteText->property("text").toString(), used);
+    QCOMPARE(StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("financementCheckBox"), idAnalyse).toInt(),
+             other);
+
+    // A table the financing does not read can still be shown: the page says so.
+    chooser->setProperty("currentIndex", 2);
+    QTRY_COMPARE(values->property("typeIndex").toInt(), 2);
+    QCOMPARE(noteText->property("text").toString(), used + QStringLiteral(" Le tableau affiché n'est pas utilisé."));
 }
 
 // A page shown in a window of its own (from the map or the scenario pages):

@@ -14,6 +14,19 @@ ZylScalePage {
     property bool canUndo: false
     property bool canRedo: false
     readonly property bool canEdit: typeof editable !== "undefined" && editable === true
+    // Whether the cost computation reads the values shown.
+    readonly property bool shownIsUsed: values.costBasisKind >= 0 && values.costBasisKind === values.typeIndex
+
+    // Which values the cost computation reads, said in plain words.
+    function basisText() {
+        var used = values.costBasisKind;
+        if (used < 0)
+            return qsTr("Aucune base de coût n'est choisie : le financement n'utilise aucune de ces valeurs.");
+        var which = used === 0 ? qsTr("Le financement utilise les valeurs par danger.")
+                  : used === 1 ? qsTr("Le financement utilise les valeurs par système.")
+                  : qsTr("Le financement utilise les valeurs par niveau de gravité.");
+        return shownIsUsed ? which : which + " " + qsTr("Le tableau affiché n'est pas utilisé.");
+    }
 
     ZylPerteEffortModel {
         id: values
@@ -42,6 +55,7 @@ ZylScalePage {
                 colorBar: "#FFC808"
                 ExclusiveGroup { id: basis }
                 Row {
+                    id: basisChoice
                     anchors.verticalCenter: parent.verticalCenter
                     x: root.dp(15)
                     spacing: root.dp(30)
@@ -53,9 +67,33 @@ ZylScalePage {
                             exclusiveGroup: basis
                             enabled: root.canEdit
                             checked: values.perteEffortCheckbox === index
-                            onClicked: if (checked) values.setPerteEffortCheckbox(index, true)
+                            // The table follows: the page edits the values the basis uses.
+                            onClicked: {
+                                if (!checked)
+                                    return;
+                                values.setPerteEffortCheckbox(index, true);
+                                valuesTable.showKind(values.costBasisKind);
+                            }
                         }
                     }
+                }
+                Text {
+                    objectName: "costBasisNote"
+                    anchors.left: basisChoice.right
+                    anchors.leftMargin: root.dp(30)
+                    anchors.right: parent.right
+                    anchors.rightMargin: root.dp(10)
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    verticalAlignment: Text.AlignVCenter
+                    text: root.basisText()
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.bold: !root.shownIsUsed
+                    color: root.shownIsUsed ? ZYLSETTINGS.constants.colors.grey50 : ZYLSETTINGS.constants.colors.darkRed
+                    font.pixelSize: root.dp(ZYLSETTINGS.constants.normalFontSize)
                 }
             }
             ZylPerteEffortTable {

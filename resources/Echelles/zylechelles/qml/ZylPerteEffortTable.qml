@@ -15,6 +15,7 @@ Item {
     readonly property bool canEdit: typeof editable !== "undefined" && editable === true
     property alias kindChooser: kind
     property alias sliderCell: sliderCell
+    property bool kindReady: false
 
     function dp(value) {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
@@ -29,6 +30,14 @@ Item {
         sliderCell.opacity = 1;
         sliderCell.enabled = true;
         sliderCell.forceActiveFocus();
+    }
+    // Shows the values of kind k. The model keeps the table shown when its
+    // values could not be written and the user stays on them.
+    function showKind(k) {
+        if (!root.values)
+            return;
+        root.values.typeIndex = k;
+        kind.currentIndex = root.values.typeIndex;
     }
     // The busy sign at the right end of the cell just written.
     function showSaved(cellItem) {
@@ -46,8 +55,19 @@ Item {
         width: root.labelWidth - root.dp(4)
         height: root.dp(28)
         model: [qsTr("Danger"), qsTr("Système"), qsTr("Niveau de Gravité")]
-        onCurrentIndexChanged: if (root.values) root.values.typeIndex = currentIndex
-        Component.onCompleted: if (root.values) root.values.typeIndex = currentIndex
+        onCurrentIndexChanged: {
+            if (root.kindReady && currentIndex !== root.values.typeIndex)
+                root.showKind(currentIndex);
+        }
+        // First the values the cost computation reads for the chosen basis.
+        Component.onCompleted: {
+            if (!root.values)
+                return;
+            var used = root.values.costBasisKind;
+            currentIndex = used >= 0 ? used : 0;
+            root.values.typeIndex = currentIndex;
+            root.kindReady = true;
+        }
     }
 
     Column {
