@@ -43,14 +43,15 @@ bool ZylTableModel::savedOnLeave() const
     return leftSaved && undoStack->isClean();
 }
 
-int ZylTableModel::rowCount(const QModelIndex &) const
+// A table: its cells have no children.
+int ZylTableModel::rowCount(const QModelIndex &parent) const
 {
-    return cells.size();
+    return parent.isValid() ? 0 : cells.size();
 }
 
-int ZylTableModel::columnCount(const QModelIndex &) const
+int ZylTableModel::columnCount(const QModelIndex &parent) const
 {
-    return cells.isEmpty() ? 0 : cells.first().size();
+    return parent.isValid() || cells.isEmpty() ? 0 : cells.first().size();
 }
 
 int ZylTableModel::rowCount() const

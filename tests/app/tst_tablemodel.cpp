@@ -1,5 +1,6 @@
 #include "ZylTableModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -58,6 +59,7 @@ private slots:
     void outOfRangeStructureChangesAreRefused();
     void availableRoleColumn();
     void buildingRolesTwiceKeepsAnswers();
+    void cellsHaveNoChildren();
 };
 
 void TestTableModel::emptyModelHasNoRoles()
@@ -285,6 +287,24 @@ void TestTableModel::buildingRolesTwiceKeepsAnswers()
     QCOMPARE(model.roleColumns.size(), 10);
     QCOMPARE(model.byRole(1, 261), QVariant(QStringLiteral("r1c4")));
     QCOMPARE(model.roleNames().size(), 1000);
+}
+
+// A table model: the tester asks every cell for children and must find none,
+// through edits and structure changes alike.
+void TestTableModel::cellsHaveNoChildren()
+{
+    GridModel model(3, 3);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex cell = model.index(1, 1);
+    QCOMPARE(model.rowCount(cell), 0);
+    QCOMPARE(model.columnCount(cell), 0);
+    QVERIFY(!static_cast<const QAbstractItemModel &>(model).hasChildren(cell));
+    model.setCellText(1, 1, QStringLiteral("x"));
+    QVERIFY(model.insertRow(1));
+    QVERIFY(model.insertColumn(2, 4));
+    QVERIFY(model.removeRow(0));
+    QVERIFY(model.removeColumn(1));
+    model.undo();
 }
 
 QTEST_MAIN(TestTableModel)
