@@ -17,6 +17,10 @@ ZylPastedText::ZylPastedText(const QString &text)
     // A text that ends with a line feed has already closed its last line.
     if (m_lines.isEmpty() || !m_text.endsWith(kLineFeed) || !m_current.isEmpty())
         endLine();
+    // Line ends after the last line end the text: the empty lines they make
+    // are no rows, or a paste would clear the cells under the block.
+    while (m_lines.size() > 1 && m_lines.last() == QStringList(QString()))
+        m_lines.removeLast();
 }
 
 QSize ZylPastedText::blockSize() const

@@ -16,7 +16,8 @@ public:
     explicit ZylPastedText(const QString &text);
 
     // One list of fields per line. A line feed at the very end closes the
-    // last line and starts none; a carriage return before a line end is dropped.
+    // last line and starts none, and empty lines at the end are no lines; a
+    // carriage return before a line end is dropped.
     const QList<QStringList> &lines() const { return m_lines; }
     // Columns: the most fields of any line; rows: the lines.
     QSize blockSize() const;

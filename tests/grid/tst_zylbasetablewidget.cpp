@@ -168,6 +168,11 @@ void TestZylBaseTableWidget::textPaste_data()
     QTest::newRow("short second line empties the rest") << "a\tb\tc\nd\n"
                                                          << QStringList({"a|b|c", "d||"});
     QTest::newRow("semicolons kept") << "x;y" << QStringList({"x;y|2,2|2,3", "3,1|3,2|3,3"});
+    // Line ends after the last line end the text: no empty row clears the cells below.
+    QTest::newRow("empty line at the end") << "a\tb\n\n" << QStringList({"a|b|2,3", "3,1|3,2|3,3"});
+    QTest::newRow("empty windows lines at the end") << "a\tb\r\n\r\n\r\n"
+                                                    << QStringList({"a|b|2,3", "3,1|3,2|3,3"});
+    QTest::newRow("empty line first is a row") << "\na" << QStringList({"|2,2|2,3", "a|3,2|3,3"});
 }
 
 void TestZylBaseTableWidget::textPaste()
