@@ -12,6 +12,7 @@ CutCommand::CutCommand(ZylBaseTableWidget *table)
     setText(QCoreApplication::translate("CutCommand", "Couper"));
     m_table->copyCellMime(&m_saved);
     m_block = m_table->selectedRange();
+    m_fills = ZylBlockFills(m_table, m_block);
 }
 
 CutCommand::CutCommand(ZylBaseTableWidget *table, QMimeData &)
@@ -21,7 +22,8 @@ CutCommand::CutCommand(ZylBaseTableWidget *table, QMimeData &)
 
 void CutCommand::undo()
 {
-    m_table->pasteMimeData(&m_saved, m_block.top(), m_block.left());
+    if (m_table->pasteMimeData(&m_saved, m_block.top(), m_block.left()))
+        m_fills.restore(m_table, m_block.top(), m_block.left());
 }
 
 void CutCommand::redo()

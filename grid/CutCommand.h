@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QUndoCommand>
 
+#include "ZylBlockFills.h"
+
 class ZylBaseTableWidget;
 
 // Cut of the selected block: cleared on redo, put back on undo; the clipboard
@@ -23,6 +25,7 @@ protected:
     ZylBaseTableWidget *m_table;
     QMimeData m_saved;
     QRect m_block;
+    ZylBlockFills m_fills;
 };
 
 #endif // CUTCOMMAND_H

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QUndoCommand>
 
+#include "ZylBlockFills.h"
+
 class ZylBaseTableWidget;
 
 // Clearing of the selected block's cells.
@@ -20,6 +22,7 @@ protected:
     ZylBaseTableWidget *m_table;
     QRect m_block;
     QMimeData m_saved;
+    ZylBlockFills m_fills;
 };
 
 #endif // DELETECONTENTS_H

@@ -13,6 +13,8 @@ DeleteEntireColumns::DeleteEntireColumns(ZylBaseTableWidget *table, int firstCol
     : m_table(table)
     , m_firstColumn(firstColumn)
     , m_count(qMax(1, count))
+    , m_fills(table, QRect(m_firstColumn, 0, m_count, table->rowCount()))
+    , m_spans(table, QRect(m_firstColumn, 0, m_count, table->rowCount()))
 {
     setText(QCoreApplication::translate("DeleteEntireColumns", "Supprimer Colonne(s)"));
     const QRect columns(m_firstColumn, 0, m_count, m_table->rowCount());
@@ -30,7 +32,9 @@ void DeleteEntireColumns::undo()
         else
             m_table->setColumnWidth(m_firstColumn + i, m_sizes.at(i));
     }
-    m_table->pasteMimeData(&m_saved, 0, m_firstColumn);
+    if (m_table->pasteMimeData(&m_saved, 0, m_firstColumn))
+        m_fills.restore(m_table, 0, m_firstColumn);
+    m_spans.restore(m_table);
 }
 
 void DeleteEntireColumns::redo()

@@ -5,10 +5,13 @@
 #include <QMimeData>
 #include <QUndoCommand>
 
+#include "ZylBlockFills.h"
+#include "ZylCrossingSpans.h"
+
 class ZylBaseTableWidget;
 
-// Removal of whole columns; undo inserts them again with their cells
-// and sizes.
+// Removal of whole columns; undo inserts them again with their cells, fills,
+// sizes and the merged blocks that met them.
 class DeleteEntireColumns : public QUndoCommand
 {
 public:
@@ -23,6 +26,8 @@ protected:
     int m_count;
     QMimeData m_saved;
     QList<int> m_sizes; // of the removed columns, restored by undo
+    ZylBlockFills m_fills;
+    ZylCrossingSpans m_spans;
 };
 
 #endif // DELETEENTIRECOLUMNS_H

@@ -13,6 +13,8 @@ DeleteEntireRows::DeleteEntireRows(ZylBaseTableWidget *table, int firstRow, int 
     : m_table(table)
     , m_firstRow(firstRow)
     , m_count(qMax(1, count))
+    , m_fills(table, QRect(0, m_firstRow, table->columnCount(), m_count))
+    , m_spans(table, QRect(0, m_firstRow, table->columnCount(), m_count))
 {
     setText(QCoreApplication::translate("DeleteEntireRows", "Supprimer ligne(s)"));
     const QRect rows(0, m_firstRow, m_table->columnCount(), m_count);
@@ -30,7 +32,9 @@ void DeleteEntireRows::undo()
         else
             m_table->setRowHeight(m_firstRow + i, m_sizes.at(i));
     }
-    m_table->pasteMimeData(&m_saved, m_firstRow, 0);
+    if (m_table->pasteMimeData(&m_saved, m_firstRow, 0))
+        m_fills.restore(m_table, m_firstRow, 0);
+    m_spans.restore(m_table);
 }
 
 void DeleteEntireRows::redo()

@@ -49,6 +49,9 @@ DragDropCommand::DragDropCommand(ZylBaseTableWidget *table, const QMimeData &dro
     }
     m_savedTarget.setData(cellFormat(), m_table->rangeToByteArray(targetBlock()));
     m_savedSource.setData(cellFormat(), hasSource() ? m_table->rangeToByteArray(sourceBlock()) : QByteArray());
+    m_targetFills = ZylBlockFills(m_table, targetBlock());
+    if (hasSource())
+        m_sourceFills = ZylBlockFills(m_table, sourceBlock());
 }
 
 void DragDropCommand::redo()
@@ -66,7 +69,8 @@ void DragDropCommand::undo()
     if (!m_applicable)
         return;
     m_table->clearRange(targetBlock());
-    m_table->pasteMimeData(&m_savedTarget, m_row, m_column);
-    if (hasSource())
-        m_table->pasteMimeData(&m_savedSource, m_sourceTop, m_sourceLeft);
+    if (m_table->pasteMimeData(&m_savedTarget, m_row, m_column))
+        m_targetFills.restore(m_table, m_row, m_column);
+    if (hasSource() && m_table->pasteMimeData(&m_savedSource, m_sourceTop, m_sourceLeft))
+        m_sourceFills.restore(m_table, m_sourceTop, m_sourceLeft);
 }

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QUndoCommand>
 
+#include "ZylBlockFills.h"
+
 class ZylBaseTableWidget;
 
 // Drop of a "cell" block: a block dragged from the same table moves, a block
@@ -35,6 +37,8 @@ protected:
     int m_sourceHeight = 0;
     int m_sourceWidth = 0;
     bool m_applicable = false;
+    ZylBlockFills m_sourceFills;
+    ZylBlockFills m_targetFills;
 };
 
 #endif // DRAGDROPCOMMAND_H

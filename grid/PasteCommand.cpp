@@ -66,7 +66,7 @@ void PasteCommand::prepareCells(const QMimeData &data)
     const int height = reader.height();
     const int width = reader.width();
     if (!payload.isEmpty() && reader.isComplete() && fits(height, width))
-        m_previous.setData(cellFormat(), m_table->rangeToByteArray(QRect(m_column, m_row, width, height)));
+        keepPrevious(QRect(m_column, m_row, width, height));
     else
         m_previous.setData(cellFormat(), QByteArray());
     qCDebug(lcPaste) << "cells" << height << "x" << width << "at" << m_row << m_column;
@@ -93,7 +93,7 @@ void PasteCommand::prepareText(const QString &text)
         m_payload.setText(text);
 
     if (fits(size.height(), size.width())) {
-        m_previous.setData(cellFormat(), m_table->rangeToByteArray(QRect(m_column, m_row, size.width(), size.height())));
+        keepPrevious(QRect(m_column, m_row, size.width(), size.height()));
     } else {
         m_previous.setData(cellFormat(), QByteArray());
         m_payload.setData(cellFormat(), QByteArray());
@@ -104,8 +104,14 @@ void PasteCommand::prepareText(const QString &text)
 void PasteCommand::prepareEditorText(const QByteArray &bytes)
 {
     m_payload.setData(editorFormat(), bytes);
-    m_previous.setData(cellFormat(), m_table->rangeToByteArray(QRect(m_column, m_row, 1, 1)));
+    keepPrevious(QRect(m_column, m_row, 1, 1));
     qCDebug(lcPaste) << "editor text at" << m_row << m_column;
+}
+
+void PasteCommand::keepPrevious(const QRect &block)
+{
+    m_previous.setData(cellFormat(), m_table->rangeToByteArray(block));
+    m_previousFills = ZylBlockFills(m_table, block);
 }
 
 void PasteCommand::redo()
@@ -120,6 +126,7 @@ void PasteCommand::redo()
 
 void PasteCommand::undo()
 {
-    if (m_previous.hasFormat(cellFormat()) || m_previous.hasText())
-        m_table->pasteMimeData(&m_previous, m_row, m_column);
+    if ((m_previous.hasFormat(cellFormat()) || m_previous.hasText())
+        && m_table->pasteMimeData(&m_previous, m_row, m_column))
+        m_previousFills.restore(m_table, m_row, m_column);
 }

@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QUndoCommand>
 
+#include "ZylBlockFills.h"
+
 class ZylBaseTableWidget;
 
 // Paste of the clipboard at the current cell: a "cell" block, a text block,
@@ -22,12 +24,15 @@ protected:
     QMimeData m_payload;
     int m_row = 0;
     int m_column = 0;
+    ZylBlockFills m_previousFills;
 
 private:
     void prepareCells(const QMimeData &data);
     void prepareText(const QString &text);
     void prepareEditorText(const QByteArray &bytes);
     bool fits(int height, int width) const;
+    // The cells the paste replaces, kept for its undo.
+    void keepPrevious(const QRect &block);
     QByteArray singleValue(const QString &text) const;
 };
 

@@ -473,6 +473,11 @@ void ZylBaseTableWidget::setSpan(int row, int column, int rowSpan, int columnSpa
     QTableView::setSpan(row, column, rowSpan, columnSpan);
 }
 
+void ZylBaseTableWidget::spanWithoutCells(int row, int column, int rowSpan, int columnSpan)
+{
+    setSpan(row, column, rowSpan, columnSpan);
+}
+
 void ZylBaseTableWidget::selectCurrentRow()
 {
     selectRow(currentRow());

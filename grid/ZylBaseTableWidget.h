@@ -24,6 +24,9 @@ public:
     virtual void insertColumns(int column, int count);
     virtual QTableWidgetItem *itemOrCreate(int row, int column);
     virtual void setSpan(int row, int column, int rowSpan, int columnSpan);
+    // Merges (or, 1 x 1, splits) a block and leaves every cell as it is; a
+    // table whose setSpan changes cells (the map) gives its own.
+    virtual void spanWithoutCells(int row, int column, int rowSpan, int columnSpan);
     virtual void initFrozenTables();
     virtual void updateFrozenTablesGeometry();
 

@@ -29,7 +29,7 @@ public:
     void updateFrozenTablesGeometry() override;
     void clearAllSpans();
     // Spans the grid and its panes without touching the cells (a load refills them).
-    void spanWithoutCells(int row, int column, int rowSpan, int columnSpan);
+    void spanWithoutCells(int row, int column, int rowSpan, int columnSpan) override;
 
     // Counting stops while a load refills the grid; a full count starts it again.
     void stopCounting();

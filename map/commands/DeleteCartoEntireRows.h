@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QMimeData>
-#include <QUndoCommand>
-
+#include "DeleteEntireRows.h"
 #include "ZylCartoLineTies.h"
 
 class ZylBaseTableWidget;
 
-// Removal of whole rows of the map; undo puts them back with every cell.
-// The scenarios tied to the removed rows are untied (and tied again by
-// undo); the ties below them follow the renumbering.
-class DeleteCartoEntireRows : public QUndoCommand
+// Removal of whole rows of the map; undo puts them back as the grid's own
+// command does, every cell, fill, size and merged block. The scenarios tied to
+// the removed rows are untied (and tied again by undo); the ties below them
+// follow the renumbering.
+class DeleteCartoEntireRows : public DeleteEntireRows
 {
 public:
     DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count);
@@ -19,10 +18,6 @@ public:
     void redo() override;
 
 private:
-    ZylBaseTableWidget *m_grid;
-    int m_index;
-    int m_count;
-    QMimeData m_saved;
     ZylCartoLineTies m_ties;
     bool m_ranOnce = false;
 };

@@ -41,6 +41,10 @@ void decorate(ZylBaseTableWidget &table)
     table.item(2, 2)->setData(ZylExtendedItem::BorderColorRole, QColor(Qt::blue));
     table.item(4, 0)->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
     table.item(5, 3)->setData(ZylExtendedItem::BorderBottomRole, true);
+    // Fills are no part of the cell records: the commands keep them apart.
+    table.item(1, 1)->setData(ZylExtendedItem::FillColorRole, QColor(QStringLiteral("#123456")));
+    table.item(2, 0)->setData(ZylExtendedItem::FillColorRole, QColor(Qt::yellow));
+    table.item(6, 4)->setData(ZylExtendedItem::FillColorRole, QColor(Qt::cyan));
 }
 
 QMimeData *ownDrag(ZylBaseTableWidget &table, const QRect &block)
@@ -133,6 +137,22 @@ void TestZylGridCommands::roundTrip_data()
     row("delete columns", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireColumns(&t, 0, 2); });
     row("delete a hidden column", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireColumns(&t, 3, 2); });
     row("delete the last rows", QRect(), [](ZylBaseTableWidget &t) { return new DeleteEntireRows(&t, 6, 2); });
+    // Merged blocks that the removed lines cross or hold come back whole.
+    row("delete a row through a 2 x 2 block", QRect(), [](ZylBaseTableWidget &t) {
+        return new DeleteEntireRows(&t, 3, 1);
+    }, QRect(1, 2, 2, 2));
+    row("delete the first rows of a block", QRect(), [](ZylBaseTableWidget &t) {
+        return new DeleteEntireRows(&t, 4, 2);
+    }, QRect(0, 4, 2, 3));
+    row("delete rows holding a whole block", QRect(), [](ZylBaseTableWidget &t) {
+        return new DeleteEntireRows(&t, 1, 2);
+    }, QRect(1, 1, 2, 2));
+    row("delete a column through a 3 x 1 block", QRect(), [](ZylBaseTableWidget &t) {
+        return new DeleteEntireColumns(&t, 1, 1);
+    }, QRect(0, 5, 3, 1));
+    row("delete the first column of a block", QRect(), [](ZylBaseTableWidget &t) {
+        return new DeleteEntireColumns(&t, 0, 1);
+    }, QRect(0, 2, 3, 2));
     row("insert rows", QRect(), [](ZylBaseTableWidget &t) { return new InsertRowsCommand(&t, 2, 3); });
     row("insert columns", QRect(), [](ZylBaseTableWidget &t) { return new InsertColumnsCommand(&t, 1, 2); });
     row("paste cells", QRect(2, 4, 1, 1), [](ZylBaseTableWidget &t) {
