@@ -393,18 +393,69 @@ void ZylSpreadSheet::openRowsColsAddWidget()
 
 // ---------------------------------------------------------------- reference sizes
 
+QList<int> &ZylSpreadSheet::references(Qt::Orientation orientation)
+{
+    return orientation == Qt::Vertical ? referenceRowHeights : referenceColumnWidths;
+}
+
+int &ZylSpreadSheet::zoomOf(Qt::Orientation orientation)
+{
+    return orientation == Qt::Vertical ? m_zoom.rows : m_zoom.columns;
+}
+
+void ZylSpreadSheet::saveReferences(Qt::Orientation orientation)
+{
+    const QHeaderView *header = orientation == Qt::Vertical ? table->verticalHeader() : table->horizontalHeader();
+    QList<int> &sizes = references(orientation);
+    sizes.clear();
+    for (int i = 0; i < header->count(); ++i)
+        sizes.append(header->sectionSize(i));
+    zoomOf(orientation) = 100;
+}
+
 void ZylSpreadSheet::saveColumnWidths()
 {
-    referenceColumnWidths.clear();
-    for (int c = 0; c < table->columnCount(); ++c)
-        referenceColumnWidths.append(table->columnWidth(c));
+    saveReferences(Qt::Horizontal);
 }
 
 void ZylSpreadSheet::saveRowHeights()
 {
-    referenceRowHeights.clear();
-    for (int r = 0; r < table->rowCount(); ++r)
-        referenceRowHeights.append(table->rowHeight(r));
+    saveReferences(Qt::Vertical);
+}
+
+void ZylSpreadSheet::referenceLinesInserted(Qt::Orientation orientation, int first, int count)
+{
+    QHeaderView *header = orientation == Qt::Vertical ? table->verticalHeader() : table->horizontalHeader();
+    QList<int> &sizes = references(orientation);
+    const int zoom = zoomOf(orientation);
+    if (count < 1 || first < 0 || first > sizes.size() || sizes.size() + count != header->count()) {
+        if (zoom == 100)
+            saveReferences(orientation);
+        return;
+    }
+    // A new line has its 100 % size when it comes.
+    for (int i = first; i < first + count; ++i)
+        sizes.insert(i, header->sectionSize(i));
+    if (zoom <= 0 || zoom == 100)
+        return;
+    // Showing it zoomed is the page's own resizing, which the references must not follow.
+    disconnectHeaderTracking();
+    allowSmallSections();
+    for (int i = first; i < first + count; ++i)
+        header->resizeSection(i, zoom * sizes.at(i) / 100);
+    connectHeaderTracking();
+}
+
+void ZylSpreadSheet::referenceLinesRemoved(Qt::Orientation orientation, int first, int count)
+{
+    const QHeaderView *header = orientation == Qt::Vertical ? table->verticalHeader() : table->horizontalHeader();
+    QList<int> &sizes = references(orientation);
+    if (count < 1 || first < 0 || first + count > sizes.size() || sizes.size() - count != header->count()) {
+        if (zoomOf(orientation) == 100)
+            saveReferences(orientation);
+        return;
+    }
+    sizes.erase(sizes.begin() + first, sizes.begin() + first + count);
 }
 
 void ZylSpreadSheet::rowHeightChangedSlot(int index, int, int newSize)
@@ -695,9 +746,10 @@ void ZylSpreadSheet::resizeToPercent(int percent)
 {
     disconnectHeaderTracking();
     allowSmallSections();
+    // Undone, a zoom gives back the reference sizes: 100 %.
     undoStack->push(new ZylPageSizeCommand(this, table, referenceColumnWidths, referenceRowHeights,
                                            scaled(referenceColumnWidths, percent),
-                                           scaled(referenceRowHeights, percent)));
+                                           scaled(referenceRowHeights, percent), Zoom(), Zoom{percent, percent}));
     connectHeaderTracking();
 }
 
@@ -718,7 +770,7 @@ void ZylSpreadSheet::resizeToViewPort()
         shrinkToFit(widths, totalWidth, availableWidth);
         shrinkToFit(heights, totalHeight, availableHeight);
         allowSmallSections();
-        undoStack->push(new ZylPageSizeCommand(this, table, oldWidths, oldHeights, widths, heights));
+        undoStack->push(new ZylPageSizeCommand(this, table, oldWidths, oldHeights, widths, heights, m_zoom, Zoom{0, 0}));
     }
     connectHeaderTracking();
 }
@@ -812,7 +864,7 @@ void ZylSpreadSheet::deleteEntireRows()
     if (range.height() < 1)
         return;
     undoStack->push(new DeleteEntireRows(table, range.top(), range.height()));
-    saveRowHeights();
+    referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
 }
 
 void ZylSpreadSheet::deleteEntireColumns()
@@ -821,7 +873,7 @@ void ZylSpreadSheet::deleteEntireColumns()
     if (range.width() < 1)
         return;
     undoStack->push(new DeleteEntireColumns(table, range.left(), range.width()));
-    saveColumnWidths();
+    referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());
 }
 
 void ZylSpreadSheet::insertRows()
@@ -833,7 +885,7 @@ void ZylSpreadSheet::insertRows()
 void ZylSpreadSheet::insertRows(int top, int amount)
 {
     undoStack->push(new InsertRowsCommand(table, top, amount));
-    saveRowHeights();
+    referenceLinesInserted(Qt::Vertical, top, qMax(1, amount));
 }
 
 void ZylSpreadSheet::insertColumns()
@@ -845,7 +897,7 @@ void ZylSpreadSheet::insertColumns()
 void ZylSpreadSheet::insertColumns(int left, int amount)
 {
     undoStack->push(new InsertColumnsCommand(table, left, amount));
-    saveColumnWidths();
+    referenceLinesInserted(Qt::Horizontal, left, qMax(1, amount));
 }
 
 void ZylSpreadSheet::dragDropSlot(const QMimeData &payload, int row, int column)

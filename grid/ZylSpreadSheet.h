@@ -27,6 +27,14 @@ class ZylSpreadSheet : public QWidget
 {
     Q_OBJECT
 public:
+    // The zoom the sections show, per direction, in percent of the reference
+    // (100 %) sizes; 0 once a fit made them no percentage of those.
+    struct Zoom
+    {
+        int columns = 100;
+        int rows = 100;
+    };
+
     explicit ZylSpreadSheet(QWidget *parent = nullptr);
     ~ZylSpreadSheet() override;
 
@@ -34,8 +42,10 @@ public:
     ZylBaseTableWidget *getTable() const { return table; }
 
     virtual void createEmptyTable(int rows, int columns);
+    // The current sizes become the 100 % sizes.
     void saveColumnWidths();
     void saveRowHeights();
+    Zoom zoom() const { return m_zoom; }
 
 public slots:
     virtual void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText);
@@ -126,6 +136,12 @@ protected:
     // its own silently and shows it once shown again: a page that keeps the
     // heights of hidden rows hears them here.
     virtual void rowHeightsApplied(const QList<int> &heights) { Q_UNUSED(heights); }
+    // After a command of the page inserted or removed whole lines: the
+    // reference sizes stay those of 100 %, an inserted line taking the size a
+    // new line has at 100 % and showing it at the current zoom. References
+    // out of step with the grid are only refreshed at 100 %.
+    void referenceLinesInserted(Qt::Orientation orientation, int first, int count);
+    void referenceLinesRemoved(Qt::Orientation orientation, int first, int count);
 
     ZylBaseTableWidget *table = nullptr;
     QVBoxLayout *mainLayout = nullptr;
@@ -211,9 +227,13 @@ private:
     void disconnectHeaderTracking();
     void connectHeaderTracking();
     void allowSmallSections();
+    QList<int> &references(Qt::Orientation orientation);
+    int &zoomOf(Qt::Orientation orientation);
+    void saveReferences(Qt::Orientation orientation);
 
     // Sub-menus have no parent widget; the page deletes them.
     QList<QMenu *> m_subMenus;
+    Zoom m_zoom;
 };
 
 #endif // ZYLSPREADSHEET_H

@@ -536,8 +536,8 @@ void ZylCartoSpreadsheet::deleteEntireRows()
     // Without a selection there is nothing to delete (not row 0).
     if (range.height() < 1)
         return;
-    pushTieCommand(new DeleteCartoEntireRows(table, range.top(), range.height()));
-    saveRowHeights();
+    if (pushTieCommand(new DeleteCartoEntireRows(table, range.top(), range.height())))
+        referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
     recount();
 }
 
@@ -546,8 +546,8 @@ void ZylCartoSpreadsheet::deleteEntireColumns()
     const QRect range = table->selectedRange();
     if (range.width() < 1)
         return;
-    pushTieCommand(new DeleteCartoEntireColumns(table, range.left(), range.width()));
-    saveColumnWidths();
+    if (pushTieCommand(new DeleteCartoEntireColumns(table, range.left(), range.width())))
+        referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());
     recount();
 }
 
@@ -557,8 +557,9 @@ void ZylCartoSpreadsheet::insertRows()
     // The header rows take no insertion, nor does an empty selection.
     if (range.isEmpty() || range.intersects(QRect(0, 0, table->columnCount(), kBand)))
         return;
-    pushTieCommand(new InsertCartoRowsCommand(table, range.top(), 1));
-    saveRowHeights();
+    // The new row comes below the selection's top row.
+    if (pushTieCommand(new InsertCartoRowsCommand(table, range.top(), 1)))
+        referenceLinesInserted(Qt::Vertical, range.top() + 1, 1);
     recount();
 }
 
@@ -567,8 +568,8 @@ void ZylCartoSpreadsheet::insertColumns()
     const QRect range = table->selectedRange();
     if (range.isEmpty() || range.intersects(QRect(0, 0, kBand, table->rowCount())))
         return;
-    pushTieCommand(new InsertCartoColumnsCommand(table, range.left(), 1));
-    saveColumnWidths();
+    if (pushTieCommand(new InsertCartoColumnsCommand(table, range.left(), 1)))
+        referenceLinesInserted(Qt::Horizontal, range.left() + 1, 1);
     recount();
 }
 

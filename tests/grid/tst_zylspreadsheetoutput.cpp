@@ -245,6 +245,47 @@ private slots:
         QCOMPARE(page.referenceColumnWidths, QList<int>({75, 90, 3}));
     }
 
+    // Lines inserted or deleted while zoomed leave the 100 % sizes those of
+    // 100 %; a new line takes a new line's size there and shows it zoomed.
+    void linesChangedWhileZoomedKeepTheReferenceSizes()
+    {
+        ZylDemoSpreadSheet page(4, 3);
+        const QList<int> heights = {30, 41, 50, 35};
+        const QList<int> widths = {75, 101, 60};
+        for (int r = 0; r < 4; ++r)
+            page.table->setRowHeight(r, heights.at(r));
+        for (int c = 0; c < 3; ++c)
+            page.table->setColumnWidth(c, widths.at(c));
+        page.saveRowHeights();
+        page.saveColumnWidths();
+        const int newHeight = page.table->verticalHeader()->defaultSectionSize();
+        const int newWidth = page.table->horizontalHeader()->defaultSectionSize();
+        auto select = [&page](int row, int column) {
+            page.table->clearSelection();
+            page.table->setRangeSelected(QTableWidgetSelectionRange(row, column, row, column), true);
+        };
+
+        page.resizeTo200p();
+        select(1, 1);
+        page.insertRows();
+        select(1, 1);
+        page.insertColumns();
+        QCOMPARE(rowHeights(page.table), QList<int>({60, 2 * newHeight, 82, 100, 70}));
+        QCOMPARE(columnWidths(page.table), QList<int>({150, 2 * newWidth, 202, 120}));
+        select(3, 3);
+        page.deleteEntireRows();
+        select(2, 3);
+        page.deleteEntireColumns();
+        QCOMPARE(rowHeights(page.table), QList<int>({60, 2 * newHeight, 82, 70}));
+        QCOMPARE(columnWidths(page.table), QList<int>({150, 2 * newWidth, 202}));
+
+        page.resizeTo100p();
+        QCOMPARE(rowHeights(page.table), QList<int>({30, newHeight, 41, 35}));
+        QCOMPARE(columnWidths(page.table), QList<int>({75, newWidth, 101}));
+        QCOMPARE(page.referenceRowHeights, rowHeights(page.table));
+        QCOMPARE(page.referenceColumnWidths, columnWidths(page.table));
+    }
+
     void zoomToleratesReferencesOfAnotherLength()
     {
         ZylDemoSpreadSheet page(3, 3);

@@ -542,6 +542,49 @@ private slots:
         QCOMPARE(page.getUndoStack()->count(), commands);
     }
 
+    // Lines inserted or deleted at 200 % leave the map's 100 % sizes alone.
+    void zoomedLineChangesKeepTheReferenceSizes()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->setRowHeight(6, 47);
+        grid->setColumnWidth(6, 83);
+        page.saveRowHeights();
+        page.saveColumnWidths();
+        auto sizes = [grid] {
+            QList<int> all;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                all << grid->rowHeight(r);
+            all << -1;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                all << grid->columnWidth(c);
+            return all;
+        };
+        QList<int> expected = sizes();
+        const int newHeight = grid->verticalHeader()->defaultSectionSize();
+        const int newWidth = grid->horizontalHeader()->defaultSectionSize();
+
+        page.resizeTo200p();
+        select(grid, QRect(4, 4, 1, 1));
+        page.insertRows();
+        QCOMPARE(grid->rowHeight(5), 2 * newHeight);
+        select(grid, QRect(4, 4, 1, 1));
+        page.insertColumns();
+        QCOMPARE(grid->columnWidth(5), 2 * newWidth);
+        select(grid, QRect(9, 9, 1, 1));
+        page.deleteEntireRows();
+        select(grid, QRect(9, 9, 1, 1));
+        page.deleteEntireColumns();
+        page.resizeTo100p();
+        expected.insert(5, newHeight);
+        expected.removeAt(9);
+        const int columns = expected.indexOf(-1) + 1;
+        expected.insert(columns + 5, newWidth);
+        expected.removeAt(columns + 9);
+        QCOMPARE(sizes(), expected);
+    }
+
     void deletionsComeBackWhole_data()
     {
         QTest::addColumn<QRect>("selection");
