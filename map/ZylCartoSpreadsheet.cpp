@@ -536,6 +536,10 @@ void ZylCartoSpreadsheet::deleteEntireRows()
     // Without a selection there is nothing to delete (not row 0).
     if (range.height() < 1)
         return;
+    if (range.top() < kBand) {
+        refuseBandDeletion();
+        return;
+    }
     if (pushTieCommand(new DeleteCartoEntireRows(table, range.top(), range.height())))
         referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
     recount();
@@ -546,9 +550,25 @@ void ZylCartoSpreadsheet::deleteEntireColumns()
     const QRect range = table->selectedRange();
     if (range.width() < 1)
         return;
+    if (range.left() < kBand) {
+        refuseBandDeletion();
+        return;
+    }
     if (pushTieCommand(new DeleteCartoEntireColumns(table, range.left(), range.width())))
         referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());
     recount();
+}
+
+// The header bands hold the first-level names, the counters and the danger
+// titles: lines moving into them would take the counters' texts.
+void ZylCartoSpreadsheet::refuseBandDeletion()
+{
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Suppression impossible"),
+                                tr("Les trois premières lignes et les trois premières colonnes de la cartographie "
+                                   "portent ses en-têtes et ses compteurs : elles ne peuvent pas être supprimées."),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
 }
 
 void ZylCartoSpreadsheet::insertRows()

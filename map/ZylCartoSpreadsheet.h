@@ -113,6 +113,7 @@ protected:
 
 private:
     void recount();
+    void refuseBandDeletion();
     void connectGrid();
     bool holdsCurrentMap() const;
     bool writeIndexes();

@@ -229,9 +229,9 @@ private slots:
         QTest::newRow("delete column 4") << "deleteEntireColumns" << QRect(4, 5, 1, 1)
                                          << QVector<QPoint>{{4, 5}, {6, 5}, {3, 9}}
                                          << QVector<QPoint>{none, {5, 5}, {3, 9}};
-        QTest::newRow("delete rows 0 to 2") << "deleteEntireRows" << QRect(4, 0, 1, 3)
+        QTest::newRow("delete rows 3 to 5") << "deleteEntireRows" << QRect(4, 3, 1, 3)
                                             << QVector<QPoint>{{4, 3}, {6, 10}, none}
-                                            << QVector<QPoint>{{4, 0}, {6, 7}, none};
+                                            << QVector<QPoint>{none, {6, 7}, none};
         QTest::newRow("delete rows 6 and 7") << "deleteEntireRows" << QRect(3, 6, 2, 2)
                                              << QVector<QPoint>{{4, 6}, {9, 7}, {4, 8}, {4, 5}, {4, 6}}
                                              << QVector<QPoint>{none, none, {4, 6}, {4, 5}, none};

@@ -42,6 +42,7 @@ public:
     using ZylCartoSpreadsheet::ZylCartoSpreadsheet;
     using ZylCartoSpreadsheet::chooserAction;
     using ZylCartoSpreadsheet::cut;
+    using ZylCartoSpreadsheet::deleteContents;
     using ZylCartoSpreadsheet::deleteEntireColumns;
     using ZylCartoSpreadsheet::deleteEntireRows;
     using ZylCartoSpreadsheet::dragDropSlot;
@@ -585,39 +586,95 @@ private slots:
         QCOMPARE(sizes(), expected);
     }
 
+    // The map's destructive actions, each undone, saved and loaded again:
+    // the store holds the map as it was. Deletions that touch the header
+    // bands are refused, with a message, and change nothing.
     void deletionsComeBackWhole_data()
     {
+        QTest::addColumn<QString>("action");
         QTest::addColumn<QRect>("selection");
-        QTest::addColumn<bool>("rows");
-        QTest::newRow("last row") << QRect(2, 11, 1, 1) << true;
-        QTest::newRow("two rows") << QRect(3, 4, 2, 2) << true;
-        QTest::newRow("last column") << QRect(9, 4, 1, 1) << false;
-        QTest::newRow("two columns") << QRect(3, 5, 2, 1) << false;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("last row") << "rows" << QRect(2, 11, 1, 1) << false;
+        QTest::newRow("two rows") << "rows" << QRect(3, 4, 2, 2) << false;
+        QTest::newRow("row through a merged block") << "rows" << QRect(7, 6, 1, 1) << false;
+        QTest::newRow("last column") << "columns" << QRect(9, 4, 1, 1) << false;
+        QTest::newRow("two columns") << "columns" << QRect(3, 5, 2, 1) << false;
+        QTest::newRow("column through header and situation blocks") << "columns" << QRect(5, 8, 1, 1) << false;
+        QTest::newRow("header rows 0 to 2") << "rows" << QRect(4, 0, 1, 3) << true;
+        QTest::newRow("rows 2 and 3") << "rows" << QRect(6, 2, 1, 2) << true;
+        QTest::newRow("counter row") << "rows" << QRect(0, 1, 1, 1) << true;
+        QTest::newRow("danger columns 0 to 2") << "columns" << QRect(0, 6, 3, 1) << true;
+        QTest::newRow("column 2") << "columns" << QRect(2, 8, 1, 1) << true;
+        QTest::newRow("clear a block") << "clear" << QRect(3, 3, 4, 4) << false;
+        QTest::newRow("clear the counters") << "clear" << QRect(0, 1, 3, 1) << false;
+        QTest::newRow("cut a block") << "cut" << QRect(4, 5, 3, 2) << false;
+        QTest::newRow("cut header cells") << "cut" << QRect(0, 3, 3, 2) << false;
     }
 
     void deletionsComeBackWhole()
     {
+        QFETCH(QString, action);
         QFETCH(QRect, selection);
-        QFETCH(bool, rows);
+        QFETCH(bool, refused);
+        {
+            TestPage made;
+            QVERIFY(made.populateFromBdd());
+            made.createEmptyTable(12, 10);
+            ZylCartoMainTable *grid = made.cartoTable();
+            for (int r = 0; r < 12; ++r)
+                for (int c = 0; c < 10; ++c)
+                    if (r != 1 || c > 2)
+                        grid->item(r, c)->setText(QStringLiteral("%1,%2").arg(r).arg(c));
+            grid->item(5, 5)->setText(QStringLiteral("1"));
+            grid->setSpan(0, 3, 1, 4); // a first-level header over four columns
+            grid->setSpan(3, 0, 3, 1); // a generic danger over three rows
+            grid->setSpan(5, 4, 2, 2); // situations merged over two rows and columns
+            grid->item(0, 3)->setData(ZylExtendedItem::FillColorRole, QColor(QStringLiteral("#123456")));
+            grid->item(5, 4)->setData(ZylExtendedItem::FillColorRole, QColor(Qt::yellow));
+            grid->item(4, 5)->setData(ZylExtendedItem::FillColorRole, QColor(QStringLiteral("#80ff0000")));
+            setNotes(grid, 6, 8, {"remarque", "sous-système", "item", "situation"});
+            grid->setRowHeight(6, 47);
+            grid->setColumnWidth(5, 83);
+            QVERIFY(made.writeMap());
+        }
         TestPage page;
         QVERIFY(page.populateFromBdd());
-        page.createEmptyTable(12, 10);
         ZylCartoMainTable *grid = page.cartoTable();
-        for (int r = 0; r < 12; ++r)
-            for (int c = 0; c < 10; ++c)
-                if (r != 1 || c > 2)
-                    grid->item(r, c)->setText(QStringLiteral("%1,%2").arg(r).arg(c));
         const QString before = gridState(*grid);
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("p1 = 1"));
+
         select(grid, selection);
-        if (rows)
+        if (action == "rows")
             page.deleteEntireRows();
-        else
+        else if (action == "columns")
             page.deleteEntireColumns();
-        QCOMPARE(rows ? grid->rowCount() : grid->columnCount(), (rows ? 12 - selection.height() : 10 - selection.width()));
-        page.getUndoStack()->undo();
+        else if (action == "clear")
+            page.deleteContents();
+        else
+            page.cut();
+        if (refused) {
+            QCOMPARE(page.modal, QStringList({"QMessageBox"}));
+            QCOMPARE(page.getUndoStack()->count(), 0);
+        } else {
+            QVERIFY(page.modal.isEmpty());
+            QVERIFY(gridState(*grid) != before);
+            page.getUndoStack()->undo();
+        }
         QCOMPARE(gridState(*grid), before);
-        page.getUndoStack()->redo();
-        QCOMPARE(rows ? grid->rowCount() : grid->columnCount(), (rows ? 12 - selection.height() : 10 - selection.width()));
+        // The panes show the grid's merged blocks.
+        for (const QRect &block : grid->getAllSpanedCells()) {
+            for (QTableView *pane : {static_cast<QTableView *>(grid->topLeftTable()),
+                                     static_cast<QTableView *>(grid->topRightTable()),
+                                     static_cast<QTableView *>(grid->bottomLeftTable())}) {
+                QCOMPARE(pane->rowSpan(block.top(), block.left()), block.height());
+                QCOMPARE(pane->columnSpan(block.top(), block.left()), block.width());
+            }
+        }
+
+        QVERIFY(page.writeMap());
+        TestPage again;
+        QVERIFY(again.populateFromBdd());
+        QCOMPARE(gridState(*again.cartoTable()), before);
     }
 
     void commentInsertionAndRemovalUndo()
