@@ -59,6 +59,19 @@ void ZylCartoCellFormat::setForeground(ZylCartoCell &cell, const QBrush &brush)
     cell.setForegroundName(brush.color().name());
 }
 
+QColor ZylCartoCellFormat::fillFromName(const QString &name)
+{
+    return name.isEmpty() ? QColor() : QColor(name);
+}
+
+void ZylCartoCellFormat::setFill(ZylCartoCell &cell, const QColor &color)
+{
+    if (!color.isValid())
+        cell.setFillName(QString());
+    else
+        cell.setFillName(color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb));
+}
+
 namespace {
 
 // The border roles of an item, read once from a new one.
@@ -111,6 +124,9 @@ ZylExtendedItem *ZylCartoCellFormat::newItem(const ZylCartoCell &cell)
     setFlag(ZylExtendedItem::BorderTopRole, cell.borderTop(), blank.top);
     if (cell.borderWidth() != blank.width)
         item->setData(ZylExtendedItem::BorderWidthRole, cell.borderWidth());
+    const QColor fill = fillFromName(cell.fillName());
+    if (fill.isValid())
+        item->setData(ZylExtendedItem::FillColorRole, fill);
     // An empty note stays apart from none: the cell's record keeps the difference.
     const auto setNote = [item](int role, const QString &note) {
         if (!note.isNull())

@@ -24,13 +24,16 @@ public:
     // invalid colour, an empty name no brush at all.
     QBrush foreground(const ZylCartoCell &cell);
     // A new grid item showing the stored cell: text, alignment, font, colour,
-    // borders and notes. Flags and computed roles are the page's own.
+    // fill, borders and notes. Flags and computed roles are the page's own.
     ZylExtendedItem *newItem(const ZylCartoCell &cell);
 
     static QFont fontFromText(const QString &text);
     static QBrush brushFromName(const QString &name);
     static void setFont(ZylCartoCell &cell, const QFont &font);
     static void setForeground(ZylCartoCell &cell, const QBrush &brush);
+    // The fill as a colour name (#AARRGGBB when not opaque); no name for no fill.
+    static QColor fillFromName(const QString &name);
+    static void setFill(ZylCartoCell &cell, const QColor &color);
 
 private:
     // The item roles take variants: each parsed form is kept as one, so that

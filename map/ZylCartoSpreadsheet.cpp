@@ -117,6 +117,7 @@ ZylCartoCell recordFromItem(const QTableWidgetItem &cell, int row, int column, F
     record.setFontText(formats.fontText(qvariant_cast<QFont>(cell.data(Qt::FontRole))));
     record.setForegroundName(formats.colorName(qvariant_cast<QBrush>(cell.data(Qt::ForegroundRole))));
     record.setAlignment(codeFromAlignment(cell.data(Qt::TextAlignmentRole).toInt()));
+    ZylCartoCellFormat::setFill(record, cell.data(ZylExtendedItem::FillColorRole).value<QColor>());
     record.setBorderLeft(cell.data(ZylExtendedItem::BorderLeftRole).toBool());
     record.setBorderRight(cell.data(ZylExtendedItem::BorderRightRole).toBool());
     record.setBorderTop(cell.data(ZylExtendedItem::BorderTopRole).toBool());

@@ -31,6 +31,7 @@ ZylBddCartoCell::ZylBddCartoCell(const ZylBddCartoCell &other)
     , m_itemRisque(other.m_itemRisque)
     , m_situationRisque(other.m_situationRisque)
     , m_remarque(other.m_remarque)
+    , m_fillColor(other.m_fillColor)
 {
 }
 
@@ -202,4 +203,14 @@ QString ZylBddCartoCell::remarque() const
 void ZylBddCartoCell::setRemarque(const QString &remarque)
 {
     m_remarque = remarque;
+}
+
+QString ZylBddCartoCell::fillColor() const
+{
+    return m_fillColor;
+}
+
+void ZylBddCartoCell::setFillColor(const QString &fillColor)
+{
+    m_fillColor = fillColor;
 }

@@ -25,8 +25,11 @@ class ZylBddCartoCell : public QDjangoModel
     Q_PROPERTY(QString itemRisque READ itemRisque WRITE setItemRisque)
     Q_PROPERTY(QString situationRisque READ situationRisque WRITE setSituationRisque)
     Q_PROPERTY(QString remarque READ remarque WRITE setRemarque)
+    Q_PROPERTY(QString fillColor READ fillColor WRITE setFillColor)
     Q_CLASSINFO("analyse", "on_delete=cascade")
     Q_CLASSINFO("text", "null=true")
+    // Added after the first databases were made: their cells hold NULL, no fill.
+    Q_CLASSINFO("fillColor", "null=true")
 
 public:
     explicit ZylBddCartoCell(QObject *parent = nullptr);
@@ -49,6 +52,7 @@ public:
     QString itemRisque() const;
     QString situationRisque() const;
     QString remarque() const;
+    QString fillColor() const;
 
     void setAnalyse(ZylBddAnalyse *analyse);
     void setRow(int row);
@@ -67,6 +71,7 @@ public:
     void setItemRisque(const QString &itemRisque);
     void setSituationRisque(const QString &situationRisque);
     void setRemarque(const QString &remarque);
+    void setFillColor(const QString &fillColor);
 
 private:
     ZylBddCartoCell &operator=(const ZylBddCartoCell &) = delete;
@@ -86,6 +91,7 @@ private:
     QString m_itemRisque;
     QString m_situationRisque;
     QString m_remarque;
+    QString m_fillColor;
 };
 
 #endif

@@ -21,7 +21,7 @@ const QStringList &cellColumns()
         QStringLiteral("borderLeft"), QStringLiteral("borderRight"), QStringLiteral("borderTop"),
         QStringLiteral("borderBottom"), QStringLiteral("borderAll"), QStringLiteral("borderWidth"),
         QStringLiteral("sousSysteme"), QStringLiteral("itemRisque"), QStringLiteral("situationRisque"),
-        QStringLiteral("remarque")};
+        QStringLiteral("remarque"), QStringLiteral("fillColor")};
     return columns;
 }
 
@@ -35,7 +35,8 @@ const QStringList &spanColumns()
 // Binds the values of one cell row, positional, in the order of cellColumns().
 void bindCell(QSqlQuery &query, int idAnalyse, int row, int column, const QString &text, const QString &font,
               const QString &color, int align, bool left, bool right, bool top, bool bottom, bool all,
-              double width, const QString &n1, const QString &n2, const QString &n3, const QString &n4)
+              double width, const QString &n1, const QString &n2, const QString &n3, const QString &n4,
+              const QString &fill)
 {
     query.bindValue(0, idAnalyse);
     query.bindValue(1, row);
@@ -54,6 +55,7 @@ void bindCell(QSqlQuery &query, int idAnalyse, int row, int column, const QStrin
     query.bindValue(14, n2);
     query.bindValue(15, n3);
     query.bindValue(16, n4);
+    query.bindValue(17, fill);
 }
 
 struct DefaultCell
@@ -131,7 +133,7 @@ bool ZylBddCartoManager::createDefaultCarto()
     const QString color = defaultTextColor();
     for (const DefaultCell &cell : cells) {
         bindCell(insert, idAnalyse, cell.row, cell.column, cell.text, font, color, 1, false, false, false, false,
-                 false, 0.5, empty, empty, empty, empty);
+                 false, 0.5, empty, empty, empty, empty, empty);
         ok = ok && insert.exec();
     }
     ok = ok && writeSpans(idAnalyse, spans);
@@ -177,6 +179,7 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse)
         cell.setItemRisque(query.value(13).toString());
         cell.setSituationRisque(query.value(14).toString());
         cell.setRemarque(query.value(15).toString());
+        cell.setFillName(query.value(16).toString());
 
         if (!line.isEmpty() && cell.row() != lineRow) {
             grid.append(line);
@@ -303,7 +306,8 @@ bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells)
                      ZylBddSql::text(cell.foregroundName()), cell.alignment(), cell.borderLeft(), cell.borderRight(),
                      cell.borderTop(), cell.borderBottom(), cell.borderAll(), double(cell.borderWidth()),
                      ZylBddSql::text(cell.sousSysteme()), ZylBddSql::text(cell.itemRisque()),
-                     ZylBddSql::text(cell.situationRisque()), ZylBddSql::text(cell.remarque()));
+                     ZylBddSql::text(cell.situationRisque()), ZylBddSql::text(cell.remarque()),
+                     ZylBddSql::text(cell.fillName()));
             if (!insert.exec())
                 return false;
         }

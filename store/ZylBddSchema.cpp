@@ -2,6 +2,8 @@
 
 #include <QDjango.h>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddCartoCell.h"
@@ -24,6 +26,7 @@
 #include "ZylBddRisqueScenarioAsso.h"
 #include "ZylBddScenariosHheader.h"
 #include "ZylBddSecuScenarioAsso.h"
+#include "ZylBddSql.h"
 
 namespace {
 QList<QDjangoMetaModel> models()
@@ -59,6 +62,34 @@ QList<QDjangoMetaModel> models()
         QDjango::registerModel<ZylBddRisqueScenarioAsso>(),
     };
 }
+
+// Columns added to a table after databases were made with it: a database of
+// an earlier version gets each at its next opening, empty (NULL) in its rows.
+struct AddedColumn
+{
+    const char *table;
+    const char *column;
+    const char *type;
+};
+const AddedColumn addedColumns[] = {{"zylbddcartocell", "fillColor", "text"}};
+
+bool addMissingColumns()
+{
+    const QSqlDatabase db = QDjango::database();
+    bool ok = true;
+    for (const AddedColumn &added : addedColumns) {
+        const QString table = QString::fromLatin1(added.table);
+        const QString column = QString::fromLatin1(added.column);
+        const QSqlRecord record = db.record(table);
+        if (record.isEmpty() || record.contains(column))
+            continue;
+        QSqlQuery query(db);
+        ok = query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                            .arg(ZylBddSql::table(table), ZylBddSql::name(column), QLatin1String(added.type)))
+             && ok;
+    }
+    return ok;
+}
 }
 
 void ZylBddSchema::registerModels()
@@ -81,7 +112,7 @@ bool ZylBddSchema::createMissingTables()
         if (!lower.contains(model.table().toLower()) && !model.createTable())
             ok = false;
     }
-    return ok;
+    return addMissingColumns() && ok;
 }
 
 QStringList ZylBddSchema::tableNames()

@@ -11,8 +11,8 @@ public:
     // Record objects need this before they are built.
     static void registerModels();
     // Registers the classes and creates every table missing from the
-    // mapper's database, with its foreign-key indexes; false when one
-    // could not be created.
+    // mapper's database, with its foreign-key indexes, and every column
+    // added to a table since; false when one could not be created.
     [[nodiscard]] static bool createMissingTables();
     // The table names, in creation order.
     static QStringList tableNames();

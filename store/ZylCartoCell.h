@@ -9,7 +9,8 @@
 // description of QFont::toString and the #RRGGBB colour name), so the store needs
 // no GUI module; the map turns them into a QFont and a QBrush (ZylCartoCellFormat).
 // An empty font text stands for the application's default font, an empty colour
-// name for no brush.
+// name for no brush. The fill colour is kept as a colour name too; empty for
+// none, as in every map saved before fills were kept.
 class ZylCartoCell
 {
 public:
@@ -26,6 +27,8 @@ public:
     void setFontText(const QString &text) { m_fontText = text; }
     QString foregroundName() const { return m_foregroundName; }
     void setForegroundName(const QString &name) { m_foregroundName = name; }
+    QString fillName() const { return m_fillName; }
+    void setFillName(const QString &name) { m_fillName = name; }
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment) { m_alignment = alignment; }
 
@@ -57,6 +60,7 @@ private:
     int m_column = 0;
     QString m_fontText;
     QString m_foregroundName;
+    QString m_fillName;
     int m_alignment = 1;
     bool m_borderLeft = false;
     bool m_borderRight = false;

@@ -138,6 +138,15 @@ void TestZylCartoCellFormat::newItemShowsTheStoredCell_data()
     emptyNotes.setSousSysteme(QLatin1String(""));
     QTest::newRow("empty notes, not none") << emptyNotes;
     QTest::newRow("empty record") << ZylCartoCell();
+    ZylCartoCell filled = plain;
+    filled.setFillName(QStringLiteral("#123456"));
+    QTest::newRow("fill colour") << filled;
+    ZylCartoCell seeThrough = plain;
+    seeThrough.setFillName(QStringLiteral("#80ff0000"));
+    QTest::newRow("fill colour with alpha") << seeThrough;
+    ZylCartoCell unreadable = plain;
+    unreadable.setFillName(QStringLiteral("not a colour"));
+    QTest::newRow("unreadable fill is none") << unreadable;
 }
 
 // The item carries every role the record holds, as one built role by role.
@@ -160,6 +169,7 @@ void TestZylCartoCellFormat::newItemShowsTheStoredCell()
     expected.setData(ZylExtendedItem::Note2Role, cell.sousSysteme());
     expected.setData(ZylExtendedItem::Note3Role, cell.itemRisque());
     expected.setData(ZylExtendedItem::Note4Role, cell.situationRisque());
+    expected.setData(ZylExtendedItem::FillColorRole, QColor(cell.fillName()));
 
     ZylCartoCellFormat format;
     std::unique_ptr<ZylExtendedItem> item(format.newItem(cell));

@@ -244,6 +244,8 @@ private slots:
         grid->item(6, 7)->setData(ZylExtendedItem::BorderAllRole, true);
         grid->item(6, 7)->setData(ZylExtendedItem::BorderWidthRole, 1.5f);
         setNotes(grid, 7, 7, {"remarque", "sous-système", "item", "situation"});
+        grid->item(8, 8)->setData(ZylExtendedItem::FillColorRole, QColor(QStringLiteral("#123456")));
+        grid->item(0, 3)->setData(ZylExtendedItem::FillColorRole, QColor(QStringLiteral("#80ff0000")));
         grid->setSpan(9, 9, 2, 3);
         grid->setColumnWidth(8, 57);
         grid->setRowHeight(10, 44);

@@ -1,7 +1,11 @@
 #include "StoreFixture.h"
 
 #include "ZylBddCartoManager.h"
+#include "ZylBddSchema.h"
 #include "ZylBddSql.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
 
 #include <QtTest>
 
@@ -28,6 +32,7 @@ private slots:
     void failedSaveKeepsOldMap();
     void onlyCurrentAnalysisTouched();
     void noCurrentAnalysis();
+    void mapsSavedBeforeFillsGetTheColumn();
 };
 
 void TestCartoStore::defaultMapLoads()
@@ -114,6 +119,7 @@ void TestCartoStore::roundTripKeepsEveryColumn()
     cell.setItemRisque(QStringLiteral("b"));
     cell.setSituationRisque(QStringLiteral("c"));
     cell.setRemarque(QStringLiteral("d"));
+    cell.setFillName(QStringLiteral("#80123456"));
     // A fresh record (default font, no brush) is stored with empty texts.
     ZylCartoCell fresh;
     fresh.setRow(4);
@@ -134,6 +140,8 @@ void TestCartoStore::roundTripKeepsEveryColumn()
     QCOMPARE(read.borderWidth(), 0.1f);
     QCOMPARE(read.remarque(), QStringLiteral("d"));
     QCOMPARE(read.situationRisque(), QStringLiteral("c"));
+    QCOMPARE(read.fillName(), QStringLiteral("#80123456"));
+    QCOMPARE(again.at(4).at(7).fillName(), QString(""));
     QCOMPARE(again.at(4).at(7).fontText(), QString(""));
     QCOMPARE(again.at(4).at(7).foregroundName(), QString(""));
     using F = StoreFixture;
@@ -223,6 +231,30 @@ void TestCartoStore::noCurrentAnalysis()
     QVERIFY(ZylBddCartoManager::createDefaultCarto());
     QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), id), 195);
     QVERIFY(ZylBddCartoManager::getCartoCells(id + 100).isEmpty());
+}
+
+// A database made before fills were kept lacks their column: the next
+// opening adds it, the old cells read as unfilled, and fills are then kept.
+void TestCartoStore::mapsSavedBeforeFillsGetTheColumn()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    QSqlQuery drop(ZylBddSql::database());
+    QVERIFY2(drop.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                           .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("fillColor"))),
+             qPrintable(drop.lastError().text()));
+    QVERIFY(!ZylBddSql::database().record(QStringLiteral("zylbddcartocell")).contains(QStringLiteral("fillColor")));
+
+    QVERIFY(ZylBddSchema::createMissingTables());
+    QVERIFY(ZylBddSql::database().record(QStringLiteral("zylbddcartocell")).contains(QStringLiteral("fillColor")));
+    auto cells = ZylBddCartoManager::getCartoCells(id);
+    QCOMPARE(cells.size(), 15);
+    QCOMPARE(cells.at(0).at(0).value().toString(), QStringLiteral("Titre"));
+    QCOMPARE(cells.at(5).at(5).fillName(), QString());
+    cells[5][5].setFillName(QStringLiteral("#123456"));
+    QVERIFY(ZylBddCartoManager::saveCarto(cells, ZylBddCartoManager::getCartoHheaders(),
+                                          ZylBddCartoManager::getCartoVheaders(), ZylBddCartoManager::getCartoSpans()));
+    QCOMPARE(ZylBddCartoManager::getCartoCells(id).at(5).at(5).fillName(), QStringLiteral("#123456"));
 }
 
 QTEST_MAIN(TestCartoStore)

@@ -86,7 +86,7 @@ void TestStoreSchema::tableColumns_data()
         "trtExistant actionMaitrise gestionsRisques consequences position gi vi p e gr vr remarques lpt lpf lph lpm "
         "lpe height assoCartoRow assoCartoColumn uuid",
         "zylbddcartocell|analyse_id row column text font textColor align borderLeft borderRight borderTop "
-        "borderBottom borderAll borderWidth sousSysteme itemRisque situationRisque remarque",
+        "borderBottom borderAll borderWidth sousSysteme itemRisque situationRisque remarque fillColor",
         "zylbddcartospan|topLeftX topLeftY bottomRightX bottomRightY analyse_id",
         "zylbddcartovheader|width height position analyse_id",
         "zylbddcartohheader|width height position analyse_id",
