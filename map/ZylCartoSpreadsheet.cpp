@@ -663,12 +663,20 @@ void ZylCartoSpreadsheet::indexSlot()
 {
     saveIndexes();
     auto *view = new QQuickView;
-    view->rootContext()->setContextProperty(QStringLiteral("editable"), true);
+    // Editable exactly when the main window's pages are, as the other windows.
+    view->rootContext()->setContextProperty(QStringLiteral("editable"), ZylContentScale::editable());
     view->rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"),
                                             QVariant::fromValue(ZylContentScale::contentScaleFactor()));
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setSource(QUrl(QLatin1String(kIndexPage)));
     QWidget *container = QWidget::createWindowContainer(view, this, Qt::Window);
+    // The main window's navigation is not in this window: the page's back
+    // button closes it.
+    QQuickItem *root = view->rootObject();
+    if (root && root->metaObject()->indexOfSignal("closeRequested()") >= 0) {
+        root->setProperty("ownWindow", true);
+        connect(root, SIGNAL(closeRequested()), container, SLOT(close()));
+    }
     container->setMinimumSize(800, 600);
     container->setAttribute(Qt::WA_DeleteOnClose);
     container->setWindowModality(Qt::WindowModal);

@@ -3,11 +3,17 @@
 #include "ZylBddCartoManager.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
+#include "ZylContentScale.h"
 #include "ZylMainWindow.h"
+#include "ZylQmlRegistration.h"
 #include "ZylScenarioSpreadSheet.h"
 #include "../support/ZylSafetyNet.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -46,6 +52,7 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
         QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
         QSettings().setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
+        zylRegisterQmlTypes();
     }
 
     void pageHandedOverUnloadedIsLoadedAtItsShow()
@@ -88,6 +95,40 @@ private slots:
         QCOMPARE(window.currentPage(), page);
         QCOMPARE(window.pageCount(), 2);
         QCOMPARE(page->getTable()->rowCount(), 1);
+    }
+
+    // Edited in a first-level header, the map opens its index in a window of
+    // its own: editable as the main window's pages are, and closed by its "←".
+    void indexWindowFollowsTheMainWindowAndClosesByItsBackButton()
+    {
+        StoreFixture store;
+        QVERIFY(store.createAnalyse() >= 0);
+        ZylMainWindow window;
+        window.createGetShowCarto();
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        ZylContentScale::setEditable(false);
+        QString oldText = page->cartoTable()->item(0, 3)->text();
+        QString newText = QStringLiteral("Pompage");
+        page->cellDataChangedSlot(0, 3, oldText, newText);
+        ZylContentScale::setEditable(true);
+
+        QPointer<QWidget> container;
+        for (QWidget *child : page->findChildren<QWidget *>())
+            if (child->isWindow() && child->inherits("QWindowContainer"))
+                container = child;
+        QVERIFY(container);
+        QQuickView *view = nullptr;
+        for (QWindow *shown : QGuiApplication::allWindows())
+            if (auto *quick = qobject_cast<QQuickView *>(shown))
+                if (quick->source().toString().endsWith(QLatin1String("ZylIndex.qml")))
+                    view = quick;
+        QVERIFY(view);
+        QCOMPARE(view->rootContext()->contextProperty(QStringLiteral("editable")), QVariant(false));
+        QQuickItem *dangers = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("indexDangerWindow"));
+        QVERIFY(dangers);
+        QVERIFY(QMetaObject::invokeMethod(dangers, "clickedOnDelegate", Q_ARG(QString, QStringLiteral("cartographie"))));
+        QTRY_VERIFY(container.isNull());
+        QCOMPARE(window.currentPage(), page);
     }
 
     void backActionSavesBeforeTheDashboardComesBack()

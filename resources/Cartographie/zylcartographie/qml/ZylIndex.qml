@@ -19,6 +19,10 @@ Rectangle {
     property bool dangerCanRedo: false
     property bool systemeCanUndo: false
     property bool systemeCanRedo: false
+    // Shown in a window of its own (from the map), the back button closes
+    // that window instead of moving the main window's dashboard.
+    property bool ownWindow: false
+    signal closeRequested()
 
     function dp(value) {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
@@ -41,6 +45,8 @@ Rectangle {
             model.redo();
         else if (button.indexOf("export_") === 0)
             exporter.open(model);
+        else if (root.ownWindow)
+            root.closeRequested();
         else
             ZylNavController.setDashboardItem(button);
     }
