@@ -23,3 +23,10 @@ void ZylCartoBottomRightDelegate::paint(QPainter *painter, const QStyleOptionVie
     zylPaintScenarioCountMarker(painter, option, index);
     ZylPaintCellBorders(painter, option, index, m_grid);
 }
+
+bool ZylCartoBottomRightDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                            const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    return ZylCartoCellPainter::showWholeText(ZylCartoCellPainter::Region::Situation, event, view, option, index)
+           || ZylComboboxDelegate::helpEvent(event, view, option, index);
+}

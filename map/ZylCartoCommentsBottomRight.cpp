@@ -2,6 +2,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylCartoCommentsPlacement.h"
+#include "ZylElidedPushButton.h"
 #include "ZylExtendedItem.h"
 
 #include <QGridLayout>
@@ -27,8 +28,8 @@ ZylCartoCommentsBottomRight::ZylCartoCommentsBottomRight(ZylBaseTableWidget *gri
     , m_itemRisque(new QLineEdit(this))
     , m_situationRisque(new QLineEdit(this))
     , m_remarque(new QTextEdit(this))
-    , m_validate(new QPushButton(tr("Valider"), this))
-    , m_cancel(new QPushButton(tr("Annuler"), this))
+    , m_validate(new ZylElidedPushButton(tr("Valider"), this))
+    , m_cancel(new ZylElidedPushButton(tr("Annuler"), this))
 {
     m_sousSysteme->setPlaceholderText(tr("Sous système"));
     m_itemRisque->setPlaceholderText(tr("Item dangeureux"));

@@ -2,6 +2,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylCartoCommentsPlacement.h"
+#include "ZylElidedPushButton.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -12,8 +13,8 @@ ZylCartoCommentsText::ZylCartoCommentsText(ZylBaseTableWidget *grid, QWidget *pa
                           | Qt::WindowStaysOnTopHint)
     , m_grid(grid)
     , m_text(new QTextEdit(this))
-    , m_validate(new QPushButton(tr("Valider"), this))
-    , m_cancel(new QPushButton(tr("Annuler"), this))
+    , m_validate(new ZylElidedPushButton(tr("Valider"), this))
+    , m_cancel(new ZylElidedPushButton(tr("Annuler"), this))
 {
     m_text->setPlaceholderText(tr("Remarque"));
     m_validate->setFixedSize(50, 30);

@@ -42,26 +42,55 @@ QColor countMarkerColor()
     return QColor(78, 199, 112, 100);
 }
 
+QColor textColorOn(const QColor &background, const QColor &text)
+{
+    if (background == typeColor(1) && text.lightness() < 128)
+        return QColor(Qt::white);
+    return text;
+}
+
 QRect textRect(const QRect &cell)
 {
     return QRect(cell.x() + 3, cell.y(), cell.width() - 3, cell.height() - 3);
 }
 
+namespace {
+
+bool fitsOnOneLine(const QFontMetrics &metrics, const QRect &rect, const QString &text)
+{
+    return metrics.horizontalAdvance(text) <= rect.width();
+}
+
+// Wrapped lines may use the small margin kept below the text.
+QRect wrapRoom(const QRect &rect)
+{
+    return rect.adjusted(0, 0, 0, 3);
+}
+
+bool fitsWrapped(const QFontMetrics &metrics, const QRect &rect, int alignment, const QString &text)
+{
+    const QRect room = wrapRoom(rect);
+    const QRect wrapped = metrics.boundingRect(room, alignment | Qt::TextWordWrap, text);
+    return wrapped.width() <= room.width() && wrapped.height() <= room.height();
+}
+
+} // namespace
+
 void drawFitted(QPainter *painter, const QRect &rect, int alignment, const QString &text)
 {
     const QFontMetrics metrics(painter->font());
-    if (metrics.horizontalAdvance(text) <= rect.width()) {
+    if (fitsOnOneLine(metrics, rect, text))
         painter->drawText(rect, alignment, text);
-        return;
-    }
-    // Wrapped lines may use the small margin kept below the text.
-    const QRect room = rect.adjusted(0, 0, 0, 3);
-    const QRect wrapped = metrics.boundingRect(room, alignment | Qt::TextWordWrap, text);
-    if (wrapped.width() <= room.width() && wrapped.height() <= room.height()) {
-        painter->drawText(room, alignment | Qt::TextWordWrap, text);
-        return;
-    }
-    painter->drawText(rect, alignment, metrics.elidedText(text, Qt::ElideRight, rect.width()));
+    else if (fitsWrapped(metrics, rect, alignment, text))
+        painter->drawText(wrapRoom(rect), alignment | Qt::TextWordWrap, text);
+    else
+        painter->drawText(rect, alignment, metrics.elidedText(text, Qt::ElideRight, rect.width()));
+}
+
+bool fits(const QFont &font, const QRect &rect, int alignment, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return fitsOnOneLine(metrics, rect, text) || fitsWrapped(metrics, rect, alignment, text);
 }
 
 } // namespace ZylCartoPalette

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRect>
 
+class QFont;
 class QPainter;
 class QString;
 
@@ -20,8 +21,13 @@ QColor selectedBandColor();
 QColor countMarkerColor();
 // Text is drawn inside the cell with a small margin on the left and bottom.
 QRect textRect(const QRect &cell);
+// The colour a text is drawn in on a fill: dark text reads badly on the
+// magenta of type 1 and turns white there; light text and other fills keep theirs.
+QColor textColorOn(const QColor &background, const QColor &text);
 // Draws a cell text on one line when it fits, wrapped when the wrapped text
 // fits, and otherwise on one line elided at its end: it never runs out of its cell.
 void drawFitted(QPainter *painter, const QRect &rect, int alignment, const QString &text);
+// Whether drawFitted shows the whole text.
+bool fits(const QFont &font, const QRect &rect, int alignment, const QString &text);
 
 } // namespace ZylCartoPalette

@@ -21,3 +21,10 @@ void ZylCartoTopLeftDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     ZylPaintCommentMarker(painter, option, index);
     ZylPaintCellBorders(painter, option, index, m_grid);
 }
+
+bool ZylCartoTopLeftDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                        const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    return ZylCartoCellPainter::showWholeText(ZylCartoCellPainter::Region::DangerBand, event, view, option, index)
+           || ZylTextEditorDelegate::helpEvent(event, view, option, index);
+}

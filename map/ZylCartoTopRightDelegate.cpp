@@ -21,3 +21,10 @@ void ZylCartoTopRightDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     ZylPaintCommentMarker(painter, option, index);
     ZylPaintCellBorders(painter, option, index, m_grid);
 }
+
+bool ZylCartoTopRightDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                         const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    return ZylCartoCellPainter::showWholeText(ZylCartoCellPainter::Region::SystemBand, event, view, option, index)
+           || ZylTextEditorDelegate::helpEvent(event, view, option, index);
+}

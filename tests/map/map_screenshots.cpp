@@ -1,11 +1,15 @@
-// Pictures of the three scenario-link dialogs of the map, on the sample
-// analysis of tools/sample-analysis, for the documentation: run under a
-// virtual X server by tools/screenshots.sh, which chooses the screen size.
+// Pictures of the three scenario-link dialogs of the map and of its two note
+// editors, on the sample analysis of tools/sample-analysis, for the
+// documentation: run under a virtual X server by tools/screenshots.sh, which
+// chooses the screen size.
 #include "StoreFixture.h"
 #include "ZylSampleAnalysis.h"
 
 #include "ZylAssociatedScenarioWidget.h"
 #include "ZylBaseTableWidget.h"
+#include "ZylExtendedItem.h"
+#include "ZylCartoCommentsBottomRight.h"
+#include "ZylCartoCommentsText.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylLinkScenarioWidget.h"
@@ -89,5 +93,23 @@ int main(int argc, char *argv[])
     suppressor->scenarioTable()->selectRow(1);
     shoot(suppressor, QStringLiteral("map-unlink-scenario"));
     delete suppressor;
+
+    // The note editors, over a situation and over a header cell.
+    page.show();
+    QTest::qWaitForWindowExposed(&page);
+    ZylCartoMainTable *grid = page.cartoTable();
+    const QStringList notes = {QStringLiteral("Vérifier la mise à la terre du bras"), QStringLiteral("Dépotage"),
+                               QStringLiteral("Bras de chargement"), QStringLiteral("Fuite au raccord")};
+    for (int i = 0; i < notes.size(); ++i)
+        grid->item(row, column)->setData(ZylExtendedItem::Note1Role + i, notes.at(i));
+    grid->setCurrentCell(row, column);
+    grid->showComment();
+    shoot(grid->commentsBottomRight(), QStringLiteral("map-note-editor"));
+    grid->hideComment();
+    grid->item(3, 0)->setData(ZylExtendedItem::Note1Role, notes.first());
+    grid->setCurrentCell(3, 0);
+    grid->showComment();
+    shoot(grid->commentsText(), QStringLiteral("map-header-note-editor"));
+    grid->hideComment();
     return 0;
 }

@@ -11,11 +11,14 @@
 #include "ZylCartoSpreadsheet.h"
 #include "ZylCartoTopLeftTable.h"
 #include "ZylCartoTopRightTable.h"
+#include "ZylElidedPushButton.h"
 #include "ZylNativePrinter.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QDragEnterEvent>
+#include <QFile>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +32,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QStyleOptionButton>
 #include <QToolBar>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -772,6 +777,42 @@ private slots:
         // Near the bottom: 180 pixels higher than in the open.
         const auto bottom = openAt(14, 4);
         QCOMPARE(bottom.first.top(), middle.first.top() + (bottom.second.top() - middle.second.top()) - 180);
+    }
+
+    // Under the application's style the note editors' fixed 50 x 30 buttons
+    // cannot hold "Valider" and "Annuler": the text is cut at its end, not on
+    // both sides, and reads whole in a tool tip.
+    void noteEditorButtonsCutTheirTextsAtTheEnd()
+    {
+        QFile style(QStringLiteral(":Tables/zyltables/resources/zylstyle.qss"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+        TestPage page;
+        ZylCartoMainTable *grid = page.cartoTable();
+        const QList<QPushButton *> buttons = {grid->commentsText()->validateButton(),
+                                              grid->commentsText()->cancelButton(),
+                                              grid->commentsBottomRight()->validateButton(),
+                                              grid->commentsBottomRight()->cancelButton()};
+        for (QPushButton *button : buttons) {
+            button->ensurePolished();
+            QCOMPARE(button->size(), QSize(50, 30));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) > room.width(), qPrintable(button->text()));
+
+            auto *elided = qobject_cast<ZylElidedPushButton *>(button);
+            QVERIFY2(elided, qPrintable(button->text()));
+            const QString shown = elided->shownText();
+            QVERIFY2(shown.endsWith(QChar(0x2026)) && button->text().startsWith(shown.chopped(1)), qPrintable(shown));
+            QToolTip::hideText();
+            QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(button, &tip);
+            QCOMPARE(QToolTip::text(), button->text());
+            QToolTip::hideText();
+        }
+        qApp->setStyleSheet(QString());
     }
 
     void mergingKeepsAFullCellItem()

@@ -6,7 +6,9 @@
 #include "ZylExtendedItem.h"
 
 #include <QImage>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -227,6 +229,138 @@ private slots:
         painter.end();
         QVERIFY(darkPixels(image.copy(option.rect)) > 0);
         QCOMPARE(darkPixels(image), darkPixels(image.copy(option.rect.adjusted(0, 0, 1, 1))));
+    }
+
+    // Written upwards in a short row, a long name is cut at its end and kept
+    // two pixels off the cell's edges: it never meets the row above or below.
+    void upwardTextStaysOffTheNeighbourRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("second level") << 1;
+        QTest::newRow("third level") << 2;
+    }
+
+    void upwardTextStaysOffTheNeighbourRows()
+    {
+        QFETCH(int, row);
+        const QModelIndex index = cell(row, 4, QStringLiteral("Fct/Ph/Ssyst111"));
+        QImage image(QSize(160, 100), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(50, 35, 100, 30);
+        option.state = QStyle::State_Enabled;
+        ZylCartoTopRightDelegate(m_grid).paint(&painter, option, index);
+        painter.end();
+        auto inked = [&image](const QRect &wanted) {
+            const QRect area = wanted & image.rect();
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 200)
+                        ++count;
+            return count;
+        };
+        QVERIFY(inked(option.rect.adjusted(1, 2, -1, -2)) > 0);
+        QCOMPARE(inked(QRect(0, 0, 160, option.rect.top() + 2)), 0);
+        QCOMPARE(inked(QRect(0, option.rect.bottom() - 1, 160, 40)), 0);
+    }
+
+    // A text cut short by its cell shows whole in a tool tip over the cell.
+    void cutTextsShowWholeInATooltip_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("cut");
+        const QString name = QStringLiteral("Fct/Ph/Ssyst111");
+        QTest::newRow("upward in a short row") << 1 << 4 << name << QSize(100, 30) << true;
+        QTest::newRow("upward in a tall row") << 2 << 4 << name << QSize(100, 150) << false;
+        QTest::newRow("danger title") << 2 << 2 << "Evénements ou Eléments Dangereux" << QSize(100, 30) << true;
+        QTest::newRow("danger that wraps") << 2 << 0 << "DANGERS GENERIQUES" << QSize(100, 30) << false;
+        QTest::newRow("first level") << 0 << 4 << name << QSize(100, 30) << false;
+        QTest::newRow("situation") << 5 << 5 << "10" << QSize(100, 30) << false;
+        QTest::newRow("long situation text") << 5 << 5 << "Fuite de solvant au dépotage" << QSize(60, 24) << true;
+    }
+
+    void cutTextsShowWholeInATooltip()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(bool, cut);
+        const QModelIndex index = cell(row, column, text);
+        ZylCartoTopLeftDelegate dangers(m_grid);
+        ZylCartoTopRightDelegate systems(m_grid);
+        ZylCartoBottomRightDelegate situations(m_grid);
+        QAbstractItemDelegate *delegate = column < 3 ? static_cast<QAbstractItemDelegate *>(&dangers)
+                                          : row < 3  ? static_cast<QAbstractItemDelegate *>(&systems)
+                                                     : &situations;
+        QStyleOptionViewItem option;
+        option.rect = QRect(QPoint(0, 0), size);
+        option.state = QStyle::State_Enabled;
+        m_grid->show();
+        QToolTip::hideText();
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), m_grid->viewport()->mapToGlobal(QPoint(5, 5)));
+        delegate->helpEvent(&tip, m_grid, option, index);
+        QCOMPARE(QToolTip::text(), cut ? text : QString());
+        QToolTip::hideText();
+    }
+
+    // Dark text reads badly on the magenta of type 1: its cells and the "p1"
+    // counter write it white. Light text stays as it is.
+    void textOnTheTypeOneMagentaIsWhite_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<bool>("white");
+        const QColor grey(80, 80, 80);
+        QTest::newRow("type 1") << 5 << 5 << "1" << grey << true;
+        QTest::newRow("p1 counter") << 1 << 0 << "p1 = 35" << grey << true;
+        QTest::newRow("type 2") << 5 << 5 << "2" << grey << false;
+        QTest::newRow("p2 counter") << 1 << 1 << "p2 = 4" << grey << false;
+        QTest::newRow("type 1, dark blue") << 5 << 5 << "1" << QColor(QStringLiteral("#1f3a5f")) << true;
+        QTest::newRow("p1 counter, black") << 1 << 0 << "p1 = 35" << QColor(Qt::black) << true;
+        QTest::newRow("type 1, light yellow") << 5 << 5 << "1" << QColor(Qt::yellow) << false;
+    }
+
+    void textOnTheTypeOneMagentaIsWhite()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(QColor, foreground);
+        QFETCH(bool, white);
+        const QModelIndex index = cell(row, column, text);
+        m_grid->item(row, column)->setData(Qt::ForegroundRole, QBrush(foreground));
+        for (bool exported : {false, true}) {
+            QImage image;
+            if (exported)
+                image = paintCell(ZylDelegateForExport(m_grid), index);
+            else if (column < 3)
+                image = paintCell(ZylCartoTopLeftDelegate(m_grid), index);
+            else
+                image = paintCell(ZylCartoBottomRightDelegate(m_grid), index);
+            // Text pixels in its own colour against white ones, away from the borders.
+            int own = 0;
+            int light = 0;
+            for (int y = 2; y < image.height() - 2; ++y) {
+                for (int x = 2; x < image.width() - 2; ++x) {
+                    const QColor pixel = image.pixel(x, y);
+                    if (qAbs(pixel.red() - foreground.red()) + qAbs(pixel.green() - foreground.green())
+                            + qAbs(pixel.blue() - foreground.blue())
+                        < 60)
+                        ++own;
+                    else if (qMin(pixel.red(), qMin(pixel.green(), pixel.blue())) > 235)
+                        ++light;
+                }
+            }
+            QVERIFY2(white ? own == 0 && light > 0 : own > 0 && light == 0, exported ? "export" : "screen");
+        }
     }
 
     void selectedCellsAreTinted()
