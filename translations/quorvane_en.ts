@@ -1826,6 +1826,14 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>Stay</translation>
     </message>
     <message>
+        <source>Suppression impossible</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Les trois premières lignes et les trois premières colonnes de la cartographie portent ses en-têtes et ses compteurs : elles ne peuvent pas être supprimées.</source>
+        <translation>The first three rows and the first three columns of the map hold its headers and counters: they cannot be deleted.</translation>
+    </message>
+    <message>
         <source>Associer un nouveau scénario</source>
         <translation>Link a new scenario</translation>
     </message>
