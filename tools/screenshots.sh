@@ -4,7 +4,7 @@
 # the scenario table and the report of its check, the scenario diagrams, the result sheets (map of results,
 # statistics, safety allocation), the sheet-link dialogs and the major scenarios, the global
 # analysis pages and a gallery of every chart type, the map's
-# scenario-link dialogs, the analyses per danger, per system and per impact target, the two scenario editors
+# scenario-link dialogs and note editors, the analyses per danger, per system and per impact target, the two scenario editors
 # and the column filter,
 # the cost view and the cost pages, the financing window on each kind of key, the allocation page,
 # the export choosers and a result page exported as PDF (read back by pdftoppm),
