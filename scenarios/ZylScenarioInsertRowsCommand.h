@@ -22,6 +22,8 @@ public:
 
     // False when the last redo could not write its records (nothing changed then).
     bool succeeded() const { return m_succeeded; }
+    // The first inserted row of the last redo, -1 when it inserted none.
+    int insertedAt() const { return m_insertedAt; }
 
 private:
     ZylScenarioTable *m_grid;

@@ -713,7 +713,8 @@ void ZylScenarioSpreadSheet::insertRows()
     if (!command->succeeded())
         showMessage(tr("La ligne n'a pas pu être ajoutée : la base de données a refusé l'écriture."));
     saveToBdd();
-    saveRowHeights();
+    if (command->insertedAt() >= 0)
+        referenceLinesInserted(Qt::Vertical, command->insertedAt(), 1);
 }
 
 void ZylScenarioSpreadSheet::deleteEntireRows()
@@ -721,11 +722,12 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
     const QRect range = table->selectedRange();
     if (range.height() < 1 || table->rowCount() == 0)
         return;
+    const int count = qMin(range.height(), table->rowCount() - range.top());
     auto *command = new ZylScenarioDeleteEntireRows(scenarioTable(), range.top(), range.height(), this);
     undoStack->push(command);
     if (!command->succeeded())
         showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
-    saveRowHeights();
+    referenceLinesRemoved(Qt::Vertical, range.top(), count);
 }
 
 void ZylScenarioSpreadSheet::cut()

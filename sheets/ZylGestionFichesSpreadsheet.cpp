@@ -470,7 +470,7 @@ void ZylGestionFichesSpreadsheet::deleteEntireRows()
     if (!grid()->confirmRemoval(first, last - first + 1, ids))
         return;
     undoStack->push(new DeleteEntireRows(table, first, last - first + 1));
-    saveRowHeights();
+    referenceLinesRemoved(Qt::Vertical, first, last - first + 1);
 }
 
 void ZylGestionFichesSpreadsheet::insertRows(int top, int amount)
