@@ -5,8 +5,6 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/install-packages.sh"
 BUILD_DIR="${BUILD_DIR:-$here/build}"
-# Relative paths in ccache's keys: builds in other folders or clones share the cache.
-export CCACHE_BASEDIR="$here"
 cmake -S "$here" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target quorvane
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1

@@ -8,12 +8,6 @@
 # the build folder and the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")"
-here="$(pwd)"
-
-# Relative paths in ccache's keys: a build in another folder or another clone
-# of the repository hits the same cache. The sanitizer build carries line
-# tables, whose build folder need not be part of the key either.
-export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 
 if [ "${SANITIZE:-0}" = "1" ]; then
   BUILD_DIR="${BUILD_DIR:-build-sanitize}"
