@@ -93,21 +93,14 @@ function(quorvane_sanitize_folder_tests)
   endforeach()
 endfunction()
 
-# The scale managers and default writers are store code that lives in the scales
-# folder: the store library builds these files and the scales library leaves them out.
-set(QUORVANE_SCALE_STORE_FILES "/(Zyl[A-Za-z]*Manager|ZylScaleTable|ZylClassScaleTable)\\.(h|cpp)$")
-
-# quorvane_library(<name> [LIBS <targets...>] [EXCLUDE <regex>] [SOURCES <files...>])
-# A static library made of every .cpp/.h of the calling folder, but those whose
-# path matches EXCLUDE, plus the SOURCES given.
+# quorvane_library(<name> [LIBS <targets...>] [SOURCES <files...>])
+# A static library made of every .cpp/.h of the calling folder, plus the
+# SOURCES given.
 function(quorvane_library name)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
        "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
-  if(ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
-  endif()
   add_library(${name} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
