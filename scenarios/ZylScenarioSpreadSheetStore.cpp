@@ -1,0 +1,453 @@
+#include "ZylScenarioSpreadSheet.h"
+
+#include "ZylBddCibleImpactManager.h"
+#include "ZylBddGraviteManager.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylBddSql.h"
+#include "ZylScenarioColumn.h"
+#include "ZylScenarioItem.h"
+#include "ZylScenarioRowFilter.h"
+#include "ZylScenarioTable.h"
+
+#include <QHeaderView>
+#include <QLoggingCategory>
+#include <QSqlRecord>
+#include <QUndoStack>
+
+#include <algorithm>
+
+// The scenario page's load and save: what changed since the last load or
+// save is tracked, so that a save writes only the differences.
+
+Q_DECLARE_LOGGING_CATEGORY(lcScenarios)
+
+using Col = ZylScenarioColumn;
+
+namespace {
+
+// A change mask holds one bit per column and the height's bit after them.
+static_assert(ZylScenarioColumn::Count < 32, "one bit per scenario column and one for the height");
+const quint32 kHeightBit = 1u << ZylScenarioColumn::Count;
+const quint32 kEveryColumn = 0xffffffffu;
+
+QString cellText(const QVariant &value)
+{
+    return value.toString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- changed rows
+
+void ZylScenarioSpreadSheet::trackChanges()
+{
+    QAbstractItemModel *model = table->model();
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) {
+                // Colours, coherence and marker counts are not stored.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                    markChanged(topLeft.row(), bottomRight.row(), columnBits(topLeft.column(), bottomRight.column()));
+            });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) { markMoved(first); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int) { markMoved(first); });
+    connect(model, &QAbstractItemModel::rowsMoved, this, [this] { markMoved(0); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { markMoved(0); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { markMoved(0); });
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int) { markChanged(row, row, kHeightBit); });
+}
+
+quint32 ZylScenarioSpreadSheet::columnBits(int first, int last)
+{
+    quint32 bits = 0;
+    for (int c = qMax(0, first); c <= last && c < Col::Count; ++c)
+        bits |= 1u << c;
+    return bits;
+}
+
+void ZylScenarioSpreadSheet::markChanged(int first, int last, quint32 bits)
+{
+    if (!m_tracking)
+        return;
+    for (int r = qMax(0, first); r <= last && r < table->rowCount(); ++r) {
+        const int id = rowId(r);
+        if (id >= 0)
+            m_changedIds[id] |= bits;
+    }
+}
+
+void ZylScenarioSpreadSheet::markMoved(int first)
+{
+    if (m_tracking)
+        m_movedFrom = qMin(m_movedFrom, qMax(0, first));
+}
+
+void ZylScenarioSpreadSheet::forgetChanges()
+{
+    m_changedIds.clear();
+    m_movedFrom = INT_MAX;
+}
+
+// Hiding rows resizes their sections: neither the change tracking nor the
+// zoom's reference heights may take that for an edit.
+void ZylScenarioSpreadSheet::keepSizesWhile(const std::function<void()> &work)
+{
+    const bool tracking = m_tracking;
+    const QList<int> reference = referenceRowHeights;
+    m_tracking = false;
+    work();
+    referenceRowHeights = reference;
+    m_tracking = tracking;
+}
+
+void ZylScenarioSpreadSheet::rowHeightsApplied(const QList<int> &heights)
+{
+    // The header says nothing of a hidden row's new height: the save must still compare it.
+    for (int row : m_rowFilter->resizeHidden(heights))
+        markChanged(row, row, kHeightBit);
+}
+
+int ZylScenarioSpreadSheet::storedHeight(int row) const
+{
+    return m_rowFilter->heightOf(row);
+}
+
+// ---------------------------------------------------------------- load
+
+void ZylScenarioSpreadSheet::populateFromBdd()
+{
+    m_tracking = false;
+    undoStack->clear();
+    // The cells of the last load are reused (fillRows): a reload of thousands
+    // of rows then neither frees nor makes a cell. What emptying the grid
+    // would have reset goes here: selection, current cell, spans, hidden rows.
+    table->selectionModel()->clear();
+    table->clearSpans();
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->isRowHidden(r))
+            table->setRowHidden(r, false);
+    m_rowFilter->rowsRebuilt();
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+
+    const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger();
+    const ZylGrid systemes = ZylBddIndexSystemeManager::getIndexSysteme();
+    const ZylGrid gravite = ZylBddGraviteManager::getGravite();
+    const QVector<int> widths = ZylBddScenariosManager::getScenariosHheader();
+    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios();
+    const QVector<int> heights = ZylBddScenariosManager::getScenariosHeights();
+    acceptabiliteMatrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
+
+    dangerList.clear();
+    systemeList.clear();
+    graviteList.clear();
+    for (const ZylGridRow &row : systemes)
+        systemeList << row.value(2).value().toString();
+    for (const ZylGridRow &row : dangers)
+        dangerList << row.value(2).value().toString();
+    for (const ZylGridRow &row : gravite) {
+        const QString description = row.value(4).value().toString();
+        if (!description.isEmpty())
+            graviteList << row.value(3).value().toString() + QLatin1Char('-') + description;
+    }
+
+    QVector<QVector<QVariant>> rows;
+    rows.reserve(scenarios.size());
+    for (const ZylGridRow &scenario : scenarios) {
+        QVector<QVariant> values(Col::Count);
+        for (int c = 0; c < Col::Count && c < scenario.size(); ++c)
+            values[c] = scenario.at(c).value();
+        // The store gives 0 for "no class"; the page shows no class as an
+        // empty Ci or Cr, the same after a load as after an edit.
+        for (int c : {int(Col::Ci), int(Col::Cr)})
+            if (values.at(c).toInt() == 0)
+                values[c] = QString();
+        rows << values;
+    }
+    fillRows(rows);
+    linkSLot(); // checks the coherence of every row
+    applySizes(widths, heights);
+    applyImpactTargets(widths);
+    saveColumnWidths();
+    saveRowHeights();
+
+    m_loadedAnalyse = idAnalyse;
+    rememberLoaded(rows);
+    m_storedWidths = widths;
+    // A reload keeps the filter in force over the new rows.
+    if (m_rowFilter->isActive())
+        keepSizesWhile([this] { m_rowFilter->reapply(); });
+    m_tracking = true;
+    table->viewport()->update();
+}
+
+void ZylScenarioSpreadSheet::fillRows(const QVector<QVector<QVariant>> &rows)
+{
+    // One reset for the whole grid rather than a change signal per cell.
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
+    table->setRowCount(rows.size());
+    // Every cell starts as a copy of its column's empty cell: its roles come
+    // in one block rather than one by one.
+    QVector<ZylScenarioItem> empty(Col::Count);
+    for (int c = 0; c < Col::Count; ++c)
+        empty[c].setFlags(ZylScenarioTable::flagsFor(c));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < Col::Count; ++c) {
+            const QString text = cellText(rows.at(r).value(c));
+            auto *cell = dynamic_cast<ZylScenarioItem *>(table->item(r, c));
+            if (cell) {
+                cell->resetTo(empty.at(c));
+            } else {
+                cell = new ZylScenarioItem(empty.at(c));
+                table->setItem(r, c, cell);
+            }
+            if (!text.isEmpty())
+                cell->setText(text);
+        }
+    }
+    model->blockSignals(blocked);
+    if (!blocked) {
+        emit model->layoutAboutToBeChanged();
+        emit model->layoutChanged();
+    }
+}
+
+// Missing widths keep the column's width; missing heights give 30 pixels.
+void ZylScenarioSpreadSheet::applySizes(const QVector<int> &widths, const QVector<int> &heights)
+{
+    for (int c = 1; c < Col::Count && c < widths.size(); ++c)
+        table->setColumnWidth(c, widths.at(c));
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->setRowHeight(r, heights.value(r, 30));
+    table->setColumnWidth(0, 0);
+    table->setColumnHidden(0, true);
+}
+
+void ZylScenarioSpreadSheet::applyImpactTargets(const QVector<int> &widths)
+{
+    const ZylGrid targets = ZylBddCibleImpactManager::getCiblesImpact();
+    // Only five impact columns exist; further targets have no column.
+    for (int k = 0; k < targets.size() && k < 5; ++k) {
+        const int c = Col::Lpt + k;
+        const QString code = targets.at(k).value(2).value().toString();
+        if (code.isEmpty()) {
+            table->setColumnHidden(c, true);
+            continue;
+        }
+        table->setColumnHidden(c, false);
+        table->setColumnWidth(c, qMax(14, widths.value(c, table->columnWidth(c))));
+        if (QTableWidgetItem *header = table->horizontalHeaderItem(c))
+            header->setText(code);
+    }
+}
+
+// ---------------------------------------------------------------- save
+
+QVariant ZylScenarioSpreadSheet::storedValue(int column, const QString &text)
+{
+    if (ZylScenarioColumn::isInteger(column))
+        return text.isEmpty() ? 0 : text.toInt();
+    return text;
+}
+
+ZylScenarioSpreadSheet::Stored ZylScenarioSpreadSheet::storedFrom(const std::function<QString(int)> &textOf,
+                                                                   int position, int height)
+{
+    Stored stored;
+    stored.cells.resize(Col::Count);
+    for (int c = 1; c < Col::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            stored.cells[c] = storedValue(c, textOf(c));
+    stored.position = position;
+    stored.height = height;
+    return stored;
+}
+
+ZylScenarioSpreadSheet::Stored ZylScenarioSpreadSheet::storedOf(int row) const
+{
+    return storedFrom([this, row](int c) { return ZylScenarioItem::userText(table->item(row, c)); }, row,
+                      storedHeight(row));
+}
+
+int ZylScenarioSpreadSheet::rowId(int row) const
+{
+    const QTableWidgetItem *cell = table->item(row, Col::Id);
+    bool isId = false;
+    const int id = cell ? cell->text().toInt(&isId) : -1;
+    return isId ? id : -1;
+}
+
+// What a load put in the grid is what the store holds: remembered from the
+// values read rather than read back from every cell of the grid.
+void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &rows)
+{
+    forgetChanges();
+    m_stored.clear();
+    m_stored.reserve(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        const int id = rowId(r);
+        if (id < 0)
+            continue;
+        const QVector<QVariant> &values = rows.at(r);
+        m_stored.insert(id, storedFrom([&values](int c) { return cellText(values.value(c)); }, r, storedHeight(r)));
+    }
+}
+
+void ZylScenarioSpreadSheet::recordInserted(int id, int position)
+{
+    m_stored.insert(id, storedFrom([](int) { return QString(); }, position, 30));
+}
+
+void ZylScenarioSpreadSheet::recordsRemoved(const QList<int> &ids)
+{
+    for (int id : ids)
+        m_stored.remove(id);
+}
+
+void ZylScenarioSpreadSheet::recordsRestored(const QVector<QSqlRecord> &scenarios)
+{
+    if (scenarios.isEmpty())
+        return;
+    // The records come from one table and share its field order: find each
+    // field once rather than by name in every record.
+    const QSqlRecord &first = scenarios.first();
+    QVector<int> fieldOf(Col::Count, -1);
+    for (int c = 1; c < Col::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            fieldOf[c] = first.indexOf(ZylScenarioColumn::field(c));
+    const int idField = first.indexOf(QStringLiteral("id"));
+    const int positionField = first.indexOf(QStringLiteral("position"));
+    const int heightField = first.indexOf(QStringLiteral("height"));
+    for (const QSqlRecord &record : scenarios)
+        m_stored.insert(record.value(idField).toInt(),
+                        storedFrom([&](int c) { return record.value(fieldOf.at(c)).toString(); },
+                                   record.value(positionField).toInt(), record.value(heightField).toInt()));
+}
+
+// The rows a save compares, with their ids and the columns to compare: the
+// rows marked changed (only their changed columns), found by their stored
+// position when nothing moved above them, and every row from the first one
+// that moved.
+QVector<ZylScenarioSpreadSheet::RowToCompare> ZylScenarioSpreadSheet::rowsToCompare() const
+{
+    QVector<RowToCompare> rows;
+    const int count = table->rowCount();
+    const int movedFrom = qMin(m_movedFrom, count);
+    rows.reserve(m_changedIds.size() + count - movedFrom);
+    for (auto it = m_changedIds.constBegin(); it != m_changedIds.constEnd(); ++it) {
+        const auto known = m_stored.constFind(it.key());
+        if (known == m_stored.constEnd() || known->position >= movedFrom)
+            continue;
+        // A row that is not where its record says: compare every row.
+        if (known->position < 0 || rowId(known->position) != it.key())
+            return everyRow();
+        rows.append({known->position, it.key(), it.value()});
+    }
+    std::sort(rows.begin(), rows.end(), [](const RowToCompare &a, const RowToCompare &b) { return a.row < b.row; });
+    for (int r = movedFrom; r < count; ++r)
+        rows.append({r, rowId(r), kEveryColumn});
+    return rows;
+}
+
+QVector<ZylScenarioSpreadSheet::RowToCompare> ZylScenarioSpreadSheet::everyRow() const
+{
+    QVector<RowToCompare> rows;
+    rows.reserve(table->rowCount());
+    for (int r = 0; r < table->rowCount(); ++r)
+        rows.append({r, rowId(r), kEveryColumn});
+    return rows;
+}
+
+QList<int> ZylScenarioSpreadSheet::rowsWithoutKey() const
+{
+    QList<int> rows;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (rowId(r) < 0)
+            rows << r;
+    return rows;
+}
+
+bool ZylScenarioSpreadSheet::writeChanges()
+{
+    // A page loaded for another analysis, or never loaded, has nothing to write.
+    if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::currentAnalyseId())
+        return true;
+    m_rowsNotSaved = rowsWithoutKey();
+    if (!m_rowsNotSaved.isEmpty())
+        qCWarning(lcScenarios) << "scenario rows without a key cannot be saved:" << m_rowsNotSaved;
+    // The filter stays: hidden rows are written with their real heights.
+    const QVector<RowToCompare> rows = rowsToCompare();
+    QVector<ZylScenarioUpdate> updates;
+    updates.reserve(rows.size());
+    for (const RowToCompare &row : rows) {
+        const int r = row.row;
+        const int id = row.id;
+        const auto known = m_stored.constFind(id);
+        if (id < 0 || known == m_stored.constEnd())
+            continue;
+        ZylScenarioUpdate update;
+        update.id = id;
+        for (int c = 1; c < Col::Count; ++c) {
+            if (!(row.columns & (1u << c)) || ZylScenarioColumn::isDerived(c))
+                continue;
+            const QVariant now = storedValue(c, ZylScenarioItem::userText(table->item(r, c)));
+            if (now != known->cells.value(c))
+                update.cells.insert(c, now);
+        }
+        if (r != known->position)
+            update.position = r;
+        const int height = storedHeight(r);
+        if (height != known->height)
+            update.height = height;
+        if (update.cells.isEmpty() && update.position < 0 && update.height < 0)
+            continue;
+        updates << update;
+    }
+    if (!ZylBddScenariosManager::saveScenarioUpdates(updates)) {
+        qCWarning(lcScenarios) << "the scenario table could not be saved";
+        return false;
+    }
+    // What the database holds now: only the written fields changed.
+    for (const ZylScenarioUpdate &update : qAsConst(updates)) {
+        Stored &stored = m_stored[update.id];
+        for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it)
+            stored.cells[it.key()] = it.value();
+        if (update.position >= 0)
+            stored.position = update.position;
+        if (update.height >= 0)
+            stored.height = update.height;
+    }
+    forgetChanges();
+
+    QVector<int> widths;
+    for (int c = 0; c < Col::Count; ++c)
+        widths << table->columnWidth(c);
+    if (widths != m_storedWidths) {
+        if (!ZylBddScenariosManager::saveScenariosHheader(widths)) {
+            qCWarning(lcScenarios) << "the scenario column widths could not be saved";
+            return false;
+        }
+        m_storedWidths = widths;
+    }
+    // The other rows are written; these ones cannot be, and that is a failure.
+    return m_rowsNotSaved.isEmpty();
+}
+
+bool ZylScenarioSpreadSheet::saveToBdd()
+{
+    if (writeChanges())
+        return true;
+    if (!m_rowsNotSaved.isEmpty()) {
+        QStringList numbers;
+        for (int row : qAsConst(m_rowsNotSaved))
+            numbers << QString::number(row + 1);
+        showMessage(tr("Le tableau des scénarios n'a pas été entièrement enregistré : ces lignes ne sont plus "
+                       "liées à leur scénario et leurs modifications ne peuvent pas être enregistrées : %1.")
+                        .arg(numbers.join(QStringLiteral(", "))));
+    }
+    return false;
+}
