@@ -112,6 +112,10 @@ protected:
     QAction *denombrement2Action = nullptr;
 
 private:
+    // The header bands: three rows and three columns of names, counters and titles.
+    static constexpr int kBand = 3;
+
+    static bool isFirstLevelHeader(int row, int column);
     void recount();
     void refuseBandDeletion();
     void connectGrid();

@@ -1,0 +1,281 @@
+#include "ZylCartoSpreadsheet.h"
+
+#include "ZylBddCartoManager.h"
+#include "ZylBddCartoTies.h"
+#include "ZylBddGridTransaction.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
+#include "ZylCartoCellFormat.h"
+#include "ZylCartoLinkCounts.h"
+#include "ZylCartoMainTable.h"
+#include "ZylCurrentSession.h"
+#include "ZylExtendedItem.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QUndoStack>
+
+// The map page's load and save: the cells, sizes and merged blocks of the
+// map, and the first-level names the indexes take from it.
+
+Q_DECLARE_LOGGING_CATEGORY(lcMap)
+
+namespace {
+
+const int kDefaultColumnWidth = 100;
+const int kDefaultRowHeight = 30;
+
+int codeFromAlignment(int alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return 1;
+    if (alignment & Qt::AlignRight)
+        return 2;
+    return 0;
+}
+
+// The stored text forms of fonts and colours, each worked out once per save:
+// most cells of a map share a few of them.
+class FormatTexts
+{
+public:
+    QString fontText(const QFont &font)
+    {
+        auto found = m_fonts.constFind(font);
+        if (found == m_fonts.constEnd())
+            found = m_fonts.insert(font, font.toString());
+        return *found;
+    }
+    QString colorName(const QBrush &brush)
+    {
+        const QRgb rgb = brush.color().rgb();
+        auto found = m_colors.constFind(rgb);
+        if (found == m_colors.constEnd())
+            found = m_colors.insert(rgb, brush.color().name());
+        return *found;
+    }
+
+private:
+    QHash<QFont, QString> m_fonts;
+    QHash<QRgb, QString> m_colors;
+};
+
+ZylCartoCell recordFromItem(const QTableWidgetItem &cell, int row, int column, FormatTexts &formats)
+{
+    ZylCartoCell record;
+    record.setValue(cell.data(Qt::EditRole));
+    record.setRow(row);
+    record.setColumn(column);
+    record.setFontText(formats.fontText(qvariant_cast<QFont>(cell.data(Qt::FontRole))));
+    record.setForegroundName(formats.colorName(qvariant_cast<QBrush>(cell.data(Qt::ForegroundRole))));
+    record.setAlignment(codeFromAlignment(cell.data(Qt::TextAlignmentRole).toInt()));
+    ZylCartoCellFormat::setFill(record, cell.data(ZylExtendedItem::FillColorRole).value<QColor>());
+    record.setBorderLeft(cell.data(ZylExtendedItem::BorderLeftRole).toBool());
+    record.setBorderRight(cell.data(ZylExtendedItem::BorderRightRole).toBool());
+    record.setBorderTop(cell.data(ZylExtendedItem::BorderTopRole).toBool());
+    record.setBorderBottom(cell.data(ZylExtendedItem::BorderBottomRole).toBool());
+    record.setBorderAll(cell.data(ZylExtendedItem::BorderAllRole).toBool());
+    record.setBorderWidth(cell.data(ZylExtendedItem::BorderWidthRole).toFloat());
+    record.setSousSysteme(cell.data(ZylExtendedItem::Note2Role).toString());
+    record.setItemRisque(cell.data(ZylExtendedItem::Note3Role).toString());
+    record.setSituationRisque(cell.data(ZylExtendedItem::Note4Role).toString());
+    record.setRemarque(cell.data(ZylExtendedItem::Note1Role).toString());
+    return record;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- loading
+
+bool ZylCartoSpreadsheet::holdsCurrentMap() const
+{
+    return m_heldAnalyse >= 0 && m_heldAnalyse == ZylCurrentSession::currentAnalyseId().toInt();
+}
+
+void ZylCartoSpreadsheet::fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format)
+{
+    ZylExtendedItem *cell = format.newItem(record);
+    // The counters and the danger column titles are computed or fixed.
+    if ((row == 1 || row == 2) && column < kBand)
+        cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (row >= kBand && column >= kBand) {
+        const int count = m_loadCounts.value(qMakePair(row, column), 0);
+        cell->setData(ZylExtendedItem::PageIntRole, count > 0 ? count : -1);
+    }
+    table->setItem(row, column, cell);
+}
+
+bool ZylCartoSpreadsheet::populateFromBdd()
+{
+    disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
+    m_grid->stopCounting();
+    undoStack->clear();
+    table->clearContents();
+    m_grid->clearAllSpans();
+    m_heldAnalyse = -1;
+
+    const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const ZylBddCartoManager::CartoGrid cells =
+        idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse) : ZylBddCartoManager::CartoGrid();
+    if (cells.isEmpty()) {
+        qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
+        table->setRowCount(0);
+        table->setColumnCount(0);
+        return false;
+    }
+    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
+    const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
+    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
+
+    const int rows = cells.size();
+    const int columns = cells.first().size();
+    table->setRowCount(rows);
+    table->setColumnCount(columns);
+    for (const ZylCartoSpanRect &span : spans) {
+        const QRect block(QPoint(span.topLeftX(), span.topLeftY()), QPoint(span.bottomRightX(), span.bottomRightY()));
+        // A stored block must lie in the grid: anything else is skipped, not stretched.
+        if (block.isValid() && QRect(0, 0, columns, rows).contains(block))
+            m_grid->spanWithoutCells(block.top(), block.left(), block.height(), block.width());
+    }
+
+    // One grouped count for every situation cell.
+    if (!ZylBddCartoTies::counts(idAnalyse, &m_loadCounts))
+        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not counted";
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
+    table->setUpdatesEnabled(false);
+    ZylCartoCellFormat format;
+    for (int i = 0; i < rows; ++i) {
+        const QVector<ZylCartoCell> &line = cells.at(i);
+        for (int j = 0; j < line.size() && j < columns; ++j)
+            fillFromRecord(i, j, line.at(j), format);
+    }
+    model->blockSignals(blocked);
+    m_loadCounts.clear();
+    emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+    table->setUpdatesEnabled(true);
+
+    // Missing size records leave their lines at the default size.
+    for (int c = 0; c < columns; ++c)
+        table->setColumnWidth(c, c < widths.size() ? widths.at(c).width() : kDefaultColumnWidth);
+    for (int r = 0; r < rows; ++r)
+        table->setRowHeight(r, r < heights.size() ? heights.at(r).height() : kDefaultRowHeight);
+    saveColumnWidths();
+    saveRowHeights();
+
+    connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
+    m_grid->countCellTypes(rows, columns);
+    m_heldAnalyse = idAnalyse;
+    return true;
+}
+
+void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
+{
+    disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
+    m_grid->stopCounting();
+    undoStack->clear();
+    m_grid->clearAllSpans();
+    table->clearContents();
+    table->setRowCount(rows);
+    table->setColumnCount(columns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            table->itemOrCreate(r, c);
+    ZylCartoLinkCounts::refresh(table, ZylCurrentSession::currentAnalyseId().toInt());
+    connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
+    m_grid->countCellTypes(rows, columns);
+    // An empty map made for the current analysis replaces its map at the next save.
+    const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    if (idAnalyse >= 0)
+        m_heldAnalyse = idAnalyse;
+}
+
+// ---------------------------------------------------------------- saving
+
+// False only when a map of the current analysis could not be written; a page
+// that holds no such map has nothing to write.
+bool ZylCartoSpreadsheet::saveToBdd()
+{
+    return !holdsCurrentMap() || writeMap();
+}
+
+bool ZylCartoSpreadsheet::writeMap()
+{
+    qCDebug(lcMap, "void ZylCartoSpreadsheet::saveToBdd()");
+    if (!holdsCurrentMap()) {
+        qCDebug(lcMap) << "the page holds no map of the current analysis: nothing written";
+        return false;
+    }
+    const int rows = table->rowCount();
+    const int columns = table->columnCount();
+    ZylBddCartoManager::CartoGrid cells;
+    cells.reserve(rows);
+    FormatTexts formats;
+    for (int r = 0; r < rows; ++r) {
+        QVector<ZylCartoCell> line;
+        line.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            line.append(recordFromItem(*table->itemOrCreate(r, c), r, c, formats));
+        cells.append(line);
+    }
+    QVector<ZylCartoHeaderSize> widths;
+    for (int c = 0; c < columns; ++c)
+        widths.append(ZylCartoHeaderSize(table->columnWidth(c), 0, c));
+    QVector<ZylCartoHeaderSize> heights;
+    for (int r = 0; r < rows; ++r)
+        heights.append(ZylCartoHeaderSize(0, table->rowHeight(r), r));
+    QVector<ZylCartoSpanRect> spans;
+    for (const QRect &block : table->getAllSpanedCells())
+        spans.append(ZylCartoSpanRect(block.left(), block.top(), block.right(), block.bottom()));
+
+    ZylBddGridTransaction transaction;
+    const bool ok = ZylBddCartoManager::saveCarto(cells, widths, heights, spans) && writeIndexes();
+    if (!ok)
+        qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse << "was not written";
+    return transaction.finish(ok);
+}
+
+QStringList ZylCartoSpreadsheet::headerNames(bool dangers) const
+{
+    QStringList names;
+    QSet<QString> seen;
+    const int count = dangers ? table->rowCount() : table->columnCount();
+    for (int i = kBand; i < count; ++i) {
+        const int row = dangers ? i : 0;
+        const int column = dangers ? 0 : i;
+        // A cell inside a merged block speaks with the block's top-left cell.
+        const QRect block = table->cellBlock(row, column);
+        const QTableWidgetItem *cell = table->item(block.top(), block.left());
+        const QString text = cell ? cell->text() : QString();
+        if (!text.isEmpty() && !seen.contains(text)) {
+            seen.insert(text);
+            names << text;
+        }
+    }
+    return names;
+}
+
+QStringList ZylCartoSpreadsheet::dangerNames() const
+{
+    return headerNames(true);
+}
+
+QStringList ZylCartoSpreadsheet::systemNames() const
+{
+    return headerNames(false);
+}
+
+bool ZylCartoSpreadsheet::writeIndexes()
+{
+    return ZylBddIndexDangerManager::updateFromCarto(dangerNames())
+           && ZylBddIndexSystemeManager::updateFromCarto(systemNames());
+}
+
+bool ZylCartoSpreadsheet::saveIndexes()
+{
+    if (!holdsCurrentMap())
+        return false;
+    ZylBddGridTransaction transaction;
+    return transaction.finish(writeIndexes());
+}
