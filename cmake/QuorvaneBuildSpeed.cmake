@@ -112,16 +112,20 @@ function(quorvane_speed_up_build)
     endif()
     quorvane_pch_kind(${target} kind)
     string(TOLOWER ${kind} family)
+    set(test_target FALSE)
     if(source_dir MATCHES "^${CMAKE_SOURCE_DIR}/tests(/|$)")
+      set(test_target TRUE)
       target_compile_options(${target} PRIVATE ${test_options})
       target_precompile_headers(${target} REUSE_FROM quorvane_pch_test_${family})
-      # A test's own moc output goes into its file: the file that gathers
-      # the others is nearly empty and would only pay for loading the header.
+    else()
+      target_precompile_headers(${target} REUSE_FROM quorvane_pch_${family})
+    endif()
+    # A program's own moc output goes into its file: the file that gathers
+    # the others is nearly empty and would only pay for loading the header.
+    if(test_target OR type STREQUAL "EXECUTABLE")
       get_target_property(binary_dir ${target} BINARY_DIR)
       set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    else()
-      target_precompile_headers(${target} REUSE_FROM quorvane_pch_${family})
     endif()
   endforeach()
 endfunction()
