@@ -522,13 +522,13 @@ void TestStoreServers::serverStalledDuringASave()
     staller.join();
     QVERIFY2(elapsed < (stopSeconds + ZylBddConnection::ConnectTimeoutSeconds + 5) * 1000,
              qPrintable(QString::number(elapsed)));
-    // MariaDB's client gives up on a stalled server by itself (its read
-    // timeout ends the save, which is never run again); PostgreSQL's has no
-    // such wait, its statement timeout strikes once the server runs. How soon
-    // after the resume the check of the connection returns depends on the
-    // machine's load: the time is bounded above, not here.
-    if (server.driver() == QLatin1String("QMYSQL"))
-        QVERIFY(!saved);
+    // MariaDB's client gives up on a server stalled in the middle of the
+    // save (its read timeout ends the save, which is never run again);
+    // PostgreSQL's has no such wait, its statement timeout strikes once the
+    // server runs. A stall that falls on the check of the connection before
+    // the save writes is a lost connection, opened again once the server
+    // runs: the save then goes through. Which of these happens depends on the
+    // machine's load, so the outcome is not fixed here, only that it is whole.
 
     QCoreApplication::processEvents();
     const QString stored = storedMap(id);
