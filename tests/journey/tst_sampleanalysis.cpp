@@ -12,7 +12,11 @@
 #include "ZylBddScenariosManager.h"
 #include "ZylScenarioColumn.h"
 
+#include <QProcess>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSampleAnalysis : public QObject
@@ -22,6 +26,8 @@ class TestSampleAnalysis : public QObject
 private slots:
     void storeHoldsWhatTheSummarySays();
     void scenariosUseKnownCodesAndSituationCells();
+    void sampleDatabaseIsWrittenOnceAndSaysHowToOpenIt();
+    void failedWriteLeavesNoDatabase();
 };
 
 void TestSampleAnalysis::storeHoldsWhatTheSummarySays()
@@ -91,6 +97,76 @@ void TestSampleAnalysis::scenariosUseKnownCodesAndSituationCells()
         QVERIFY(r >= 3 && c >= 3);
         QCOMPARE(map.at(r).at(c).value().toString(), QStringLiteral("1"));
     }
+}
+
+namespace {
+struct ScriptRun
+{
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs the sample script of "./run.sh --sample" with the given writer into `folder`.
+ScriptRun runSampleScript(const QString &writer, const QString &folder)
+{
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral(QUORVANE_SAMPLE_SCRIPT),
+                 {writer, folder, QStringLiteral("--scenarios"), QStringLiteral("20")});
+    if (!script.waitForFinished(240000) || script.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {script.exitCode(), QString::fromUtf8(script.readAll())};
+}
+
+QStringList analysisTitles(const QString &file)
+{
+    QStringList titles;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample-check"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT description FROM zylbddanalyse"), db);
+            while (query.next())
+                titles.append(query.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sample-check"));
+    return titles;
+}
+} // namespace
+
+// "./run.sh --sample" starts the program on a database holding the sample
+// analysis, and tells how to log in and open it. A second run keeps the
+// database as the user left it.
+void TestSampleAnalysis::sampleDatabaseIsWrittenOnceAndSaysHowToOpenIt()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("sample"));
+    const QString file = folder + QStringLiteral("/quorvane_bdd.db");
+
+    const ScriptRun first = runSampleScript(QStringLiteral(QUORVANE_SAMPLE_WRITER), folder);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.output));
+    QCOMPARE(analysisTitles(file), QStringList{QStringLiteral("Dépôt de solvants de Saint-Fons")});
+    for (const ScriptRun &run : {first, runSampleScript(QStringLiteral(QUORVANE_SAMPLE_WRITER), folder)}) {
+        QVERIFY2(run.output.contains(QStringLiteral("\"Default\"")), qPrintable(run.output));
+        QVERIFY(run.output.contains(QStringLiteral("\"brunelka\"")));
+        QVERIFY(run.output.contains(QStringLiteral("\"Charger une analyse\"")));
+        QVERIFY(run.output.contains(file));
+    }
+    QCOMPARE(analysisTitles(file).size(), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("quorvane_bdd.db")});
+}
+
+// A writer that fails leaves nothing where the program looks for its database.
+void TestSampleAnalysis::failedWriteLeavesNoDatabase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("sample"));
+    const ScriptRun run = runSampleScript(QStringLiteral("/bin/false"), folder);
+    QVERIFY(run.exitCode > 0);
+    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_MAIN(TestSampleAnalysis)
