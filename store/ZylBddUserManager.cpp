@@ -213,6 +213,10 @@ bool ZylBddUserManager::deleteCurrentUser(QStringList *heldAlone)
 
 ZylBddUser *ZylBddUserManager::getCurrentUser()
 {
+    // Nobody logged in: no query, so a switch made before any login (the
+    // sample writer's) does not read a database that is not open yet.
+    if (ZylCurrentSession::currentUserId().toInt() < 0)
+        return nullptr;
     return QDjangoQuerySet<ZylBddUser>().get(equals("pk", ZylCurrentSession::currentUserId()));
 }
 
