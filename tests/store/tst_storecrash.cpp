@@ -1,24 +1,15 @@
 #include <QDjango.h>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
-#include <sqlite3.h>
-
-#include <csignal>
-#include <cstring>
-
+#include "ZylAnalyseShape.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoManager.h"
-#include "ZylBddConnection.h"
-#include "ZylBddUser.h"
-#include "ZylBddUserManager.h"
 #include "ZylCartoHeaderSize.h"
 #include "ZylCartoSpanRect.h"
+#include "ZylCrashChild.h"
+#include "ZylCrashKillPoint.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreTestDatabase.h"
 
@@ -85,58 +76,14 @@ bool saveMap(const Generation &g)
     return ZylBddCartoManager::saveCarto(map(g.name), widths, heights, g.spans);
 }
 
-void login()
-{
-    ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
-    if (user)
-        ZylCurrentSession::setCurrentUserId(user->pk());
-    delete user;
-}
-
-// Where the child kills itself: the n-th insert into a table, counted from
-// the end of its first write.
-struct KillPoint
-{
-    QByteArray table;
-    int count = 0;
-    int seen = 0;
-    bool armed = false;
-};
-KillPoint killPoint;
-
-int onStatement(unsigned type, void *, void *statement, void *)
-{
-    if (type != SQLITE_TRACE_STMT || !killPoint.armed)
-        return 0;
-    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-    if (sql && qstrnicmp(sql, "INSERT", 6) == 0 && std::strstr(sql, killPoint.table.constData())
-        && ++killPoint.seen == killPoint.count)
-        std::raise(SIGKILL); // no clean-up of any kind, as when killed from outside
-    return 0;
-}
-
-void traceStatements()
-{
-    const QVariant handle = QDjango::database().driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data()))
-            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatement, nullptr);
-    }
-}
-
 // The child: repeats one kind of write until it is killed.
-int childLoop(const QString &mode, const QString &dir, int analyseId)
+int childLoop(const QStringList &values)
 {
-    QDir::setCurrent(dir);
-    if (!ZylBddConnection::openDefault())
+    const QString mode = values.value(0);
+    ZylCrashKillPoint killPoint(values.value(2).toLatin1(), values.value(3).toInt());
+    if (!ZylCrashChild::openStore() || !killPoint.install())
         return 1;
-    // Writes larger than the page cache, so pages reach the file before
-    // the commit, as they do for big maps.
-    QSqlQuery(QDjango::database()).exec(QStringLiteral("PRAGMA cache_size=20"));
-    login();
-    ZylCurrentSession::setCurrentAnalyseId(analyseId);
-    if (killPoint.count > 0)
-        traceStatements();
+    ZylCurrentSession::setCurrentAnalyseId(values.value(1).toInt());
     for (int i = 0;; ++i) {
         if (mode == QLatin1String("map")) {
             (void)saveMap(generation(i + 1));
@@ -146,53 +93,11 @@ int childLoop(const QString &mode, const QString &dir, int analyseId)
             (void)ZylBddAnalyseManager::createAnalyse(QStringLiteral("Crash %1").arg(i), QString());
         }
         if (i == 0) {
-            QFile(QStringLiteral("ready")).open(QIODevice::WriteOnly);
-            killPoint.armed = true;
+            if (!ZylCrashChild::markReady())
+                return 1;
+            killPoint.arm();
         }
     }
-}
-
-QStringList columnsOf(const QString &table)
-{
-    QStringList columns;
-    const QSqlRecord record = QDjango::database().record(table);
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
-    return columns;
-}
-
-// Rows per table that hang off one analysis: directly through their
-// analysis column, or through the sheet-management row they belong to.
-QString shapeOf(int analyseId)
-{
-    QStringList tables = QDjango::database().tables();
-    tables.sort();
-    QStringList shape;
-    const QString id = QString::number(analyseId);
-    for (const QString &table : qAsConst(tables)) {
-        const QStringList columns = columnsOf(table);
-        if (columns.contains(QStringLiteral("analyse_id"))) {
-            shape << table + QLatin1Char('=')
-                         + QString::number(ZylStoreTestDatabase::count(table, QStringLiteral("analyse_id = ") + id));
-        } else if (columns.contains(QStringLiteral("gestion_id"))) {
-            const QString parent = table.contains(QLatin1String("paramsecu")) ? QStringLiteral("zylbddgestionficheparamsecu")
-                                                                             : QStringLiteral("zylbddgestionfichereducrisque");
-            shape << table + QLatin1Char('=')
-                         + QString::number(ZylStoreTestDatabase::count(
-                             table, QStringLiteral("gestion_id IN (SELECT id FROM %1 WHERE analyse_id = %2)").arg(parent, id)));
-        }
-    }
-    return shape.join(QLatin1Char(' '));
-}
-
-QList<int> analyseIds()
-{
-    QList<int> ids;
-    QSqlQuery query(QDjango::database());
-    query.exec(QStringLiteral("SELECT id FROM zylbddanalyse ORDER BY id"));
-    while (query.next())
-        ids << query.value(0).toInt();
-    return ids;
 }
 }
 
@@ -262,34 +167,15 @@ void TestStoreCrash::killDuringWrite()
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Crash"), QString()));
     const int analyseId = ZylCurrentSession::currentAnalyseId().toInt();
     QVERIFY(saveMap(generation(0)));
-    const QString shape = shapeOf(analyseId);
-    const QString dir = db.path();
+    const ZylAnalyseShape shapes;
+    const QString shape = shapes.of(analyseId);
     QDjango::database().close(); // the file is held exclusively while open
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(childVariable),
-               QStringLiteral("%1;%2;%3;%4;%5").arg(mode, dir).arg(analyseId).arg(QString::fromLatin1(table)).arg(count));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForStarted());
-    // Upper bounds only: a map save takes many seconds in the sanitizer build.
-    if (count > 0) {
-        // It kills itself at the chosen insert.
-        const bool ended = child.waitForFinished(360000);
-        if (!ended)
-            child.kill();
-        QVERIFY2(ended, "the chosen insert was never reached");
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QVERIFY(QFile::exists(dir + QStringLiteral("/ready")));
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + QStringLiteral("/ready")) || child.state() != QProcess::Running,
-                                 360000);
-        QVERIFY2(child.state() == QProcess::Running, "the writing process stopped on its own");
-        QTest::qWait(delay);
-        child.kill(); // SIGKILL: no clean-up of any kind
-        QVERIFY(child.waitForFinished());
-    }
+    ZylCrashChild child(childVariable, db.path());
+    QVERIFY2(child.start({mode, QString::number(analyseId), QString::fromLatin1(table), QString::number(count)}),
+             qPrintable(child.error()));
+    // It kills itself at the chosen insert, or is killed after the delay.
+    QVERIFY2(count > 0 ? child.waitForItsKillPoint() : child.killAfter(delay), qPrintable(child.error()));
 
     QVERIFY(QDjango::database().open());
     QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -299,17 +185,17 @@ void TestStoreCrash::killDuringWrite()
     }
     // Every analysis row that exists holds all its rows: a version holds what
     // its source holds, a new analysis what the first one was created with.
-    const QList<int> ids = analyseIds();
+    const QList<int> ids = ZylAnalyseShape::analyseIds();
     QVERIFY2(ids.size() >= 2, "the first write was committed");
-    QCOMPARE(shapeOf(analyseId), shape);
+    QCOMPARE(shapes.of(analyseId), shape);
     // The first write was committed before the kill: its analysis is the
     // pattern of the later ones.
-    const QString written = shapeOf(ids.at(1));
+    const QString written = shapes.of(ids.at(1));
     QVERIFY(ZylStoreTestDatabase::count(QStringLiteral("zylbddcartocell"), QStringLiteral("analyse_id = ?"), {ids.at(1)}) > 0);
     if (mode == QLatin1String("version"))
         QCOMPARE(written, shape);
     for (int id : ids.mid(1))
-        QCOMPARE(shapeOf(id), written);
+        QCOMPARE(shapes.of(id), written);
 }
 
 void TestStoreCrash::checkMap(ZylStoreTestDatabase &db, int analyseId)
@@ -345,13 +231,9 @@ void TestStoreCrash::checkMap(ZylStoreTestDatabase &db, int analyseId)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString child = qEnvironmentVariable(childVariable);
-    if (!child.isEmpty()) {
-        const QStringList parts = child.split(QLatin1Char(';'));
-        killPoint.table = parts.value(3).toLatin1();
-        killPoint.count = parts.value(4).toInt();
-        return childLoop(parts.value(0), parts.value(1), parts.value(2).toInt());
-    }
+    const QStringList child = ZylCrashChild::values(childVariable);
+    if (!child.isEmpty())
+        return childLoop(child);
     TestStoreCrash test;
     return QTest::qExec(&test, argc, argv);
 }
