@@ -1,23 +1,12 @@
 #include <QDjango.h>
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSaveFile>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QtTest>
 
-#include <sqlite3.h>
-
-#include <cctype>
-#include <csignal>
-#include <cstring>
-
-#include "ZylBddConnection.h"
-#include "ZylBddUser.h"
-#include "ZylBddUserManager.h"
-#include "ZylCurrentSession.h"
+#include "ZylAnalyseShape.h"
+#include "ZylCrashChild.h"
+#include "ZylCrashKillPoint.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserStream.h"
 #include "ZylStoreTestDatabase.h"
@@ -117,64 +106,15 @@ bool writeRecord(const QString &path, const ZylAnalyseSerialiser &record)
     return out.status() == QDataStream::Ok && file.commit();
 }
 
-void login()
-{
-    ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"));
-    if (user)
-        ZylCurrentSession::setCurrentUserId(user->pk());
-    delete user;
-}
-
-// Where the child kills itself: the n-th insert into a table, counted from
-// the end of its first import.
-struct KillPoint
-{
-    QByteArray table;
-    int count = 0;
-    int seen = 0;
-    bool armed = false;
-};
-KillPoint killPoint;
-
-int onStatement(unsigned type, void *, void *statement, void *)
-{
-    if (type != SQLITE_TRACE_STMT || !killPoint.armed)
-        return 0;
-    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-    if (sql && qstrnicmp(sql, "INSERT", 6) == 0) {
-        // The table name as a whole word: "zylbddanalyse" is not "zylbddanalyserights".
-        const QByteArray text(sql);
-        const int at = text.indexOf(killPoint.table);
-        const int end = at + killPoint.table.size();
-        const char after = at < 0 ? 'x' : end < text.size() ? text.at(end) : ' ';
-        if (at >= 0 && !std::isalnum(static_cast<unsigned char>(after)) && after != '_'
-            && ++killPoint.seen == killPoint.count)
-            std::raise(SIGKILL); // no clean-up of any kind, as when killed from outside
-    }
-    return 0;
-}
-
-void traceStatements()
-{
-    const QVariant handle = QDjango::database().driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        if (sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data()))
-            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, onStatement, nullptr);
-    }
-}
-
 // The child: imports the big file, or exports two analyses in turn over the
 // same file, until it is killed.
-int childLoop(const QString &mode, const QString &dir, const QList<int> &exported)
+int childLoop(const QStringList &values)
 {
-    QDir::setCurrent(dir);
-    if (!ZylBddConnection::openDefault())
+    const QString mode = values.value(0);
+    const QList<int> exported = {values.value(3).toInt(), values.value(4).toInt()};
+    ZylCrashKillPoint killPoint(values.value(1).toLatin1(), values.value(2).toInt());
+    if (!ZylCrashChild::openStore() || !killPoint.install())
         return 1;
-    // Writes larger than the page cache, so pages reach the file before the commit.
-    QSqlQuery(QDjango::database()).exec(QStringLiteral("PRAGMA cache_size=20"));
-    login();
-    if (killPoint.count > 0)
-        traceStatements();
     for (int i = 0;; ++i) {
         ZylSerialiser serialiser;
         if (mode == QLatin1String("import")) {
@@ -185,66 +125,11 @@ int childLoop(const QString &mode, const QString &dir, const QList<int> &exporte
                 return 2;
         }
         if (i == 0) {
-            QFile(QStringLiteral("ready")).open(QIODevice::WriteOnly);
-            killPoint.armed = true;
+            if (!ZylCrashChild::markReady())
+                return 1;
+            killPoint.arm();
         }
     }
-}
-
-QStringList columnsOf(const QString &table)
-{
-    QStringList columns;
-    const QSqlRecord record = QDjango::database().record(table);
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
-    return columns;
-}
-
-// Rows per table that hang off one analysis, directly or through the row
-// they belong to.
-QString shapeOf(int analyseId)
-{
-    const struct
-    {
-        const char *column;
-        const char *parent;
-    } links[] = {{"scenario_id", "zylbddscenario"},
-                 {"danger_id", "zylbddindexdanger"},
-                 {"systeme_id", "zylbddindexsysteme"}};
-    QStringList tables = QDjango::database().tables();
-    tables.sort();
-    QStringList shape;
-    const QString id = QString::number(analyseId);
-    for (const QString &table : qAsConst(tables)) {
-        const QStringList columns = columnsOf(table);
-        QString where;
-        if (columns.contains(QStringLiteral("analyse_id")))
-            where = QStringLiteral("analyse_id = ") + id;
-        if (columns.contains(QStringLiteral("gestion_id"))) {
-            where = QStringLiteral("gestion_id IN (SELECT id FROM %1 WHERE analyse_id = %2)")
-                        .arg(table.contains(QLatin1String("paramsecu")) ? QStringLiteral("zylbddgestionficheparamsecu")
-                                                                       : QStringLiteral("zylbddgestionfichereducrisque"),
-                             id);
-        }
-        for (const auto &link : links) {
-            if (columns.contains(QLatin1String(link.column)))
-                where = QStringLiteral("%1 IN (SELECT id FROM %2 WHERE analyse_id = %3)")
-                            .arg(QLatin1String(link.column), QLatin1String(link.parent), id);
-        }
-        if (!where.isEmpty())
-            shape << table + QLatin1Char('=') + QString::number(ZylStoreTestDatabase::count(table, where));
-    }
-    return shape.join(QLatin1Char(' '));
-}
-
-QList<int> analyseIds()
-{
-    QList<int> ids;
-    QSqlQuery query(QDjango::database());
-    query.exec(QStringLiteral("SELECT id FROM zylbddanalyse ORDER BY id"));
-    while (query.next())
-        ids << query.value(0).toInt();
-    return ids;
 }
 }
 
@@ -260,7 +145,7 @@ private slots:
     void killDuringExportOverAnExistingFile();
 
 private:
-    // Starts the child and has it killed; false when it did not die as asked.
+    // Starts the child and has it killed; fails when it did not die as asked.
     void runChild(const QString &mode, const QString &dir, int delay, const QByteArray &table, int count,
                   const QList<int> &exported = {});
 };
@@ -275,33 +160,11 @@ void TestProjectFileCrash::runChild(const QString &mode, const QString &dir, int
                                     int count, const QList<int> &exported)
 {
     QDjango::database().close(); // the file is held exclusively while open
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(childVariable),
-               QStringLiteral("%1;%2;%3;%4;%5;%6")
-                   .arg(mode, dir, QString::fromLatin1(table))
-                   .arg(count)
-                   .arg(exported.value(0))
-                   .arg(exported.value(1)));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForStarted());
-    // Upper bounds only: an import of the big file takes minutes in the sanitizer build.
-    if (count > 0) {
-        const bool ended = child.waitForFinished(360000);
-        if (!ended)
-            child.kill();
-        QVERIFY2(ended, "the chosen insert was never reached");
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QVERIFY(QFile::exists(dir + QStringLiteral("/ready")));
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir + QStringLiteral("/ready")) || child.state() != QProcess::Running,
-                                 360000);
-        QVERIFY2(child.state() == QProcess::Running, "the child stopped on its own");
-        QTest::qWait(delay);
-        child.kill(); // SIGKILL: no clean-up of any kind
-        QVERIFY(child.waitForFinished());
-    }
+    ZylCrashChild child(childVariable, dir);
+    QVERIFY2(child.start({mode, QString::fromLatin1(table), QString::number(count), QString::number(exported.value(0)),
+                          QString::number(exported.value(1))}),
+             qPrintable(child.error()));
+    QVERIFY2(count > 0 ? child.waitForItsKillPoint() : child.killAfter(delay), qPrintable(child.error()));
     QVERIFY(QDjango::database().open());
 }
 
@@ -344,24 +207,25 @@ void TestProjectFileCrash::killDuringImport()
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     QVERIFY(writeRecord(db.path() + QLatin1Char('/') + QLatin1String(bigFile), bigRecord(QStringLiteral("Gros site"))));
-    const QList<int> before = analyseIds();
+    const QList<int> before = ZylAnalyseShape::analyseIds();
 
     runChild(QStringLiteral("import"), db.path(), delay, table, count);
     if (QTest::currentTestFailed())
         return;
 
     QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    const QList<int> ids = analyseIds();
+    const QList<int> ids = ZylAnalyseShape::analyseIds();
     QCOMPARE(ids.mid(0, before.size()), before);
     const QList<int> imported = ids.mid(before.size());
     QVERIFY2(!imported.isEmpty(), "the first import was committed");
     // The first import ended before the child was armed: every later one
     // that reached the file has its shape.
-    const QString whole = shapeOf(imported.first());
+    const ZylAnalyseShape shapes(ZylAnalyseShape::WithLinkedRows);
+    const QString whole = shapes.of(imported.first());
     QVERIFY(whole.contains(QLatin1String("zylbddcartocell=10000")));
     QVERIFY(whole.contains(QLatin1String("zylbddsecuscenarioasso=1000")));
     for (int id : imported)
-        QCOMPARE(shapeOf(id), whole);
+        QCOMPARE(shapes.of(id), whole);
 }
 
 void TestProjectFileCrash::killDuringExportOverAnExistingFile_data()
@@ -378,7 +242,7 @@ void TestProjectFileCrash::killDuringExportOverAnExistingFile()
     QFETCH(int, delay);
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    const QList<int> before = analyseIds();
+    const QList<int> before = ZylAnalyseShape::analyseIds();
     for (const QString &description : {QStringLiteral("Alpha"), QStringLiteral("Beta")}) {
         ZylSerialiser importer;
         const QString path = db.path() + QLatin1Char('/') + QLatin1String(bigFile);
@@ -386,7 +250,7 @@ void TestProjectFileCrash::killDuringExportOverAnExistingFile()
         QVERIFY(importer.readFile(path));
         QVERIFY(importer.importAnalyse());
     }
-    const QList<int> exported = analyseIds().mid(before.size());
+    const QList<int> exported = ZylAnalyseShape::analyseIds().mid(before.size());
     QCOMPARE(exported.size(), 2);
 
     runChild(QStringLiteral("export"), db.path(), delay, QByteArray(), 0, exported);
@@ -403,13 +267,9 @@ void TestProjectFileCrash::killDuringExportOverAnExistingFile()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString child = qEnvironmentVariable(childVariable);
-    if (!child.isEmpty()) {
-        const QStringList parts = child.split(QLatin1Char(';'));
-        killPoint.table = parts.value(2).toLatin1();
-        killPoint.count = parts.value(3).toInt();
-        return childLoop(parts.value(0), parts.value(1), {parts.value(4).toInt(), parts.value(5).toInt()});
-    }
+    const QStringList child = ZylCrashChild::values(childVariable);
+    if (!child.isEmpty())
+        return childLoop(child);
     TestProjectFileCrash test;
     return QTest::qExec(&test, argc, argv);
 }
