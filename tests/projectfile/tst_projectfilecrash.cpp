@@ -7,6 +7,7 @@
 #include "ZylAnalyseShape.h"
 #include "ZylCrashChild.h"
 #include "ZylCrashKillPoint.h"
+#include "ZylLargeProjectRecord.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserStream.h"
 #include "ZylStoreTestDatabase.h"
@@ -35,64 +36,7 @@ const bool everyCase = true;
 // 100 x 100 map, 2 000 scenarios, 200 sheets of each kind, 2 000 links.
 ZylAnalyseSerialiser bigRecord(const QString &description)
 {
-    ZylAnalyseSerialiser r;
-    r.description = description;
-    for (int row = 0; row < 100; ++row) {
-        QVector<ZylCartoCellSerialiser> cells;
-        for (int column = 0; column < 100; ++column) {
-            ZylCartoCellSerialiser cell;
-            cell.row = qint16(row);
-            cell.column = qint16(column);
-            cell.text = QStringLiteral("%1-%2").arg(row).arg(column);
-            cells.append(cell);
-        }
-        r.cartoCells.append(cells);
-    }
-    for (int i = 0; i < 100; ++i) {
-        ZylIndexSerialiser index;
-        index.index = QStringLiteral("D%1").arg(i);
-        r.indexDanger.append(index);
-        index.index = QStringLiteral("S%1").arg(i);
-        r.indexSysteme.append(index);
-    }
-    for (int i = 0; i < 2000; ++i) {
-        ZylScenarioSerialiser s;
-        s.position = qint16(i);
-        s.situationDanger = QStringLiteral("Situation %1").arg(i);
-        s.uuid = QStringLiteral("{scenario-%1}").arg(i);
-        r.scenarios.append(s);
-    }
-    for (int i = 0; i < 200; ++i) {
-        ZylGestionFicheParamSecuSerialiser secu;
-        secu.sourceId = qint16(i + 1);
-        secu.name = QStringLiteral("Paramètre %1").arg(i + 1);
-        secu.uuid = QStringLiteral("{secu-%1}").arg(i);
-        secu.position = qint16(i);
-        r.gestionsParamSecu.append(secu);
-        ZylFicheParamSecuSerialiser secuSheet;
-        secuSheet.gestionSourceId = secu.sourceId;
-        r.fichesParamSecu.append(secuSheet);
-        ZylGestionReducRisqueSerialiser risque;
-        risque.sourceId = qint16(i + 1);
-        risque.name = QStringLiteral("Action %1").arg(i + 1);
-        risque.uuid = QStringLiteral("{risque-%1}").arg(i);
-        risque.position = qint16(i);
-        r.gestionsReducRisque.append(risque);
-        ZylFicheReducRisqueSerialiser risqueSheet;
-        risqueSheet.gestionSourceId = risque.sourceId;
-        r.fichesReducRisque.append(risqueSheet);
-    }
-    for (int i = 0; i < 1000; ++i) {
-        ZylParamSecuAssoSerialiser secu;
-        secu.scenario = r.scenarios.at(i);
-        secu.fiche = r.gestionsParamSecu.at(i % 200);
-        r.paramSecuAssos.append(secu);
-        ZylRisqueScenarioAssoSerialiser risque;
-        risque.scenario = r.scenarios.at(1999 - i);
-        risque.fiche = r.gestionsReducRisque.at(i % 200);
-        r.risqueScenarioAssos.append(risque);
-    }
-    return r;
+    return ZylLargeProjectRecord(2000, 200, 1000).make(description);
 }
 
 bool writeRecord(const QString &path, const ZylAnalyseSerialiser &record)
