@@ -11,6 +11,7 @@
 #include "ZylBenchDatabase.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
+#include "ZylLargeProjectRecord.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserStream.h"
@@ -36,83 +37,9 @@ const int kRuns = 3;
 // The analysis of the benchmark: `scenarios` scenarios, each with two links.
 ZylAnalyseSerialiser makeRecord(int scenarios)
 {
-    ZylAnalyseSerialiser r;
-    r.description = QStringLiteral("Banc %1").arg(scenarios);
-    for (int row = 0; row < 100; ++row) {
-        QVector<ZylCartoCellSerialiser> cells;
-        cells.reserve(100);
-        for (int column = 0; column < 100; ++column) {
-            ZylCartoCellSerialiser cell;
-            cell.row = qint16(row);
-            cell.column = qint16(column);
-            cell.text = QStringLiteral("Cellule %1-%2").arg(row).arg(column);
-            cell.font = QStringLiteral("Arial");
-            cell.textColor = QStringLiteral("black");
-            cell.borderWidth = 1;
-            cells.append(cell);
-        }
-        r.cartoCells.append(cells);
-    }
-    for (int i = 0; i < 100; ++i) {
-        ZylHeaderSerialiser h;
-        h.width = 80;
-        h.position = qint16(i);
-        r.cartoHheaders.append(h);
-        r.cartoVheaders.append(h);
-        ZylIndexSerialiser index;
-        index.index = QStringLiteral("D%1").arg(i);
-        index.name = QStringLiteral("Danger %1").arg(i);
-        r.indexDanger.append(index);
-        index.index = QStringLiteral("S%1").arg(i);
-        index.name = QStringLiteral("Système %1").arg(i);
-        r.indexSysteme.append(index);
-    }
-    for (int i = 0; i < scenarios; ++i) {
-        ZylScenarioSerialiser s;
-        s.position = qint16(i);
-        s.situationDanger = QStringLiteral("Situation dangereuse %1").arg(i);
-        s.evtRedoute = QStringLiteral("Evènement %1").arg(i);
-        s.indexDanger = QStringLiteral("D%1").arg(i % 100);
-        s.indexSysteme = QStringLiteral("S%1").arg(i % 100);
-        s.gi = qint16(1 + i % 5);
-        s.vi = qint16(1 + (i / 5) % 5);
-        s.uuid = QStringLiteral("{scenario-%1}").arg(i);
-        s.sourceId = i + 1;
-        r.scenarios.append(s);
-    }
-    for (int i = 0; i < 500; ++i) {
-        ZylGestionFicheParamSecuSerialiser secu;
-        secu.sourceId = qint16(i + 1);
-        secu.name = QStringLiteral("Paramètre %1").arg(i + 1);
-        secu.uuid = QStringLiteral("{secu-%1}").arg(i);
-        secu.position = qint16(i);
-        r.gestionsParamSecu.append(secu);
-        ZylFicheParamSecuSerialiser secuSheet;
-        secuSheet.gestionSourceId = secu.sourceId;
-        secuSheet.programme = QStringLiteral("Programme %1").arg(i);
-        r.fichesParamSecu.append(secuSheet);
-        ZylGestionReducRisqueSerialiser risque;
-        risque.sourceId = qint16(i + 1);
-        risque.name = QStringLiteral("Action %1").arg(i + 1);
-        risque.uuid = QStringLiteral("{risque-%1}").arg(i);
-        risque.position = qint16(i);
-        r.gestionsReducRisque.append(risque);
-        ZylFicheReducRisqueSerialiser risqueSheet;
-        risqueSheet.gestionSourceId = risque.sourceId;
-        risqueSheet.programme = QStringLiteral("Programme %1").arg(i);
-        r.fichesReducRisque.append(risqueSheet);
-    }
-    for (int i = 0; i < scenarios; ++i) {
-        ZylParamSecuAssoSerialiser secu;
-        secu.scenario = r.scenarios.at(i);
-        secu.fiche = r.gestionsParamSecu.at(i % 500);
-        r.paramSecuAssos.append(secu);
-        ZylRisqueScenarioAssoSerialiser risque;
-        risque.scenario = r.scenarios.at(i);
-        risque.fiche = r.gestionsReducRisque.at((i * 7) % 500);
-        r.risqueScenarioAssos.append(risque);
-    }
-    return r;
+    ZylLargeProjectRecord record(scenarios, 500, scenarios);
+    record.setFilledIn(true);
+    return record.make(QStringLiteral("Banc %1").arg(scenarios));
 }
 
 // The same values as the record writer writes, with plain stream calls.
