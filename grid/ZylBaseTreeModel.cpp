@@ -1,9 +1,9 @@
 #include "ZylBaseTreeModel.h"
 
+#include "ZylSaveFile.h"
 #include "ZylXmlText.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -127,7 +127,7 @@ ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::importTreeFromXml(const QStrin
 
 bool ZylBaseTreeModel::saveTreeToXml(const QString& fileName, QString* error) const
 {
-    QSaveFile file(fileName);
+    ZylSaveFile file(fileName);
     const auto failed = [&](const QString& reason) {
         if (error)
             *error = reason;

@@ -1,7 +1,8 @@
 #include "ZylPngWriter.h"
 
+#include "ZylSaveFile.h"
+
 #include <QImage>
-#include <QSaveFile>
 #include <QVector>
 #include <QtEndian>
 
@@ -153,7 +154,7 @@ bool ZylPngWriter::write(const QImage &image, QIODevice *device)
 
 bool ZylPngWriter::write(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
+    ZylSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (!write(image, &file)) {

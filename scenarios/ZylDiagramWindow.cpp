@@ -1,6 +1,7 @@
 #include "ZylDiagramWindow.h"
 
 #include "ZylCustomGraphicView.h"
+#include "ZylSaveFile.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -192,7 +192,7 @@ void ZylDiagramWindow::exportToImg()
 bool ZylDiagramWindow::writeImage(const QString &fileName)
 {
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    QSaveFile file(fileName);
+    ZylSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcDiagram) << "diagram: cannot write" << fileName << file.errorString();
         return false;
@@ -208,7 +208,10 @@ bool ZylDiagramWindow::writeImage(const QString &fileName)
         if (!painter.begin(&svg))
             return false;
         m_view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
-        painter.end();
+        if (!painter.end()) {
+            qCWarning(lcDiagram) << "diagram: the drawing could not be written" << fileName;
+            return false;
+        }
     } else {
         if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) {
             qCWarning(lcDiagram) << "diagram: no image format for" << fileName;

@@ -1,5 +1,7 @@
 #include "ZylBaseTreeModel.h"
 
+#include "../support/ZylFullDisk.h"
+
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -277,6 +279,27 @@ private slots:
         QVERIFY(!model.saveTreeToXml(m_dir.filePath("taken.xml"), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(QFileInfo(m_dir.filePath("taken.xml")).isDir());
+    }
+
+    // A small tree waits in the file's buffer until the commit, where the
+    // disk turns out to be full.
+    void fullDiskKeepsTheOldFile()
+    {
+        ZylFullDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system of its own needs root");
+        const QString path = disk.filePath("tree.xml");
+        QVERIFY(ZylBaseTreeModel("Ancien").saveTreeToXml(path));
+        const QByteArray old = readAll(path);
+        QVERIFY(old.contains("Ancien"));
+        QVERIFY(disk.fill());
+
+        ZylBaseTreeModel model("Nouveau");
+        QString error;
+        QVERIFY(!model.saveTreeToXml(path, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(disk.entries(), (QStringList{"filler", "tree.xml"}));
     }
 
     // Typed or pasted texts lose what XML cannot hold; a text set on an item

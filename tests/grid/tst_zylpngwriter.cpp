@@ -1,5 +1,7 @@
 #include "ZylPngWriter.h"
 
+#include "../support/ZylFullDisk.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -25,6 +27,12 @@ QImage sample(QImage::Format format, bool translucent)
     painter.drawText(QRect(5, 25, 160, 30), QStringLiteral("Cellule « é » 12"));
     painter.end();
     return image;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int colourType(const QByteArray &png)
@@ -114,6 +122,23 @@ private slots:
         QVERIFY(ZylPngWriter::write(sample(QImage::Format_RGB32, false), path));
         QVERIFY(!ZylPngWriter::write(QImage(), path));
         QCOMPARE(QImage(path).size(), QSize(173, 61));
+    }
+
+    // A picture small enough to wait in the file's buffer until the commit.
+    void fullDiskKeepsTheOldFile()
+    {
+        ZylFullDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system of its own needs root");
+        const QString path = disk.filePath("grid.png");
+        QVERIFY(ZylPngWriter::write(sample(QImage::Format_RGB32, false), path));
+        const QByteArray old = readAll(path);
+        QVERIFY(!old.isEmpty());
+        QVERIFY(disk.fill());
+
+        QVERIFY(!ZylPngWriter::write(sample(QImage::Format_ARGB32, true), path));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(disk.entries(), (QStringList{"filler", "grid.png"}));
     }
 };
 

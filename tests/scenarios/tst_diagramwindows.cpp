@@ -1,4 +1,5 @@
 #include "DiagramFixture.h"
+#include "../support/ZylFullDisk.h"
 
 #include "ZylCustomGraphicView.h"
 #include "ZylPieChart.h"
@@ -40,6 +41,8 @@ private slots:
     void imageFormats_data();
     void imageFormats();
     void failedOrCancelledImage();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
 
 private:
     QWidget *m_page = nullptr;
@@ -379,6 +382,40 @@ void TestDiagramWindows::failedOrCancelledImage()
         QVERIFY(window->messages.first().contains(name));
         QVERIFY(!QFile::exists(name));
     }
+    delete window;
+}
+
+void TestDiagramWindows::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << "diagram.png";
+    QTest::newRow("svg") << "diagram.svg";
+}
+
+// The pictures are small enough to wait in the file's buffer until the
+// commit, where the disk turns out to be full.
+void TestDiagramWindows::fullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    ZylFullDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system of its own needs root");
+    auto *window = new TestDiagram(diagramTable(sampleRows()), m_page);
+    window->imageName = disk.filePath(name);
+    window->exportToImg();
+    QVERIFY2(window->messages.isEmpty(), qPrintable(window->messages.join('\n')));
+    QFile file(window->imageName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    QVERIFY(!old.isEmpty());
+    QVERIFY(disk.fill());
+
+    window->exportToImg();
+    QCOMPARE(window->messages.size(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(disk.entries(), (QStringList{name, "filler"}));
     delete window;
 }
 
