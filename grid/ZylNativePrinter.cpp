@@ -3,6 +3,7 @@
 #include "ZylCapture.h"
 #include "ZylPngWriter.h"
 #include "ZylPrintPreview.h"
+#include "ZylSaveFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QImageWriter>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
@@ -335,7 +337,17 @@ bool ZylNativePrinter::writeImage(const QImage& image, const QString& path, cons
     // Grid pictures are flat colours and text: the quick writer keeps them small.
     if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return ZylPngWriter::write(image, path);
-    return image.save(path, suffix.toLatin1().constData());
+    // Written aside and put in place whole, or not at all.
+    ZylSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, suffix.toLower().toLatin1());
+    if (!writer.write(image)) {
+        qCWarning(lcGridPrint) << "no picture written to" << path << writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)
@@ -349,8 +361,12 @@ bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)
         painter.end();
         return writeImage(image, path);
     }
+    // Written aside and put in place whole, or not at all.
+    ZylSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     QSvgGenerator generator;
-    generator.setFileName(path);
+    generator.setOutputDevice(&file);
     generator.setSize(sourceRect.size());
     generator.setViewBox(QRect(QPoint(0, 0), sourceRect.size()));
     QPainter painter;
@@ -359,7 +375,7 @@ bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)
         painter.drawPixmap(QPoint(0, 0), picture, sourceRect);
         written = painter.end();
     }
-    written = written && QFileInfo::exists(path);
+    written = written && file.commit();
     if (written)
         m_writtenFiles << path;
     return written;

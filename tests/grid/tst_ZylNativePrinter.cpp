@@ -1,9 +1,12 @@
 #include "ZylNativePrinter.h"
 
+#include "../support/ZylFullDisk.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QImageWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -53,6 +56,12 @@ int darkPixels(const QImage& image)
             if (qGray(image.pixel(x, y)) < 160 && qAlpha(image.pixel(x, y)) > 0)
                 ++count;
     return count;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString pdfInfo(const QString& path, const QString& key)
@@ -271,6 +280,42 @@ private slots:
         printer.answer = m_dir->filePath("missing/chosen.png");
         QMetaObject::invokeMethod(&printer, "showFileChooser");
         QCOMPARE(printer.warnings.size(), 1);
+    }
+
+    // Small pictures wait in the file's buffer until the commit, where the
+    // disk turns out to be full; the others meet it while being written.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "grid.png";
+        QTest::newRow("jpg") << "grid.jpg";
+        QTest::newRow("tiff") << "grid.tiff";
+        QTest::newRow("svg") << "grid.svg";
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, name);
+        if (!name.endsWith(".svg") && !QImageWriter::supportedImageFormats().contains(QFileInfo(name).suffix().toLatin1()))
+            QSKIP("no writer for this format here");
+        ZylFullDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system of its own needs root");
+        const QString path = disk.filePath(name);
+        std::unique_ptr<QTableWidget> small(makeGrid(1, 1));
+        QVERIFY(ZylNativePrinter(small.get(), nullptr, false, false, false).exportTo(path));
+        const QByteArray old = readAll(path);
+        QVERIFY(!old.isEmpty());
+        QVERIFY(disk.fill());
+
+        std::unique_ptr<QTableWidget> grid(makeGrid(3, 4));
+        ScriptedPrinter printer(grid.get(), nullptr, false, false, false);
+        printer.answer = path;
+        QMetaObject::invokeMethod(&printer, "showFileChooser");
+        QCOMPARE(printer.warnings.size(), 1);
+        QVERIFY(printer.writtenFiles().isEmpty());
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(disk.entries(), (QStringList{"filler", name}));
     }
 
     void printsTilesToPdfPages()
