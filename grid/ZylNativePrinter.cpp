@@ -437,10 +437,24 @@ void ZylNativePrinter::showFileChooser()
         showWarning(tr("L'image « %1 » n'a pas pu être enregistrée.").arg(name));
 }
 
+QString ZylNativePrinter::imageFileFilter()
+{
+    // PNG and SVG have writers of their own; JPEG and TIFF need Qt's image
+    // plugins, and GIF has no writer at all.
+    QStringList patterns{QStringLiteral("*.png")};
+    const QList<QByteArray> writers = QImageWriter::supportedImageFormats();
+    for (const char* suffix : {"jpg", "tiff"}) {
+        if (writers.contains(suffix))
+            patterns << QStringLiteral("*.") + QLatin1String(suffix);
+    }
+    patterns << QStringLiteral("*.svg");
+    return tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
 QString ZylNativePrinter::askSaveFileName()
 {
     return QFileDialog::getSaveFileName(m_dialogParent, tr("Sauver"), QStringLiteral("untitled.png"),
-                                        tr("Images (*.png *.gif *.tiff *.jpg *.svg)"));
+                                        imageFileFilter());
 }
 
 void ZylNativePrinter::showWarning(const QString& text)

@@ -37,6 +37,8 @@ public:
     // core, 1 to do all the work in the calling thread.
     void setTileThreads(int threads) { m_tileThreads = threads; }
     int tileThreads() const;
+    // The filter of the save dialog: the picture formats written here.
+    static QString imageFileFilter();
 
 public slots:
     void printInSinglePageSlot(QPrinter* printer);

@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -316,6 +319,48 @@ private slots:
         QVERIFY(printer.writtenFiles().isEmpty());
         QCOMPARE(readAll(path), old);
         QCOMPARE(disk.entries(), (QStringList{"filler", name}));
+    }
+
+    // Every suffix the dialog lists is written and reads back; GIF, which no
+    // writer here makes, is not offered.
+    void saveDialogOffersOnlyWhatIsWrittenHere()
+    {
+        const QString filter = ZylNativePrinter::imageFileFilter();
+        QStringList suffixes;
+        for (auto match = QRegularExpression("\\*\\.(\\w+)").globalMatch(filter); match.hasNext();)
+            suffixes << match.next().captured(1);
+        QVERIFY(suffixes.contains("png"));
+        QVERIFY(suffixes.contains("svg"));
+        QVERIFY(!suffixes.contains("gif"));
+        const QList<QByteArray> writers = QImageWriter::supportedImageFormats();
+        QCOMPARE(suffixes.contains("jpg"), writers.contains("jpg"));
+        QCOMPARE(suffixes.contains("tiff"), writers.contains("tiff"));
+
+        std::unique_ptr<QTableWidget> grid(makeGrid(3, 4));
+        for (const QString& suffix : qAsConst(suffixes)) {
+            const QString path = m_dir->filePath("grid." + suffix);
+            QVERIFY2(ZylNativePrinter(grid.get(), nullptr, false, false, false).exportTo(path), qPrintable(suffix));
+            QImageReader reader(path);
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(suffix + ": " + reader.errorString()));
+            // A drawing gives its size in millimetres, which the reader scales.
+            if (suffix == "svg")
+                QVERIFY(readAll(path).contains("viewBox=\"0 0 440 120\""));
+            else
+                QCOMPARE(image.size(), QSize(kLeftHeader + 4 * kColumnWidth, kTopHeader + 3 * kRowHeight));
+        }
+
+        // The dialog itself shows that filter.
+        ZylNativePrinter printer(grid.get(), nullptr, false, false, false);
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                offered = dialog->nameFilters();
+                dialog->reject();
+            }
+        });
+        QMetaObject::invokeMethod(&printer, "showFileChooser");
+        QCOMPARE(offered, QStringList{filter});
     }
 
     void printsTilesToPdfPages()
