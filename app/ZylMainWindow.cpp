@@ -7,6 +7,7 @@
 #include "ZylWinSparkle.h"
 
 #include "ZylAllocationSpreadSheet.h"
+#include "ZylBaseTreeSheet.h"
 #include "ZylBddDangerTreeSheet.h"
 #include "ZylBddEvtRedouteTreeSheet.h"
 #include "ZylBddSystemeTreeSheet.h"
@@ -26,6 +27,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -35,6 +37,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTimer>
@@ -452,18 +455,22 @@ void ZylMainWindow::collectSaveSteps()
 {
     saveSteps.clear();
     unsavedPages.clear();
+    const QList<ZylBaseTreeSheet *> windows = treeWindows();
     // What is still typed in a field belongs to the page it is saved with.
     ZylPageLeave::commitOpenEditor(quickWidget->rootObject());
     for (int i = 0; i < stack->count(); ++i) {
         if (stack->widget(i) != quickWidget)
             ZylPageLeave::commitOpenEditor(stack->widget(i));
     }
+    for (ZylBaseTreeSheet *window : windows)
+        ZylPageLeave::commitOpenEditor(window);
     ZylPageLeave::commitOpenEditor(allocationSheet);
     for (int i = 0; i < stack->count(); ++i) {
         QPointer<QWidget> page = stack->widget(i);
         if (page != quickWidget && canSave(page))
             saveSteps.append({widgetPageName(page), [page] { return saveIfPossible(page); }});
     }
+    addTreeWindowSteps(windows);
     if (canSave(allocationSheet)) {
         QPointer<QWidget> sheet = allocationSheet;
         saveSteps.append({widgetPageName(sheet), [sheet] { return saveIfPossible(sheet); }});
@@ -474,6 +481,40 @@ void ZylMainWindow::collectSaveSteps()
             QPointer<ZylTableModel> model = m;
             saveSteps.append({qmlPageName(m), [model] { return !model || model->saveOnLeave(); }});
         }
+    }
+}
+
+// The reference-base pages that the map or the scenario pages opened in
+// windows of their own: off the page stack, they hold edits all the same.
+QList<ZylBaseTreeSheet *> ZylMainWindow::treeWindows() const
+{
+    QList<ZylBaseTreeSheet *> windows;
+    const auto sheets = findChildren<ZylBaseTreeSheet *>();
+    for (ZylBaseTreeSheet *sheet : sheets) {
+        if (sheet->isWindow())
+            windows.append(sheet);
+    }
+    return windows;
+}
+
+// One step per file: the pages of one base share their tree, so a base page
+// on the stack or an earlier window that writes the file writes it whole.
+void ZylMainWindow::addTreeWindowSteps(const QList<ZylBaseTreeSheet *> &windows)
+{
+    const auto fileOf = [](const ZylBaseTreeSheet *sheet) { return QFileInfo(sheet->fileName()).absoluteFilePath(); };
+    QSet<QString> written;
+    for (int i = 0; i < stack->count(); ++i) {
+        auto *page = qobject_cast<ZylBaseTreeSheet *>(stack->widget(i));
+        if (page && !page->fileProtected())
+            written.insert(fileOf(page));
+    }
+    for (ZylBaseTreeSheet *window : windows) {
+        if (written.contains(fileOf(window)))
+            continue;
+        if (!window->fileProtected())
+            written.insert(fileOf(window));
+        QPointer<ZylBaseTreeSheet> sheet = window;
+        saveSteps.append({widgetPageName(sheet), [sheet] { return !sheet || sheet->saveToBdd(); }});
     }
 }
 

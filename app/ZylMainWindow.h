@@ -18,6 +18,7 @@ class ZylScenarioSpreadSheet;
 class ZylScenariosMajeursSpreadSheet;
 class ZylGestionFichesRisqueSpreadsheet;
 class ZylGestionFichesSecuSpreadsheet;
+class ZylBaseTreeSheet;
 class ZylBddDangerTreeSheet;
 class ZylBddSystemeTreeSheet;
 class ZylCartoResultsSpreadsheet;
@@ -98,6 +99,8 @@ private:
     void raiseOverlay(QWidget *overlay);
     void createAllocationSheet(QWidget *parent);
     void collectSaveSteps();
+    void addTreeWindowSteps(const QList<ZylBaseTreeSheet *> &windows);
+    QList<ZylBaseTreeSheet *> treeWindows() const;
     void finishClosing();
 
     QStackedLayout *stack = nullptr;

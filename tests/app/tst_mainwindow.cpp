@@ -1,5 +1,8 @@
 #include "ZylAllocationSpreadSheet.h"
+#include "ZylBaseTreeModel.h"
+#include "ZylBaseTreeSheet.h"
 #include "ZylBddStatus.h"
+#include "ZylCartoSpreadsheet.h"
 #include "ZylFinancementCoutView.h"
 #include "ZylMainWindow.h"
 #include "ZylMainWindowHolder.h"
@@ -12,6 +15,7 @@
 #include "../support/ZylSafetyNet.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -19,6 +23,8 @@
 #include <QQuickWidget>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardItem>
+#include <QTreeView>
 #include <QtQml>
 #include <QtTest>
 
@@ -78,6 +84,55 @@ FailingProbe *addFailingPage(ZylMainWindow &window, const QString &title)
     return new FailingProbe(page);
 }
 
+// The working folder, where the reference-base files are, for one test.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString &path) : previous(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~WorkingFolder() { QDir::setCurrent(previous); }
+
+private:
+    QString previous;
+};
+
+// Closes each message box as it shows, keeping its text.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(top);
+                if (box && box->isVisible()) {
+                    texts << box->text();
+                    box->close();
+                }
+            }
+        });
+        timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer;
+};
+
+ZylBaseTreeSheet *treeWindowOf(const ZylMainWindow &window)
+{
+    for (ZylBaseTreeSheet *sheet : window.findChildren<ZylBaseTreeSheet *>()) {
+        if (sheet->isWindow())
+            return sheet;
+    }
+    return nullptr;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -99,6 +154,8 @@ private slots:
     void terminationBySystemSavesToo();
     void failedSaveAsksBeforeQuitting_data();
     void failedSaveAsksBeforeQuitting();
+    void treeWindowsAreSavedWithThePages_data();
+    void treeWindowsAreSavedWithThePages();
     void databaseProblemOffersToQuit();
     void storeProblemsAreShownOneBoxPerKind();
 };
@@ -318,6 +375,63 @@ void TestMainWindow::failedSaveAsksBeforeQuitting()
         QCOMPARE(window.questions, 1);
         QCOMPARE(probeSaves, 2);
     }
+}
+
+void TestMainWindow::treeWindowsAreSavedWithThePages_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("saved") << false;
+    QTest::newRow("file cannot be written") << true;
+}
+
+// A reference-base window opened from the map is off the page stack: the
+// close saves it as it saves the pages, with the item still being edited,
+// and asks when its file cannot be written.
+void TestMainWindow::treeWindowsAreSavedWithThePages()
+{
+    QFETCH(bool, blocked);
+    QTemporaryDir dir;
+    WorkingFolder folder(dir.path());
+    const QString file = QStringLiteral("bdd-systeme.xml");
+    AnsweringWindow window;
+    window.show();
+    QVERIFY(QMetaObject::invokeMethod(window.cartoSpreadsheet(), "systemeSlot"));
+    ZylBaseTreeSheet *tree = treeWindowOf(window);
+    QVERIFY(tree);
+    QVERIFY(tree->isVisible());
+    QCOMPARE(tree->fileName(), file);
+    QCOMPARE(window.pageCount(), 2); // the map only: the tree is a window of its own
+
+    QStandardItem *root = tree->treeModel()->item(0, 0);
+    QVERIFY(root);
+    root->appendRow(new QStandardItem(QStringLiteral("Pompe")));
+    const QModelIndex pump = root->child(0)->index();
+    tree->view()->setCurrentIndex(pump);
+    tree->view()->edit(pump);
+    auto *editor = qobject_cast<QLineEdit *>(tree->view()->indexWidget(pump));
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("Pompe doseuse"));
+    // A directory in the file's place: the tree can no longer be written there.
+    if (blocked)
+        QVERIFY(QDir().mkdir(file));
+
+    MessageCatcher messages;
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    if (blocked) {
+        QTRY_COMPARE(window.questions, 1);
+        QCOMPARE(window.askedFor, QStringList{tree->windowTitle()});
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY2(messages.texts.first().contains(file), qPrintable(messages.texts.first()));
+        QTest::qWait(50); // nothing quits behind the user's back
+        QVERIFY(window.isVisible());
+        QVERIFY(tree->isVisible());
+        QVERIFY(QDir().rmdir(file));
+        QTimer::singleShot(0, &window, [&] { window.close(); });
+    }
+    QCOMPARE(zylExecWithSafetyNet(10000), 0);
+    QCOMPARE(window.questions, blocked ? 1 : 0);
+    const QByteArray written = readAll(file);
+    QVERIFY2(written.contains("<leaf>Pompe doseuse</leaf>"), written.constData());
 }
 
 void TestMainWindow::databaseProblemOffersToQuit()
