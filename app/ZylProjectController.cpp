@@ -184,7 +184,7 @@ bool ZylProjectController::connectBdd(const QString &database, const QString &ho
         return false;
     // The open analysis belongs to the former database: the user chooses again.
     ZylCurrentSession::setCurrentAnalyseId(-1);
-    emit project_connect_another_bdd_done();
+    emit project_connect_another_bdd_done(ZylBddConnection::connectionRemembered());
     return true;
 }
 

@@ -17,7 +17,9 @@ signals:
     void project_choosed();
     void project_serialized_done();
     void project_read_serialized_file_done();
-    void project_connect_another_bdd_done();
+    // remembered is false when the connection works but could not be kept
+    // for the next start.
+    void project_connect_another_bdd_done(bool remembered);
     void project_fiche_secu_setted(int id);
     void project_fiche_risques_setted(int id);
     void project_deleted();

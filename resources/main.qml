@@ -285,14 +285,17 @@ Rectangle {
             else
                 analyseChoice.source = "";
         }
-        function onProject_connect_another_bdd_done() {
+        function onProject_connect_another_bdd_done(remembered) {
             if (!main.isEmpty(mainDash)) {
                 mainDash.source = "";
                 sideMenu.source = "";
             }
             // A database where this user is unknown asks for a login first.
             analyseChoice.source = ZylProjectController.isLoginRequired() ? main.loginPage : main.chooserPage;
-            main.message(qsTr("Information"), qsTr("L'application est maintenant connectée à une nouvelle base de données."));
+            if (remembered)
+                main.message(qsTr("Information"), qsTr("L'application est maintenant connectée à une nouvelle base de données."));
+            else
+                main.message(qsTr("Warning"), qsTr("Connexion établie, mais elle n'a pas pu être enregistrée : elle ne sera pas proposée au prochain démarrage."));
         }
         function onProject_read_serialized_file_done() {
             main.freshSideMenu();

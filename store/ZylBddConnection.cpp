@@ -25,6 +25,7 @@
 
 namespace {
 bool mustLogIn = false;
+bool remembered = true;
 QString lastFailure;
 int statementTimeout = ZylBddConnection::DefaultStatementTimeoutSeconds;
 // A reconnection failed in this turn of the event loop: the page's next reads
@@ -393,7 +394,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     record.userName = userName;
     record.hostName = hostName;
     record.owner = owner;
-    rememberConnection(record);
+    remembered = rememberConnection(record);
 
     ZylCurrentSession::setCurrentAnalyseId(-1);
     carryUserOver(previousUser);
@@ -467,6 +468,11 @@ bool ZylBddConnection::userMustLogIn()
     return mustLogIn;
 }
 
+bool ZylBddConnection::connectionRemembered()
+{
+    return remembered;
+}
+
 // Makes the same person current in the new database, but only a user row
 // we can vouch for: the copy made here, or a row of the same name whose
 // stored digest is the one carried over.
@@ -493,16 +499,18 @@ void ZylBddConnection::carryUserOver(const ZylBddUser *previous)
     }
 }
 
-void ZylBddConnection::rememberConnection(const ZylBddConnectParamSerialiser &record)
+bool ZylBddConnection::rememberConnection(const ZylBddConnectParamSerialiser &record)
 {
     ZylBddConnectVectorSerialiser records = readConnections();
     for (const ZylBddConnectParamSerialiser &known : records.vector()) {
         if (known.sameConnection(record))
-            return;
+            return true;
     }
     records.append(record);
-    if (!writeConnections(records))
-        qCWarning(lcStore) << "the connection could not be remembered in" << ConnectionsFile;
+    if (writeConnections(records))
+        return true;
+    qCWarning(lcStore) << "the connection could not be remembered in" << ConnectionsFile;
+    return false;
 }
 
 ZylBddConnectVectorSerialiser ZylBddConnection::readConnections()

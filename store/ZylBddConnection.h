@@ -37,6 +37,9 @@ public:
     // True after a switch that could not vouch for the user in the new
     // database: nobody is current there until someone logs in.
     [[nodiscard]] static bool userMustLogIn();
+    // False after a switch whose connection could not be kept in
+    // "connector.me": it works now but is not offered again later.
+    [[nodiscard]] static bool connectionRemembered();
 
     static ZylBddConnectVectorSerialiser readConnections();
     // Replaces "connector.me" whole; false, with the old file kept, when it
@@ -96,7 +99,8 @@ public:
 
 private:
     ZylBddConnection() = delete;
-    static void rememberConnection(const ZylBddConnectParamSerialiser &record);
+    // True when "connector.me" holds the connection, written now or before.
+    [[nodiscard]] static bool rememberConnection(const ZylBddConnectParamSerialiser &record);
     static void carryUserOver(const ZylBddUser *previous);
     static void fallBackToDefault(bool wasDefault);
 };

@@ -9,6 +9,8 @@
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
 
+#include <QDjango.h>
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -80,6 +82,8 @@ private slots:
     void openedAnalysisOffersNoResultsBeforeItsCompute_data();
     void openedAnalysisOffersNoResultsBeforeItsCompute();
     void logOutReturnsToLogin();
+    void switchThatCannotRememberItsConnectionSaysSo_data();
+    void switchThatCannotRememberItsConnectionSaysSo();
 
 private:
     QString source(const char *loader) const;
@@ -259,6 +263,49 @@ void TestRootPage::logOutReturnsToLogin()
     nav->setSideMenuItem(QStringLiteral("log_out"));
     QCOMPARE(source("analyseChoice"), QStringLiteral("qrc:/User/zyluser/qml/ZylAuth.qml"));
     QCOMPARE(source("mainDash"), QString());
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::switchThatCannotRememberItsConnectionSaysSo_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("remembered") << false << QStringLiteral("Information")
+                                << QStringLiteral("L'application est maintenant connectée à une nouvelle base de données.");
+    QTest::newRow("connector.me cannot be written")
+        << true << QStringLiteral("Warning")
+        << QStringLiteral("Connexion établie, mais elle n'a pas pu être enregistrée : "
+                          "elle ne sera pas proposée au prochain démarrage.");
+}
+
+// The switch goes ahead either way; only the message tells whether the
+// connection will be offered again.
+void TestRootPage::switchThatCannotRememberItsConnectionSaysSo()
+{
+    QFETCH(bool, blocked);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    const QString connections = QString::fromLatin1(ZylBddConnection::ConnectionsFile);
+    QFile::remove(connections);
+    // A directory in its place: written aside, it can never be put there.
+    if (blocked)
+        QVERIFY(QDir().mkdir(connections));
+    const QString database = QStringLiteral("%1.db").arg(blocked ? QStringLiteral("oubliee") : QStringLiteral("gardee"));
+    QQuickItem *root = window->qmlWidget()->rootObject();
+    qDeleteAll(root->findChildren<QObject *>(QStringLiteral("modal")));
+
+    QVERIFY(project->connectBdd(QStringLiteral("SQLite"), QString(), 0, database, QString(), QString()));
+    QCOMPARE(QFileInfo(QDjango::database().databaseName()).fileName(), database);
+    QObject *modal = root->findChild<QObject *>(QStringLiteral("modal"));
+    QVERIFY(modal);
+    QCOMPARE(modal->property("title").toString(), title);
+    QCOMPARE(modal->property("content").toString(), message);
+    delete modal;
+    if (blocked)
+        QVERIFY(QDir().rmdir(connections));
+    else
+        QCOMPARE(ZylBddConnection::readConnections().vector().size(), 1);
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
 }
 

@@ -265,6 +265,19 @@ void TestStoreConnection::rememberedConnections()
     records = ZylBddConnection::readConnections().vector();
     QCOMPARE(records.size(), 2);
     QCOMPARE(records[1].owner, QStringLiteral("77"));
+    QVERIFY(ZylBddConnection::connectionRemembered());
+
+    // A list that cannot be written leaves the switch done, and says so.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    QVERIFY(switchTo(QStringLiteral("ailleurs.db"), 0));
+    QCOMPARE(QFileInfo(databaseFile()).fileName(), QStringLiteral("ailleurs.db"));
+    QVERIFY(!ZylBddConnection::connectionRemembered());
+    QVERIFY(QDir().rmdir(file));
+    // Already in the list: nothing to write, remembered all the same.
+    QVERIFY(switchTo(QStringLiteral("ailleurs.db"), 0));
+    QVERIFY(switchTo(QStringLiteral("ailleurs.db"), 0));
+    QVERIFY(ZylBddConnection::connectionRemembered());
 }
 
 void TestStoreConnection::highPortRememberedOnce()
