@@ -36,6 +36,8 @@ bool reconnectionFailedThisTurn = false;
 QString watchedFile;
 ZylBddFileIdentity watchedIdentity;
 
+// For the class's members. The functions of this namespace name the context
+// themselves: lupdate cannot tell it inside an anonymous namespace.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ZylBddConnection", text);
@@ -71,7 +73,9 @@ QString readWriteProblem(QSqlDatabase db, bool empty)
     const QSqlError error = query.lastError();
     // SQLITE_BUSY and SQLITE_LOCKED
     if (error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6"))
-        return tr("la base de données est utilisée par un autre programme (%1).").arg(error.text());
+        return QCoreApplication::translate("ZylBddConnection",
+                                           "la base de données est utilisée par un autre programme (%1).")
+            .arg(error.text());
     return error.text();
 }
 
@@ -82,7 +86,8 @@ QString openSqlite(QSqlDatabase &db)
     const bool empty = !file.exists() || file.size() == 0;
     if (!db.open()) {
         const QString text = db.lastError().text().trimmed();
-        return text.isEmpty() ? tr("le fichier ne peut pas être ouvert.") : text;
+        return text.isEmpty() ? QCoreApplication::translate("ZylBddConnection", "le fichier ne peut pas être ouvert.")
+                              : text;
     }
     const QString problem = readWriteProblem(db, empty);
     if (!problem.isEmpty())
@@ -127,7 +132,8 @@ QString openServer(QSqlDatabase &db)
 {
     if (!db.open()) {
         const QString problem = db.lastError().text().trimmed();
-        return problem.isEmpty() ? tr("le serveur n'a pas répondu.") : problem;
+        return problem.isEmpty() ? QCoreApplication::translate("ZylBddConnection", "le serveur n'a pas répondu.")
+                                 : problem;
     }
     applySessionSettings(db);
     return QString();

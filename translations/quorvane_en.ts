@@ -579,6 +579,34 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylAuthController</name>
+    <message>
+        <source>(sans titre)</source>
+        <translation>(untitled)</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autre(s)</source>
+        <translation>
+            <numerusform>and %n other</numerusform>
+            <numerusform>and %n others</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le compte ne peut pas être supprimé : il est le seul à avoir accès à ces analyses. Partagez-les avec un autre utilisateur ou supprimez-les d&apos;abord.
+%1</source>
+        <translation>The account cannot be deleted: it is the only one with access to these analyses. Share them with another user or delete them first.
+%1</translation>
+    </message>
+    <message>
+        <source>Seul un super-utilisateur peut supprimer le compte d&apos;un autre utilisateur.</source>
+        <translation>Only a super-user can delete another user&apos;s account.</translation>
+    </message>
+    <message>
+        <source>Le compte n&apos;a pas pu être supprimé de la base de données.</source>
+        <translation>The account could not be deleted from the database.</translation>
+    </message>
+</context>
+<context>
     <name>ZylBaseTreeModel</name>
     <message>
         <source>l&apos;arbre contient un texte qui ne peut pas être écrit</source>
@@ -2203,6 +2231,22 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Retour</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>(sans titre)</source>
+        <translation>(untitled)</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;analyse ?</source>
+        <translation>Delete the analysis?</translation>
+    </message>
+    <message>
+        <source>L&apos;analyse « %1 » et toutes ses versions vont être supprimées définitivement. Voulez-vous continuer ?</source>
+        <translation>The analysis “%1” and all its versions will be deleted for good. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>ZylDenombrementLevel1</name>
@@ -2966,6 +3010,45 @@ If you quit now, their changes will be lost.</translation>
         <source>Retour</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Le titre d&apos;une analyse ne peut pas être vide : l&apos;ancien titre est conservé.</source>
+        <translation>The title of an analysis cannot be empty: the previous title is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPageLeave</name>
+    <message>
+        <source>La page n&apos;a pas pu être enregistrée.
+
+En la quittant maintenant, ses modifications seront perdues.</source>
+        <translation>The page could not be saved.
+
+If you leave it now, its changes will be lost.</translation>
+    </message>
+    <message>
+        <source>La page « %1 » n&apos;a pas pu être enregistrée.
+
+En la quittant maintenant, ses modifications seront perdues.</source>
+        <translation>The page “%1” could not be saved.
+
+If you leave it now, its changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Quitter la page quand même</source>
+        <translation>Leave the page anyway</translation>
+    </message>
+    <message>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>Rester</source>
+        <translation>Stay</translation>
+    </message>
 </context>
 <context>
     <name>ZylNativePrinter</name>
@@ -3021,6 +3104,41 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Conséquences</source>
         <translation>Consequences</translation>
+    </message>
+    <message>
+        <source>Aucune base de coût n&apos;est choisie : le financement n&apos;utilise aucune de ces valeurs.</source>
+        <translation>No cost basis is chosen: the funding uses none of these values.</translation>
+    </message>
+    <message>
+        <source>Le financement utilise les valeurs par danger.</source>
+        <translation>The funding uses the values per hazard.</translation>
+    </message>
+    <message>
+        <source>Le financement utilise les valeurs par système.</source>
+        <translation>The funding uses the values per system.</translation>
+    </message>
+    <message>
+        <source>Le financement utilise les valeurs par niveau de gravité.</source>
+        <translation>The funding uses the values per severity level.</translation>
+    </message>
+    <message>
+        <source>Le tableau affiché n&apos;est pas utilisé.</source>
+        <translation>The table shown is not used.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylPerteEffortModel</name>
+    <message>
+        <source>Les valeurs de perte et d&apos;effort n&apos;ont pas pu être enregistrées.
+
+En changeant de tableau maintenant, leurs modifications seront perdues.</source>
+        <translation>The loss and effort values could not be saved.
+
+If you switch tables now, their changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Changer de tableau quand même</source>
+        <translation>Switch tables anyway</translation>
     </message>
 </context>
 <context>
@@ -3113,6 +3231,10 @@ If you quit now, their changes will be lost.</translation>
         <source>Le calcul des résultats a échoué.</source>
         <translation>The computation of the results failed.</translation>
     </message>
+    <message>
+        <source>Vos droits d&apos;écriture sur cette analyse vous ont été retirés : la modification n&apos;a pas été enregistrée.</source>
+        <translation>Your right to write to this analysis has been withdrawn: the change was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>ZylReadSerialisedFileDialogue</name>
@@ -3143,6 +3265,10 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Importer</source>
         <translation>Import</translation>
+    </message>
+    <message>
+        <source>Aucun fichier choisi : sélectionnez d&apos;abord le fichier à importer.</source>
+        <translation>No file chosen: first select the file to import.</translation>
     </message>
 </context>
 <context>
@@ -4573,6 +4699,42 @@ The next backups will be attempted as usual; this message will only come back af
     <message>
         <source>Affichage</source>
         <translation>View</translation>
+    </message>
+    <message>
+        <source>Le tableau vide n&apos;a pas été créé : les scénarios de l&apos;analyse n&apos;ont pas pu être lus.</source>
+        <translation>The empty table was not created: the analysis&apos;s scenarios could not be read.</translation>
+    </message>
+    <message>
+        <source>Créer un tableau vide</source>
+        <translation>Create an empty table</translation>
+    </message>
+    <message>
+        <source>Créer un tableau vide supprime les %1 scénarios de l&apos;analyse et leurs %2 liens vers des fiches. Cette suppression ne peut pas être annulée.
+
+Supprimer les scénarios ?</source>
+        <translation>Creating an empty table deletes the analysis&apos;s %1 scenarios and their %2 links to sheets. This deletion cannot be undone.
+
+Delete the scenarios?</translation>
+    </message>
+    <message>
+        <source>Le tableau des scénarios n&apos;a pas pu être enregistré.
+
+En quittant la page maintenant, ses modifications seront perdues.</source>
+        <translation>The scenario table could not be saved.
+
+If you leave the page now, its changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Quitter la page quand même</source>
+        <translation>Leave the page anyway</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le tableau des scénarios n&apos;a pas été entièrement enregistré : ces lignes ne sont plus liées à leur scénario et leurs modifications ne peuvent pas être enregistrées : %1.</source>
+        <translation>The scenario table was not saved in full: these rows are no longer tied to their scenario and their changes cannot be saved: %1.</translation>
     </message>
 </context>
 <context>
