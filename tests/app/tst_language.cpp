@@ -1,11 +1,15 @@
 #include "ZylStartup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 
 class TestLanguage : public QObject
 {
@@ -18,6 +22,7 @@ private slots:
     void runCommandBuildsTheTranslation();
     void englishFileTranslatesTheShell_data();
     void englishFileTranslatesTheShell();
+    void everySourceTextHasItsEnglish();
 };
 
 void TestLanguage::initTestCase()
@@ -133,6 +138,88 @@ void TestLanguage::englishFileTranslatesTheShell()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(QUORVANE_TRANSLATION)));
     QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
+}
+
+// The translation of the message the reader stands in: its text, or each of
+// its plural forms.
+static QStringList translationForms(QXmlStreamReader &xml)
+{
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+            break;
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms.append(xml.readElementText());
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
+
+// "context: source" of every message still in use that has no English.
+static QStringList untranslated(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("%1 cannot be read").arg(path)};
+    QStringList missing;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                continue;
+            const QStringList forms = translationForms(xml);
+            const bool empty = std::any_of(forms.cbegin(), forms.cend(),
+                                           [](const QString &form) { return form.trimmed().isEmpty(); });
+            if (type == QLatin1String("unfinished") || empty)
+                missing.append(context + QStringLiteral(": ") + source);
+        }
+    }
+    if (xml.hasError())
+        missing.append(QStringLiteral("%1 is not a translation file: %2").arg(path, xml.errorString()));
+    return missing;
+}
+
+// lupdate reads the sources into a copy of the English file: a text it adds,
+// or leaves unfinished, has no English in the program.
+void TestLanguage::everySourceTextHasItsEnglish()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("quorvane_en.ts"));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVANE_ENGLISH_SOURCE), copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+
+    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,qml,js")};
+    const QDir sources(QStringLiteral(QUORVANE_SOURCE_DIR));
+    for (const QString &folder : QStringLiteral(QUORVANE_TRANSLATED_FOLDERS).split(QLatin1Char(',')))
+        arguments.append(sources.filePath(folder));
+    arguments << QStringLiteral("-ts") << copy;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(QUORVANE_LUPDATE), arguments);
+    QVERIFY(lupdate.waitForFinished(120000));
+    const QString said = QString::fromLocal8Bit(lupdate.readAllStandardError());
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, qPrintable(said));
+    // A text whose context lupdate cannot tell escapes the check below.
+    const QStringList hidden = said.split(QLatin1Char('\n')).filter(QStringLiteral("without context"));
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
+
+    // One line a text: a failure message would be cut short.
+    const QStringList missing = untranslated(copy);
+    for (QString text : missing)
+        qWarning().noquote() << "without English:" << text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 text(s) without English").arg(missing.size())));
 }
 
 QTEST_MAIN(TestLanguage)
