@@ -13,8 +13,8 @@
 #include "PasteCommand.h"
 #include "RowsColsWidget.h"
 #include "ZylBaseTableWidget.h"
-#include "ZylContentScale.h"
 #include "ZylPageLeave.h"
+#include "ZylPageWindow.h"
 #include "ZylWindowPlacement.h"
 
 #include <QAction>
@@ -23,7 +23,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
-#include <QQmlContext>
 #include <QQuickView>
 #include <QScreen>
 #include <QUndoStack>
@@ -105,18 +104,12 @@ void ZylSpreadSheet::openRowsColsAddWidget()
 
 void ZylSpreadSheet::showSubQmlWindow(QString path)
 {
-    auto *view = new QQuickView;
-    QQmlContext *context = view->rootContext();
-    context->setContextProperty(QStringLiteral("contentScaleFactor"),
-                                QVariant::fromValue(ZylContentScale::contentScaleFactor()));
-    // The page may be edited exactly when the main window's pages may.
-    context->setContextProperty(QStringLiteral("editable"), ZylContentScale::editable());
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(path));
+    std::unique_ptr<QQuickView> page = ZylPageWindow::newView(QUrl(path));
+    QQuickView *view = page.get();
 
     // The container owns the view from here on. A dialog of the page's window:
     // modal, it stays above that window, transient for it, and opens inside the screen.
-    QWidget *container = QWidget::createWindowContainer(view, this, Qt::Dialog);
+    QWidget *container = QWidget::createWindowContainer(page.release(), this, Qt::Dialog);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize();
     container->setMinimumSize(2 * screenSize.width() / 3, 2 * screenSize.height() / 3);

@@ -6,6 +6,7 @@
 #include "ZylLinkScenarioWidget.h"
 #include "ZylPageHost.h"
 #include "ZylPageLeave.h"
+#include "ZylPageWindow.h"
 #include "ZylSupressAssociatedScenarioWidget.h"
 
 #include <QAction>
@@ -103,14 +104,9 @@ void ZylCartoSpreadsheet::showWindow(QWidget *window)
 void ZylCartoSpreadsheet::indexSlot()
 {
     saveIndexes();
-    auto *view = new QQuickView;
-    // Editable exactly when the main window's pages are, as the other windows.
-    view->rootContext()->setContextProperty(QStringLiteral("editable"), ZylContentScale::editable());
-    view->rootContext()->setContextProperty(QStringLiteral("contentScaleFactor"),
-                                            QVariant::fromValue(ZylContentScale::contentScaleFactor()));
-    view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setSource(QUrl(QLatin1String(kIndexPage)));
-    QWidget *container = QWidget::createWindowContainer(view, this, Qt::Window);
+    std::unique_ptr<QQuickView> page = ZylPageWindow::newView(QUrl(QLatin1String(kIndexPage)));
+    QQuickView *view = page.get();
+    QWidget *container = QWidget::createWindowContainer(page.release(), this, Qt::Window);
     // The main window's navigation is not in this window: the page's back
     // button closes it.
     QQuickItem *root = view->rootObject();

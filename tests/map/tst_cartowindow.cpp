@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWidget>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +39,22 @@ void closeAndDestroy(ZylMainWindow *window)
     // slower in the sanitizer build on a busy machine.
     QCOMPARE(zylExecWithSafetyNet(120000), 0);
     delete window;
+}
+
+// The first visible item of that name in the item tree below the item:
+// table views keep hidden delegates for later rows.
+QQuickItem *visibleItem(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = visibleItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -129,6 +146,54 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dangers, "clickedOnDelegate", Q_ARG(QString, QStringLiteral("cartographie"))));
         QTRY_VERIFY(container.isNull());
         QCOMPARE(window.currentPage(), page);
+    }
+
+    // The index window takes what is typed into a clicked code cell, as the
+    // index page of the main window does.
+    void indexWindowCellTakesWhatIsTyped()
+    {
+        StoreFixture store;
+        QVERIFY(store.createAnalyse() >= 0);
+        ZylMainWindow window;
+        window.createGetShowCarto();
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        ZylContentScale::setEditable(true);
+        const auto readOnlyAgain = qScopeGuard([] { ZylContentScale::setEditable(false); });
+        // A first-level header edited: the map opens its index in a window.
+        QString oldText = page->cartoTable()->item(0, 3)->text();
+        QString newText = QStringLiteral("Pompage");
+        page->cellDataChangedSlot(0, 3, oldText, newText);
+
+        QQuickView *view = nullptr;
+        for (QWindow *shown : QGuiApplication::allWindows())
+            if (auto *quick = qobject_cast<QQuickView *>(shown))
+                if (quick->source().toString().endsWith(QLatin1String("ZylIndex.qml")))
+                    view = quick;
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        auto *table = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("indexDangerTable"));
+        QVERIFY(table);
+        QQuickItem *input = nullptr;
+        QTRY_VERIFY((input = visibleItem(visibleItem(table, QStringLiteral("cell_0_2")), QStringLiteral("cellInput"))));
+        QTRY_VERIFY(input->isVisible() && input->height() > 0);
+        QVERIFY(!input->property("readOnly").toBool());
+
+        // A click activates the window it falls in; simulated clicks do not.
+        view->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow *>(view));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                          input->mapToScene(QPointF(4, input->height() / 2)).toPoint());
+        QTRY_VERIFY(input->hasActiveFocus());
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        for (const char key : {'P', '7'})
+            QTest::keyClick(view, key);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("P7"));
+        QObject *dangers = qvariant_cast<QObject *>(view->rootObject()->property("dangers"));
+        QVariant code;
+        QVERIFY(QMetaObject::invokeMethod(dangers, "getCellText", Q_RETURN_ARG(QVariant, code), Q_ARG(int, 2),
+                                          Q_ARG(int, 0)));
+        QCOMPARE(code.toString(), QStringLiteral("P7"));
     }
 
     void backActionSavesBeforeTheDashboardComesBack()

@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "ZylContentScale.h"
 #include "ZylPageLeave.h"
 #include "ZylQmlRegistration.h"
 #include "ZylSpreadSheet.h"
@@ -11,6 +12,7 @@
 #include <QQuickItem>
 #include <QPointer>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QWindow>
@@ -103,6 +105,7 @@ private slots:
     void valuesPageShowsTheTableTheFinancingReads_data();
     void valuesPageShowsTheTableTheFinancingReads();
     void closingAPageWindowAfterAFailedSaveAsks();
+    void cellOfAPageWindowTakesWhatIsTyped();
 
 private:
     QQuickItem *open(const QString &url, bool canEdit = true);
@@ -730,6 +733,42 @@ void TestScalePages::closingAPageWindowAfterAFailedSaveAsks()
     QCOMPARE(questions, 1);
     QTRY_VERIFY(closing.isNull());
     QCOMPARE(stored(table, QStringLiteral("title"), id).toString(), QStringLiteral("Rien à faire"));
+}
+
+// A page shown in a window of its own (from the map or the scenario pages)
+// takes what is typed into a clicked cell, as it does in the main window.
+void TestScalePages::cellOfAPageWindowTakesWhatIsTyped()
+{
+    ZylContentScale::setEditable(true);
+    const auto readOnlyAgain = qScopeGuard([] { ZylContentScale::setEditable(false); });
+    ZylSpreadSheet sheet;
+    sheet.showSubQmlWindow(scales + "ZylCriticite.qml");
+    QQuickView *pageView = nullptr;
+    for (QWindow *w : QGuiApplication::allWindows()) {
+        auto *quick = qobject_cast<QQuickView *>(w);
+        if (quick && quick->rootObject() && quick->rootObject()->objectName() == QLatin1String("criticitePage"))
+            pageView = quick;
+    }
+    QVERIFY(pageView);
+    QVERIFY(QTest::qWaitForWindowExposed(pageView));
+    auto *criticite = qobject_cast<ZylTableModel *>(modelOf(pageView->rootObject(), "criticite"));
+    QQuickItem *input = nullptr;
+    QTRY_VERIFY((input = find(find(pageView->rootObject(), QStringLiteral("cell_0_3")), QStringLiteral("cellInput"))));
+    QTRY_VERIFY(input->isVisible() && input->height() > 0);
+    QVERIFY(!input->property("readOnly").toBool());
+
+    // A click activates the window it falls in; simulated clicks do not.
+    pageView->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow *>(pageView));
+    QTest::mouseClick(pageView, Qt::LeftButton, Qt::NoModifier,
+                      input->mapToScene(QPointF(4, input->height() / 2)).toPoint());
+    QTRY_VERIFY(input->hasActiveFocus());
+    QTest::keyClick(pageView, Qt::Key_A, Qt::ControlModifier);
+    for (const char key : {'R', 'i', 'e', 'n'})
+        QTest::keyClick(pageView, key);
+    QTest::keyClick(pageView, Qt::Key_Return);
+    QCOMPARE(input->property("text").toString(), QStringLiteral("Rien"));
+    QCOMPARE(criticite->getCellText(3, 0).toString(), QStringLiteral("Rien"));
 }
 
 QTEST_MAIN(TestScalePages)
