@@ -3061,8 +3061,8 @@ If you leave it now, its changes will be lost.</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <source>Images (*.png *.gif *.tiff *.jpg *.svg)</source>
-        <translation>Images (*.png *.gif *.tiff *.jpg *.svg)</translation>
+        <source>Images (%1)</source>
+        <translation>Images (%1)</translation>
     </message>
 </context>
 <context>
@@ -4168,6 +4168,10 @@ The next backups will be attempted as usual; this message will only come back af
     <message>
         <source>Attention</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Connexion établie, mais elle n&apos;a pas pu être enregistrée : elle ne sera pas proposée au prochain démarrage.</source>
+        <translation>Connection established, but it could not be saved: it will not be offered at the next start.</translation>
     </message>
     <message>
         <source>Etes-vous sur de vouloir supprimer mon compte ?</source>
