@@ -57,7 +57,7 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     layout->addWidget(tableWidget);
     // The dialogs look scenarios up by the codes of the header bands as they stand.
     if (cartoPage)
-        cartoPage->saveIndexes();
+        cartoPage->refreshIndexes();
 }
 
 void ZylCartoScenarioDialog::fill(const QVector<ZylCartoTiedScenario> &scenarios, const QStringList &backgrounds)

@@ -43,6 +43,8 @@ public slots:
     void linkSLot(int row, int column);
     void recalculateLinkSlot();
     bool saveIndexes();
+    // Writes the index lists from the header bands, and says so when it cannot.
+    void refreshIndexes();
 
 protected slots:
     void itemSelectionChangedSlot() override;

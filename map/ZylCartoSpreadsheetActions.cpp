@@ -103,7 +103,7 @@ void ZylCartoSpreadsheet::showWindow(QWidget *window)
 
 void ZylCartoSpreadsheet::indexSlot()
 {
-    saveIndexes();
+    refreshIndexes();
     std::unique_ptr<QQuickView> page = ZylPageWindow::newView(QUrl(QLatin1String(kIndexPage)));
     QQuickView *view = page.get();
     QWidget *container = QWidget::createWindowContainer(page.release(), this, Qt::Window);

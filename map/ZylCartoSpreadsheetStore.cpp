@@ -12,6 +12,7 @@
 #include "ZylExtendedItem.h"
 
 #include <QHash>
+#include <QMessageBox>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QUndoStack>
@@ -278,4 +279,18 @@ bool ZylCartoSpreadsheet::saveIndexes()
         return false;
     ZylBddGridTransaction transaction;
     return transaction.finish(writeIndexes());
+}
+
+// What reads the index lists (the index window, the scenario dialogs) shows
+// the lists last written when these cannot be: the user is told.
+void ZylCartoSpreadsheet::refreshIndexes()
+{
+    if (!holdsCurrentMap() || saveIndexes())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Index"),
+                                tr("Les index des dangers et des systèmes n'ont pas pu être mis à jour d'après la "
+                                   "cartographie : ceux affichés sont les derniers enregistrés."),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
 }

@@ -1826,8 +1826,16 @@ What is shown may be incomplete.</translation>
 <context>
     <name>ZylCartoSpreadsheet</name>
     <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
         <source>Tableau de la Cartographie des Situations Dangereuses</source>
         <translation>Map of Hazardous Situations</translation>
+    </message>
+    <message>
+        <source>Les index des dangers et des systèmes n&apos;ont pas pu être mis à jour d&apos;après la cartographie : ceux affichés sont les derniers enregistrés.</source>
+        <translation>The hazard and system indexes could not be updated from the map: those shown are the last ones saved.</translation>
     </message>
     <message>
         <source>&amp;Revenir à la page Cartographie des SD</source>

@@ -62,6 +62,7 @@ public:
     using ZylCartoSpreadsheet::fusion;
     using ZylCartoSpreadsheet::closeRequired;
     using ZylCartoSpreadsheet::scenarioTableAction;
+    using ZylCartoSpreadsheet::indexSlot;
 
     QStringList shown;
     QStringList modal;
@@ -366,6 +367,20 @@ private slots:
         leave();
         QCOMPARE(page.leaveQuestions, 2);
         QCOMPARE(page.calls, leaveCalls);
+    }
+
+    // The index window shows the lists as the header bands stand; when they
+    // cannot be written, it says that it shows the lists last written.
+    void indexWindowSaysWhenItsListsCannotBeWritten()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.indexSlot();
+        QVERIFY(page.modal.isEmpty());
+        QVERIFY(ZylStoreTestDatabase::exec("DROP TABLE " + StoreFixture::q("zylbddindexdanger")));
+        page.indexSlot();
+        QCOMPARE(page.modal, QStringList{QStringLiteral("QMessageBox")});
+        QCOMPARE(page.shown.size(), 2); // the window opens all the same
     }
 
     void indexListsCountEachHeaderNameOnce()
