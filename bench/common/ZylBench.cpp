@@ -1,6 +1,7 @@
 #include "ZylBench.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
@@ -17,6 +18,35 @@ bool cpuClock()
 {
     static const bool cpu = qgetenv("ZYL_BENCH_CLOCK") == "cpu";
     return cpu;
+}
+
+// A figure: two decimals, three below 1 (a read of a few microseconds).
+QString figure(double value)
+{
+    return QString::number(value, 'f', qAbs(value) < 1 ? 3 : 2);
+}
+
+// A goal as written: no trailing zeros.
+QString bound(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QString measured(double value, const QString &unit)
+{
+    return value >= 0 ? figure(value) + QLatin1Char(' ') + unit : QStringLiteral("-");
+}
+
+QString goalFields(const QString &name, const QStringList &fields, bool met)
+{
+    return (QStringList{QStringLiteral("GOAL"), name.simplified()} + fields
+            << (met ? QStringLiteral("ok") : QStringLiteral("OVER")))
+        .join(QStringLiteral("  "));
 }
 
 double threadMs()
@@ -81,10 +111,37 @@ void report(const QString &name, double ours, double baseline)
     say(figureLine(name, ours, baseline));
 }
 
+QString goalLine(const QString &name, double ours, double baseline, double maxRatio)
+{
+    const QString ms = QStringLiteral("ms");
+    const bool known = ours >= 0 && baseline > 0;
+    return goalFields(name,
+                      {QStringLiteral("ours"), measured(ours, ms), QStringLiteral("baseline"),
+                       measured(baseline > 0 ? baseline : -1, ms), QStringLiteral("ratio"),
+                       known ? figure(ratio(ours, baseline)) : QStringLiteral("-"),
+                       QStringLiteral("goal ratio <= ") + bound(maxRatio)},
+                      known && ratio(ours, baseline) <= maxRatio);
+}
+
+QString underLine(const QString &name, double ours, double limit, const QString &unit)
+{
+    const bool time = unit == QLatin1String("ms") || unit == QLatin1String("s");
+    const QString what = time ? QStringLiteral("time") : QStringLiteral("memory");
+    return goalFields(name,
+                      {QStringLiteral("ours"), measured(ours, unit), QStringLiteral("baseline"), QStringLiteral("-"),
+                       what, measured(ours, unit),
+                       QStringLiteral("goal %1 < %2 %3").arg(what, bound(limit), unit)},
+                      ours >= 0 && ours < limit);
+}
+
 void reportGoal(const QString &name, double ours, double baseline, double maxRatio)
 {
-    const bool met = baseline > 0 && ratio(ours, baseline) <= maxRatio;
-    say(figureLine(name, ours, baseline) + QString::asprintf("   (goal %.1fx) %s", maxRatio, met ? "ok" : "OVER"));
+    say(goalLine(name, ours, baseline, maxRatio));
+}
+
+void reportUnder(const QString &name, double ours, double limit, const QString &unit)
+{
+    say(underLine(name, ours, limit, unit));
 }
 
 void say(const QString &text)

@@ -23,10 +23,21 @@ double ratio(double ours, double baseline);
 
 // One figure line: our time, the baseline and their ratio.
 QString figureLine(const QString &name, double ours, double baseline);
-// The figure line, printed.
+// The figure line, printed: a figure that has no goal.
 void report(const QString &name, double ours, double baseline);
-// The same line with its goal on the ratio, "ok" or "OVER".
+
+// A figure with a goal is one line that starts with "GOAL", its fields two
+// spaces apart and its verdict last, "ok" or "OVER", so that one grep finds
+// every goal:
+//   GOAL  <case>  ours  <ms> ms  baseline  <ms> ms  ratio  <r>  goal ratio <= <max>  ok
+//   GOAL  <case>  ours  <v> <unit>  baseline  -  time  <v> <unit>  goal time < <limit> <unit>  ok
+// A figure that was not measured (negative) or a ratio without a baseline is OVER.
+QString goalLine(const QString &name, double ours, double baseline, double maxRatio);
+QString underLine(const QString &name, double ours, double limit, const QString &unit = QStringLiteral("ms"));
+// The goal on the ratio of ours to the baseline, printed.
 void reportGoal(const QString &name, double ours, double baseline, double maxRatio);
+// The goal on ours alone (a time, or a memory size in "MB"), printed.
+void reportUnder(const QString &name, double ours, double limit, const QString &unit = QStringLiteral("ms"));
 // A free line of text on the standard output.
 void say(const QString &text);
 
