@@ -171,12 +171,32 @@ function(quorvane_has_guiless_main out)
   endforeach()
 endfunction()
 
-# quorvane_bench(<name> SOURCES <files...> LIBS <targets...>)
+# quorvane_bench(<name> SOURCES <files...> LIBS <targets...> [DISPLAY | HELPER])
+# A benchmark program, listed for bench/run-all.sh (quorvane_write_bench_list).
+# DISPLAY: it draws on a real X display, virtual where there is none; the
+# others run offscreen. HELPER: a program that a benchmark starts, not run
+# on its own.
 function(quorvane_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;HELPER" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${QUORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(NOT ARG_HELPER)
+    set(platform offscreen)
+    if(ARG_DISPLAY)
+      set(platform display)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_BENCH_PROGRAMS "${name} ${platform} $<TARGET_FILE:${name}>")
+  endif()
+endfunction()
+
+# Writes <file>: the benchmark programs, one a line in name order, each as
+# its target name, "offscreen" or "display", and the path of the program.
+function(quorvane_write_bench_list file)
+  get_property(programs GLOBAL PROPERTY QUORVANE_BENCH_PROGRAMS)
+  list(SORT programs)
+  list(JOIN programs "\n" content)
+  file(GENERATE OUTPUT "${file}" CONTENT "${content}\n")
 endfunction()
 
 # Adds every direct subfolder of the calling folder that has a CMakeLists.txt,

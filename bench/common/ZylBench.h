@@ -28,7 +28,7 @@ void report(const QString &name, double ours, double baseline);
 
 // A figure with a goal is one line that starts with "GOAL", its fields two
 // spaces apart and its verdict last, "ok" or "OVER", so that one grep finds
-// every goal:
+// every goal (bench/run-all.sh counts them):
 //   GOAL  <case>  ours  <ms> ms  baseline  <ms> ms  ratio  <r>  goal ratio <= <max>  ok
 //   GOAL  <case>  ours  <v> <unit>  baseline  -  time  <v> <unit>  goal time < <limit> <unit>  ok
 // A figure that was not measured (negative) or a ratio without a baseline is OVER.

@@ -1,7 +1,30 @@
-// Every benchmark figure with a goal is one "GOAL" line of a fixed shape.
+// Every benchmark figure with a goal is one "GOAL" line of a fixed shape, and
+// bench/run-all.sh counts those lines and lists the ones over.
 #include "ZylBench.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A stand-in benchmark: a script that prints the lines given and exits with the code given.
+QString writeProgram(const QTemporaryDir &dir, const QString &name, const QStringList &lines, int exitCode)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QStringLiteral("#!/bin/sh\ncat <<'END'\n%1\nEND\nexit %2\n").arg(lines.join('\n')).arg(exitCode).toUtf8());
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+const QString kOk = QStringLiteral("GOAL  load  ours  2.00 ms  baseline  1.00 ms  ratio  2.00  goal ratio <= 3  ok");
+const QString kOver = QStringLiteral("GOAL  save  ours  5.00 ms  baseline  -  time  5.00 ms  goal time < 2 ms  OVER");
+
+} // namespace
 
 class TestBenchGoals : public QObject
 {
@@ -12,6 +35,8 @@ private slots:
     void ratioGoalLine();
     void timeGoalLine_data();
     void timeGoalLine();
+    void runAllSummary_data();
+    void runAllSummary();
 };
 
 void TestBenchGoals::ratioGoalLine_data()
@@ -78,6 +103,75 @@ void TestBenchGoals::timeGoalLine()
     QFETCH(QString, unit);
     QFETCH(QString, line);
     QCOMPARE(ZylBench::underLine(name, ours, limit, unit), line);
+}
+
+void TestBenchGoals::runAllSummary_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<int>("firstExit");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("secondExit");
+    QTest::addColumn<QStringList>("summary");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("every goal met") << QStringList{"a table", kOk} << 0 << QStringList{kOk, kOk} << 0
+                                    << QStringList{"goals met: 3 of 3", "over: none", "failed: none"} << 0;
+    QTest::newRow("over is no failure")
+        << QStringList{kOk, kOver, "free text"} << 0 << QStringList{kOver} << 0
+        << QStringList{"goals met: 1 of 3", "over:", "bench_one", "  " + kOver, "bench_two", "  " + kOver,
+                       "failed: none"}
+        << 0;
+    QTest::newRow("a program failed")
+        << QStringList{kOver} << 0 << QStringList{kOk} << 3
+        << QStringList{"goals met: 1 of 2", "over:", "bench_one", "  " + kOver, "failed:", "bench_two: exit code 3"}
+        << 1;
+    // Only a line that starts with GOAL is a goal; the word OVER elsewhere is text.
+    QTest::newRow("text that looks like a goal")
+        << QStringList{"  " + kOk, "GOALS ok", "the load is OVER"} << 0 << QStringList{} << 0
+        << QStringList{"goals met: 0 of 0", "over: none", "failed: none"} << 0;
+}
+
+void TestBenchGoals::runAllSummary()
+{
+    QFETCH(QStringList, first);
+    QFETCH(int, firstExit);
+    QFETCH(QStringList, second);
+    QFETCH(int, secondExit);
+    QFETCH(QStringList, summary);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString one = writeProgram(dir, QStringLiteral("bench_one"), first, firstExit);
+    const QString two = writeProgram(dir, QStringLiteral("bench_two"), second, secondExit);
+    QVERIFY(!one.isEmpty() && !two.isEmpty());
+
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BENCH_PROGRAMS"), one + QLatin1Char(' ') + two);
+    environment.insert(QStringLiteral("BENCH_TIMEOUT"), QStringLiteral("60"));
+    script.setProcessEnvironment(environment);
+    script.start(QStringLiteral(QUORVANE_BENCH_RUN_ALL), QStringList());
+    QVERIFY2(script.waitForFinished(60000), qPrintable(script.errorString()));
+    QCOMPARE(script.exitStatus(), QProcess::NormalExit);
+    const QStringList lines = QString::fromUtf8(script.readAllStandardOutput()).split('\n');
+
+    QVERIFY2(lines.first().startsWith(QLatin1String("== ")) && lines.first().contains(QLatin1String(" cores, load average ")),
+             qPrintable(lines.first()));
+    // Each program's output under its name, in the order given.
+    const int oneAt = lines.indexOf(QStringLiteral("== bench_one"));
+    const int twoAt = lines.indexOf(QStringLiteral("== bench_two"));
+    QVERIFY(oneAt > 0 && twoAt > oneAt);
+    QCOMPARE(lines.mid(oneAt + 1, first.size()), first);
+    QCOMPARE(lines.mid(twoAt + 1, second.size()), second);
+
+    const int summaryAt = lines.indexOf(QStringLiteral("== summary"));
+    QVERIFY(summaryAt > twoAt);
+    QStringList tail = lines.mid(summaryAt + 1);
+    if (!tail.isEmpty() && tail.last().isEmpty())
+        tail.removeLast();
+    QCOMPARE(tail, summary);
+    QCOMPARE(script.exitCode(), exitCode);
 }
 
 QTEST_GUILESS_MAIN(TestBenchGoals)
