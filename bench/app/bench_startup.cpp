@@ -1,5 +1,7 @@
 // Time from process start to the first drawn frame of the login page, against a
 // plain QML window on the same machine. Prints the medians and their ratio.
+#include "ZylBench.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -79,8 +81,11 @@ int main(int argc, char *argv[])
     const double coldMs = measure(program, true);
     std::printf("start to first frame, median of %d runs\n", runs);
     std::printf("  plain QML window                 %8.1f ms\n", plainMs);
-    std::printf("  quorvane, existing database      %8.1f ms   ratio %.2f\n", warmMs, warmMs / plainMs);
-    std::printf("  quorvane, new database           %8.1f ms   ratio %.2f\n", coldMs, coldMs / plainMs);
-    std::printf("  goal: within 3x of the plain window and under 1000 ms\n");
+    std::fflush(stdout);
+    // Within 3x of the plain window and under 1 s.
+    ZylBench::reportGoal(QStringLiteral("quorvane, existing database, against the plain window"), warmMs, plainMs, 3);
+    ZylBench::reportUnder(QStringLiteral("quorvane, existing database"), warmMs, 1000);
+    ZylBench::reportGoal(QStringLiteral("quorvane, new database, against the plain window"), coldMs, plainMs, 3);
+    ZylBench::reportUnder(QStringLiteral("quorvane, new database"), coldMs, 1000);
     return 0;
 }

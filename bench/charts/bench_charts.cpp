@@ -129,8 +129,7 @@ int main(int argc, char *argv[])
         const double drawn = best.at(0) / framesPerPaint;
         const double bare = best.at(1) / framesPerPaint;
         ZylBench::reportGoal(chart.title, drawn, bare, ratioBudget);
-        ZylBench::say(QStringLiteral("    frame %1 ms: %2").arg(drawn, 0, 'f', 2)
-                          .arg(drawn < frameBudgetMs ? QStringLiteral("ok") : QStringLiteral("OVER")));
+        ZylBench::reportUnder(chart.title + QStringLiteral(", one frame"), drawn, frameBudgetMs);
         if (parser.isSet(pictures)) {
             paintFrames(view, canvas, chart.kind, false);
             const QString file = QDir(parser.value(pictures)).filePath(QStringLiteral("bench-%1.png").arg(chart.kind));

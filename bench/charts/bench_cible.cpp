@@ -114,12 +114,12 @@ int main(int argc, char *argv[])
     // The last analysis written is the current one: 10 000 scenarios.
     ZylAnalyseCibleImpactModel model;
     model.compute();
-    ZylBench::say(QStringLiteral("Each property after compute(), 10 000 scenarios (goal: under 1 ms):"));
+    ZylBench::say(QStringLiteral("Each property after compute(), 10 000 scenarios:"));
     const QMetaObject *meta = model.metaObject();
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         const double ms = ZylBench::bestOf(kRuns, [&] { property.read(&model); });
-        ZylBench::say(QString::asprintf("  %-44s %8.3f ms   %s", property.name(), ms, ms < 1.0 ? "ok" : "OVER"));
+        ZylBench::reportUnder(QString::fromLatin1(property.name()), ms, 1.0);
     }
     return 0;
 }

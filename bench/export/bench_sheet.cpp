@@ -82,10 +82,7 @@ void measure(const QString &name, int type, int entry, const QString &html, QTem
     const double ours = ZylBench::bestOf(5, [&] { exportTime(type, entry, dir.filePath(name + QStringLiteral(".pdf"))); });
     const double direct = ZylBench::bestOf(5, [&] { directPrintTime(html, dir.filePath(name + QStringLiteral("-direct.pdf"))); });
     ZylBench::report(name + QStringLiteral(" to PDF vs printToPdf"), ours, direct);
-    ZylBench::say(QStringLiteral("%1 to PDF: %2 ms, goal under 1000 ms: %3")
-                      .arg(name)
-                      .arg(ours, 0, 'f', 0)
-                      .arg(ours < 1000 ? QStringLiteral("ok") : QStringLiteral("OVER")));
+    ZylBench::reportUnder(name + QStringLiteral(" to PDF"), ours, 1000);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "ZylBench.h"
 #include "ZylXlsxCsvXls.h"
 
 namespace {
@@ -43,9 +44,12 @@ int writeOne(const QString &path)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double mb = usage.ru_maxrss / 1024.0;
-    std::printf("%-5s %7lld ms (%.2f of goal) %7.1f MB peak (%.2f of goal) %9lld bytes %s\n",
-                qPrintable(QFileInfo(path).suffix()), static_cast<long long>(ms), ms / 2000.0, mb,
-                mb / 200.0, static_cast<long long>(QFileInfo(path).size()), ok ? "ok" : "FAILED");
+    const QString suffix = QFileInfo(path).suffix();
+    // A failed write has no time.
+    ZylBench::reportUnder(suffix + QStringLiteral(" written"), ok ? double(ms) : -1, 2000);
+    ZylBench::reportUnder(suffix + QStringLiteral(" peak memory"), mb, 200, QStringLiteral("MB"));
+    std::printf("%-5s %9lld bytes %s\n", qPrintable(suffix), static_cast<long long>(QFileInfo(path).size()),
+                ok ? "written" : "FAILED");
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

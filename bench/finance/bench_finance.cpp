@@ -193,12 +193,6 @@ int rawRead(int idAnalyse)
     return rows;
 }
 
-void reportUnder(const QString &name, double ms, double limit)
-{
-    ZylBench::say(QString::asprintf("  %-44s %9.2f ms   goal under %.0f ms: %s", qPrintable(name), ms, limit,
-                                    ms < limit ? "ok" : "OVER"));
-}
-
 void fillPlainTable(QTableWidget &table, const QVector<ZylFicheCoutRecord> &records)
 {
     table.setRowCount(records.size());
@@ -241,7 +235,7 @@ int main(int argc, char **argv)
     const double recompute = ZylBench::bestOf(kRuns, [&] { costs->recompute(); });
     QTextStream(stdout) << "10 000 scenarios, 20 000 links, 1 000 sheets:\n";
     ZylBench::report(QStringLiteral("raw read of the rows (baseline)"), raw, raw);
-    ZylBench::reportGoal(QStringLiteral("recompute()"), recompute, raw, 2.0);
+    ZylBench::reportGoal(QStringLiteral("recompute(), 10 000 scenarios"), recompute, raw, 2.0);
     ZylBench::reportGoal(QStringLiteral("recompute(), 10 000 against 1 000 scenarios"), recompute, recompute1000, 12.0);
 
     // The cost table of 1 000 records: one risk-reduction sheet per scenario.
@@ -277,16 +271,17 @@ int main(int argc, char **argv)
         kRuns, [&] { page.getTable()->setRowCount(0); }, [&] { page.populateFromBdd(); });
     QTextStream(stdout) << records.size() << " rows of the cost table:\n";
     ZylBench::report(QStringLiteral("plain QTableWidget (baseline)"), plainFill, plainFill);
-    ZylBench::reportGoal(QStringLiteral("populateFromBdd()"), pageFill, plainFill, 2.0);
+    ZylBench::reportGoal(QStringLiteral("cost table populateFromBdd()"), pageFill, plainFill, 2.0);
 
     // The distribution charts over the 10 000 scenarios.
     ZylCurrentSession::setCurrentAnalyseId(large);
     ZylAnalyseFinancement4Model perIndex;
     ZylAnalyseFinancement5Model spread;
     QTextStream(stdout) << "Distribution charts over 10 000 scenarios:\n";
-    reportUnder(QStringLiteral("perteEffort(danger, effort, 1)"),
-                ZylBench::bestOf(kRuns, [&] { spread.perteEffort(true, false, 1); }), 10);
-    reportUnder(QStringLiteral("vPertesEfforts(\"S1\", system, loss)"),
-                ZylBench::bestOf(kRuns, [&] { perIndex.vPertesEfforts(QStringLiteral("S1"), false, true); }), 10);
+    ZylBench::reportUnder(QStringLiteral("perteEffort(danger, effort, 1)"),
+                          ZylBench::bestOf(kRuns, [&] { spread.perteEffort(true, false, 1); }), 10);
+    ZylBench::reportUnder(QStringLiteral("vPertesEfforts(\"S1\", system, loss)"),
+                          ZylBench::bestOf(kRuns, [&] { perIndex.vPertesEfforts(QStringLiteral("S1"), false, true); }),
+                          10);
     return 0;
 }

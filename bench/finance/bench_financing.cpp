@@ -148,12 +148,6 @@ double passTime(ZylAnalyseFinancementModel &model)
     return ms;
 }
 
-void reportUnder(const QString &name, double ms, double limit)
-{
-    ZylBench::say(QString::asprintf("%-46s ours %9.2f ms   (goal under %.0f ms) %s", qPrintable(name), ms, limit,
-                                    ms < limit ? "ok" : "OVER"));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -231,7 +225,7 @@ int main(int argc, char *argv[])
         const double ms = ZylBench::bestOf(kRuns, [&] {
             points = accessor.call().value(QStringLiteral("datasets")).toList().size();
         });
-        reportUnder(QString::fromLatin1(accessor.name), ms, 10.0);
+        ZylBench::reportUnder(QString::fromLatin1(accessor.name), ms, 10.0);
         Q_UNUSED(points);
     }
     return 0;

@@ -3,6 +3,7 @@
 // one repaint of the visible area. Run with QT_QPA_PLATFORM=offscreen.
 
 #include "ZylBaseTableWidget.h"
+#include "ZylBench.h"
 #include "ZylPaintCellBorders.h"
 #include "ZylPaintCommentMarker.h"
 #include "ZylSpreadSheet.h"
@@ -57,7 +58,7 @@ double timeIt(const char *step, double goal, const std::function<void()> &work)
     timer.start();
     work();
     const double ms = timer.nsecsElapsed() / 1e6;
-    std::printf("%-28s %9.1f ms   goal %5.0f ms   ratio %5.2f\n", step, ms, goal, ms / goal);
+    ZylBench::reportUnder(QString::fromLatin1(step), ms, goal);
     return ms;
 }
 

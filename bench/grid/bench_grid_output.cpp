@@ -7,6 +7,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBaseTreeModel.h"
+#include "ZylBench.h"
 #include "ZylExtendedItem.h"
 #include "ZylNativePrinter.h"
 #include "ZylPaintCellBorders.h"
@@ -29,10 +30,12 @@ namespace {
 
 const double kGoalMs = 2000.0;
 
+// The time against the 2 s goal, then what was written.
 void report(const char* what, qint64 ms, const QString& detail)
 {
-    std::printf("%-34s %8lld ms  (%.2f of the 2 s goal)  %s\n", what, static_cast<long long>(ms),
-                ms / kGoalMs, qPrintable(detail));
+    ZylBench::reportUnder(QString::fromLatin1(what), double(ms), kGoalMs);
+    if (!detail.isEmpty())
+        std::printf("  %s\n", qPrintable(detail));
 }
 
 // Paints cells as the grid pages do: standard painting, then the borders.
@@ -141,9 +144,13 @@ void benchPngThreads(QTableWidget* grid, const QString& dir)
         const qint64 ms = pngTiles(grid, folder, threads, &files);
         const QByteArray what = QStringLiteral("tiled PNG, %1 threads").arg(threads).toLatin1();
         report(what.constData(), ms,
-               QStringLiteral("%1x faster than 1 thread (goal 3x on 4 cores), %2")
+               QStringLiteral("%1x faster than 1 thread, %2")
                    .arg(oneThread / double(qMax<qint64>(1, ms)), 0, 'f', 2)
                    .arg(sameFiles(baseline, files) ? QStringLiteral("same files") : QStringLiteral("FILES DIFFER")));
+        // The goal is 3x faster on 4 threads: a third of the time.
+        if (threads == 4)
+            ZylBench::reportGoal(QStringLiteral("tiled PNG, 4 threads against 1"), double(ms), double(oneThread),
+                                 1.0 / 3);
         QDir(folder).removeRecursively();
     }
     std::printf("(%d cores seen by this process)\n", cores);

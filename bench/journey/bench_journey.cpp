@@ -192,8 +192,7 @@ double qmlPage(const QString &state, const QString &tile, const QString &source)
 void reportPage(const QString &name, double ours, double baseline)
 {
     ZylBench::reportGoal(name, ours, baseline, kMaxRatio);
-    if (ours > kMaxPageMs)
-        ZylBench::say(QStringLiteral("  %1 is OVER %2 ms").arg(name).arg(kMaxPageMs));
+    ZylBench::reportUnder(name, ours, kMaxPageMs);
 }
 
 long peakResidentKb()
@@ -313,9 +312,8 @@ int main(int argc, char *argv[])
     QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(3); });
     const int code = QCoreApplication::exec();
     const double closeMs = closing.nsecsElapsed() / 1e6;
-    ZylBench::say(QStringLiteral("close with every page open: %1 ms (goal under 1000 ms)%2")
-                      .arg(closeMs, 0, 'f', 1)
-                      .arg(code == 0 && closeMs < 1000 ? QStringLiteral(" ok") : QStringLiteral(" OVER")));
+    // A close that did not end the event loop (the guard's exit code) has no time.
+    ZylBench::reportUnder(QStringLiteral("close with every page open"), code == 0 ? closeMs : -1, 1000);
     delete window;
     ZylBench::say(QStringLiteral("peak resident memory: %1 MB").arg(peakResidentKb() / 1024.0, 0, 'f', 1));
     return 0;

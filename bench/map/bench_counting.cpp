@@ -20,6 +20,7 @@ namespace {
 
 const int kColumns = 150;
 const char *const kCodes[] = {"1", "2", "10", "", "x"};
+const char *const kCounts[] = {"generic dangers", "functions", "specific dangers", "sub-systems"};
 
 // Generic dangers over three rows, functions over three columns, type codes
 // in the situation area.
@@ -138,7 +139,6 @@ Figures measure(int rows, bool print)
     ZylDenombrementController counting;
     counting.setGrid(&grid);
     volatile int sink = 0;
-    const char *names[] = {"generic dangers", "functions", "specific dangers", "sub-systems"};
     std::function<QVariantList()> calls[] = {[&] { return counting.dangersGeneriques(); },
                                              [&] { return counting.fctPhSys(); },
                                              [&] { return counting.dangersSpecifiques(); },
@@ -153,8 +153,9 @@ Figures measure(int rows, bool print)
     for (int i = 0; i < 4; ++i) {
         figures.counts[i] = best.at(i + 1);
         if (print)
-            ZylBench::reportGoal(QStringLiteral("count %1 on %2 x %3").arg(QLatin1String(names[i])).arg(rows).arg(kColumns),
-                                 figures.counts[i], baseline, 2.0);
+            ZylBench::reportGoal(
+                QStringLiteral("count %1 on %2 x %3").arg(QLatin1String(kCounts[i])).arg(rows).arg(kColumns),
+                figures.counts[i], baseline, 2.0);
     }
 
     DropCase drop(rows);
@@ -181,10 +182,11 @@ int main(int argc, char **argv)
     }
     const Figures small = measure(100, true);
     const Figures large = measure(1000, true);
-    std::printf("growth 100 -> 1000 rows (goal at most 12x): counts %.1fx %.1fx %.1fx %.1fx, drop %.1fx"
-                " (the plain loop's own growth: %.1fx)\n",
-                large.counts[0] / small.counts[0], large.counts[1] / small.counts[1],
-                large.counts[2] / small.counts[2], large.counts[3] / small.counts[3], large.drop / small.drop,
-                large.plain / small.plain);
+    for (int i = 0; i < 4; ++i)
+        ZylBench::reportGoal(QStringLiteral("count %1, 1000 against 100 rows").arg(QLatin1String(kCounts[i])),
+                             large.counts[i], small.counts[i], 12.0);
+    ZylBench::reportGoal(QStringLiteral("danger dropped on the band, 1000 against 100 children"), large.drop,
+                         small.drop, 12.0);
+    std::printf("the plain loop's own growth: %.1fx\n", large.plain / small.plain);
     return 0;
 }

@@ -271,8 +271,9 @@ Figures measure(int rows, int idAnalyse, bool verbose)
         };
         const double mapPaint = ZylBench::bestOf(20, repaintMap);
         const double plainPaint = ZylBench::bestOf(20, [&] { plain.viewport()->repaint(); });
-        ZylBench::reportGoal(QStringLiteral("repaint of the visible area"), mapPaint, plainPaint, 2.0);
-        std::printf("repaint under 16 ms: %s\n", mapPaint < 16.0 ? "yes" : "no");
+        ZylBench::reportGoal(QStringLiteral("repaint of the visible area against a plain table ") + size, mapPaint,
+                             plainPaint, 2.0);
+        ZylBench::reportUnder(QStringLiteral("repaint of the visible area ") + size, mapPaint, 16.0);
     }
     return ours;
 }
@@ -483,10 +484,13 @@ void measureAllTies(int idAnalyse)
     }
     const TieFigures small = measureTies(500, idAnalyse, loadWithout);
     const TieFigures large = measureTies(5000, idAnalyse, loadWithout);
-    std::printf("growth 500 -> 5000 scenarios (goal at most 12x): load %.1fx, row deletion %.1fx, dialog %.1fx, "
-                "recount %.1fx (the plain table's own growth: %.1fx)\n",
-                large.load / small.load, large.rowDeletion / small.rowDeletion, large.dialog / small.dialog,
-                large.recount / small.recount, large.plainDialog / small.plainDialog);
+    const QString growth = QStringLiteral(", 5000 against 500 scenarios");
+    ZylBench::reportGoal(QStringLiteral("load with tie counts") + growth, large.load, small.load, 12.0);
+    ZylBench::reportGoal(QStringLiteral("undo and redo of a row deletion") + growth, large.rowDeletion,
+                         small.rowDeletion, 12.0);
+    ZylBench::reportGoal(QStringLiteral("link dialog filled") + growth, large.dialog, small.dialog, 12.0);
+    ZylBench::reportGoal(QStringLiteral("recount of every filled cell") + growth, large.recount, small.recount, 12.0);
+    std::printf("the plain dialog table's own growth: %.1fx\n", large.plainDialog / small.plainDialog);
 }
 
 } // namespace
@@ -530,8 +534,11 @@ int main(int argc, char **argv)
     }
     const Figures small = measure(100, id, true);
     const Figures large = measure(1000, id, true);
-    std::printf("growth 100 -> 1000 rows (goal at most 12x): load %.1fx, save %.1fx, paste %.1fx\n",
-                large.load / small.load, large.save / small.save, large.paste / small.paste);
+    const QString growth = QStringLiteral(", 1000 x 100 against 100 x 100");
+    ZylBench::reportGoal(QStringLiteral("load") + growth, large.load, small.load, 12.0);
+    ZylBench::reportGoal(QStringLiteral("save") + growth, large.save, small.save, 12.0);
+    ZylBench::reportGoal(QStringLiteral("paste and undo of the situation area") + growth, large.paste, small.paste,
+                         12.0);
     measureAllTies(id);
     return 0;
 }

@@ -325,10 +325,8 @@ int main(int argc, char **argv)
     QTemporaryDir files;
     const Timings small = measure(1000, files.path(), false);
     const Timings large = measure(10000, files.path(), true);
-    const double ratio = (large.exportOurs + large.importOurs) / (small.exportOurs + small.importOurs);
-    ZylBench::say(QString::asprintf("10x scenarios: export + import %8.2f ms against %8.2f ms   ratio %5.2f   (goal 12x) %s",
-                             large.exportOurs + large.importOurs, small.exportOurs + small.importOurs, ratio,
-                             ratio <= 12 ? "ok" : "OVER"));
+    ZylBench::reportGoal(QStringLiteral("export + import, 10 000 against 1 000 scenarios"),
+                         large.exportOurs + large.importOurs, small.exportOurs + small.importOurs, 12.0);
 
     ZylBench::say(QString::asprintf("peak memory %.1f MB", peakMemoryKb() / 1024.0));
     return 0;

@@ -269,7 +269,9 @@ MapFigures measureMap(ZylBenchDatabase &fixture, int n)
     f.rebuild = best.at(0);
     f.plain = best.at(1);
     QTextStream(stdout) << QString::asprintf("Map of results, 100 x 100 map, %d scenarios:\n", n);
-    ZylBench::reportGoal(QStringLiteral("  populateFromBdd(Initial) / plain table filled"), f.rebuild, f.plain, 3.0);
+    ZylBench::reportGoal(QStringLiteral("map of results, %1 scenarios: populateFromBdd(Initial) / plain table filled")
+                             .arg(n),
+                         f.rebuild, f.plain, 3.0);
     ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / plain table, read and filled"), f.rebuild, best.at(2));
     ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / raw read of its rows"), f.rebuild, best.at(3));
     // The floor under the goal: the page must read these rows, the plain table reads nothing.
@@ -292,7 +294,7 @@ void measureSynthese(ZylBenchDatabase &fixture)
     const double plain = best.at(1);
     QTextStream(stdout) << QString::asprintf("Synthesis per danger, %d dangers used, 10 000 scenarios:\n",
                                              page.getTable()->rowCount() - 2);
-    ZylBench::reportGoal(QStringLiteral("  populateStatsDanger() / plain table"), fill, plain, 2.0);
+    ZylBench::reportGoal(QStringLiteral("synthesis per danger: populateStatsDanger() / plain table"), fill, plain, 2.0);
     // The page reads its rows from the store (the used index rows); the plain table reads nothing.
     ZylBench::report(QStringLiteral("  of which the used danger rows read"), best.at(2), plain);
 }
@@ -333,10 +335,10 @@ void measureAllocation(ZylBenchDatabase &fixture)
         QTextStream(stdout) << QString::asprintf("Allocation, 100 systems, %d scenarios:\n", c.scenarios);
         ZylBench::report(QStringLiteral("  compute() / raw read of system and Gi"), c.compute, c.raw);
     }
-    QTextStream(stdout) << QString::asprintf(
-        "  allocation: 100 000 / 10 000 x%.2f (goal: at most x11), its raw read x%.2f; %.1f ms at 10 000 "
-        "(goal: under 50 ms)\n",
-        cases[1].compute / cases[0].compute, cases[1].raw / cases[0].raw, cases[0].compute);
+    ZylBench::reportGoal(QStringLiteral("allocation, 100 000 against 10 000 scenarios"), cases[1].compute,
+                         cases[0].compute, 11.0);
+    QTextStream(stdout) << QString::asprintf("  the raw read's own growth: x%.2f\n", cases[1].raw / cases[0].raw);
+    ZylBench::reportUnder(QStringLiteral("allocation, 10 000 scenarios"), cases[0].compute, 50);
 }
 
 } // namespace
@@ -353,11 +355,9 @@ int main(int argc, char **argv)
 
     const MapFigures small = measureMap(fixture, 10000);
     const MapFigures large = measureMap(fixture, 100000);
-    QTextStream(stdout) << QString::asprintf(
-        "  map: 100 000 / 10 000 x%.2f (goal: at most x11); %.1f ms at 10 000 (goal: under 200 ms); "
-        "x%.2f of the plain table filled (goal: within x3)\n",
-        small.rebuild > 0 ? large.rebuild / small.rebuild : 0.0, small.rebuild,
-        small.plain > 0 ? small.rebuild / small.plain : 0.0);
+    ZylBench::reportGoal(QStringLiteral("map of results, 100 000 against 10 000 scenarios"), large.rebuild,
+                         small.rebuild, 11.0);
+    ZylBench::reportUnder(QStringLiteral("map of results, 10 000 scenarios"), small.rebuild, 200);
 
     measureSynthese(fixture);
 

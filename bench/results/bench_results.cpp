@@ -256,16 +256,18 @@ int main(int argc, char **argv)
     for (int indexes : {50, 1000}) {
         const Figures small = measure(fixture, indexes, 10000);
         const Figures large = measure(fixture, indexes, 100000);
-        QTextStream(stdout) << QString::asprintf(
-            "  100 000 / 10 000: raw x%.2f, compute x%.2f, properties x%.2f, danger and function models x%.2f"
-            " (goal: at most x11)\n",
-            large.raw / small.raw, large.compute / small.compute, large.properties / small.properties,
-            large.categories / small.categories);
-        QTextStream(stdout) << QString::asprintf("  compute + properties at 10 000: %.1f ms (goal: under 200 ms)\n",
-                                                 small.compute + small.properties);
-        QTextStream(stdout) << QString::asprintf(
-            "  every property of the danger and function models at 10 000: %.1f ms (goal: under 200 ms)\n",
-            small.categories);
+        const QString at = QStringLiteral(", %1 dangers and systems").arg(indexes);
+        ZylBench::reportGoal(QStringLiteral("compute, 100 000 against 10 000 scenarios") + at, large.compute,
+                             small.compute, 11.0);
+        ZylBench::reportGoal(QStringLiteral("every global-model property, 100 000 against 10 000 scenarios") + at,
+                             large.properties, small.properties, 11.0);
+        ZylBench::reportGoal(QStringLiteral("danger and function models, 100 000 against 10 000 scenarios") + at,
+                             large.categories, small.categories, 11.0);
+        QTextStream(stdout) << QString::asprintf("  the raw read's own growth: x%.2f\n", large.raw / small.raw);
+        ZylBench::reportUnder(QStringLiteral("compute + every property, 10 000 scenarios") + at,
+                              small.compute + small.properties, 200);
+        ZylBench::reportUnder(QStringLiteral("every danger and function model property, 10 000 scenarios") + at,
+                              small.categories, 200);
     }
     return 0;
 }

@@ -12,7 +12,6 @@
 #include <QMimeData>
 #include <QStandardItemModel>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -86,6 +85,6 @@ int main(int argc, char **argv)
     ZylPageHost::setInstance(&host);
     const double small = measure(host, 100, true);
     const double large = measure(host, 1000, true);
-    std::printf("growth 100 -> 1000 rows (goal at most 12x): band drop %.1fx\n", large / small);
+    ZylBench::reportGoal(QStringLiteral("band dropped on the danger tree, 1000 against 100 rows"), large, small, 12.0);
     return 0;
 }

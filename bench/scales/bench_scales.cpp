@@ -7,6 +7,7 @@
 // window of its own is printed beside it. Sizes 100 and 1 000 show the growth.
 
 #include "StoreFixture.h"
+#include "ZylBench.h"
 
 #include "ZylBddIndexStore.h"
 #include "ZylBddSql.h"
@@ -49,16 +50,9 @@ double timed(const std::function<void()> &work)
     return timer.nsecsElapsed() / 1e6;
 }
 
-void report(const QString &name, double ours, double base, const char *goal)
-{
-    QTextStream(stdout) << QString::asprintf("%-34s ours %9.2f ms   baseline %9.2f ms   ratio %5.2f   (%s)\n",
-                                             qPrintable(name), ours, base, base > 0 ? ours / base : 0.0, goal);
-}
-
 void growth(const QString &name, double at100, double at1000)
 {
-    QTextStream(stdout) << QString::asprintf("%-34s 100: %9.2f ms   1 000: %9.2f ms   growth %5.2f   (goal <= 12)\n",
-                                             qPrintable(name), at100, at1000, at100 > 0 ? at1000 / at100 : 0.0);
+    ZylBench::reportGoal(name + QStringLiteral(", 1 000 against 100"), at1000, at100, 12.0);
 }
 
 void addScenarios(int idAnalyse, int count)
@@ -302,7 +296,7 @@ int main(int argc, char *argv[])
         }
         const double raw = bestOf([&] { return timed([&] { rawConsequences(idAnalyse); }); });
         gravity.insert(count, ours);
-        report(QStringLiteral("gravity model, %1 scenarios").arg(count), ours, raw, "goal <= 2");
+        ZylBench::reportGoal(QStringLiteral("gravity model, %1 scenarios").arg(count), ours, raw, 2.0);
     }
     growth(QStringLiteral("gravity model"), gravity.value(100), gravity.value(1000));
 
@@ -315,7 +309,7 @@ int main(int argc, char *argv[])
     for (int count : {100, 1000}) {
         const auto figures = indexPage(db, count, plain.fileName());
         index.insert(count, figures.first);
-        report(QStringLiteral("index page, %1 + %1 rows").arg(count), figures.first, figures.second, "goal <= 3");
+        ZylBench::reportGoal(QStringLiteral("index page, %1 + %1 rows").arg(count), figures.first, figures.second, 3.0);
     }
     growth(QStringLiteral("index page"), index.value(100), index.value(1000));
 
@@ -328,13 +322,15 @@ int main(int argc, char *argv[])
     for (int count : {100, 1000}) {
         const ValuesFigures figures = valuesPage(db, count, host.fileName());
         values.insert(count, figures);
-        QTextStream(stdout) << QString::asprintf("%-34s %9.2f ms   (goal < 100 ms)\n",
-                                                 qPrintable(QStringLiteral("values page, %1 rows: global + undo").arg(count)),
-                                                 figures.globalAndUndo);
-        report(QStringLiteral("values page, %1 rows: leaving").arg(count), figures.leave, figures.raw, "goal <= 2");
-        report(QStringLiteral("values page, %1 rows: its save").arg(count), figures.save, figures.raw, "part of leaving");
-        report(QStringLiteral("values page, %1 rows: window closed").arg(count), figures.closeWindow, figures.raw,
-               "not a goal: the window and its engine go too");
+        ZylBench::reportUnder(QStringLiteral("values page, %1 rows: global + undo").arg(count), figures.globalAndUndo,
+                              100);
+        ZylBench::reportGoal(QStringLiteral("values page, %1 rows: leaving").arg(count), figures.leave, figures.raw,
+                             2.0);
+        // Part of leaving.
+        ZylBench::report(QStringLiteral("values page, %1 rows: its save").arg(count), figures.save, figures.raw);
+        // Not a goal: the window and its engine go too.
+        ZylBench::report(QStringLiteral("values page, %1 rows: window closed").arg(count), figures.closeWindow,
+                         figures.raw);
     }
     growth(QStringLiteral("values page, global + undo"), values.value(100).globalAndUndo, values.value(1000).globalAndUndo);
     growth(QStringLiteral("values page, leaving"), values.value(100).leave, values.value(1000).leave);

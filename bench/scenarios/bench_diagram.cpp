@@ -196,8 +196,7 @@ int main(int argc, char *argv[])
     ZylScenarioDiagramLayout *layout = window.diagramLayout();
     QGraphicsItem *situation = firstSituation(layout);
     const double highlight = ZylBench::bestOf(kRuns, [&] { layout->highlight(situation); });
-    ZylBench::say(QStringLiteral("one highlight from a situation: %1 ms   (goal under 100 ms) %2")
-                      .arg(highlight, 0, 'f', 2).arg(highlight < 100 ? "ok" : "OVER"));
+    ZylBench::reportUnder(QStringLiteral("one highlight from a situation"), highlight, 100);
 
     const ZylDiagramSelection selection = selectionOf(*layout, 1000);
     int raised = 0;

@@ -376,18 +376,12 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    out << QString::asprintf("%-26s %10s %10s %7s %6s | %10s %7s %6s\n", "case", "1k ours", "10k ours", "ratio",
-                             "goal", "10k raw", "growth", "goal");
     for (int i = 0; i < cases.size(); ++i) {
         const Figures s = measureInChild(cases.at(i), 1000);
         const Figures l = measureInChild(cases.at(i), 10000);
-        const double ratio = l.raw > 0 ? l.ours / l.raw : 0;
-        const double growth = s.ours > 0 ? l.ours / s.ours : 0;
-        out << QString::asprintf("%-26s %8.1fms %8.1fms %7.2f %6.0f | %8.1fms %7.2f %6d %s\n",
-                                 qPrintable(cases.at(i)), s.ours, l.ours, ratio, goals[i], l.raw, growth, 12,
-                                 ratio <= goals[i] && growth <= 12 ? "ok" : "MISSED");
-        out << QString::asprintf("%-26s 1k raw %8.1fms, 1k ratio %.2f\n", "", s.raw, s.raw > 0 ? s.ours / s.raw : 0);
-        out.flush();
+        ZylBench::report(cases.at(i) + QStringLiteral(", 1 000 scenarios"), s.ours, s.raw);
+        ZylBench::reportGoal(cases.at(i) + QStringLiteral(", 10 000 scenarios"), l.ours, l.raw, goals[i]);
+        ZylBench::reportGoal(cases.at(i) + QStringLiteral(", 10 000 against 1 000 scenarios"), l.ours, s.ours, 12);
     }
     return 0;
 }

@@ -37,12 +37,6 @@ namespace {
 
 const int kRuns = 3;
 
-void reportMs(const QString &name, double ours, double goalMs)
-{
-    ZylBench::say(QString::asprintf("%-34s ours %9.2f ms   goal < %4.0f ms %s", qPrintable(name), ours, goalMs,
-                                    ours < goalMs ? "ok" : "OVER"));
-}
-
 QString q(const char *name)
 {
     return ZylBddSql::name(QString::fromLatin1(name));
@@ -186,7 +180,7 @@ void chooser(ZylBenchDatabase &db)
             qFatal("the chooser lost sheets");
         delete dialog;
     });
-    reportMs(QStringLiteral("chooser over 1 000 sheets"), open, 100);
+    ZylBench::reportUnder(QStringLiteral("chooser over 1 000 sheets"), open, 100);
 }
 
 void markers(ZylBenchDatabase &db)
@@ -223,7 +217,7 @@ void markers(ZylBenchDatabase &db)
     ZylScenarioSpreadSheet page;
     page.populateFromBdd();
     const double rebuild = ZylBench::bestOf(kRuns, [&] { page.linkSLot(); });
-    reportMs(QStringLiteral("markers, 10 000 rows, 20 000 links"), rebuild, 200);
+    ZylBench::reportUnder(QStringLiteral("markers, 10 000 rows, 20 000 links"), rebuild, 200);
 }
 
 } // namespace
@@ -246,9 +240,9 @@ int main(int argc, char **argv)
     }
     const QPair<double, double> small = majorPage(db, 10000);
     const QPair<double, double> large = majorPage(db, 100000);
-    ZylBench::say(QString::asprintf("%-34s ours x%5.2f   plain x%5.2f   goal <= x11 %s", "growth 10 000 -> 100 000",
-                                    large.first / small.first, large.second / small.second,
-                                    large.first / small.first <= 11.0 ? "ok" : "OVER"));
+    ZylBench::reportGoal(QStringLiteral("major scenarios, 100 000 against 10 000 scenarios"), large.first, small.first,
+                         11.0);
+    ZylBench::say(QString::asprintf("the plain table's own growth: x%.2f", large.second / small.second));
     chooser(db);
     markers(db);
     return 0;

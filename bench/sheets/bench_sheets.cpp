@@ -25,11 +25,11 @@ const int kScenarios = 2000;
 const int kLinksPerScenario = 10;
 const int kRuns = 5;
 
-// One figure line with its goal on our time.
+// Our time against the raw statements, and its goal.
 void report(const char *name, double ours, double raw, double goalMs)
 {
-    ZylBench::say(ZylBench::figureLine(QString::fromLatin1(name), ours, raw)
-                  + QString::asprintf("   goal < %3.0f ms %s", goalMs, ours < goalMs ? "met" : "MISSED"));
+    ZylBench::report(QString::fromLatin1(name), ours, raw);
+    ZylBench::reportUnder(QString::fromLatin1(name), ours, goalMs);
 }
 
 QString q(const char *name)

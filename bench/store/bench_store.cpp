@@ -158,6 +158,6 @@ int main(int argc, char **argv)
     ZylBench::report(QStringLiteral("save a version (100x100 map, 5000 scenarios)"), version, rawInsert(large));
     if (!saved)
         std::printf("version save FAILED\n");
-    std::printf("version under 1 s: %s\n", version < 1000.0 ? "yes" : "no");
+    ZylBench::reportUnder(QStringLiteral("save a version"), saved ? version : -1, 1000);
     return 0;
 }
