@@ -8,6 +8,7 @@
 #include "ZylBddSql.h"
 #include "ZylBench.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchScenarioWriter.h"
 #include "ZylScenarioColumn.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,6 @@
 #include <QMetaProperty>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -46,26 +45,17 @@ QVariant randomValue(int column, QRandomGenerator &rng)
 // N scenarios in the analysis, in one transaction; false when a row failed.
 bool insertScenarios(int idAnalyse, int n, QRandomGenerator &rng)
 {
-    QStringList fields;
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            fields << ZylScenarioColumn::field(c);
-    fields << "position" << "height" << "assoCartoRow" << "assoCartoColumn" << "uuid" << "analyse_id";
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
-    QSqlQuery q(db);
-    bool ok = q.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), fields));
+    ZylBenchScenarioWriter writer(idAnalyse);
+    bool ok = true;
     for (int k = 0; ok && k < n; ++k) {
-        int i = 0;
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-            if (!ZylScenarioColumn::isDerived(c))
-                q.bindValue(i++, randomValue(c, rng));
-        for (const QVariant &value : {QVariant(k), QVariant(30), QVariant(0), QVariant(0),
-                                      QVariant(QStringLiteral("u%1").arg(k)), QVariant(idAnalyse)})
-            q.bindValue(i++, value);
-        ok = q.exec();
+        QVariantList values;
+        for (int c : ZylBenchScenarioWriter::storedColumns())
+            values << randomValue(c, rng);
+        ok = writer.write(values, k, 0, 0, QStringLiteral("u%1").arg(k));
         if (!ok)
-            ZylBench::say(q.lastError().text());
+            ZylBench::say(writer.error());
     }
     return db.commit() && ok;
 }

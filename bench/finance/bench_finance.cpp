@@ -7,7 +7,9 @@
 // filled with the same texts.
 
 #include "ZylBench.h"
+#include "ZylBenchAnalysisRows.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchScenarioWriter.h"
 
 #include "ZylAnalyseFinancement4Model.h"
 #include "ZylAnalyseFinancement5Model.h"
@@ -32,62 +34,27 @@ namespace {
 const int kRuns = 5;
 const int kIndexes = 50;
 
-bool insertIndexes(int idAnalyse, const QString &table, const QString &prefix, bool systeme)
-{
-    QStringList fields = {"index", "name", "position", "analyse_id"};
-    if (systeme)
-        fields << "tij";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement(table, fields)))
-        return false;
-    for (int i = 0; i < kIndexes; ++i) {
-        q.bindValue(0, prefix + QString::number(i + 1));
-        q.bindValue(1, QStringLiteral("Name %1").arg(i));
-        q.bindValue(2, i);
-        q.bindValue(3, idAnalyse);
-        if (systeme)
-            q.bindValue(4, 1);
-        if (!q.exec())
-            return false;
-    }
-    return true;
-}
-
 QVector<int> insertScenarios(int idAnalyse, int n, QRandomGenerator &rng)
 {
     QVector<int> ids;
-    QStringList fields;
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            fields << ZylScenarioColumn::field(c);
-    fields << "position" << "height" << "assoCartoRow" << "assoCartoColumn" << "uuid" << "analyse_id";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement("zylbddscenario", fields)))
-        return ids;
+    ZylBenchScenarioWriter writer(idAnalyse);
     for (int k = 0; k < n; ++k) {
-        int i = 0;
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
-            if (ZylScenarioColumn::isDerived(c))
-                continue;
-            QVariant value;
+        QVariantList values;
+        for (int c : ZylBenchScenarioWriter::storedColumns()) {
             switch (c) {
-            case ZylScenarioColumn::IndexDanger: value = QStringLiteral("D%1").arg(1 + rng.bounded(kIndexes)); break;
-            case ZylScenarioColumn::IndexSysteme: value = QStringLiteral("S%1").arg(1 + rng.bounded(kIndexes)); break;
-            case ZylScenarioColumn::Gi: value = 1 + rng.bounded(5); break;
+            case ZylScenarioColumn::IndexDanger: values << QStringLiteral("D%1").arg(1 + rng.bounded(kIndexes)); break;
+            case ZylScenarioColumn::IndexSysteme: values << QStringLiteral("S%1").arg(1 + rng.bounded(kIndexes)); break;
+            case ZylScenarioColumn::Gi: values << 1 + rng.bounded(5); break;
             case ZylScenarioColumn::P:
-            case ZylScenarioColumn::E: value = rng.bounded(4); break;
-            default: value = ZylScenarioColumn::isInteger(c) ? QVariant(0) : QVariant(QStringLiteral("texte"));
+            case ZylScenarioColumn::E: values << rng.bounded(4); break;
+            default: values << (ZylScenarioColumn::isInteger(c) ? QVariant(0) : QVariant(QStringLiteral("texte")));
             }
-            q.bindValue(i++, value);
         }
-        for (const QVariant &value : {QVariant(k), QVariant(30), QVariant(0), QVariant(0),
-                                      QVariant(QStringLiteral("u%1").arg(k)), QVariant(idAnalyse)})
-            q.bindValue(i++, value);
-        if (!q.exec()) {
-            QTextStream(stderr) << q.lastError().text() << '\n';
+        if (!writer.write(values, k, 0, 0, QStringLiteral("u%1").arg(k))) {
+            QTextStream(stderr) << writer.error() << '\n';
             return {};
         }
-        ids << q.lastInsertId().toInt();
+        ids << writer.lastInsertId().toInt();
     }
     return ids;
 }
@@ -147,8 +114,8 @@ int build(ZylBenchDatabase &fixture, int n, int sheets)
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
     const QVector<int> scenarios = insertScenarios(idAnalyse, n, rng);
-    const bool ok = insertIndexes(idAnalyse, "zylbddindexdanger", "D", false)
-                    && insertIndexes(idAnalyse, "zylbddindexsysteme", "S", true) && scenarios.size() == n
+    const bool ok = ZylBenchAnalysisRows::addDangers(idAnalyse, kIndexes)
+                    && ZylBenchAnalysisRows::addSystemes(idAnalyse, kIndexes) && scenarios.size() == n
                     && insertLinks("zylbddrisquescenarioasso", scenarios,
                                    insertSheets(idAnalyse, "zylbddgestionfichereducrisque", sheets), rng)
                     && insertLinks("zylbddsecuscenarioasso", scenarios,

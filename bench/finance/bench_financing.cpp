@@ -11,64 +11,29 @@
 //   read from the stored scenarios.
 
 #include "ZylBench.h"
+#include "ZylBenchAnalysisRows.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchEngineHost.h"
+#include "ZylBenchScenarioWriter.h"
 
 #include "ZylAnalyseFinancementModel.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylResultsEngine.h"
-#include "ZylResultsEngineHost.h"
 #include "ZylScenarioColumn.h"
 #include "ZylUsedValues.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
 
-#include <memory>
 
 namespace {
 
 const int kRuns = 5;
 const int kDangers = 1000;
 const int kSystemes = 50;
-
-// Stands in for the main window as owner of the results engine.
-class BenchEngineHost : public ZylResultsEngineHost
-{
-public:
-    BenchEngineHost() { setInstance(this); }
-    ~BenchEngineHost() override { setInstance(nullptr); }
-    ZylResultsEngine *resultsEngine() const override { return m_engine.get(); }
-    void setResultsEngine(ZylResultsEngine *engine) override { m_engine.reset(engine); }
-
-private:
-    std::unique_ptr<ZylResultsEngine> m_engine;
-};
-
-bool insertIndexes(int idAnalyse, const QString &table, const QString &prefix, int count, bool systeme)
-{
-    QStringList fields = {"index", "name", "position", "analyse_id"};
-    if (systeme)
-        fields << "tij";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement(table, fields)))
-        return false;
-    for (int i = 0; i < count; ++i) {
-        q.bindValue(0, prefix + QString::number(i + 1));
-        q.bindValue(1, QStringLiteral("Name %1").arg(i));
-        q.bindValue(2, i);
-        q.bindValue(3, idAnalyse);
-        if (systeme)
-            q.bindValue(4, 1);
-        if (!q.exec())
-            return false;
-    }
-    return true;
-}
 
 QVariant randomValue(int column, QRandomGenerator &rng)
 {
@@ -97,25 +62,13 @@ QVariant randomValue(int column, QRandomGenerator &rng)
 
 bool insertScenarios(int idAnalyse, int n, QRandomGenerator &rng)
 {
-    QStringList fields;
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            fields << ZylScenarioColumn::field(c);
-    fields << "position" << "height" << "assoCartoRow" << "assoCartoColumn" << "uuid" << "analyse_id";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement("zylbddscenario", fields)))
-        return false;
+    ZylBenchScenarioWriter writer(idAnalyse);
     for (int k = 0; k < n; ++k) {
-        int i = 0;
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
-            if (!ZylScenarioColumn::isDerived(c))
-                q.bindValue(i++, randomValue(c, rng));
-        }
-        for (const QVariant &value : {QVariant(k), QVariant(30), QVariant(0), QVariant(0),
-                                      QVariant(QStringLiteral("u%1").arg(k)), QVariant(idAnalyse)})
-            q.bindValue(i++, value);
-        if (!q.exec()) {
-            QTextStream(stderr) << q.lastError().text() << '\n';
+        QVariantList values;
+        for (int c : ZylBenchScenarioWriter::storedColumns())
+            values << randomValue(c, rng);
+        if (!writer.write(values, k, 0, 0, QStringLiteral("u%1").arg(k))) {
+            QTextStream(stderr) << writer.error() << '\n';
             return false;
         }
     }
@@ -131,9 +84,8 @@ int build(ZylBenchDatabase &fixture, int n)
         return -1;
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
-    const bool ok = insertIndexes(idAnalyse, "zylbddindexdanger", "D", kDangers, false)
-                    && insertIndexes(idAnalyse, "zylbddindexsysteme", "S", kSystemes, true)
-                    && insertScenarios(idAnalyse, n, rng);
+    const bool ok = ZylBenchAnalysisRows::addDangers(idAnalyse, kDangers)
+                    && ZylBenchAnalysisRows::addSystemes(idAnalyse, kSystemes) && insertScenarios(idAnalyse, n, rng);
     db.commit();
     return ok ? idAnalyse : -1;
 }
@@ -160,7 +112,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << fixture.error() << '\n';
         return 1;
     }
-    BenchEngineHost host;
+    ZylBenchEngineHost host;
     ZylAnalyseFinancementModel model;
 
     ZylBench::say(QStringLiteral("Impact-target pass, five targets (best of %1 runs)").arg(kRuns));

@@ -9,6 +9,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylBench.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchScenarioWriter.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddSql.h"
 #include "ZylCartoMainTable.h"
@@ -311,27 +312,19 @@ void storeScenarios(int idAnalyse, int count)
                    {idAnalyse});
     if (!emptied)
         std::fprintf(stderr, "the scenarios could not be removed\n");
-    QStringList columns = {"analyse_id", "position", "height", "assoCartoRow", "assoCartoColumn", "uuid"};
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            columns << ZylScenarioColumn::field(c);
     db.transaction();
-    QSqlQuery insert(db);
-    insert.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), columns));
+    ZylBenchScenarioWriter writer(idAnalyse);
     const QVector<QPoint> cells = tieCells(count);
     for (int i = 0; i < count; ++i) {
-        QVariantList values = {idAnalyse, i, 30, cells.at(i).y(), cells.at(i).x(), QUuid::createUuid().toString()};
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
-            if (ZylScenarioColumn::isDerived(c))
-                continue;
+        QVariantList values;
+        for (int c : ZylBenchScenarioWriter::storedColumns()) {
             if (ZylScenarioColumn::isInteger(c))
                 values << 1 + i % 3;
             else
                 values << QStringLiteral("texte %1 de la colonne %2").arg(i).arg(c);
         }
-        for (int v = 0; v < values.size(); ++v)
-            insert.bindValue(v, values.at(v));
-        insert.exec();
+        if (!writer.write(values, i, cells.at(i).y(), cells.at(i).x(), QUuid::createUuid().toString()))
+            std::fprintf(stderr, "a scenario could not be written: %s\n", qPrintable(writer.error()));
     }
     db.commit();
 }

@@ -6,7 +6,9 @@
 // filled with the same texts, or a raw read of the columns the work needs.
 
 #include "ZylBench.h"
+#include "ZylBenchAnalysisRows.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchEngineHost.h"
 
 #include "ZylAllocationSpreadSheet.h"
 #include "ZylBddCartoManager.h"
@@ -15,14 +17,10 @@
 #include "ZylCartoResultsSpreadsheet.h"
 #include "ZylCurrentSession.h"
 #include "ZylResultsEngine.h"
-#include "ZylResultsEngineHost.h"
-#include "ZylScenarioColumn.h"
 #include "ZylStatsSpreadsheet.h"
 #include "ZylUsedValues.h"
 
 #include <QApplication>
-#include <QRandomGenerator>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTextStream>
@@ -34,60 +32,13 @@ const int kSide = 100;
 const int kRuns = 5;
 const int kAllocationRuns = 15;
 
-class BenchHost : public ZylResultsEngineHost
-{
-public:
-    BenchHost() { setInstance(this); }
-    ~BenchHost() override { setInstance(nullptr); }
-    ZylResultsEngine *resultsEngine() const override { return m_engine.get(); }
-    void setResultsEngine(ZylResultsEngine *engine) override { m_engine.reset(engine); }
-
-private:
-    std::unique_ptr<ZylResultsEngine> m_engine;
-};
-
-double bestOf(const std::function<void()> &work)
-{
-    return ZylBench::bestOf(kRuns, work);
-}
-
-bool insertIndexes(int idAnalyse, const QString &table, const QString &prefix, int count, bool systeme)
-{
-    QStringList fields = {"index", "name", "position", "analyse_id"};
-    if (systeme)
-        fields << "tij";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement(table, fields)))
-        return false;
-    for (int i = 0; i < count; ++i) {
-        q.bindValue(0, prefix + QString::number(i + 1));
-        q.bindValue(1, QStringLiteral("Name %1").arg(i));
-        q.bindValue(2, i);
-        q.bindValue(3, idAnalyse);
-        if (systeme)
-            q.bindValue(4, 1 + i % 3);
-        if (!q.exec())
-            return false;
-    }
-    return true;
-}
-
 bool insertMap()
 {
-    ZylBddCartoManager::CartoGrid grid;
-    for (int r = 0; r < kSide; ++r) {
-        QVector<ZylCartoCell> line;
-        for (int c = 0; c < kSide; ++c) {
-            ZylCartoCell cell;
-            cell.setRow(r);
-            cell.setColumn(c);
-            cell.setValue(r >= 3 && c >= 3 ? QStringLiteral("1") : QStringLiteral("h%1").arg(c));
-            cell.setFontText(ZylBddCartoManager::defaultFontText());
-            cell.setForegroundName(ZylBddCartoManager::defaultTextColor());
-            line.append(cell);
-        }
-        grid.append(line);
-    }
+    ZylBddCartoManager::CartoGrid grid = ZylBenchAnalysisRows::typeOneMap(kSide);
+    for (int r = 0; r < kSide; ++r)
+        for (int c = 0; c < kSide; ++c)
+            if (r < 3 || c < 3)
+                grid[r][c].setValue(QStringLiteral("h%1").arg(c));
     QVector<ZylCartoHeaderSize> widths;
     QVector<ZylCartoHeaderSize> heights;
     for (int i = 0; i < kSide; ++i) {
@@ -95,57 +46,6 @@ bool insertMap()
         heights.append(ZylCartoHeaderSize(0, 25, i));
     }
     return ZylBddCartoManager::saveCarto(grid, widths, heights, {});
-}
-
-QStringList scenarioFields()
-{
-    QStringList fields;
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            fields << ZylScenarioColumn::field(c);
-    return fields;
-}
-
-bool insertScenarios(int idAnalyse, int n, int dangers, int systemes)
-{
-    QRandomGenerator rng(20261214);
-    QStringList fields = scenarioFields();
-    fields << "position" << "height" << "assoCartoRow" << "assoCartoColumn" << "uuid" << "analyse_id";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement("zylbddscenario", fields)))
-        return false;
-    for (int k = 0; k < n; ++k) {
-        int i = 0;
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
-            if (ZylScenarioColumn::isDerived(c))
-                continue;
-            QVariant value;
-            switch (c) {
-            case ZylScenarioColumn::IndexDanger: value = QStringLiteral("D%1").arg(1 + rng.bounded(dangers)); break;
-            case ZylScenarioColumn::IndexSysteme: value = QStringLiteral("S%1").arg(1 + rng.bounded(systemes)); break;
-            case ZylScenarioColumn::Consequences: value = QStringLiteral("%1-x").arg(10 + rng.bounded(40)); break;
-            case ZylScenarioColumn::Gi:
-            case ZylScenarioColumn::Vi: value = 1 + rng.bounded(5); break;
-            case ZylScenarioColumn::Gr:
-            case ZylScenarioColumn::Vr: value = rng.bounded(6); break;
-            case ZylScenarioColumn::P:
-            case ZylScenarioColumn::E: value = rng.bounded(4); break;
-            default: value = ZylScenarioColumn::isInteger(c) ? QVariant(0) : QVariant(QStringLiteral("texte"));
-            }
-            q.bindValue(i++, value);
-        }
-        q.bindValue(i++, k);
-        q.bindValue(i++, 30);
-        q.bindValue(i++, 3 + rng.bounded(kSide - 3));
-        q.bindValue(i++, 3 + rng.bounded(kSide - 3));
-        q.bindValue(i++, QStringLiteral("u%1").arg(k));
-        q.bindValue(i++, idAnalyse);
-        if (!q.exec()) {
-            QTextStream(stderr) << q.lastError().text() << "\n";
-            return false;
-        }
-    }
-    return true;
 }
 
 int buildAnalyse(ZylBenchDatabase &fixture, int dangers, int systemes, int n)
@@ -162,9 +62,9 @@ int buildAnalyse(ZylBenchDatabase &fixture, int dangers, int systemes, int n)
               && ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                     .arg(ZylBddSql::table("zylbddindexsysteme"), ZylBddSql::name("analyse_id")),
                                 {idAnalyse})
-                    && insertIndexes(idAnalyse, "zylbddindexdanger", "D", dangers, false)
-                    && insertIndexes(idAnalyse, "zylbddindexsysteme", "S", systemes, true)
-                    && insertScenarios(idAnalyse, n, dangers, systemes);
+                    && ZylBenchAnalysisRows::addDangers(idAnalyse, dangers)
+                    && ZylBenchAnalysisRows::addSystemes(idAnalyse, systemes, 3)
+                    && ZylBenchAnalysisRows::addRatedScenarios(idAnalyse, n, dangers, systemes, kSide);
     db.commit();
     if (!ok || !insertMap()) {
         QTextStream(stderr) << "the analysis could not be built: " << (ok ? "map" : "rows") << "\n";
@@ -283,7 +183,7 @@ void measureSynthese(ZylBenchDatabase &fixture)
 {
     if (buildAnalyse(fixture, 1000, 50, 10000) < 0)
         return;
-    BenchHost host;
+    ZylBenchEngineHost host;
     ZylResultsEngineHost::engine()->compute();
     ZylStatsSpreadsheet page;
     page.populateStatsDanger();

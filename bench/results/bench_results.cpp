@@ -6,7 +6,10 @@
 // same scenario rows and map cells with prepared statements in one transaction.
 
 #include "ZylBench.h"
+#include "ZylBenchAnalysisRows.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchEngineHost.h"
+#include "ZylBenchScenarioWriter.h"
 
 #include "AnalyseGlobaleModel.h"
 #include "ZylAnalyseDangersModel.h"
@@ -15,127 +18,22 @@
 #include "ZylBddSql.h"
 #include "ZylPerteEffortManager.h"
 #include "ZylResultsEngine.h"
-#include "ZylResultsEngineHost.h"
 #include "ZylResultsInputs.h"
-#include "ZylScenarioColumn.h"
 
 #include <QCoreApplication>
 #include <QMetaProperty>
-#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTextStream>
-#include <memory>
 
 namespace {
 
 const int kSide = 100;
 const int kRuns = 3;
 
-class BenchHost : public ZylResultsEngineHost
-{
-public:
-    BenchHost() { setInstance(this); }
-    ~BenchHost() override { setInstance(nullptr); }
-    ZylResultsEngine *resultsEngine() const override { return m_engine.get(); }
-    void setResultsEngine(ZylResultsEngine *engine) override { m_engine.reset(engine); }
-
-private:
-    std::unique_ptr<ZylResultsEngine> m_engine;
-};
-
 void report(const QString &name, double ms, double baseline)
 {
     ZylBench::say(QString::asprintf("  %-34s %9.2f ms   x%6.2f of the raw read", qPrintable(name), ms,
                                     ZylBench::ratio(ms, baseline)));
-}
-
-bool insertIndexes(int idAnalyse, const QString &table, const QString &prefix, int count, bool systeme)
-{
-    QStringList fields = {"index", "name", "position", "analyse_id"};
-    if (systeme)
-        fields << "tij";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement(table, fields)))
-        return false;
-    for (int i = 0; i < count; ++i) {
-        q.bindValue(0, prefix + QString::number(i + 1));
-        q.bindValue(1, QStringLiteral("Name %1").arg(i));
-        q.bindValue(2, i);
-        q.bindValue(3, idAnalyse);
-        if (systeme)
-            q.bindValue(4, 1);
-        if (!q.exec())
-            return false;
-    }
-    return true;
-}
-
-bool insertMap()
-{
-    ZylBddCartoManager::CartoGrid grid;
-    for (int r = 0; r < kSide; ++r) {
-        QVector<ZylCartoCell> line;
-        for (int c = 0; c < kSide; ++c) {
-            ZylCartoCell cell;
-            cell.setRow(r);
-            cell.setColumn(c);
-            cell.setValue(r >= 3 && c >= 3 ? QStringLiteral("1") : QString(""));
-            cell.setFontText(ZylBddCartoManager::defaultFontText());
-            cell.setForegroundName(ZylBddCartoManager::defaultTextColor());
-            line.append(cell);
-        }
-        grid.append(line);
-    }
-    return ZylBddCartoManager::saveCartoCells(grid);
-}
-
-QStringList scenarioFields()
-{
-    QStringList fields;
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            fields << ZylScenarioColumn::field(c);
-    return fields;
-}
-
-bool insertScenarios(int idAnalyse, int n, int indexes)
-{
-    QRandomGenerator rng(20261214);
-    QStringList fields = scenarioFields();
-    fields << "position" << "height" << "assoCartoRow" << "assoCartoColumn" << "uuid" << "analyse_id";
-    QSqlQuery q(ZylBddSql::database());
-    if (!q.prepare(ZylBddSql::insertStatement("zylbddscenario", fields)))
-        return false;
-    for (int k = 0; k < n; ++k) {
-        int i = 0;
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
-            if (ZylScenarioColumn::isDerived(c))
-                continue;
-            QVariant value;
-            switch (c) {
-            case ZylScenarioColumn::IndexDanger: value = QStringLiteral("D%1").arg(1 + rng.bounded(indexes)); break;
-            case ZylScenarioColumn::IndexSysteme: value = QStringLiteral("S%1").arg(1 + rng.bounded(indexes)); break;
-            case ZylScenarioColumn::Consequences: value = QStringLiteral("%1-x").arg(10 + rng.bounded(40)); break;
-            case ZylScenarioColumn::Gi:
-            case ZylScenarioColumn::Vi: value = 1 + rng.bounded(5); break;
-            case ZylScenarioColumn::Gr:
-            case ZylScenarioColumn::Vr: value = rng.bounded(6); break;
-            case ZylScenarioColumn::P:
-            case ZylScenarioColumn::E: value = rng.bounded(4); break;
-            default: value = ZylScenarioColumn::isInteger(c) ? QVariant(0) : QVariant(QStringLiteral("texte"));
-            }
-            q.bindValue(i++, value);
-        }
-        q.bindValue(i++, k);
-        q.bindValue(i++, 30);
-        q.bindValue(i++, 3 + rng.bounded(kSide - 3));
-        q.bindValue(i++, 3 + rng.bounded(kSide - 3));
-        q.bindValue(i++, QStringLiteral("u%1").arg(k));
-        q.bindValue(i++, idAnalyse);
-        if (!q.exec())
-            return false;
-    }
-    return true;
 }
 
 // The baseline: the scenario rows and the map cells, read straight.
@@ -144,7 +42,8 @@ int rawRead(int idAnalyse)
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
     int rows = 0;
-    const QStringList scenario = QStringList{"id"} + scenarioFields() + QStringList{"assoCartoRow", "assoCartoColumn"};
+    const QStringList scenario =
+        QStringList{"id"} + ZylBenchScenarioWriter::storedFields() + QStringList{"assoCartoRow", "assoCartoColumn"};
     const QStringList cells = {"row", "column", "text"};
     for (const auto &read : {qMakePair(QStringLiteral("zylbddscenario"), scenario),
                              qMakePair(QStringLiteral("zylbddcartocell"), cells)}) {
@@ -183,18 +82,18 @@ Figures measure(ZylBenchDatabase &fixture, int indexes, int n, bool perProperty 
     const int idAnalyse = fixture.createAnalyse(QStringLiteral("bench %1 %2").arg(indexes).arg(n));
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
-    bool ok = insertIndexes(idAnalyse, "zylbddindexdanger", "D", indexes, false)
-              && insertIndexes(idAnalyse, "zylbddindexsysteme", "S", indexes, true)
-              && insertScenarios(idAnalyse, n, indexes);
+    bool ok = ZylBenchAnalysisRows::addDangers(idAnalyse, indexes) && ZylBenchAnalysisRows::addSystemes(idAnalyse, indexes)
+              && ZylBenchAnalysisRows::addRatedScenarios(idAnalyse, n, indexes, indexes, kSide);
     db.commit();
     // The loss and effort rows of every index.
-    ok = ok && insertMap() && !ZylPerteEffortManager::getPerteEffortDanger().isEmpty()
+    ok = ok && ZylBddCartoManager::saveCartoCells(ZylBenchAnalysisRows::typeOneMap(kSide))
+         && !ZylPerteEffortManager::getPerteEffortDanger().isEmpty()
          && !ZylPerteEffortManager::getPerteEffortSysteme().isEmpty();
     if (!ok) {
         QTextStream(stderr) << "the analysis could not be built\n";
         return f;
     }
-    BenchHost host;
+    ZylBenchEngineHost host;
     AnalyseGlobaleModel model;
     ZylAnalyseDangersModel dangers;
     ZylAnalyseFonctionModel fonctions;

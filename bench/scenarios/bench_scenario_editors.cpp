@@ -12,6 +12,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylBddSql.h"
 #include "ZylBench.h"
+#include "ZylBenchScenarioWriter.h"
 #include "ZylChooseFilterWidget.h"
 #include "ZylOD.h"
 #include "ZylPageHost.h"
@@ -82,17 +83,10 @@ void fill(int idAnalyse, int count)
 {
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
-    QStringList columns = {"analyse_id", "position", "height", "assoCartoRow", "assoCartoColumn", "uuid"};
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            columns << ZylScenarioColumn::field(c);
-    QSqlQuery insert(db);
-    insert.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), columns));
+    ZylBenchScenarioWriter writer(idAnalyse);
     for (int i = 0; i < count; ++i) {
-        QVariantList values = {idAnalyse, i, 30, -1, -1, QStringLiteral("u%1").arg(i)};
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
-            if (ZylScenarioColumn::isDerived(c))
-                continue;
+        QVariantList values;
+        for (int c : ZylBenchScenarioWriter::storedColumns()) {
             if (c == ZylScenarioColumn::IndexDanger)
                 values << code(i);
             else if (ZylScenarioColumn::isInteger(c))
@@ -100,9 +94,7 @@ void fill(int idAnalyse, int count)
             else
                 values << QStringLiteral("texte %1 de la colonne %2").arg(i).arg(c);
         }
-        for (int v = 0; v < values.size(); ++v)
-            insert.bindValue(v, values.at(v));
-        if (!insert.exec())
+        if (!writer.write(values, i, -1, -1, QStringLiteral("u%1").arg(i)))
             qFatal("scenario not written");
     }
     db.commit();

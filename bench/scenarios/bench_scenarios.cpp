@@ -12,6 +12,7 @@
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylBench.h"
+#include "ZylBenchScenarioWriter.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioSpreadSheet.h"
 #include "ZylScenarioTable.h"
@@ -109,20 +110,13 @@ void fill(int idAnalyse, int count)
         sheets << id;
     }
     db.transaction();
-    QStringList columns = {"analyse_id", "position", "height", "assoCartoRow", "assoCartoColumn", "uuid"};
-    for (int c = 1; c < ZylScenarioColumn::Count; ++c)
-        if (!ZylScenarioColumn::isDerived(c))
-            columns << ZylScenarioColumn::field(c);
-    QSqlQuery insert(db);
-    insert.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), columns));
+    ZylBenchScenarioWriter writer(idAnalyse);
     QSqlQuery link(db);
     link.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
                      .arg(ZylBddSql::table("zylbddrisquescenarioasso"), q("scenario_id"), q("fiche_id")));
     for (int i = 0; i < count; ++i) {
-        QVariantList values = {idAnalyse, i, 30, -1, -1, QUuid::createUuid().toString()};
-        for (int c = 1; c < ZylScenarioColumn::Count; ++c) {
-            if (ZylScenarioColumn::isDerived(c))
-                continue;
+        QVariantList values;
+        for (int c : ZylBenchScenarioWriter::storedColumns()) {
             if (c == ZylScenarioColumn::Gi || c == ZylScenarioColumn::Vi)
                 values << 1 + i % 5;
             else if (ZylScenarioColumn::isInteger(c))
@@ -134,11 +128,10 @@ void fill(int idAnalyse, int count)
             else
                 values << QStringLiteral("texte %1 de la colonne %2").arg(i).arg(c);
         }
-        for (int v = 0; v < values.size(); ++v)
-            insert.bindValue(v, values.at(v));
-        insert.exec();
+        if (!writer.write(values, i, -1, -1, QUuid::createUuid().toString()))
+            qFatal("scenario not written: %s", qPrintable(writer.error()));
         if (i % 10 == 0) {
-            const int id = insert.lastInsertId().toInt();
+            const int id = writer.lastInsertId().toInt();
             for (int sheet : sheets) {
                 link.bindValue(0, id);
                 link.bindValue(1, sheet);

@@ -10,6 +10,7 @@
 
 #include "ZylBench.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchScenarioWriter.h"
 #include "ZylBddFichesManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
@@ -55,22 +56,13 @@ QPair<int, int> rating(int i)
 
 bool addScenarios(int idAnalyse, int count)
 {
-    QStringList columns;
-    for (int c = 1; c < Col::Count; ++c)
-        if (!Col::isDerived(c))
-            columns << Col::field(c);
-    columns << QStringLiteral("position") << QStringLiteral("height") << QStringLiteral("assoCartoRow")
-            << QStringLiteral("assoCartoColumn") << QStringLiteral("uuid") << QStringLiteral("analyse_id");
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
-    QSqlQuery insert(db);
-    insert.prepare(ZylBddSql::insertStatement(QStringLiteral("zylbddscenario"), columns));
+    ZylBenchScenarioWriter writer(idAnalyse);
     for (int i = 0; i < count; ++i) {
         const QPair<int, int> gv = rating(i);
         QVariantList values;
-        for (int c = 1; c < Col::Count; ++c) {
-            if (Col::isDerived(c))
-                continue;
+        for (int c : ZylBenchScenarioWriter::storedColumns()) {
             switch (c) {
             case Col::IndexDanger: values << QStringLiteral("HS1_1"); break;
             case Col::IndexSysteme: values << QStringLiteral("FCT_1"); break;
@@ -82,11 +74,8 @@ bool addScenarios(int idAnalyse, int count)
                                              : QVariant(QStringLiteral("Texte %1 du scénario %2").arg(c).arg(i)));
             }
         }
-        values << i << 30 << -1 << -1 << QUuid::createUuid().toString() << idAnalyse;
-        for (int v = 0; v < values.size(); ++v)
-            insert.bindValue(v, values.at(v));
-        if (!insert.exec()) {
-            qWarning() << insert.lastError().text();
+        if (!writer.write(values, i, -1, -1, QUuid::createUuid().toString())) {
+            qWarning() << writer.error();
             return false;
         }
     }
