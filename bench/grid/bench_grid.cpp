@@ -4,53 +4,16 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBench.h"
-#include "ZylPaintCellBorders.h"
-#include "ZylPaintCommentMarker.h"
-#include "ZylSpreadSheet.h"
-#include "ZylTextEditorDelegate.h"
+#include "ZylBenchGridPage.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QUndoStack>
-#include <QVBoxLayout>
 
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-// Paints cells as the pages do: standard painting, borders, note marker.
-class BenchDelegate : public ZylTextEditorDelegate
-{
-public:
-    using ZylTextEditorDelegate::ZylTextEditorDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        ZylTextEditorDelegate::paint(painter, option, index);
-        ZylPaintCellBorders(painter, option, index, qobject_cast<const QTableWidget *>(parent()));
-        ZylPaintCommentMarker(painter, option, index);
-    }
-};
-
-class BenchPage : public ZylSpreadSheet
-{
-public:
-    BenchPage()
-    {
-        undoStack = new QUndoStack(this);
-        table = new ZylBaseTableWidget(this);
-        mainLayout = new QVBoxLayout(this);
-        title = QStringLiteral("Banc d'essai");
-        createActions();
-        createMenus();
-        createToolBar();
-        mainLayout->addWidget(table);
-        connectTable();
-        table->setItemDelegate(new BenchDelegate(table));
-    }
-    ZylBaseTableWidget *grid() const { return table; }
-};
 
 double timeIt(const char *step, double goal, const std::function<void()> &work)
 {
@@ -69,7 +32,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int rows = 1000;
     const int columns = 150;
-    BenchPage page;
+    ZylBenchGridPage page;
     page.resize(1600, 900);
     page.show();
     QApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylBench.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchGridPage.h"
 #include "ZylBenchScenarioWriter.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddSql.h"
@@ -16,11 +17,8 @@
 #include "ZylCartoSpreadsheet.h"
 #include "ZylExtendedItem.h"
 #include "ZylLinkScenarioWidget.h"
-#include "ZylPaintCellBorders.h"
-#include "ZylPaintCommentMarker.h"
 #include "ZylScenarioColumn.h"
 #include "ZylSpreadSheet.h"
-#include "ZylTextEditorDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,44 +30,12 @@
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QUuid>
-#include <QVBoxLayout>
 
 #include <cstdio>
 
 namespace {
 
 const int kColumns = 100;
-
-// The grid framework's demonstration page, as the grid benchmark builds it.
-class DemoDelegate : public ZylTextEditorDelegate
-{
-public:
-    using ZylTextEditorDelegate::ZylTextEditorDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        ZylTextEditorDelegate::paint(painter, option, index);
-        ZylPaintCellBorders(painter, option, index, qobject_cast<const QTableWidget *>(parent()));
-        ZylPaintCommentMarker(painter, option, index);
-    }
-};
-
-class DemoPage : public ZylSpreadSheet
-{
-public:
-    DemoPage()
-    {
-        undoStack = new QUndoStack(this);
-        table = new ZylBaseTableWidget(this);
-        mainLayout = new QVBoxLayout(this);
-        createActions();
-        createMenus();
-        createToolBar();
-        mainLayout->addWidget(table);
-        connectTable();
-        table->setItemDelegate(new DemoDelegate(table));
-    }
-    ZylBaseTableWidget *grid() const { return table; }
-};
 
 class BenchPage : public ZylCartoSpreadsheet
 {
@@ -244,9 +210,10 @@ Figures measure(int rows, int idAnalyse, bool verbose)
     if (!saved)
         std::fprintf(stderr, "the map save failed: its figure means nothing\n");
 
-    // The situation area pasted over itself, then undone; the same on the demonstration page.
+    // The situation area pasted over itself, then undone.
     ours.paste = pasteAndUndo(page, page.cartoTable());
-    DemoPage demo;
+    // The same on the grid framework's plain page.
+    ZylBenchGridPage demo;
     demo.resize(1280, 800);
     demo.grid()->setRowCount(rows);
     demo.grid()->setColumnCount(kColumns);
