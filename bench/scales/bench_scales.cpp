@@ -209,6 +209,14 @@ ValuesFigures valuesPage(StoreFixture &db, int count, const QString &hostFile)
 {
     const int idAnalyse = db.createAnalyse(QStringLiteral("Valeurs %1").arg(count));
     addIndexes(idAnalyse, count - 2);
+    // The page opens on the values of the analysis's cost basis: "Dangers"
+    // (1), so that it shows the danger values the raw updates write.
+    if (!ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = ?")
+                            .arg(ZylBddSql::table(QStringLiteral("zylbddanalyse")),
+                                 ZylBddSql::name(QStringLiteral("financementCheckBox")),
+                                 ZylBddSql::name(QStringLiteral("id"))),
+                        {idAnalyse}))
+        qFatal("the cost basis of the benchmark analysis could not be set");
     ValuesFigures figures{1e12, 1e12, 1e12, 1e12, 1e12};
     QQuickView host;
     host.rootContext()->setContextProperty(QStringLiteral("editable"), true);
