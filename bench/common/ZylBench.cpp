@@ -26,6 +26,18 @@ QString figure(double value)
     return QString::number(value, 'f', qAbs(value) < 1 ? 3 : 2);
 }
 
+// A figure beside its goal, with the decimals that tell the two apart: a
+// ratio of 2.004 against a goal of 2 reads "2.004", not "2.00", so that the
+// line reads as its verdict.
+QString figureAgainst(double value, double goal)
+{
+    int decimals = qAbs(value) < 1 ? 3 : 2;
+    while (value != goal && decimals < 6
+           && QString::number(value, 'f', decimals) == QString::number(goal, 'f', decimals))
+        ++decimals;
+    return QString::number(value, 'f', decimals);
+}
+
 // A goal as written: no trailing zeros.
 QString bound(double value)
 {
@@ -37,9 +49,14 @@ QString bound(double value)
     return text;
 }
 
+QString measured(const QString &value, const QString &unit)
+{
+    return value + QLatin1Char(' ') + unit;
+}
+
 QString measured(double value, const QString &unit)
 {
-    return value >= 0 ? figure(value) + QLatin1Char(' ') + unit : QStringLiteral("-");
+    return value >= 0 ? measured(figure(value), unit) : QStringLiteral("-");
 }
 
 QString goalFields(const QString &name, const QStringList &fields, bool met)
@@ -118,7 +135,7 @@ QString goalLine(const QString &name, double ours, double baseline, double maxRa
     return goalFields(name,
                       {QStringLiteral("ours"), measured(ours, ms), QStringLiteral("baseline"),
                        measured(baseline > 0 ? baseline : -1, ms), QStringLiteral("ratio"),
-                       known ? figure(ratio(ours, baseline)) : QStringLiteral("-"),
+                       known ? figureAgainst(ratio(ours, baseline), maxRatio) : QStringLiteral("-"),
                        QStringLiteral("goal ratio <= ") + bound(maxRatio)},
                       known && ratio(ours, baseline) <= maxRatio);
 }
@@ -127,9 +144,9 @@ QString underLine(const QString &name, double ours, double limit, const QString 
 {
     const bool time = unit == QLatin1String("ms") || unit == QLatin1String("s");
     const QString what = time ? QStringLiteral("time") : QStringLiteral("memory");
+    const QString value = ours >= 0 ? measured(figureAgainst(ours, limit), unit) : QStringLiteral("-");
     return goalFields(name,
-                      {QStringLiteral("ours"), measured(ours, unit), QStringLiteral("baseline"), QStringLiteral("-"),
-                       what, measured(ours, unit),
+                      {QStringLiteral("ours"), value, QStringLiteral("baseline"), QStringLiteral("-"), what, value,
                        QStringLiteral("goal %1 < %2 %3").arg(what, bound(limit), unit)},
                       ours >= 0 && ours < limit);
 }

@@ -53,6 +53,9 @@ void TestBenchGoals::ratioGoalLine_data()
                                  << "GOAL  load  ours  60.00 ms  baseline  20.00 ms  ratio  3.00  goal ratio <= 3  ok";
     QTest::newRow("over") << "populate" << 114.37 << 26.82 << 3.0
                           << "GOAL  populate  ours  114.37 ms  baseline  26.82 ms  ratio  4.26  goal ratio <= 3  OVER";
+    QTest::newRow("just over the goal")
+        << "load" << 20.04 << 10.0 << 2.0
+        << "GOAL  load  ours  20.04 ms  baseline  10.00 ms  ratio  2.004  goal ratio <= 2  OVER";
     QTest::newRow("no baseline") << "load" << 5.0 << 0.0 << 2.0
                                  << "GOAL  load  ours  5.00 ms  baseline  -  ratio  -  goal ratio <= 2  OVER";
     QTest::newRow("not measured") << "start" << -1.0 << 300.0 << 3.0
@@ -87,6 +90,9 @@ void TestBenchGoals::timeGoalLine_data()
                            << "GOAL  paste back  ours  150.00 ms  baseline  -  time  150.00 ms  goal time < 200 ms  ok";
     QTest::newRow("over") << "paste back" << 265.19 << 200.0 << "ms"
                           << "GOAL  paste back  ours  265.19 ms  baseline  -  time  265.19 ms  goal time < 200 ms  OVER";
+    QTest::newRow("just under the limit")
+        << "repaint" << 199.999 << 200.0 << "ms"
+        << "GOAL  repaint  ours  199.999 ms  baseline  -  time  199.999 ms  goal time < 200 ms  ok";
     QTest::newRow("at the limit") << "repaint" << 16.0 << 16.0 << "ms"
                                   << "GOAL  repaint  ours  16.00 ms  baseline  -  time  16.00 ms  goal time < 16 ms  OVER";
     QTest::newRow("memory") << "csv peak" << 45.2 << 200.0 << "MB"
