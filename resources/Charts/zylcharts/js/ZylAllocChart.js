@@ -27,11 +27,7 @@ var defaults = {
     "tooltipTextColor": "#DEDEDE"
 };
 
-function AllocChart(canvas, context) {
-    this.alloc = function(data, options) {
-        return new AllocObject(canvas, context, data, Common.mergeOptions(defaults, options));
-    };
-}
+var AllocChart = Common.chartKind("alloc", AllocObject, defaults);
 
 // Only a value in (0, 1] has a place on the decade scale.
 function onScale(value) {
@@ -40,30 +36,23 @@ function onScale(value) {
 
 function AllocObject(canvas, ctx, data, options) {
     var self = this;
-    var labels = (data && data.labels) ? data.labels : [];
-    var datasets = (data && data.datasets) ? data.datasets : [];
+    var labels = Common.listOf(data, "labels");
+    var datasets = Common.listOf(data, "datasets");
     var bars = [];
+    var tooltipLook = { "halfHeight": 1.5 * options.tooltipFontSize, "baseline": "middle", "drop": 2 };
 
-    this.options = options;
     this.bars = bars;
-    this.highlighted = -1;
-    this.tooltip = null;
+    Common.answerBarPointer(this, canvas, options, bars);
 
     this.init = function() {
         var W = canvas.width;
         var H = canvas.height;
         var count = Math.max(1, labels.length);
-        ctx.font = Common.scaleFont(options);
-        var Nw = Math.max(1, Common.widestText(ctx, labels));
+        var band = Common.labelBand(ctx, options, labels, W);
+        var Nw = band.widest;
         self.widestLabel = Nw;
-        self.rotation = Common.labelRotation(W, labels.length, Nw);
-        var h = H;
-        if (self.rotation === 90)
-            h -= Nw;
-        else if (self.rotation === 45)
-            h -= Nw * Math.sin(Math.PI / 4);
-        else
-            h -= options.scaleFontSize;
+        self.rotation = band.rotation;
+        var h = H - band.room;
         self.S = h - 5 - 1.5 * options.scaleFontSize;
 
         // The smallest value on the scale, rounded to its decade, sets how many decades show.
@@ -107,20 +96,16 @@ function AllocObject(canvas, ctx, data, options) {
     };
 
     this.draw = function(progress) {
-        // The scale does not follow the progress: under the bars it is kept.
-        var layer = options.scaleOverlay ? null : Common.keptLayer(canvas, ctx, "alloc", [options, data], drawScale);
-        ctx.clearRect(0, 0, canvas.width, canvas.height);
         if (options.scaleOverlay) {
+            ctx.clearRect(0, 0, canvas.width, canvas.height);
             drawBars(progress);
             drawScale();
         } else {
-            if (layer)
-                Common.drawLayer(ctx, layer);
-            else
-                drawScale();
+            // The scale does not follow the progress: under the bars it is kept.
+            Common.drawKept(canvas, ctx, "alloc", [options, data], drawScale);
             drawBars(progress);
         }
-        drawTooltip();
+        Common.drawTooltip(ctx, options, self.tooltip, tooltipLook);
     };
 
     function drawScale() {
@@ -210,59 +195,14 @@ function AllocObject(canvas, ctx, data, options) {
                 // Each bar in a path of its own: one path over the whole plot rasterises far slower.
                 ctx.beginPath();
                 ctx.rect(left, top, self.barWidth, bottom - top);
-                paintBars(index === self.highlighted ? dataset.highlightFillColor : dataset.fillColor, dataset.strokeColor);
+                Common.paintBar(ctx, options, index === self.highlighted ? dataset.highlightFillColor : dataset.fillColor,
+                                dataset.strokeColor);
             }
         }
-    }
-
-    function paintBars(fill, stroke) {
-        ctx.fillStyle = fill;
-        ctx.fill();
-        if (options.barShowStroke) {
-            ctx.lineWidth = options.barStrokeWidth;
-            ctx.strokeStyle = stroke;
-            ctx.stroke();
-        }
-    }
-
-    function drawTooltip() {
-        if (!self.tooltip)
-            return;
-        var size = options.tooltipFontSize;
-        ctx.font = Common.tooltipFont(size);
-        var w = ctx.measureText(self.tooltip.text).width;
-        var h = 1.5 * size;
-        ctx.fillStyle = options.tooltipFillColor;
-        Common.roundedRect(ctx, self.tooltip.x - w / 2 - 8, self.tooltip.y - h, self.tooltip.x + w / 2 + 8,
-                           self.tooltip.y + h, 8);
-        ctx.fill();
-        ctx.fillStyle = options.tooltipTextColor;
-        ctx.textAlign = "center";
-        ctx.textBaseline = "middle";
-        ctx.fillText(self.tooltip.text, self.tooltip.x, self.tooltip.y + 2);
     }
 
     this.tooltipText = function(value) {
         var number = Common.toNumber(value);
         return Common.isNumber(number) ? number.toExponential(3) : String(value);
-    };
-
-    this.detectCollision = function(x, y) {
-        var hit = -1;
-        for (var k = 0; k < bars.length; ++k) {
-            if (Common.inRect(bars[k], x, y)) {
-                hit = k;
-                break;
-            }
-        }
-        if (hit < 0) {
-            self.highlighted = -1;
-            self.tooltip = null;
-        } else if (hit !== self.highlighted) {
-            self.highlighted = hit;
-            self.tooltip = { "x": (bars[hit].left + bars[hit].right) / 2, "y": y,
-                             "text": self.tooltipText(bars[hit].value) };
-        }
-        canvas.requestPaint();
     };
 }

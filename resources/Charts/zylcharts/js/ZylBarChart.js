@@ -28,38 +28,27 @@ var defaults = {
     "tooltipTextColor": "#DEDEDE"
 };
 
-function BarChart(canvas, context) {
-    this.bar = function(data, options) {
-        return new BarObject(canvas, context, data, Common.mergeOptions(defaults, options));
-    };
-}
+var BarChart = Common.chartKind("bar", BarObject, defaults);
 
 function BarObject(canvas, ctx, data, options) {
     var self = this;
-    var labels = (data && data.labels) ? data.labels : [];
-    var datasets = (data && data.datasets) ? data.datasets : [];
+    var labels = Common.listOf(data, "labels");
+    var datasets = Common.listOf(data, "datasets");
     var bars = [];
+    var tooltipLook = { "halfHeight": 1.5 * options.tooltipFontSize, "baseline": "alphabetic", "drop": 2 };
 
-    this.options = options;
     this.bars = bars;
-    this.highlighted = -1;
-    this.tooltip = null;
+    Common.answerBarPointer(this, canvas, options, bars);
 
     this.init = function() {
         var width = canvas.width;
         var height = canvas.height;
         var count = Math.max(1, labels.length);
-        ctx.font = Common.scaleFont(options);
-        var widest = Math.max(1, Common.widestText(ctx, labels));
+        var band = Common.labelBand(ctx, options, labels, width);
+        var widest = band.widest;
         self.widestLabel = widest;
-        self.rotation = Common.labelRotation(width, labels.length, widest);
-        var plotHeight = height;
-        if (self.rotation === 90)
-            plotHeight -= widest;
-        else if (self.rotation === 45)
-            plotHeight -= Math.sin(Math.PI / 4) * widest;
-        else
-            plotHeight -= options.scaleFontSize;
+        self.rotation = band.rotation;
+        var plotHeight = height - band.room;
         plotHeight -= 5 + options.scaleFontSize;
         self.plotHeight = plotHeight;
 
@@ -92,14 +81,9 @@ function BarObject(canvas, ctx, data, options) {
 
     this.draw = function(progress) {
         // The scale does not follow the progress: it is kept.
-        var layer = Common.keptLayer(canvas, ctx, "bar", [options, data], drawScale);
-        ctx.clearRect(0, 0, canvas.width, canvas.height);
-        if (layer)
-            Common.drawLayer(ctx, layer);
-        else
-            drawScale();
+        Common.drawKept(canvas, ctx, "bar", [options, data], drawScale);
         drawBars(progress);
-        drawTooltip();
+        Common.drawTooltip(ctx, options, self.tooltip, tooltipLook);
     };
 
     function drawScale() {
@@ -172,16 +156,6 @@ function BarObject(canvas, ctx, data, options) {
         ctx.lineTo(left + self.barWidth, self.xAxisY);
     }
 
-    function paintBars(fill, stroke) {
-        ctx.fillStyle = fill;
-        ctx.fill();
-        if (options.barShowStroke) {
-            ctx.lineWidth = options.barStrokeWidth;
-            ctx.strokeStyle = stroke;
-            ctx.stroke();
-        }
-    }
-
     // Each bar in a path of its own: one path over the whole plot rasterises far slower.
     function drawBars(progress) {
         bars.length = 0;
@@ -200,47 +174,12 @@ function BarObject(canvas, ctx, data, options) {
                             "bottom": Math.max(top, self.xAxisY), "value": values[j], "dataset": i, "label": j });
                 ctx.beginPath();
                 barPath(left, top);
-                paintBars(lit ? dataset.highlightFillColor : dataset.fillColor, dataset.strokeColor);
+                Common.paintBar(ctx, options, lit ? dataset.highlightFillColor : dataset.fillColor, dataset.strokeColor);
             }
         }
-    }
-
-    function drawTooltip() {
-        if (!self.tooltip)
-            return;
-        var size = options.tooltipFontSize;
-        ctx.font = Common.tooltipFont(size);
-        var w = ctx.measureText(self.tooltip.text).width;
-        ctx.fillStyle = options.tooltipFillColor;
-        Common.roundedRect(ctx, self.tooltip.x - w / 2 - 8, self.tooltip.y - 1.5 * size,
-                           self.tooltip.x + w / 2 + 8, self.tooltip.y + 1.5 * size, 8);
-        ctx.fill();
-        ctx.fillStyle = options.tooltipTextColor;
-        ctx.textAlign = "center";
-        ctx.textBaseline = "alphabetic";
-        ctx.fillText(self.tooltip.text, self.tooltip.x, self.tooltip.y + 2);
     }
 
     this.tooltipText = function(value) {
         return Common.tooltipText(value, 3, false);
-    };
-
-    this.detectCollision = function(x, y) {
-        var hit = -1;
-        for (var k = 0; k < bars.length; ++k) {
-            if (Common.inRect(bars[k], x, y)) {
-                hit = k;
-                break;
-            }
-        }
-        if (hit < 0) {
-            self.highlighted = -1;
-            self.tooltip = null;
-        } else if (hit !== self.highlighted) {
-            self.highlighted = hit;
-            self.tooltip = { "x": (bars[hit].left + bars[hit].right) / 2, "y": y,
-                             "text": self.tooltipText(bars[hit].value) };
-        }
-        canvas.requestPaint();
     };
 }

@@ -31,6 +31,113 @@ function mergeOptions(defaults, options) {
     return merged;
 }
 
+// The entry of a chart kind: `new Kind(canvas, context).<method>(data, options)`
+// makes the kind's chart object, its options laid over the kind's defaults.
+function chartKind(method, ChartObject, defaults) {
+    return function(canvas, context) {
+        this[method] = function(data, options) {
+            return new ChartObject(canvas, context, data, mergeOptions(defaults, options));
+        };
+    };
+}
+
+// One list of the chart data, empty where the data has none.
+function listOf(data, key) {
+    return (data && data[key]) ? data[key] : [];
+}
+
+// What every chart object that answers the pointer starts with: its options,
+// nothing lit, no tooltip, and `detectCollision(x, y)`. That lights the first
+// of `items` that `under(item, x, y)` finds below the pointer and gives it the
+// tooltip `tooltipOf(item, y)` makes; below none, nothing is lit. The canvas
+// paints again either way.
+function answerPointer(chart, canvas, options, items, under, tooltipOf) {
+    chart.options = options;
+    chart.highlighted = -1;
+    chart.tooltip = null;
+    chart.detectCollision = function(x, y) {
+        var hit = -1;
+        for (var k = 0; k < items.length; ++k) {
+            if (under(items[k], x, y)) {
+                hit = k;
+                break;
+            }
+        }
+        if (hit < 0) {
+            chart.highlighted = -1;
+            chart.tooltip = null;
+        } else if (hit !== chart.highlighted || !chart.tooltip) {
+            chart.highlighted = hit;
+            chart.tooltip = tooltipOf(items[hit], y);
+        }
+        canvas.requestPaint();
+    };
+}
+
+// The pointer over bars: the lit bar's tooltip stands over its middle, at
+// the pointer's height.
+function answerBarPointer(chart, canvas, options, bars) {
+    answerPointer(chart, canvas, options, bars, inRect, function(bar, y) {
+        return { "x": (bar.left + bar.right) / 2, "y": y, "text": chart.tooltipText(bar.value) };
+    });
+}
+
+// A hit test for dots: closer to the pointer than `reach`.
+function withinReach(reach) {
+    return function(dot, x, y) {
+        var dx = x - dot.x;
+        var dy = y - dot.y;
+        return Math.sqrt(dx * dx + dy * dy) < reach;
+    };
+}
+
+// The tooltip: a rounded box `look.halfHeight` above and below its point, 8
+// pixels wider than the text each side, the text centred in it on
+// `look.baseline`, `look.drop` below the point. A tooltip that carries its own
+// font is written in it; `look.fitWidth` passes the text's width on to fillText.
+function drawTooltip(ctx, options, tooltip, look) {
+    if (!tooltip)
+        return;
+    ctx.font = tooltip.font !== undefined ? tooltip.font : tooltipFont(options.tooltipFontSize);
+    var w = ctx.measureText(tooltip.text).width;
+    ctx.fillStyle = options.tooltipFillColor;
+    roundedRect(ctx, tooltip.x - w / 2 - 8, tooltip.y - look.halfHeight, tooltip.x + w / 2 + 8,
+                tooltip.y + look.halfHeight, 8);
+    ctx.fill();
+    ctx.fillStyle = options.tooltipTextColor;
+    ctx.textAlign = "center";
+    ctx.textBaseline = look.baseline;
+    if (look.fitWidth)
+        ctx.fillText(tooltip.text, tooltip.x, tooltip.y + look.drop, w);
+    else
+        ctx.fillText(tooltip.text, tooltip.x, tooltip.y + look.drop);
+}
+
+// The category labels under a bar plot in the scale font: the widest, how far
+// they are turned, and the height they take below the plot.
+function labelBand(ctx, options, labels, width) {
+    ctx.font = scaleFont(options);
+    var widest = Math.max(1, widestText(ctx, labels));
+    var rotation = labelRotation(width, labels.length, widest);
+    var room = options.scaleFontSize;
+    if (rotation === 90)
+        room = widest;
+    else if (rotation === 45)
+        room = Math.sin(Math.PI / 4) * widest;
+    return { "widest": widest, "rotation": rotation, "room": room };
+}
+
+// Fills the bar path just drawn, and outlines it when the options say so.
+function paintBar(ctx, options, fill, stroke) {
+    ctx.fillStyle = fill;
+    ctx.fill();
+    if (options.barShowStroke) {
+        ctx.lineWidth = options.barStrokeWidth;
+        ctx.strokeStyle = stroke;
+        ctx.stroke();
+    }
+}
+
 // The label template: plain text replacement of "<%=value%>", nothing evaluated.
 function fillTemplate(template, valueText) {
     return String(template).split("<%=value%>").join(String(valueText));
@@ -224,4 +331,15 @@ function keepNonFinite(key, value) {
 // The kept picture, pixel for pixel where it was read.
 function drawLayer(ctx, image) {
     ctx.drawImage(image, 0, 0);
+}
+
+// A cleared canvas with what `paint` draws on it: the kept picture where
+// there is one (see keptLayer), else painted anew.
+function drawKept(canvas, ctx, name, inputs, paint) {
+    var layer = keptLayer(canvas, ctx, name, inputs, paint);
+    ctx.clearRect(0, 0, canvas.width, canvas.height);
+    if (layer)
+        drawLayer(ctx, layer);
+    else
+        paint();
 }

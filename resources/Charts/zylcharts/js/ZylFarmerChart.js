@@ -42,11 +42,7 @@ var defaults = {
 var HIDDEN = "NoDrawing";
 var TOOLTIP_WIDTH = 300;
 
-function FarmerChart(canvas, context) {
-    this.farmer = function(data, options) {
-        return new FarmerObject(canvas, context, data, Common.mergeOptions(defaults, options));
-    };
-}
+var FarmerChart = Common.chartKind("farmer", FarmerObject, defaults);
 
 // Scale of one axis over [min, max] in fine steps of `intra`. A range of zero
 // (no points, or all on one line) is widened to start at 0 and span at least 1.
@@ -88,17 +84,21 @@ function thickValues(max, step, decimals) {
 
 function FarmerObject(canvas, ctx, data, options) {
     var self = this;
-    var points = (data && data.datasets) ? data.datasets : [];
-    var verticalNames = (data && data.verticalAxeNames) ? data.verticalAxeNames : [];
-    var horizontalNames = (data && data.horizontalAxeNames) ? data.horizontalAxeNames : [];
-    var colours = (data && data.risksFillColor) ? data.risksFillColor : [];
-    var risks = (data && data.risks) ? data.risks : [];
+    var points = Common.listOf(data, "datasets");
+    var verticalNames = Common.listOf(data, "verticalAxeNames");
+    var horizontalNames = Common.listOf(data, "horizontalAxeNames");
+    var colours = Common.listOf(data, "risksFillColor");
+    var risks = Common.listOf(data, "risks");
     var dots = [];
+    // The tooltip carries the font its text fits in.
+    var tooltipLook = { "halfHeight": 1.5 * options.tooltipFontSize, "baseline": "middle", "drop": 2, "fitWidth": true };
 
-    this.options = options;
     this.dots = dots;
-    this.highlighted = -1;
-    this.tooltip = null;
+    Common.answerPointer(this, canvas, options, dots, Common.withinReach(options.pointDotRadius + 5), function(dot) {
+        var point = dot.point;
+        var layout = self.tooltipLayout(String(point.completeName !== undefined ? point.completeName : point.name));
+        return { "x": dot.x + 30, "y": dot.y, "text": layout.text, "font": layout.font };
+    });
 
     function boldScaleFont() {
         return "bold " + options.scaleFontSize + "px " + options.scaleFontFamily;
@@ -131,15 +131,10 @@ function FarmerObject(canvas, ctx, data, options) {
         maxY = scaleY.max;
         self.bounds = { "minX": scaleX.min, "maxX": maxX, "minY": scaleY.min, "maxY": maxY };
 
-        ctx.font = Common.scaleFont(options);
+        var band = Common.labelBand(ctx, options, horizontalNames, W);
         var Ly = ctx.measureText(maxY.toFixed(decimals)).width;
-        var Nw = Math.max(1, Common.widestText(ctx, horizontalNames));
-        var h = H;
-        var perName = W / Math.max(1, horizontalNames.length);
-        if (perName < Nw)
-            h -= perName < Nw * Math.cos(Math.PI / 4) ? Nw : Nw * Math.sin(Math.PI / 4);
-        else
-            h -= options.scaleFontSize;
+        var Nw = band.widest;
+        var h = H - band.room;
         h -= 5 + options.scaleFontSize;
         var S = h - 2 * Ly - 1.5 * options.axeNamesFontSize - 10;
 
@@ -191,7 +186,7 @@ function FarmerObject(canvas, ctx, data, options) {
         } else {
             drawOverZones();
         }
-        drawTooltip();
+        Common.drawTooltip(ctx, options, self.tooltip, tooltipLook);
     };
 
     function drawOverZones() {
@@ -413,43 +408,5 @@ function FarmerObject(canvas, ctx, data, options) {
             font = Common.tooltipFont(0.6 * options.tooltipFontSize);
         }
         return { "text": text, "font": font };
-    };
-
-    function drawTooltip() {
-        if (!self.tooltip)
-            return;
-        ctx.font = self.tooltip.font;
-        var w = ctx.measureText(self.tooltip.text).width;
-        var h = 1.5 * options.tooltipFontSize;
-        ctx.fillStyle = options.tooltipFillColor;
-        Common.roundedRect(ctx, self.tooltip.x - w / 2 - 8, self.tooltip.y - h, self.tooltip.x + w / 2 + 8,
-                           self.tooltip.y + h, 8);
-        ctx.fill();
-        ctx.fillStyle = options.tooltipTextColor;
-        ctx.textAlign = "center";
-        ctx.textBaseline = "middle";
-        ctx.fillText(self.tooltip.text, self.tooltip.x, self.tooltip.y + 2, w);
-    }
-
-    this.detectCollision = function(x, y) {
-        var hit = -1;
-        for (var i = 0; i < dots.length; ++i) {
-            var dx = x - dots[i].x;
-            var dy = y - dots[i].y;
-            if (Math.sqrt(dx * dx + dy * dy) < options.pointDotRadius + 5) {
-                hit = i;
-                break;
-            }
-        }
-        if (hit < 0) {
-            self.highlighted = -1;
-            self.tooltip = null;
-        } else if (hit !== self.highlighted || !self.tooltip) {
-            self.highlighted = hit;
-            var point = dots[hit].point;
-            var layout = self.tooltipLayout(String(point.completeName !== undefined ? point.completeName : point.name));
-            self.tooltip = { "x": dots[hit].x + 30, "y": dots[hit].y, "text": layout.text, "font": layout.font };
-        }
-        canvas.requestPaint();
     };
 }

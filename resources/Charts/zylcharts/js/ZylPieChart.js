@@ -18,15 +18,11 @@ var defaults = {
     "tooltipTextColor": "#D2D2D2"
 };
 
-function PieChart(canvas, context) {
-    this.pie = function(data, options) {
-        return new PieObject(canvas, context, data, Common.mergeOptions(defaults, options));
-    };
-}
+var PieChart = Common.chartKind("pie", PieObject, defaults);
 
 function PieObject(canvas, ctx, data, options) {
     var self = this;
-    var datasets = (data && data.datasets) ? data.datasets : [];
+    var datasets = Common.listOf(data, "datasets");
     var radius = Math.min(canvas.height / 2, canvas.width / 2) - 5;
     var centreX = canvas.width / 2;
     var centreY = canvas.height / 2;

@@ -49,22 +49,19 @@ var defaults = {
 // The background dataset of the Kiviat pages covers the whole web.
 var BACKGROUND_VALUE = 25;
 
-function RadarChart(canvas, context) {
-    this.radar = function(data, options) {
-        return new RadarObject(canvas, context, data, Common.mergeOptions(defaults, options));
-    };
-}
+var RadarChart = Common.chartKind("radar", RadarObject, defaults);
 
 function RadarObject(canvas, ctx, data, options) {
     var self = this;
-    var labels = (data && data.labels) ? data.labels : [];
-    var datasets = (data && data.datasets) ? data.datasets : [];
+    var labels = Common.listOf(data, "labels");
+    var datasets = Common.listOf(data, "datasets");
     var points = [];
+    var tooltipLook = { "halfHeight": (1.5 * options.tooltipFontSize + 10) / 2, "baseline": "alphabetic", "drop": 5 };
 
-    this.options = options;
     this.points = points;
-    this.highlighted = -1;
-    this.tooltip = null;
+    Common.answerPointer(this, canvas, options, points, Common.withinReach(5 + options.pointDotRadius), function(point) {
+        return { "x": point.x + 25, "y": point.y, "text": self.tooltipText(point.value) };
+    });
     this.empty = datasets.length === 0;
 
     this.init = function() {
@@ -120,7 +117,7 @@ function RadarObject(canvas, ctx, data, options) {
             drawScale();
             drawDatasets(progress);
         }
-        drawTooltip();
+        Common.drawTooltip(ctx, options, self.tooltip, tooltipLook);
     };
 
     function drawScale() {
@@ -248,44 +245,7 @@ function RadarObject(canvas, ctx, data, options) {
         ctx.stroke();
     }
 
-    function drawTooltip() {
-        if (!self.tooltip)
-            return;
-        var size = options.tooltipFontSize;
-        ctx.font = Common.tooltipFont(size);
-        var w = ctx.measureText(self.tooltip.text).width;
-        var h = 1.5 * size + 10;
-        ctx.fillStyle = options.tooltipFillColor;
-        Common.roundedRect(ctx, self.tooltip.x - w / 2 - 8, self.tooltip.y - h / 2,
-                           self.tooltip.x + w / 2 + 8, self.tooltip.y + h / 2, 8);
-        ctx.fill();
-        ctx.fillStyle = options.tooltipTextColor;
-        ctx.textAlign = "center";
-        ctx.textBaseline = "alphabetic";
-        ctx.fillText(self.tooltip.text, self.tooltip.x, self.tooltip.y + 5);
-    }
-
     this.tooltipText = function(value) {
         return Common.tooltipText(value, 2, true);
-    };
-
-    this.detectCollision = function(x, y) {
-        var hit = -1;
-        for (var k = 0; k < points.length; ++k) {
-            var dx = x - points[k].x;
-            var dy = y - points[k].y;
-            if (Math.sqrt(dx * dx + dy * dy) < 5 + options.pointDotRadius) {
-                hit = k;
-                break;
-            }
-        }
-        if (hit < 0) {
-            self.highlighted = -1;
-            self.tooltip = null;
-        } else if (hit !== self.highlighted) {
-            self.highlighted = hit;
-            self.tooltip = { "x": points[hit].x + 25, "y": points[hit].y, "text": self.tooltipText(points[hit].value) };
-        }
-        canvas.requestPaint();
     };
 }
