@@ -1,5 +1,7 @@
 #include "ZylPageHost.h"
 
+#include <QWidget>
+
 namespace {
 ZylPageHost *currentHost = nullptr;
 }
@@ -23,4 +25,15 @@ void ZylPageHost::setInstance(ZylPageHost *host)
 QWidget *ZylPageHost::scenarioSheet()
 {
     return nullptr;
+}
+
+QWidget *ZylPageHost::newTreeWindow(TreeBase base, QWidget *parent)
+{
+    QWidget *page = newTreePage(base, parent);
+    if (!page)
+        return nullptr;
+    page->setWindowFlags(Qt::Window);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->setMinimumSize(800, 600);
+    return page;
 }

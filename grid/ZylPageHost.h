@@ -20,6 +20,9 @@ public:
     // A new page of the given reference base, owned by parent; null when the
     // window cannot make one.
     virtual QWidget *newTreePage(TreeBase base, QWidget *parent) = 0;
+    // newTreePage set up as a window of its own, deleted when it closes; the
+    // caller shows it. Null when the window cannot make the page.
+    QWidget *newTreeWindow(TreeBase base, QWidget *parent);
     // Brings the window back to its front page.
     virtual void showMainApp() = 0;
     // The scenario table page; created unloaded when the window has none yet.

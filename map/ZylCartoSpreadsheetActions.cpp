@@ -125,13 +125,8 @@ void ZylCartoSpreadsheet::openTreePage(int base)
 {
     // The window that holds the pages makes them: the map does not link them.
     ZylPageHost *host = ZylPageHost::instance();
-    QWidget *page = host ? host->newTreePage(ZylPageHost::TreeBase(base), this) : nullptr;
-    if (!page)
-        return;
-    page->setWindowFlags(Qt::Window);
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    page->setMinimumSize(800, 600);
-    showWindow(page);
+    if (QWidget *page = host ? host->newTreeWindow(ZylPageHost::TreeBase(base), this) : nullptr)
+        showWindow(page);
 }
 
 void ZylCartoSpreadsheet::systemeSlot()

@@ -213,13 +213,8 @@ void ZylScenarioSpreadSheet::openTreePage(int base)
 {
     // The window that holds the pages makes them: this page does not link them.
     ZylPageHost *host = ZylPageHost::instance();
-    QWidget *page = host ? host->newTreePage(ZylPageHost::TreeBase(base), this) : nullptr;
-    if (!page)
-        return;
-    page->setWindowFlags(Qt::Window);
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    page->setMinimumSize(800, 600);
-    showEditorWindow(page);
+    if (QWidget *page = host ? host->newTreeWindow(ZylPageHost::TreeBase(base), this) : nullptr)
+        showEditorWindow(page);
 }
 
 void ZylScenarioSpreadSheet::bddOpenEvtRedouteSlot()
