@@ -124,6 +124,13 @@ protected:
     virtual void createActions();
     virtual void createMenus();
     virtual void createToolBar();
+    // "&Tableau": save, the "Exporter" sub-menu, new table and back; the menu
+    // bar is made first when the page has none yet.
+    QMenu *addTableMenu();
+    // The "Exporter" sub-menu: single page, multi-page, then Excel and CSV.
+    QMenu *newExportMenu();
+    // "Affichage": the fit to the view, then the zooms.
+    QMenu *addViewMenu();
     // Connects the grid's signals to the page's slots (the pairs in common use).
     void connectTable();
 
@@ -219,6 +226,7 @@ private:
     friend class ZylPageSizeCommand;
 
     QAction *makeAction(const QString &text, const QString &shortcut = QString());
+    QMenu *subMenu(const QString &text);
     QList<QAction *> selectionActions() const;
     enum class BorderEdit { Left, Right, Top, Bottom, All, None, Width };
     void changeBorders(BorderEdit edit, float width = 0.0f);

@@ -177,17 +177,26 @@ QList<QAction *> ZylSpreadSheet::selectionActions() const
             addCommentAction,   removeCommentAction};
 }
 
-void ZylSpreadSheet::createMenus()
+QMenu *ZylSpreadSheet::subMenu(const QString &text)
 {
-    menuBar = new QMenuBar(this);
-    auto subMenu = [this](const QString &text) {
-        auto *menu = new QMenu(text);
-        m_subMenus.append(menu);
-        return menu;
-    };
+    auto *menu = new QMenu(text);
+    m_subMenus.append(menu);
+    return menu;
+}
 
+QMenu *ZylSpreadSheet::addTableMenu()
+{
+    if (!menuBar)
+        menuBar = new QMenuBar(this);
     tableMenu = menuBar->addMenu(tr("&Tableau"));
     tableMenu->addAction(saveAction);
+    tableMenu->addMenu(newExportMenu());
+    tableMenu->addActions({newTableAction, backAction});
+    return tableMenu;
+}
+
+QMenu *ZylSpreadSheet::newExportMenu()
+{
     QMenu *exportMenu = subMenu(tr("Exporter"));
     QMenu *singlePage = subMenu(tr("Mode page unique"));
     singlePage->addActions({imageSinglePageAction, pdfSinglePageAction, printSinglePageAction});
@@ -197,8 +206,20 @@ void ZylSpreadSheet::createMenus()
     exportMenu->addMenu(multiPage);
     exportMenu->addSeparator();
     exportMenu->addActions({exportExcelAction, exportCsvAction});
-    tableMenu->addMenu(exportMenu);
-    tableMenu->addActions({newTableAction, backAction});
+    return exportMenu;
+}
+
+QMenu *ZylSpreadSheet::addViewMenu()
+{
+    viewMenu = menuBar->addMenu(tr("Affichage"));
+    viewMenu->addActions({fitAction, zoom25Action, zoom50Action, zoom75Action, zoom100Action, zoom125Action,
+                          zoom150Action, zoom175Action, zoom200Action, zoom300Action});
+    return viewMenu;
+}
+
+void ZylSpreadSheet::createMenus()
+{
+    addTableMenu();
 
     editMenu = menuBar->addMenu(tr("&Editer"));
     editMenu->addActions({undoAction, redoAction});
@@ -233,9 +254,7 @@ void ZylSpreadSheet::createMenus()
     formatMenu->addSeparator();
     formatMenu->addAction(foregroundAction);
 
-    viewMenu = menuBar->addMenu(tr("Affichage"));
-    viewMenu->addActions({fitAction, zoom25Action, zoom50Action, zoom75Action, zoom100Action, zoom125Action,
-                          zoom150Action, zoom175Action, zoom200Action, zoom300Action});
+    addViewMenu();
 
     QMenu *commentMenu = menuBar->addMenu(tr("Commentaire"));
     commentMenu->addActions({addCommentAction, removeCommentAction});

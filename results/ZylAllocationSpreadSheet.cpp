@@ -100,7 +100,7 @@ void ZylAllocationSpreadSheet::createActions()
 
 void ZylAllocationSpreadSheet::createMenus()
 {
-    QMenu *tableEntries = addTableMenu();
+    QMenu *tableEntries = addReadOnlyTableMenu();
     tableEntries->addAction(backAction);
     tableEntries->addSeparator();
     addEditMenu();

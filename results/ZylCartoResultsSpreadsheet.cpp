@@ -114,7 +114,7 @@ void ZylCartoResultsSpreadsheet::createActions()
 
 void ZylCartoResultsSpreadsheet::createMenus()
 {
-    addTableMenu()->addAction(backAction);
+    addReadOnlyTableMenu()->addAction(backAction);
     QMenu *risks = menuBar->addMenu(tr("Risques"));
     risks->addActions({m_initialAction, m_residualAction});
     addEditMenu();

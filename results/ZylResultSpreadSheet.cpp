@@ -29,7 +29,7 @@ void ZylResultSpreadSheet::askMainWindow(const char *member)
         QMetaObject::invokeMethod(host, member, Qt::DirectConnection);
 }
 
-QMenu *ZylResultSpreadSheet::addTableMenu()
+QMenu *ZylResultSpreadSheet::addReadOnlyTableMenu()
 {
     if (!menuBar)
         menuBar = new QMenuBar(this);
@@ -50,14 +50,6 @@ QMenu *ZylResultSpreadSheet::addEditMenu()
     editMenu = menuBar->addMenu(tr("&Editer"));
     editMenu->addActions({undoAction, redoAction});
     return editMenu;
-}
-
-QMenu *ZylResultSpreadSheet::addViewMenu()
-{
-    viewMenu = menuBar->addMenu(tr("Affichage"));
-    viewMenu->addActions({fitAction, zoom25Action, zoom50Action, zoom75Action, zoom100Action, zoom125Action,
-                          zoom150Action, zoom175Action, zoom200Action, zoom300Action});
-    return viewMenu;
 }
 
 void ZylResultSpreadSheet::exportThrough(QAbstractItemDelegate *delegate, QString type)

@@ -19,10 +19,10 @@ protected slots:
 
 protected:
     // Creates the menu bar when missing and adds "&Tableau" with the "Exporter"
-    // sub-menu (single page, multi-page, Excel, CSV); the caller adds the rest.
-    QMenu *addTableMenu();
+    // sub-menu (single page, multi-page, Excel, CSV) and nothing to save or
+    // make anew; the caller adds the rest.
+    QMenu *addReadOnlyTableMenu();
     QMenu *addEditMenu();
-    QMenu *addViewMenu();
     // Prints or exports the grid through an off-screen view painted by delegate
     // (owned by the view), with the grid's sizes and merged blocks.
     void exportThrough(QAbstractItemDelegate *delegate, QString type);

@@ -126,7 +126,7 @@ void ZylStatsSpreadsheet::createActions()
 
 void ZylStatsSpreadsheet::createMenus()
 {
-    addTableMenu()->addAction(backAction);
+    addReadOnlyTableMenu()->addAction(backAction);
     addEditMenu();
     QMenu *synthese = menuBar->addMenu(tr("Synthèse"));
     synthese->addActions({m_syntheseDangerAction, m_syntheseFctAction});

@@ -79,23 +79,8 @@ void ZylScenarioSpreadSheet::createActions()
 // actions are in none of its menus.
 void ZylScenarioSpreadSheet::createMenus()
 {
-    menuBar = new QMenuBar(this);
     const auto subMenu = [this](const QString &text) { return new QMenu(text, this); };
-
-    tableMenu = menuBar->addMenu(tr("&Tableau"));
-    tableMenu->addAction(saveAction);
-    QMenu *exportMenu = subMenu(tr("Exporter"));
-    QMenu *singlePage = subMenu(tr("Mode page unique"));
-    singlePage->addActions({imageSinglePageAction, pdfSinglePageAction, printSinglePageAction});
-    QMenu *multiPage = subMenu(tr("Mode multi-page"));
-    multiPage->addActions({imageMultiPageAction, pdfMultiPageAction, printMultiPageAction});
-    exportMenu->addMenu(singlePage);
-    exportMenu->addMenu(multiPage);
-    exportMenu->addSeparator();
-    exportMenu->addActions({exportExcelAction, exportCsvAction});
-    tableMenu->addMenu(exportMenu);
-    tableMenu->addActions({newTableAction, backAction});
-    tableMenu->addSeparator();
+    addTableMenu()->addSeparator();
 
     editMenu = menuBar->addMenu(tr("&Editer"));
     editMenu->addActions({undoAction, redoAction});
@@ -117,10 +102,7 @@ void ZylScenarioSpreadSheet::createMenus()
     sheets->addMenu(risk);
     sheets->addMenu(safety);
 
-    viewMenu = menuBar->addMenu(tr("Affichage"));
-    viewMenu->addActions({fitAction, zoom25Action, zoom50Action, zoom75Action, zoom100Action, zoom125Action,
-                          zoom150Action, zoom175Action, zoom200Action, zoom300Action});
-
+    addViewMenu();
     addFilterMenu(menuBar);
 }
 

@@ -86,17 +86,7 @@ void ZylGestionFichesSpreadsheet::createActions()
 
 void ZylGestionFichesSpreadsheet::createMenus()
 {
-    menuBar = new QMenuBar(this);
-    tableMenu = menuBar->addMenu(tr("&Tableau"));
-    tableMenu->addAction(saveAction);
-    QMenu *exportMenu = tableMenu->addMenu(tr("Exporter"));
-    exportMenu->addMenu(tr("Mode page unique"))
-        ->addActions({imageSinglePageAction, pdfSinglePageAction, printSinglePageAction});
-    exportMenu->addMenu(tr("Mode multi-page"))->addActions({imageMultiPageAction, pdfMultiPageAction, printMultiPageAction});
-    exportMenu->addSeparator();
-    exportMenu->addActions({exportExcelAction, exportCsvAction});
-    tableMenu->addActions({newTableAction, backAction});
-    tableMenu->addSeparator();
+    addTableMenu()->addSeparator();
 
     editMenu = menuBar->addMenu(tr("&Editer"));
     editMenu->addActions({undoAction, redoAction});
@@ -109,9 +99,7 @@ void ZylGestionFichesSpreadsheet::createMenus()
     insertMenu = editMenu->addMenu(tr("&Insérer"));
     insertMenu->addAction(insertRowsAction);
 
-    viewMenu = menuBar->addMenu(tr("Affichage"));
-    viewMenu->addActions({fitAction, zoom25Action, zoom50Action, zoom75Action, zoom100Action, zoom125Action,
-                          zoom150Action, zoom175Action, zoom200Action, zoom300Action});
+    addViewMenu();
 }
 
 void ZylGestionFichesSpreadsheet::createToolBar()
