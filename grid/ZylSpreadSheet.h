@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractItemDelegate;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -139,6 +140,12 @@ protected:
     virtual void showExportMessage(const QString &text, bool failed);
     // Headers then every row, column 0 included; false when the file was not written whole.
     bool writeTableTo(const QString &fileName);
+    // Prints or exports the grid through a hidden view painted by delegate
+    // (owned by the view), with the grid's sizes and merged blocks.
+    void exportThrough(QAbstractItemDelegate *delegate, QString type);
+    // Shows the print, PDF or picture preview of view; tests replace it,
+    // since the preview runs modal.
+    virtual void previewExport(QTableView &view, QString &type);
     // A zoom or fit (or its undo) gave every row a height. A hidden row takes
     // its own silently and shows it once shown again: a page that keeps the
     // heights of hidden rows hears them here.

@@ -4,6 +4,7 @@
 #include "ZylNativePrinter.h"
 #include "ZylXlsxCsvXls.h"
 
+#include <QAbstractItemDelegate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -163,6 +164,31 @@ void ZylSpreadSheet::openPreviewExport(QTableView &v, QString &type)
         printer.showPreview();
         return;
     }
+}
+
+void ZylSpreadSheet::exportThrough(QAbstractItemDelegate *delegate, QString type)
+{
+    QTableView view(this);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.setModel(table->model());
+    delegate->setParent(&view);
+    view.setItemDelegate(delegate);
+    view.setShowGrid(false);
+    view.setWordWrap(true);
+    view.horizontalHeader()->setMinimumSectionSize(0);
+    view.verticalHeader()->setMinimumSectionSize(0);
+    for (int c = 0; c < table->columnCount(); ++c)
+        view.setColumnWidth(c, table->columnWidth(c));
+    for (int r = 0; r < table->rowCount(); ++r)
+        view.setRowHeight(r, table->rowHeight(r));
+    for (const QRect &block : table->getAllSpanedCells())
+        view.setSpan(block.top(), block.left(), block.height(), block.width());
+    previewExport(view, type);
+}
+
+void ZylSpreadSheet::previewExport(QTableView &view, QString &type)
+{
+    openPreviewExport(view, type);
 }
 
 void ZylSpreadSheet::printMultipageSlot() { exportationSlot(QStringLiteral("print_multipage")); }

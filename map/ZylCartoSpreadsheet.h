@@ -91,8 +91,6 @@ protected:
     virtual bool confirmLeaveAfterFailedSave();
     // Commits the open cell, saves, and asks after a failed save: true leaves.
     bool leavePage();
-    // Prints or exports the hidden view of the whole map.
-    virtual void previewExport(QTableView &view, QString &type);
     // Reaches the main window, which holds the page on its stack.
     virtual bool callMainWindow(const char *member);
     // Asked when a dropped reference sub-tree does not fit the band; true goes on.

@@ -2,11 +2,10 @@
 
 #include "ZylSpreadSheet.h"
 
-class QAbstractItemDelegate;
 class QMenu;
 
-// Base of the widget result pages: the export menu they share, the off-screen
-// view they print and export, and the way back to the QML front page.
+// Base of the widget result pages: the menus they share and the way back to
+// the QML front page.
 class ZylResultSpreadSheet : public ZylSpreadSheet
 {
     Q_OBJECT
@@ -23,11 +22,7 @@ protected:
     // make anew; the caller adds the rest.
     QMenu *addReadOnlyTableMenu();
     QMenu *addEditMenu();
-    // Prints or exports the grid through an off-screen view painted by delegate
-    // (owned by the view), with the grid's sizes and merged blocks.
-    void exportThrough(QAbstractItemDelegate *delegate, QString type);
 
-    // Hooks the tests replace: the print or export preview, and a slot of the main window.
-    virtual void previewExport(QTableView &view, QString &type);
+    // A slot of the main window; tests replace it.
     virtual void askMainWindow(const char *member);
 };

@@ -429,11 +429,6 @@ void ZylGestionFichesSpreadsheet::exportationSlot(QString type)
     previewExport(copy, type);
 }
 
-void ZylGestionFichesSpreadsheet::previewExport(QTableView &view, QString &type)
-{
-    openPreviewExport(view, type);
-}
-
 void ZylGestionFichesSpreadsheet::itemSelectionChangedSlot()
 {
     ZylSpreadSheet::itemSelectionChangedSlot();

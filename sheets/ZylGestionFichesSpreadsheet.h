@@ -50,9 +50,6 @@ protected:
 
     // The delegate that paints the printed copy of the grid.
     virtual QAbstractItemDelegate *makeExportDelegate(QObject *parent) const = 0;
-    // Shows the print, PDF or picture preview of the printed copy; tests
-    // replace it, since the preview runs modal.
-    virtual void previewExport(QTableView &view, QString &type);
     // The main window's signal that opens an entry's form.
     virtual const char *openFicheSignal() const = 0;
 
