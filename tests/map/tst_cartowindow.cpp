@@ -57,6 +57,20 @@ QQuickItem *visibleItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// Edits a first-level header of the map, which opens its index in a window of
+// its own, and gives that window's view.
+QQuickView *indexViewOpenedBy(ZylCartoSpreadsheet *page)
+{
+    QString oldText = page->cartoTable()->item(0, 3)->text();
+    QString newText = QStringLiteral("Pompage");
+    page->cellDataChangedSlot(0, 3, oldText, newText);
+    for (QWindow *shown : QGuiApplication::allWindows())
+        if (auto *quick = qobject_cast<QQuickView *>(shown))
+            if (quick->source().toString().endsWith(QLatin1String("ZylIndex.qml")))
+                return quick;
+    return nullptr;
+}
+
 } // namespace
 
 class TestCartoWindow : public QObject
@@ -124,9 +138,7 @@ private slots:
         window.createGetShowCarto();
         ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
         ZylContentScale::setEditable(false);
-        QString oldText = page->cartoTable()->item(0, 3)->text();
-        QString newText = QStringLiteral("Pompage");
-        page->cellDataChangedSlot(0, 3, oldText, newText);
+        QQuickView *view = indexViewOpenedBy(page);
         ZylContentScale::setEditable(true);
 
         QPointer<QWidget> container;
@@ -134,11 +146,6 @@ private slots:
             if (child->isWindow() && child->inherits("QWindowContainer"))
                 container = child;
         QVERIFY(container);
-        QQuickView *view = nullptr;
-        for (QWindow *shown : QGuiApplication::allWindows())
-            if (auto *quick = qobject_cast<QQuickView *>(shown))
-                if (quick->source().toString().endsWith(QLatin1String("ZylIndex.qml")))
-                    view = quick;
         QVERIFY(view);
         QCOMPARE(view->rootContext()->contextProperty(QStringLiteral("editable")), QVariant(false));
         QQuickItem *dangers = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("indexDangerWindow"));
@@ -159,16 +166,7 @@ private slots:
         ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
         ZylContentScale::setEditable(true);
         const auto readOnlyAgain = qScopeGuard([] { ZylContentScale::setEditable(false); });
-        // A first-level header edited: the map opens its index in a window.
-        QString oldText = page->cartoTable()->item(0, 3)->text();
-        QString newText = QStringLiteral("Pompage");
-        page->cellDataChangedSlot(0, 3, oldText, newText);
-
-        QQuickView *view = nullptr;
-        for (QWindow *shown : QGuiApplication::allWindows())
-            if (auto *quick = qobject_cast<QQuickView *>(shown))
-                if (quick->source().toString().endsWith(QLatin1String("ZylIndex.qml")))
-                    view = quick;
+        QQuickView *view = indexViewOpenedBy(page);
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
         auto *table = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("indexDangerTable"));
