@@ -4,15 +4,30 @@
 #include "ZylXmlText.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 const QString kRootElement = QStringLiteral("invisible_root");
 const QString kNodeElement = QStringLiteral("node");
 const QString kLeafElement = QStringLiteral("leaf");
 const QString kTitleAttribute = QStringLiteral("title");
+// Marks a leaf whose text is only blanks: it names the leaf, where blanks
+// elsewhere are the file's indentation.
+const QString kSpaceAttribute = QStringLiteral("xml:space");
+const QString kPreserve = QStringLiteral("preserve");
+
+// Blanks as XML counts them.
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+}
 }
 
 ZylBaseTreeModel::ZylBaseTreeModel(const QString& firstItemText, QObject* parent)
@@ -49,25 +64,29 @@ ZylBaseTreeModel::XmlLoadStatus ZylBaseTreeModel::readFile(const QString& fileNa
         return XmlUnreadable;
     if (bytes.trimmed().isEmpty())
         return XmlMissing;
-    return readDocument(ZylXmlText::cleanedDocument(bytes), into) ? XmlLoaded : XmlUnreadable;
+    QString document;
+    if (!ZylXmlText::decoded(bytes, &document))
+        return XmlUnreadable;
+    return readDocument(ZylXmlText::cleanedDocument(document), into) ? XmlLoaded : XmlUnreadable;
 }
 
 // Elements become items titled by their "title" attribute (empty when
 // absent) and text names the item that holds it, so a "leaf" is named by its
 // text and a "node" by its title; the last text of an element wins, text
-// that is only blanks between elements plays no part; an element without
-// content, such as the empty "leaf" written for an item without text, still
-// gives an item. The document is read
-// in the encoding it declares, and without recursion: an open element is one
+// that is only blanks between elements plays no part unless its element
+// keeps its blanks (xml:space="preserve"); an element without content, such
+// as the empty "leaf" written for an item without text, still gives an
+// item. The document is read without recursion: an open element is one
 // entry of a list, whose length is bounded.
-bool ZylBaseTreeModel::readDocument(const QByteArray& document, QStandardItem& into)
+bool ZylBaseTreeModel::readDocument(const QString& document, QStandardItem& into)
 {
     QXmlStreamReader xml(document);
     QVector<QStandardItem*> open; // open[0] stands for the document element
+    QVector<bool> keepsBlanks;    // one entry per open element
     QString text;
     bool blank = true;
     const auto nameHolder = [&] {
-        if (!blank && open.size() > 1)
+        if (open.size() > 1 && (!blank || (!text.isEmpty() && keepsBlanks.last())))
             open.last()->setText(ZylXmlText::cleaned(text));
         text.clear();
         blank = true;
@@ -84,6 +103,7 @@ bool ZylBaseTreeModel::readDocument(const QByteArray& document, QStandardItem& i
         if (token == QXmlStreamReader::StartElement) {
             if (open.size() >= MaxXmlDepth)
                 return false;
+            keepsBlanks.append(xml.attributes().value(kSpaceAttribute) == kPreserve);
             if (open.isEmpty()) {
                 open.append(&into);
                 continue;
@@ -93,6 +113,7 @@ bool ZylBaseTreeModel::readDocument(const QByteArray& document, QStandardItem& i
             open.append(item);
         } else if (token == QXmlStreamReader::EndElement) {
             open.removeLast();
+            keepsBlanks.removeLast();
         }
     }
     return !xml.hasError();
@@ -163,12 +184,34 @@ void ZylBaseTreeModel::writeItem(QXmlStreamWriter& writer, const QStandardItem* 
         return;
     const QString text = ZylXmlText::cleaned(item->text());
     if (item->rowCount() == 0) {
-        writer.writeTextElement(kLeafElement, text);
+        writeLeaf(writer, text);
         return;
     }
     writer.writeStartElement(kNodeElement);
     writer.writeAttribute(kTitleAttribute, text);
     for (int row = 0; row < item->rowCount(); ++row)
         writeItem(writer, item->child(row, 0));
+    writer.writeEndElement();
+}
+
+// A reader turns a raw carriage return into a line feed, and drops a text
+// of blanks alone: such a leaf says how its text is to be read.
+void ZylBaseTreeModel::writeLeaf(QXmlStreamWriter& writer, const QString& text)
+{
+    const bool blank = !text.isEmpty() && isBlank(text);
+    if (!blank && !text.contains(QLatin1Char('\r'))) {
+        writer.writeTextElement(kLeafElement, text);
+        return;
+    }
+    writer.writeStartElement(kLeafElement);
+    if (blank)
+        writer.writeAttribute(kSpaceAttribute, kPreserve);
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        if (!lines.at(i).isEmpty())
+            writer.writeCharacters(lines.at(i));
+    }
     writer.writeEndElement();
 }

@@ -43,7 +43,8 @@ public:
 
 private:
     static XmlLoadStatus readFile(const QString& fileName, QStandardItem& into);
-    static bool readDocument(const QByteArray& document, QStandardItem& into);
+    static bool readDocument(const QString& document, QStandardItem& into);
     void takeRowsFrom(QStandardItem& holder);
     void writeItem(QXmlStreamWriter& writer, const QStandardItem* item) const;
+    static void writeLeaf(QXmlStreamWriter& writer, const QString& text);
 };

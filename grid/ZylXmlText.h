@@ -13,9 +13,12 @@ public:
     // without U+FFFE, U+FFFF and surrogates that are not part of a pair.
     static QString cleaned(const QString &text);
 
-    // An XML document without the control characters it may not hold, raw or
-    // as character references. Raw bytes are only removed from a document in
-    // an ASCII-compatible encoding (no NUL byte), where such a byte is always
-    // that character; a UTF-16 or UTF-32 file keeps its bytes.
-    static QByteArray cleanedDocument(const QByteArray &document);
+    // The document as text, in the encoding its byte order mark, its first
+    // bytes or its declaration give (UTF-8 when none does); false when that
+    // encoding is unknown or the bytes are not valid in it.
+    [[nodiscard]] static bool decoded(const QByteArray &document, QString *text);
+
+    // A decoded document without the control characters it may not hold,
+    // raw or as character references.
+    static QString cleanedDocument(const QString &document);
 };

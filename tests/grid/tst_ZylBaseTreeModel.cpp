@@ -161,6 +161,40 @@ private slots:
         QCOMPARE(describe(reread), QString("(Base systeme)"));
     }
 
+    // Blanks alone and carriage returns come back as typed, in a leaf and in
+    // a node's title.
+    void keepsTextsAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("node");
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("tab") << "\t" << false;
+        QTest::newRow("line ends") << "x\r\ny" << false;
+        QTest::newRow("carriage returns alone") << "\rx\r" << false;
+        QTest::newRow("blank line ends") << " \r\n" << false;
+        QTest::newRow("blanks around") << " x\t" << false;
+        QTest::newRow("title") << "\t x\r\n " << true;
+    }
+
+    void keepsTextsAsTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, node);
+        ZylBaseTreeModel model("Base");
+        auto* item = new QStandardItem(text);
+        if (node)
+            item->appendRow(new QStandardItem("A"));
+        model.item(0, 0)->appendRow(item);
+        model.item(0, 0)->appendRow(new QStandardItem("B"));
+
+        const QString path = m_dir.filePath("typed.xml");
+        QVERIFY(model.saveTreeToXml(path));
+        ZylBaseTreeModel reread("");
+        QCOMPARE(reread.loadTreeFromXml(path), ZylBaseTreeModel::XmlLoaded);
+        QCOMPARE(describe(reread), describe(model));
+        QCOMPARE(reread.item(0, 0)->child(0)->text(), text);
+    }
+
     void readsTolerantly_data()
     {
         QTest::addColumn<QByteArray>("xml");
@@ -203,6 +237,18 @@ private slots:
         QTest::newRow("control character references")
             << QByteArray("<r><node title=\"A&#11;\"><leaf>B&#x0B;&#x1f;&#0;&#9;C&#233;</leaf></node></r>")
             << QString::fromUtf8("(A(B\tCé))");
+        // Cleaned once decoded: the escape bytes of ISO-2022-JP stay, and a
+        // UTF-16 file loses its control characters as any other.
+        QTest::newRow("ISO-2022-JP declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>"
+                          "<r><leaf>\x1b$B4m81J*\x1b(B</leaf></r>")
+            << QString::fromUtf8("(危険物)");
+        QTest::newRow("UTF-16 with a control character")
+            << utf16WithBom(QString::fromUtf8("<r><node title=\"A\x0b\"><leaf>Fuite\x0b" "de gaz</leaf></node></r>"))
+            << "(A(Fuitede gaz))";
+        // Blanks alone name a leaf only where the file says they do.
+        QTest::newRow("blank leaves") << QByteArray("<r>\n <leaf xml:space=\"preserve\"> \t</leaf>\n <leaf> </leaf>\n</r>")
+                                      << "( \t,)";
         QTest::newRow("nested to the bound") << nested(ZylBaseTreeModel::MaxXmlDepth)
                                              << nestedTree(ZylBaseTreeModel::MaxXmlDepth);
     }
