@@ -61,8 +61,11 @@ QString ZylChooseFilterWidget::patternFor(const QStringList &values)
     QStringList literal;
     for (const QString &value : values)
         literal << QRegularExpression::escape(value);
-    // \b would need a word character at the value's own edge.
-    return QStringLiteral("(?<!\\w)(") + literal.join(QLatin1Char('|')) + QStringLiteral(")(?!\\w)");
+    // \b would need a word character at the value's own edge. A hyphen or a
+    // dot before a letter or a digit carries a code on ("STO-F", "1.1.2"):
+    // the value ends there only when it is that whole code.
+    return QStringLiteral("(?<!\\w|\\w[-.\\x{2010}\\x{2011}])(") + literal.join(QLatin1Char('|'))
+           + QStringLiteral(")(?![-.\\x{2010}\\x{2011}]?\\w)");
 }
 
 QRegularExpression ZylChooseFilterWidget::expressionFor(const QStringList &values)

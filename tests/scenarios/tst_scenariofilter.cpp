@@ -128,6 +128,19 @@ void TestScenarioFilter::wholeWordLiteralMatching_data()
     QTest::newRow("accented word in a longer value")
         << QStringList({"Électricité statique…", "Électricité", "Électricités"}) << "Électricité"
         << QStringList({"Électricité statique…", "Électricité"});
+    // Without Unicode word characters an accent would end the word.
+    QTest::newRow("accented letter after the value")
+        << QStringList({"Coupé", "Coup", "Coup de bélier"}) << "Coup" << QStringList({"Coup", "Coup de bélier"});
+    QTest::newRow("accented letters inside and after the value")
+        << QStringList({"Arrêté", "Arrêt", "Arrêt d'urgence"}) << "Arrêt"
+        << QStringList({"Arrêt", "Arrêt d'urgence"});
+    // A hyphen or a dot inside a code is no edge: the longer code is another value.
+    QTest::newRow("hyphenated codes")
+        << QStringList({"STO", "STO-F", "F-STO", QString::fromUtf8("STO\u2010F"), "STO, STO-F", "STO-"}) << "STO"
+        << QStringList({"STO", "STO, STO-F", "STO-"});
+    QTest::newRow("dotted codes") << QStringList({"1.1", "1.1.2", "2.1.1", "voir 1.1."}) << "1.1"
+                                  << QStringList({"1.1", "voir 1.1."});
+    QTest::newRow("the longer code") << QStringList({"STO", "STO-F"}) << "STO-F" << QStringList({"STO-F"});
     QTest::newRow("punctuation at both ends") << QStringList({"Chute (>2m)", "Chute (>2m)s", "Chute"})
                                               << "Chute (>2m)" << QStringList({"Chute (>2m)"});
 }
