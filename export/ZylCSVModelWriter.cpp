@@ -21,16 +21,21 @@ void ZylCSVModelWriter::addColumn(const QString &title, int column, int role)
 
 bool ZylCSVModelWriter::startsAFormula(const QString &text)
 {
-    if (text.isEmpty())
+    // Some spreadsheet programs drop leading tabs and carriage returns
+    // before they look for a formula.
+    int start = 0;
+    while (start < text.size() && (text.at(start) == QLatin1Char('\t') || text.at(start) == QLatin1Char('\r')))
+        ++start;
+    if (start == text.size())
         return false;
-    const QChar first = text.at(0);
+    const QChar first = text.at(start);
     if (first != QLatin1Char('=') && first != QLatin1Char('+') && first != QLatin1Char('-')
         && first != QLatin1Char('@'))
         return false;
     // A signed number, with a decimal point or comma and an exponent, stays a number.
     static const QRegularExpression number(QRegularExpression::anchoredPattern(
         QStringLiteral("[+-](\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?")));
-    return !number.match(text).hasMatch();
+    return !number.match(text.midRef(start)).hasMatch();
 }
 
 QString ZylCSVModelWriter::field(const QString &value)

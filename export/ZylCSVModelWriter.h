@@ -24,7 +24,8 @@ public:
     bool write();
 
     // A text that a spreadsheet program would take for a formula ("=", "+",
-    // "-" or "@" first, not a number) gets a leading apostrophe. A value
+    // "-" or "@" first, after any tabs and carriage returns, not a number)
+    // gets a leading apostrophe. A value
     // holding the separator, a quote or a line break then goes between double
     // quotes, inner quotes doubled; any other value is kept as it is.
     static QString field(const QString &value);

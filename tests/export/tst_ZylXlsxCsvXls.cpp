@@ -113,6 +113,10 @@ private slots:
             << QStringList{"=A1"}
             << QList<QStringList>{{"=HYPERLINK(\"http://x\";\"y\")"}, {"+1+2"}, {"-A1"}, {"@SUM(A1)"}, {"a=b"}}
             << QByteArray("'=A1;\n\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";\n'+1+2;\n'-A1;\n'@SUM(A1);\na=b;\n");
+        QTest::newRow("formulas after tabs and carriage returns")
+            << QStringList{"\t=A1"}
+            << QList<QStringList>{{"\r=1+2"}, {"\t\r@SUM(A1)"}, {"\t\t-A1"}, {"\t-12"}, {"\tx=1"}}
+            << QByteArray("'\t=A1;\n\"'\r=1+2\";\n\"'\t\r@SUM(A1)\";\n'\t\t-A1;\n\t-12;\n\tx=1;\n");
         QTest::newRow("signed numbers stay numbers")
             << QStringList{"N"} << QList<QStringList>{{"-12"}, {"+4"}, {"-3.5"}, {"-0,25"}, {"-1e-3"}, {"-.5"}}
             << QByteArray("N;\n-12;\n+4;\n-3.5;\n-0,25;\n-1e-3;\n-.5;\n");
