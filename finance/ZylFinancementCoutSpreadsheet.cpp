@@ -21,6 +21,13 @@ namespace {
 
 const Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
+// Money reads in fixed notation to the cent, as in the tables beside it: an
+// exponent form keeps three digits and hides the rest of the amount.
+QString amountText(double amount)
+{
+    return QString::number(amount, 'f', 2);
+}
+
 } // namespace
 
 ZylFinancementCoutSpreadsheet::ZylFinancementCoutSpreadsheet(const QString &headerSource, QWidget *parent)
@@ -110,11 +117,10 @@ void ZylFinancementCoutSpreadsheet::populateFromBdd()
         const bool hasUnit = record.cost > 0 && record.count > 0;
         setCell(row, IdColumn, QString::number(record.ficheId), false);
         setCell(row, LabelColumn, record.label, false);
-        setCell(row, CostColumn, QString::number(record.cost, 'e', 2), false);
+        setCell(row, CostColumn, amountText(record.cost), false);
         setCell(row, CountColumn, QString::number(record.count), false);
         setCell(row, PoidsColumn, QString::number(record.poids, 'f', 2), true);
-        setCell(row, UnitCostColumn, hasUnit ? QString::number(record.cost / record.count, 'e', 2) : QStringLiteral("0"),
-                false);
+        setCell(row, UnitCostColumn, amountText(hasUnit ? record.cost / record.count : 0.0), false);
     }
     table->setUpdatesEnabled(true);
 }

@@ -22,8 +22,8 @@ ZylFicheWidget::ZylFicheWidget(ZylBaseTableWidget *scenarioTable, int column, in
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setColumnCount(3);
     m_table->setColumnHidden(0, true);
-    m_table->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("Fiche")));
-    m_table->setHorizontalHeaderItem(2, new QTableWidgetItem(QStringLiteral("Description")));
+    m_table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Fiche")));
+    m_table->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Description")));
     m_table->horizontalHeader()->resizeSection(1, 370);
     m_table->horizontalHeader()->resizeSection(2, 370);
     auto *layout = new QVBoxLayout(this);

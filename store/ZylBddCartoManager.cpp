@@ -58,6 +58,9 @@ void bindCell(QSqlQuery &query, int idAnalyse, int row, int column, const QStrin
     query.bindValue(17, fill);
 }
 
+// Height of the header rows whose names read upwards, "Fct/Ph/Ssyst111" whole.
+const int kTurnedHeaderHeight = 120;
+
 struct DefaultCell
 {
     int row;
@@ -141,9 +144,11 @@ bool ZylBddCartoManager::createDefaultCarto()
     QVector<ZylCartoHeaderSize> columns;
     for (int c = 0; c < 13; ++c)
         columns.append(ZylCartoHeaderSize(100, 30, c));
+    // Rows 1 and 2 write their names upwards: they are as tall as the
+    // longest default name needs, so that a new map reads whole.
     QVector<ZylCartoHeaderSize> rows;
     for (int r = 0; r < 15; ++r)
-        rows.append(ZylCartoHeaderSize(30, 30, r));
+        rows.append(ZylCartoHeaderSize(30, r == 1 || r == 2 ? kTurnedHeaderHeight : 30, r));
     return ok && writeSizes(idAnalyse, kHheaders, columns, true) && writeSizes(idAnalyse, kVheaders, rows, false);
 }
 

@@ -396,7 +396,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Synthèse</source>
-        <translation>Synthesis</translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Cartographie des Risques: diagrammes de Kiviat</source>
@@ -463,7 +463,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <name>ZylAnalyseCibleImpactModel</name>
     <message>
         <source>Gravité</source>
-        <translation>Gravity</translation>
+        <translation>Severity</translation>
     </message>
     <message>
         <source>Vraisemblance</source>
@@ -518,7 +518,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Synthèse</source>
-        <translation>Synthesis</translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Cartographie des Risques: diagramme de Kiviat</source>
@@ -556,7 +556,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Synthèse</source>
-        <translation>Synthesis</translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Processus global d&apos;Acceptabilité</source>
@@ -1171,19 +1171,19 @@ What is shown may be incomplete.</translation>
     </message>
     <message>
         <source>Situation Dangereuse</source>
-        <translation>Hazardous Situation</translation>
+        <translation>Hazardous situation</translation>
     </message>
     <message>
         <source>Cause Contact</source>
-        <translation>Contact Cause</translation>
+        <translation>Contact cause</translation>
     </message>
     <message>
         <source>Evénement Redouté</source>
-        <translation>Feared Event</translation>
+        <translation>Feared event</translation>
     </message>
     <message>
         <source>Cause Amorce</source>
-        <translation>Initiating Cause</translation>
+        <translation>Initiating cause</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1205,7 @@ What is shown may be incomplete.</translation>
     </message>
     <message>
         <source>Nombre</source>
-        <translation>Number</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Poids</source>
@@ -1247,7 +1247,7 @@ What is shown may be incomplete.</translation>
     </message>
     <message>
         <source>Danger Spécifique</source>
-        <translation>Specific Danger</translation>
+        <translation>Specific danger</translation>
     </message>
     <message>
         <source>SD1</source>
@@ -1500,7 +1500,7 @@ What is shown may be incomplete.</translation>
     <name>ZylPerteEffortGraviteExporter</name>
     <message>
         <source>Gravité</source>
-        <translation>Gravity</translation>
+        <translation>Severity</translation>
     </message>
     <message>
         <source>Incertitude</source>
@@ -1584,7 +1584,7 @@ What is shown may be incomplete.</translation>
     <name>ZylEchelleGraviteExporter</name>
     <message>
         <source>Classe de Gravité</source>
-        <translation>Gravity class</translation>
+        <translation>Severity class</translation>
     </message>
     <message>
         <source>Niveau</source>
@@ -1809,14 +1809,21 @@ What is shown may be incomplete.</translation>
     </message>
     <message>
         <source>Valider</source>
-        <translation>Validate</translation>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>ZylScenarioConnector</name>
+    <message>
+        <source>ET</source>
+        <translation>AND</translation>
     </message>
 </context>
 <context>
     <name>ZylSupressAssociatedScenarioWidget</name>
     <message>
         <source>Supprimer un Scénario associé</source>
-        <translation>Remove a linked scenario</translation>
+        <translation>Unlink a scenario</translation>
     </message>
     <message>
         <source>Le scénario n&apos;a pas pu être dissocié de la cellule.</source>
@@ -2268,11 +2275,11 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Index des Dangers</source>
-        <translation>Danger index</translation>
+        <translation>Danger Index</translation>
     </message>
     <message>
         <source>Index Système</source>
-        <translation>System index</translation>
+        <translation>System Index</translation>
     </message>
 </context>
 <context>
@@ -2442,7 +2449,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Prise d&apos;assurance</source>
-        <translation>Taking out insurance</translation>
+        <translation>Insurance</translation>
     </message>
     <message>
         <source>Actions mixtes</source>
@@ -2612,6 +2619,17 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>Paramètre</source>
         <translation>Parameter</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFicheWidget</name>
+    <message>
+        <source>Fiche</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -2798,7 +2816,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Mode page unique</source>
-        <translation>Single page mode</translation>
+        <translation>Single-page mode</translation>
     </message>
     <message>
         <source>Mode multi-page</source>
@@ -2934,7 +2952,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Index des Dangers</source>
-        <translation>Hazard Index</translation>
+        <translation>Danger Index</translation>
     </message>
     <message>
         <source>Index Système</source>
@@ -2949,7 +2967,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Le tableau a été exporté avec succès</source>
-        <translation>The table has been exported successfully</translation>
+        <translation>The table was exported successfully</translation>
     </message>
     <message>
         <source>Charger une analyse</source>
@@ -4040,7 +4058,7 @@ The next backups will be attempted as usual; this message will only come back af
     </message>
     <message>
         <source>Tableau de la Cartographie des Situations Dangereuses</source>
-        <translation>Table of the Map of Hazardous Situations</translation>
+        <translation>Map of Hazardous Situations</translation>
     </message>
     <message>
         <source>Index</source>
@@ -4474,7 +4492,7 @@ The next backups will be attempted as usual; this message will only come back af
     </message>
     <message>
         <source>Dangers Génériques</source>
-        <translation>Generic hazards</translation>
+        <translation>Generic dangers</translation>
     </message>
     <message>
         <source>Système</source>
@@ -4618,7 +4636,7 @@ The next backups will be attempted as usual; this message will only come back af
     </message>
     <message>
         <source>Supprimer</source>
-        <translation>Remove</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Afficher les Index</source>
@@ -4678,7 +4696,7 @@ The next backups will be attempted as usual; this message will only come back af
     </message>
     <message>
         <source>Mode page unique</source>
-        <translation>Single page mode</translation>
+        <translation>Single-page mode</translation>
     </message>
     <message>
         <source>Mode multi-page</source>
@@ -4702,7 +4720,7 @@ The next backups will be attempted as usual; this message will only come back af
     </message>
     <message>
         <source>Plan de Réduction des Risques Initiaux</source>
-        <translation>Initial risk-reduction plan</translation>
+        <translation>Initial Risk Reduction Action Plan</translation>
     </message>
     <message>
         <source>Catalogue des Paramètres de Sécurité</source>
@@ -4793,7 +4811,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Catalogue des Paramètres de Sécurité</source>
-        <translation>Safety-parameter catalogue</translation>
+        <translation>Safety Parameter Catalogue</translation>
     </message>
 </context>
 <context>
@@ -4913,11 +4931,11 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Mode page unique</source>
-        <translation>Single page</translation>
+        <translation>Single-page mode</translation>
     </message>
     <message>
         <source>Mode multi-page</source>
-        <translation>Multi-page</translation>
+        <translation>Multi-page mode</translation>
     </message>
     <message>
         <source>&amp;Editer</source>
@@ -4979,7 +4997,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Synthèse</source>
-        <translation>Synthesis</translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Statistiques intermédiaires</source>
@@ -4999,7 +5017,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Fct/Ph/Ssyst</source>
-        <translation>Fct/Ph/Ssyst</translation>
+        <translation>Fct/Ph/Subsyst</translation>
     </message>
     <message>
         <source>Index</source>
@@ -5035,7 +5053,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Gravité</source>
-        <translation>Gravity</translation>
+        <translation>Severity</translation>
     </message>
     <message>
         <source>Vraisemblance</source>
@@ -5070,7 +5088,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Classe de Gravité</source>
-        <translation>Gravity class</translation>
+        <translation>Severity class</translation>
     </message>
     <message>
         <source>Intitulé</source>
@@ -5117,7 +5135,7 @@ If you leave the page now, its changes will be lost.</translation>
     <name>ZylFicheChooserWidget</name>
     <message>
         <source>Valider</source>
-        <translation>Validate</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Les fiches n&apos;ont pas pu être associées au scénario : la base de données a refusé l&apos;écriture. Aucune fiche n&apos;a été associée.</source>
@@ -5154,7 +5172,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Dangers Génériques</source>
-        <translation>Generic hazards</translation>
+        <translation>Generic dangers</translation>
     </message>
     <message>
         <source>Système</source>
@@ -5298,7 +5316,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Mode page unique</source>
-        <translation>Single page mode</translation>
+        <translation>Single-page mode</translation>
     </message>
     <message>
         <source>Mode multi-page</source>
@@ -5310,7 +5328,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Plan de Réduction des Risques Initiaux</source>
-        <translation>Initial risk-reduction plan</translation>
+        <translation>Initial Risk Reduction Action Plan</translation>
     </message>
     <message>
         <source>Catalogue des Paramètres de Sécurité</source>
@@ -5393,7 +5411,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Rmoy</source>
-        <translation>Rmean</translation>
+        <translation>Ravg</translation>
     </message>
     <message>
         <source>Rmax</source>

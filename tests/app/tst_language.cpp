@@ -23,6 +23,7 @@ private slots:
     void englishFileTranslatesTheShell_data();
     void englishFileTranslatesTheShell();
     void everySourceTextHasItsEnglish();
+    void oneEnglishNameForEachFrenchText();
 };
 
 void TestLanguage::initTestCase()
@@ -220,6 +221,52 @@ void TestLanguage::everySourceTextHasItsEnglish()
     for (QString text : missing)
         qWarning().noquote() << "without English:" << text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 text(s) without English").arg(missing.size())));
+}
+
+// The English texts given to each French text, over every context.
+static QHash<QString, QSet<QString>> englishBySource(const QString &path)
+{
+    QHash<QString, QSet<QString>> english;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return english;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                continue;
+            english[source].insert(translationForms(xml).join(QLatin1Char('|')).trimmed());
+        }
+    }
+    return english;
+}
+
+// One action reads the same on every page: a French text has one English,
+// but for the words that name different actions in different places.
+void TestLanguage::oneEnglishNameForEachFrenchText()
+{
+    // "Annuler" cancels a dialog, and undoes an edit in the grid's menu.
+    const QSet<QString> twoActions{QStringLiteral("Annuler")};
+    const QHash<QString, QSet<QString>> english = englishBySource(QStringLiteral(QUORVANE_ENGLISH_SOURCE));
+    QVERIFY(!english.isEmpty());
+    QStringList differing;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (it.value().size() > 1 && !twoActions.contains(it.key())) {
+            QStringList names = it.value().values();
+            names.sort();
+            differing.append(it.key() + QStringLiteral(" -> ") + names.join(QStringLiteral(" / ")));
+        }
+    }
+    differing.sort();
+    for (const QString &line : differing)
+        qWarning().noquote() << "several English names:" << line;
+    QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("%1 text(s) with several English names").arg(differing.size())));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -140,14 +140,14 @@ void TestCostView::tablesShowTheRecords()
     ZylBaseTableWidget *risque = view->risquePage()->getTable();
     ZylBaseTableWidget *secu = view->secuPage()->getTable();
     QCOMPARE(risque->rowCount(), 2);
-    QCOMPARE(rowTexts(risque, 0), (QStringList{QString::number(action1), "A 1", "0.00e+00", "1", "1.00", "0"}));
+    QCOMPARE(rowTexts(risque, 0), (QStringList{QString::number(action1), "A 1", "0.00", "1", "1.00", "0.00"}));
     QCOMPARE(secu->rowCount(), 1);
-    QCOMPARE(risque->cellText(0, Page::UnitCostColumn), QStringLiteral("0"));
+    QCOMPARE(risque->cellText(0, Page::UnitCostColumn), QStringLiteral("0.00"));
 
     QVERIFY(CostFixture::setSettings(0, 50));
     ZylFinancementCoutCalculSingleton::instance()->recompute();
-    QCOMPARE(rowTexts(risque, 1), (QStringList{QString::number(action2), "A 2", "2.50e+01", "1", "1.00", "2.50e+01"}));
-    QCOMPARE(rowTexts(secu, 0).mid(1), (QStringList{"P 1", "5.00e+01", "1", "1.00", "5.00e+01"}));
+    QCOMPARE(rowTexts(risque, 1), (QStringList{QString::number(action2), "A 2", "25.00", "1", "1.00", "25.00"}));
+    QCOMPARE(rowTexts(secu, 0).mid(1), (QStringList{"P 1", "50.00", "1", "1.00", "50.00"}));
     for (ZylBaseTableWidget *table : {risque, secu}) {
         QStringList headers;
         for (int c = 0; c < Page::ColumnCount; ++c)
@@ -172,9 +172,9 @@ void TestCostView::weightTypedInTheTableReachesStorePagesAndRadars()
     QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 2.0);
     ZylBaseTableWidget *table = view->risquePage()->getTable();
     // Two thirds of their common total of 50.
-    QCOMPARE(rowTexts(table, rowOf(table, "A 1")).mid(1, 4), (QStringList{"A 1", "3.33e+01", "1", "2.00"}));
-    QCOMPARE(table->cellText(rowOf(table, "A 2"), Page::CostColumn), QStringLiteral("1.67e+01"));
-    QCOMPARE(view->secuPage()->getTable()->cellText(0, Page::CostColumn), QStringLiteral("5.00e+01"));
+    QCOMPARE(rowTexts(table, rowOf(table, "A 1")).mid(1, 4), (QStringList{"A 1", "33.33", "1", "2.00"}));
+    QCOMPARE(table->cellText(rowOf(table, "A 2"), Page::CostColumn), QStringLiteral("16.67"));
+    QCOMPARE(view->secuPage()->getTable()->cellText(0, Page::CostColumn), QStringLiteral("50.00"));
     const QVariantList nominal =
         radar.coutTotalReducRisqueRadarChart().value("datasets").toList().first().toMap().value("data").toList();
     QCOMPARE(nominal.size(), 2);

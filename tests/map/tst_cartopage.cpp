@@ -5,6 +5,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylCartoBottomLeftTable.h"
+#include "ZylCartoCellPainter.h"
 #include "ZylCartoCommentsBottomRight.h"
 #include "ZylCartoCommentsText.h"
 #include "ZylCartoMainTable.h"
@@ -201,6 +202,30 @@ private slots:
         QCOMPARE(tail, QStringList({"Afficher les Index", "|", "Afficher la base système", "|",
                                     "Afficher la base des Dangers", "|", "Afficher le Référentiel d'Acceptabilité",
                                     "|", "Afficher le tableau des Scénarios", "|"}));
+    }
+
+    // The header rows of a new map are tall enough for their own texts: the
+    // names written upwards read whole, not "F…".
+    void newMapShowsItsHeaderTextsWhole()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        QStringList cut;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QModelIndex index = grid->model()->index(row, column);
+                if (text(grid, row, column).isEmpty())
+                    continue;
+                QStyleOptionViewItem option;
+                option.rect = QRect(QPoint(0, 0), grid->visualRect(index).size());
+                const auto region = column < 3 ? ZylCartoCellPainter::Region::DangerBand
+                                               : ZylCartoCellPainter::Region::SystemBand;
+                if (ZylCartoCellPainter::isTextCut(region, option, index))
+                    cut << QStringLiteral("(%1, %2) %3").arg(row).arg(column).arg(text(grid, row, column));
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     void loadShowsTheStoredMapOnGridAndPanes()
@@ -770,7 +795,8 @@ private slots:
     {
         TestPage page;
         QVERIFY(page.populateFromBdd());
-        page.resize(900, 720);
+        // Tall enough for the whole new map: its last row is near the bottom.
+        page.resize(900, 900);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         ZylCartoMainTable *grid = page.cartoTable();

@@ -78,7 +78,7 @@ void TestCartoStore::defaultMapLoads()
         QCOMPARE(columns.at(i).position(), i);
     }
     for (int i = 0; i < rows.size(); ++i) {
-        QCOMPARE(rows.at(i).height(), 30);
+        QCOMPARE(rows.at(i).height(), i == 1 || i == 2 ? 120 : 30); // names read upwards there
         QCOMPARE(rows.at(i).position(), i);
     }
     QCOMPARE(ZylBddCartoManager::countCartoVheaders(), 15);

@@ -33,7 +33,7 @@ Item {
         source: connector.images + "et.png"
         Text {
             anchors.centerIn: parent
-            text: "ET"
+            text: qsTr("ET")
             font.pixelSize: 10
             color: "#1A1A1A"
         }
