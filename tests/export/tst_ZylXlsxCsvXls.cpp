@@ -161,17 +161,22 @@ private slots:
         QVERIFY(!bad.lastWriteSucceeded());
     }
 
-    // The old file stays whole when the disk fills up during the write.
+    // The old file stays whole when the disk fills up during the write. A
+    // one-row workbook waits in the file's buffer until it is flushed before
+    // the commit, where the disk turns out to be full.
     void fullDiskKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("csv") << "csv";
-        QTest::newRow("xlsx") << "xlsx";
-        QTest::newRow("xls") << "xls";
+        QTest::addColumn<int>("count");
+        QTest::newRow("csv") << "csv" << 5000;
+        QTest::newRow("xlsx") << "xlsx" << 5000;
+        QTest::newRow("xls") << "xls" << 5000;
+        QTest::newRow("xls, one row") << "xls" << 1;
     }
     void fullDiskKeepsTheOldFile()
     {
         QFETCH(QString, suffix);
+        QFETCH(int, count);
         ZylFullDisk disk;
         if (!disk.isMounted())
             QSKIP("a small file system of its own needs root");
@@ -182,7 +187,7 @@ private slots:
         QVERIFY(disk.fill());
 
         QList<QStringList> rows;
-        for (int r = 0; r < 5000; ++r)
+        for (int r = 0; r < count; ++r)
             rows << QStringList{QString::number(r), QStringLiteral("Chute de hauteur"), QStringLiteral("Sécurité")};
         ZylXlsxCsvXls writer(path);
         writer.setHeaders({"N", "Danger", "Cible"});
