@@ -1,6 +1,7 @@
 #include "ZylCapture.h"
 
 #include "ZylSaveFile.h"
+#include "ZylSvgFile.h"
 
 #include <QDesktopServices>
 #include <QImage>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPointer>
-#include <QSvgGenerator>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -194,26 +194,22 @@ bool ZylCapture::writeRendering(const QByteArray &pdf)
         qCWarning(lcExport) << "page not rendered, nothing written to" << target;
         return false;
     }
+    if (format == svgFormat) {
+        QString error;
+        const bool written = ZylSvgFile::write(target, contents, [&image](QPainter &painter) {
+            painter.drawImage(QPoint(0, 0), image);
+        }, &error);
+        if (!written)
+            qCWarning(lcExport) << "no drawing written to" << target << error;
+        return written;
+    }
     // Written aside and put in place whole, or not at all.
     ZylSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcExport) << "cannot write" << target << file.errorString();
         return false;
     }
-    bool drawn = false;
-    if (format == svgFormat) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(contents);
-        generator.setViewBox(QRect(QPoint(0, 0), contents));
-        QPainter painter;
-        if (painter.begin(&generator)) {
-            painter.drawImage(QPoint(0, 0), image);
-            drawn = painter.end();
-        }
-    } else {
-        drawn = image.save(&file, formatName.toLatin1().constData());
-    }
+    const bool drawn = image.save(&file, formatName.toLatin1().constData());
     if (!drawn || !file.commit()) {
         qCWarning(lcExport) << "no picture written to" << target << "in the format" << formatName
                             << file.errorString();

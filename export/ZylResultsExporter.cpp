@@ -6,6 +6,7 @@
 #include "ZylExport.h"
 #include "ZylReplacingFile.h"
 #include "ZylSaveFile.h"
+#include "ZylSvgFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,6 @@
 #include <QQmlEngine>
 #include <QQuickWidget>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QUrl>
 
@@ -206,24 +206,20 @@ bool ZylResultsExporter::render(QImage &image, QString &output)
 
 bool ZylResultsExporter::drawInto(const QImage &image, const QString &output, const QString &suffix)
 {
+    if (ZylCapture::formatOf(suffix) == 1) {
+        QString error;
+        const bool written = ZylSvgFile::write(output, image.size(), [&image](QPainter &painter) {
+            painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+        }, &error);
+        if (!written)
+            qCWarning(lcResultsExporter) << "no drawing written to" << output << error;
+        return written;
+    }
     // Written aside and put in place whole, or not at all.
     ZylSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    bool drawn = false;
-    if (ZylCapture::formatOf(suffix) == 1) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(image.size());
-        generator.setViewBox(QRect(QPoint(0, 0), image.size()));
-        QPainter painter;
-        if (painter.begin(&generator)) {
-            painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
-            drawn = painter.end();
-        }
-    } else {
-        drawn = image.save(&file, suffix.toLatin1().constData());
-    }
+    const bool drawn = image.save(&file, suffix.toLatin1().constData());
     return drawn && file.size() > 0 && file.commit();
 }
 

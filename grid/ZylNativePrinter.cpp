@@ -4,6 +4,7 @@
 #include "ZylPngWriter.h"
 #include "ZylPrintPreview.h"
 #include "ZylSaveFile.h"
+#include "ZylSvgFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QSvgGenerator>
 #include <QTableView>
 #include <QThread>
 #include <QThreadPool>
@@ -361,24 +361,16 @@ bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)
         painter.end();
         return writeImage(image, path);
     }
-    // Written aside and put in place whole, or not at all.
-    ZylSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(sourceRect.size());
-    generator.setViewBox(QRect(QPoint(0, 0), sourceRect.size()));
-    QPainter painter;
-    bool written = false;
-    if (painter.begin(&generator)) {
+    QString error;
+    const bool written = ZylSvgFile::write(path, sourceRect.size(), [&](QPainter& painter) {
         painter.drawPixmap(QPoint(0, 0), picture, sourceRect);
-        written = painter.end();
+    }, &error);
+    if (!written) {
+        qCWarning(lcGridPrint) << "no drawing written to" << path << error;
+        return false;
     }
-    written = written && file.commit();
-    if (written)
-        m_writtenFiles << path;
-    return written;
+    m_writtenFiles << path;
+    return true;
 }
 
 bool ZylNativePrinter::exportTo(QString url)

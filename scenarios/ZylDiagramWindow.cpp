@@ -2,6 +2,7 @@
 
 #include "ZylCustomGraphicView.h"
 #include "ZylSaveFile.h"
+#include "ZylSvgFile.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -192,43 +192,37 @@ void ZylDiagramWindow::exportToImg()
 bool ZylDiagramWindow::writeImage(const QString &fileName)
 {
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    const QRect area = m_view->rect();
+    if (suffix == "svg") {
+        // A raster image cannot be written as SVG: the view is drawn as vectors.
+        QString error;
+        const bool written = ZylSvgFile::write(fileName, area.size(), [this](QPainter &painter) {
+            m_view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
+        }, &error);
+        if (!written)
+            qCWarning(lcDiagram) << "diagram: the drawing could not be written" << fileName << error;
+        return written;
+    }
     ZylSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcDiagram) << "diagram: cannot write" << fileName << file.errorString();
         return false;
     }
-    const QRect area = m_view->rect();
-    if (suffix == "svg") {
-        // A raster image cannot be written as SVG: the view is drawn as vectors.
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(area.size());
-        svg.setViewBox(QRect(QPoint(0, 0), area.size()));
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        m_view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
-        if (!painter.end()) {
-            qCWarning(lcDiagram) << "diagram: the drawing could not be written" << fileName;
-            return false;
-        }
-    } else {
-        if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) {
-            qCWarning(lcDiagram) << "diagram: no image format for" << fileName;
-            file.cancelWriting();
-            return false;
-        }
-        QImage image(area.size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
-        painter.end();
-        if (!image.save(&file, suffix.constData())) {
-            qCWarning(lcDiagram) << "diagram: the image could not be encoded" << fileName;
-            file.cancelWriting();
-            return false;
-        }
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) {
+        qCWarning(lcDiagram) << "diagram: no image format for" << fileName;
+        file.cancelWriting();
+        return false;
+    }
+    QImage image(area.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
+    painter.end();
+    if (!image.save(&file, suffix.constData())) {
+        qCWarning(lcDiagram) << "diagram: the image could not be encoded" << fileName;
+        file.cancelWriting();
+        return false;
     }
     if (!file.commit()) {
         qCWarning(lcDiagram) << "diagram: cannot write" << fileName << file.errorString();

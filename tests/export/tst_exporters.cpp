@@ -1,4 +1,5 @@
 #include "ExportTestSupport.h"
+#include "../support/ZylFullDisk.h"
 #include "ZylCapture.h"
 #include "ZylCell.h"
 #include "ZylCoutParamSecuExporter.h"
@@ -14,6 +15,7 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTcpServer>
@@ -90,6 +92,8 @@ private slots:
     void discardedWhileRenderingTellsNobody_data();
     void discardedWhileRenderingTellsNobody();
     void pictureWaitsForThePageSize();
+    void nearlyFullDiskKeepsTheOldFile_data();
+    void nearlyFullDiskKeepsTheOldFile();
 
 private:
     // Exports the counting grid to name and waits for the end; true when written.
@@ -467,6 +471,49 @@ void TestExporters::pictureWaitsForThePageSize()
     QVERIFY(ended);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QCOMPARE(QImage(path).width(), 800);
+}
+
+void TestExporters::nearlyFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("free");
+    QTest::newRow("svg, 6000 bytes free") << qint64(6000);
+    QTest::newRow("svg, 40000 bytes free") << qint64(40000);
+}
+
+// The SVG generator records no failed write: the last bytes of the drawing
+// are cut short on a nearly full disk.
+void TestExporters::nearlyFullDiskKeepsTheOldFile()
+{
+    QFETCH(qint64, free);
+    ZylFullDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system of its own needs root");
+    // Squares of random colours: a picture that hardly compresses.
+    QRandomGenerator random(1);
+    QString html = ZylExport::htmlHead();
+    for (int square = 0; square < 80 * 120; ++square)
+        html += QStringLiteral("<div style='float:left;width:10px;height:10px;background:#%1'></div>")
+                    .arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+    html += QStringLiteral("</body></html>");
+    const QString path = disk.filePath(QStringLiteral("page.svg"));
+    const auto capture = [&] {
+        ZylExportFromHtml page(html, path);
+        QSignalSpy finished(&page, &ZylExportFromHtml::finished);
+        return finished.wait(60000) && finished.at(0).at(0).toBool();
+    };
+    QVERIFY(capture());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    // What is left is less than the new drawing needs.
+    QVERIFY(old.size() > free);
+    QVERIFY(disk.fill(free));
+
+    QVERIFY(!capture());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(disk.entries(), (QStringList{QStringLiteral("filler"), QStringLiteral("page.svg")}));
 }
 
 int main(int argc, char **argv)

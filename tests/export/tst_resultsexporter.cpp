@@ -1,4 +1,5 @@
 #include "ExportTestSupport.h"
+#include "../support/ZylFullDisk.h"
 #include "ZylQmlRegistration.h"
 #include "ZylResultsExporter.h"
 
@@ -31,6 +32,15 @@ const QByteArray piesPage = "import QtQuick 2.4\n"
                             " ZylCharts { x: parent.width / 2; width: parent.width / 2; height: parent.height\n"
                             "  chartType: 2; chartData: ({ datasets: [{ name: 'B', value: 1, color: '#C000C0' }] }) }\n"
                             " Canvas { visible: false; width: 50; height: 50 } }\n";
+
+// Tilted squares of random colours strewn over the page: a picture that
+// hardly compresses.
+const QByteArray noisyPage = "import QtQuick 2.4\n"
+                             "Rectangle { color: 'white'\n"
+                             " Repeater { model: 2000\n"
+                             "  Rectangle { x: Math.random() * 700; y: Math.random() * 450; width: 14; height: 14\n"
+                             "   rotation: Math.random() * 90; antialiasing: true\n"
+                             "   color: Qt.rgba(Math.random(), Math.random(), Math.random(), 1) } } }\n";
 
 // Records the page, size and properties a slot asks for, without rendering.
 class SlotRecorder : public ZylResultsExporter
@@ -115,13 +125,18 @@ private slots:
     void destroyedWhilePendingClosesTheWidget();
     void nothingToRenderIsRefused_data();
     void nothingToRenderIsRefused();
+    void nearlyFullDiskKeepsTheOldFile_data();
+    void nearlyFullDiskKeepsTheOldFile();
 
 private:
     // Renders the framed page to name; true when written.
     bool render(const QString &name, QSize size, QString *path = nullptr);
+    // Renders a page to a file; true when written.
+    bool renderTo(const QString &source, const QString &file, QSize size);
 
     QTemporaryDir dir;
     QString page;
+    QString noisy;
     DesktopOpenings desktop;
 };
 
@@ -133,6 +148,11 @@ void TestResultsExporter::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(framedPage);
     file.close();
+    noisy = QUrl::fromLocalFile(dir.filePath(QStringLiteral("Noisy.qml"))).toString();
+    QFile noisyFile(dir.filePath(QStringLiteral("Noisy.qml")));
+    QVERIFY(noisyFile.open(QIODevice::WriteOnly));
+    noisyFile.write(noisyPage);
+    noisyFile.close();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
 }
 
@@ -144,14 +164,19 @@ void TestResultsExporter::cleanup()
 
 bool TestResultsExporter::render(const QString &name, QSize size, QString *path)
 {
-    ZylResultsExporter exporter;
-    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
     const QString file = dir.filePath(name);
     if (path)
         *path = file;
+    return renderTo(page, file, size);
+}
+
+bool TestResultsExporter::renderTo(const QString &source, const QString &file, QSize size)
+{
+    ZylResultsExporter exporter;
+    QSignalSpy finished(&exporter, &ZylResultsExporter::exportFinished);
     QString output = QUrl::fromLocalFile(file).toString();
     QVariantMap none;
-    if (!exporter.exportToFile(page, output, none, true, size) || !finished.wait(10000))
+    if (!exporter.exportToFile(source, output, none, true, size) || !finished.wait(10000))
         return false;
     return finished.at(0).at(0).toBool() && finished.at(0).at(1).toString() == file;
 }
@@ -410,6 +435,39 @@ void TestResultsExporter::nothingToRenderIsRefused()
     QVERIFY(!exporter.isPending());
     QTest::qWait(150);
     QCOMPARE(finished.count(), 0);
+}
+
+void TestResultsExporter::nearlyFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("free");
+    QTest::newRow("svg, 6000 bytes free") << qint64(6000);
+    QTest::newRow("svg, 40000 bytes free") << qint64(40000);
+}
+
+// The SVG generator records no failed write: the last bytes of the drawing
+// are cut short on a nearly full disk.
+void TestResultsExporter::nearlyFullDiskKeepsTheOldFile()
+{
+    QFETCH(qint64, free);
+    ZylFullDisk disk;
+    if (!disk.isMounted())
+        QSKIP("a small file system of its own needs root");
+    const QString path = disk.filePath(QStringLiteral("page.svg"));
+    QVERIFY(renderTo(noisy, path, QSize(700, 450)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    // What is left is less than the new drawing needs.
+    QVERIFY2(old.size() > free, qPrintable(QString::number(old.size())));
+    QVERIFY(disk.fill(free));
+    desktop.opened.clear();
+
+    QVERIFY(!renderTo(noisy, path, QSize(700, 450)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(disk.entries(), (QStringList{QStringLiteral("filler"), QStringLiteral("page.svg")}));
+    QVERIFY(desktop.opened.isEmpty());
 }
 
 int main(int argc, char **argv)

@@ -286,19 +286,26 @@ private slots:
     }
 
     // Small pictures wait in the file's buffer until the commit, where the
-    // disk turns out to be full; the others meet it while being written.
+    // disk turns out to be full; the others meet it while being written. On
+    // a nearly full disk the last bytes of a drawing are cut short.
     void fullDiskKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("png") << "grid.png";
-        QTest::newRow("jpg") << "grid.jpg";
-        QTest::newRow("tiff") << "grid.tiff";
-        QTest::newRow("svg") << "grid.svg";
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("png") << "grid.png" << qint64(0) << 3;
+        QTest::newRow("jpg") << "grid.jpg" << qint64(0) << 3;
+        QTest::newRow("tiff") << "grid.tiff" << qint64(0) << 3;
+        QTest::newRow("svg") << "grid.svg" << qint64(0) << 3;
+        QTest::newRow("svg, 6000 bytes free") << "grid.svg" << qint64(6000) << 60;
+        QTest::newRow("svg, 40000 bytes free") << "grid.svg" << qint64(40000) << 60;
     }
 
     void fullDiskKeepsTheOldFile()
     {
         QFETCH(QString, name);
+        QFETCH(qint64, free);
+        QFETCH(int, rows);
         if (!name.endsWith(".svg") && !QImageWriter::supportedImageFormats().contains(QFileInfo(name).suffix().toLatin1()))
             QSKIP("no writer for this format here");
         ZylFullDisk disk;
@@ -309,9 +316,12 @@ private slots:
         QVERIFY(ZylNativePrinter(small.get(), nullptr, false, false, false).exportTo(path));
         const QByteArray old = readAll(path);
         QVERIFY(!old.isEmpty());
-        QVERIFY(disk.fill());
+        QVERIFY(disk.fill(free));
 
-        std::unique_ptr<QTableWidget> grid(makeGrid(3, 4));
+        std::unique_ptr<QTableWidget> grid(makeGrid(rows, 4));
+        // The new picture does not fit in what is left.
+        QVERIFY(ZylNativePrinter(grid.get(), nullptr, false, false, false).exportTo(m_dir->filePath(name)));
+        QVERIFY(QFileInfo(m_dir->filePath(name)).size() > free);
         ScriptedPrinter printer(grid.get(), nullptr, false, false, false);
         printer.answer = path;
         QMetaObject::invokeMethod(&printer, "showFileChooser");

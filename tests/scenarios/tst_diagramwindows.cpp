@@ -388,30 +388,56 @@ void TestDiagramWindows::failedOrCancelledImage()
 void TestDiagramWindows::fullDiskKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("png") << "diagram.png";
-    QTest::newRow("svg") << "diagram.svg";
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("png") << "diagram.png" << qint64(0) << 0;
+    QTest::newRow("svg") << "diagram.svg" << qint64(0) << 0;
+    QTest::newRow("svg, 6000 bytes free") << "diagram.svg" << qint64(6000) << 0;
+    QTest::newRow("svg, 40000 bytes free") << "diagram.svg" << qint64(40000) << 0;
 }
 
-// The pictures are small enough to wait in the file's buffer until the
-// commit, where the disk turns out to be full.
+// The sample pictures are small enough to wait in the file's buffer until
+// the commit, where the disk turns out to be full. On a nearly full disk the
+// last bytes of a larger drawing, or of a printed PDF, are cut short.
 void TestDiagramWindows::fullDiskKeepsTheOldFile()
 {
     QFETCH(QString, name);
+    QFETCH(qint64, free);
+    QFETCH(int, rows);
     ZylFullDisk disk;
     if (!disk.isMounted())
         QSKIP("a small file system of its own needs root");
-    auto *window = new TestDiagram(diagramTable(sampleRows()), m_page);
-    window->imageName = disk.filePath(name);
-    window->exportToImg();
+    std::vector<DiagramRow> table = sampleRows();
+    for (int row = 0; row < rows; ++row)
+        table.push_back({"Situation " + std::to_string(row), "Événement " + std::to_string(row % 7),
+                         std::to_string(row % 4 + 1) + "0-Conséquence", "2"});
+    auto *window = new TestDiagram(diagramTable(table), m_page);
+    if (free > 0) {
+        // Shown, the view draws the whole diagram at its size: files too large to fit.
+        window->resize(1000, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    const bool printed = name.endsWith(".pdf");
+    const auto write = [&](const QString &path) {
+        (printed ? window->pdfName : window->imageName) = path;
+        if (printed)
+            window->print();
+        else
+            window->exportToImg();
+    };
+    write(disk.filePath(name));
     QVERIFY2(window->messages.isEmpty(), qPrintable(window->messages.join('\n')));
-    QFile file(window->imageName);
+    QFile file(disk.filePath(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray old = file.readAll();
     file.close();
     QVERIFY(!old.isEmpty());
-    QVERIFY(disk.fill());
+    // What is left is less than the new file needs.
+    QVERIFY(old.size() > free);
+    QVERIFY(disk.fill(free));
 
-    window->exportToImg();
+    write(disk.filePath(name));
     QCOMPARE(window->messages.size(), 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);

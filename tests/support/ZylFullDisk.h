@@ -14,7 +14,8 @@
 
 // A small file system of its own (a tmpfs), for writes that must meet a full
 // disk. Mounting needs root: isMounted() is false otherwise, and the test
-// skips. fill() takes every free byte with the file "filler".
+// skips. fill() takes every free byte with the file "filler", then gives
+// back the bytes asked for (whole pages: a little less, as the system counts).
 class ZylFullDisk
 {
 public:
@@ -38,8 +39,8 @@ public:
     // The names in the file system, filler included.
     QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
-    // True once a write has met "no space left".
-    bool fill() const
+    // True once a write has met "no space left" and the bytes to leave are free.
+    bool fill(qint64 leave = 0) const
     {
         const int fd = open(QFile::encodeName(filePath(QStringLiteral("filler"))).constData(),
                             O_WRONLY | O_CREAT | O_APPEND, 0600);
@@ -60,6 +61,9 @@ public:
             if (left > 0 && !full)
                 break;
         }
+        const off_t size = lseek(fd, 0, SEEK_END);
+        if (full && leave > 0)
+            full = size >= leave && ftruncate(fd, size - leave) == 0;
         close(fd);
         return full;
     }
