@@ -4,6 +4,7 @@
 #include "ZylCapture.h"
 #include "ZylContentScale.h"
 #include "ZylExport.h"
+#include "ZylPdfPrinterFile.h"
 #include "ZylReplacingFile.h"
 #include "ZylSaveFile.h"
 #include "ZylSvgFile.h"
@@ -249,15 +250,7 @@ bool ZylResultsExporter::printPdf(const QImage &image, const QString &output)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), fitted), image);
     // The printer reports no failed write: a file cut short lacks its trailer.
-    return painter.end() && endsAsAPdf(file.temporaryName()) && file.commit();
-}
-
-bool ZylResultsExporter::endsAsAPdf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 8 || !file.seek(file.size() - 8))
-        return false;
-    return file.read(8).contains("%%EOF");
+    return painter.end() && ZylPdfPrinterFile::isWhole(file.temporaryName()) && file.commit();
 }
 
 void ZylResultsExporter::finish(bool written)

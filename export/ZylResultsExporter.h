@@ -82,7 +82,6 @@ private:
     // the file is replaced only once written whole.
     static bool drawInto(const QImage &image, const QString &output, const QString &suffix);
     static bool printPdf(const QImage &image, const QString &output);
-    static bool endsAsAPdf(const QString &path);
 
     QPointer<QQuickWidget> quickWidget;
     QPointer<ZylCanvasPaintWatch> canvases;

@@ -1,6 +1,7 @@
 #include "ZylNativePrinter.h"
 
 #include "ZylCapture.h"
+#include "ZylPdfPrinterFile.h"
 #include "ZylPngWriter.h"
 #include "ZylPrintPreview.h"
 #include "ZylSaveFile.h"
@@ -134,6 +135,12 @@ QPrinter* ZylNativePrinter::printer()
 void ZylNativePrinter::printInSinglePageSlot(QPrinter* printer)
 {
     m_multiPage = false;
+    ZylPdfPrinterFile file(printer);
+    reportPdf(file, file.isReady() && paintSinglePage(printer));
+}
+
+bool ZylNativePrinter::paintSinglePage(QPrinter* printer)
+{
     const QSize size = prepareView();
     // Two dots per inch: the page rectangle is counted in half inches and the
     // picture keeps its own resolution when drawn into it.
@@ -142,8 +149,10 @@ void ZylNativePrinter::printInSinglePageSlot(QPrinter* printer)
     printer->setPrintRange(QPrinter::PageRange);
 
     QPainter painter;
-    if (!painter.begin(printer) || size.isEmpty())
-        return;
+    if (!painter.begin(printer))
+        return false;
+    if (size.isEmpty())
+        return painter.end();
     // In fractions of a half inch: whole ones would distort the picture, and
     // flatten a long narrow table to nothing.
     const QSizeF page = printer->pageLayout().paintRect(QPageLayout::Inch).size() * printer->resolution();
@@ -157,7 +166,7 @@ void ZylNativePrinter::printInSinglePageSlot(QPrinter* printer)
         const QRectF place(0, top * scale, target.width(), band.height() * scale);
         painter.drawPixmap(place, grabRect(band), QRectF(QPointF(0, 0), band.size()));
     }
-    painter.end();
+    return painter.end();
 }
 
 bool ZylNativePrinter::forEachTile(const QSize& pageSize, const TileVisitor& visit) const
@@ -202,19 +211,28 @@ void ZylNativePrinter::printInMultipageSlot(QPrinter* printer, bool save)
         saveTiles(printer);
         return;
     }
+    ZylPdfPrinterFile file(printer);
+    reportPdf(file, file.isReady() && paintTiles(printer));
+}
 
+bool ZylNativePrinter::paintTiles(QPrinter* printer)
+{
     QPainter painter;
     if (!painter.begin(printer))
-        return;
+        return false;
     const QSize page = pageSizeOf(printer);
-    forEachTile(page, [&](const QRect& tile, int, int, bool lastTile) {
+    const bool painted = forEachTile(page, [&](const QRect& tile, int, int, bool lastTile) {
         const QPixmap picture = grabRect(tile);
         painter.drawPixmap(QRect(QPoint(0, 0), tile.size().scaled(page, Qt::KeepAspectRatio)), picture);
-        if (!lastTile)
-            printer->newPage();
-        return true;
+        return lastTile || printer->newPage();
     });
-    painter.end();
+    return painter.end() && painted;
+}
+
+void ZylNativePrinter::reportPdf(ZylPdfPrinterFile& file, bool painted)
+{
+    if (!file.finish(painted))
+        showWarning(tr("Le fichier PDF « %1 » n'a pas pu être enregistré.").arg(file.target()));
 }
 
 void ZylNativePrinter::printInMultipageSlot(QPrinter* printer)

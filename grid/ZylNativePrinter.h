@@ -15,6 +15,7 @@ class QPrinter;
 class QPrintPreviewDialog;
 class QTableView;
 class QWidget;
+class ZylPdfPrinterFile;
 
 // Renders a whole table view, headers included, to a printer, a PDF file or
 // picture files: scaled onto one page, or cut into page-sized tiles (bands of
@@ -63,6 +64,10 @@ private:
     using TileVisitor = std::function<bool(const QRect& tile, int lastColumn, int lastRow, bool lastTile)>;
 
     QSize prepareView();
+    bool paintSinglePage(QPrinter* printer);
+    bool paintTiles(QPrinter* printer);
+    // Tells when a chosen PDF file could not be written whole.
+    void reportPdf(ZylPdfPrinterFile& file, bool painted);
     int topHeaderHeight() const;
     int leftHeaderWidth() const;
     bool forEachTile(const QSize& pageSize, const TileVisitor& visit) const;

@@ -1,6 +1,7 @@
 #include "ZylDiagramWindow.h"
 
 #include "ZylCustomGraphicView.h"
+#include "ZylPdfPrinterFile.h"
 #include "ZylSaveFile.h"
 #include "ZylSvgFile.h"
 
@@ -171,13 +172,16 @@ void ZylDiagramWindow::print()
 
 bool ZylDiagramWindow::printOn(QPrinter &printer)
 {
+    // Printed to a file, the PDF is written aside and replaces the old one whole.
+    ZylPdfPrinterFile file(&printer);
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!file.isReady() || !painter.begin(&printer)) {
         qCWarning(lcDiagram) << "diagram: the printer cannot be painted on";
         return false;
     }
     m_view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
-    return painter.end();
+    const bool painted = painter.end();
+    return file.finish(painted) && painted;
 }
 
 void ZylDiagramWindow::exportToImg()

@@ -3090,6 +3090,10 @@ If you leave it now, its changes will be lost.</translation>
         <source>Images (%1)</source>
         <translation>Images (%1)</translation>
     </message>
+    <message>
+        <source>Le fichier PDF « %1 » n&apos;a pas pu être enregistré.</source>
+        <translation>The PDF file “%1” could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>ZylNotAvailable</name>

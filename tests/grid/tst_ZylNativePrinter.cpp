@@ -376,12 +376,14 @@ private slots:
     void printsTilesToPdfPages()
     {
         std::unique_ptr<QTableWidget> grid(makeGrid(10, 6));
-        ZylNativePrinter printer(grid.get(), nullptr, true, true, true);
+        ScriptedPrinter printer(grid.get(), nullptr, true, true, true);
         QPrinter pdf(QPrinter::ScreenResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(m_dir->filePath("tiles.pdf"));
         setPage(pdf, 400, 200);
         printer.printInMultipageSlot(&pdf);
+        QVERIFY(printer.warnings.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tiles.pdf"});
 
         const QString path = m_dir->filePath("tiles.pdf");
         QCOMPARE(pdfInfo(path, "Pages"), QString("4"));
@@ -396,18 +398,65 @@ private slots:
     void printsTheWholeTableOnOnePdfPage()
     {
         std::unique_ptr<QTableWidget> grid(makeGrid(40, 12));
-        ZylNativePrinter printer(grid.get(), nullptr, false, true, true);
+        ScriptedPrinter printer(grid.get(), nullptr, false, true, true);
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(m_dir->filePath("single.pdf"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         printer.printInSinglePageSlot(&pdf);
+        QVERIFY(printer.warnings.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"single.pdf"});
 
         const QString path = m_dir->filePath("single.pdf");
         QCOMPARE(pdfInfo(path, "Pages"), QString("1"));
         QCOMPARE(pdfInfo(path, "Page size"), QString("595 x 842 pts (A4)"));
         QProcess::execute("pdftoppm", {"-png", "-r", "72", path, m_dir->filePath("single")});
         QVERIFY(darkPixels(QImage(m_dir->filePath("single-1.png"))) > 100);
+    }
+
+    // The printer writes the chosen PDF itself and records no failed write.
+    void pdfOnANearlyFullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("multiPage");
+        QTest::addColumn<qint64>("free");
+        QTest::newRow("one page, 6000 bytes free") << false << qint64(6000);
+        QTest::newRow("one page, 40000 bytes free") << false << qint64(40000);
+        QTest::newRow("pages, 6000 bytes free") << true << qint64(6000);
+        QTest::newRow("pages, 40000 bytes free") << true << qint64(40000);
+    }
+
+    void pdfOnANearlyFullDiskKeepsTheOldFile()
+    {
+        QFETCH(bool, multiPage);
+        QFETCH(qint64, free);
+        ZylFullDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system of its own needs root");
+        const QString path = disk.filePath("grid.pdf");
+        const QByteArray old = "%PDF-1.4 the old export";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        file.close();
+        QVERIFY(disk.fill(free));
+
+        std::unique_ptr<QTableWidget> grid(makeGrid(40, 12));
+        ScriptedPrinter printer(grid.get(), nullptr, multiPage, true, true);
+        QPrinter pdf(multiPage ? QPrinter::ScreenResolution : QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(path);
+        if (multiPage) {
+            setPage(pdf, 400, 200);
+            printer.printInMultipageSlot(&pdf);
+        } else {
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            printer.printInSinglePageSlot(&pdf);
+        }
+        QCOMPARE(printer.warnings.size(), 1);
+        QVERIFY(printer.warnings.first().contains(path));
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(disk.entries(), (QStringList{"filler", "grid.pdf"}));
+        // The printer keeps the chosen name for the next export.
+        QCOMPARE(pdf.outputFileName(), path);
     }
 
     void previewSavesThroughItsSaveAction()

@@ -394,6 +394,8 @@ void TestDiagramWindows::fullDiskKeepsTheOldFile_data()
     QTest::newRow("svg") << "diagram.svg" << qint64(0) << 0;
     QTest::newRow("svg, 6000 bytes free") << "diagram.svg" << qint64(6000) << 0;
     QTest::newRow("svg, 40000 bytes free") << "diagram.svg" << qint64(40000) << 0;
+    QTest::newRow("printed to pdf, 6000 bytes free") << "diagram.pdf" << qint64(6000) << 60;
+    QTest::newRow("printed to pdf, 40000 bytes free") << "diagram.pdf" << qint64(40000) << 60;
 }
 
 // The sample pictures are small enough to wait in the file's buffer until
