@@ -14,7 +14,10 @@
 # the gravity scale exported as PDF (read back the same way) and the acceptability matrix
 # exported as a picture
 # at 1280 x 800 and 1920 x 1080, taken under a virtual X server, into
-# docs/screenshots/. BUILD_DIR picks the build folder (default: build).
+# docs/screenshots/; then the pages, the map, the scenario editors, the sheet
+# links and the cost pages once more in English, at 1280 x 800 (names ending in
+# "-en-1280x800"). BUILD_DIR picks the build folder (default: build).
+# ENGLISH_ONLY=1 takes only the English ones.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-build}
@@ -24,7 +27,9 @@ out="$here/docs/screenshots"
 cmake -S "$here" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target qml_screenshots scenario_screenshots result_screenshots sheetlinks_screenshots map_screenshots category_screenshots editor_screenshots diagram_screenshots finance_screenshots journey_screenshots sheet_screenshots scale_export_screenshots translations -j "${JOBS:-2}"
 mkdir -p "$out"
-for size in 1280x800 1920x1080; do
+english="$build/app/quorvane_en.qm"
+if [ "${ENGLISH_ONLY:-0}" = 1 ]; then sizes=""; else sizes="1280x800 1920x1080"; fi
+for size in $sizes; do
     xvfb-run -a -s "-screen 0 ${size}x24" "$build/tests/qml/qml_screenshots" "$out" "$size"
     QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 ${size}x24" \
         "$build/tests/scenarios/scenario_screenshots" "$out" "$size"
@@ -38,7 +43,15 @@ for size in 1280x800 1920x1080; do
     QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 ${size}x24" \
         "$build/tests/journey/journey_screenshots" "$out" "$size"
 done
-QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
-    "$build/tests/export/sheet_screenshots" "$out"
-QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1920x1080x24" \
-    "$build/tests/export/scale_export_screenshots" "$out"
+if [ "${ENGLISH_ONLY:-0}" != 1 ]; then
+    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
+        "$build/tests/export/sheet_screenshots" "$out"
+    QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1920x1080x24" \
+        "$build/tests/export/scale_export_screenshots" "$out"
+fi
+# The English interface, as "Language" -> English shows it.
+for program in qml/qml_screenshots map/map_screenshots scenarios/editor_screenshots \
+    results/sheetlinks_screenshots finance/finance_screenshots; do
+    QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1280x800x24" \
+        "$build/tests/$program" "$out" en-1280x800 "$english"
+done
