@@ -12,10 +12,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include "ZylBddFileIdentity.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddReadTransaction.h"
 #include "ZylBddSchema.h"
+#include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
@@ -95,16 +98,27 @@ QString openSqlite(QSqlDatabase &db)
     return problem;
 }
 
+// Every commit of the SQLite file passes here, whatever path wrote: one
+// into a file that is gone becomes a rollback, and the write fails. Runs
+// inside SQLite: the announcement travels queued, nothing reads here.
+int refuseCommitToLostFile(void *)
+{
+    return ZylBddGridTransaction::isGathering() || ZylBddConnection::databaseFileIntact() ? 0 : 1;
+}
+
 void watchFileOf(const QSqlDatabase &db)
 {
     watchedFile.clear();
     watchedIdentity = ZylBddFileIdentity();
-    if (db.driverName() != QLatin1String("QSQLITE"))
+    sqlite3 *handle = ZylBddSql::sqliteHandle(db);
+    if (!handle)
         return;
     const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
     watchedIdentity = ZylBddFileIdentity::of(path);
-    if (watchedIdentity.isValid())
-        watchedFile = path;
+    if (!watchedIdentity.isValid())
+        return;
+    watchedFile = path;
+    sqlite3_commit_hook(handle, refuseCommitToLostFile, nullptr);
 }
 
 bool isServer(const QSqlDatabase &db)

@@ -77,7 +77,8 @@ public:
 
     // False, said once through ZylBddStatus, when the SQLite file opened is
     // no longer at its path (deleted, or replaced by another file): whatever
-    // is written then is lost when the program ends.
+    // is written then is lost when the program ends. The connection asks it
+    // at every commit and refuses the commit then, except for a gathering.
     [[nodiscard]] static bool databaseFileIntact();
 
     static constexpr const char *DefaultConnectionName = "quorvane_default";

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 int ZylBddGridTransaction::s_depth = 0;
+bool ZylBddGridTransaction::s_gathering = false;
 
 static bool execute(const QString &sql)
 {
@@ -43,17 +44,16 @@ static bool callerTransaction()
     return false;
 }
 
-// SQLite knows whether the open transaction wrote (a read that wrote nothing
-// holds no save to lose); on a server the file is not ours to watch.
-static bool wrote()
+// SQLite turns a commit it refuses (the database file is lost) into a
+// rollback: nothing is left to roll back then.
+static bool transactionEnded()
 {
     sqlite3 *db = ZylBddSql::sqliteHandle();
-    return db && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE;
+    return db && sqlite3_get_autocommit(db) != 0;
 }
 
 ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose)
-    : m_purpose(purpose),
-      m_checksRights(purpose == SaveOpenAnalyse && s_depth == 0)
+    : m_checksRights(purpose == SaveOpenAnalyse && s_depth == 0)
 {
     if (s_depth == 0 && !callerTransaction() && ZylBddSql::database().transaction()) {
         m_mode = Own;
@@ -65,8 +65,11 @@ ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose)
             m_savepoint = name;
         }
     }
-    if (m_mode != None)
-        ++s_depth;
+    if (m_mode == None)
+        return;
+    if (s_depth == 0)
+        s_gathering = purpose == Gather;
+    ++s_depth;
 }
 
 ZylBddGridTransaction::~ZylBddGridTransaction()
@@ -82,20 +85,22 @@ bool ZylBddGridTransaction::commit()
         rollback();
         return false;
     }
-    bool ok = false;
-    // A file deleted or replaced takes every write with it at the end.
-    if (m_mode == Own)
-        ok = (m_purpose == Gather || !wrote() || ZylBddConnection::databaseFileIntact())
-             && ZylBddSql::database().commit();
-    else
-        ok = execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+    // The connection refuses the commit when the database file is lost.
+    const bool ok = m_mode == Own ? ZylBddSql::database().commit()
+                                  : execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     if (!ok) {
         rollback();
         return false;
     }
-    m_mode = None;
-    --s_depth;
+    end();
     return true;
+}
+
+void ZylBddGridTransaction::end()
+{
+    m_mode = None;
+    if (--s_depth == 0)
+        s_gathering = false;
 }
 
 void ZylBddGridTransaction::rollback()
@@ -104,7 +109,9 @@ void ZylBddGridTransaction::rollback()
         return;
     // A rollback that fails leaves the database holding part of the work:
     // whoever reads the log must learn it.
-    if (m_mode == Own) {
+    if (transactionEnded()) {
+        qCInfo(lcStore) << "the transaction had already been rolled back";
+    } else if (m_mode == Own) {
         QSqlDatabase db = ZylBddSql::database();
         if (!db.rollback())
             qCCritical(lcStore) << "rollback failed:" << db.lastError().text();
@@ -113,8 +120,7 @@ void ZylBddGridTransaction::rollback()
     } else if (!execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint)) {
         qCWarning(lcStore) << "savepoint" << m_savepoint << "could not be released";
     }
-    m_mode = None;
-    --s_depth;
+    end();
 }
 
 bool ZylBddGridTransaction::finish(bool ok)

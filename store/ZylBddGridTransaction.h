@@ -39,14 +39,18 @@ public:
 
     // A grid save, a creation or an import is running on the connection.
     static bool isAnyOpen() { return s_depth > 0; }
+    // The outermost transaction open is a gathering: its commit may go to a
+    // database file that is gone.
+    static bool isGathering() { return s_gathering; }
 
 private:
     enum Mode { None, Own, Savepoint };
-    Purpose m_purpose;
+    void end();
     Mode m_mode = None;
     bool m_checksRights = false;
     QString m_savepoint;
     static int s_depth;
+    static bool s_gathering;
 };
 
 #endif

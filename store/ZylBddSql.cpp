@@ -18,7 +18,11 @@ QSqlDatabase ZylBddSql::database()
 
 sqlite3 *ZylBddSql::sqliteHandle()
 {
-    const QSqlDatabase db = database();
+    return sqliteHandle(database());
+}
+
+sqlite3 *ZylBddSql::sqliteHandle(const QSqlDatabase &db)
+{
     if (db.driverName() != QLatin1String("QSQLITE") || !db.isOpen())
         return nullptr;
     const QVariant handle = db.driver()->handle();

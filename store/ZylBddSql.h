@@ -20,6 +20,7 @@ public:
     // The connection's own SQLite handle, null on any other driver. Debian's
     // driver links the system library, the one the store links too.
     static sqlite3 *sqliteHandle();
+    static sqlite3 *sqliteHandle(const QSqlDatabase &db);
     static QString name(const QString &identifier);
     static QString table(const QString &tableName);
     static QString insertStatement(const QString &tableName, const QStringList &columns);

@@ -4,16 +4,21 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
+#include "ZylCartoCell.h"
+#include "ZylCell.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
 #include "ZylSerialiserTypes.h"
@@ -44,6 +49,53 @@ QVariant loginAs(const QString &name, const QString &password)
     if (!ZylBddUserManager::checkPass(name, password))
         return QVariant();
     return ZylCurrentSession::currentUserId();
+}
+
+// Writes of the store, by name, on the open analysis and its version.
+using StoreWrite = std::function<bool(int analyse, int version)>;
+
+QHash<QString, StoreWrite> storeWrites()
+{
+    return {
+        {QStringLiteral("map save"),
+         [](int, int) {
+             ZylCartoCell cell;
+             cell.setValue(QStringLiteral("Après"));
+             return ZylBddCartoManager::saveCarto({{cell}}, {}, {}, {});
+         }},
+        {QStringLiteral("addUser"),
+         [](int, int) { return ZylBddUserManager::addUser(QStringLiteral("Nouvelle"), QStringLiteral("mot"), false); }},
+        {QStringLiteral("createAnalyse"),
+         [](int, int) { return ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString()); }},
+        {QStringLiteral("saveAnalysesIntitules"),
+         [](int analyse, int) {
+             return ZylBddAnalyseManager::saveAnalysesIntitules(
+                 {{ZylCell(analyse, 0, 0), ZylCell(), ZylCell(), ZylCell(QStringLiteral("Renommée"), 0, 3),
+                   ZylCell(QStringLiteral("détails"), 0, 4)}});
+         }},
+        {QStringLiteral("changeCurrentUserPass"),
+         [](int, int) { return ZylBddUserManager::changeCurrentUserPass(QStringLiteral("autre mot")); }},
+        {QStringLiteral("deleteVersion"), [](int, int version) { return ZylBddAnalyseManager::deleteVersion(version); }},
+        {QStringLiteral("updateDateLastModified"), [](int, int) { return ZylBddAnalyseManager::updateDateLastModified(); }},
+    };
+}
+
+// What the open connection reads of the analyses, the users and the map.
+QStringList storeContents()
+{
+    QStringList rows;
+    for (const char *table : {"zylbddanalyse", "zylbdduser", "zylbddcartocell"}) {
+        QSqlQuery query(QDjango::database());
+        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table))))
+            return {QStringLiteral("unreadable")};
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+            rows << QLatin1String(table) + QLatin1Char(':') + values.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
 }
 
 void writeBytes(const QByteArray &bytes)
@@ -93,6 +145,8 @@ private slots:
     void secondInstanceIsRefused();
     void deletedOrReplacedFileFailsTheNextSave_data();
     void deletedOrReplacedFileFailsTheNextSave();
+    void everyWriteIsRefusedOnceTheFileIsLost_data();
+    void everyWriteIsRefusedOnceTheFileIsLost();
     void portOutsideSixteenBitsIsRefused_data();
     void portOutsideSixteenBitsIsRefused();
     void serverDriversWaitBoundedly_data();
@@ -590,6 +644,47 @@ void TestStoreConnection::deletedOrReplacedFileFailsTheNextSave()
     // Opening the database again starts afresh.
     QVERIFY(ZylBddConnection::openDefault());
     QVERIFY(!ZylBddStatus::isFailing(ZylBddStatus::FileLost));
+}
+
+void TestStoreConnection::everyWriteIsRefusedOnceTheFileIsLost_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("replaced");
+    QStringList names = storeWrites().keys();
+    names.sort();
+    for (const QString &name : names) {
+        QTest::newRow(qPrintable(name + QStringLiteral(", deleted"))) << name << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", replaced"))) << name << true;
+    }
+}
+
+// One rule for every write once the file is gone: it fails, changes nothing
+// the open connection still reads, and the user hears of it.
+void TestStoreConnection::everyWriteIsRefusedOnceTheFileIsLost()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, replaced);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")));
+    const ZylGrid versions = ZylBddAnalyseManager::getVersions();
+    QCOMPARE(versions.size(), 1);
+    const int version = versions[0][0].value().toInt();
+    const QStringList before = storeContents();
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
+    QVERIFY(QFile::remove(file));
+    if (replaced) {
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
+
+    QVERIFY(!storeWrites().value(write)(analyse, version));
+    QCOMPARE(storeContents(), before);
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::FileLost);
 }
 
 void TestStoreConnection::serverDriversWaitBoundedly_data()
