@@ -111,15 +111,19 @@ bool ZylStartup::applyStyleSheet(QApplication &app)
 }
 
 // The message stays as it was; with no usable database there is nothing to
-// log in to, so the box offers to quit, which the user mostly wants.
-QMessageBox *ZylStartup::reportDatabaseProblem(QWidget *window, const QString &problem)
+// log in to, so the box offers to quit, which the user mostly wants. The
+// driver's words, in its own language, wait behind the details button.
+QMessageBox *ZylStartup::reportDatabaseProblem(QWidget *window, const QString &problem, const QString &details)
 {
     const QString message = databaseMessage(problem);
-    qWarning("%s", qPrintable(message));
+    qWarning("%s", qPrintable(details.isEmpty() ? message : message + QStringLiteral(" (") + details + QLatin1Char(')')));
     auto *box = new QMessageBox(QMessageBox::Critical, QObject::tr("Base de données indisponible"),
                                 message + QStringLiteral("\n\n") + QObject::tr("Quitter le programme ?"),
                                 QMessageBox::NoButton, window);
     box->setObjectName(QStringLiteral("databaseProblemBox"));
+    box->setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
     QPushButton *quit = box->addButton(QObject::tr("Quitter"), QMessageBox::AcceptRole);
     box->addButton(QObject::tr("Continuer"), QMessageBox::RejectRole);
     box->setDefaultButton(quit);
@@ -190,7 +194,9 @@ int ZylStartup::run(int &argc, char **argv)
     zylRegisterQmlTypes();
 
     // A file held by another instance, or unusable, fails within a moment.
-    const QString problem = ZylBddConnection::openDefault() ? QString() : ZylBddConnection::lastError();
+    const bool opened = ZylBddConnection::openDefault();
+    const QString problem = opened ? QString() : ZylBddConnection::lastError();
+    const QString details = opened ? QString() : ZylBddConnection::lastErrorDetails();
 
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion(askReplaceSameDescription);
@@ -212,6 +218,6 @@ int ZylStartup::run(int &argc, char **argv)
     window.setWindowTitle(title);
     window.showMaximized();
     if (!problem.isEmpty())
-        reportDatabaseProblem(&window, problem);
+        reportDatabaseProblem(&window, problem, details);
     return app.exec();
 }

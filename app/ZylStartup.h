@@ -25,9 +25,11 @@ public:
     // False, after printing the expected message, when the resource is missing.
     static bool applyStyleSheet(QApplication &app);
     static QString databaseMessage(const QString &problem);
-    // Shows why the default database cannot be used and offers to quit
-    // (exit code 1); the box deletes itself once answered.
-    static QMessageBox *reportDatabaseProblem(QWidget *window, const QString &problem);
+    // Shows why the default database cannot be used, with the driver's own
+    // words as the details, and offers to quit (exit code 1); the box
+    // deletes itself once answered.
+    static QMessageBox *reportDatabaseProblem(QWidget *window, const QString &problem,
+                                              const QString &details = QString());
     // Problems the store finds while the program runs (a failed read, a lost
     // server, the database file gone) and failed backups, each shown in a
     // box over the window; a kind whose box is still open adds none.

@@ -30,6 +30,14 @@ namespace {
 bool mustLogIn = false;
 bool remembered = true;
 QString lastFailure;
+QString lastFailureDetails;
+
+void setFailure(const QString &text, const QString &details = QString())
+{
+    lastFailure = text;
+    lastFailureDetails = details;
+}
+
 int statementTimeout = ZylBddConnection::DefaultStatementTimeoutSeconds;
 // A reconnection failed in this turn of the event loop: the page's next reads
 // fail at once instead of waiting on the server again each.
@@ -55,8 +63,10 @@ const char *const pageSizeStatement = "PRAGMA page_size=8192";
 // is refused here, not at its first save. Reading and rewriting the
 // header's user version tries both directions, each waiting for a lock no
 // longer than the connection's busy timeout. An empty file gets its page
-// size before the empty exclusive transaction that takes its lock.
-QString readWriteProblem(QSqlDatabase db, bool empty)
+// size before the empty exclusive transaction that takes its lock. A file
+// held elsewhere is said in the interface language, the driver's words
+// going to `details`.
+QString readWriteProblem(QSqlDatabase db, bool empty, QString *details)
 {
     QSqlQuery query(db);
     bool ok = query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
@@ -75,15 +85,16 @@ QString readWriteProblem(QSqlDatabase db, bool empty)
         return QString();
     const QSqlError error = query.lastError();
     // SQLITE_BUSY and SQLITE_LOCKED
-    if (error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6"))
+    if (error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6")) {
+        *details = error.text().trimmed();
         return QCoreApplication::translate("ZylBddConnection",
-                                           "la base de données est utilisée par un autre programme (%1).")
-            .arg(error.text());
+                                           "la base de données est utilisée par un autre programme.");
+    }
     return error.text();
 }
 
 // Opens an SQLite connection and proves it usable; the problem otherwise.
-QString openSqlite(QSqlDatabase &db)
+QString openSqlite(QSqlDatabase &db, QString *details)
 {
     const QFileInfo file(db.databaseName());
     const bool empty = !file.exists() || file.size() == 0;
@@ -92,7 +103,7 @@ QString openSqlite(QSqlDatabase &db)
         return text.isEmpty() ? QCoreApplication::translate("ZylBddConnection", "le fichier ne peut pas être ouvert.")
                               : text;
     }
-    const QString problem = readWriteProblem(db, empty);
+    const QString problem = readWriteProblem(db, empty, details);
     if (!problem.isEmpty())
         db.close(); // nothing waits on it any more
     return problem;
@@ -217,21 +228,22 @@ bool ZylBddConnection::openDefaultDatabase()
     db.setUserName(QStringLiteral("quorvane"));
     db.setPassword(QStringLiteral("quimbel"));
     db.setConnectOptions(connectOptionsOf(QStringLiteral("QSQLITE")));
-    const QString problem = openSqlite(db);
+    QString details;
+    const QString problem = openSqlite(db, &details);
     QDjango::setDatabase(db);
     if (!problem.isEmpty()) {
-        lastFailure = problem;
+        setFailure(problem, details);
         qCWarning(lcStore) << "the default database cannot be used:" << problem;
         return false;
     }
     // Watched from the start: preparing the file already saves (the user Default).
     watchFileOf(db);
     if (!initDatabase()) {
-        lastFailure = tr("la base de données n'a pas pu être préparée.");
+        setFailure(tr("la base de données n'a pas pu être préparée."));
         return false;
     }
     ZylBddStatus::recoverAll();
-    lastFailure.clear();
+    setFailure(QString());
     return true;
 }
 
@@ -271,6 +283,11 @@ bool ZylBddConnection::initDatabase()
 QString ZylBddConnection::lastError()
 {
     return lastFailure;
+}
+
+QString ZylBddConnection::lastErrorDetails()
+{
+    return lastFailureDetails;
 }
 
 QString ZylBddConnection::connectOptionsOf(const QString &driver)
@@ -361,18 +378,18 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
 {
     const QString driver = driverOf(driverLabel);
     if (driver.isEmpty()) {
-        lastFailure = tr("le type de base de données \"%1\" n'est pas pris en charge.").arg(driverLabel);
+        setFailure(tr("le type de base de données \"%1\" n'est pas pris en charge.").arg(driverLabel));
         return false;
     }
     if (port < 0 || port > 65535) {
-        lastFailure = tr("le port %1 n'est pas compris entre 0 et 65535.").arg(port);
+        setFailure(tr("le port %1 n'est pas compris entre 0 et 65535.").arg(port));
         return false;
     }
     const QString name = normalisedDatabaseName(databaseName, driver);
     if (name.isEmpty()) {
-        lastFailure = tr("le fichier \"%1\" ne peut pas être ouvert tel quel : le nom d'un fichier de base de "
-                         "données se termine par \".db\".")
-                          .arg(databaseName);
+        setFailure(tr("le fichier \"%1\" ne peut pas être ouvert tel quel : le nom d'un fichier de base de "
+                      "données se termine par \".db\".")
+                       .arg(databaseName));
         return false;
     }
     ZylBddUser *previousUser = ZylBddUserManager::getCurrentUser();
@@ -391,7 +408,8 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
         db.setPassword(password);
     db.setConnectOptions(connectOptionsOf(driver));
 
-    QString problem = driver == QLatin1String("QSQLITE") ? openSqlite(db) : openServer(db);
+    QString details;
+    QString problem = driver == QLatin1String("QSQLITE") ? openSqlite(db, &details) : openServer(db);
     if (problem.isEmpty()) {
         QDjango::setDatabase(db);
         watchFileOf(db);
@@ -402,7 +420,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
         qCWarning(lcStore) << "cannot use" << driver << name << problem;
         db = QSqlDatabase();
         fallBackToDefault(wasDefault);
-        lastFailure = problem;
+        setFailure(problem, details);
         delete previousUser;
         return false;
     }
@@ -420,7 +438,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     carryUserOver(previousUser);
     delete previousUser;
     ZylBddStatus::recoverAll();
-    lastFailure.clear();
+    setFailure(QString());
     return true;
 }
 

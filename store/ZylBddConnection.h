@@ -33,6 +33,9 @@ public:
     // Why the last open or switch failed, in the driver's words where it
     // gave any; empty after a success.
     static QString lastError();
+    // The driver's own words behind lastError() when that is a sentence of
+    // ours (a file held by another program); empty otherwise.
+    static QString lastErrorDetails();
 
     // True after a switch that could not vouch for the user in the new
     // database: nobody is current there until someone logs in.

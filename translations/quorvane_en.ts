@@ -744,8 +744,8 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
 <context>
     <name>ZylBddConnection</name>
     <message>
-        <source>la base de données est utilisée par un autre programme (%1).</source>
-        <translation>the database is in use by another program (%1).</translation>
+        <source>la base de données est utilisée par un autre programme.</source>
+        <translation>the database is in use by another program.</translation>
     </message>
     <message>
         <source>le fichier ne peut pas être ouvert.</source>

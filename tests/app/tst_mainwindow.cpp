@@ -438,15 +438,23 @@ void TestMainWindow::databaseProblemOffersToQuit()
 {
     ZylMainWindow window;
     window.show();
-    QPointer<QMessageBox> box = ZylStartup::reportDatabaseProblem(&window, QStringLiteral("database is locked"));
+    const QString problem = QStringLiteral("la base de données est utilisée par un autre programme.");
+    const QString driverText = QStringLiteral("database is locked Unable to fetch row");
+    QPointer<QMessageBox> box = ZylStartup::reportDatabaseProblem(&window, problem, driverText);
     QVERIFY(box);
-    QVERIFY(box->text().startsWith(ZylStartup::databaseMessage(QStringLiteral("database is locked"))));
-    QCOMPARE(box->buttons().size(), 2);
+    // The driver's words, in its own language, only in the details.
+    QVERIFY(box->text().startsWith(ZylStartup::databaseMessage(problem)));
+    QVERIFY2(!box->text().contains(QStringLiteral("locked")), qPrintable(box->text()));
+    QCOMPARE(box->detailedText(), driverText);
     QAbstractButton *quit = nullptr;
+    int answers = 0;
     for (QAbstractButton *button : box->buttons()) {
-        if (box->buttonRole(button) == QMessageBox::AcceptRole)
+        const QMessageBox::ButtonRole role = box->buttonRole(button);
+        if (role == QMessageBox::AcceptRole)
             quit = button;
+        answers += role == QMessageBox::AcceptRole || role == QMessageBox::RejectRole;
     }
+    QCOMPARE(answers, 2);
     QVERIFY(quit);
     QCOMPARE(quit->text(), QStringLiteral("Quitter"));
     QTimer::singleShot(0, quit, &QAbstractButton::click);

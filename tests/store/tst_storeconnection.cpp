@@ -592,15 +592,18 @@ void TestStoreConnection::secondInstanceIsRefused()
     QVERIFY(first.waitForReadyRead(30000));
     QCOMPARE(first.readAllStandardOutput(), QByteArray("opened\n"));
 
+    // One sentence in the interface language; the driver's words apart.
     QVERIFY(!ZylBddConnection::openDefault());
-    QVERIFY2(ZylBddConnection::lastError().contains(QStringLiteral("utilisée par un autre programme")),
-             qPrintable(ZylBddConnection::lastError()));
+    QCOMPARE(ZylBddConnection::lastError(), QStringLiteral("la base de données est utilisée par un autre programme."));
+    QVERIFY2(ZylBddConnection::lastErrorDetails().contains(QStringLiteral("database is locked")),
+             qPrintable(ZylBddConnection::lastErrorDetails()));
     first.closeWriteChannel();
     QVERIFY(first.waitForFinished(30000));
     QCOMPARE(first.exitCode(), 0);
 
     // The other way round: this program holds it now.
     QVERIFY(ZylBddConnection::openDefault());
+    QVERIFY(ZylBddConnection::lastErrorDetails().isEmpty());
     QProcess second;
     second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), QDir::currentPath()});
     QVERIFY(second.waitForReadyRead(30000));
