@@ -18,6 +18,7 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
@@ -430,6 +431,24 @@ void TestStoreServers::serverRestartBetweenReadsAndSaves()
     QCOMPARE(storedMap(id), QStringLiteral("B"));
     QCOMPARE(said.count(), 0);
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse")), 1);
+
+    // A save whose first statement is its transaction's, as a page's: the
+    // connection is opened again there, and the whole save runs inside that
+    // one transaction, undone whole when a later step fails.
+    QVERIFY(server.restart());
+    {
+        ZylBddGridTransaction save;
+        QVERIFY(saveMap(QStringLiteral("C")));
+        save.rollback();
+    }
+    QCOMPARE(storedMap(id), QStringLiteral("B"));
+    QVERIFY(server.restart());
+    {
+        ZylBddGridTransaction save;
+        QVERIFY(save.finish(saveMap(QStringLiteral("D"))));
+    }
+    QCOMPARE(storedMap(id), QStringLiteral("D"));
+    QCOMPARE(said.count(), 0);
 }
 
 void TestStoreServers::lostServerIsSaidOnceThenRegained_data()
