@@ -456,8 +456,12 @@ void ZylMainWindow::collectSaveSteps()
     saveSteps.clear();
     unsavedPages.clear();
     const QList<ZylBaseTreeSheet *> windows = treeWindows();
+    // The scale and index pages that the map or the scenario pages opened in windows of their own.
+    const QList<QQuickItem *> windowPages = ZylPageLeave::windowPages(this);
     // What is still typed in a field belongs to the page it is saved with.
     ZylPageLeave::commitOpenEditor(quickWidget->rootObject());
+    for (QQuickItem *page : windowPages)
+        ZylPageLeave::commitOpenEditor(page);
     for (int i = 0; i < stack->count(); ++i) {
         if (stack->widget(i) != quickWidget)
             ZylPageLeave::commitOpenEditor(stack->widget(i));
@@ -475,12 +479,19 @@ void ZylMainWindow::collectSaveSteps()
         QPointer<QWidget> sheet = allocationSheet;
         saveSteps.append({widgetPageName(sheet), [sheet] { return saveIfPossible(sheet); }});
     }
-    if (QQuickItem *root = quickWidget->rootObject()) {
-        const auto models = root->findChildren<ZylTableModel *>();
-        for (ZylTableModel *m : models) {
-            QPointer<ZylTableModel> model = m;
-            saveSteps.append({qmlPageName(m), [model] { return !model || model->saveOnLeave(); }});
-        }
+    addQmlPageSteps(quickWidget->rootObject());
+    for (QQuickItem *page : windowPages)
+        addQmlPageSteps(page);
+}
+
+void ZylMainWindow::addQmlPageSteps(QQuickItem *page)
+{
+    if (!page)
+        return;
+    const auto models = page->findChildren<ZylTableModel *>();
+    for (ZylTableModel *m : models) {
+        QPointer<ZylTableModel> model = m;
+        saveSteps.append({qmlPageName(m), [model] { return !model || model->saveOnLeave(); }});
     }
 }
 

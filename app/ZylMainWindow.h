@@ -11,6 +11,7 @@
 #include <memory>
 
 class QStackedLayout;
+class QQuickItem;
 class QQuickWidget;
 class QProgressDialog;
 class ZylCartoSpreadsheet;
@@ -100,6 +101,8 @@ private:
     void createAllocationSheet(QWidget *parent);
     void collectSaveSteps();
     void addTreeWindowSteps(const QList<ZylBaseTreeSheet *> &windows);
+    // One step per table model of a QML page: the root page or a page window.
+    void addQmlPageSteps(QQuickItem *page);
     QList<ZylBaseTreeSheet *> treeWindows() const;
     void finishClosing();
 

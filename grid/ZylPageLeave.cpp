@@ -79,6 +79,8 @@ bool leaveQml(QQuickItem *page, QWidget *askParent)
     return !editsLost || ZylPageLeave::askLeaveAnyway(ZylPageLeave::qmlPageName(page), askParent);
 }
 
+const char *const guardName = "pageLeaveOnClose";
+
 // Closing the window is leaving its page.
 class LeaveOnClose : public QObject
 {
@@ -86,7 +88,10 @@ public:
     LeaveOnClose(QWidget *window, QQuickView *view)
         : QObject(window), window(window), view(view)
     {
+        setObjectName(QLatin1String(guardName));
     }
+
+    QQuickItem *page() const { return view ? view->rootObject() : nullptr; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -165,6 +170,18 @@ bool ZylPageLeave::askDropEdits(const QString &message, const QString &go, QWidg
 void ZylPageLeave::guardWindow(QWidget *window, QQuickView *view)
 {
     window->installEventFilter(new LeaveOnClose(window, view));
+}
+
+QList<QQuickItem *> ZylPageLeave::windowPages(const QObject *top)
+{
+    QList<QQuickItem *> pages;
+    const auto guards = top->findChildren<QObject *>(QLatin1String(guardName));
+    for (QObject *object : guards) {
+        auto *guard = dynamic_cast<LeaveOnClose *>(object);
+        if (QQuickItem *page = guard ? guard->page() : nullptr)
+            pages.append(page);
+    }
+    return pages;
 }
 
 QString ZylPageLeave::qmlPageName(const QObject *inside)

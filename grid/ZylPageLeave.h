@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -44,6 +45,9 @@ public:
     // A window that shows a QML page: closing it leaves the page, and the
     // window stays open when the user chooses to stay.
     static void guardWindow(QWidget *window, QQuickView *view);
+    // The pages of the guarded windows that top holds: off the page stack,
+    // they hold edits all the same.
+    static QList<QQuickItem *> windowPages(const QObject *top);
     // The title a QML page shows in its internal window, for the messages.
     static QString qmlPageName(const QObject *inside);
 

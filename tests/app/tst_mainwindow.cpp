@@ -46,6 +46,22 @@ public:
     }
 };
 
+int pageSaves = 0;
+bool pageRefuses = false;
+
+// The model of a page shown in a window of its own; its save fails while
+// pageRefuses holds, as when the database refuses the write.
+class PageProbe : public ZylTableModel
+{
+public:
+    explicit PageProbe(QObject *parent = nullptr) : ZylTableModel(parent) {}
+    bool saveToBdd() override
+    {
+        ++pageSaves;
+        return !pageRefuses;
+    }
+};
+
 // A QML table model whose save fails, as when the database refuses the write.
 class FailingProbe : public ZylTableModel
 {
@@ -156,6 +172,8 @@ private slots:
     void failedSaveAsksBeforeQuitting();
     void treeWindowsAreSavedWithThePages_data();
     void treeWindowsAreSavedWithThePages();
+    void pageWindowsAreSavedWithThePages_data();
+    void pageWindowsAreSavedWithThePages();
     void databaseProblemOffersToQuit();
     void storeProblemsAreShownOneBoxPerKind();
 };
@@ -169,6 +187,7 @@ void TestMainWindow::initTestCase()
     settings.setValue(QStringLiteral("language"), 1);
     settings.setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
     qmlRegisterType<SavingProbe>("com.zyl.test", 1, 0, "SavingProbe");
+    qmlRegisterType<PageProbe>("com.zyl.test", 1, 0, "PageProbe");
 }
 
 void TestMainWindow::scaleFactor_data()
@@ -432,6 +451,54 @@ void TestMainWindow::treeWindowsAreSavedWithThePages()
     QCOMPARE(window.questions, blocked ? 1 : 0);
     const QByteArray written = readAll(file);
     QVERIFY2(written.contains("<leaf>Pompe doseuse</leaf>"), written.constData());
+}
+
+void TestMainWindow::pageWindowsAreSavedWithThePages_data()
+{
+    QTest::addColumn<bool>("bySystem");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("closed") << false << false;
+    QTest::newRow("SIGTERM") << true << false;
+    QTest::newRow("save refused") << false << true;
+}
+
+// A scale page that the map opened in a window of its own is off the page
+// stack: the close saves it as it saves the pages, and asks when it fails.
+void TestMainWindow::pageWindowsAreSavedWithThePages()
+{
+    QFETCH(bool, bySystem);
+    QFETCH(bool, refused);
+    pageSaves = 0;
+    pageRefuses = refused;
+    AnsweringWindow window;
+    window.show();
+    window.cartoSpreadsheet()->showSubQmlWindow(QStringLiteral("qrc:/pagewindow.qml"));
+    QPointer<QWidget> pageWindow;
+    for (QWidget *child : window.cartoSpreadsheet()->findChildren<QWidget *>()) {
+        if (child->isWindow() && child->isVisible())
+            pageWindow = child;
+    }
+    QVERIFY(pageWindow);
+    QCOMPARE(window.pageCount(), 2); // the map only: the scale is a window of its own
+
+    ZylTerminationWatcher watcher;
+    connect(&watcher, &ZylTerminationWatcher::terminationRequested, &window, &QWidget::close);
+    if (bySystem)
+        std::raise(SIGTERM);
+    else
+        QTimer::singleShot(0, &window, [&] { window.close(); });
+    if (refused) {
+        QTRY_COMPARE(window.questions, 1);
+        QCOMPARE(window.askedFor, QStringList{QStringLiteral("Echelle de Gravité")});
+        QTest::qWait(50); // nothing quits behind the user's back
+        QVERIFY(window.isVisible());
+        QVERIFY(pageWindow && pageWindow->isVisible());
+        pageRefuses = false;
+        QTimer::singleShot(0, &window, [&] { window.close(); });
+    }
+    QCOMPARE(zylExecWithSafetyNet(10000), 0);
+    QCOMPARE(window.questions, refused ? 1 : 0);
+    QCOMPARE(pageSaves, refused ? 2 : 1);
 }
 
 void TestMainWindow::databaseProblemOffersToQuit()
