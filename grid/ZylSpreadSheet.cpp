@@ -13,6 +13,7 @@
 #include "PasteCommand.h"
 #include "RowsColsWidget.h"
 #include "ZylBaseTableWidget.h"
+#include "ZylDeletionReach.h"
 #include "ZylPageLeave.h"
 #include "ZylPageWindow.h"
 #include "ZylWindowPlacement.h"
@@ -22,7 +23,9 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QQuickView>
 #include <QScreen>
 #include <QUndoStack>
@@ -213,10 +216,28 @@ void ZylSpreadSheet::deleteContents()
     undoStack->push(new DeleteContents(table));
 }
 
+bool ZylSpreadSheet::confirmLinesBeyondSelection(Qt::Orientation orientation, int first, int count)
+{
+    const QItemSelection selection = table->selectionModel() ? table->selectionModel()->selection() : QItemSelection();
+    const QList<int> beyond = ZylDeletionReach::unselectedLines(selection, orientation, first, count);
+    return beyond.isEmpty() || confirmDeletionBeyondSelection(ZylDeletionReach::question(orientation, beyond));
+}
+
+bool ZylSpreadSheet::confirmDeletionBeyondSelection(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Supprimer"), text, QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *remove = box.addButton(tr("Supprimer"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
 void ZylSpreadSheet::deleteEntireRows()
 {
     const QRect range = table->selectedRange();
-    if (range.height() < 1)
+    if (range.height() < 1 || !confirmLinesBeyondSelection(Qt::Vertical, range.top(), range.height()))
         return;
     undoStack->push(new DeleteEntireRows(table, range.top(), range.height()));
     referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
@@ -225,7 +246,7 @@ void ZylSpreadSheet::deleteEntireRows()
 void ZylSpreadSheet::deleteEntireColumns()
 {
     const QRect range = table->selectedRange();
-    if (range.width() < 1)
+    if (range.width() < 1 || !confirmLinesBeyondSelection(Qt::Horizontal, range.left(), range.width()))
         return;
     undoStack->push(new DeleteEntireColumns(table, range.left(), range.width()));
     referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());

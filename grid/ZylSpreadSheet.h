@@ -135,6 +135,12 @@ protected:
     // Connects the grid's signals to the page's slots (the pairs in common use).
     void connectTable();
 
+    // Before whole lines go: when merged blocks widen the deletion past the
+    // lines the user selected, asks, naming them; true goes on.
+    bool confirmLinesBeyondSelection(Qt::Orientation orientation, int first, int count);
+    // That question; a message box unless a test replaces it.
+    virtual bool confirmDeletionBeyondSelection(const QString &text);
+
     // File choice and result message of the table export; pages and tests may replace them.
     virtual QString askExportFileName(const QString &proposedPath, const QString &filter);
     virtual void showExportMessage(const QString &text, bool failed);

@@ -196,6 +196,8 @@ void ZylCartoSpreadsheet::deleteEntireRows()
         refuseBandDeletion();
         return;
     }
+    if (!confirmLinesBeyondSelection(Qt::Vertical, range.top(), range.height()))
+        return;
     if (pushTieCommand(new DeleteCartoEntireRows(table, range.top(), range.height())))
         referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
     recount();
@@ -210,6 +212,8 @@ void ZylCartoSpreadsheet::deleteEntireColumns()
         refuseBandDeletion();
         return;
     }
+    if (!confirmLinesBeyondSelection(Qt::Horizontal, range.left(), range.width()))
+        return;
     if (pushTieCommand(new DeleteCartoEntireColumns(table, range.left(), range.width())))
         referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());
     recount();

@@ -1217,6 +1217,25 @@ What is shown may be incomplete.</translation>
     </message>
 </context>
 <context>
+    <name>ZylDeletionReach</name>
+    <message>
+        <source>Des cellules fusionnées dépassent la sélection : la suppression emporterait aussi ces lignes, que vous n&apos;avez pas sélectionnées : %1.
+
+Supprimer aussi ces lignes ?</source>
+        <translation>Merged cells reach beyond the selection: the deletion would also take these rows, which you did not select: %1.
+
+Delete these rows too?</translation>
+    </message>
+    <message>
+        <source>Des cellules fusionnées dépassent la sélection : la suppression emporterait aussi ces colonnes, que vous n&apos;avez pas sélectionnées : %1.
+
+Supprimer aussi ces colonnes ?</source>
+        <translation>Merged cells reach beyond the selection: the deletion would also take these columns, which you did not select: %1.
+
+Delete these columns too?</translation>
+    </message>
+</context>
+<context>
     <name>ZylDenombrement1Exporter</name>
     <message>
         <source>Index</source>

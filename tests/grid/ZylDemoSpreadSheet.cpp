@@ -52,6 +52,8 @@ QAction *ZylDemoSpreadSheet::action(const QString &member) const
         {"cut", &ZylDemoSpreadSheet::cutAction},             {"zoom200", &ZylDemoSpreadSheet::zoom200Action},
         {"addComment", &ZylDemoSpreadSheet::addCommentAction},
         {"removeComment", &ZylDemoSpreadSheet::removeCommentAction},
+        {"deleteRows", &ZylDemoSpreadSheet::deleteRowsAction},
+        {"deleteColumns", &ZylDemoSpreadSheet::deleteColumnsAction},
     };
     return this->*members.value(member);
 }

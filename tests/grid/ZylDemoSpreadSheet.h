@@ -33,9 +33,19 @@ public:
     QAction *action(const QString &member) const;
 
     int closeRequests = 0;
+    // The questions before a deletion that reaches unselected lines, and their answer.
+    QStringList reachQuestions;
+    bool reachAnswer = true;
 
 public slots:
     void closeRequired() override { ++closeRequests; }
+
+protected:
+    bool confirmDeletionBeyondSelection(const QString &text) override
+    {
+        reachQuestions << text;
+        return reachAnswer;
+    }
 
 private:
     ZylTextEditorDelegate *m_delegate;

@@ -120,6 +120,8 @@ private slots:
     void pasteFromSpreadsheetProgram();
     void rowsAndColumns();
     void nothingSelectedDeletesNothing();
+    void deletionBeyondTheSelectionAsksFirst_data();
+    void deletionBeyondTheSelectionAsksFirst();
     void dragAndDrop();
     void mergeAndUnmerge();
     void bordersFamily();
@@ -450,6 +452,66 @@ void TestZylSpreadSheet::nothingSelectedDeletesNothing()
     QCOMPARE(stack()->count(), 0);
     m_page->insertRows();
     QCOMPARE(table()->rowCount(), 51);
+}
+
+void TestZylSpreadSheet::deletionBeyondTheSelectionAsksFirst_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<int>("first"); // lines selected by their headers
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("named"); // the lines the question names; empty: no question
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("removed");
+    // A block over rows 3-5 in the first column, one over columns 6-8 in the first row.
+    QTest::newRow("row of a block, no") << true << 4 << 4 << "3-4" << false << 0;
+    QTest::newRow("row of a block, yes") << true << 4 << 4 << "3-4" << true << 3;
+    QTest::newRow("rows across a block") << true << 3 << 6 << "3" << true << 5;
+    QTest::newRow("rows of the block") << true << 2 << 4 << "" << false << 3;
+    QTest::newRow("column of a block, no") << false << 7 << 7 << "6-7" << false << 0;
+    QTest::newRow("columns across a block, yes") << false << 4 << 5 << "7-8" << true << 4;
+    QTest::newRow("columns of the block") << false << 5 << 7 << "" << false << 3;
+}
+
+// A merged block crossing the selection's edge widens a deletion of whole
+// lines: the user is asked first, told which lines were not selected.
+void TestZylSpreadSheet::deletionBeyondTheSelectionAsksFirst()
+{
+    QFETCH(bool, rows);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, named);
+    QFETCH(bool, answer);
+    QFETCH(int, removed);
+    fill();
+    table()->setSpan(2, 0, 3, 1);
+    table()->setSpan(0, 5, 1, 3);
+    const QString before = gridState(*table());
+    m_page->reachAnswer = answer;
+    QItemSelectionModel *selection = table()->selectionModel();
+    QAbstractItemModel *cells = table()->model();
+    table()->clearSelection();
+    if (rows)
+        selection->select(QItemSelection(cells->index(first, 0), cells->index(last, 0)),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    else
+        selection->select(QItemSelection(cells->index(0, first), cells->index(0, last)),
+                          QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    m_page->action(rows ? "deleteRows" : "deleteColumns")->trigger();
+
+    if (named.isEmpty()) {
+        QVERIFY(m_page->reachQuestions.isEmpty());
+    } else {
+        QCOMPARE(m_page->reachQuestions.size(), 1);
+        const QString question = m_page->reachQuestions.first();
+        QVERIFY2(question.contains(rows ? QStringLiteral("lignes") : QStringLiteral("colonnes"))
+                     && question.contains(": " + named + "."),
+                 qPrintable(question));
+    }
+    QCOMPARE(rows ? table()->rowCount() : table()->columnCount(), (rows ? 50 : 20) - removed);
+    QCOMPARE(stack()->count(), removed ? 1 : 0);
+    if (removed)
+        stack()->undo();
+    QCOMPARE(gridState(*table()), before);
 }
 
 void TestZylSpreadSheet::dragAndDrop()

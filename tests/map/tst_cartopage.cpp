@@ -64,8 +64,11 @@ public:
     using ZylCartoSpreadsheet::closeRequired;
     using ZylCartoSpreadsheet::scenarioTableAction;
     using ZylCartoSpreadsheet::indexSlot;
+    using ZylCartoSpreadsheet::deleteRowsAction;
 
     QStringList shown;
+    QStringList reachQuestions;
+    bool reachAnswer = true; // to a deletion that reaches unselected lines
     QStringList modal;
     QString pdfPath;
     QStringList calls;        // main-window members asked for
@@ -92,6 +95,11 @@ protected:
     {
         shown << QString::fromLatin1(window->metaObject()->className());
         delete window;
+    }
+    bool confirmDeletionBeyondSelection(const QString &text) override
+    {
+        reachQuestions << text;
+        return reachAnswer;
     }
     void showSubQmlWindow(QString path) override { shown << path; }
     void previewExport(QTableView &view, QString &type) override
@@ -722,6 +730,87 @@ private slots:
         TestPage again;
         QVERIFY(again.populateFromBdd());
         QCOMPARE(gridState(*again.cartoTable()), before);
+    }
+
+    void deletionReachingUnselectedRowsAsksFirst_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("first"); // rows selected by their headers
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("named"); // the rows the question names; empty: no question
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("removed");
+        // Two generic dangers, over rows 4-7 and 8-11 as the user counts them.
+        QTest::newRow("one row of a band, no (menu)") << "menu" << 6 << 6 << "4-6" << false << 0;
+        QTest::newRow("one row of a band, yes (shortcut)") << "shortcut" << 6 << 6 << "4-6" << true << 4;
+        QTest::newRow("rows across two bands, no (shortcut)") << "shortcut" << 5 << 8 << "4-5, 10-11" << false << 0;
+        QTest::newRow("rows across two bands, yes (context menu)") << "context" << 5 << 8 << "4-5, 10-11" << true << 8;
+        QTest::newRow("exactly a band (menu)") << "menu" << 3 << 6 << "" << true << 4;
+        QTest::newRow("exactly a band (shortcut)") << "shortcut" << 7 << 10 << "" << false << 4;
+    }
+
+    // A merged band widens a deletion of rows to every row it covers: the user
+    // is asked first, told which rows were not selected, and No deletes nothing.
+    void deletionReachingUnselectedRowsAsksFirst()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, named);
+        QFETCH(bool, answer);
+        QFETCH(int, removed);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.createEmptyTable(14, 8);
+        ZylCartoMainTable *grid = page.cartoTable();
+        for (int r = 3; r < 14; ++r)
+            for (int c = 3; c < 8; ++c)
+                grid->item(r, c)->setText(QStringLiteral("%1,%2").arg(r).arg(c));
+        grid->item(3, 0)->setText(QStringLiteral("Incendie"));
+        grid->setSpan(3, 0, 4, 1);
+        grid->item(7, 0)->setText(QStringLiteral("Explosion"));
+        grid->setSpan(7, 0, 4, 1);
+        const QString before = gridState(*grid);
+        page.reachAnswer = answer;
+        page.resize(1280, 800); // room for the whole menu bar, whose menus hold the shortcuts
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+
+        grid->clearSelection();
+        grid->selectionModel()->select(QItemSelection(grid->model()->index(first, 0), grid->model()->index(last, 0)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (path == "menu") {
+            page.deleteRowsAction->trigger();
+        } else if (path == "shortcut") {
+            grid->setFocus();
+            QTest::keySequence(grid, QKeySequence(QStringLiteral("Ctrl+Del")));
+        } else {
+            QMenu *remove = nullptr;
+            for (QAction *action : grid->contextMenu()->actions()) {
+                if (action->text() == QLatin1String("Supprimer"))
+                    remove = action->menu();
+            }
+            QVERIFY(remove);
+            for (QAction *action : remove->actions()) {
+                if (action->text() == QLatin1String("Ligne"))
+                    action->trigger();
+            }
+        }
+
+        if (named.isEmpty()) {
+            QVERIFY(page.reachQuestions.isEmpty());
+        } else {
+            QCOMPARE(page.reachQuestions.size(), 1);
+            const QString question = page.reachQuestions.first();
+            QVERIFY2(question.contains(QStringLiteral("lignes")) && question.contains(": " + named + "."),
+                     qPrintable(question));
+        }
+        QCOMPARE(grid->rowCount(), 14 - removed);
+        QCOMPARE(page.getUndoStack()->count(), removed ? 1 : 0);
+        if (removed)
+            page.getUndoStack()->undo();
+        QCOMPARE(gridState(*grid), before);
     }
 
     void commentInsertionAndRemovalUndo()
