@@ -129,7 +129,7 @@ void ZylCartoSpreadsheet::cellDataChangedSlot(int row, int column, QString &oldT
 {
     ZylSpreadSheet::cellDataChangedSlot(row, column, oldText, newText);
     if (isFirstLevelHeader(row, column))
-        indexSlot();
+        openIndexWindow(true);
 }
 
 void ZylCartoSpreadsheet::cut()

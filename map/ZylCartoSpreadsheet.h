@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QPointer>
 #include <QStringList>
 
 class QDialog;
@@ -124,12 +125,15 @@ private:
     QStringList headerNames(bool dangers) const;
     void fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format);
     void openTreePage(int base);
+    // byItself: after a rename, not asked for by the user.
+    void openIndexWindow(bool byItself);
     void pushPlacement(QUndoCommand *command, bool isEmpty);
     // The selection's top-left cell when it is a hazardous situation.
     bool linkTarget(int *row, int *column) const;
 
     ZylCartoMainTable *m_grid = nullptr;
     int m_heldAnalyse = -1;
+    QPointer<QWidget> m_indexWindow;
     // Tie counts read once for a load, by (row, column).
     QHash<QPair<int, int>, int> m_loadCounts;
 };

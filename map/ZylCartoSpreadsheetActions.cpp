@@ -103,6 +103,15 @@ void ZylCartoSpreadsheet::showWindow(QWidget *window)
 
 void ZylCartoSpreadsheet::indexSlot()
 {
+    openIndexWindow(false);
+}
+
+// One index window at a time: its lists are written when it closes, so an
+// older window would write back lists older than the map's.
+void ZylCartoSpreadsheet::openIndexWindow(bool byItself)
+{
+    if (m_indexWindow && !m_indexWindow->close())
+        return; // the user stays with what that window could not write
     refreshIndexes();
     std::unique_ptr<QQuickView> page = ZylPageWindow::newView(QUrl(QLatin1String(kIndexPage)));
     QQuickView *view = page.get();
@@ -116,8 +125,13 @@ void ZylCartoSpreadsheet::indexSlot()
     }
     container->setMinimumSize(800, 600);
     container->setAttribute(Qt::WA_DeleteOnClose);
-    container->setWindowModality(Qt::WindowModal);
+    // Opened by a rename, it leaves the keyboard on the map, where the user types.
+    if (byItself)
+        container->setAttribute(Qt::WA_ShowWithoutActivating);
+    else
+        container->setWindowModality(Qt::WindowModal);
     ZylPageLeave::guardWindow(container, view);
+    m_indexWindow = container;
     showWindow(container);
 }
 

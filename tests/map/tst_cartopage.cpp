@@ -67,6 +67,7 @@ public:
     using ZylCartoSpreadsheet::deleteRowsAction;
 
     QStringList shown;
+    bool realWindows = false; // windows shown as the program shows them
     QStringList reachQuestions;
     bool reachAnswer = true; // to a deletion that reaches unselected lines
     QStringList modal;
@@ -94,7 +95,10 @@ protected:
     void showWindow(QWidget *window) override
     {
         shown << QString::fromLatin1(window->metaObject()->className());
-        delete window;
+        if (realWindows)
+            ZylCartoSpreadsheet::showWindow(window);
+        else
+            delete window;
     }
     bool confirmDeletionBeyondSelection(const QString &text) override
     {
@@ -477,6 +481,48 @@ private slots:
             names << index.value(1).value().toString();
         const bool heads = page.cartoTable()->cellBlock(row, column).topLeft() == QPoint(column, row);
         QCOMPARE(names.contains(QStringLiteral("Nouveau")), opened && heads);
+    }
+
+    // A rename of a first-level header opens the index window by itself: the
+    // keyboard stays on the map, where the user goes on typing.
+    void indexOpenedByARenameLeavesTheKeyboardOnTheMap()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("Needs a window system that activates windows (tst_cartopage_focus, on a virtual X server)");
+        TestPage page;
+        page.realWindows = true;
+        QVERIFY(page.populateFromBdd());
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
+
+        edit(page, 0, 5, QStringLiteral("Nouveau"));
+        QCOMPARE(page.shown, QStringList{QStringLiteral("QWindowContainer")});
+        QWidget *index = nullptr;
+        for (QWidget *child : page.findChildren<QWidget *>()) {
+            if (child->isWindow() && child->isVisible())
+                index = child;
+        }
+        QVERIFY(index);
+        QVERIFY(QTest::qWaitForWindowExposed(index));
+        QTest::qWait(200); // the window system's activation, if any, arrives by then
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&page));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid));
+        QVERIFY(!QApplication::activeModalWidget()); // the map takes keys
+
+        // A second rename shows the lists again, in one window: the first one,
+        // closed, has written what it held.
+        edit(page, 7, 0, QStringLiteral("Incendie"));
+        QCOMPARE(page.shown.size(), 2);
+        int windows = 0;
+        for (QWidget *child : page.findChildren<QWidget *>())
+            windows += child->isWindow() && child->isVisible();
+        QCOMPARE(windows, 1);
+        QTest::qWait(200);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&page));
     }
 
     void countersCountExactTypeTexts_data()
