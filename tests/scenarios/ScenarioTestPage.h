@@ -8,6 +8,7 @@
 #include "ZylScenarioItem.h"
 #include "ZylScenarioSpreadSheet.h"
 #include "ZylScenarioTable.h"
+#include "../support/ZylModalGuard.h"
 
 #include <QByteArray>
 #include <QPair>
@@ -28,6 +29,8 @@ public:
     int dialogs = 0;
     QString exportName;
     QList<QPair<QString, bool>> exportMessages;
+    // The base class's destructor saves with its own boxes: any left open fails the test.
+    ZylModalGuard *modalGuard = ZylModalGuard::install();
 
     QString text(int row, int column) const
     {

@@ -28,6 +28,7 @@ private slots:
     void destructiveActionsKeepTheStoreInStep();
     void pastesAndDropsLeaveTheKeys();
     void rowWithoutKeyFailsTheSave();
+    void unansweredBoxFailsTheTestAtOnce();
 };
 
 namespace {
@@ -437,6 +438,28 @@ void TestScenarioCommands::rowWithoutKeyFailsTheSave()
     QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", first).toString(), QStringLiteral("kept"));
     QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", key.toInt()).toString(), QString());
     page.getTable()->item(1, 0)->setText(key); // the page saves as it goes
+}
+
+// A box that nobody answers fails the test at once instead of holding it to
+// its time limit: here the one the page's destructor opens for a row it
+// cannot save, where the test page's own answer no longer reaches.
+void TestScenarioCommands::unansweredBoxFailsTheTestAtOnce()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    auto *page = new ScenarioTestPage;
+    page->populateFromBdd();
+    page->getTable()->item(0, 0)->setText(QString());
+    ZylModalGuard *guard = page->modalGuard;
+    const int closed = guard->closedTexts().size();
+    QElapsedTimer clock;
+    clock.start();
+    QEXPECT_FAIL("", "the guard fails the test on the box it closes", Continue);
+    delete page;
+    QCOMPARE(guard->closedTexts().size(), closed + 1);
+    QVERIFY2(guard->closedTexts().last().contains(QStringLiteral(": 1.")), qPrintable(guard->closedTexts().last()));
+    QVERIFY(clock.elapsed() < 60000);
 }
 
 QTEST_MAIN(TestScenarioCommands)

@@ -727,7 +727,8 @@ void TestScenarioPage::leavingAfterAFailedSaveAsks_data()
     QTest::addColumn<QByteArray>("call"); // the main window's first call once the page may go
     QTest::newRow("back action") << 0 << QByteArray("loadScenarioPageSignal");
     QTest::newRow("to the map") << 1 << QByteArray("createGetShowCarto");
-    QTest::newRow("to a sheet") << 2 << QByteArray("loadFichesSecuSignal");
+    QTest::newRow("to a safety sheet") << 2 << QByteArray("loadFichesSecuSignal");
+    QTest::newRow("to a risk-reduction sheet") << 3 << QByteArray("loadFichesRisquesSignal");
 }
 
 // Every way out saves first; when the store refuses, the user is asked and
@@ -752,8 +753,10 @@ void TestScenarioPage::leavingAfterAFailedSaveAsks()
             page.closeRequired();
         else if (way == 1)
             page.switchToCartoSDSlot();
-        else
+        else if (way == 2)
             page.chooseFicheParamSecuSlot(12);
+        else
+            page.chooseFicheRisqueRisqueSlot(12);
     };
     page.edit(0, ZylScenarioColumn::Remarques, QStringLiteral("gardé"));
     QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 "
