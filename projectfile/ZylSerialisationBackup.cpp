@@ -127,20 +127,33 @@ void ZylSerialisationBackup::SerializeProjectSlot()
         failed(description, tr("le dossier \"%1\" ne peut pas être créé.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    QString path = folder + QLatin1Char('/') + fileName(description, QDateTime::currentDateTime());
-    QString noPassword;
+    const QString path = folder + QLatin1Char('/') + fileName(description, QDateTime::currentDateTime());
     ZylSerialiser serialiser;
-    if (!serialiser.serializeAnalyse(id, path, noPassword, false)) {
-        failed(description, serialiser.failure() == ZylSerialiser::NotWritable
-                                ? tr("le fichier \"%1\" ne peut pas être écrit (disque plein ou dossier "
-                                     "protégé en écriture ?).")
-                                      .arg(QDir::toNativeSeparators(path))
-                                : tr("l'analyse n'a pas pu être lue dans la base de données."));
+    if (!serialiser.gatherAnalyse(id)) {
+        failed(description, tr("l'analyse n'a pas pu être lue dans la base de données."));
         return;
     }
+    const QByteArray digest = serialiser.contentDigest();
+    if (unchangedSinceLastBackup(id, digest)) {
+        qCDebug(zylSerialiserLog) << "backup skipped: the analysis has not changed";
+        return;
+    }
+    if (!serialiser.writeFile(path, QString())) {
+        failed(description, tr("le fichier \"%1\" ne peut pas être écrit (disque plein ou dossier "
+                               "protégé en écriture ?).")
+                                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    m_written.insert(id, Written{digest, path});
     m_failing = false;
     m_lastFile = path;
     prune(folder, QSettings().value(QStringLiteral("backupsKept"), DefaultKept).toInt());
+}
+
+bool ZylSerialisationBackup::unchangedSinceLastBackup(int id, const QByteArray &digest) const
+{
+    const auto last = m_written.constFind(id);
+    return last != m_written.constEnd() && last->digest == digest && QFileInfo::exists(last->file);
 }
 
 // Every two minutes the same cause would fail again: the user hears of it

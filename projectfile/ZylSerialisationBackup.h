@@ -1,6 +1,8 @@
 #ifndef ZYLSERIALISATIONBACKUP_H
 #define ZYLSERIALISATIONBACKUP_H
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,8 @@ class QTimer;
 
 // Every two minutes, writes the open analysis without a password to a new
 // project file under Documents/QuorvaneVNX2/backup, after flushing the map or
-// scenario page when it is the page on show.
+// scenario page when it is the page on show; only when the analysis changed
+// since its last backup of this run, or that file is gone.
 class ZylSerialisationBackup : public QObject
 {
     Q_OBJECT
@@ -48,6 +51,14 @@ private:
     static void flushVisiblePage();
     static void prune(const QString &folder, int kept);
     void failed(const QString &description, const QString &cause);
+    bool unchangedSinceLastBackup(int id, const QByteArray &digest) const;
+
+    // The last backup written of each analysis, by its id.
+    struct Written {
+        QByteArray digest;
+        QString file;
+    };
+    QHash<int, Written> m_written;
 
     QString m_documents;
     QTimer *m_timer = nullptr;

@@ -10,7 +10,9 @@
 #include "ZylSerialiserLog.h"
 #include "ZylSerialiserStream.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -133,6 +135,35 @@ bool ZylSerialiser::writeFile(const QString &path, const QString &password)
         return false;
     }
     return true;
+}
+
+QByteArray ZylSerialiser::contentDigest() const
+{
+    // Every gather draws new uuids: they tell nothing of the content.
+    ZylAnalyseSerialiser record = m_record;
+    record.uuid.clear();
+    record.password.clear();
+    for (ZylScenarioSerialiser &scenario : record.scenarios)
+        scenario.uuid.clear();
+    for (ZylGestionFicheParamSecuSerialiser &gestion : record.gestionsParamSecu)
+        gestion.uuid.clear();
+    for (ZylGestionReducRisqueSerialiser &gestion : record.gestionsReducRisque)
+        gestion.uuid.clear();
+    for (ZylParamSecuAssoSerialiser &link : record.paramSecuAssos) {
+        link.scenario.uuid.clear();
+        link.fiche.uuid.clear();
+    }
+    for (ZylRisqueScenarioAssoSerialiser &link : record.risqueScenarioAssos) {
+        link.scenario.uuid.clear();
+        link.fiche.uuid.clear();
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << record;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 bool ZylSerialiser::readFile(const QString &localPath)

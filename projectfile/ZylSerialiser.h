@@ -34,6 +34,9 @@ public:
     // false, with the record emptied, for a file that is missing, short,
     // corrupt or longer than its record.
     [[nodiscard]] bool readFile(const QString &localPath);
+    // A digest of the analysis the record holds: equal for two gathers of
+    // an unchanged analysis (the fresh uuids and the password left out).
+    QByteArray contentDigest() const;
     // The typed password opens the record read last.
     bool passwordMatches(const QString &typed) const;
     // Creates the analysis of the record in one transaction, first deleting

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ProjectFileFixture.h"
 #include "StoreFixture.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddGridTransaction.h"
@@ -36,6 +37,7 @@ private slots:
     void backupFlushesTheMapPageAndImportsWithoutPassword();
     void waitsWhileATransactionIsOpen();
     void keepsTheNewestBackupsOnly();
+    void writesOnlyWhatChangedSinceTheLastBackup();
     void failedBackupIsSaidOncePerRun();
     void deletedDatabaseFileIsSaidAndStillBackedUp();
 
@@ -177,6 +179,40 @@ void TestProjectFileBackup::keepsTheNewestBackupsOnly()
     QVERIFY(left.contains(QStringLiteral("notes.quorvane")));
     QVERIFY(left.contains(QFileInfo(backup.lastFile()).fileName()));
     QVERIFY(left.contains(old.at(1)) || left.contains(old.at(0)));
+}
+
+// An analysis left alone is not backed up again; a change, or its last
+// backup gone, is. The small analysis has scenarios linked to sheets: their
+// fresh uuids are no change.
+void TestProjectFileBackup::writesOnlyWhatChangedSinceTheLastBackup()
+{
+    const ProjectFileFixture::Ids ids = ProjectFileFixture::buildSmallAnalyse(QStringLiteral("Stable"));
+    QVERIFY(ids.analyse >= 0 && ids.scenario >= 0);
+    ZylSerialisationBackup backup(m_documents.path());
+    const QDateTime old(QDate(2000, 1, 1), QTime(0, 0));
+    // Backups of one minute share a name: an old date tells a new write.
+    const auto writtenAgain = [&] {
+        QFile last(backup.lastFile());
+        if (!last.open(QIODevice::ReadWrite) || !last.setFileTime(old, QFileDevice::FileModificationTime))
+            return false;
+        last.close();
+        tick(backup);
+        return QFileInfo(backup.lastFile()).lastModified() != old;
+    };
+
+    tick(backup);
+    QVERIFY(QFileInfo::exists(backup.lastFile()));
+    QVERIFY(!writtenAgain());
+    QVERIFY(!writtenAgain());
+    QCOMPARE(QFileInfo(backup.lastFile()).dir().entryList(QDir::Files).size(), 1);
+
+    QVERIFY(ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("nbScenariosNSI"), 9}}));
+    QVERIFY(writtenAgain());
+    QVERIFY(!writtenAgain());
+
+    QVERIFY(QFile::remove(backup.lastFile()));
+    tick(backup);
+    QVERIFY(QFileInfo::exists(backup.lastFile()));
 }
 
 // A backup that cannot be written is said to the user, in the interface
