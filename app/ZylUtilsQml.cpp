@@ -1,5 +1,7 @@
 #include "ZylUtilsQml.h"
 
+#include "ZylFileSuffix.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -35,4 +37,9 @@ void ZylUtilsQml::openUrl(const QString &txt) const
 QString ZylUtilsQml::convertUrlToNativeFilePath(const QUrl &urlStylePath) const
 {
     return QDir::toNativeSeparators(urlStylePath.toLocalFile());
+}
+
+QString ZylUtilsQml::withFilterSuffix(const QString &url, const QString &filter) const
+{
+    return ZylFileSuffix::withFilterSuffix(url, filter);
 }

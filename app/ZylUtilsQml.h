@@ -16,4 +16,7 @@ public:
     Q_INVOKABLE QString qsTr(const QString &txt) const;
     Q_INVOKABLE void openUrl(const QString &txt) const;
     Q_INVOKABLE QString convertUrlToNativeFilePath(const QUrl &urlStylePath) const;
+    // A chosen file's URL with the extension of the dialog's filter when the
+    // typed name has none.
+    Q_INVOKABLE QString withFilterSuffix(const QString &url, const QString &filter) const;
 };

@@ -78,17 +78,20 @@ QString ZylExport::htmlEnding()
 bool ZylExport::writeSpreadsheet(const QString &path, const QStringList &titles, const QList<QStringList> &rows)
 {
     bool written = false;
+    QString file;
     {
         ZylXlsxCsvXls writer(path);
         writer.setHeaders(titles);
         writer.writeRows(rows);
         written = writer.lastWriteSucceeded();
+        file = writer.fileName();
     }
     if (!written) {
         qCWarning(lcExport) << "table file not written:" << path;
         return false;
     }
-    emit exportFinished(true, path);
+    // The file the writer chose, which an unknown suffix changes.
+    emit exportFinished(true, file);
     return true;
 }
 

@@ -12,7 +12,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 ZylXlsxCsvXls::ZylXlsxCsvXls(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix();
+    // "table.XLSX" is a workbook too: suffixes are compared without case.
+    const QString suffix = QFileInfo(path).suffix().toLower();
     qCDebug(lcExport) << "suffix" << suffix;
     m_fileName = path;
     if (suffix == QLatin1String("xlsx")) {

@@ -7,7 +7,7 @@
 class ZylxInterface;
 
 // Writes titles and rows of strings to a CSV, XLSX or XLS file chosen by the
-// path's last suffix (case-sensitive); any other path is written as CSV.
+// path's last suffix, in any case; any other path is written as CSV.
 class ZylXlsxCsvXls : public QStandardItemModel
 {
 public:

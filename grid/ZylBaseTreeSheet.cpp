@@ -1,6 +1,7 @@
 #include "ZylBaseTreeSheet.h"
 
 #include "ZylBaseTreeModel.h"
+#include "ZylFileSuffix.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -315,12 +316,11 @@ void ZylBaseTreeSheet::exportAsXmlSlot()
     ZylBaseTreeModel* model = treeModel();
     if (!model)
         return;
-    QString name = askSaveFileName(tr("Exporter au format XML"), QStringLiteral("untitled.xml"),
-                                   tr("XML (*.xml)"));
+    const QString filter = tr("XML (*.xml)");
+    const QString name = ZylFileSuffix::withFilterSuffix(
+        askSaveFileName(tr("Exporter au format XML"), QStringLiteral("untitled.xml"), filter), filter);
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).completeSuffix().isEmpty())
-        name += QStringLiteral(".xml");
     QString error;
     if (!model->saveTreeToXml(name, &error))
         showWarning(notSavedText(name, error));

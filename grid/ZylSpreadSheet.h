@@ -145,7 +145,11 @@ protected:
     virtual QString askExportFileName(const QString &proposedPath, const QString &filter);
     virtual void showExportMessage(const QString &text, bool failed);
     // Headers then every row, column 0 included; false when the file was not written whole.
-    bool writeTableTo(const QString &fileName);
+    // `written` receives the file the writer chose (a fallback name for an
+    // unknown suffix).
+    bool writeTableTo(const QString &fileName, QString *written = nullptr);
+    // The success message of a table export, naming the file written.
+    static QString exportedText(const QString &written);
     // Prints or exports the grid through a hidden view painted by delegate
     // (owned by the view), with the grid's sizes and merged blocks.
     void exportThrough(QAbstractItemDelegate *delegate, QString type);

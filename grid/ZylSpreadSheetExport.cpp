@@ -1,6 +1,7 @@
 #include "ZylSpreadSheet.h"
 
 #include "ZylBaseTableWidget.h"
+#include "ZylFileSuffix.h"
 #include "ZylNativePrinter.h"
 #include "ZylXlsxCsvXls.h"
 
@@ -35,7 +36,7 @@ void ZylSpreadSheet::showExportMessage(const QString &text, bool failed)
     box.exec();
 }
 
-bool ZylSpreadSheet::writeTableTo(const QString &fileName)
+bool ZylSpreadSheet::writeTableTo(const QString &fileName, QString *written)
 {
     const int rowCount = table->verticalHeader()->count();
     const int columnCount = table->horizontalHeader()->count();
@@ -57,22 +58,29 @@ bool ZylSpreadSheet::writeTableTo(const QString &fileName)
     ZylXlsxCsvXls writer(fileName);
     writer.setHeaders(titles);
     writer.writeRows(rows);
+    if (written)
+        *written = writer.fileName();
     return writer.lastWriteSucceeded();
 }
 
 void ZylSpreadSheet::exportTable(const QString &proposedName, const QString &filter,
                                  const QString &defaultSuffix)
 {
-    QString name = askExportFileName(QDir::current().filePath(proposedName), filter);
+    const QString name = ZylFileSuffix::withSuffix(askExportFileName(QDir::current().filePath(proposedName), filter),
+                                                   defaultSuffix);
     // A cancelled dialog ends the export: no fallback file, no message.
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).completeSuffix().isEmpty())
-        name += defaultSuffix;
-    if (writeTableTo(name))
-        showExportMessage(QStringLiteral("Le tableau a été exporté avec succès"), false);
+    QString written;
+    if (writeTableTo(name, &written))
+        showExportMessage(exportedText(written), false);
     else
         showExportMessage(tr("Le tableau n'a pas pu être exporté dans le fichier « %1 ».").arg(name), true);
+}
+
+QString ZylSpreadSheet::exportedText(const QString &written)
+{
+    return tr("Le tableau a été exporté dans le fichier « %1 ».").arg(QDir::toNativeSeparators(written));
 }
 
 void ZylSpreadSheet::exportToExcel()

@@ -1,6 +1,7 @@
 #include "ZylDiagramWindow.h"
 
 #include "ZylCustomGraphicView.h"
+#include "ZylFileSuffix.h"
 #include "ZylPdfPrinterFile.h"
 #include "ZylSaveFile.h"
 #include "ZylSvgFile.h"
@@ -153,7 +154,12 @@ bool ZylDiagramWindow::askPrint(QPrinter &printer)
 QString ZylDiagramWindow::askImageFileName()
 {
     return QFileDialog::getSaveFileName(this, tr("Enregistrer au format image"), QStringLiteral("/home/"),
-                                        tr("Image (*.png *.jpg *.svg)"));
+                                        imageFilter());
+}
+
+QString ZylDiagramWindow::imageFilter()
+{
+    return tr("Image (*.png *.jpg *.svg)");
 }
 
 void ZylDiagramWindow::showMessage(const QString &text)
@@ -186,7 +192,7 @@ bool ZylDiagramWindow::printOn(QPrinter &printer)
 
 void ZylDiagramWindow::exportToImg()
 {
-    const QString fileName = askImageFileName();
+    const QString fileName = ZylFileSuffix::withFilterSuffix(askImageFileName(), imageFilter());
     if (fileName.isEmpty())
         return;
     if (!writeImage(fileName))

@@ -50,6 +50,7 @@ protected:
 
     // Hooks, so that tests never block.
     virtual QString askImageFileName();
+    static QString imageFilter();
     virtual bool askPrint(QPrinter &printer);
     virtual void showMessage(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "ZylScenarioSpreadSheet.h"
 
 #include "ZylBaseTableWidget.h"
+#include "ZylFileSuffix.h"
 #include "ZylHeaderDelegate.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioDelegate.h"
@@ -23,12 +24,10 @@ using Col = ZylScenarioColumn;
 
 void ZylScenarioSpreadSheet::exportTable(const QString &proposed, const QString &filter, const QString &suffix)
 {
-    QString name = askExportFileName(QDir::current().filePath(proposed), filter);
+    const QString name = ZylFileSuffix::withSuffix(askExportFileName(QDir::current().filePath(proposed), filter), suffix);
     // A cancelled dialog writes nothing and says nothing.
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += suffix;
     QStringList headers;
     for (int c = 1; c < Col::Count; ++c) {
         const QTableWidgetItem *header = table->horizontalHeaderItem(c);
@@ -47,7 +46,7 @@ void ZylScenarioSpreadSheet::exportTable(const QString &proposed, const QString 
     writer.setHeaders(headers);
     writer.writeRows(rows);
     if (writer.lastWriteSucceeded())
-        showExportMessage(QStringLiteral("Le tableau a été exporté avec succès"), false);
+        showExportMessage(exportedText(writer.fileName()), false);
     else
         showExportMessage(QCoreApplication::translate("ZylSpreadSheet",
                                                       "Le tableau n'a pas pu être exporté dans le fichier « %1 ».")

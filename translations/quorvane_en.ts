@@ -3815,6 +3815,10 @@ The next backups will be attempted as usual; this message will only come back af
         <source>Excel (*.csv)</source>
         <translation>Excel (*.csv)</translation>
     </message>
+    <message>
+        <source>Le tableau a été exporté dans le fichier « %1 ».</source>
+        <translation>The table was exported to the file “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>ZylSyntheseActions</name>

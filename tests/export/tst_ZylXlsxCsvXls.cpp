@@ -7,6 +7,7 @@
 
 #include "../support/ZylFullDisk.h"
 #include "TableFileDump.h"
+#include "ZylFileSuffix.h"
 #include "ZylXlsxCsvXls.h"
 
 namespace {
@@ -61,8 +62,9 @@ private slots:
         QTest::newRow("last suffix decides") << "a.b.xlsx" << "a.b.xlsx" << "xlsx";
         QTest::newRow("csv") << "report.csv" << "report.csv" << "csv";
         QTest::newRow("xls") << "report.xls" << "report.xls" << "xls";
-        QTest::newRow("capitals are not known") << "report.XLSX" << "report.XLSX.csv" << "csv";
-        QTest::newRow("mixed case csv") << "report.Csv" << "report.Csv.csv" << "csv";
+        QTest::newRow("capital xlsx") << "report.XLSX" << "report.XLSX" << "xlsx";
+        QTest::newRow("capital xls") << "report.XLS" << "report.XLS" << "xls";
+        QTest::newRow("mixed case csv") << "report.Csv" << "report.Csv" << "csv";
         QTest::newRow("no suffix") << "report" << "report.csv" << "csv";
         QTest::newRow("other suffix") << "report.txt" << "report.txt.csv" << "csv";
         QTest::newRow("empty path") << "" << "default.csv" << "csv";
@@ -83,6 +85,32 @@ private slots:
         // Put in place from a temporary file, yet readable as any new file.
         QVERIFY(QFileInfo(m_dir.filePath(written)).permissions() & QFileDevice::ReadOther);
         QFile::remove(m_dir.filePath(written));
+    }
+
+    // A name typed in a save dialog without extension takes the filter's.
+    void exportNameTakesTheFilterExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pdf") << "/tmp/chart" << ".pdf (*.pdf)" << "/tmp/chart.pdf";
+        QTest::newRow("file url") << "file:///tmp/chart" << ".pdf (*.pdf)" << "file:///tmp/chart.pdf";
+        QTest::newRow("no blank") << "chart" << ".tiff(*.tiff)" << "chart.tiff";
+        QTest::newRow("csv") << "table" << ".csv ';'(*.csv)" << "table.csv";
+        QTest::newRow("first of several") << "shot" << "Images (*.png *.jpg *.svg)" << "shot.png";
+        QTest::newRow("extension kept") << "chart.PDF" << ".pdf (*.pdf)" << "chart.PDF";
+        QTest::newRow("other extension kept") << "chart.png" << ".pdf (*.pdf)" << "chart.png";
+        QTest::newRow("dotted folder") << "/tmp/v1.2/chart" << ".pdf (*.pdf)" << "/tmp/v1.2/chart.pdf";
+        QTest::newRow("trailing dot") << "chart." << ".pdf (*.pdf)" << "chart.pdf";
+        QTest::newRow("cancelled") << "" << ".pdf (*.pdf)" << "";
+        QTest::newRow("filter without extension") << "chart" << "All (*)" << "chart";
+    }
+    void exportNameTakesTheFilterExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(ZylFileSuffix::withFilterSuffix(name, filter), expected);
     }
 
     void csvBytes_data()

@@ -129,6 +129,7 @@ private slots:
         QTest::addColumn<QByteArray>("magic");
         QTest::newRow("excel, no suffix") << true << "grid" << "grid.xlsx" << QByteArray("PK");
         QTest::newRow("excel, xls") << true << "grid.xls" << "grid.xls" << QByteArray("\xD0\xCF\x11\xE0");
+        QTest::newRow("excel, capitals") << true << "grid.XLSX" << "grid.XLSX" << QByteArray("PK");
         QTest::newRow("csv, no suffix") << false << "grid" << "grid.csv" << QByteArray();
         QTest::newRow("csv, csv") << false << "grid.csv" << "grid.csv" << QByteArray();
         // A dot followed by text is a suffix: the writer then decides by the last one.
@@ -153,7 +154,9 @@ private slots:
         QCOMPARE(page.proposed, QDir::current().filePath(excel ? "untitled.xlsx" : "untitled.csv"));
         QCOMPARE(page.filter, excel ? QString("Excel (*.xls *.xlsx)") : QString("Excel (*.csv)"));
         QCOMPARE(page.failures, QStringList());
-        QCOMPARE(page.successes, QStringList({"Le tableau a été exporté avec succès"}));
+        // The message names the file written, which the suffix may have changed.
+        QCOMPARE(page.successes, QStringList({QString("Le tableau a été exporté dans le fichier « %1 ».")
+                                                  .arg(QDir::toNativeSeparators(m_dir->filePath(written)))}));
         QFile file(m_dir->filePath(written));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
         if (!magic.isEmpty()) {

@@ -1,5 +1,8 @@
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QtQuickTest>
+
+#include "ZylUtilsQml.h"
 
 // The export chooser's file dialog keeps its settings under the application's names.
 class ComponentsSetup : public QObject
@@ -12,6 +15,7 @@ public slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
         QCoreApplication::setOrganizationDomain(QStringLiteral("zylandis.example"));
         QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX tests"));
+        qmlRegisterType<ZylUtilsQml>("com.zyl.utilsqml", 1, 0, "ZylUtilsQml");
     }
 };
 

@@ -327,15 +327,19 @@ void TestDiagramWindows::printsTheVisibleView()
 void TestDiagramWindows::imageFormats_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("png") << "diagram.png" << QByteArray("\x89PNG");
-    QTest::newRow("jpg") << "diagram.jpg" << QByteArray("\xff\xd8");
-    QTest::newRow("svg") << "diagram.SVG" << QByteArray("<?xml");
+    QTest::newRow("png") << "diagram.png" << "diagram.png" << QByteArray("\x89PNG");
+    QTest::newRow("jpg") << "diagram.jpg" << "diagram.jpg" << QByteArray("\xff\xd8");
+    QTest::newRow("svg") << "diagram.SVG" << "diagram.SVG" << QByteArray("<?xml");
+    // The filter's first extension for a name typed without one.
+    QTest::newRow("no extension") << "diagram" << "diagram.png" << QByteArray("\x89PNG");
 }
 
 void TestDiagramWindows::imageFormats()
 {
     QFETCH(QString, name);
+    QFETCH(QString, written);
     QFETCH(QByteArray, start);
     QTemporaryDir dir;
     auto *window = new TestDiagram(diagramTable(sampleRows()), m_page);
@@ -347,7 +351,7 @@ void TestDiagramWindows::imageFormats()
     window->imageName = dir.filePath(name);
     window->exportToImg();
     QVERIFY2(window->messages.isEmpty(), qPrintable(window->messages.join('\n')));
-    QFile file(window->imageName);
+    QFile file(dir.filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith(start));
@@ -374,7 +378,7 @@ void TestDiagramWindows::failedOrCancelledImage()
     QVERIFY(window->messages.isEmpty());
 
     for (const QString &name : {dir.filePath("missing/diagram.png"), dir.filePath("diagram.unknown"),
-                                dir.filePath("diagram"), dir.filePath("missing/diagram.svg")}) {
+                                dir.filePath("missing/diagram.svg")}) {
         window->messages.clear();
         window->imageName = name;
         window->exportToImg();

@@ -656,9 +656,10 @@ void TestScenarioPage::exports()
     else
         page.exportToExcel();
     QCOMPARE(page.exportMessages.size(), 1);
-    QCOMPARE(page.exportMessages.at(0).first, QStringLiteral("Le tableau a été exporté avec succès"));
-    QVERIFY(!page.exportMessages.at(0).second);
     const QString written = name.contains(QLatin1Char('.')) ? page.exportName : page.exportName + ".xlsx";
+    QCOMPARE(page.exportMessages.at(0).first,
+             QStringLiteral("Le tableau a été exporté dans le fichier « %1 ».").arg(QDir::toNativeSeparators(written)));
+    QVERIFY(!page.exportMessages.at(0).second);
     if (name.endsWith(QLatin1String(".csv"))) {
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -223,6 +223,6 @@ Canvas {
         nameFilters: ["Image files (*.jpg *.png)"]
         selectExisting: false
         selectMultiple: false
-        onAccepted: canvas.exportPicture(fileUrl)
+        onAccepted: canvas.exportPicture(utils.withFilterSuffix(fileUrl.toString(), nameFilters[0]))
     }
 }

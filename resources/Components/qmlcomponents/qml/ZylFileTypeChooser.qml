@@ -1,11 +1,13 @@
 import QtQuick 2.4
 import QtQuick.Dialogs 1.2
 import QtQuick.Layouts 1.1
+import com.zyl.utilsqml 1.0
 import "qrc:/settings.js" as ZYLSETTINGS
 
 // Asks for an export format and a file, and emits clicked with the chosen
-// file's URL; the page destroys it after the export. Without hasCsvExcel only
-// pictures and PDF are offered.
+// file's URL, given the format's extension when the typed name has none; the
+// page destroys it after the export. Without hasCsvExcel only pictures and
+// PDF are offered.
 ZylPopupFixedWindow {
     id: root
     property bool hasCsvExcel: true
@@ -33,8 +35,9 @@ ZylPopupFixedWindow {
         selectExisting: false
         selectFolder: false
         nameFilters: [".csv ';'(*.csv)"]
-        onAccepted: root.clicked(fileUrl.toString())
+        onAccepted: root.clicked(utils.withFilterSuffix(fileUrl.toString(), nameFilters[0]))
     }
+    ZylUtilsQml { id: utils }
 
     contentRect: GridLayout {
         anchors.fill: parent
