@@ -10,12 +10,12 @@
 #include "ZylBddRights.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
+#include "ZylBusyCursor.h"
 #include "ZylCurrentSession.h"
 #include "ZylResultsEngine.h"
 #include "ZylSerialiser.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QStringList>
@@ -124,8 +124,12 @@ bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, con
     ZylSerialiser serialiser(nullptr);
     QString path = filePath;
     QString pass = password;
-    if (!report(serialiser.serializeAnalyse(idAnalyse, path, pass, true),
-                tr("L'analyse n'a pas pu être exportée.")))
+    bool written = false;
+    {
+        const ZylBusyCursor busy;
+        written = serialiser.serializeAnalyse(idAnalyse, path, pass, true);
+    }
+    if (!report(written, tr("L'analyse n'a pas pu être exportée.")))
         return false;
     emit project_serialized_done();
     return true;
@@ -177,9 +181,11 @@ bool ZylProjectController::connectBdd(const QString &database, const QString &ho
 {
     // The switch holds the GUI thread until the server answers or its
     // connect timeout ends: the pointer says so meanwhile.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool connected = ZylBddConnection::connectBdd(database, hostName, port, databaseName, userName, password);
-    QGuiApplication::restoreOverrideCursor();
+    bool connected = false;
+    {
+        const ZylBusyCursor busy;
+        connected = ZylBddConnection::connectBdd(database, hostName, port, databaseName, userName, password);
+    }
     if (!connected)
         return false;
     // The open analysis belongs to the former database: the user chooses again.
@@ -236,6 +242,8 @@ bool ZylProjectController::compute()
     ZylMainWindow *w = window();
     if (!w) // only QML with no main window behind it: nothing to compute for
         return false;
+    // The check and the computation hold the window for seconds on a large analysis.
+    const ZylBusyCursor busy;
     if (!ZylAnalyseConsistencyCheck::check(w)) {
         w->createGetShowScenarios();
         return report(false, tr("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));

@@ -1,6 +1,8 @@
 #include "ZylNativePrinter.h"
 
+#include "ZylBusyCursor.h"
 #include "ZylCapture.h"
+#include "ZylFileSuffix.h"
 #include "ZylPdfPrinterFile.h"
 #include "ZylPngWriter.h"
 #include "ZylPrintPreview.h"
@@ -134,9 +136,15 @@ QPrinter* ZylNativePrinter::printer()
 
 void ZylNativePrinter::printInSinglePageSlot(QPrinter* printer)
 {
+    m_painted = false;
     m_multiPage = false;
     ZylPdfPrinterFile file(printer);
-    reportPdf(file, file.isReady() && paintSinglePage(printer));
+    bool painted = false;
+    {
+        const ZylBusyCursor busy;
+        painted = file.isReady() && paintSinglePage(printer);
+    }
+    reportPdf(file, painted);
 }
 
 bool ZylNativePrinter::paintSinglePage(QPrinter* printer)
@@ -205,14 +213,22 @@ bool ZylNativePrinter::forEachTile(const QSize& pageSize, const TileVisitor& vis
 
 void ZylNativePrinter::printInMultipageSlot(QPrinter* printer, bool save)
 {
+    m_painted = false;
     m_multiPage = true;
-    prepareView();
     if (save) {
+        const ZylBusyCursor busy;
+        prepareView();
         saveTiles(printer);
         return;
     }
     ZylPdfPrinterFile file(printer);
-    reportPdf(file, file.isReady() && paintTiles(printer));
+    bool painted = false;
+    {
+        const ZylBusyCursor busy;
+        prepareView();
+        painted = file.isReady() && paintTiles(printer);
+    }
+    reportPdf(file, painted);
 }
 
 bool ZylNativePrinter::paintTiles(QPrinter* printer)
@@ -231,7 +247,8 @@ bool ZylNativePrinter::paintTiles(QPrinter* printer)
 
 void ZylNativePrinter::reportPdf(ZylPdfPrinterFile& file, bool painted)
 {
-    if (!file.finish(painted))
+    m_painted = file.finish(painted);
+    if (!m_painted)
         showWarning(tr("Le fichier PDF « %1 » n'a pas pu être enregistré.").arg(file.target()));
 }
 
@@ -393,6 +410,7 @@ bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)
 
 bool ZylNativePrinter::exportTo(QString url)
 {
+    const ZylBusyCursor busy;
     m_fileName = url;
     const QFileInfo info(url);
     // The last suffix names the format, so "grid.v2.png" is still a PNG.
@@ -430,19 +448,32 @@ void ZylNativePrinter::showPreview()
     if (auto* savePreview = qobject_cast<ZylPrintPreview*>(preview))
         connect(savePreview, &ZylPrintPreview::customSave, this, &ZylNativePrinter::showFileChooser);
 
-    preview->exec();
+    // The print dialog accepted, the preview draws once more for the printer.
+    const bool printed = preview->exec() == QDialog::Accepted;
     // The save-only preview deletes itself when closed; the other one does not.
     if (m_preview && !m_preview->testAttribute(Qt::WA_DeleteOnClose))
         delete m_preview;
+    if (printed && m_toPrinter)
+        tellPrintedFile(target);
+}
+
+void ZylNativePrinter::tellPrintedFile(QPrinter* printer)
+{
+    // A failed write was said as it happened.
+    const QString file = printer->outputFileName();
+    if (!m_painted || printer->outputFormat() != QPrinter::PdfFormat || file.isEmpty())
+        return;
+    const QFileInfo written(file);
+    if (written.isFile() && written.size() > 0)
+        showInformation(tr("Le document a été imprimé dans le fichier « %1 ».")
+                            .arg(QDir::toNativeSeparators(written.absoluteFilePath())));
 }
 
 void ZylNativePrinter::showFileChooser()
 {
-    QString name = askSaveFileName();
+    const QString name = ZylFileSuffix::withFilterSuffix(askSaveFileName(), imageFileFilter());
     if (name.isEmpty())
         return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".png");
     if (!exportTo(name))
         showWarning(tr("L'image « %1 » n'a pas pu être enregistrée.").arg(name));
 }
@@ -470,4 +501,9 @@ QString ZylNativePrinter::askSaveFileName()
 void ZylNativePrinter::showWarning(const QString& text)
 {
     QMessageBox::warning(m_dialogParent, tr("Sauver"), text);
+}
+
+void ZylNativePrinter::showInformation(const QString& text)
+{
+    QMessageBox::information(m_dialogParent, tr("Imprimer"), text);
 }

@@ -54,6 +54,9 @@ protected:
     // Dialog hooks, so that the file choice and the messages can be replaced.
     virtual QString askSaveFileName();
     virtual void showWarning(const QString& text);
+    virtual void showInformation(const QString& text);
+    // After a print: where a print to a file went, once its file is there.
+    void tellPrintedFile(QPrinter* printer);
 
 private slots:
     QPixmap grabTable();
@@ -95,4 +98,6 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QStringList m_writtenFiles;
     int m_tileThreads = 0;
+    // Whether the last drawing on a printer ended well.
+    bool m_painted = false;
 };

@@ -3113,6 +3113,14 @@ If you leave it now, its changes will be lost.</translation>
         <source>Le fichier PDF « %1 » n&apos;a pas pu être enregistré.</source>
         <translation>The PDF file “%1” could not be saved.</translation>
     </message>
+    <message>
+        <source>Le document a été imprimé dans le fichier « %1 ».</source>
+        <translation>The document was printed to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>ZylNotAvailable</name>

@@ -83,8 +83,10 @@ class ScriptedPrinter : public ZylNativePrinter
 {
 public:
     using ZylNativePrinter::ZylNativePrinter;
+    using ZylNativePrinter::tellPrintedFile;
     QString answer;
     QStringList warnings;
+    QStringList informations;
     int asked = 0;
 
 protected:
@@ -94,6 +96,7 @@ protected:
         return answer;
     }
     void showWarning(const QString& text) override { warnings << text; }
+    void showInformation(const QString& text) override { informations << text; }
 };
 
 } // namespace
@@ -393,6 +396,30 @@ private slots:
         const QImage page(m_dir->filePath("page-1.png"));
         QVERIFY(!page.isNull());
         QVERIFY(darkPixels(page) > 100);
+    }
+
+    // A print to a file names the file, once it is written; a print that
+    // could not be written says so.
+    void printToAFileSaysWhereItWent()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(10, 6));
+        ScriptedPrinter printer(grid.get(), nullptr, true, true, true);
+        QPrinter pdf(QPrinter::ScreenResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = m_dir->filePath("printed.pdf");
+        pdf.setOutputFileName(path);
+        printer.printInMultipageSlot(&pdf);
+        printer.tellPrintedFile(&pdf);
+        QCOMPARE(printer.informations,
+                 QStringList{QString("Le document a été imprimé dans le fichier « %1 ».").arg(QDir::toNativeSeparators(path))});
+        QVERIFY(printer.warnings.isEmpty());
+
+        pdf.setOutputFileName(m_dir->filePath("missing/printed.pdf"));
+        printer.printInMultipageSlot(&pdf);
+        printer.tellPrintedFile(&pdf);
+        QCOMPARE(printer.informations.size(), 1);
+        QCOMPARE(printer.warnings.size(), 1);
+        QVERIFY(printer.warnings.first().contains(QStringLiteral("missing")));
     }
 
     void printsTheWholeTableOnOnePdfPage()

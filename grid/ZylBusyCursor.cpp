@@ -1,0 +1,13 @@
+#include "ZylBusyCursor.h"
+
+#include <QGuiApplication>
+
+ZylBusyCursor::ZylBusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+ZylBusyCursor::~ZylBusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
