@@ -3,6 +3,7 @@
 #include "ZylFinancementCoutRisqueSpreadsheet.h"
 #include "ZylFinancementCoutSecuSpreadsheet.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 ZylFinancementCoutView::ZylFinancementCoutView(QWidget *parent)
@@ -26,4 +27,13 @@ ZylFinancementCoutView::ZylFinancementCoutView(QWidget *parent)
         connect(this, &ZylFinancementCoutView::populateModelsSignal, page,
                 &ZylFinancementCoutSpreadsheet::reloadSettings);
     }
+}
+
+void ZylFinancementCoutView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

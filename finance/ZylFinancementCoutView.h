@@ -21,6 +21,11 @@ public:
 signals:
     void populateModelsSignal();
 
+protected:
+    // Escape closes the window, as its close button does; a cell being
+    // edited takes its own Escape first.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     ZylFinancementCoutRisqueSpreadsheet *m_risque = nullptr;
     ZylFinancementCoutSecuSpreadsheet *m_secu = nullptr;

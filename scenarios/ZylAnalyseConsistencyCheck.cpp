@@ -11,6 +11,7 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QWidget>
@@ -176,6 +177,9 @@ QWidget *ZylAnalyseConsistencyCheck::showReport(const QStringList &warnings, con
     window->setWindowModality(Qt::ApplicationModal);
     window->setMinimumSize(800, 600);
     window->setWindowTitle(tr("Contrôle de cohérence des scénarios"));
+    // Escape closes the report, as it does any dialog.
+    auto *escape = new QShortcut(QKeySequence::Cancel, window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
     auto *layout = new QVBoxLayout(window);
     auto *view = new QWebEngineView(window);
     auto *page = new ZylReportPage(view);

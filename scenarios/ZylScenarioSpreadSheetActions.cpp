@@ -14,6 +14,7 @@
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QSet>
+#include <QShortcut>
 #include <QToolBar>
 
 // The scenario page's actions, menus and tool bar, and the windows and
@@ -146,6 +147,10 @@ void ZylScenarioSpreadSheet::hierarchicalEditorSlot()
     editor->setResizeMode(QQuickWidget::SizeRootObjectToView);
     editor->setWindowTitle(tr("Editer sous forme graphique"));
     editor->setSource(QUrl(QLatin1String(kRowEditorPage)));
+    // Escape closes the window as its close button does: what was not
+    // validated is not written.
+    auto *escape = new QShortcut(QKeySequence::Cancel, editor);
+    connect(escape, &QShortcut::activated, editor, &QWidget::close);
     showEditorWindow(editor);
 }
 

@@ -78,6 +78,7 @@ private slots:
     void controllerWritesAndRecomputesOnlyOnChange_data();
     void controllerWritesAndRecomputesOnlyOnChange();
     void eachRequestShowsTheSettingsOfTheCurrentAnalysis();
+    void escapeClosesTheViewButFirstACellEdit();
 
 private:
     // Types a weight into the row of the label on the risk-reduction page.
@@ -283,6 +284,27 @@ void TestCostView::eachRequestShowsTheSettingsOfTheCurrentAnalysis()
     slider(view->risquePage(), "ratioSlider")->setProperty("value", 80);
     QCOMPARE(analyseSetting("ratioScenarRisques", second), 80);
     QCOMPARE(analyseSetting("ratioScenarRisques", first), 30);
+}
+
+// Escape closes the window as its close button does; a weight being typed
+// takes the first Escape, which only ends its edit.
+void TestCostView::escapeClosesTheViewButFirstACellEdit()
+{
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    ZylFinancementCoutCalculSingleton::instance()->recompute();
+    ZylBaseTableWidget *table = view->risquePage()->getTable();
+    QVERIFY(table->rowCount() > 0);
+    table->setFocus();
+    table->edit(table->model()->index(0, Page::PoidsColumn));
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit *>(editor));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(view->isVisible());
+    QTRY_VERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
 }
 
 QTEST_MAIN(TestCostView)

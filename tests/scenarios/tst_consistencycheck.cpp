@@ -187,7 +187,9 @@ void TestConsistencyCheck::reportWindow()
                               text->contains(QStringLiteral("Vi non renseigné"))),
                              20000);
     QVERIFY(text->contains(QStringLiteral("Rapport de non-conformité")));
-    window->close();
+    // Escape closes it, as it does any dialog.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(guard.isNull());
 }
 

@@ -177,6 +177,7 @@ private slots:
     void rowEditorOnAnEmptyTable();
     void rowEditorOpensFromMenuAndContextMenu_data();
     void rowEditorOpensFromMenuAndContextMenu();
+    void rowEditorClosesOnEscape();
     void consequenceLabelsReadWhole();
     void diagramLayout_data();
     void diagramLayout();
@@ -514,6 +515,26 @@ void TestScenarioEditors::rowEditorOpensFromMenuAndContextMenu()
     std::unique_ptr<QQuickWidget> editor(qobject_cast<QQuickWidget *>(page.windows.first().data()));
     QVERIFY(editor);
     QCOMPARE(editor->status(), QQuickWidget::Ready);
+}
+
+// Escape closes the window as its close button does: nothing is written.
+void TestScenarioEditors::rowEditorClosesOnEscape()
+{
+    StoreFixture db;
+    const int analyse = db.createAnalyse();
+    StoreFixture::scenario(analyse, {{"situationDanger", "situation"}}, 0);
+    Host host;
+    RowPage page;
+    host.scenarios = &page;
+    page.populateFromBdd();
+    page.select(0, 3);
+    page.hierarchicalEditorSlot();
+    QCOMPARE(page.windows.size(), 1);
+    QPointer<QWidget> editor = page.windows.first();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(!page.undoStack->canUndo());
 }
 
 // The consequence labels are the gravity the user chooses: the box shows

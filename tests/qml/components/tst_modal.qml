@@ -75,14 +75,18 @@ Item {
         }
 
         function test_cancelAndCloseIconNeverRunTheHandler_data() {
-            return [{ tag: "cancel", button: "modalCancelButton" }, { tag: "close icon", button: "closeIcon" }];
+            return [{ tag: "cancel", button: "modalCancelButton" }, { tag: "close icon", button: "closeIcon" },
+                    { tag: "escape", key: Qt.Key_Escape }];
         }
         function test_cancelAndCloseIconNeverRunTheHandler(data) {
             var runs = 0;
             var modal = Modal.show(page, "Information", "Texte");
             closedSpy.target = modal;
             modal.okClicked.connect(function() { runs++; });
-            mouseClick(findChild(modal, data.button));
+            if (data.key !== undefined)
+                keyClick(data.key);
+            else
+                mouseClick(findChild(modal, data.button));
             compare(closedSpy.count, 1);
             tryCompare(page.children, "length", 1);
             compare(runs, 0);

@@ -22,6 +22,11 @@ Item {
     function answerCancel() { cancelClicked(); closed(); root.destroy(); }
     function answerClose() { closed(); root.destroy(); }
 
+    // Escape closes the message as its close icon does, before any shortcut
+    // of the window beneath.
+    Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape
+    Keys.onEscapePressed: answerClose()
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
