@@ -1970,6 +1970,10 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Valider</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>Le programme va se fermer : la langue choisie s&apos;appliquera au prochain démarrage. Fermer maintenant ?</source>
+        <translation>The program will close: the chosen language applies at the next start. Close now?</translation>
+    </message>
 </context>
 <context>
     <name>ZylChangePass</name>

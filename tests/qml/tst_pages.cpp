@@ -1403,8 +1403,20 @@ void TestQmlPages::languageChoiceIsStoredAndTheWindowCloses()
     QQuickItem *choice = find(popup, QStringLiteral("languageBox"));
     QCOMPARE(choice->property("currentIndex").toInt(), 0); // the language the window started with
     choice->setProperty("currentIndex", 1);
+    // The program says first that it closes; cancelled, nothing changes.
     click(find(popup, QStringLiteral("validateButton")));
+    QTRY_VERIFY(find(popup, QStringLiteral("languageQuestion")));
+    QQuickItem *question = find(popup, QStringLiteral("languageQuestion"));
+    QVERIFY(question->property("content").toString().contains(QStringLiteral("prochain démarrage")));
+    click(find(question, QStringLiteral("modalCancelButton")));
+    QTRY_VERIFY(!find(popup, QStringLiteral("languageQuestion")));
+    QCOMPARE(QSettings().value(QStringLiteral("language"), 0).toInt(), 0);
+    QVERIFY(!window->isClosing());
 
+    choice->setProperty("currentIndex", 1);
+    click(find(popup, QStringLiteral("validateButton")));
+    QTRY_VERIFY(find(popup, QStringLiteral("languageQuestion")));
+    click(find(find(popup, QStringLiteral("languageQuestion")), QStringLiteral("modalOkButton")));
     QCOMPARE(QSettings().value(QStringLiteral("language")).toInt(), 1);
     // The window closes through its saving progress; the language applies at the next start.
     QTRY_VERIFY([] {

@@ -2,8 +2,10 @@ import QtQuick 2.4
 import com.zyl.project 1.0
 import "qrc:/settings.js" as ZYLSETTINGS
 import "qrc:/Components/qmlcomponents/qml"
+import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
 
-// The language applies at the next start: the window closes after the choice.
+// The language applies at the next start: the program says so and closes
+// once the user agrees; the same language again changes nothing.
 ZylPopupFixedWindow {
     id: root
     objectName: "languagePopup"
@@ -33,6 +35,18 @@ ZylPopupFixedWindow {
         width: root.dp(100)
         height: root.dp(40)
         text: qsTr("Valider")
-        onClicked: ZylProjectController.change_language(language.currentIndex)
+        onClicked: root.choose(language.currentIndex)
+    }
+
+    function choose(chosen) {
+        var current = typeof current_language === "undefined" ? 0 : current_language;
+        if (chosen === current) {
+            root.destroy();
+            return;
+        }
+        var question = Modal.show(root, qsTr("Choisir le language"),
+                                  qsTr("Le programme va se fermer : la langue choisie s'appliquera au prochain démarrage. Fermer maintenant ?"));
+        question.objectName = "languageQuestion";
+        question.okClicked.connect(function() { ZylProjectController.change_language(chosen); });
     }
 }
