@@ -6,6 +6,7 @@
 #include "ZylAnalyseConsistencyCheck.h"
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddCartoExtent.h"
 #include "ZylBddConnection.h"
 #include "ZylBddRights.h"
 #include "ZylBddUser.h"
@@ -153,6 +154,12 @@ bool ZylProjectController::readSerializedFile(const QString &filePath, const QSt
             break;
         case ZylSerialiser::Unreadable:
             m_importError = tr("Le fichier ne peut pas être lu : il est absent, incomplet ou endommagé.");
+            break;
+        case ZylSerialiser::MapTooLarge:
+            m_importError = tr("La cartographie du fichier dépasse la plus grande que le programme affiche (%1 lignes "
+                               "ou colonnes, %2 cellules au plus) : l'analyse n'est pas importée.")
+                                .arg(ZylCartoExtent::kMaxLines)
+                                .arg(ZylCartoExtent::kMaxCells);
             break;
         default:
             m_importError = tr("L'analyse n'a pas pu être importée.");

@@ -36,7 +36,8 @@ public:
     QStringList systemNames() const;
 
 public slots:
-    // Loads the map of the current analysis; false when there is none to load.
+    // Loads the map of the current analysis; false when there is none to load
+    // or when it is past the largest map (ZylCartoExtent), which is refused.
     bool populateFromBdd();
     void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
     void recalculateAssociationSlot();
@@ -119,6 +120,8 @@ private:
     static bool isFirstLevelHeader(int row, int column);
     void recount();
     void refuseBandDeletion();
+    // Says that the stored map is past the largest one the page shows.
+    void refuseOversizedMap(int rows, int columns);
     void connectGrid();
     bool holdsCurrentMap() const;
     bool writeIndexes();

@@ -1,5 +1,6 @@
 #include "ZylCartoSpreadsheet.h"
 
+#include "ZylBddCartoExtent.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoTies.h"
 #include "ZylBddGridTransaction.h"
@@ -125,19 +126,27 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         table->setColumnCount(0);
         return false;
     }
+    const int rows = cells.size();
+    const int columns = cells.first().size();
+    // Not held: a refused map is never written over.
+    if (!ZylCartoExtent::fits(rows, columns)) {
+        qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "is too large to show:" << rows << "x" << columns;
+        table->setRowCount(0);
+        table->setColumnCount(0);
+        refuseOversizedMap(rows, columns);
+        return false;
+    }
     const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
     const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
     const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
 
-    const int rows = cells.size();
-    const int columns = cells.first().size();
     table->setRowCount(rows);
     table->setColumnCount(columns);
     for (const ZylCartoSpanRect &span : spans) {
-        const QRect block(QPoint(span.topLeftX(), span.topLeftY()), QPoint(span.bottomRightX(), span.bottomRightY()));
         // A stored block must lie in the grid: anything else is skipped, not stretched.
-        if (block.isValid() && QRect(0, 0, columns, rows).contains(block))
-            m_grid->spanWithoutCells(block.top(), block.left(), block.height(), block.width());
+        if (span.liesWithin(rows, columns))
+            m_grid->spanWithoutCells(span.topLeftY(), span.topLeftX(), span.bottomRightY() - span.topLeftY() + 1,
+                                     span.bottomRightX() - span.topLeftX() + 1);
     }
 
     // One grouped count for every situation cell.
@@ -169,6 +178,21 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     m_grid->countCellTypes(rows, columns);
     m_heldAnalyse = idAnalyse;
     return true;
+}
+
+void ZylCartoSpreadsheet::refuseOversizedMap(int rows, int columns)
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, tr("Cartographie"),
+        tr("La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande que le "
+           "programme affiche (%3 lignes ou colonnes, %4 cellules au plus) : elle n'est pas ouverte.")
+            .arg(rows)
+            .arg(columns)
+            .arg(ZylCartoExtent::kMaxLines)
+            .arg(ZylCartoExtent::kMaxCells),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
 }
 
 void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)

@@ -4,6 +4,7 @@
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddCartoCell.h"
+#include "ZylBddCartoExtent.h"
 #include "ZylBddCartoHheader.h"
 #include "ZylBddCartoSpan.h"
 #include "ZylBddCartoVheader.h"
@@ -63,6 +64,20 @@ bool ZylAnalyseImporter::import()
 {
     return analyse() && rights() && indexes() && carto() && scales() && perteEffort() && scenarios() && gestions()
            && fiches() && links() && importance();
+}
+
+bool ZylAnalyseImporter::mapFits(const ZylAnalyseSerialiser &record)
+{
+    QHash<qint16, int> lineLengths;
+    qint16 firstRow = 0;
+    for (const QVector<ZylCartoCellSerialiser> &row : record.cartoCells) {
+        for (const ZylCartoCellSerialiser &c : row) {
+            if (lineLengths.isEmpty() || c.row < firstRow)
+                firstRow = c.row;
+            ++lineLengths[c.row];
+        }
+    }
+    return ZylCartoExtent::fits(lineLengths.size(), lineLengths.value(firstRow, 0));
 }
 
 bool ZylAnalyseImporter::analyse()

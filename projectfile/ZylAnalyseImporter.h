@@ -17,6 +17,10 @@ public:
     [[nodiscard]] bool import();
     qint64 newAnalyseId() const { return m_analyse; }
 
+    // The record's map, as the store will give it back (one line per row
+    // number, as wide as its first line), is within the largest map shown.
+    static bool mapFits(const ZylAnalyseSerialiser &record);
+
 private:
     bool analyse();
     bool rights();

@@ -223,6 +223,11 @@ bool ZylSerialiser::readSerializedFile(QString &path, QString &pass)
 
 bool ZylSerialiser::importAnalyse(const QList<int> &replaced)
 {
+    if (!ZylAnalyseImporter::mapFits(m_record)) {
+        qCDebug(zylSerialiserLog) << "the map of the file is too large to show: not imported";
+        m_failure = MapTooLarge;
+        return false;
+    }
     Busy busy;
     // A new analysis, not a save of the open one.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);

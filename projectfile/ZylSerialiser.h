@@ -16,7 +16,7 @@ class ZylSerialiser : public QObject
     Q_OBJECT
 
 public:
-    enum Failure { NoFailure, UnknownAnalyse, NotWritable, Unreadable, WrongPassword, ImportFailed };
+    enum Failure { NoFailure, UnknownAnalyse, NotWritable, Unreadable, WrongPassword, ImportFailed, MapTooLarge };
 
     explicit ZylSerialiser(QObject *parent = nullptr);
     ~ZylSerialiser() override;
@@ -40,7 +40,9 @@ public:
     // The typed password opens the record read last.
     bool passwordMatches(const QString &typed) const;
     // Creates the analysis of the record in one transaction, first deleting
-    // the analyses of `replaced`; the new analysis becomes current.
+    // the analyses of `replaced`; the new analysis becomes current. A record
+    // whose map is past the largest one shown is refused (MapTooLarge) and
+    // nothing is deleted.
     [[nodiscard]] bool importAnalyse(const QList<int> &replaced = QList<int>());
 
     // The project-file name for a path: its folder, its base name up to the

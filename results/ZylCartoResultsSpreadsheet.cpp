@@ -2,6 +2,7 @@
 
 #include "ZylBddReadTransaction.h"
 
+#include "ZylBddCartoExtent.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSituations.h"
@@ -22,6 +23,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPair>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -37,10 +39,10 @@ const char *const kClassColours[3] = {"#00FF00", "#FFFF00", "#FF0000"};
 
 // The largest risk (gravity x likelihood) of a situation and the pair that
 // gives it, folded as its scenarios come in ascending id: the first one keeps
-// a tie. Largest < 1: none.
+// a tie. Largest < 1: none. Products in 64 bits: stored values are anyone's.
 struct LargestRisk
 {
-    int largest = -1;
+    qint64 largest = -1;
     int g = 0;
     int v = 0;
 
@@ -49,12 +51,13 @@ struct LargestRisk
         int gravity = scenario.gi;
         int likelihood = scenario.vi;
         // An incomplete residual pair counts with the initial one; the pairs never mix.
-        if (residual && scenario.gr * scenario.vr != 0) {
+        if (residual && scenario.gr != 0 && scenario.vr != 0) {
             gravity = scenario.gr;
             likelihood = scenario.vr;
         }
-        if (gravity * likelihood > largest) {
-            largest = gravity * likelihood;
+        const qint64 risk = qint64(gravity) * likelihood;
+        if (risk > largest) {
+            largest = risk;
             g = gravity;
             v = likelihood;
         }
@@ -161,6 +164,18 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
         qCDebug(lcResultsPages) << "map of results: no map to show for the analysis" << idAnalyse;
         return;
     }
+    if (!ZylCartoExtent::fits(rows, columns)) {
+        qCWarning(lcResultsPages) << "map of results: the map of the analysis" << idAnalyse << "is too large:" << rows
+                                  << "x" << columns;
+        showRefusal(tr("La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande "
+                       "que le programme affiche (%3 lignes ou colonnes, %4 cellules au plus) : ses résultats ne "
+                       "sont pas affichés.")
+                        .arg(rows)
+                        .arg(columns)
+                        .arg(ZylCartoExtent::kMaxLines)
+                        .arg(ZylCartoExtent::kMaxCells));
+        return;
+    }
     const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
     const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
     const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
@@ -169,7 +184,7 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
     QVector<LargestRisk> risks(rows * columns);
     const bool read = ZylBddSituations::forEachLinkedScenario(
         idAnalyse, [&](int row, int column, const ZylSituationScenario &scenario) {
-            if (row < rows && column < columns)
+            if (row >= 0 && column >= 0 && row < rows && column < columns)
                 risks[row * columns + column].add(scenario, residual);
         });
     if (!read) {
@@ -181,9 +196,9 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
     table->setColumnCount(columns);
     table->setRowCount(rows);
     for (const ZylCartoSpanRect &span : spans) {
-        const QRect block(QPoint(span.topLeftX(), span.topLeftY()), QPoint(span.bottomRightX(), span.bottomRightY()));
-        if (block.isValid() && QRect(0, 0, columns, rows).contains(block))
-            m_grid->spanWithoutCells(block.top(), block.left(), block.height(), block.width());
+        if (span.liesWithin(rows, columns))
+            m_grid->spanWithoutCells(span.topLeftY(), span.topLeftX(), span.bottomRightY() - span.topLeftY() + 1,
+                                     span.bottomRightX() - span.topLeftX() + 1);
     }
 
     int counts[3] = {0, 0, 0};
@@ -234,6 +249,13 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
         table->setRowHeight(r, heights.at(r).height());
     saveColumnWidths();
     saveRowHeights();
+}
+
+void ZylCartoResultsSpreadsheet::showRefusal(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void ZylCartoResultsSpreadsheet::exportationSlot(QString type)

@@ -9,7 +9,8 @@ class ZylCartoMainTable;
 // each situation of type "1" showing the largest risk (gravity x likelihood)
 // of its scenarios on the colour of that risk's class, initial or residual,
 // with the situations of each class counted in the header band. The page
-// reads the store at every rebuild and never writes.
+// reads the store at every rebuild and never writes; a map past the largest
+// one (ZylCartoExtent) is refused with a message.
 class ZylCartoResultsSpreadsheet : public ZylResultSpreadSheet
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public slots:
 protected:
     void createActions() override;
     void createMenus() override;
+    // Says why the page stays empty; a window that does not wait, so that tests take it instead.
+    virtual void showRefusal(const QString &text);
 
 private:
     void emptyGrid();

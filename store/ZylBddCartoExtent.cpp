@@ -6,18 +6,22 @@
 
 namespace {
 
-// MAX(column) + 1 over the cells of an analysis matching the extra condition; 0 when there is none.
+// MAX(column) + 1 over the cells of an analysis matching the extra condition
+// whose row and column lie in the largest map; 0 when there is none.
 bool lastPlusOne(int idAnalyse, const QString &column, const QString &condition, int &value)
 {
+    const QString row = ZylBddSql::name(QStringLiteral("row"));
+    const QString col = ZylBddSql::name(QStringLiteral("column"));
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?%4")
-                                            .arg(ZylBddSql::name(column),
-                                                 ZylBddSql::table(QStringLiteral("zylbddcartocell")),
-                                                 ZylBddSql::name(QStringLiteral("analyse_id")), condition),
-                                        {idAnalyse}, &ok);
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ? AND %5 >= 0 AND %5 < ? AND %6 >= 0 AND %6 < ?%4")
+            .arg(ZylBddSql::name(column), ZylBddSql::table(QStringLiteral("zylbddcartocell")),
+                 ZylBddSql::name(QStringLiteral("analyse_id")), condition, row, col),
+        {idAnalyse, ZylCartoExtent::kMaxLines, ZylCartoExtent::kMaxLines}, &ok);
     if (!ok || !query.next())
         return false;
-    value = query.value(0).isNull() ? 0 : query.value(0).toInt() + 1;
+    const qint64 last = query.value(0).toLongLong();
+    value = query.value(0).isNull() || !ZylCartoExtent::isLine(last) ? 0 : int(last) + 1;
     return true;
 }
 

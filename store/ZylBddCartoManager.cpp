@@ -1,5 +1,6 @@
 #include "ZylBddCartoManager.h"
 
+#include "ZylBddCartoExtent.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 
@@ -227,9 +228,17 @@ QVector<ZylCartoSpanRect> ZylBddCartoManager::getCartoSpans(int idAnalyse)
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(
         ZylBddSql::selectStatement(kSpans, spanColumns(), {kAnalyseId}, {QStringLiteral("id")}), {idAnalyse}, &ok);
-    while (ok && query.next())
-        spans.append(ZylCartoSpanRect(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-                                      query.value(3).toInt()));
+    while (ok && query.next()) {
+        // Read whole: a 64-bit corner cut to int would draw another block.
+        qint64 corners[4];
+        bool inMap = true;
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = query.value(i).toLongLong();
+            inMap = inMap && ZylCartoExtent::isLine(corners[i]);
+        }
+        if (inMap)
+            spans.append(ZylCartoSpanRect(int(corners[0]), int(corners[1]), int(corners[2]), int(corners[3])));
+    }
     return spans;
 }
 

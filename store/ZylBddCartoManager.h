@@ -21,6 +21,7 @@ public:
     static CartoGrid getCartoCells(int idAnalyse);
     static QVector<ZylCartoHeaderSize> getCartoHheaders(int idAnalyse);
     static QVector<ZylCartoHeaderSize> getCartoVheaders(int idAnalyse);
+    // A block with a corner beyond the largest map (ZylCartoExtent) is left out.
     static QVector<ZylCartoSpanRect> getCartoSpans(int idAnalyse);
     static CartoGrid getCartoCells();
     static QVector<ZylCartoHeaderSize> getCartoHheaders();

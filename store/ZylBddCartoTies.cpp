@@ -1,5 +1,6 @@
 #include "ZylBddCartoTies.h"
 
+#include "ZylBddCartoExtent.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
@@ -74,8 +75,12 @@ bool ZylBddCartoTies::counts(int idAnalyse, Counts *out, const QRect &area)
     QSqlQuery query = ZylBddSql::select(sql, values, &ok);
     if (!ok)
         return failed("tie counts not read:", query);
-    while (query.next())
-        ++(*out)[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
+    while (query.next()) {
+        const qint64 row = query.value(0).toLongLong();
+        const qint64 column = query.value(1).toLongLong();
+        if (ZylCartoExtent::isLine(row) && ZylCartoExtent::isLine(column))
+            ++(*out)[qMakePair(int(row), int(column))];
+    }
     return true;
 }
 
@@ -284,8 +289,12 @@ bool ZylBddCartoTies::readScenarios(const QString &where, const QString &order, 
         scenario.id = query.value(0).toInt();
         for (int i = 1; i <= 6; ++i)
             scenario.texts << query.value(i).toString();
-        scenario.row = query.value(7).toInt();
-        scenario.column = query.value(8).toInt();
+        const qint64 row = query.value(7).toLongLong();
+        const qint64 column = query.value(8).toLongLong();
+        if (ZylCartoExtent::isLine(row) && ZylCartoExtent::isLine(column)) {
+            scenario.row = int(row);
+            scenario.column = int(column);
+        }
         out->append(scenario);
     }
     return true;

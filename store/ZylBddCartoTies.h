@@ -28,7 +28,8 @@ struct ZylCartoTiedScenario
 };
 
 // The ties between the scenarios of an analysis and the cells of its map
-// (assoCartoRow, assoCartoColumn; -1 and -1 for none). Every pass is a fixed
+// (assoCartoRow, assoCartoColumn; -1 and -1 for none; a cell beyond the
+// largest map, ZylCartoExtent, is read as none). Every pass is a fixed
 // number of statements, whatever the number of scenarios or cells. Areas are
 // in map coordinates: x the column, y the row.
 class ZylBddCartoTies

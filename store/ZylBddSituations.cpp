@@ -32,8 +32,13 @@ bool readCells(int idAnalyse, QVector<ZylSituation> &situations, ZylCartoExtent 
     if (!ok)
         return false;
     while (cells.next()) {
-        const int row = cells.value(0).toInt();
-        const int column = cells.value(1).toInt();
+        // Read whole: a 64-bit value cut to int would land on another cell.
+        const qint64 storedRow = cells.value(0).toLongLong();
+        const qint64 storedColumn = cells.value(1).toLongLong();
+        if (!ZylCartoExtent::isLine(storedRow) || !ZylCartoExtent::isLine(storedColumn))
+            continue;
+        const int row = int(storedRow);
+        const int column = int(storedColumn);
         extent.rows = qMax(extent.rows, row + 1);
         if (row == 0)
             extent.firstRowLength = qMax(extent.firstRowLength, column + 1);
@@ -149,9 +154,15 @@ bool ZylBddSituations::forEachLinkedScenario(int idAnalyse, const ScenarioVisito
         {idAnalyse}, &ok);
     if (!ok)
         return false;
-    while (scenarios.next())
-        visit(scenarios.value(5).toInt(), scenarios.value(6).toInt(),
+    while (scenarios.next()) {
+        // A tie that no map can hold is no tie; read whole, it cannot pass for one.
+        const qint64 row = scenarios.value(5).toLongLong();
+        const qint64 column = scenarios.value(6).toLongLong();
+        if (!ZylCartoExtent::isLine(row) || !ZylCartoExtent::isLine(column))
+            continue;
+        visit(int(row), int(column),
               {scenarios.value(0).toInt(), scenarios.value(1).toInt(), scenarios.value(2).toInt(),
                scenarios.value(3).toInt(), scenarios.value(4).toInt()});
+    }
     return true;
 }

@@ -50,7 +50,8 @@ public:
     // Every scenario linked to a cell from row 3 and column 3 (the situations'
     // part of the map), in ascending id, handed to `visit` with its cell as it
     // is read: a reader that only folds them (largest risk, highest class)
-    // keeps no list. False when the read fails.
+    // keeps no list. A tie beyond the largest map (ZylCartoExtent) is left
+    // out, as are such cells above. False when the read fails.
     using ScenarioVisitor = std::function<void(int row, int column, const ZylSituationScenario &scenario)>;
     [[nodiscard]] static bool forEachLinkedScenario(int idAnalyse, const ScenarioVisitor &visit);
 

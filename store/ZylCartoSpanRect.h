@@ -17,6 +17,14 @@ public:
     int bottomRightY() const { return m_bottomRightY; }
     void setBottomRightY(int value) { m_bottomRightY = value; }
 
+    // Both corners in order and inside a grid of rows x columns; checked
+    // corner by corner, so that no extent is computed from a stray block.
+    bool liesWithin(int rows, int columns) const
+    {
+        return 0 <= m_topLeftX && m_topLeftX <= m_bottomRightX && m_bottomRightX < columns && 0 <= m_topLeftY
+            && m_topLeftY <= m_bottomRightY && m_bottomRightY < rows;
+    }
+
     bool operator==(const ZylCartoSpanRect &other) const
     {
         return m_topLeftX == other.m_topLeftX && m_topLeftY == other.m_topLeftY

@@ -1896,6 +1896,14 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>The first three rows and the first three columns of the map hold its headers and counters: they cannot be deleted.</translation>
     </message>
     <message>
+        <source>Cartographie</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande que le programme affiche (%3 lignes ou colonnes, %4 cellules au plus) : elle n&apos;est pas ouverte.</source>
+        <translation>The stored map of this analysis (%1 rows, %2 columns) is larger than the largest the program shows (%3 rows or columns, %4 cells at most): it is not opened.</translation>
+    </message>
+    <message>
         <source>Associer un nouveau scénario</source>
         <translation>Link a new scenario</translation>
     </message>
@@ -3271,6 +3279,10 @@ If you switch tables now, their changes will be lost.</translation>
     <message>
         <source>Le fichier ne peut pas être lu : il est absent, incomplet ou endommagé.</source>
         <translation>The file cannot be read: it is missing, incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>La cartographie du fichier dépasse la plus grande que le programme affiche (%1 lignes ou colonnes, %2 cellules au plus) : l&apos;analyse n&apos;est pas importée.</source>
+        <translation>The map in the file is larger than the largest the program shows (%1 rows or columns, %2 cells at most): the analysis is not imported.</translation>
     </message>
     <message>
         <source>L&apos;analyse n&apos;a pas pu être importée.</source>
@@ -4987,6 +4999,10 @@ If you leave the page now, its changes will be lost.</translation>
 </context>
 <context>
     <name>ZylCartoResultsSpreadsheet</name>
+    <message>
+        <source>La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande que le programme affiche (%3 lignes ou colonnes, %4 cellules au plus) : ses résultats ne sont pas affichés.</source>
+        <translation>The stored map of this analysis (%1 rows, %2 columns) is larger than the largest the program shows (%3 rows or columns, %4 cells at most): its results are not shown.</translation>
+    </message>
     <message>
         <source>Tableau de la Cartographie des Risques par Situations Dangereuses</source>
         <translation>Risk map by hazardous situation</translation>

@@ -120,6 +120,24 @@ int linkedScenario(int idAnalyse, const QString &danger, int row, int column)
                                               {"gi", 1}, {"vi", 1}, {"assoCartoRow", row}, {"assoCartoColumn", column}});
 }
 
+// A copy of the stored cell (3, 3), of type "1", at a cell that another
+// writer of the database chose.
+bool storeCellAt(int idAnalyse, qlonglong row, qlonglong column)
+{
+    QStringList kept;
+    for (const char *name : {"font", "textColor", "align", "borderLeft", "borderRight", "borderTop", "borderBottom",
+                             "borderAll", "borderWidth", "sousSysteme", "itemRisque", "situationRisque", "remarque",
+                             "fillColor"})
+        kept << StoreFixture::q(QLatin1String(name));
+    const QString cells = StoreFixture::q("zylbddcartocell");
+    return ZylStoreTestDatabase::exec(
+        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) SELECT %2, ?, ?, '1', %6 FROM %1 WHERE %2 = ? AND %3 = 3 "
+                       "AND %4 = 3")
+            .arg(cells, StoreFixture::q("analyse_id"), StoreFixture::q("row"), StoreFixture::q("column"),
+                 StoreFixture::q("text"), kept.join(QStringLiteral(", "))),
+        {row, column, idAnalyse});
+}
+
 } // namespace
 
 using Blocks = QVector<ZylCategoryCharts::Block>;
@@ -156,6 +174,8 @@ private slots:
     void mapBlocks_data();
     void mapBlocks();
     void onlyTypeOneCellsOfTheAnalysisCount();
+    void storedRowsOfAnotherWriter_data();
+    void storedRowsOfAnotherWriter();
 
     // The Parts' cases on engines built in memory.
     void kiviatRisks_data();
@@ -589,6 +609,42 @@ void TestCategoryModels::onlyTypeOneCellsOfTheAnalysisCount()
     ZylAnalyseFonctionModel functions;
     // Columns 3-4 merged, then column 5; the short row is read as far as it goes.
     QCOMPARE(data(functions.formattedResultsNbSystemeScenariosChart()), QList<QStringList>({{"2", "0"}, {"4", "0"}}));
+}
+
+// Cells and ties that no map holds count nowhere, and cost no pass over the
+// lines up to them.
+void TestCategoryModels::storedRowsOfAnotherWriter_data()
+{
+    QTest::addColumn<bool>("tie"); // else a cell of type "1"
+    QTest::addColumn<qlonglong>("row");
+    QTest::addColumn<qlonglong>("column");
+    QTest::newRow("cell at row 2 000 000 000") << false << 2000000000LL << 3LL;
+    QTest::newRow("cell at the largest int row") << false << 2147483647LL << 3LL;
+    QTest::newRow("cell at row 2^32 + 3, 3 as an int") << false << 4294967299LL << 3LL;
+    QTest::newRow("cell of row 0 at column 2^32 + 7, 7 as an int") << false << 0LL << 4294967303LL;
+    QTest::newRow("tie at row 2^32 + 3, 3 as an int") << true << 4294967299LL << 3LL;
+}
+
+void TestCategoryModels::storedRowsOfAnotherWriter()
+{
+    QFETCH(bool, tie);
+    QFETCH(qlonglong, row);
+    QFETCH(qlonglong, column);
+    const auto beyondInt = [](qlonglong value) { return value != qlonglong(int(value)); };
+    if (ZylStoreTestDatabase::onPostgres() && (beyondInt(row) || beyondInt(column)))
+        QSKIP("PostgreSQL keeps these columns in 32 bits");
+    const int analyse = db->analyseId();
+    if (tie) {
+        const int id = StoreFixture::scenario(analyse, {{"indexDanger", "D1"}, {"gi", 1}, {"vi", 1}});
+        QVERIFY(id >= 0 && StoreFixture::tieAsStored(id, row, column));
+    } else {
+        QVERIFY(storeCellAt(analyse, row, column));
+    }
+    // As the worked analysis counts without them (countsPerBlock).
+    ZylAnalyseDangersModel dangers;
+    QCOMPARE(data(dangers.formattedResultsNbDangerScenariosChart()), QList<QStringList>({{"3", "1", "0"}, {"3", "1", "0"}}));
+    ZylAnalyseFonctionModel functions;
+    QCOMPARE(data(functions.formattedResultsNbSystemeScenariosChart()), QList<QStringList>({{"3", "1"}, {"4", "0"}}));
 }
 
 void TestCategoryModels::kiviatRisks_data()

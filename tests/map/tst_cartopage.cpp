@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -71,6 +72,7 @@ public:
     QStringList reachQuestions;
     bool reachAnswer = true; // to a deletion that reaches unselected lines
     QStringList modal;
+    QStringList messages; // texts of the message boxes among them
     QString pdfPath;
     QStringList calls;        // main-window members asked for
     int leaveQuestions = 0;
@@ -90,6 +92,8 @@ protected:
     void runModal(QDialog *dialog) override
     {
         modal << QString::fromLatin1(dialog->metaObject()->className());
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            messages << box->text();
         delete dialog;
     }
     void showWindow(QWidget *window) override
@@ -1161,6 +1165,82 @@ private slots:
         }
         QVERIFY(magenta > 20); // the type-1 situation and the p1 counter
         QVERIFY(dark > 100);   // texts
+    }
+
+    // Rows that another user of a shared database could have written: ties
+    // and blocks no map holds change nothing the page shows.
+    void storedRowsOfAnotherWriter_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QVariantList>("values");
+        QTest::newRow("tie at row 2^32 + 5, 5 as an int") << "zylbddscenario" << QVariantList{4294967301LL, 5};
+        QTest::newRow("tie at column 2^32 + 4, 4 as an int") << "zylbddscenario" << QVariantList{5, 4294967300LL};
+        QTest::newRow("block to the largest int") << "zylbddcartospan" << QVariantList{0, 0, 2147483647, 2147483647};
+        QTest::newRow("block from the lowest int")
+            << "zylbddcartospan" << QVariantList{-2147483647 - 1, -2147483647 - 1, 4, 4};
+        QTest::newRow("block at column 2^32 + 9, 9 as an int")
+            << "zylbddcartospan" << QVariantList{4294967305LL, 9, 4294967306LL, 9};
+    }
+    void storedRowsOfAnotherWriter()
+    {
+        QFETCH(QString, table);
+        QFETCH(QVariantList, values);
+        for (const QVariant &value : values)
+            if (ZylStoreTestDatabase::onPostgres() && value.toLongLong() != qlonglong(int(value.toLongLong())))
+                QSKIP("PostgreSQL keeps these columns in 32 bits");
+        TestPage before;
+        QVERIFY(before.populateFromBdd());
+        const QString shown = gridState(*before.cartoTable());
+
+        if (table == QLatin1String("zylbddscenario")) {
+            const int id = StoreFixture::scenario(m_analyse, {});
+            QVERIFY(id >= 0 && StoreFixture::tieAsStored(id, values.at(0).toLongLong(), values.at(1).toLongLong()));
+        } else {
+            QVERIFY(ZylStoreTestDatabase::exec(
+                QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
+                    .arg(StoreFixture::q(table), StoreFixture::q("topLeftX"), StoreFixture::q("topLeftY"),
+                         StoreFixture::q("bottomRightX"), StoreFixture::q("bottomRightY"), StoreFixture::q("analyse_id")),
+                values + QVariantList{m_analyse}));
+        }
+        TestPage after;
+        QVERIFY(after.populateFromBdd());
+        QCOMPARE(gridState(*after.cartoTable()), shown);
+        QVERIFY(after.messages.isEmpty());
+    }
+
+    // A map past the largest one is not opened, is said so, and is never written over.
+    void mapPastTheLargestIsRefused_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("first"); // cells of the first line
+        QTest::newRow("46 341 cells in row 0, 46 340 one-cell rows") << 46341 << 46341;
+        QTest::newRow("32 768 one-cell rows") << 32768 << 1;
+    }
+    void mapPastTheLargestIsRefused()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, first);
+        ZylBddCartoManager::CartoGrid grid(rows);
+        for (int r = 0; r < rows; ++r) {
+            grid[r].resize(r == 0 ? first : 1);
+            for (int c = 0; c < grid[r].size(); ++c) {
+                grid[r][c].setRow(r);
+                grid[r][c].setColumn(c);
+            }
+        }
+        QVERIFY(ZylBddCartoManager::saveCartoCells(grid));
+        const int stored = StoreFixture::count(QStringLiteral("zylbddcartocell"), m_analyse);
+
+        TestPage page;
+        QVERIFY(!page.populateFromBdd());
+        QCOMPARE(page.cartoTable()->rowCount(), 0);
+        QCOMPARE(page.cartoTable()->columnCount(), 0);
+        QCOMPARE(page.heldAnalyse(), -1);
+        QCOMPARE(page.messages.size(), 1);
+        QVERIFY2(page.messages.first().contains(QStringLiteral("(%1 lignes, %2 colonnes)").arg(rows).arg(first)),
+                 qPrintable(page.messages.first()));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), m_analyse), stored);
     }
 
 private:

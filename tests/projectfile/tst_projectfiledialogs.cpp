@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "ZylBddCartoManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylQmlRegistration.h"
 #include "ZylSerialiser.h"
@@ -206,6 +207,11 @@ void TestProjectFileDialogs::importFailuresStayOpenWithTheReason_data()
                               << "Le fichier ne peut pas être lu : il est absent, incomplet ou endommagé.";
     QTest::newRow("missing file") << "missing" << "secret"
                                   << "Le fichier ne peut pas être lu : il est absent, incomplet ou endommagé.";
+    // Row 0 of 32 767 cells over 32 766 one-cell rows: a grid of 32 767 x 32 767.
+    QTest::newRow("map past the largest") << "oversized" << "secret"
+                                          << "La cartographie du fichier dépasse la plus grande que le programme "
+                                             "affiche (32767 lignes ou colonnes, 1048576 cellules au plus) : "
+                                             "l'analyse n'est pas importée.";
 }
 
 void TestProjectFileDialogs::importFailuresStayOpenWithTheReason()
@@ -213,6 +219,17 @@ void TestProjectFileDialogs::importFailuresStayOpenWithTheReason()
     QFETCH(QString, kind);
     QFETCH(QString, typed);
     QFETCH(QString, reason);
+    if (kind == QLatin1String("oversized")) {
+        ZylBddCartoManager::CartoGrid grid(32767);
+        for (int r = 0; r < grid.size(); ++r) {
+            grid[r].resize(r == 0 ? 32767 : 1);
+            for (int c = 0; c < grid[r].size(); ++c) {
+                grid[r][c].setRow(r);
+                grid[r][c].setColumn(c);
+            }
+        }
+        QVERIFY(ZylBddCartoManager::saveCartoCells(grid));
+    }
     QString path = writeFile(QStringLiteral("Site-nord.quorvane"), QStringLiteral("secret"));
     QVERIFY(!path.isEmpty());
     if (kind == QLatin1String("cut")) {

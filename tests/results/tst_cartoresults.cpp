@@ -24,10 +24,12 @@ class Page : public ZylCartoResultsSpreadsheet
 public:
     QStringList calls;
     QStringList previews;
+    QStringList refusals;
     bool viewMatches = false;
 
 protected:
     void askMainWindow(const char *member) override { calls << QString::fromLatin1(member); }
+    void showRefusal(const QString &text) override { refusals << text; }
     void previewExport(QTableView &view, QString &type) override
     {
         // The view prints what the grid shows: its model, its merged blocks.
@@ -67,6 +69,39 @@ QVector<QVector<int>> matrixWith(int g, int v, int criticite, int g2, int v2, in
     return rows;
 }
 
+// A stored value an int column of SQLite keeps and PostgreSQL refuses.
+bool beyondInt(const QVariantList &values)
+{
+    for (const QVariant &value : values)
+        if (value.toLongLong() != qlonglong(int(value.toLongLong())))
+            return true;
+    return false;
+}
+
+bool storeSpan(int idAnalyse, const QVariantList &corners)
+{
+    return ZylStoreTestDatabase::exec(
+        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
+            .arg(StoreFixture::q("zylbddcartospan"), StoreFixture::q("topLeftX"), StoreFixture::q("topLeftY"),
+                 StoreFixture::q("bottomRightX"), StoreFixture::q("bottomRightY"), StoreFixture::q("analyse_id")),
+        corners + QVariantList{idAnalyse});
+}
+
+// A first line of `first` cells, then `rows` - 1 lines of `others` cells.
+bool storeMapOfShape(int rows, int first, int others)
+{
+    ZylBddCartoManager::CartoGrid grid(rows);
+    for (int r = 0; r < rows; ++r) {
+        const int length = r == 0 ? first : others;
+        grid[r].resize(length);
+        for (int c = 0; c < length; ++c) {
+            grid[r][c].setRow(r);
+            grid[r][c].setColumn(c);
+        }
+    }
+    return ZylBddCartoManager::saveCartoCells(grid);
+}
+
 } // namespace
 
 class TestCartoResults : public QObject
@@ -88,6 +123,10 @@ private slots:
     void nothingToShowGivesAnEmptyPage_data();
     void nothingToShowGivesAnEmptyPage();
     void menusBackAndExport();
+    void storedRowsOfAnotherWriter_data();
+    void storedRowsOfAnotherWriter();
+    void mapPastTheLargestIsRefused_data();
+    void mapPastTheLargestIsRefused();
 
 private:
     std::unique_ptr<ResultsFixture> m_store;
@@ -334,6 +373,100 @@ void TestCartoResults::menusBackAndExport()
     page.pdfSinglePageSlot();
     QCOMPARE(page.previews, QStringList{"pdf_singlepage"});
     QVERIFY(page.viewMatches);
+}
+
+
+// Rows that another user of a shared database could have written: ties and
+// blocks no map holds, ratings whose product passes an int.
+void TestCartoResults::storedRowsOfAnotherWriter_data()
+{
+    QTest::addColumn<QVariantMap>("scenario"); // none when empty
+    QTest::addColumn<QVariantList>("span");    // none when empty
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QStringList>("texts"); // (3,3), (3,4)
+    QTest::addColumn<QStringList>("counts");
+    const int initial = ZylCartoResultsSpreadsheet::Initial;
+    const QStringList worked{"12", "20"};
+    const QStringList workedCounts{"0", "0", "2"};
+    const auto tie = [](qlonglong row, qlonglong column) {
+        return QVariantMap{{"gi", 5}, {"vi", 5}, {"assoCartoRow", row}, {"assoCartoColumn", column}};
+    };
+    QTest::newRow("tie at row 2^32 - 5, -5 as an int")
+        << tie(4294967291LL, 3) << QVariantList() << initial << worked << workedCounts;
+    QTest::newRow("tie at row 2^32 + 3, 3 as an int")
+        << tie(4294967299LL, 3) << QVariantList() << initial << worked << workedCounts;
+    QTest::newRow("tie at column 2^32 + 4, 4 as an int")
+        << tie(3, 4294967300LL) << QVariantList() << initial << worked << workedCounts;
+    QTest::newRow("gravity x likelihood past an int")
+        << QVariantMap{{"gi", 2147483647}, {"vi", 2}, {"assoCartoRow", 3}, {"assoCartoColumn", 3}} << QVariantList()
+        << initial << QStringList{"4294967294", "20"} << QStringList{"0", "0", "1"};
+    QTest::newRow("residual pair past an int")
+        << QVariantMap{{"gi", 1}, {"vi", 1}, {"gr", 65536}, {"vr", 65536}, {"assoCartoRow", 3}, {"assoCartoColumn", 4}}
+        << QVariantList() << int(ZylCartoResultsSpreadsheet::Residual) << QStringList{"4", "4294967296"}
+        << QStringList{"1", "0", "0"};
+    QTest::newRow("block to the largest int") << QVariantMap() << QVariantList{0, 0, 2147483647, 2147483647}
+                                              << initial << worked << workedCounts;
+    QTest::newRow("block from the lowest int") << QVariantMap() << QVariantList{-2147483647 - 1, -2147483647 - 1, 2, 2}
+                                               << initial << worked << workedCounts;
+    QTest::newRow("block at column 2^32 + 3, 3 as an int")
+        << QVariantMap() << QVariantList{4294967299LL, 0, 4294967300LL, 0} << initial << worked << workedCounts;
+}
+
+void TestCartoResults::storedRowsOfAnotherWriter()
+{
+    QFETCH(QVariantMap, scenario);
+    QFETCH(QVariantList, span);
+    QFETCH(int, view);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, counts);
+    if (ZylStoreTestDatabase::onPostgres() && beyondInt(scenario.values() + span))
+        QSKIP("PostgreSQL keeps these columns in 32 bits");
+    QVERIFY(m_store->buildWorkedAnalyse());
+    Page page;
+    page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
+    const int blocks = page.cartoTable()->getAllSpanedCells().size();
+
+    if (!scenario.isEmpty()) {
+        const qlonglong row = scenario.take("assoCartoRow").toLongLong();
+        const qlonglong column = scenario.take("assoCartoColumn").toLongLong();
+        const int id = StoreFixture::scenario(m_store->analyseId(), scenario, 9);
+        QVERIFY(id >= 0 && StoreFixture::tieAsStored(id, row, column));
+    }
+    if (!span.isEmpty())
+        QVERIFY(storeSpan(m_store->analyseId(), span));
+    page.populateFromBdd(ZylCartoResultsSpreadsheet::TypeData(view));
+    QCOMPARE(page.cartoTable()->rowCount(), 5);
+    QCOMPARE(QStringList({text(page, 3, 3), text(page, 3, 4)}), texts);
+    QCOMPARE(counters(page), counts);
+    QCOMPARE(page.cartoTable()->getAllSpanedCells().size(), blocks);
+    QVERIFY(page.refusals.isEmpty());
+}
+
+void TestCartoResults::mapPastTheLargestIsRefused_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("first"); // cells of the first line
+    QTest::addColumn<int>("others");
+    // 46 341 x 46 341 passes an int.
+    QTest::newRow("46 341 cells in row 0, 46 340 one-cell rows") << 46341 << 46341 << 1;
+    QTest::newRow("32 768 rows, three cells in row 0") << 32768 << 3 << 1;
+    QTest::newRow("1 025 rows, 1 024 cells in row 0") << 1025 << 1024 << 1;
+}
+
+void TestCartoResults::mapPastTheLargestIsRefused()
+{
+    QFETCH(int, rows);
+    QFETCH(int, first);
+    QFETCH(int, others);
+    QVERIFY(m_store->buildWorkedAnalyse());
+    QVERIFY(storeMapOfShape(rows, first, others));
+    Page page;
+    page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
+    QCOMPARE(page.cartoTable()->rowCount(), 0);
+    QCOMPARE(page.cartoTable()->columnCount(), 0);
+    QCOMPARE(page.refusals.size(), 1);
+    QVERIFY2(page.refusals.first().contains(QStringLiteral("(%1 lignes, %2 colonnes)").arg(rows).arg(first)),
+             qPrintable(page.refusals.first()));
 }
 
 QTEST_MAIN(TestCartoResults)

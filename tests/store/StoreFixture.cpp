@@ -59,3 +59,11 @@ int StoreFixture::scenario(int idAnalyse, const QVariantMap &fields, int positio
         record.setProperty(it.key().toLatin1().constData(), it.value());
     return record.save() ? record.pk().toInt() : -1;
 }
+
+bool StoreFixture::tieAsStored(int id, qlonglong row, qlonglong column)
+{
+    return ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                          .arg(q(QStringLiteral("zylbddscenario")), q(QStringLiteral("assoCartoRow")),
+                                               q(QStringLiteral("assoCartoColumn")), q(QStringLiteral("id"))),
+                                      {row, column, id});
+}

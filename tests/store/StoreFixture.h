@@ -29,6 +29,9 @@ public:
     static int count(const QString &table, int idAnalyse = -1);
     // A scenario of the analysis with the given fields; returns its id.
     static int scenario(int idAnalyse, const QVariantMap &fields, int position = 0);
+    // Ties a scenario to a cell as another writer of the database may: any
+    // 64-bit values, which the record class would cut to int.
+    static bool tieAsStored(int id, qlonglong row, qlonglong column);
 
 private:
     ZylStoreTestDatabase m_db;
