@@ -14,6 +14,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcExport)
 
 namespace {
 
+// The format's own limits: column XFD, row 1 048 576.
+const int kMaxRow = 1048576;
+const int kMaxColumn = 16384;
+// The most cells a document read back may span: its rows are kept whole, so
+// two references far apart would otherwise allocate everything between them.
+const qint64 kMaxSpan = qint64(1) << 22;
+
 QByteArray zipEntry(zip_t *archive, const QString &name)
 {
     zip_stat_t st;
@@ -90,16 +97,21 @@ QString firstSheetPath(zip_t *archive)
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
 
-// "BC12" gives row 12, column 55; false for anything else.
+// "BC12" gives row 12, column 55; false for anything else, a cell past the
+// format's limits included.
 bool parseReference(const QStringRef &ref, int *row, int *column)
 {
     int col = 0;
     int i = 0;
-    for (; i < ref.size() && ref.at(i).isLetter(); ++i)
-        col = col * 26 + (ref.at(i).toUpper().unicode() - 'A' + 1);
+    for (; i < ref.size() && col <= kMaxColumn; ++i) {
+        const ushort letter = ref.at(i).toUpper().unicode();
+        if (letter < 'A' || letter > 'Z')
+            break;
+        col = col * 26 + (letter - 'A' + 1);
+    }
     bool ok = false;
     const int r = ref.mid(i).toInt(&ok);
-    if (!ok || col == 0 || r < 1)
+    if (!ok || col < 1 || col > kMaxColumn || r < 1 || r > kMaxRow)
         return false;
     *row = r;
     *column = col;
@@ -242,8 +254,9 @@ ZylXlsxDocument ZylXlsxDocument::load(const QString &fileName)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("row")) {
+            // A row past the limits stays one past them: its cells are left out.
             const int r = xml.attributes().value(QLatin1String("r")).toInt();
-            row = r > 0 ? r : row + 1;
+            row = qMin(r > 0 ? r : row + 1, kMaxRow + 1);
             column = 0;
         } else if (xml.name() == QLatin1String("c")) {
             const QXmlStreamAttributes attrs = xml.attributes();
@@ -254,8 +267,13 @@ ZylXlsxDocument ZylXlsxDocument::load(const QString &fileName)
             column = c;
             const QString type = attrs.value(QLatin1String("t")).toString();
             const QString text = cellValue(xml, type, strings);
-            if (r >= 1)
-                doc.setCell(r, c, text);
+            if (r < 1 || r > kMaxRow || c < 1 || c > kMaxColumn)
+                continue;
+            if (qint64(qMax(doc.m_lastRow, r)) * qMax(doc.m_lastColumn, c) > kMaxSpan) {
+                qCWarning(lcExport) << "worksheet spans more cells than a table holds, not read:" << fileName;
+                return ZylXlsxDocument();
+            }
+            doc.setCell(r, c, text);
         }
     }
     return doc;

@@ -18,7 +18,8 @@ public:
     void writeRow(int row, const QStringList &texts);
 
     bool save(const QString &fileName) const;
-    // An unreadable file gives an empty document.
+    // An unreadable file gives an empty document, as does a sheet whose cells
+    // span more than 4 194 304 cells; cells past the format's limits are left out.
     static ZylXlsxDocument load(const QString &fileName);
 
     bool isEmpty() const { return m_lastRow < 1; }

@@ -28,7 +28,7 @@ struct Record
 // The record at pos; pos moves past it. False at the end of the stream.
 bool nextRecord(const QByteArray &stream, int *pos, Record *rec)
 {
-    if (*pos + 4 > stream.size())
+    if (*pos < 0 || *pos + 4 > stream.size())
         return false;
     rec->id = u16(stream, *pos);
     const int size = u16(stream, *pos + 2);
@@ -230,6 +230,9 @@ bool ZylBiffReader::readGlobals(const QByteArray &stream, QVector<quint32> *offs
 
 void ZylBiffReader::readSheet(const QByteArray &stream, quint32 offset, Sheet *sheet)
 {
+    // An offset past the stream names no sheet; as an int it could even point before it.
+    if (offset >= quint32(stream.size()))
+        return;
     int pos = int(offset);
     Record rec;
     if (!nextRecord(stream, &pos, &rec) || rec.id != 0x0809)

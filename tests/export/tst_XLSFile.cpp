@@ -321,6 +321,33 @@ private slots:
         QCOMPARE(sheet.columnCount, 4);
     }
 
+    // A sheet whose offset lies past the stream, or before it once read as an
+    // int, is read as a sheet without cells.
+    void sheetOffsetsOutsideTheStream_data()
+    {
+        QTest::addColumn<quint32>("offset");
+        QTest::newRow("-4 as an int") << quint32(0xFFFFFFFC);
+        QTest::newRow("the lowest int") << quint32(0x80000000);
+        QTest::newRow("the stream's end") << quint32(0);
+    }
+    void sheetOffsetsOutsideTheStream()
+    {
+        QFETCH(quint32, offset);
+        QByteArray stream = bof(0x0005);
+        const int offsetAt = stream.size() + 4;
+        stream += record(0x0085, le32(0) + QByteArray(2, '\0') + QByteArray("\x04\x00", 2) + "Feui");
+        stream += record(0x000A, {});
+        // A whole sheet in place, so that only the offset is wrong.
+        stream += bof(0x0010) + record(0x027E, le16(0) + le16(0) + le16(15) + le32(0x3FF80000)) + record(0x000A, {});
+        stream.replace(offsetAt, 4, le32(offset ? offset : quint32(stream.size())));
+
+        ZylBiffReader reader;
+        QVERIFY(reader.readData(ZylCompoundFile::build("Workbook", stream)));
+        QCOMPARE(reader.sheets().size(), 1);
+        QVERIFY(reader.sheets().first().cells.isEmpty());
+        QCOMPARE(reader.sheets().first().lastRow, -1);
+    }
+
     // Damaged workbooks must neither crash the reader nor make it loop.
     void copyModeSurvivesDamagedFiles()
     {

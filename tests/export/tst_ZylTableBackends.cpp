@@ -1,11 +1,15 @@
 #include <QBuffer>
+#include <QFile>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include <zip.h>
+
 #include "ZylCSVLineReader.h"
+#include "ZylXlsxDocument.h"
 #include "ZylconcreteXXls.h"
 #include "ZylconcreteXcsv.h"
 #include "ZylconcreteXxlsx.h"
@@ -31,6 +35,29 @@ QList<QStringList> modelRows(const QStandardItemModel &model)
         rows << row;
     }
     return rows;
+}
+
+// A workbook holding only a first worksheet of these rows: enough for the reader.
+bool writeSheet(const QString &path, const QByteArray &rows)
+{
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet><sheetData>" + rows + "</sheetData></worksheet>";
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    zip_source_t *source = zip_source_buffer(archive, xml.constData(), zip_uint64_t(xml.size()), 0);
+    if (!source || zip_file_add(archive, "xl/worksheets/sheet1.xml", source, ZIP_FL_OVERWRITE) < 0) {
+        zip_source_free(source);
+        zip_discard(archive);
+        return false;
+    }
+    return zip_close(archive) == 0;
+}
+
+QByteArray cell(const QByteArray &reference, const QByteArray &text)
+{
+    const QByteArray at = reference.isEmpty() ? QByteArray() : " r=\"" + reference + "\"";
+    return "<c" + at + " t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
 }
 
 } // namespace
@@ -131,6 +158,44 @@ private slots:
     {
         const QList<QStringList> read = writeThenRead("xls", {{"1", "2"}, {"3"}});
         QCOMPARE(read, (QList<QStringList>{{"1", "2"}, {"3", "null"}}));
+    }
+
+    // References past the format's limits are not cells; cells spanning more
+    // than a table holds make the sheet unreadable rather than allocate it.
+    void xlsxReferencesAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<int>("lastColumn");
+        QTest::addColumn<QString>("firstCell"); // (1, 1)
+        // Unreadable references fall back on the cell's place in its row.
+        QTest::newRow("column of thirteen letters")
+            << "<row r=\"1\">" + cell("AAAAAAAAAAAAA1", "x") + "</row>" << 1 << 1 << "x";
+        QTest::newRow("column one past XFD") << "<row r=\"1\">" + cell("XFE1", "x") + "</row>" << 1 << 1 << "x";
+        QTest::newRow("row reference at the largest int")
+            << "<row r=\"1\">" + cell("A2147483647", "x") + "</row>" << 1 << 1 << "x";
+        QTest::newRow("rows at the largest int and after it")
+            << "<row r=\"2147483647\">" + cell({}, "x") + "</row><row>" + cell({}, "y") + "</row>" << 0 << 0
+            << "";
+        QTest::newRow("two cells a sheet apart")
+            << "<row r=\"1\">" + cell("A1", "x") + "</row><row r=\"1048576\">" + cell("XFD1048576", "y") + "</row>"
+            << 0 << 0 << "";
+        QTest::newRow("two cells within bounds")
+            << "<row r=\"1\">" + cell("A1", "x") + "</row><row r=\"2000\">" + cell("B2000", "y") + "</row>" << 2000
+            << 2 << "x";
+    }
+    void xlsxReferencesAreBounded()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(int, lastRow);
+        QFETCH(int, lastColumn);
+        QFETCH(QString, firstCell);
+        const QString path = m_dir.filePath("references.xlsx");
+        QVERIFY(writeSheet(path, rows));
+        const ZylXlsxDocument doc = ZylXlsxDocument::load(path);
+        QCOMPARE(doc.lastRow(), lastRow);
+        QCOMPARE(doc.lastColumn(), lastColumn);
+        QCOMPARE(doc.cellText(1, 1), firstCell);
     }
 
     void unreadableCsvGivesNothing()
