@@ -120,6 +120,9 @@ bool colourBytes(QIODevice &device, const QBrush &, QByteArray &ahead, QVector<q
     if (ahead.size() == GradientStopsAt + 4 && uchar(ahead.at(0)) >= Qt::LinearGradientPattern
         && uchar(ahead.at(0)) <= Qt::ConicalGradientPattern) {
         const qint64 stops = quint32(bigEndian32(ahead.constData() + GradientStopsAt));
+        // Qt reserves room for the stops a gradient claims before reading any.
+        if (GradientStopsAt + 4 + stops * StopBytes > device.bytesAvailable())
+            return false;
         ahead = device.peek(qMin(GradientStopsAt + 4 + stops * StopBytes, BrushLookAhead));
     }
     return brushColours(ahead.constData(), ahead.size(), offsets);
@@ -196,7 +199,8 @@ void ZylCellRecord::read(QDataStream &in, QTableWidgetItem &item)
     readChecked(in, borderColor);
     for (QString &note : notes)
         in >> note;
-    if (in.status() == QDataStream::ReadCorruptData)
+    // A record cut short may end inside a colour, whose model byte Qt keeps.
+    if (in.status() != QDataStream::Ok)
         return; // the cell keeps what it had
 
     item.setData(Qt::TextAlignmentRole, int(alignment));

@@ -16,6 +16,7 @@ public:
     static constexpr int StreamVersion = QDataStream::Qt_5_6;
 
     static void write(QDataStream &out, const QTableWidgetItem &item);
+    // A record cut short or not readable whole leaves the item as it was.
     static void read(QDataStream &in, QTableWidgetItem &item);
 
     // One record written by a stream of its own.

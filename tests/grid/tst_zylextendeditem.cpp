@@ -21,7 +21,8 @@ private slots:
     void recordWithNoBorderMark();
     void payloadBytes();
     void payloadReaderStopsAtEnd();
-    void truncatedRecordGivesEmptyFields();
+    void damagedRecordsLeaveCellUnread_data();
+    void damagedRecordsLeaveCellUnread();
     void unknownColourSpecs_data();
     void unknownColourSpecs();
     void unknownBrushStyleLeavesCellUnread();
@@ -213,29 +214,6 @@ void TestZylExtendedItem::payloadReaderStopsAtEnd()
     QVERIFY(reader.atEnd());
 }
 
-void TestZylExtendedItem::truncatedRecordGivesEmptyFields()
-{
-    ZylExtendedItem source(QStringLiteral("text"));
-    source.setData(ZylExtendedItem::Note4Role, QStringLiteral("note"));
-    const QByteArray record = ZylCellRecord::toByteArray(source);
-    ZylExtendedItem target;
-    target.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
-    ZylCellRecord::fromByteArray(record.left(record.size() - 6), target);
-    QCOMPARE(target.text(), QStringLiteral("text"));
-    QCOMPARE(target.data(ZylExtendedItem::Note4Role).toString(), QString());
-
-    // The same record inside a payload reads the same way.
-    QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_6);
-    out << qint32(1) << qint32(1) << record.left(record.size() - 6);
-    ZylCellPayloadReader reader(payload);
-    ZylExtendedItem fromPayload;
-    fromPayload.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
-    QVERIFY(reader.readNext(fromPayload));
-    QCOMPARE(ZylCellRecord::toByteArray(fromPayload), ZylCellRecord::toByteArray(target));
-}
-
 namespace {
 
 QByteArray streamed(const QColor &colour)
@@ -330,6 +308,59 @@ void TestZylExtendedItem::unknownBrushStyleLeavesCellUnread()
         QCOMPARE(cell->text(), QStringLiteral("before"));
         QCOMPARE(cell->foreground().style(), Qt::SolidPattern);
     }
+}
+
+namespace {
+
+// A record whose foreground is a linear gradient claiming the given number
+// of stops, followed by one stop's position.
+QByteArray gradientClaiming(quint32 stops)
+{
+    QByteArray record;
+    QDataStream out(&record, QIODevice::WriteOnly);
+    out.setVersion(ZylCellRecord::StreamVersion);
+    out << qint32(0) << quint8(Qt::LinearGradientPattern) << QColor(Qt::black);
+    out << qint32(QGradient::LinearGradient) << qint32(QGradient::PadSpread) << qint32(QGradient::LogicalMode)
+        << qint32(QGradient::ColorInterpolation) << stops << 0.0;
+    return record;
+}
+
+} // namespace
+
+void TestZylExtendedItem::damagedRecordsLeaveCellUnread_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    ZylExtendedItem source(QStringLiteral("text"));
+    source.setData(ZylExtendedItem::Note4Role, QStringLiteral("note"));
+    const QByteArray whole = ZylCellRecord::toByteArray(source);
+    QTest::newRow("cut in the last note") << whole.left(whole.size() - 6);
+    // Cut after the model byte of the border colour, which Qt would keep.
+    QByteArray colour = ZylCellRecord::toByteArray(ZylExtendedItem(QStringLiteral("text")));
+    const int at = colour.lastIndexOf(streamed(QColor(80, 80, 80)));
+    QVERIFY(at > 5);
+    colour[at] = char(105);
+    QTest::newRow("cut inside the border colour") << colour.left(at + 3);
+    QTest::newRow("gradient claiming 0x7FFFFFFF stops") << gradientClaiming(0x7FFFFFFF);
+    QTest::newRow("gradient claiming one stop more than it holds") << gradientClaiming(1);
+}
+
+// A record that Qt cannot read whole leaves the cell as it was, by either
+// reader: nothing of it is kept, nothing is reserved from its counts.
+void TestZylExtendedItem::damagedRecordsLeaveCellUnread()
+{
+    QFETCH(QByteArray, record);
+    ZylExtendedItem before(QStringLiteral("before"));
+    before.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
+    const QByteArray kept = ZylCellRecord::toByteArray(before);
+    ZylExtendedItem slow(QStringLiteral("before"));
+    slow.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
+    ZylCellRecord::fromByteArray(record, slow);
+    ZylExtendedItem fast(QStringLiteral("before"));
+    fast.setData(ZylExtendedItem::Note4Role, QStringLiteral("old"));
+    ZylCellPayloadReader reader(payloadWith(record));
+    QVERIFY(reader.readNext(fast));
+    QCOMPARE(ZylCellRecord::toByteArray(slow), kept);
+    QCOMPARE(ZylCellRecord::toByteArray(fast), kept);
 }
 
 void TestZylExtendedItem::fastFormMatchesStreams_data()
