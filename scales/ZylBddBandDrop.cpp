@@ -18,8 +18,9 @@ QList<QStringList> ZylBddBandDrop::textRows(const QByteArray &payload)
     const int height = reader.height();
     const int width = reader.width();
     // Every record takes at least its four-byte length: sizes past that are
-    // not a payload of ours.
-    if (height <= 0 || width < 0 || payload.size() < 8
+    // not a payload of ours. A block without columns has no cells to give,
+    // however many rows it claims.
+    if (height <= 0 || width <= 0 || payload.size() < 8
         || qint64(height) * width > qint64(payload.size() - 8) / 4)
         return rows;
     rows.reserve(height);

@@ -27,8 +27,8 @@ public:
     // Appends the rebuilt items under target.
     void appendTo(QStandardItem *target) const;
 
-    // Texts of the non-empty records of each payload row. Negative sizes, or
-    // sizes the payload cannot hold, give no rows.
+    // Texts of the non-empty records of each payload row. Sizes that are not
+    // positive, or that the payload cannot hold, give no rows.
     static QList<QStringList> textRows(const QByteArray &payload);
 
 private:

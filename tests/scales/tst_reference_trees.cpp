@@ -531,6 +531,13 @@ private slots:
         QTest::newRow("negative height") << negative << 0;
         QTest::newRow("more cells than bytes") << huge << 0;
         QTest::newRow("record cut short") << cut << 1;
+        // Rows of no columns take no bytes: the height alone must not be trusted.
+        QByteArray noColumns;
+        QDataStream(&noColumns, QIODevice::WriteOnly) << qint32(0x7FFFFFFF) << qint32(0);
+        QTest::newRow("0x7FFFFFFF rows of no columns") << noColumns << 0;
+        QByteArray manyRows;
+        QDataStream(&manyRows, QIODevice::WriteOnly) << qint32(134000000) << qint32(0);
+        QTest::newRow("134 M rows of no columns") << manyRows << 0;
     }
 
     void payloadsAreReadWithinTheirBytes()
