@@ -5,6 +5,7 @@
 #include "ZylBddTreeBase.h"
 #include "ZylCellPayloadReader.h"
 #include "ZylExtendedItem.h"
+#include "ZylItemList.h"
 #include "ZylXmlText.h"
 
 #include <QMimeData>
@@ -35,13 +36,24 @@ bool ZylBddTreeModel::dropMimeData(const QMimeData *data, Qt::DropAction action,
     if (!data)
         return false;
     if (data->hasFormat(ZylBddTreeBase::ownFormat(m_base)))
-        return QStandardItemModel::dropMimeData(data, action, row, column, parent);
+        return dropOwnItems(*data, action, row, column, parent);
     const QString cell = QString::fromLatin1(ZylBaseTableWidget::CellFormat);
     if (!data->hasFormat(cell))
         return false;
     if (m_base == ZylPageHost::DangerBase || m_base == ZylPageHost::SystemeBase)
         return dropBand(data->data(cell), row, column, parent);
     return dropScenarioCell(data->data(cell), row, parent);
+}
+
+// The items are read by the checked reader: the model's own trusts every
+// count and row of the payload.
+bool ZylBddTreeModel::dropOwnItems(const QMimeData &data, Qt::DropAction action, int row, int column,
+                                   const QModelIndex &parent)
+{
+    if (action != Qt::CopyAction && action != Qt::MoveAction)
+        return false;
+    ZylItemList items;
+    return items.read(data.data(ZylItemList::format())) && items.dropInto(*this, row, column, parent);
 }
 
 // The item at (row, column) under the parent of the given index, or at the

@@ -25,6 +25,7 @@ public:
     void setFileProtected(bool isProtected) { m_fileProtected = isProtected; }
 
 private:
+    bool dropOwnItems(const QMimeData &data, Qt::DropAction action, int row, int column, const QModelIndex &parent);
     QStandardItem *targetItem(int row, int column, const QModelIndex &parent) const;
     bool dropBand(const QByteArray &payload, int row, int column, const QModelIndex &parent);
     bool dropScenarioCell(const QByteArray &payload, int row, const QModelIndex &parent);

@@ -8,6 +8,7 @@
 #include "ZylBddSql.h"
 #include "ZylCriticite.h"
 #include "ZylHeaderDelegate.h"
+#include "ZylItemList.h"
 #include "ZylPageLeave.h"
 #include "ZylScenarioCoherence.h"
 #include "ZylScenarioColumn.h"
@@ -477,11 +478,16 @@ void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
 
 // ---------------------------------------------------------------- drops
 
-QString ZylScenarioSpreadSheet::droppedText(const QMimeData &data) const
+// The text of the item a model receiving the drop would show first; false
+// for a payload the checked reader refuses.
+bool ZylScenarioSpreadSheet::droppedText(const QMimeData &data, QString &text) const
 {
+    ZylItemList items;
     QStandardItemModel decoder;
-    decoder.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex());
-    return decoder.index(0, 0).data(Qt::DisplayRole).toString();
+    if (!items.read(data.data(ZylItemList::format())) || !items.dropInto(decoder, 0, 0, QModelIndex()))
+        return false;
+    text = decoder.index(0, 0).data(Qt::DisplayRole).toString();
+    return true;
 }
 
 void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, int col)
@@ -495,10 +501,15 @@ void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, in
         QTableWidgetItem *cell = table->itemOrCreate(row, col);
         QString current = ZylScenarioItem::userText(cell);
         QString next;
+        QString dropped;
         if (feared && col >= Col::CauseContact && col <= Col::CauseAmorce) {
-            next = droppedText(mimeData);
+            if (!droppedText(mimeData, dropped))
+                return;
+            next = dropped;
         } else if (action && (col == Col::TrtExistant || col == Col::ActionMaitrise)) {
-            next = current + QStringLiteral(" - ") + droppedText(mimeData);
+            if (!droppedText(mimeData, dropped))
+                return;
+            next = current + QStringLiteral(" - ") + dropped;
         } else {
             showMessage(tr("Vous ne pouvez pas glisser-déposer de données dans cette colonne"));
             return;

@@ -220,7 +220,7 @@ private:
     void exportTable(const QString &proposed, const QString &filter, const QString &suffix);
     void openSheetDialog(bool chooser, int kind);
     void openSheetList(int kind);
-    QString droppedText(const QMimeData &data) const;
+    bool droppedText(const QMimeData &data, QString &text) const;
     int rowId(int row) const;
 
     QVector<QVector<int>> acceptabiliteMatrix;

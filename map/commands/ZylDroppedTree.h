@@ -4,14 +4,12 @@
 #include <QVector>
 
 class QMimeData;
-class QStandardItem;
 
 // The items of a tree page's drag, read straight from the item-model payload
-// instead of being rebuilt as items of a scratch model. Its first and second
-// top-level items are those a model receiving the drop at its first row
-// would show at rows 0 and 1. Every count and length is checked against the
-// bytes present: a payload cut short or with sizes it cannot hold gives no
-// items.
+// (ZylItemList) instead of being rebuilt as items of a scratch model. Its
+// first and second top-level items are those a model receiving the drop at
+// its first row would show at rows 0 and 1. A payload the checked reader
+// refuses gives no items.
 class ZylDroppedTree
 {
 public:
@@ -37,10 +35,7 @@ private:
         int node;
     };
 
-    bool decode(const QByteArray &payload, QVector<TopLevel> &tops);
     void placeTopLevel(const QVector<TopLevel> &tops);
-    void decodeThroughModel(const QMimeData &data);
-    int appendItem(const QStandardItem *item);
 
     QVector<Node> m_nodes;
     int m_first = -1;

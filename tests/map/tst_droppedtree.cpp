@@ -1,6 +1,7 @@
 // A tree page's drag read straight from its bytes gives the items a model
 // receiving the drop would show; damaged payloads give nothing.
 #include "ZylDroppedTree.h"
+#include "ZylItemList.h"
 
 #include <QDataStream>
 #include <QIcon>
@@ -48,6 +49,31 @@ QString dump(const QStandardItem *item)
     return item->text() + (children.isEmpty() ? QString() : "(" + children.join(',') + ")");
 }
 
+// Every value of the item and its children, in every column.
+QString dumpValues(const QStandardItem *item)
+{
+    if (!item)
+        return QStringLiteral("-");
+    QStringList parts;
+    const QMap<int, QVariant> values = item->model() ? item->model()->itemData(item->index()) : QMap<int, QVariant>();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        parts << QString::number(it.key()) + '=' + it.value().toString();
+    parts << QString::number(int(item->flags()));
+    for (int r = 0; r < item->rowCount(); ++r)
+        for (int c = 0; c < item->columnCount(); ++c)
+            parts << dumpValues(item->child(r, c));
+    return '[' + parts.join('|') + ']';
+}
+
+QString dumpValues(const QStandardItemModel &model)
+{
+    QStringList rows;
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            rows << dumpValues(model.item(r, c));
+    return rows.join(';');
+}
+
 QString dump(const ZylDroppedTree &tree, int index)
 {
     if (index < 0)
@@ -75,6 +101,43 @@ QMimeData *drag(const QString &trees, const QList<int> &rows, const QList<int> &
     for (int d : dragged)
         indexes << source.index(rows.at(d), 0);
     return source.mimeData(indexes);
+}
+
+// One top-level item holding a single value written by hand after its role.
+QByteArray itemWithValue(const QByteArray &value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << qint32(0) << qint32(0) << quint32(1) << qint32(Qt::UserRole);
+    out.writeRawData(value.constData(), value.size());
+    out << qint32(0) << qint32(0) << qint32(0);
+    return bytes;
+}
+
+QByteArray listClaiming(quint32 count)
+{
+    QByteArray value;
+    QDataStream out(&value, QIODevice::WriteOnly);
+    out << quint32(QMetaType::QVariantList) << qint8(0) << count << quint32(QMetaType::Int) << qint8(0) << qint32(1);
+    return itemWithValue(value);
+}
+
+QByteArray colourOfModel(int model)
+{
+    QByteArray value;
+    QDataStream out(&value, QIODevice::WriteOnly);
+    out << quint32(QMetaType::QColor) << qint8(0) << qint8(model) << quint16(0xFFFF) << quint16(1) << quint16(2)
+        << quint16(3) << quint16(0);
+    return itemWithValue(value);
+}
+
+QByteArray valueOfType(int type)
+{
+    QByteArray value;
+    QDataStream out(&value, QIODevice::WriteOnly);
+    out << quint32(type) << qint8(0) << quint32(0);
+    return itemWithValue(value);
 }
 
 } // namespace
@@ -109,6 +172,46 @@ private slots:
         const ZylDroppedTree tree(*data);
         QCOMPARE(dump(tree, tree.first()), dump(receiver.item(0, 0)));
         QCOMPARE(dump(tree, tree.second()), dump(receiver.item(1, 0)));
+
+        // The checked reader inserts what the model's own drop inserts.
+        QStandardItemModel ours;
+        ZylItemList items;
+        QVERIFY(items.read(data->data(kFormat)));
+        QVERIFY(items.dropInto(ours, 0, 0, QModelIndex()));
+        QCOMPARE(dumpValues(ours), dumpValues(receiver));
+    }
+
+    // Into a filled model, at a row, under a parent, past the end.
+    void dropsWhereTheItemModelDoes_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("underParent");
+        QTest::newRow("first row") << 0 << false;
+        QTest::newRow("between rows") << 1 << false;
+        QTest::newRow("past the end") << 9 << false;
+        QTest::newRow("on an item") << -1 << true;
+        QTest::newRow("under an item") << 1 << true;
+    }
+
+    void dropsWhereTheItemModelDoes()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, underParent);
+        std::unique_ptr<QMimeData> data(drag(QStringLiteral("P(a,b);Q(c);R"), {0, 3, 4}, {1, 0, 2}));
+        QStandardItemModel theirs;
+        QStandardItemModel ours;
+        for (QStandardItemModel *model : {&theirs, &ours}) {
+            int at = 0;
+            model->appendRow(parseItem(QStringLiteral("X(x1,x2)"), at));
+            at = 0;
+            model->appendRow(parseItem(QStringLiteral("Y"), at));
+        }
+        const QModelIndex parent = underParent ? theirs.index(0, 0) : QModelIndex();
+        QVERIFY(theirs.dropMimeData(data.get(), Qt::CopyAction, row, 0, parent));
+        ZylItemList items;
+        QVERIFY(items.read(data->data(kFormat)));
+        QVERIFY(items.dropInto(ours, row, 0, underParent ? ours.index(0, 0) : QModelIndex()));
+        QCOMPARE(dumpValues(ours), dumpValues(theirs));
     }
 
     // Items of two sources on the same row and column: the second goes below.
@@ -161,6 +264,16 @@ private slots:
         QTest::newRow("children without a column") << header(0, 0, 1) + header(0, 1, 0).mid(8);
         QTest::newRow("more values than bytes") << header(100000, 1, 0);
         QTest::newRow("negative source row") << QByteArray::fromHex("ffffffff00000000") + header(0, 1, 0).mid(8);
+        // Qt's own reader reserves what a list claims, and indexes by the rows a payload names.
+        QTest::newRow("five bytes f0 f0 f0 f0 00") << QByteArray::fromHex("f0f0f0f000");
+        QTest::newRow("a list claiming 0x7FFFFFFF values") << listClaiming(0x7FFFFFFF);
+        QTest::newRow("0x7FFFFFFF columns") << header(0, 0x7FFFFFFF, 2) + header(0, 1, 0).mid(8) + header(0, 1, 0).mid(8);
+        QTest::newRow("a colour of unknown model") << colourOfModel(105);
+        QTest::newRow("a value of a type not read") << valueOfType(QMetaType::QPolygon);
+        QByteArray deep;
+        for (int level = 0; level < 300; ++level)
+            deep += (level == 0 ? header(0, 1, 1) : header(0, 1, 1).mid(8));
+        QTest::newRow("nested deeper than a tree file") << deep + header(0, 1, 0).mid(8);
     }
 
     void damagedPayloadsGiveNothing()
@@ -169,6 +282,42 @@ private slots:
         QMimeData data;
         data.setData(kFormat, payload);
         QCOMPARE(ZylDroppedTree(data).first(), -1);
+        ZylItemList items;
+        QVERIFY(!items.read(payload));
+        QVERIFY(items.items().isEmpty());
+    }
+
+    // Values of every kind the reader takes come back as Qt reads them.
+    void valuesReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << QVariant(QStringLiteral("texte é"));
+        QTest::newRow("null text") << QVariant(QString());
+        QTest::newRow("number") << QVariant(12);
+        QTest::newRow("double") << QVariant(2.5);
+        QTest::newRow("font") << QVariant(QFont(QStringLiteral("DejaVu Sans"), 9));
+        QTest::newRow("colour") << QVariant(QColor(1, 2, 3, 4));
+        QTest::newRow("size") << QVariant(QSize(3, 4));
+        QTest::newRow("texts") << QVariant(QStringList{"a", "b"});
+        QTest::newRow("list in a map") << QVariant(QVariantMap{{"k", QVariantList{1, "x", QVariant()}}});
+        QTest::newRow("hash") << QVariant(QVariantHash{{"k", true}});
+    }
+
+    void valuesReadAsQtReadsThem()
+    {
+        QFETCH(QVariant, value);
+        QStandardItemModel source;
+        auto *item = new QStandardItem(QStringLiteral("P"));
+        item->setData(value, Qt::UserRole);
+        source.appendRow(item);
+        std::unique_ptr<QMimeData> data(source.mimeData({source.index(0, 0)}));
+        ZylItemList items;
+        QVERIFY(items.read(data->data(kFormat)));
+        QCOMPARE(items.items().size(), 1);
+        QCOMPARE(items.items().first().values.size(), 2);
+        QCOMPARE(items.items().first().values.at(1).value, value);
+        if (value.type() == QVariant::Font)
+            QCOMPARE(items.items().first().values.at(1).value.value<QFont>().families(), value.value<QFont>().families());
     }
 
     // Every cut of a real payload is read without reading past it; a cut

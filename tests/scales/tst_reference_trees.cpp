@@ -400,6 +400,34 @@ private slots:
         QCOMPARE(shape(model), expected);
     }
 
+    // A drag of the base's own format that the checked reader refuses adds
+    // nothing; Qt's own reader would crash or reserve what it claims.
+    void damagedOwnDragsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("five bytes f0 f0 f0 f0 00") << QByteArray::fromHex("f0f0f0f000");
+        QByteArray list;
+        QDataStream out(&list, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << qint32(0) << qint32(0) << quint32(1) << qint32(Qt::UserRole) << quint32(QMetaType::QVariantList)
+            << qint8(0) << quint32(0x7FFFFFFF) << qint32(0) << qint32(0) << qint32(0);
+        QTest::newRow("a list claiming 0x7FFFFFFF values") << list;
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void damagedOwnDragsChangeNothing()
+    {
+        QFETCH(QByteArray, payload);
+        ZylBddTreeModel model(ZylPageHost::DangerBase);
+        model.item(0, 0)->setText(QStringLiteral("R"));
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-qstandarditemmodeldatalist"), payload);
+        data.setData(QStringLiteral("bdd-danger"), QByteArray());
+        QVERIFY(!model.dropMimeData(&data, Qt::MoveAction, 0, 0, model.index(0, 0)));
+        QCOMPARE(shape(&model), QStringLiteral("R"));
+        QCOMPARE(model.rowCount(), 1);
+    }
+
     void movesThatWouldLoseItemsAreRefused()
     {
         ZylBddSystemeTreeSheet page;

@@ -51,6 +51,8 @@ private slots:
     void textTallerThanItsRowReadsWholeInATooltip();
     void referenceDrops_data();
     void referenceDrops();
+    void damagedReferenceDropsChangeNothing_data();
+    void damagedReferenceDropsChangeNothing();
     void exports_data();
     void exports();
     void cancelledExportWritesNothing();
@@ -631,6 +633,32 @@ void TestScenarioPage::referenceDrops()
     QCOMPARE(page.text(0, column), expected);
     page.undoStack->undo();
     QCOMPARE(page.text(0, column), QStringLiteral("old"));
+}
+
+void TestScenarioPage::damagedReferenceDropsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("five bytes f0 f0 f0 f0 00") << QByteArray::fromHex("f0f0f0f000");
+    QTest::newRow("no item") << QByteArray();
+}
+
+// The page reads a reference drag with the checked reader: a damaged one
+// leaves the cell as it was, without a message.
+void TestScenarioPage::damagedReferenceDropsChangeNothing()
+{
+    QFETCH(QByteArray, payload);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"causeContact", "old"}, {"evtRedoute", "old"}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-qstandarditemmodeldatalist"), payload);
+    data.setData(QStringLiteral("bdd-evt-redoute"), QByteArray());
+    page.dragDropSlot(data, 0, 5);
+    QVERIFY(page.messages.isEmpty());
+    QCOMPARE(page.text(0, 5), QStringLiteral("old"));
+    QCOMPARE(page.undoStack->count(), 0);
 }
 
 void TestScenarioPage::exports_data()
