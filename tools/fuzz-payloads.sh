@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses of the payloads that come by the clipboard
+# and by drags (tests/fuzz/) with clang (-fsanitize=fuzzer,address,undefined)
+# and runs one of them; not part of the tests.
+#
+#   tools/fuzz-payloads.sh HARNESS [seconds]   (cellpayload, treedrag or banddrop; default 600)
+#   tools/fuzz-payloads.sh --build-only        (builds them all, runs nothing; exit 77 without clang)
+#
+# The harnesses and the readers they aim at are compiled instrumented; the
+# rest of the program is linked from the libraries of a normal build
+# (BUILD_DIR, build/ by default), with the link line of the test that replays
+# the harnesses, tst_payloadfuzz. The working corpus grows in
+# build-fuzz-payloads/HARNESS/corpus, seeded from tests/fuzz/data/HARNESS/seeds;
+# inputs that fail land in build-fuzz-payloads/HARNESS/artifacts. Copy a
+# failing input to tests/fuzz/data/HARNESS/crashes/ once mended:
+# tst_payloadfuzz replays every kept input through its harness, in both builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
+harness="${1:-}"
+seconds="${2:-600}"
+build="$(cd "${BUILD_DIR:-build}" 2>/dev/null && pwd || true)"
+out="${FUZZ_DIR:-build-fuzz-payloads}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+
+if ! command -v clang++ >/dev/null; then
+  echo "clang++ is missing: apt-get install clang libclang-rt-14-dev" >&2
+  [ "$build_only" -eq 1 ] && exit 77
+  exit 1
+fi
+if [ -z "$build" ] || [ ! -f "$build/build.ninja" ]; then
+  echo "no Ninja build in ${BUILD_DIR:-build}: run ./test.sh or cmake -G Ninja first" >&2
+  exit 1
+fi
+if [ "$build_only" -eq 0 ]; then
+  case "$harness" in
+    cellpayload | treedrag | banddrop) ;;
+    *) echo "usage: $0 cellpayload|treedrag|banddrop [seconds] | --build-only" >&2; exit 2 ;;
+  esac
+  cmake --build "$build" --target map scales >/dev/null
+fi
+
+# The readers each harness aims at: instrumented, they guide the fuzzer.
+declare -A aimed=(
+  [cellpayload]="grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
+  [treedrag]="grid/ZylItemList.cpp map/commands/ZylDroppedTree.cpp"
+  [banddrop]="scales/ZylBddBandDrop.cpp grid/ZylSpanLookup.cpp grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
+)
+target=tests/fuzz/tst_payloadfuzz
+commands="$(ninja -C "$build" -t commands "$target")"
+
+# Include folders and definitions of the replay test, without its
+# precompiled header (gcc's).
+flags=()
+compile="$(grep -F -- 'fuzz_cellpayload.cpp.o -c' <<<"$commands" | tail -n 1)"
+read -r -a words <<<"$compile"
+for ((i = 0; i < ${#words[@]}; i++)); do
+  case "${words[i]}" in
+    -D*\\\"*) ;; # the test's own quoted paths
+    -I* | -D*) flags+=("${words[i]}") ;;
+    -isystem) flags+=(-isystem "${words[i + 1]}"); i=$((i + 1)) ;;
+  esac
+done
+# Its link line: the libraries that follow the program's name.
+link="$(tail -n 1 <<<"$commands")"
+libraries="${link#* -o $target }"
+libraries="${libraries% && :}"
+read -r -a libraries <<<"$libraries"
+
+# Qt is built with -reduce-relocations: position-independent code is required.
+# The check of the tests only needs them to compile and link: unoptimised, it
+# takes a fraction of the time.
+optimise=(-g -O1)
+[ "$build_only" -eq 1 ] && optimise=(-g0 -O0)
+cxx=(clang++ -std=c++17 "${optimise[@]}" -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+     -DQUORVANE_LIBFUZZER "${flags[@]}")
+mkdir -p "$out/obj"
+# Compiles each source once, whichever harnesses take it, and adds its
+# object to the list of the harness being linked.
+declare -A compiled=()
+objects=()
+object() {
+  local name
+  name="$out/obj/$(tr '/' '_' <<<"$1").o"
+  if [ -z "${compiled[$1]:-}" ]; then
+    "${cxx[@]}" -c "$root/$1" -o "$name"
+    compiled[$1]=1
+  fi
+  objects+=("$name")
+}
+for name in "${!aimed[@]}"; do
+  [ "$build_only" -eq 0 ] && [ "$name" != "$harness" ] && continue
+  objects=()
+  for source in "tests/fuzz/fuzz_$name.cpp" tests/fuzz/FuzzApplication.cpp ${aimed[$name]}; do
+    object "$source"
+  done
+  (cd "$build" && "${cxx[@]}" "${objects[@]}" "${libraries[@]}" -o "$out/fuzz_$name")
+done
+[ "$build_only" -eq 1 ] && exit 0
+
+corpus="$out/$harness/corpus"
+artifacts="$out/$harness/artifacts"
+mkdir -p "$corpus" "$artifacts"
+cp -n "tests/fuzz/data/$harness/seeds/"* "$corpus/" 2>/dev/null || true
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+exec "$out/fuzz_$harness" "$corpus" -artifact_prefix="$artifacts/" -max_total_time="$seconds" \
+  -rss_limit_mb=2048 -malloc_limit_mb=512 -max_len=65536 -timeout=10 -print_final_stats=1
