@@ -1,5 +1,6 @@
 #include "ZylCapture.h"
 
+#include "ZylImageFile.h"
 #include "ZylSaveFile.h"
 #include "ZylSvgFile.h"
 
@@ -203,16 +204,9 @@ bool ZylCapture::writeRendering(const QByteArray &pdf)
             qCWarning(lcExport) << "no drawing written to" << target << error;
         return written;
     }
-    // Written aside and put in place whole, or not at all.
-    ZylSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcExport) << "cannot write" << target << file.errorString();
-        return false;
-    }
-    const bool drawn = image.save(&file, formatName.toLatin1().constData());
-    if (!drawn || !file.commit()) {
-        qCWarning(lcExport) << "no picture written to" << target << "in the format" << formatName
-                            << file.errorString();
+    QString error;
+    if (!ZylImageFile::write(image, target, formatName.toLatin1(), &error)) {
+        qCWarning(lcExport) << "no picture written to" << target << "in the format" << formatName << error;
         return false;
     }
     return true;

@@ -4,9 +4,9 @@
 #include "ZylCapture.h"
 #include "ZylContentScale.h"
 #include "ZylExport.h"
+#include "ZylImageFile.h"
 #include "ZylPdfPrinterFile.h"
 #include "ZylReplacingFile.h"
-#include "ZylSaveFile.h"
 #include "ZylSvgFile.h"
 
 #include <QFile>
@@ -216,12 +216,11 @@ bool ZylResultsExporter::drawInto(const QImage &image, const QString &output, co
             qCWarning(lcResultsExporter) << "no drawing written to" << output << error;
         return written;
     }
-    // Written aside and put in place whole, or not at all.
-    ZylSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const bool drawn = image.save(&file, suffix.toLatin1().constData());
-    return drawn && file.size() > 0 && file.commit();
+    QString error;
+    const bool written = ZylImageFile::write(image, output, suffix.toLatin1(), &error);
+    if (!written)
+        qCWarning(lcResultsExporter) << "no picture written to" << output << error;
+    return written;
 }
 
 bool ZylResultsExporter::printPdf(const QImage &image, const QString &output)

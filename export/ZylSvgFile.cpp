@@ -26,11 +26,5 @@ bool ZylSvgFile::write(const QString &path, const QSize &size, const Draw &draw,
             *error = QStringLiteral("the drawing could not be ended");
         return false;
     }
-    const QByteArray bytes = drawing.data();
-    ZylSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return ZylSaveFile::writeWhole(path, drawing.data(), error);
 }

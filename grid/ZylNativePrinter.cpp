@@ -3,10 +3,10 @@
 #include "ZylBusyCursor.h"
 #include "ZylCapture.h"
 #include "ZylFileSuffix.h"
+#include "ZylImageFile.h"
 #include "ZylPdfPrinterFile.h"
 #include "ZylPngWriter.h"
 #include "ZylPrintPreview.h"
-#include "ZylSaveFile.h"
 #include "ZylSvgFile.h"
 
 #include <QDir>
@@ -372,17 +372,12 @@ bool ZylNativePrinter::writeImage(const QImage& image, const QString& path, cons
     // Grid pictures are flat colours and text: the quick writer keeps them small.
     if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return ZylPngWriter::write(image, path);
-    // Written aside and put in place whole, or not at all.
-    ZylSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, suffix.toLower().toLatin1());
-    if (!writer.write(image)) {
-        qCWarning(lcGridPrint) << "no picture written to" << path << writer.errorString();
-        file.cancelWriting();
+    QString error;
+    if (!ZylImageFile::write(image, path, suffix.toLower().toLatin1(), &error)) {
+        qCWarning(lcGridPrint) << "no picture written to" << path << error;
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 bool ZylNativePrinter::render(QPixmap& picture, QRect& sourceRect, QString path)

@@ -2,8 +2,8 @@
 
 #include "ZylCustomGraphicView.h"
 #include "ZylFileSuffix.h"
+#include "ZylImageFile.h"
 #include "ZylPdfPrinterFile.h"
-#include "ZylSaveFile.h"
 #include "ZylSvgFile.h"
 
 #include <QAction>
@@ -213,14 +213,8 @@ bool ZylDiagramWindow::writeImage(const QString &fileName)
             qCWarning(lcDiagram) << "diagram: the drawing could not be written" << fileName << error;
         return written;
     }
-    ZylSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcDiagram) << "diagram: cannot write" << fileName << file.errorString();
-        return false;
-    }
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) {
         qCWarning(lcDiagram) << "diagram: no image format for" << fileName;
-        file.cancelWriting();
         return false;
     }
     QImage image(area.size(), QImage::Format_ARGB32);
@@ -229,13 +223,9 @@ bool ZylDiagramWindow::writeImage(const QString &fileName)
     painter.setRenderHint(QPainter::Antialiasing);
     m_view->render(&painter, QRectF(), QRect(), Qt::KeepAspectRatio);
     painter.end();
-    if (!image.save(&file, suffix.constData())) {
-        qCWarning(lcDiagram) << "diagram: the image could not be encoded" << fileName;
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qCWarning(lcDiagram) << "diagram: cannot write" << fileName << file.errorString();
+    QString error;
+    if (!ZylImageFile::write(image, fileName, suffix, &error)) {
+        qCWarning(lcDiagram) << "diagram: cannot write" << fileName << error;
         return false;
     }
     return true;

@@ -4,3 +4,13 @@ bool ZylSaveFile::commit()
 {
     return flush() && QSaveFile::commit();
 }
+
+bool ZylSaveFile::writeWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    ZylSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}

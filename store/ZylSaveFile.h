@@ -14,6 +14,10 @@ public:
     // Puts the new file in place only when every byte reached it; on false
     // the old file is untouched and the new one is dropped with this object.
     [[nodiscard]] bool commit();
+
+    // Replaces the file at path with these bytes, whole, or keeps the old
+    // one. On false, error (when given) says why.
+    [[nodiscard]] static bool writeWhole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 };
 
 #endif

@@ -290,7 +290,7 @@ private slots:
 
     // Small pictures wait in the file's buffer until the commit, where the
     // disk turns out to be full; the others meet it while being written. On
-    // a nearly full disk the last bytes of a drawing are cut short.
+    // a nearly full disk the last bytes of a drawing or a TIFF are cut short.
     void fullDiskKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("name");
@@ -302,6 +302,8 @@ private slots:
         QTest::newRow("svg") << "grid.svg" << qint64(0) << 3;
         QTest::newRow("svg, 6000 bytes free") << "grid.svg" << qint64(6000) << 60;
         QTest::newRow("svg, 40000 bytes free") << "grid.svg" << qint64(40000) << 60;
+        QTest::newRow("tiff, 6000 bytes free") << "grid.tiff" << qint64(6000) << 60;
+        QTest::newRow("tiff, 40000 bytes free") << "grid.tiff" << qint64(40000) << 60;
     }
 
     void fullDiskKeepsTheOldFile()
