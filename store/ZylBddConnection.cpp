@@ -18,6 +18,7 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddReadTransaction.h"
 #include "ZylBddSchema.h"
+#include "ZylBddServerText.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
@@ -142,14 +143,21 @@ bool isServer(const QSqlDatabase &db)
 // connection. A server that does not know them keeps its own.
 void applySessionSettings(QSqlDatabase db)
 {
-    QString sql;
-    if (db.driverName() == QLatin1String("QPSQL"))
-        sql = QStringLiteral("SET statement_timeout = %1").arg(statementTimeout * 1000);
-    else if (db.driverName() == QLatin1String("QMYSQL"))
-        sql = QStringLiteral("SET SESSION max_statement_time = %1").arg(statementTimeout);
-    QSqlQuery query(db);
-    if (!sql.isEmpty() && db.isOpen() && !query.exec(sql))
-        qCWarning(lcStore) << sql << "failed:" << query.lastError().text();
+    QStringList statements;
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        statements << QStringLiteral("SET statement_timeout = %1").arg(statementTimeout * 1000);
+    } else if (db.driverName() == QLatin1String("QMYSQL")) {
+        statements << QStringLiteral("SET SESSION max_statement_time = %1").arg(statementTimeout);
+        // Qt's driver asks for utf8mb4 only of a client library it knows
+        // by MySQL's numbering; with MariaDB's it takes utf8mb3, which
+        // refuses any character beyond the first plane (an emoji).
+        statements << QStringLiteral("SET NAMES %1").arg(QLatin1String(ZylBddServerText::Charset));
+    }
+    for (const QString &sql : qAsConst(statements)) {
+        QSqlQuery query(db);
+        if (db.isOpen() && !query.exec(sql))
+            qCWarning(lcStore) << sql << "failed:" << query.lastError().text();
+    }
 }
 
 // Opens a server connection and prepares its session; the problem otherwise.

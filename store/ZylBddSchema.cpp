@@ -2,6 +2,7 @@
 
 #include <QDjango.h>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -26,7 +27,9 @@
 #include "ZylBddRisqueScenarioAsso.h"
 #include "ZylBddScenariosHheader.h"
 #include "ZylBddSecuScenarioAsso.h"
+#include "ZylBddServerText.h"
 #include "ZylBddSql.h"
+#include "ZylStoreLog.h"
 
 namespace {
 QList<QDjangoMetaModel> models()
@@ -90,6 +93,20 @@ bool addMissingColumns()
     }
     return ok;
 }
+
+bool createTable(const QDjangoMetaModel &model)
+{
+    if (QDjango::database().driverName() != QLatin1String("QMYSQL"))
+        return model.createTable();
+    QSqlQuery query(QDjango::database());
+    for (const QString &sql : ZylBddServerText::createStatements(model.createTableSql())) {
+        if (!query.exec(sql)) {
+            qCWarning(lcStore) << "table" << model.table() << "not created:" << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
 }
 
 void ZylBddSchema::registerModels()
@@ -109,10 +126,14 @@ bool ZylBddSchema::createMissingTables()
         lower.append(name.toLower());
     bool ok = true;
     for (const QDjangoMetaModel &model : models()) {
-        if (!lower.contains(model.table().toLower()) && !model.createTable())
+        if (!lower.contains(model.table().toLower()) && !createTable(model))
             ok = false;
     }
-    return addMissingColumns() && ok;
+    ok = addMissingColumns() && ok;
+    // A database whose text columns cannot be widened works as before.
+    if (!ZylBddServerText::widen())
+        qCWarning(lcStore) << "the text columns keep the server's limits";
+    return ok;
 }
 
 QStringList ZylBddSchema::tableNames()

@@ -12,7 +12,8 @@ public:
     static void registerModels();
     // Registers the classes and creates every table missing from the
     // mapper's database, with its foreign-key indexes, and every column
-    // added to a table since; false when one could not be created.
+    // added to a table since; false when one could not be created. On a
+    // MySQL server, the text columns are then widened (ZylBddServerText).
     [[nodiscard]] static bool createMissingTables();
     // The table names, in creation order.
     static QStringList tableNames();

@@ -5,6 +5,8 @@
 #include <QDjangoQuerySet.h>
 #include <QSqlError>
 
+#include <memory>
+
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddGridTransaction.h"
@@ -192,12 +194,15 @@ bool ZylBddUserManager::deleteUser(const QString &name, QStringList *heldAlone)
     }
     // Every row of the name: an older database may hold two.
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(QStringLiteral("zylbdduser"), {QStringLiteral("id")},
-                                                                   {QStringLiteral("name")}),
-                                        {name}, &ok);
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbdduser"), {QStringLiteral("id"), QStringLiteral("name")},
+                                   {QStringLiteral("name")}),
+        {name}, &ok);
     QVariantList ids;
-    while (ok && query.next())
-        ids.append(query.value(0));
+    while (ok && query.next()) {
+        if (query.value(1).toString() == name) // exactly, as in getUserByName
+            ids.append(query.value(0));
+    }
     return ok && deleteUsers(ids, heldAlone);
 }
 
@@ -220,9 +225,22 @@ ZylBddUser *ZylBddUserManager::getCurrentUser()
     return QDjangoQuerySet<ZylBddUser>().get(equals("pk", ZylCurrentSession::currentUserId()));
 }
 
+// A server may compare names without case or trailing spaces whatever its
+// columns say: the rows it returns are checked against the name exactly.
 ZylBddUser *ZylBddUserManager::getUserByName(const QString &name)
 {
-    return QDjangoQuerySet<ZylBddUser>().get(equals("name", name));
+    QDjangoQuerySet<ZylBddUser> rows = QDjangoQuerySet<ZylBddUser>().filter(equals("name", name));
+    const int n = rows.size();
+    std::unique_ptr<ZylBddUser> found;
+    for (int i = 0; i < n; ++i) {
+        auto row = std::make_unique<ZylBddUser>();
+        if (!rows.at(i, row.get()) || row->name() != name)
+            continue;
+        if (found)
+            return nullptr; // two users of one name: neither is vouched for
+        found = std::move(row);
+    }
+    return found.release();
 }
 
 QList<ZylBddUser *> ZylBddUserManager::getUsers()

@@ -105,7 +105,8 @@ QString ZylStoreTestDatabase::q(const QString &name)
     return QDjango::database().driver()->escapeIdentifier(name, QSqlDriver::TableName);
 }
 
-bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QString &name, int port)
+bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QString &name, int port,
+                                                const QString &charset)
 {
     const bool pg = driver == QLatin1String("QPSQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
@@ -130,7 +131,10 @@ bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QSt
                 if (!ok)
                     ok = query.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
             } else {
-                ok = query.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`").arg(name));
+                QString sql = QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`").arg(name);
+                if (!charset.isEmpty())
+                    sql += QStringLiteral(" CHARACTER SET ") + charset;
+                ok = query.exec(sql);
             }
         }
         admin.close();

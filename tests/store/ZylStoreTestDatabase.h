@@ -32,8 +32,10 @@ public:
     static QString q(const QString &name);
     // Creates a database on the PostgreSQL ("QPSQL") or MariaDB ("QMYSQL")
     // test server when it is missing; false when the server is not there.
-    // A port other than 0 names another server of the same kind (a spare).
-    static bool ensureServerDatabase(const QString &driver, const QString &name, int port = 0);
+    // A port other than 0 names another server of the same kind (a spare);
+    // a MariaDB database made here gets the default character set given.
+    static bool ensureServerDatabase(const QString &driver, const QString &name, int port = 0,
+                                     const QString &charset = QString());
     // Drops the 28 tables of the mapper's database and builds them again.
     static void resetSchema();
 

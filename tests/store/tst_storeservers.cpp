@@ -49,6 +49,13 @@ private slots:
     void lostServerIsSaidOnceThenRegained();
     void serverStalledDuringASave_data();
     void serverStalledDuringASave();
+    void userNamesCompareExactly_data();
+    void userNamesCompareExactly();
+    void emojiKeptInNamesAndDetails_data();
+    void emojiKeptInNamesAndDetails();
+    void mapNotePast64KiBKept_data();
+    void mapNotePast64KiBKept();
+    void earlierTextColumnsWidenedOnOpening();
 };
 
 namespace {
@@ -200,6 +207,63 @@ int openAnalysisOnSpare(SpareServer &server)
     return ZylCurrentSession::currentAnalyseId().toInt();
 }
 
+// Opens an emptied database of the given default character set on the
+// shared server of the driver, Default logged in; false when it has none.
+bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset)
+{
+    const bool pg = label == QLatin1String("PostgreSQL");
+    const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
+    const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
+    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
+                                                    database + QStringLiteral(".db"), 0, charset)
+        || !ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), database, env("USER"),
+                                                env("PASSWORD")))
+        return false;
+    ZylStoreTestDatabase::resetSchema();
+    return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
+}
+
+bool serverMissing(const QString &label)
+{
+    const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
+    return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
+}
+
+QString currentUserName()
+{
+    QScopedPointer<ZylBddUser> user(ZylBddUserManager::getCurrentUser());
+    return user ? user->name() : QString();
+}
+
+// The text columns of the MySQL database that are not as the store makes them.
+QStringList narrowTextColumns()
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT CONCAT(TABLE_NAME, '.', COLUMN_NAME, ' ', DATA_TYPE, ' ', COLLATION_NAME) "
+                       "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                       "AND DATA_TYPE LIKE '%text' AND (DATA_TYPE <> 'longtext' OR COLLATION_NAME <> 'utf8mb4_bin')"),
+        {}, &ok);
+    QStringList columns;
+    while (query.next())
+        columns.append(query.value(0).toString());
+    if (!ok)
+        columns.append(QStringLiteral("unread"));
+    return columns;
+}
+
+// The databases of the text cases: each server's, MariaDB's twice.
+void databaseRows()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("charset"); // the database's default
+    QTest::newRow("SQLite") << "SQLite" << QString() << QString();
+    QTest::newRow("PostgreSQL") << "PostgreSQL" << "exact" << QString();
+    QTest::newRow("MySQL latin1") << "MySQL" << "latin1" << "latin1";
+    QTest::newRow("MySQL utf8mb4") << "MySQL" << "utf8mb4" << "utf8mb4";
+}
+
 void serverLabels()
 {
     QTest::addColumn<QString>("label");
@@ -207,6 +271,18 @@ void serverLabels()
     QTest::newRow("MySQL") << "MySQL";
 }
 }
+
+// Opens the emptied database of a row of databaseRows(), Default logged in.
+#define ZYL_OPEN_DATABASE_ROW()                                                                      \
+    QFETCH(QString, label);                                                                          \
+    QFETCH(QString, database);                                                                       \
+    QFETCH(QString, charset);                                                                        \
+    if (serverMissing(label))                                                                        \
+        QSKIP("test server not running (see tools/test-servers.sh)");                                \
+    ZylStoreTestDatabase db;                                                                         \
+    QVERIFY2(db.isOk(), qPrintable(db.error()));                                                     \
+    if (label != QLatin1String("SQLite"))                                                            \
+        QVERIFY2(openEmptiedDatabase(label, database, charset), qPrintable(ZylBddConnection::lastError()))
 
 #define ZYL_SKIP_WITHOUT_SPARE(server)                                                               \
     do {                                                                                             \
@@ -558,6 +634,131 @@ void TestStoreServers::serverStalledDuringASave()
     QVERIFY(saveMap(QStringLiteral("C")));
     QCOMPARE(storedMap(id), QStringLiteral("C"));
 #endif
+}
+
+// What SQLite stores, every server stores: the cases below run on each
+// database, MariaDB's made with a latin1 default and with a utf8mb4 one
+// compared without case.
+void TestStoreServers::userNamesCompareExactly_data()
+{
+    databaseRows();
+}
+
+void TestStoreServers::userNamesCompareExactly()
+{
+    ZYL_OPEN_DATABASE_ROW();
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("Ab"), QStringLiteral("motAb"), false));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("ab"), QStringLiteral("motAb")));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Ab "), QStringLiteral("motAb")));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Ab"), QStringLiteral("MOTAB")));
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("ab"), QStringLiteral("motab"), false));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("ab"), QStringLiteral("motab")));
+    QCOMPARE(currentUserName(), QStringLiteral("ab"));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Ab"), QStringLiteral("motAb")));
+    QCOMPARE(currentUserName(), QStringLiteral("Ab"));
+}
+
+void TestStoreServers::emojiKeptInNamesAndDetails_data()
+{
+    databaseRows();
+}
+
+void TestStoreServers::emojiKeptInNamesAndDetails()
+{
+    ZYL_OPEN_DATABASE_ROW();
+    const QString name = QStringLiteral("Zoé \U0001F9EF");
+    QVERIFY(ZylBddUserManager::addUser(name, QStringLiteral("mdp"), false));
+    QVERIFY(ZylBddUserManager::checkPass(name, QStringLiteral("mdp")));
+    QCOMPARE(currentUserName(), name);
+    const QString details = QStringLiteral("Dépôt \U0001F525 extincteur \U0001F9EF");
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Emoji"), details));
+    const ZylGrid list = ZylBddAnalyseManager::getAnalysesList();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0][4].value().toString(), details);
+}
+
+void TestStoreServers::mapNotePast64KiBKept_data()
+{
+    databaseRows();
+}
+
+// Past the 65 535 bytes of a MySQL "text"; the next save goes through too.
+void TestStoreServers::mapNotePast64KiBKept()
+{
+    ZYL_OPEN_DATABASE_ROW();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Notes"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const QString note = QString(70000, QLatin1Char('n'));
+    ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells();
+    QVERIFY(!cells.isEmpty() && cells[0].size() > 1);
+    cells[0][0].setRemarque(note);
+    const auto save = [&cells] {
+        return ZylBddCartoManager::saveCarto(cells, ZylBddCartoManager::getCartoHheaders(),
+                                             ZylBddCartoManager::getCartoVheaders(),
+                                             ZylBddCartoManager::getCartoSpans());
+    };
+    QVERIFY(save());
+    cells[0][1].setRemarque(QStringLiteral("suite"));
+    QVERIFY(save());
+    const ZylBddCartoManager::CartoGrid read = ZylBddCartoManager::getCartoCells(id);
+    QCOMPARE(read[0][0].remarque().size(), note.size());
+    QVERIFY(read[0][0].remarque() == note);
+    QCOMPARE(read[0][1].remarque(), QStringLiteral("suite"));
+}
+
+// A MySQL database made before its text columns were widened: TEXT in
+// latin1, compared without case. Its next opening widens them, rows kept.
+void TestStoreServers::earlierTextColumnsWidenedOnOpening()
+{
+    if (serverMissing(QStringLiteral("MySQL")))
+        QSKIP("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY2(openEmptiedDatabase(QStringLiteral("MySQL"), QStringLiteral("earlier"), QStringLiteral("latin1")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ancienne"), QStringLiteral("détails é")));
+    QCOMPARE(narrowTextColumns(), QStringList());
+
+    bool ok = false;
+    QSqlQuery columns = ZylBddSql::select(
+        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS "
+                       "WHERE TABLE_SCHEMA = DATABASE() AND DATA_TYPE = 'longtext'"),
+        {}, &ok);
+    QVERIFY(ok);
+    QMap<QString, QStringList> narrowed;
+    while (columns.next()) {
+        const bool nullable = columns.value(2).toString() == QLatin1String("YES");
+        narrowed[columns.value(0).toString()].append(
+            QStringLiteral("MODIFY %1 TEXT CHARACTER SET latin1 COLLATE latin1_swedish_ci%2")
+                .arg(ZylBddSql::name(columns.value(1).toString()),
+                     nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL")));
+    }
+    QVERIFY(narrowed.contains(QStringLiteral("zylbddanalyse")));
+    for (auto it = narrowed.cbegin(); it != narrowed.cend(); ++it)
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("ALTER TABLE %1 DEFAULT CHARACTER SET latin1, %2")
+                                               .arg(ZylBddSql::table(it.key()), it.value().join(QStringLiteral(", ")))));
+    QVERIFY(!narrowTextColumns().isEmpty());
+
+    QVERIFY(ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString()));
+    const auto env = [](const char *name) { return qEnvironmentVariable(name); };
+    QVERIFY(ZylBddConnection::connectWithParams(QStringLiteral("MySQL"), env("QUORVANE_MYSQL_HOST"),
+                                                env("QUORVANE_MYSQL_PORT").toInt(), QStringLiteral("earlier"),
+                                                env("QUORVANE_MYSQL_USER"), env("QUORVANE_MYSQL_PASSWORD")));
+    QCOMPARE(narrowTextColumns(), QStringList());
+    QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE "
+                                                         "TABLE_SCHEMA = DATABASE() AND TABLE_COLLATION <> 'utf8mb4_bin'"))
+                 .toInt(),
+             0);
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    const ZylGrid list = ZylBddAnalyseManager::getAnalysesList();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list[0][4].value().toString(), QStringLiteral("détails é"));
+    const QString details = QStringLiteral("détails \U0001F525");
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Nouvelle"), details));
+    QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddanalyse WHERE details = ?"),
+                                          {details})
+                 .toInt(),
+             1);
 }
 
 QTEST_MAIN(TestStoreServers)

@@ -1,0 +1,106 @@
+#include "ZylBddServerText.h"
+
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "ZylBddSchema.h"
+#include "ZylBddSql.h"
+#include "ZylStoreLog.h"
+
+namespace {
+// Per table of the store, the clauses that bring it up to date.
+using Changes = QMap<QString, QStringList>;
+
+QString charset()
+{
+    return QString::fromLatin1(ZylBddServerText::Charset);
+}
+
+QString collation()
+{
+    return QString::fromLatin1(ZylBddServerText::Collation);
+}
+
+bool isStoreTable(const QString &table)
+{
+    static const QStringList names = [] {
+        QStringList lower;
+        for (const QString &name : ZylBddSchema::tableNames())
+            lower.append(name.toLower());
+        return lower;
+    }();
+    return names.contains(table.toLower());
+}
+
+// Reads rows of (table, column, nullable) of one statement into changes:
+// the table's default first, then the column when the row names one.
+bool readChanges(const QString &sql, Changes *changes)
+{
+    QSqlQuery query(ZylBddSql::database());
+    query.prepare(sql);
+    query.addBindValue(collation());
+    if (!query.exec()) {
+        qCWarning(lcStore) << "the text columns of the server could not be read:" << query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        const QString table = query.value(0).toString();
+        if (!isStoreTable(table))
+            continue; // not ours: left as it is
+        QStringList &clauses = (*changes)[table];
+        const QString tableDefault = QStringLiteral("DEFAULT CHARACTER SET %1 COLLATE %2").arg(charset(), collation());
+        if (clauses.isEmpty())
+            clauses.append(tableDefault);
+        if (query.value(1).isNull())
+            continue;
+        const bool nullable = query.value(2).toString() == QLatin1String("YES");
+        clauses.append(QStringLiteral("MODIFY %1 LONGTEXT CHARACTER SET %2 COLLATE %3%4")
+                           .arg(ZylBddSql::name(query.value(1).toString()), charset(), collation(),
+                                nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL")));
+    }
+    return true;
+}
+}
+
+QStringList ZylBddServerText::createStatements(const QStringList &statements)
+{
+    if (statements.isEmpty())
+        return statements;
+    // The first creates the table, each column named in backquotes before its type.
+    QStringList made = statements;
+    QString &table = made.first();
+    table.replace(QStringLiteral("` text"), QStringLiteral("` longtext"));
+    table += QStringLiteral(" DEFAULT CHARACTER SET %1 COLLATE %2").arg(charset(), collation());
+    return made;
+}
+
+bool ZylBddServerText::widen()
+{
+    if (ZylBddSql::database().driverName() != QLatin1String("QMYSQL"))
+        return true;
+    Changes changes;
+    const bool read =
+        readChanges(QStringLiteral("SELECT TABLE_NAME, NULL, NULL FROM information_schema.TABLES "
+                                   "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_COLLATION <> ?"),
+                    &changes)
+        && readChanges(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS "
+                                      "WHERE TABLE_SCHEMA = DATABASE() "
+                                      "AND DATA_TYPE IN ('tinytext', 'text', 'mediumtext', 'longtext') "
+                                      "AND (DATA_TYPE <> 'longtext' OR COLLATION_NAME <> ?)"),
+                       &changes);
+    if (!read)
+        return false;
+    bool ok = true;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        // The server converts the rows it holds; one statement per table
+        // leaves it changed whole or not at all.
+        QSqlQuery query(ZylBddSql::database());
+        const QString sql = QStringLiteral("ALTER TABLE %1 %2").arg(ZylBddSql::table(it.key()), it.value().join(QStringLiteral(", ")));
+        if (!query.exec(sql)) {
+            qCWarning(lcStore) << "table" << it.key() << "keeps its text columns:" << query.lastError().text();
+            ok = false;
+        }
+    }
+    return ok;
+}
