@@ -93,6 +93,20 @@ function(quorvane_sanitize_folder_tests)
   endforeach()
 endfunction()
 
+# The runs of the calling folder on a server (label "postgres") skip at their
+# initTestCase when its server is not configured (ZYL_SKIP_WITHOUT_WANTED_SERVER):
+# CTest shows them as skipped, not as passed.
+function(quorvane_mark_server_skips)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} LABELS labels)
+    if("postgres" IN_LIST labels)
+      set_tests_properties(${test} PROPERTIES
+        SKIP_REGULAR_EXPRESSION "::initTestCase\\(\\) PostgreSQL test server not configured")
+    endif()
+  endforeach()
+endfunction()
+
 # quorvane_library(<name> [LIBS <targets...>] [SOURCES <files...>])
 # A static library made of every .cpp/.h of the calling folder, plus the
 # SOURCES given.
@@ -139,6 +153,11 @@ function(quorvane_test name)
   if(NOT ordered)
     set_property(DIRECTORY PROPERTY QUORVANE_TESTS_ORDERED TRUE)
     cmake_language(DEFER CALL quorvane_order_folder_tests)
+  endif()
+  get_property(marked DIRECTORY PROPERTY QUORVANE_SERVER_SKIPS_MARKED)
+  if(NOT marked)
+    set_property(DIRECTORY PROPERTY QUORVANE_SERVER_SKIPS_MARKED TRUE)
+    cmake_language(DEFER CALL quorvane_mark_server_skips)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

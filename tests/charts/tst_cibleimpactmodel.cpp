@@ -100,6 +100,7 @@ class TestCibleImpactModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void init();
     void cleanup();
     void figuresOfTheTargets_data();

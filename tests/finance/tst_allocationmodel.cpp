@@ -34,6 +34,7 @@ class TestAllocationModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void valuesAsTextsAndBars_data();
     void valuesAsTextsAndBars();
     void readsTheSheetOfTheWindow();

@@ -29,6 +29,7 @@ class TestCostComputation : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void init();
     void cleanup();
     void costsFollowTheRules_data();

@@ -60,6 +60,7 @@ class TestFinanceCharts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void radarSpreadsTheNominalValue_data();
     void radarSpreadsTheNominalValue();
     void radarWithoutRecordsHasThreeEmptyDatasets();

@@ -107,6 +107,7 @@ class TestFinanceModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void cleanup() { db.reset(); }
     void farmerLinePointsAndBounds_data();
     void farmerLinePointsAndBounds();

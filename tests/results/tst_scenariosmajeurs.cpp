@@ -48,6 +48,7 @@ class TestScenariosMajeurs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void order_data();
     void order();
     void workedAnalyseShowsItsMajorScenarios();

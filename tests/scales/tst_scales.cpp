@@ -53,6 +53,7 @@ class TestScales : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void defaultCounts_data();
     void defaultCounts();
     void defaultContents();

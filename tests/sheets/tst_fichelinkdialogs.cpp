@@ -19,6 +19,7 @@ class TestFicheLinkDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void init();
     void cleanup();
     void chooserOffersOnlySheetsNotLinked();

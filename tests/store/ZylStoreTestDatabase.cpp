@@ -50,6 +50,12 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
 {
     ZylPasswordDigest::setIterationsForTests(testDigestIterations);
     m_previousDir = QDir::currentPath();
+    // Never SQLite in place of the server asked for: the test would pass
+    // without having run where it says.
+    if (postgresWanted() && !onPostgres()) {
+        m_error = QStringLiteral("PostgreSQL asked for, but its test server is not configured");
+        return;
+    }
     if (!fresh && !onPostgres())
         QFile::copy(templateFile(), m_dir.filePath(databaseFile));
     QDir::setCurrent(m_dir.path());
@@ -62,8 +68,7 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
     if (onPostgres()) {
         const QString host = qEnvironmentVariable("QUORVANE_PG_HOST");
         const int port = qEnvironmentVariableIntValue("QUORVANE_PG_PORT");
-        // One database per test program: ctest may run them side by side.
-        const QString name = QCoreApplication::applicationName() + QStringLiteral(".db");
+        const QString name = serverDatabaseName();
         if (!ensureServerDatabase(QStringLiteral("QPSQL"), name)) {
             m_error = QStringLiteral("PostgreSQL database could not be made");
             return;
@@ -98,6 +103,12 @@ bool ZylStoreTestDatabase::postgresWanted()
 bool ZylStoreTestDatabase::onPostgres()
 {
     return postgresWanted() && qEnvironmentVariableIsSet("QUORVANE_PG_HOST");
+}
+
+// One database per test program: ctest may run them side by side.
+QString ZylStoreTestDatabase::serverDatabaseName()
+{
+    return QCoreApplication::applicationName() + QStringLiteral(".db");
 }
 
 QString ZylStoreTestDatabase::q(const QString &name)

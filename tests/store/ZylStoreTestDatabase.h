@@ -8,7 +8,8 @@
 // A fresh store for one test: an empty working directory with the default
 // SQLite database, the user "Default" logged in. With QUORVANE_STORE_DB=postgres
 // (and the server variables of tools/test-servers.sh) the test then runs on
-// an emptied PostgreSQL database instead.
+// an emptied PostgreSQL database instead; without those variables, or with
+// a server that does not answer, it is not open (isOk() is false).
 class ZylStoreTestDatabase
 {
 public:
@@ -30,6 +31,8 @@ public:
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
     static bool exec(const QString &sql, const QVariantList &values = {});
     static QString q(const QString &name);
+    // The PostgreSQL database of this test program.
+    static QString serverDatabaseName();
     // Creates a database on the PostgreSQL ("QPSQL") or MariaDB ("QMYSQL")
     // test server when it is missing; false when the server is not there.
     // A port other than 0 names another server of the same kind (a spare);
@@ -46,11 +49,18 @@ private:
     QString m_error;
 };
 
-// For initTestCase: the PostgreSQL run skips when its server is not there.
+// For the initTestCase of every program with a PostgreSQL run: that run
+// skips when no server is configured, and CTest shows it as skipped (the
+// tests labelled "postgres" match this text, see cmake/Quorvane.cmake); it
+// fails at once when the server configured does not answer.
 #define ZYL_SKIP_WITHOUT_WANTED_SERVER()                                                            \
     do {                                                                                             \
         if (ZylStoreTestDatabase::postgresWanted() && !ZylStoreTestDatabase::onPostgres())           \
-            QSKIP("PostgreSQL test server not running (see tools/test-servers.sh)");                 \
+            QSKIP("PostgreSQL test server not configured (see tools/test-servers.sh)");              \
+        if (ZylStoreTestDatabase::onPostgres())                                                      \
+            QVERIFY2(ZylStoreTestDatabase::ensureServerDatabase(                                     \
+                         QStringLiteral("QPSQL"), ZylStoreTestDatabase::serverDatabaseName()),       \
+                     "PostgreSQL test server configured but not answering");                         \
     } while (0)
 
 #endif

@@ -24,6 +24,7 @@ class TestCartoStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void defaultMapLoads();
     void defaultCellFormat();
     void roundTripKeepsEveryColumn();

@@ -48,6 +48,7 @@ class TestFichesStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void newAnalysisHasOneEntryEach();
     void insertThenUpdateSameRow();
     void orderFollowsPosition();

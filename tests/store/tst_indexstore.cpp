@@ -29,6 +29,7 @@ class TestIndexStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void defaults();
     void rebuild_data();
     void rebuild();

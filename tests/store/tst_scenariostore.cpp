@@ -12,6 +12,7 @@ class TestScenarioStore : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void criticities_data();
     void criticities();
     void sharedLookupStaysInBounds_data();
