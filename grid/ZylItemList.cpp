@@ -170,9 +170,14 @@ bool readByQt(Cursor &in, const char *start, int version, T &value)
     return in.take(stream.device()->pos() - (in.position() - start));
 }
 
-bool knownColour(const QColor &colour)
+// Qt keeps a colour's model byte as it comes, and no colour may hold one
+// outside its enum: the byte is checked before Qt reads it.
+bool knownColourModel(const Cursor &in)
 {
-    return colour.spec() >= QColor::Invalid && colour.spec() <= QColor::ExtendedRgb;
+    if (in.left() < 1)
+        return false;
+    const auto model = qint8(*in.position());
+    return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
 }
 
 bool readVariant(Cursor &in, QVariant &value, int depth);
@@ -271,10 +276,9 @@ bool readVariant(Cursor &in, QVariant &value, int depth)
     default:
         break;
     }
-    if (!countless(type) || !readByQt(in, start, kStreamVersion, value))
+    if (type == QMetaType::QColor && !knownColourModel(in))
         return false;
-    // Qt keeps a colour's model byte as it comes.
-    return type != QMetaType::QColor || knownColour(value.value<QColor>());
+    return countless(type) && readByQt(in, start, kStreamVersion, value);
 }
 
 // An item's own fields: its values, flags, column and child counts.
