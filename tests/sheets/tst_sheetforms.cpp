@@ -2,6 +2,7 @@
 
 #include "ZylFicheRisquesController.h"
 #include "ZylFicheSecuriteController.h"
+#include "ZylUtilsQml.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -69,6 +70,8 @@ public slots:
         qmlRegisterType<ZylFicheSecuriteController>("com.zyl.ficheSecuriteController", 1, 0,
                                                     "ZylFicheSecuriteController");
         qmlRegisterSingletonInstance("com.zyl.nav", 1, 0, "ZylNavController", &m_nav);
+        // The export chooser adds the chosen filter's extension through it.
+        qmlRegisterType<ZylUtilsQml>("com.zyl.utilsqml", 1, 0, "ZylUtilsQml");
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
