@@ -1213,7 +1213,10 @@ private slots:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("first"); // cells of the first line
+#ifndef QUORVANE_SANITIZE_BUILD
+        // AddressSanitizer's quarantine takes minutes to free these 92 681 cells.
         QTest::newRow("46 341 cells in row 0, 46 340 one-cell rows") << 46341 << 46341;
+#endif
         QTest::newRow("32 768 one-cell rows") << 32768 << 1;
     }
     void mapPastTheLargestIsRefused()

@@ -447,8 +447,11 @@ void TestCartoResults::mapPastTheLargestIsRefused_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("first"); // cells of the first line
     QTest::addColumn<int>("others");
-    // 46 341 x 46 341 passes an int.
+#ifndef QUORVANE_SANITIZE_BUILD
+    // 46 341 x 46 341 passes an int. AddressSanitizer's quarantine takes
+    // minutes to free these 92 681 cells: the normal build alone runs it.
     QTest::newRow("46 341 cells in row 0, 46 340 one-cell rows") << 46341 << 46341 << 1;
+#endif
     QTest::newRow("32 768 rows, three cells in row 0") << 32768 << 3 << 1;
     QTest::newRow("1 025 rows, 1 024 cells in row 0") << 1025 << 1024 << 1;
 }
