@@ -423,6 +423,9 @@ void TestDiagramWindows::fullDiskKeepsTheOldFile()
         window->resize(1000, 700);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The view fits the diagram just after it shows: until then a
+        // picture holds only the part in view, and may be small enough to fit.
+        QTest::qWait(100);
     }
     const bool printed = name.endsWith(".pdf");
     const auto write = [&](const QString &path) {
