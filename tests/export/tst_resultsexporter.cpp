@@ -33,6 +33,15 @@ const QByteArray piesPage = "import QtQuick 2.4\n"
                             "  chartType: 2; chartData: ({ datasets: [{ name: 'B', value: 1, color: '#C000C0' }] }) }\n"
                             " Canvas { visible: false; width: 50; height: 50 } }\n";
 
+// The exporter's warnings seen while one is installed.
+QStringList exporterWarnings;
+
+void collectExporterWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "quorvane.export.results") == 0)
+        exporterWarnings << message;
+}
+
 // Tilted squares of random colours strewn over the page: a picture that
 // hardly compresses.
 const QByteArray noisyPage = "import QtQuick 2.4\n"
@@ -354,15 +363,18 @@ void TestResultsExporter::chartsAreInThePicture()
     const QString path = dir.filePath(QStringLiteral("pies.png"));
     QString output = QUrl::fromLocalFile(path).toString();
     QVariantMap none;
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(exporter.exportToFile(QUrl::fromLocalFile(qml.fileName()).toString(), output, none, true, QSize(800, 450)));
+    exporterWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectExporterWarnings);
+    const bool started = exporter.exportToFile(QUrl::fromLocalFile(qml.fileName()).toString(), output, none, true,
+                                               QSize(800, 450));
     QThread::msleep(held);
-    QVERIFY(finished.wait(15000));
+    const bool done = started && finished.wait(15000);
+    qInstallMessageHandler(previous);
+    QVERIFY(done);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
-    // The hidden canvas, which never paints, did not hold the picture for
-    // the whole of the longest wait (5 s).
-    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    // The hidden canvas, which never paints, did not hold the picture until
+    // the exporter gave up waiting: it gives up with a warning.
+    QVERIFY2(exporterWarnings.isEmpty(), qPrintable(exporterWarnings.join(QLatin1Char('\n'))));
     const QImage image(path);
     QCOMPARE(image.size(), QSize(800, 400));
     // A pie fills some three quarters of its half, less its label.
