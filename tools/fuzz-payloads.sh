@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of the payloads that come by the clipboard
-# and by drags (tests/fuzz/) with clang (-fsanitize=fuzzer,address,undefined)
+# and by drags, and of the map rows another writer of a shared database may
+# leave (tests/fuzz/), with clang (-fsanitize=fuzzer,address,undefined)
 # and runs one of them; not part of the tests.
 #
-#   tools/fuzz-payloads.sh HARNESS [seconds]   (cellpayload, treedrag or banddrop; default 600)
+#   tools/fuzz-payloads.sh HARNESS [seconds]   (cellpayload, treedrag, banddrop or storedmap; default 600)
 #   tools/fuzz-payloads.sh --build-only        (builds them all, runs nothing; exit 77 without clang)
 #
 # The harnesses and the readers they aim at are compiled instrumented; the
@@ -40,10 +41,10 @@ if [ -z "$build" ] || [ ! -f "$build/build.ninja" ]; then
 fi
 if [ "$build_only" -eq 0 ]; then
   case "$harness" in
-    cellpayload | treedrag | banddrop) ;;
-    *) echo "usage: $0 cellpayload|treedrag|banddrop [seconds] | --build-only" >&2; exit 2 ;;
+    cellpayload | treedrag | banddrop | storedmap) ;;
+    *) echo "usage: $0 cellpayload|treedrag|banddrop|storedmap [seconds] | --build-only" >&2; exit 2 ;;
   esac
-  cmake --build "$build" --target map scales >/dev/null
+  cmake --build "$build" --target map scales results charts projectfile store_test_fixture >/dev/null
 fi
 
 # The readers each harness aims at: instrumented, they guide the fuzzer.
@@ -51,6 +52,9 @@ declare -A aimed=(
   [cellpayload]="grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
   [treedrag]="grid/ZylItemList.cpp map/commands/ZylDroppedTree.cpp"
   [banddrop]="scales/ZylBddBandDrop.cpp grid/ZylSpanLookup.cpp grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
+  [storedmap]="store/ZylBddCartoManager.cpp store/ZylBddCartoExtent.cpp store/ZylBddSituations.cpp
+               store/ZylBddCartoTies.cpp map/ZylCartoSpreadsheetStore.cpp charts/ZylCategoryReads.cpp
+               charts/ZylCategoryCharts.cpp projectfile/ZylAnalyseGatherer.cpp"
 )
 target=tests/fuzz/tst_payloadfuzz
 commands="$(ninja -C "$build" -t commands "$target")"

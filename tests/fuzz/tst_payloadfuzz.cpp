@@ -13,7 +13,10 @@ using Harness = int (*)(const uint8_t *, size_t);
 const QVector<QPair<const char *, Harness>> &harnesses()
 {
     static const QVector<QPair<const char *, Harness>> list{
-        {"cellpayload", fuzzCellPayload}, {"treedrag", fuzzTreeDrag}, {"banddrop", fuzzBandDrop}};
+        {"cellpayload", fuzzCellPayload},
+        {"treedrag", fuzzTreeDrag},
+        {"banddrop", fuzzBandDrop},
+        {"storedmap", fuzzStoredMap}};
     return list;
 }
 
