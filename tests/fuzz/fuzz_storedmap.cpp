@@ -118,7 +118,9 @@ void removeHarnessStore()
 }
 
 // The store of the harness: made once, with one analysis, current. It goes
-// with the application, if the application goes.
+// with the application, if the application goes. Its folder becomes the
+// working directory: a corpus named by a relative path is no longer found
+// (tools/fuzz-payloads.sh names it whole).
 int storeAnalyse()
 {
     static const int analyse = [] {
