@@ -3,18 +3,27 @@
 // count, or a colour of a model Qt does not know kept in a cell.
 #include "FuzzTargets.h"
 #include "ZylBaseTableWidget.h"
+#include "ZylCellRecord.h"
 #include "ZylExtendedItem.h"
 
 #include <QBrush>
+#include <QDataStream>
 #include <QMimeData>
 
 #include <cstdlib>
 
 namespace {
 
+// A colour leads its stream with the byte of its model: the byte a paste,
+// a save or a copy of the cell writes out.
 bool knownColour(const QColor &colour)
 {
-    return colour.spec() >= QColor::Invalid && colour.spec() <= QColor::ExtendedRgb;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(ZylCellRecord::StreamVersion);
+    out << colour;
+    const qint8 model = bytes.isEmpty() ? qint8(-1) : qint8(bytes.at(0));
+    return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
 }
 
 bool knownColours(const QTableWidgetItem &item)
