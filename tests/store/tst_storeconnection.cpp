@@ -38,6 +38,16 @@ QString databaseFile()
     return QDjango::database().databaseName();
 }
 
+// Deletes the store's file under the running program, or puts an empty file
+// in its place.
+bool takeAway(const QString &path, bool replaced)
+{
+    if (!QFile::remove(path))
+        return false;
+    QFile other(path);
+    return !replaced || other.open(QIODevice::WriteOnly);
+}
+
 QVariant loginAs(const QString &name, const QString &password)
 {
     // Only a super-user makes another one: the current user becomes one first.
@@ -630,11 +640,7 @@ void TestStoreConnection::deletedOrReplacedFileFailsTheNextSave()
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
     QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
-    QVERIFY(QFile::remove(file));
-    if (replaced) {
-        QFile other(file);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(takeAway(file, replaced));
 
     QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString()));
     QVERIFY(!ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")));
@@ -678,11 +684,7 @@ void TestStoreConnection::everyWriteIsRefusedOnceTheFileIsLost()
     const QStringList before = storeContents();
     QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
-    QVERIFY(QFile::remove(file));
-    if (replaced) {
-        QFile other(file);
-        QVERIFY(other.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(takeAway(file, replaced));
 
     QVERIFY(!storeWrites().value(write)(analyse, version));
     QCOMPARE(storeContents(), before);
