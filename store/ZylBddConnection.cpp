@@ -160,6 +160,30 @@ void applySessionSettings(QSqlDatabase db)
     }
 }
 
+// Outside a strict mode MySQL stores a value that does not fit its column
+// cut, or with "?" for a character its set lacks, with a mere warning: the
+// save reports success. The strict mode refuses it instead; the server's
+// other modes are kept. A session that cannot be made strict is not used.
+QString strictModeProblem(QSqlDatabase db)
+{
+    if (db.driverName() != QLatin1String("QMYSQL"))
+        return QString();
+    const QString strict = QStringLiteral("STRICT_ALL_TABLES");
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), '%1')")
+                       .arg(strict))
+        && query.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && query.next()
+        && query.value(0).toString().split(QLatin1Char(',')).contains(strict))
+        return QString();
+    const QString cause = query.lastError().text().trimmed();
+    qCWarning(lcStore) << "the session could not be made strict:" << cause;
+    return QCoreApplication::translate("ZylBddConnection",
+                                       "le serveur n'accepte pas le mode strict (sql_mode %1) : une valeur trop "
+                                       "longue pour sa colonne y serait enregistrée tronquée, sans erreur.")
+               .arg(strict)
+           + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause);
+}
+
 // Opens a server connection and prepares its session; the problem otherwise.
 QString openServer(QSqlDatabase &db)
 {
@@ -169,7 +193,10 @@ QString openServer(QSqlDatabase &db)
                                  : problem;
     }
     applySessionSettings(db);
-    return QString();
+    const QString problem = strictModeProblem(db);
+    if (!problem.isEmpty())
+        db.close();
+    return problem;
 }
 
 // A name with a folder, as the user gave it.

@@ -48,7 +48,8 @@ start_pg() {
 }
 
 # In a session of its own, so that no runuser waits on it: runuser stops
-# itself when its child is stopped, and would never reap it then.
+# itself when its child is stopped, and would never reap it then. The tests'
+# user may grant: a test makes users of narrower rights there.
 start_mysql() {
   as mysql setsid -f mariadbd --no-defaults --datadir="$spare/my/data" --socket="$spare/my/sock" \
     --port="$QUORVANE_MYSQL_SPARE_PORT" --bind-address=127.0.0.1 --pid-file="$spare/my/pid" --skip-log-bin \
@@ -59,7 +60,7 @@ start_mysql() {
   done
   mariadb --no-defaults -S "$spare/my/sock" -u root -e \
     "CREATE USER IF NOT EXISTS 'quorvane'@'127.0.0.1' IDENTIFIED BY 'quorvane';
-     GRANT ALL PRIVILEGES ON *.* TO 'quorvane'@'127.0.0.1';" >/dev/null 2>&1
+     GRANT ALL PRIVILEGES ON *.* TO 'quorvane'@'127.0.0.1' WITH GRANT OPTION;" >/dev/null 2>&1
 }
 
 # A stalled server is resumed first: a stopped process handles no signal.

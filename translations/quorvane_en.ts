@@ -768,6 +768,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>the server did not answer.</translation>
     </message>
     <message>
+        <source>le serveur n&apos;accepte pas le mode strict (sql_mode %1) : une valeur trop longue pour sa colonne y serait enregistrée tronquée, sans erreur.</source>
+        <translation>the server does not accept the strict mode (sql_mode %1): a value too long for its column would be stored cut, without an error.</translation>
+    </message>
+    <message>
         <source>le fichier &quot;%1&quot; ne peut pas être ouvert tel quel : le nom d&apos;un fichier de base de données se termine par &quot;.db&quot;.</source>
         <translation>the file &quot;%1&quot; cannot be opened as given: the name of a database file ends in &quot;.db&quot;.</translation>
     </message>

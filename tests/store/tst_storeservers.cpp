@@ -56,6 +56,7 @@ private slots:
     void mapNotePast64KiBKept_data();
     void mapNotePast64KiBKept();
     void earlierTextColumnsWidenedOnOpening();
+    void narrowColumnsRefuseWhatDoesNotFit();
 };
 
 namespace {
@@ -250,6 +251,45 @@ QStringList narrowTextColumns()
     if (!ok)
         columns.append(QStringLiteral("unread"));
     return columns;
+}
+
+// Brings the text columns of the store's tables in the MySQL database (or
+// of the tables named) back to what they were before they were widened:
+// TEXT in latin1, compared without case.
+bool makeTextColumnsNarrow(const QStringList &tables = {})
+{
+    bool ok = false;
+    QSqlQuery columns = ZylBddSql::select(
+        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS "
+                       "WHERE TABLE_SCHEMA = DATABASE() AND DATA_TYPE = 'longtext'"),
+        {}, &ok);
+    if (!ok)
+        return false;
+    QMap<QString, QStringList> narrowed;
+    while (columns.next()) {
+        if (!tables.isEmpty() && !tables.contains(columns.value(0).toString()))
+            continue;
+        const bool nullable = columns.value(2).toString() == QLatin1String("YES");
+        narrowed[columns.value(0).toString()].append(
+            QStringLiteral("MODIFY %1 TEXT CHARACTER SET latin1 COLLATE latin1_swedish_ci%2")
+                .arg(ZylBddSql::name(columns.value(1).toString()),
+                     nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL")));
+    }
+    for (auto it = narrowed.cbegin(); it != narrowed.cend(); ++it)
+        ok = ok
+             && ZylStoreTestDatabase::exec(QStringLiteral("ALTER TABLE %1 DEFAULT CHARACTER SET latin1, %2")
+                                               .arg(ZylBddSql::table(it.key()), it.value().join(QStringLiteral(", "))));
+    return ok && !narrowed.isEmpty();
+}
+
+// Opens the database again through a switch, as the next start would.
+bool reopenMySql(const QString &database)
+{
+    const auto env = [](const char *name) { return qEnvironmentVariable(name); };
+    return ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString())
+           && ZylBddConnection::connectWithParams(QStringLiteral("MySQL"), env("QUORVANE_MYSQL_HOST"),
+                                                  env("QUORVANE_MYSQL_PORT").toInt(), database,
+                                                  env("QUORVANE_MYSQL_USER"), env("QUORVANE_MYSQL_PASSWORD"));
 }
 
 // The databases of the text cases: each server's, MariaDB's twice.
@@ -656,6 +696,7 @@ void TestStoreServers::userNamesCompareExactly()
     QCOMPARE(currentUserName(), QStringLiteral("ab"));
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Ab"), QStringLiteral("motAb")));
     QCOMPARE(currentUserName(), QStringLiteral("Ab"));
+
 }
 
 void TestStoreServers::emojiKeptInNamesAndDetails_data()
@@ -718,32 +759,10 @@ void TestStoreServers::earlierTextColumnsWidenedOnOpening()
              qPrintable(ZylBddConnection::lastError()));
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ancienne"), QStringLiteral("détails é")));
     QCOMPARE(narrowTextColumns(), QStringList());
-
-    bool ok = false;
-    QSqlQuery columns = ZylBddSql::select(
-        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS "
-                       "WHERE TABLE_SCHEMA = DATABASE() AND DATA_TYPE = 'longtext'"),
-        {}, &ok);
-    QVERIFY(ok);
-    QMap<QString, QStringList> narrowed;
-    while (columns.next()) {
-        const bool nullable = columns.value(2).toString() == QLatin1String("YES");
-        narrowed[columns.value(0).toString()].append(
-            QStringLiteral("MODIFY %1 TEXT CHARACTER SET latin1 COLLATE latin1_swedish_ci%2")
-                .arg(ZylBddSql::name(columns.value(1).toString()),
-                     nullable ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL")));
-    }
-    QVERIFY(narrowed.contains(QStringLiteral("zylbddanalyse")));
-    for (auto it = narrowed.cbegin(); it != narrowed.cend(); ++it)
-        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("ALTER TABLE %1 DEFAULT CHARACTER SET latin1, %2")
-                                               .arg(ZylBddSql::table(it.key()), it.value().join(QStringLiteral(", ")))));
+    QVERIFY(makeTextColumnsNarrow());
     QVERIFY(!narrowTextColumns().isEmpty());
 
-    QVERIFY(ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString()));
-    const auto env = [](const char *name) { return qEnvironmentVariable(name); };
-    QVERIFY(ZylBddConnection::connectWithParams(QStringLiteral("MySQL"), env("QUORVANE_MYSQL_HOST"),
-                                                env("QUORVANE_MYSQL_PORT").toInt(), QStringLiteral("earlier"),
-                                                env("QUORVANE_MYSQL_USER"), env("QUORVANE_MYSQL_PASSWORD")));
+    QVERIFY(reopenMySql(QStringLiteral("earlier")));
     QCOMPARE(narrowTextColumns(), QStringList());
     QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE "
                                                          "TABLE_SCHEMA = DATABASE() AND TABLE_COLLATION <> 'utf8mb4_bin'"))
@@ -759,6 +778,53 @@ void TestStoreServers::earlierTextColumnsWidenedOnOpening()
                                           {details})
                  .toInt(),
              1);
+}
+
+// A MariaDB server whose global mode is not strict, a database left with its
+// narrow latin1 columns by a user who may not alter them: what does not fit
+// is refused, never stored cut or with "?" in place of a character.
+void TestStoreServers::narrowColumnsRefuseWhatDoesNotFit()
+{
+    SpareServer server(QStringLiteral("MySQL"));
+    ZYL_SKIP_WITHOUT_SPARE(server);
+    QVERIFY(server.start()); // stopped at the end, its global mode going with it
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylStoreTestDatabase::ensureServerDatabase(server.driver(), QStringLiteral("etroit.db"), server.port(),
+                                                       QStringLiteral("latin1")));
+    QVERIFY2(server.switchTo(QStringLiteral("etroit")), qPrintable(ZylBddConnection::lastError()));
+    ZylStoreTestDatabase::resetSchema();
+    QVERIFY(makeTextColumnsNarrow({QStringLiteral("zylbdduser"), QStringLiteral("zylbddcartocell")}));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("SET GLOBAL sql_mode = ''")));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("CREATE USER IF NOT EXISTS 'etroit'@'127.0.0.1' "
+                                                      "IDENTIFIED BY 'etroit'")));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, INDEX ON "
+                                                      "`etroit.db`.* TO 'etroit'@'127.0.0.1'")));
+
+    QVERIFY2(ZylBddConnection::connectWithParams(QStringLiteral("MySQL"), QStringLiteral("127.0.0.1"), server.port(),
+                                                 QStringLiteral("etroit"), QStringLiteral("etroit"),
+                                                 QStringLiteral("etroit")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(!narrowTextColumns().isEmpty()); // the user could not widen them
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Étroite"), QStringLiteral("détails é")));
+
+    const QString emoji = QStringLiteral("Zoé \U0001F9EF");
+    QVERIFY(!ZylBddUserManager::addUser(emoji, QStringLiteral("mdp"), false));
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbdduser"), QStringLiteral("name LIKE 'Zo%'")), 0);
+
+    ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells();
+    QVERIFY(!cells.isEmpty() && !cells[0].isEmpty());
+    const auto saveNote = [&cells](const QString &note) {
+        cells[0][0].setRemarque(note);
+        return ZylBddCartoManager::saveCarto(cells, ZylBddCartoManager::getCartoHheaders(),
+                                             ZylBddCartoManager::getCartoVheaders(),
+                                             ZylBddCartoManager::getCartoSpans());
+    };
+    const QString fits(60000, QLatin1Char('f'));
+    QVERIFY(saveNote(fits));
+    QVERIFY(!saveNote(QString(70000, QLatin1Char('n'))));
+    QVERIFY(ZylBddCartoManager::getCartoCells()[0][0].remarque() == fits);
 }
 
 QTEST_MAIN(TestStoreServers)
