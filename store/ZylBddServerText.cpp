@@ -1,6 +1,7 @@
 #include "ZylBddServerText.h"
 
 #include <QMap>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -61,6 +62,30 @@ bool readChanges(const QString &sql, Changes *changes)
     }
     return true;
 }
+
+// Another client's open transaction on a table holds its metadata lock,
+// which ALTER waits for (and every reader of the table behind the ALTER):
+// the session's waits are bounded while the tables are changed.
+bool boundLockWaits(QSqlQuery &query)
+{
+    const int seconds = ZylBddServerText::LockWaitSeconds;
+    return query.exec(QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(seconds))
+           && query.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(seconds));
+}
+
+// The server's own waits again, as every other statement of the session has them.
+void restoreLockWaits()
+{
+    QSqlQuery query(ZylBddSql::database());
+    if (!query.exec(QStringLiteral("SET SESSION lock_wait_timeout = DEFAULT"))
+        || !query.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")))
+        qCWarning(lcStore) << "the lock waits of the session stay short:" << query.lastError().text();
+}
+
+bool isLockWaitTimeout(const QSqlError &error)
+{
+    return error.nativeErrorCode() == QLatin1String("1205"); // ER_LOCK_WAIT_TIMEOUT
+}
 }
 
 QStringList ZylBddServerText::createStatements(const QStringList &statements)
@@ -91,6 +116,16 @@ bool ZylBddServerText::widen()
                        &changes);
     if (!read)
         return false;
+    if (changes.isEmpty())
+        return true;
+    QSqlQuery bound(ZylBddSql::database());
+    const bool bounded = boundLockWaits(bound);
+    const auto restore = qScopeGuard(restoreLockWaits);
+    if (!bounded) {
+        qCWarning(lcStore) << "the text columns are not widened: the lock waits could not be bounded:"
+                           << bound.lastError().text();
+        return false;
+    }
     bool ok = true;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         // The server converts the rows it holds; one statement per table
@@ -100,6 +135,10 @@ bool ZylBddServerText::widen()
         if (!query.exec(sql)) {
             qCWarning(lcStore) << "table" << it.key() << "keeps its text columns:" << query.lastError().text();
             ok = false;
+            // Another client works on the tables: one wait is enough for
+            // this opening, the next one tries again.
+            if (isLockWaitTimeout(query.lastError()))
+                break;
         }
     }
     return ok;

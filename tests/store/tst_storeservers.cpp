@@ -19,6 +19,7 @@
 #include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddServerText.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
@@ -57,6 +58,7 @@ private slots:
     void mapNotePast64KiBKept();
     void earlierTextColumnsWidenedOnOpening();
     void narrowColumnsRefuseWhatDoesNotFit();
+    void wideningWaitsBoundedlyForAnotherClient();
 };
 
 namespace {
@@ -825,6 +827,55 @@ void TestStoreServers::narrowColumnsRefuseWhatDoesNotFit()
     QVERIFY(saveNote(fits));
     QVERIFY(!saveNote(QString(70000, QLatin1Char('n'))));
     QVERIFY(ZylBddCartoManager::getCartoCells()[0][0].remarque() == fits);
+}
+
+// Another client holds a transaction on the analyses table: widening the
+// columns at opening waits for it a few seconds at most, then the opening
+// goes on without; a later opening widens them.
+void TestStoreServers::wideningWaitsBoundedlyForAnotherClient()
+{
+    if (serverMissing(QStringLiteral("MySQL")))
+        QSKIP("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY2(openEmptiedDatabase(QStringLiteral("MySQL"), QStringLiteral("held"), QStringLiteral("latin1")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(makeTextColumnsNarrow({QStringLiteral("zylbddanalyse")}));
+
+    const QString holderName = QStringLiteral("zyl_test_holder");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), holderName);
+        holder.setHostName(qEnvironmentVariable("QUORVANE_MYSQL_HOST"));
+        holder.setPort(qEnvironmentVariableIntValue("QUORVANE_MYSQL_PORT"));
+        holder.setUserName(qEnvironmentVariable("QUORVANE_MYSQL_USER"));
+        holder.setPassword(qEnvironmentVariable("QUORVANE_MYSQL_PASSWORD"));
+        holder.setDatabaseName(QStringLiteral("held.db"));
+        QVERIFY(holder.open());
+        QVERIFY(holder.transaction());
+        QSqlQuery read(holder);
+        QVERIFY(read.exec(QStringLiteral("SELECT COUNT(*) FROM zylbddanalyse")));
+
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY2(reopenMySql(QStringLiteral("held")), qPrintable(ZylBddConnection::lastError()));
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(elapsed < (ZylBddServerText::LockWaitSeconds + 5) * 1000, qPrintable(QString::number(elapsed)));
+        QVERIFY(!narrowTextColumns().filter(QRegularExpression(QStringLiteral("^zylbddanalyse\\."))).isEmpty());
+        // The bound was the widening's only: the session waits as the server says again.
+        QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT @@SESSION.lock_wait_timeout = "
+                                                             "@@GLOBAL.lock_wait_timeout AND "
+                                                             "@@SESSION.innodb_lock_wait_timeout = "
+                                                             "@@GLOBAL.innodb_lock_wait_timeout"))
+                     .toInt(),
+                 1);
+        QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+        QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Pendant"), QString()));
+        QVERIFY(holder.commit());
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(holderName);
+    QVERIFY(reopenMySql(QStringLiteral("held")));
+    QCOMPARE(narrowTextColumns(), QStringList());
 }
 
 QTEST_MAIN(TestStoreServers)
