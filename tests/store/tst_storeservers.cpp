@@ -59,6 +59,8 @@ private slots:
     void earlierTextColumnsWidenedOnOpening();
     void narrowColumnsRefuseWhatDoesNotFit();
     void wideningWaitsBoundedlyForAnotherClient();
+    void fixtureNeverRunsOnSQLiteForAServer_data();
+    void fixtureNeverRunsOnSQLiteForAServer();
 };
 
 namespace {
@@ -293,6 +295,37 @@ bool reopenMySql(const QString &database)
                                                   env("QUORVANE_MYSQL_PORT").toInt(), database,
                                                   env("QUORVANE_MYSQL_USER"), env("QUORVANE_MYSQL_PASSWORD"));
 }
+
+// Environment variables set (or unset, for a null value) for one test, as they were after.
+class EnvironmentOverride
+{
+public:
+    explicit EnvironmentOverride(const QMap<QByteArray, QByteArray> &values)
+    {
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            m_saved.insert(it.key(), qEnvironmentVariableIsSet(it.key().constData()) ? qgetenv(it.key().constData())
+                                                                                      : QByteArray());
+            set(it.key(), it.value());
+        }
+    }
+    ~EnvironmentOverride()
+    {
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
+            set(it.key(), it.value());
+    }
+    EnvironmentOverride(const EnvironmentOverride &) = delete;
+    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
+
+private:
+    static void set(const QByteArray &name, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(name.constData());
+        else
+            qputenv(name.constData(), value);
+    }
+    QMap<QByteArray, QByteArray> m_saved;
+};
 
 // The databases of the text cases: each server's, MariaDB's twice.
 void databaseRows()
@@ -699,6 +732,15 @@ void TestStoreServers::userNamesCompareExactly()
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Ab"), QStringLiteral("motAb")));
     QCOMPARE(currentUserName(), QStringLiteral("Ab"));
 
+    // Deleting by a name that only resembles a user's deletes nobody.
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("c"), true));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("chef"), QStringLiteral("c")));
+    QVERIFY(ZylBddUserManager::deleteUser(QStringLiteral("ab ")));
+    QVERIFY(ZylBddUserManager::deleteUser(QStringLiteral("AB")));
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("ab")));
+    QVERIFY(ZylBddUserManager::deleteUser(QStringLiteral("ab")));
+    QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("ab")));
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("Ab")));
 }
 
 void TestStoreServers::emojiKeptInNamesAndDetails_data()
@@ -876,6 +918,32 @@ void TestStoreServers::wideningWaitsBoundedlyForAnotherClient()
     QSqlDatabase::removeDatabase(holderName);
     QVERIFY(reopenMySql(QStringLiteral("held")));
     QCOMPARE(narrowTextColumns(), QStringList());
+}
+
+void TestStoreServers::fixtureNeverRunsOnSQLiteForAServer_data()
+{
+    QTest::addColumn<bool>("configured");
+    QTest::newRow("server not configured") << false;
+    QTest::newRow("server not answering") << true;
+}
+
+// A run asked for on PostgreSQL that cannot reach it does not open: passing
+// on SQLite instead would claim what was never tried.
+void TestStoreServers::fixtureNeverRunsOnSQLiteForAServer()
+{
+    QFETCH(bool, configured);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        QSKIP("Qt driver not installed");
+    LoopbackPort refusing(false);
+    if (refusing.port() == 0)
+        QSKIP("no loopback socket on this platform");
+    const EnvironmentOverride environment(
+        {{"QUORVANE_STORE_DB", "postgres"},
+         {"QUORVANE_PG_HOST", configured ? QByteArray("127.0.0.1") : QByteArray()},
+         {"QUORVANE_PG_PORT", QByteArray::number(refusing.port())}});
+    ZylStoreTestDatabase db;
+    QVERIFY(!db.isOk());
+    QVERIFY(!db.error().isEmpty());
 }
 
 QTEST_MAIN(TestStoreServers)
