@@ -347,17 +347,22 @@ void serverLabels()
 }
 }
 
-// Opens the emptied database of a row of databaseRows(), Default logged in.
-#define ZYL_OPEN_DATABASE_ROW()                                                                      \
-    QFETCH(QString, label);                                                                          \
-    QFETCH(QString, database);                                                                       \
-    QFETCH(QString, charset);                                                                        \
+// Opens an emptied database of the given default character set on the
+// server of the label (SQLite: the fixture's file), Default logged in.
+#define ZYL_OPEN_DATABASE(label, database, charset)                                                  \
     if (serverMissing(label))                                                                        \
         QSKIP("test server not running (see tools/test-servers.sh)");                                \
     ZylStoreTestDatabase db;                                                                         \
     QVERIFY2(db.isOk(), qPrintable(db.error()));                                                     \
-    if (label != QLatin1String("SQLite"))                                                            \
+    if ((label) != QLatin1String("SQLite"))                                                          \
         QVERIFY2(openEmptiedDatabase(label, database, charset), qPrintable(ZylBddConnection::lastError()))
+
+// The same for a row of databaseRows().
+#define ZYL_OPEN_DATABASE_ROW()                                                                      \
+    QFETCH(QString, label);                                                                          \
+    QFETCH(QString, database);                                                                       \
+    QFETCH(QString, charset);                                                                        \
+    ZYL_OPEN_DATABASE(label, database, charset)
 
 #define ZYL_SKIP_WITHOUT_SPARE(server)                                                               \
     do {                                                                                             \
@@ -795,12 +800,7 @@ void TestStoreServers::mapNotePast64KiBKept()
 // latin1, compared without case. Its next opening widens them, rows kept.
 void TestStoreServers::earlierTextColumnsWidenedOnOpening()
 {
-    if (serverMissing(QStringLiteral("MySQL")))
-        QSKIP("test server not running (see tools/test-servers.sh)");
-    ZylStoreTestDatabase db;
-    QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY2(openEmptiedDatabase(QStringLiteral("MySQL"), QStringLiteral("earlier"), QStringLiteral("latin1")),
-             qPrintable(ZylBddConnection::lastError()));
+    ZYL_OPEN_DATABASE(QStringLiteral("MySQL"), QStringLiteral("earlier"), QStringLiteral("latin1"));
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ancienne"), QStringLiteral("détails é")));
     QCOMPARE(narrowTextColumns(), QStringList());
     QVERIFY(makeTextColumnsNarrow());
@@ -876,12 +876,7 @@ void TestStoreServers::narrowColumnsRefuseWhatDoesNotFit()
 // goes on without; a later opening widens them.
 void TestStoreServers::wideningWaitsBoundedlyForAnotherClient()
 {
-    if (serverMissing(QStringLiteral("MySQL")))
-        QSKIP("test server not running (see tools/test-servers.sh)");
-    ZylStoreTestDatabase db;
-    QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY2(openEmptiedDatabase(QStringLiteral("MySQL"), QStringLiteral("held"), QStringLiteral("latin1")),
-             qPrintable(ZylBddConnection::lastError()));
+    ZYL_OPEN_DATABASE(QStringLiteral("MySQL"), QStringLiteral("held"), QStringLiteral("latin1"));
     QVERIFY(makeTextColumnsNarrow({QStringLiteral("zylbddanalyse")}));
 
     const QString holderName = QStringLiteral("zyl_test_holder");
