@@ -120,8 +120,9 @@ private:
     static bool isFirstLevelHeader(int row, int column);
     void recount();
     void refuseBandDeletion();
-    // Says that the stored map is past the largest one the page shows.
-    void refuseOversizedMap(int rows, int columns);
+    // Empties the grid and says that the stored map is past the largest one
+    // the page shows; false, for the load to return.
+    bool refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns);
     void connectGrid();
     bool holdsCurrentMap() const;
     bool writeIndexes();

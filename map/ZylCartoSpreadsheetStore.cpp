@@ -118,6 +118,13 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     m_heldAnalyse = -1;
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    // Counted before a cell is read: a map past the largest is refused
+    // without the long read of its cells.
+    qint64 storedRows = 0;
+    qint64 storedColumns = 0;
+    if (idAnalyse >= 0 && ZylBddCartoExtent::countStored(idAnalyse, storedRows, storedColumns)
+        && !ZylCartoExtent::fits(storedRows, storedColumns))
+        return refuseOversizedMap(idAnalyse, storedRows, storedColumns);
     const ZylBddCartoManager::CartoGrid cells =
         idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse) : ZylBddCartoManager::CartoGrid();
     if (cells.isEmpty()) {
@@ -128,14 +135,8 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     }
     const int rows = cells.size();
     const int columns = cells.first().size();
-    // Not held: a refused map is never written over.
-    if (!ZylCartoExtent::fits(rows, columns)) {
-        qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "is too large to show:" << rows << "x" << columns;
-        table->setRowCount(0);
-        table->setColumnCount(0);
-        refuseOversizedMap(rows, columns);
-        return false;
-    }
+    if (!ZylCartoExtent::fits(rows, columns))
+        return refuseOversizedMap(idAnalyse, rows, columns);
     const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
     const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
     const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
@@ -180,8 +181,12 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     return true;
 }
 
-void ZylCartoSpreadsheet::refuseOversizedMap(int rows, int columns)
+// Not held: a refused map is never written over.
+bool ZylCartoSpreadsheet::refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns)
 {
+    qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "is too large to show:" << rows << "x" << columns;
+    table->setRowCount(0);
+    table->setColumnCount(0);
     auto *box = new QMessageBox(
         QMessageBox::Warning, tr("Cartographie"),
         tr("La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande que le "
@@ -193,6 +198,7 @@ void ZylCartoSpreadsheet::refuseOversizedMap(int rows, int columns)
         QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     runModal(box);
+    return false;
 }
 
 void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)

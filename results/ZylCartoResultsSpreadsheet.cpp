@@ -156,6 +156,15 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
         qCDebug(lcResultsPages) << "map of results: no current analysis";
         return;
     }
+    // Counted before a cell is read: a map past the largest is refused
+    // without the long read of its cells.
+    qint64 storedRows = 0;
+    qint64 storedColumns = 0;
+    if (ZylBddCartoExtent::countStored(idAnalyse, storedRows, storedColumns)
+        && !ZylCartoExtent::fits(storedRows, storedColumns)) {
+        refuseOversizedMap(idAnalyse, storedRows, storedColumns);
+        return;
+    }
     const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(idAnalyse);
     const int rows = cells.size();
     const int columns = rows > 0 ? cells.first().size() : 0;
@@ -165,15 +174,7 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
         return;
     }
     if (!ZylCartoExtent::fits(rows, columns)) {
-        qCWarning(lcResultsPages) << "map of results: the map of the analysis" << idAnalyse << "is too large:" << rows
-                                  << "x" << columns;
-        showRefusal(tr("La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande "
-                       "que le programme affiche (%3 lignes ou colonnes, %4 cellules au plus) : ses résultats ne "
-                       "sont pas affichés.")
-                        .arg(rows)
-                        .arg(columns)
-                        .arg(ZylCartoExtent::kMaxLines)
-                        .arg(ZylCartoExtent::kMaxCells));
+        refuseOversizedMap(idAnalyse, rows, columns);
         return;
     }
     const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
@@ -249,6 +250,19 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
         table->setRowHeight(r, heights.at(r).height());
     saveColumnWidths();
     saveRowHeights();
+}
+
+void ZylCartoResultsSpreadsheet::refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns)
+{
+    qCWarning(lcResultsPages) << "map of results: the map of the analysis" << idAnalyse << "is too large:" << rows
+                              << "x" << columns;
+    showRefusal(tr("La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande "
+                   "que le programme affiche (%3 lignes ou colonnes, %4 cellules au plus) : ses résultats ne "
+                   "sont pas affichés.")
+                    .arg(rows)
+                    .arg(columns)
+                    .arg(ZylCartoExtent::kMaxLines)
+                    .arg(ZylCartoExtent::kMaxCells));
 }
 
 void ZylCartoResultsSpreadsheet::showRefusal(const QString &text)

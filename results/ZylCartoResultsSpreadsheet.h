@@ -39,6 +39,7 @@ protected:
 
 private:
     void emptyGrid();
+    void refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns);
 
     ZylCartoMainTable *m_grid = nullptr;
     QAction *m_initialAction = nullptr;

@@ -25,6 +25,17 @@ bool lastPlusOne(int idAnalyse, const QString &column, const QString &condition,
     return true;
 }
 
+// The single number a count statement gives.
+bool count(const QString &sql, const QVariantList &values, qint64 &value)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    if (!ok || !query.next())
+        return false;
+    value = query.value(0).toLongLong();
+    return true;
+}
+
 } // namespace
 
 bool ZylBddCartoExtent::read(int idAnalyse, ZylCartoExtent &extent)
@@ -39,5 +50,25 @@ bool ZylBddCartoExtent::read(int idAnalyse, ZylCartoExtent &extent)
                         read.firstRowLength))
         return false;
     extent = read;
+    return true;
+}
+
+bool ZylBddCartoExtent::countStored(int idAnalyse, qint64 &rows, qint64 &firstRowCells)
+{
+    rows = 0;
+    firstRowCells = 0;
+    const QString cells = ZylBddSql::table(QStringLiteral("zylbddcartocell"));
+    const QString analyse = ZylBddSql::name(QStringLiteral("analyse_id"));
+    const QString row = ZylBddSql::name(QStringLiteral("row"));
+    qint64 distinctRows = 0;
+    qint64 firstCells = 0;
+    if (!count(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3 = ?").arg(row, cells, analyse), {idAnalyse},
+               distinctRows)
+        || !count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = (SELECT MIN(%3) FROM %1 WHERE %2 = ?)")
+                      .arg(cells, analyse, row),
+                  {idAnalyse, idAnalyse}, firstCells))
+        return false;
+    rows = distinctRows;
+    firstRowCells = firstCells;
     return true;
 }

@@ -31,6 +31,10 @@ public:
     // False, with the extent empty, when a read fails; an analysis without
     // cells has an empty extent. Cells outside the largest map are left out.
     [[nodiscard]] static bool read(int idAnalyse, ZylCartoExtent &extent);
+    // The map as a reader lays it out, counted without reading a cell: the
+    // number of stored rows and the cells of the first of them. Readers
+    // check these against the largest map before they read the cells.
+    [[nodiscard]] static bool countStored(int idAnalyse, qint64 &rows, qint64 &firstRowCells);
 
 private:
     ZylBddCartoExtent() = delete;

@@ -14,6 +14,7 @@
 #include "ZylCartoTopRightTable.h"
 #include "ZylElidedPushButton.h"
 #include "ZylNativePrinter.h"
+#include "../support/ZylRowsRead.h"
 
 #include <QAction>
 #include <QDialog>
@@ -1235,7 +1236,11 @@ private slots:
         const int stored = StoreFixture::count(QStringLiteral("zylbddcartocell"), m_analyse);
 
         TestPage page;
+        ZylRowsRead read;
         QVERIFY(!page.populateFromBdd());
+        // Refused from two counts, before a single cell is read.
+        if (read.isCounting())
+            QVERIFY2(read.rows() < 100, qPrintable(QString::number(read.rows())));
         QCOMPARE(page.cartoTable()->rowCount(), 0);
         QCOMPARE(page.cartoTable()->columnCount(), 0);
         QCOMPARE(page.heldAnalyse(), -1);

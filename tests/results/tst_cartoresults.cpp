@@ -4,6 +4,7 @@
 #include "ZylCartoMainTable.h"
 #include "ZylCartoResultsSpreadsheet.h"
 #include "ZylExtendedItem.h"
+#include "../support/ZylRowsRead.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -464,7 +465,11 @@ void TestCartoResults::mapPastTheLargestIsRefused()
     QVERIFY(m_store->buildWorkedAnalyse());
     QVERIFY(storeMapOfShape(rows, first, others));
     Page page;
+    ZylRowsRead read;
     page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
+    // Refused from two counts, before a single cell is read.
+    if (read.isCounting())
+        QVERIFY2(read.rows() < 100, qPrintable(QString::number(read.rows())));
     QCOMPARE(page.cartoTable()->rowCount(), 0);
     QCOMPARE(page.cartoTable()->columnCount(), 0);
     QCOMPARE(page.refusals.size(), 1);
