@@ -7,6 +7,7 @@
 #include "DragFromBddSystemeToCartoSDChanged.h"
 #include "InsertCartoColumnsCommand.h"
 #include "InsertCartoRowsCommand.h"
+#include "ZylBddCartoExtent.h"
 #include "ZylBddCartoTies.h"
 #include "ZylCartoCutCommand.h"
 #include "ZylCartoDeleteContents.h"
@@ -231,12 +232,39 @@ void ZylCartoSpreadsheet::refuseBandDeletion()
     runModal(box);
 }
 
+// Every insertion (menu, shortcut, grid and band menus) comes here: a map
+// past the largest would be saved, then never opened again, by the page as by
+// the project-file import.
+void ZylCartoSpreadsheet::refuseLargerMap(Qt::Orientation orientation)
+{
+    const QString text =
+        orientation == Qt::Vertical
+            ? tr("La cartographie a %1 lignes et %2 colonnes ; une ligne de plus dépasserait la plus grande que le "
+                 "programme enregistre et ouvre à nouveau (%3 lignes ou colonnes, %4 cellules au plus) : la ligne "
+                 "n'est pas insérée.")
+            : tr("La cartographie a %1 lignes et %2 colonnes ; une colonne de plus dépasserait la plus grande que le "
+                 "programme enregistre et ouvre à nouveau (%3 lignes ou colonnes, %4 cellules au plus) : la colonne "
+                 "n'est pas insérée.");
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Insertion impossible"),
+                                text.arg(table->rowCount())
+                                    .arg(table->columnCount())
+                                    .arg(ZylCartoExtent::kMaxLines)
+                                    .arg(ZylCartoExtent::kMaxCells),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+}
+
 void ZylCartoSpreadsheet::insertRows()
 {
     const QRect range = table->selectedRange();
     // The header rows take no insertion, nor does an empty selection.
     if (range.isEmpty() || range.intersects(QRect(0, 0, table->columnCount(), kBand)))
         return;
+    if (!ZylCartoExtent::fits(qint64(table->rowCount()) + 1, table->columnCount())) {
+        refuseLargerMap(Qt::Vertical);
+        return;
+    }
     // The new row comes below the selection's top row.
     if (pushTieCommand(new InsertCartoRowsCommand(table, range.top(), 1)))
         referenceLinesInserted(Qt::Vertical, range.top() + 1, 1);
@@ -248,6 +276,10 @@ void ZylCartoSpreadsheet::insertColumns()
     const QRect range = table->selectedRange();
     if (range.isEmpty() || range.intersects(QRect(0, 0, kBand, table->rowCount())))
         return;
+    if (!ZylCartoExtent::fits(table->rowCount(), qint64(table->columnCount()) + 1)) {
+        refuseLargerMap(Qt::Horizontal);
+        return;
+    }
     if (pushTieCommand(new InsertCartoColumnsCommand(table, range.left(), 1)))
         referenceLinesInserted(Qt::Horizontal, range.left() + 1, 1);
     recount();

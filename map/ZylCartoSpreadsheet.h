@@ -120,6 +120,8 @@ private:
     static bool isFirstLevelHeader(int row, int column);
     void recount();
     void refuseBandDeletion();
+    // Says that one more line would make the map larger than the largest.
+    void refuseLargerMap(Qt::Orientation orientation);
     // Empties the grid and says that the stored map is past the largest one
     // the page shows; false, for the load to return.
     bool refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns);

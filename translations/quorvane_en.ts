@@ -1900,6 +1900,18 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>The first three rows and the first three columns of the map hold its headers and counters: they cannot be deleted.</translation>
     </message>
     <message>
+        <source>La cartographie a %1 lignes et %2 colonnes ; une ligne de plus dépasserait la plus grande que le programme enregistre et ouvre à nouveau (%3 lignes ou colonnes, %4 cellules au plus) : la ligne n&apos;est pas insérée.</source>
+        <translation>The map has %1 rows and %2 columns; one more row would make it larger than the largest the program saves and opens again (%3 rows or columns, %4 cells at most): the row is not inserted.</translation>
+    </message>
+    <message>
+        <source>La cartographie a %1 lignes et %2 colonnes ; une colonne de plus dépasserait la plus grande que le programme enregistre et ouvre à nouveau (%3 lignes ou colonnes, %4 cellules au plus) : la colonne n&apos;est pas insérée.</source>
+        <translation>The map has %1 rows and %2 columns; one more column would make it larger than the largest the program saves and opens again (%3 rows or columns, %4 cells at most): the column is not inserted.</translation>
+    </message>
+    <message>
+        <source>Insertion impossible</source>
+        <translation>Cannot insert</translation>
+    </message>
+    <message>
         <source>Cartographie</source>
         <translation>Map</translation>
     </message>

@@ -12,12 +12,14 @@
 #include "ZylCartoSpreadsheet.h"
 #include "ZylCartoTopLeftTable.h"
 #include "ZylCartoTopRightTable.h"
+#include "ZylCurrentSession.h"
 #include "ZylElidedPushButton.h"
 #include "ZylNativePrinter.h"
 #include "../support/ZylRowsRead.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QHelpEvent>
@@ -60,6 +62,7 @@ public:
     using ZylCartoSpreadsheet::insertRows;
     using ZylCartoSpreadsheet::menuBar;
     using ZylCartoSpreadsheet::menuToolBar;
+    using ZylCartoSpreadsheet::paste;
     using ZylCartoSpreadsheet::removeCommentaire;
     using ZylCartoSpreadsheet::backAction;
     using ZylCartoSpreadsheet::fusion;
@@ -67,6 +70,8 @@ public:
     using ZylCartoSpreadsheet::scenarioTableAction;
     using ZylCartoSpreadsheet::indexSlot;
     using ZylCartoSpreadsheet::deleteRowsAction;
+    using ZylCartoSpreadsheet::insertColumnsAction;
+    using ZylCartoSpreadsheet::insertRowsAction;
 
     QStringList shown;
     bool realWindows = false; // windows shown as the program shows them
@@ -647,6 +652,99 @@ private slots:
         grid->clearSelection();
         page.insertRows();
         QCOMPARE(page.getUndoStack()->count(), commands);
+    }
+
+    // A line past the largest map would be saved, then never opened again:
+    // every way of inserting refuses it and names the limit, up to which it
+    // inserts; a paste or a drop past the edge does not grow the map.
+    void insertionPastTheLargestMapIsRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("row"); // or a column
+        QTest::addColumn<QSize>("size"); // columns x rows before
+        QTest::addColumn<bool>("inserted");
+        const QSize tallest(5, 32767);
+        const QSize widest(32767, 5);
+        const QSize fullest(1024, 1024);
+        for (const char *path : {"menu", "shortcut", "grid menu", "band menu"}) {
+            QTest::addRow("row past 32 767 rows, %s", path) << path << true << tallest << false;
+            QTest::addRow("column past 32 767 columns, %s", path) << path << false << widest << false;
+        }
+        QTest::newRow("row past 1 048 576 cells") << "grid menu" << true << fullest << false;
+        QTest::newRow("column past 1 048 576 cells") << "shortcut" << false << fullest << false;
+        QTest::newRow("row up to 32 767 rows") << "menu" << true << QSize(5, 32766) << true;
+        QTest::newRow("row up to 1 048 576 cells") << "band menu" << true << QSize(1024, 1023) << true;
+        QTest::newRow("column up to 1 048 576 cells") << "menu" << false << QSize(1023, 1024) << true;
+        QTest::newRow("two rows pasted on the last row") << "paste" << true << tallest << false;
+        QTest::newRow("two cells dropped on the last column") << "drop" << false << widest << false;
+    }
+    void insertionPastTheLargestMapIsRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, row);
+        QFETCH(QSize, size);
+        QFETCH(bool, inserted);
+        TestPage page;
+        // The grid grows without its cells: the page leaves without writing them.
+        struct Unheld
+        {
+            ~Unheld() { ZylCurrentSession::setCurrentAnalyseId(-1); }
+        } unheld;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        grid->setRowCount(size.height());
+        grid->setColumnCount(size.width());
+        if (path == "shortcut") {
+            page.resize(1280, 800); // room for the whole menu bar, whose menus hold the shortcuts
+            page.show();
+            page.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&page));
+        }
+        select(grid, QRect(3, 3, 1, 1));
+        const int commands = page.getUndoStack()->count();
+
+        if (path == "menu") {
+            (row ? page.insertRowsAction : page.insertColumnsAction)->trigger();
+        } else if (path == "shortcut") {
+            grid->setFocus();
+            QTest::keySequence(grid, QKeySequence(row ? QStringLiteral("Ctrl+Shift+R") : QStringLiteral("Ctrl+Shift+C")));
+        } else if (path == "grid menu" || path == "band menu") {
+            QMenu *menu = path == "grid menu" ? grid->contextMenu()
+                          : row               ? grid->bottomLeftTable()->contextMenu()
+                                              : grid->topRightTable()->contextMenu();
+            QAction *line = nullptr;
+            for (QAction *entry : menu->actions()) {
+                if (entry->text() == QLatin1String("Ajouter")) {
+                    for (QAction *added : entry->menu()->actions())
+                        if (added->text() == QLatin1String(row ? "Ligne" : "Colonne"))
+                            line = added;
+                }
+            }
+            QVERIFY(line);
+            line->trigger();
+        } else if (path == "paste") {
+            grid->setCurrentCell(size.height() - 1, 3);
+            QApplication::clipboard()->setText(QStringLiteral("a\nb"));
+            page.paste();
+        } else {
+            std::unique_ptr<QMimeData> data(
+                grid->model()->mimeData({grid->model()->index(3, 3), grid->model()->index(3, 4)}));
+            page.dragDropSlot(*data, 3, size.width() - 1);
+        }
+
+        const QSize grown = row ? size + QSize(0, 1) : size + QSize(1, 0);
+        QCOMPARE(QSize(grid->columnCount(), grid->rowCount()), inserted ? grown : size);
+        if (inserted || path == "paste" || path == "drop") {
+            QVERIFY(page.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(page.getUndoStack()->count(), commands);
+        QCOMPARE(page.messages.size(), 1);
+        const QString message = page.messages.first();
+        QVERIFY2(message.contains(QStringLiteral("(32767 lignes ou colonnes, 1048576 cellules au plus)"))
+                     && message.contains(row ? QStringLiteral("la ligne n'est pas insérée")
+                                             : QStringLiteral("la colonne n'est pas insérée")),
+                 qPrintable(message));
     }
 
     // Lines inserted or deleted at 200 % leave the map's 100 % sizes alone.
