@@ -15,8 +15,10 @@
 #include "ZylCurrentSession.h"
 #include "ZylResultsEngine.h"
 #include "ZylSerialiser.h"
+#include "ZylSettingsFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QStringList>
@@ -273,14 +275,20 @@ QString ZylProjectController::getAnalyseTitle()
     return title;
 }
 
-void ZylProjectController::change_language(int language)
+// The window closes for the language to apply at the next start: not when
+// the choice could not be written, which the user is told instead.
+bool ZylProjectController::change_language(int language)
 {
-    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    if (settings.value(QStringLiteral("language"), 0).toInt() != language)
-        settings.setValue(QStringLiteral("language"), language);
-    settings.sync();
+    const QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    QString why;
+    if (settings.value(QStringLiteral("language"), 0).toInt() != language
+        && !ZylSettingsFile::setValue(QStringLiteral("language"), language, &why))
+        return report(false, tr("La langue choisie n'a pas été enregistrée : le fichier des réglages %1 n'a pas pu "
+                                "être écrit (%2). Le programme garde sa langue actuelle.")
+                                 .arg(QDir::toNativeSeparators(ZylSettingsFile::fileName()), why));
     if (ZylMainWindow *w = window())
         w->close();
+    return true;
 }
 
 void ZylProjectController::setCurrentTableCartographie()

@@ -49,7 +49,8 @@ public slots:
     void loadFichesSecuSlot(int id);
     bool compute();
     QString getAnalyseTitle();
-    void change_language(int language);
+    // False, and said, when the choice could not be written: the window stays.
+    bool change_language(int language);
 
     void setCurrentTableCartographie();
     void setCurrentTableScenarios();

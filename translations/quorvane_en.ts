@@ -3324,6 +3324,10 @@ If you switch tables now, their changes will be lost.</translation>
         <source>Vos droits d&apos;écriture sur cette analyse vous ont été retirés : la modification n&apos;a pas été enregistrée.</source>
         <translation>Your right to write to this analysis has been withdrawn: the change was not saved.</translation>
     </message>
+    <message>
+        <source>La langue choisie n&apos;a pas été enregistrée : le fichier des réglages %1 n&apos;a pas pu être écrit (%2). Le programme garde sa langue actuelle.</source>
+        <translation>The chosen language was not saved: the settings file %1 could not be written (%2). The program keeps its current language.</translation>
+    </message>
 </context>
 <context>
     <name>ZylReadSerialisedFileDialogue</name>
@@ -3482,6 +3486,25 @@ The next backups will be attempted as usual; this message will only come back af
     <message>
         <source>Impact élevé</source>
         <translation>High impact</translation>
+    </message>
+</context>
+<context>
+    <name>ZylSettingsFile</name>
+    <message>
+        <source>sa nouvelle version n&apos;a pas pu être préparée en entier</source>
+        <translation>its new version could not be prepared whole</translation>
+    </message>
+    <message>
+        <source>son dossier n&apos;a pas pu être créé</source>
+        <translation>its folder could not be created</translation>
+    </message>
+    <message>
+        <source>un autre programme l&apos;écrit</source>
+        <translation>another program is writing it</translation>
+    </message>
+    <message>
+        <source>son verrou n&apos;a pas pu être posé</source>
+        <translation>its lock could not be taken</translation>
     </message>
 </context>
 <context>

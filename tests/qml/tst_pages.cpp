@@ -13,6 +13,8 @@
 #include "ZylBddScenario.h"
 #include "ZylResultsEngine.h"
 #include "ZylSerialiserTypes.h"
+#include "../support/ZylFullDisk.h"
+#include "../support/ZylSettingsFolder.h"
 
 #include <QApplication>
 #include <QDjango.h>
@@ -1412,6 +1414,35 @@ void TestQmlPages::languageChoiceIsStoredAndTheWindowCloses()
     QTRY_VERIFY(!find(popup, QStringLiteral("languageQuestion")));
     QCOMPARE(QSettings().value(QStringLiteral("language"), 0).toInt(), 0);
     QVERIFY(!window->isClosing());
+
+    // A choice that the settings file cannot take on a nearly full disk is
+    // said; the file keeps its old content and the window stays.
+    ZylFullDisk disk;
+    if (disk.isMounted()) {
+        ZylSettingsFolder folder(disk.filePath(QString()));
+        QSettings().setValue(QStringLiteral("language"), 0);
+        const QString file = QSettings().fileName();
+        const auto bytes = [&file] {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        const QByteArray old = bytes();
+        QVERIFY(!old.isEmpty());
+        QVERIFY(disk.fill(4096));
+        choice->setProperty("currentIndex", 1);
+        click(find(popup, QStringLiteral("validateButton")));
+        QTRY_VERIFY(find(popup, QStringLiteral("languageQuestion")));
+        click(find(find(popup, QStringLiteral("languageQuestion")), QStringLiteral("modalOkButton")));
+        QTRY_VERIFY(modal());
+        QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+        const QString said = modal()->property("content").toString();
+        QVERIFY2(said.startsWith(QStringLiteral("La langue choisie n'a pas été enregistrée")), qPrintable(said));
+        QCOMPARE(bytes(), old);
+        QVERIFY(!window->isClosing());
+        answerModal(true);
+    } else {
+        qInfo("a nearly full disk needs a small file system of its own, that is root: not tried");
+    }
 
     choice->setProperty("currentIndex", 1);
     click(find(popup, QStringLiteral("validateButton")));

@@ -47,6 +47,8 @@ ZylPopupFixedWindow {
         var question = Modal.show(root, qsTr("Choisir le language"),
                                   qsTr("Le programme va se fermer : la langue choisie s'appliquera au prochain démarrage. Fermer maintenant ?"));
         question.objectName = "languageQuestion";
+        // A choice that could not be written is said by the controller; the
+        // window and this pop-up then stay, for another try.
         question.okClicked.connect(function() { ZylProjectController.change_language(chosen); });
     }
 }
