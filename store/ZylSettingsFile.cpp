@@ -103,6 +103,9 @@ QString ZylSettingsFile::fileName()
 bool ZylSettingsFile::setValue(const QString &key, const QVariant &value, QString *error)
 {
     const QString target = fileName();
+    // As QSettings: a settings file the user made read-only is not replaced.
+    if (QFileInfo::exists(target) && !QFileInfo(target).isWritable())
+        return failed(error, tr("il est en lecture seule"));
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return failed(error, tr("son dossier n'a pas pu être créé"));
     QLockFile lock(target + QStringLiteral(".lock"));

@@ -3491,6 +3491,10 @@ The next backups will be attempted as usual; this message will only come back af
 <context>
     <name>ZylSettingsFile</name>
     <message>
+        <source>il est en lecture seule</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
         <source>sa nouvelle version n&apos;a pas pu être préparée en entier</source>
         <translation>its new version could not be prepared whole</translation>
     </message>

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray bytesOf(const QString &path)
@@ -70,6 +72,24 @@ private slots:
         // Nothing of the write is left beside the file.
         QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(file).fileName()});
+    }
+
+    // As QSettings itself: a file the user made read-only stays as it is.
+    void readOnlyFileIsKept()
+    {
+        if (geteuid() == 0)
+            QSKIP("every file is writable for root");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ZylSettingsFolder settingsFolder(folder.path());
+        writeUsersSettings();
+        const QString file = QSettings().fileName();
+        const QByteArray old = bytesOf(file);
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QString error;
+        QVERIFY(!ZylSettingsFile::setValue(QStringLiteral("language"), 1, &error));
+        QCOMPARE(error, QStringLiteral("il est en lecture seule"));
+        QCOMPARE(bytesOf(file), old);
     }
 
     // A nearly full disk: the old file stays whole and the write says so,
