@@ -12,7 +12,6 @@
 #include "ZylCartoSpreadsheet.h"
 #include "ZylCartoTopLeftTable.h"
 #include "ZylCartoTopRightTable.h"
-#include "ZylCurrentSession.h"
 #include "ZylElidedPushButton.h"
 #include "ZylNativePrinter.h"
 #include "../support/ZylRowsRead.h"
@@ -685,15 +684,11 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, inserted);
         TestPage page;
-        // The grid grows without its cells: the page leaves without writing them.
-        struct Unheld
-        {
-            ~Unheld() { ZylCurrentSession::setCurrentAnalyseId(-1); }
-        } unheld;
-        QVERIFY(page.populateFromBdd());
+        // A grid of that size without its cells: the page holds no stored
+        // map, so it leaves without writing one.
         ZylCartoMainTable *grid = page.cartoTable();
-        grid->setRowCount(size.height());
         grid->setColumnCount(size.width());
+        grid->setRowCount(size.height());
         if (path == "shortcut") {
             page.resize(1280, 800); // room for the whole menu bar, whose menus hold the shortcuts
             page.show();
@@ -727,6 +722,8 @@ private slots:
             QApplication::clipboard()->setText(QStringLiteral("a\nb"));
             page.paste();
         } else {
+            grid->itemOrCreate(3, 3)->setText(QStringLiteral("1"));
+            grid->itemOrCreate(3, 4)->setText(QStringLiteral("2"));
             std::unique_ptr<QMimeData> data(
                 grid->model()->mimeData({grid->model()->index(3, 3), grid->model()->index(3, 4)}));
             page.dragDropSlot(*data, 3, size.width() - 1);
