@@ -99,8 +99,8 @@ private slots:
         QTest::addColumn<bool>("asideFull"); // the folder the new file is prepared in
         QTest::addColumn<qint64>("free");
         QTest::newRow("no byte free") << false << qint64(0);
-        QTest::newRow("less than a page free") << false << qint64(4096);
-        QTest::newRow("new file prepared on a disk with a page free") << true << qint64(8192);
+        QTest::newRow("4 096 bytes free") << false << qint64(4096);
+        QTest::newRow("new file prepared on a disk with 8 192 bytes free") << true << qint64(8192);
     }
     void fullDiskKeepsTheOldFile()
     {
