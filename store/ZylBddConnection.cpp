@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
-#include <QDir>
 #include <QDjango.h>
 #include <QFile>
 #include <QFileInfo>
@@ -12,14 +11,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <sqlite3.h>
-
-#include "ZylBddFileIdentity.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddReadTransaction.h"
 #include "ZylBddSchema.h"
 #include "ZylBddServerText.h"
 #include "ZylBddSql.h"
+#include "ZylBddSqliteWatch.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
@@ -43,10 +40,6 @@ int statementTimeout = ZylBddConnection::DefaultStatementTimeoutSeconds;
 // A reconnection failed in this turn of the event loop: the page's next reads
 // fail at once instead of waiting on the server again each.
 bool reconnectionFailedThisTurn = false;
-
-// The SQLite file in use, to tell when it is deleted or replaced.
-QString watchedFile;
-ZylBddFileIdentity watchedIdentity;
 
 // For the class's members. The functions of this namespace name the context
 // themselves: lupdate cannot tell it inside an anonymous namespace.
@@ -108,29 +101,6 @@ QString openSqlite(QSqlDatabase &db, QString *details)
     if (!problem.isEmpty())
         db.close(); // nothing waits on it any more
     return problem;
-}
-
-// Every commit of the SQLite file passes here, whatever path wrote: one
-// into a file that is gone becomes a rollback, and the write fails. Runs
-// inside SQLite: the announcement travels queued, nothing reads here.
-int refuseCommitToLostFile(void *)
-{
-    return ZylBddGridTransaction::isGathering() || ZylBddConnection::databaseFileIntact() ? 0 : 1;
-}
-
-void watchFileOf(const QSqlDatabase &db)
-{
-    watchedFile.clear();
-    watchedIdentity = ZylBddFileIdentity();
-    sqlite3 *handle = ZylBddSql::sqliteHandle(db);
-    if (!handle)
-        return;
-    const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
-    watchedIdentity = ZylBddFileIdentity::of(path);
-    if (!watchedIdentity.isValid())
-        return;
-    watchedFile = path;
-    sqlite3_commit_hook(handle, refuseCommitToLostFile, nullptr);
 }
 
 bool isServer(const QSqlDatabase &db)
@@ -228,13 +198,32 @@ void detachMapper()
     QDjango::setDatabase(placeholder);
 }
 
+// Every close of the store's connection: a lost SQLite file is dealt with
+// first, and said through ZylBddStatus.
+bool closeConnection(QSqlDatabase &db)
+{
+    const bool intact = ZylBddSqliteWatch::release(db);
+    db.close();
+    return intact;
+}
+
+// An SQLite file is watched from its open, since preparing it already saves
+// (the user Default), and its journal once SQLite has made it.
+bool watchAndPrepare(const QSqlDatabase &db)
+{
+    ZylBddSqliteWatch::watch(db);
+    const bool prepared = ZylBddConnection::initDatabase();
+    ZylBddSqliteWatch::watchJournal();
+    return prepared;
+}
+
 void forgetCurrentConnection()
 {
     QString name;
     {
         QSqlDatabase db = QDjango::database();
         name = db.connectionName();
-        db.close();
+        (void)closeConnection(db); // a lost file is said by the store
     }
     detachMapper();
     if (!name.isEmpty())
@@ -256,7 +245,7 @@ bool ZylBddConnection::openDefaultDatabase()
     const QString name = QString::fromLatin1(DefaultConnectionName);
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.close();
+    (void)closeConnection(db); // a lost file is said by the store
     db.setDatabaseName(QString::fromLatin1(DefaultDatabaseFile));
     db.setHostName(QStringLiteral("localhost"));
     db.setPort(-1);
@@ -271,9 +260,7 @@ bool ZylBddConnection::openDefaultDatabase()
         qCWarning(lcStore) << "the default database cannot be used:" << problem;
         return false;
     }
-    // Watched from the start: preparing the file already saves (the user Default).
-    watchFileOf(db);
-    if (!initDatabase()) {
+    if (!watchAndPrepare(db)) {
         setFailure(tr("la base de données n'a pas pu être préparée."));
         return false;
     }
@@ -447,8 +434,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     QString problem = driver == QLatin1String("QSQLITE") ? openSqlite(db, &details) : openServer(db);
     if (problem.isEmpty()) {
         QDjango::setDatabase(db);
-        watchFileOf(db);
-        if (!initDatabase())
+        if (!watchAndPrepare(db))
             problem = tr("la base de données n'a pas pu être préparée.");
     }
     if (!problem.isEmpty()) {
@@ -510,15 +496,13 @@ bool ZylBddConnection::regainLostConnection()
 
 bool ZylBddConnection::databaseFileIntact()
 {
-    if (watchedFile.isEmpty() || ZylBddFileIdentity::of(watchedFile) == watchedIdentity)
-        return true;
-    ZylBddStatus::fail(ZylBddStatus::FileLost,
-                       tr("Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le "
-                          "programme l'utilisait : plus rien ne peut y être enregistré. Exportez les analyses dans "
-                          "des fichiers projet pour garder ce qui a été enregistré jusqu'ici, puis redémarrez le "
-                          "programme.")
-                           .arg(QDir::toNativeSeparators(watchedFile)));
-    return false;
+    return ZylBddSqliteWatch::fileIntact();
+}
+
+bool ZylBddConnection::close()
+{
+    QSqlDatabase db = QDjango::database();
+    return closeConnection(db);
 }
 
 // After a failed switch: the default file again, and no ids of the database just left.

@@ -81,8 +81,14 @@ public:
     // False, said once through ZylBddStatus, when the SQLite file opened is
     // no longer at its path (deleted, or replaced by another file): whatever
     // is written then is lost when the program ends. The connection asks it
-    // at every commit and refuses the commit then, except for a gathering.
+    // at every commit and refuses the commit then, except for a gathering
+    // (see ZylBddSqliteWatch, which watches the file's journal too).
     [[nodiscard]] static bool databaseFileIntact();
+    // Lets the database go, at the end of the program. False when its
+    // SQLite file had been deleted or replaced meanwhile: no journal of it
+    // is left at its path, and ZylBddStatus (FileLost) says where what it
+    // held is kept, or that it is lost.
+    [[nodiscard]] static bool close();
 
     static constexpr const char *DefaultConnectionName = "quorvane_default";
     static constexpr const char *ConnectionsFile = "connector.me";

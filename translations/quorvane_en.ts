@@ -781,10 +781,6 @@ Rien ne peut être lu ni enregistré tant qu&apos;elle ne l&apos;est pas ; elle 
         <translation>The connection to the database &quot;%1&quot; on the server %2 was lost and could not be restored: %3
 Nothing can be read or saved until it is; it will be tried again at the next operation.</translation>
     </message>
-    <message>
-        <source>Le fichier de la base de données &quot;%1&quot; a été supprimé ou remplacé pendant que le programme l&apos;utilisait : plus rien ne peut y être enregistré. Exportez les analyses dans des fichiers projet pour garder ce qui a été enregistré jusqu&apos;ici, puis redémarrez le programme.</source>
-        <translation>The database file &quot;%1&quot; was deleted or replaced while the program was using it: nothing can be saved in it any more. Export the analyses to project files to keep what has been saved so far, then restart the program.</translation>
-    </message>
 </context>
 <context>
     <name>ZylBddDangerTreeSheet</name>
@@ -928,6 +924,23 @@ Nothing can be read or saved until it is; it will be tried again at the next ope
 Ce qui est affiché peut être incomplet.</source>
         <translation>Reading the database failed: %1
 What is shown may be incomplete.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddSqliteWatch</name>
+    <message>
+        <source>Le fichier de la base de données &quot;%1&quot; a été supprimé ou remplacé pendant que le programme l&apos;utilisait. Ce qui y avait été enregistré est gardé dans &quot;%2&quot; : pour le retrouver, ouvrez ce fichier par &quot;Connecter une BDD&quot; (type SQLite).</source>
+        <translation>The database file &quot;%1&quot; was deleted or replaced while the program was using it. What had been saved in it is kept in &quot;%2&quot;: to get it back, open that file with &quot;Connect a database&quot; (type SQLite).</translation>
+    </message>
+    <message>
+        <source>Le fichier de la base de données &quot;%1&quot; a été supprimé ou remplacé pendant que le programme l&apos;utilisait, et ce qui y avait été enregistré n&apos;a pas pu en être copié : %2
+Ce qui n&apos;a pas été exporté dans un fichier projet est perdu.</source>
+        <translation>The database file &quot;%1&quot; was deleted or replaced while the program was using it, and what had been saved in it could not be copied: %2
+What was not exported to a project file is lost.</translation>
+    </message>
+    <message>
+        <source>Le fichier de la base de données &quot;%1&quot; a été supprimé ou remplacé pendant que le programme l&apos;utilisait : plus rien ne peut y être enregistré. Exportez les analyses dans des fichiers projet pour garder ce qui a été enregistré jusqu&apos;ici, puis redémarrez le programme.</source>
+        <translation>The database file &quot;%1&quot; was deleted or replaced while the program was using it: nothing can be saved in it any more. Export the analyses to project files to keep what has been saved so far, then restart the program.</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,35 @@ QStringList storeContents()
     return rows;
 }
 
+// The titles of the analyses a connection reads, after its integrity check.
+QStringList titlesIn(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()
+        || query.value(0).toString() != QLatin1String("ok"))
+        return {QStringLiteral("damaged")};
+    QStringList titles;
+    if (!query.exec(QStringLiteral("SELECT description FROM zylbddanalyse ORDER BY id")))
+        return {QStringLiteral("unreadable")};
+    while (query.next())
+        titles << query.value(0).toString();
+    return titles;
+}
+
+// The same of a file the store does not hold.
+QStringList titlesInFile(const QString &path)
+{
+    const QString name = QStringLiteral("titles");
+    QStringList titles;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        titles = db.open() ? titlesIn(db) : QStringList{QStringLiteral("unopened")};
+    }
+    QSqlDatabase::removeDatabase(name);
+    return titles;
+}
+
 void writeBytes(const QByteArray &bytes)
 {
     QFile out(file);
@@ -157,6 +186,9 @@ private slots:
     void deletedOrReplacedFileFailsTheNextSave();
     void everyWriteIsRefusedOnceTheFileIsLost_data();
     void everyWriteIsRefusedOnceTheFileIsLost();
+    void lostFileLeavesNoJournalBehind_data();
+    void lostFileLeavesNoJournalBehind();
+    void lostFolderIsSaidLost();
     void portOutsideSixteenBitsIsRefused_data();
     void portOutsideSixteenBitsIsRefused();
     void serverDriversWaitBoundedly_data();
@@ -690,6 +722,71 @@ void TestStoreConnection::everyWriteIsRefusedOnceTheFileIsLost()
     QCOMPARE(storeContents(), before);
     QCOMPARE(said.count(), 1);
     QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::FileLost);
+}
+
+void TestStoreConnection::lostFileLeavesNoJournalBehind_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("another database renamed over it") << true;
+}
+
+// The journal of a lost file belongs to nothing at its path: the close
+// leaves none there for the next start to replay onto what it finds, and
+// keeps what the connection still read in a copy beside it, which it names.
+void TestStoreConnection::lostFileLeavesNoJournalBehind()
+{
+    QFETCH(bool, replaced);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
+    const QString journal = file + QStringLiteral("-wal");
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Partagée"), QString()));
+    // The other database: this one as it stands now, whole without its journal.
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    QVERIFY(QFile::copy(file, QStringLiteral("autre.db")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Dans le journal"), QString()));
+    QVERIFY(QFileInfo(journal).size() > 0);
+    if (replaced)
+        QCOMPARE(std::rename("autre.db", qPrintable(file)), 0);
+    else
+        QVERIFY(QFile::remove(file));
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()));
+    QVERIFY(!QFile::exists(journal)); // from the refusal on: a kill leaves nothing to replay either
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+
+    QVERIFY(!ZylBddConnection::close());
+    QVERIFY(!QFile::exists(journal));
+    const QStringList copies = QDir::current().entryList({QStringLiteral("quorvane_bdd-*.db")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(titlesInFile(copies.at(0)), QStringList({QStringLiteral("Partagée"), QStringLiteral("Dans le journal")}));
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::FileLost);
+    QVERIFY2(said.at(0).at(1).toString().contains(QDir::current().absoluteFilePath(copies.at(0))),
+             qPrintable(said.at(0).at(1).toString()));
+
+    // The next start finds the other database as it was, or a new one.
+    QVERIFY(ZylBddConnection::openDefault());
+    QCOMPARE(titlesIn(QDjango::database()), replaced ? QStringList{QStringLiteral("Partagée")} : QStringList());
+}
+
+// With its folder gone, the lost file's contents have nowhere to go: the
+// close says plainly that they are lost.
+void TestStoreConnection::lostFolderIsSaidLost()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
+    QVERIFY(QDir::current().removeRecursively());
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()));
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+
+    QVERIFY(!ZylBddConnection::close());
+    QCOMPARE(said.count(), 1);
+    const QString message = said.at(0).at(1).toString();
+    QVERIFY2(message.contains(file) && message.contains(QStringLiteral("est perdu")), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(QFileInfo(file).absolutePath()));
 }
 
 void TestStoreConnection::serverDriversWaitBoundedly_data()
