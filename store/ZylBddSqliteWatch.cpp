@@ -33,6 +33,12 @@ bool fileIsTheOneOpened()
     return watchedFile.isEmpty() || ZylBddFileIdentity::of(watchedFile) == fileIdentity;
 }
 
+bool journalIsTheOneOpened()
+{
+    return !journalIdentity.isValid()
+           || ZylBddFileIdentity::of(ZylBddSqliteWatch::journalOf(watchedFile)) == journalIdentity;
+}
+
 // Only the connection's own journal: one that came with a replacing file is
 // that file's.
 void takeJournalAway()
@@ -51,6 +57,77 @@ void takeJournalAway()
 int beforeCommit(void *)
 {
     return ZylBddGridTransaction::isGathering() || ZylBddSqliteWatch::fileIntact() ? 0 : 1;
+}
+
+// SQLite answers with the mode it keeps: the old one when it may not change.
+int setJournalMode(sqlite3 *db, const QByteArray &mode)
+{
+    QByteArray kept;
+    const auto read = [](void *out, int columns, char **values, char **) {
+        if (columns > 0 && values[0])
+            *static_cast<QByteArray *>(out) = values[0];
+        return 0;
+    };
+    const int rc = sqlite3_exec(db, ("PRAGMA journal_mode=" + mode).constData(), read, &kept, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    return kept == mode ? SQLITE_OK : SQLITE_ERROR;
+}
+
+// The commit stands in a journal that is no longer at its path, and so do
+// the ones before it since the last checkpoint.
+void sayJournalNotSafe(const QString &cause)
+{
+    ZylBddStatus::fail(ZylBddStatus::JournalLost,
+                       QCoreApplication::translate(
+                           "ZylBddSqliteWatch",
+                           "Le journal de la base de données \"%1\" a été supprimé ou remplacé pendant que le "
+                           "programme l'utilisait, et ce qui y avait été enregistré n'a pas pu être reporté dans le "
+                           "fichier : %2\nN'arrêtez pas le programme de force : enregistrez de nouveau, ou fermez-le "
+                           "normalement, pour que ce qui a été enregistré soit gardé.")
+                           .arg(QDir::toNativeSeparators(watchedFile), cause));
+}
+
+// The journal at the path is not the one the connection writes to. Deleted,
+// what it holds goes with the process; replaced, the next start replays the
+// other one. What was saved goes into the file now, while the connection
+// still holds its journal; leaving WAL mode removes whatever is at the path,
+// and entering it again makes a journal of the connection's own there at the
+// first read.
+int rescueJournal(sqlite3 *db, const char *name)
+{
+    int rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = setJournalMode(db, "delete");
+    if (rc == SQLITE_OK)
+        rc = setJournalMode(db, "wal");
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    const ZylBddFileIdentity made = ZylBddFileIdentity::of(ZylBddSqliteWatch::journalOf(watchedFile));
+    if (rc == SQLITE_OK && made.isValid()) {
+        journalIdentity = made;
+        qCWarning(lcStore) << "the journal of" << watchedFile
+                           << "was taken away: what it held is in the file, and a new journal stands";
+        ZylBddStatus::recover(ZylBddStatus::JournalLost);
+        return SQLITE_OK;
+    }
+    if (rc == SQLITE_OK)
+        rc = SQLITE_CANTOPEN;
+    sayJournalNotSafe(QString::fromUtf8(sqlite3_errstr(rc)));
+    return rc;
+}
+
+// After every commit in WAL mode, in the place of SQLite's own hook, which
+// checkpoints a long journal. The connection may be used again here.
+int afterCommit(void *, sqlite3 *db, const char *name, int pages)
+{
+    if (!fileIsTheOneOpened())
+        return SQLITE_OK; // its commits are refused; SQLite refuses a checkpoint into it
+    if (!journalIsTheOneOpened())
+        return rescueJournal(db, name);
+    if (pages >= ZylBddSqliteWatch::AutoCheckpointPages)
+        sqlite3_wal_checkpoint(db, name); // as SQLite's own hook: one that fails waits for the next commit
+    return SQLITE_OK;
 }
 
 // A name beside the lost file that no file bears yet.
@@ -137,6 +214,7 @@ void ZylBddSqliteWatch::watch(const QSqlDatabase &db)
     watchedHandle = handle;
     watchedFile = path;
     sqlite3_commit_hook(handle, beforeCommit, nullptr);
+    sqlite3_wal_hook(handle, afterCommit, nullptr);
 }
 
 void ZylBddSqliteWatch::watchJournal()
@@ -170,6 +248,7 @@ bool ZylBddSqliteWatch::release(const QSqlDatabase &db)
         keepWhatIsLeft(handle);
     }
     sqlite3_commit_hook(handle, nullptr, nullptr);
+    sqlite3_wal_hook(handle, nullptr, nullptr);
     forget();
     return intact;
 }

@@ -7,10 +7,13 @@
 
 // The SQLite file of the store and its journal ("-wal"), as they were
 // opened. The connection keeps writing to both through its own handles once
-// the file is deleted or replaced under its name: the saves then go where
-// nobody will find them, and the journal SQLite leaves at the path is
-// replayed at the next start onto whatever file is there. Every commit of
-// the watched connection passes here: one into a lost file is refused.
+// either is deleted or replaced under its name: the saves then go where
+// nobody will find them, and a journal left at the path is replayed at the
+// next start onto whatever file is there. Every commit of the watched
+// connection passes here. One into a lost file is refused. A journal lost
+// under an intact file is made safe by the commit that finds it: what was
+// saved goes into the file while the connection still holds the old
+// journal, and a journal of its own is made at the path.
 class ZylBddSqliteWatch
 {
     Q_DECLARE_TR_FUNCTIONS(ZylBddSqliteWatch)
@@ -33,6 +36,10 @@ public:
 
     // The journal of a database file.
     static QString journalOf(const QString &file);
+
+    // After how many pages of journal a commit checkpoints, as SQLite's own
+    // hook does (this watch takes the hook's place).
+    static constexpr int AutoCheckpointPages = 1000;
 };
 
 #endif

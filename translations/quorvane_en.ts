@@ -929,6 +929,12 @@ What is shown may be incomplete.</translation>
 <context>
     <name>ZylBddSqliteWatch</name>
     <message>
+        <source>Le journal de la base de données &quot;%1&quot; a été supprimé ou remplacé pendant que le programme l&apos;utilisait, et ce qui y avait été enregistré n&apos;a pas pu être reporté dans le fichier : %2
+N&apos;arrêtez pas le programme de force : enregistrez de nouveau, ou fermez-le normalement, pour que ce qui a été enregistré soit gardé.</source>
+        <translation>The journal of the database &quot;%1&quot; was deleted or replaced while the program was using it, and what had been saved in it could not be carried into the file: %2
+Do not force the program to stop: save again, or close it normally, so that what has been saved is kept.</translation>
+    </message>
+    <message>
         <source>Le fichier de la base de données &quot;%1&quot; a été supprimé ou remplacé pendant que le programme l&apos;utilisait. Ce qui y avait été enregistré est gardé dans &quot;%2&quot; : pour le retrouver, ouvrez ce fichier par &quot;Connecter une BDD&quot; (type SQLite).</source>
         <translation>The database file &quot;%1&quot; was deleted or replaced while the program was using it. What had been saved in it is kept in &quot;%2&quot;: to get it back, open that file with &quot;Connect a database&quot; (type SQLite).</translation>
     </message>

@@ -189,6 +189,7 @@ private slots:
     void lostFileLeavesNoJournalBehind_data();
     void lostFileLeavesNoJournalBehind();
     void lostFolderIsSaidLost();
+    void journalNotMadeSafeFailsTheSave();
     void portOutsideSixteenBitsIsRefused_data();
     void portOutsideSixteenBitsIsRefused();
     void serverDriversWaitBoundedly_data();
@@ -787,6 +788,38 @@ void TestStoreConnection::lostFolderIsSaidLost()
     const QString message = said.at(0).at(1).toString();
     QVERIFY2(message.contains(file) && message.contains(QStringLiteral("est perdu")), qPrintable(message));
     QVERIFY(!QFileInfo::exists(QFileInfo(file).absolutePath()));
+}
+
+// A journal taken away is made safe by the next commit (see tst_storecrash);
+// while a read is still open on the connection it cannot be: that save says
+// it failed and the user hears why. The next one, the read done, brings
+// everything into the file and makes a journal again.
+void TestStoreConnection::journalNotMadeSafeFailsTheSave()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
+    const QString journal = file + QStringLiteral("-wal");
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    QVERIFY(QFile::remove(journal));
+    {
+        QSqlQuery reading(QDjango::database());
+        QVERIFY(reading.exec(QStringLiteral("SELECT id FROM zylbdduser")) && reading.next());
+        QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Pendant"), QString()));
+    }
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::JournalLost);
+    QVERIFY2(said.at(0).at(1).toString().contains(file), qPrintable(said.at(0).at(1).toString()));
+
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString()));
+    QVERIFY(!ZylBddStatus::isFailing(ZylBddStatus::JournalLost));
+    QVERIFY(QFile::exists(journal));
+    // The file alone, as a kill would leave it, holds every save; the one
+    // said to have failed had reached the journal all the same.
+    QVERIFY(QFile::copy(file, QStringLiteral("seul.db")));
+    QCOMPARE(titlesInFile(QStringLiteral("seul.db")),
+             QStringList({QStringLiteral("Avant"), QStringLiteral("Pendant"), QStringLiteral("Après")}));
 }
 
 void TestStoreConnection::serverDriversWaitBoundedly_data()

@@ -1,7 +1,10 @@
 #include <QDjango.h>
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <cstdio>
 
 #include "ZylAnalyseShape.h"
 #include "ZylBddAnalyseManager.h"
@@ -76,10 +79,48 @@ bool saveMap(const Generation &g)
     return ZylBddCartoManager::saveCarto(map(g.name), widths, heights, g.spans);
 }
 
+QStringList analyseTitles()
+{
+    QStringList titles;
+    QSqlQuery query(QDjango::database());
+    if (!query.exec(QStringLiteral("SELECT description FROM zylbddanalyse ORDER BY id")))
+        return {QStringLiteral("unreadable")};
+    while (query.next())
+        titles << query.value(0).toString();
+    return titles;
+}
+
+// The child of a journal taken away: saves before, takes the journal away
+// ("deleted", or "replaced" by an older copy of itself), saves after, then
+// waits to be killed. A save that fails ends it early.
+int journalChild(const QString &how)
+{
+    if (!ZylCrashChild::openStore())
+        return 1;
+    const QString journal = QStringLiteral("quorvane_bdd.db-wal");
+    const QString older = QStringLiteral("older-wal");
+    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Première"), QString()) || !QFile::copy(journal, older)
+        || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()))
+        return 2;
+    const bool takenAway = how == QLatin1String("replaced") ? std::rename(qPrintable(older), qPrintable(journal)) == 0
+                                                            : QFile::remove(journal);
+    if (!takenAway)
+        return 3;
+    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString())
+        || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ensuite"), QString()))
+        return 4;
+    if (!ZylCrashChild::markReady())
+        return 5;
+    for (;;)
+        QThread::msleep(100);
+}
+
 // The child: repeats one kind of write until it is killed.
 int childLoop(const QStringList &values)
 {
     const QString mode = values.value(0);
+    if (mode == QLatin1String("journal"))
+        return journalChild(values.value(1));
     ZylCrashKillPoint killPoint(values.value(2).toLatin1(), values.value(3).toInt());
     if (!ZylCrashChild::openStore() || !killPoint.install())
         return 1;
@@ -108,6 +149,8 @@ class TestStoreCrash : public QObject
 private slots:
     void killDuringWrite_data();
     void killDuringWrite();
+    void killAfterTheJournalWasTakenAway_data();
+    void killAfterTheJournalWasTakenAway();
 
 private:
     void checkMap(ZylStoreTestDatabase &db, int analyseId);
@@ -196,6 +239,36 @@ void TestStoreCrash::killDuringWrite()
         QCOMPARE(written, shape);
     for (int id : ids.mid(1))
         QCOMPARE(shapes.of(id), written);
+}
+
+void TestStoreCrash::killAfterTheJournalWasTakenAway_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("deleted") << QStringLiteral("deleted");
+    QTest::newRow("replaced by an older copy") << QStringLiteral("replaced");
+}
+
+// A journal taken away under the running program holds what was saved since
+// the last checkpoint, and one put in its place would be replayed instead:
+// after a kill, every save that reported success is there, before and
+// after, and nothing of the other journal.
+void TestStoreCrash::killAfterTheJournalWasTakenAway()
+{
+    QFETCH(QString, how);
+    if (ZylStoreTestDatabase::onPostgres())
+        QSKIP("SQLite file test");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QDjango::database().close(); // the file is held exclusively while open
+
+    ZylCrashChild child(childVariable, db.path());
+    QVERIFY2(child.start({QStringLiteral("journal"), how}), qPrintable(child.error()));
+    QVERIFY2(child.killAfter(0), qPrintable(child.error()));
+
+    QVERIFY(QDjango::database().open());
+    QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(analyseTitles(), QStringList({QStringLiteral("Première"), QStringLiteral("Avant"),
+                                             QStringLiteral("Après"), QStringLiteral("Ensuite")}));
 }
 
 void TestStoreCrash::checkMap(ZylStoreTestDatabase &db, int analyseId)
