@@ -207,17 +207,34 @@ int ZylStartup::run(int &argc, char **argv)
     ZylSerialisationBackup backup; // saves the open analysis now and then until the program ends
     applyStyleSheet(app);
 
-    const QString title = QObject::tr("Quorvane VNX v2.0");
-    ZylMainWindow window;
-    traceFirstFrame(window);
-    ZylTerminationWatcher watcher;
-    QObject::connect(&watcher, &ZylTerminationWatcher::terminationRequested, &window, &QWidget::close);
+    int code = 0;
+    {
+        const QString title = QObject::tr("Quorvane VNX v2.0");
+        ZylMainWindow window;
+        traceFirstFrame(window);
+        ZylTerminationWatcher watcher;
+        QObject::connect(&watcher, &ZylTerminationWatcher::terminationRequested, &window, &QWidget::close);
 
-    watchStoreProblems(&window, &backup);
+        watchStoreProblems(&window, &backup);
 
-    window.setWindowTitle(title);
-    window.showMaximized();
-    if (!problem.isEmpty())
-        reportDatabaseProblem(&window, problem, details);
-    return app.exec();
+        window.setWindowTitle(title);
+        window.showMaximized();
+        if (!problem.isEmpty())
+            reportDatabaseProblem(&window, problem, details);
+        code = app.exec();
+    } // the pages save themselves as the window goes
+    // The database goes last; a file lost meanwhile is told now, with where
+    // what it held is kept.
+    if (!ZylBddConnection::close())
+        reportLostDatabase();
+    return code;
+}
+
+void ZylStartup::reportLostDatabase()
+{
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Base de données"),
+                    ZylBddStatus::message(ZylBddStatus::FileLost), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("lostDatabaseBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

@@ -35,6 +35,9 @@ public:
     // box over the window; a kind whose box is still open adds none.
     static void watchStoreProblems(QWidget *window, ZylSerialisationBackup *backup);
     static QMessageBox *reportStoreProblem(QWidget *window, const QString &title, const QString &message);
+    // At the end, once the window is gone: the database file was lost while
+    // the program ran, and the store says where what it held is kept.
+    static void reportLostDatabase();
 
     static constexpr const char *styleSheetPath = ":Tables/zyltables/resources/zylstyle.qss";
     static constexpr const char *missingStyleSheetMessage = "stylesheet pas trouvée ouain ouain oauin \n";

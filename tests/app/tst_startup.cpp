@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
 // Runs the program itself under the offscreen platform and closes it the way
 // the system does, with SIGTERM.
 class TestStartup : public QObject
@@ -16,6 +18,7 @@ private slots:
     void unusableDatabaseIsReported_data();
     void unusableDatabaseIsReported();
     void databaseHeldByAnotherInstanceIsReported();
+    void replacedDatabaseIsKeptAsideAtTheEnd();
 
 private:
     struct Run
@@ -28,6 +31,7 @@ private:
 
     QProcess *start(const QString &program, const QString &workDir, const QString &settings = QString());
     bool waitForFirstFrame(QProcess *process);
+    bool waitForError(QProcess *process, const QByteArray &text);
     Run stop(QProcess *process);
 
     QHash<QProcess *, QByteArray> errors; // standard error read so far
@@ -56,6 +60,11 @@ QProcess *TestStartup::start(const QString &program, const QString &workDir, con
 
 bool TestStartup::waitForFirstFrame(QProcess *process)
 {
+    return waitForError(process, "first-frame");
+}
+
+bool TestStartup::waitForError(QProcess *process, const QByteArray &text)
+{
     QByteArray &err = errors[process];
     QElapsedTimer timer;
     timer.start();
@@ -63,7 +72,7 @@ bool TestStartup::waitForFirstFrame(QProcess *process)
     while (timer.elapsed() < 90000) {
         process->waitForReadyRead(200);
         err += process->readAllStandardError();
-        if (err.contains("first-frame"))
+        if (err.contains(text))
             return true;
         if (process->state() == QProcess::NotRunning)
             return false;
@@ -179,6 +188,29 @@ void TestStartup::databaseHeldByAnotherInstanceIsReported()
              firstRun.err.constData());
     QVERIFY2(QString::fromUtf8(secondRun.err).contains(QStringLiteral("ne peut pas être utilisée")),
              secondRun.err.constData());
+}
+
+// Another database renamed over the program's while it runs: at its end the
+// program leaves no journal of the lost file beside the other one, keeps
+// what it held in a copy, and says where, in a box it then waits on.
+void TestStartup::replacedDatabaseIsKeptAsideAtTheEnd()
+{
+    QTemporaryDir dir;
+    QProcess *process = start(QStringLiteral(QUORVANE_BARE), dir.path());
+    process->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(process));
+    const QString file = dir.filePath(QStringLiteral("quorvane_bdd.db"));
+    const QString other = dir.filePath(QStringLiteral("autre.db"));
+    QVERIFY(QFile::exists(file + QStringLiteral("-wal")));
+    QVERIFY(QFile::copy(file, other));
+    QCOMPARE(std::rename(qPrintable(other), qPrintable(file)), 0);
+
+    process->terminate(); // SIGTERM
+    QVERIFY2(waitForError(process, "est gardé dans"), errors.value(process).constData());
+    process->kill();
+    process->waitForFinished();
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("quorvane_bdd-recuperation-*.db")}).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
