@@ -175,6 +175,17 @@ QVariant ZylStoreTestDatabase::scalar(const QString &sql, const QVariantList &va
     return query.value(0);
 }
 
+QStringList ZylStoreTestDatabase::analyseTitles(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT description FROM zylbddanalyse ORDER BY id")))
+        return {QStringLiteral("unreadable")};
+    QStringList titles;
+    while (query.next())
+        titles << query.value(0).toString();
+    return titles;
+}
+
 bool ZylStoreTestDatabase::exec(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(QDjango::database());

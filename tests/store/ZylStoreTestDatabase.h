@@ -1,7 +1,9 @@
 #ifndef ZYLSTORETESTDATABASE_H
 #define ZYLSTORETESTDATABASE_H
 
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 
@@ -29,6 +31,9 @@ public:
     // Rows of a table, optionally filtered by an SQL condition with ? marks.
     static int count(const QString &table, const QString &where = QString(), const QVariantList &values = {});
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
+    // The titles of the analyses a connection reads, in id order; one word
+    // saying why when it cannot read them.
+    static QStringList analyseTitles(const QSqlDatabase &db);
     static bool exec(const QString &sql, const QVariantList &values = {});
     static QString q(const QString &name);
     // The PostgreSQL database of this test program.

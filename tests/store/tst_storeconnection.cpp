@@ -115,12 +115,7 @@ QStringList titlesIn(QSqlDatabase db)
     if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()
         || query.value(0).toString() != QLatin1String("ok"))
         return {QStringLiteral("damaged")};
-    QStringList titles;
-    if (!query.exec(QStringLiteral("SELECT description FROM zylbddanalyse ORDER BY id")))
-        return {QStringLiteral("unreadable")};
-    while (query.next())
-        titles << query.value(0).toString();
-    return titles;
+    return ZylStoreTestDatabase::analyseTitles(db);
 }
 
 // The same of a file the store does not hold.

@@ -1,7 +1,6 @@
 #include <QDjango.h>
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include <cstdio>
@@ -77,17 +76,6 @@ bool saveMap(const Generation &g)
         heights.append(ZylCartoHeaderSize(0, g.height, i));
     }
     return ZylBddCartoManager::saveCarto(map(g.name), widths, heights, g.spans);
-}
-
-QStringList analyseTitles()
-{
-    QStringList titles;
-    QSqlQuery query(QDjango::database());
-    if (!query.exec(QStringLiteral("SELECT description FROM zylbddanalyse ORDER BY id")))
-        return {QStringLiteral("unreadable")};
-    while (query.next())
-        titles << query.value(0).toString();
-    return titles;
 }
 
 // The child of a journal taken away: saves before, takes the journal away
@@ -267,7 +255,7 @@ void TestStoreCrash::killAfterTheJournalWasTakenAway()
 
     QVERIFY(QDjango::database().open());
     QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    QCOMPARE(analyseTitles(), QStringList({QStringLiteral("Première"), QStringLiteral("Avant"),
+    QCOMPARE(ZylStoreTestDatabase::analyseTitles(QDjango::database()), QStringList({QStringLiteral("Première"), QStringLiteral("Avant"),
                                              QStringLiteral("Après"), QStringLiteral("Ensuite")}));
 }
 
