@@ -7,9 +7,10 @@
 // What the store must tell the user about its database beyond the result of
 // one call: a read that failed (the page would otherwise show less, as if
 // there were less), a server connection lost and not regained, the database
-// file deleted or replaced, its journal taken away and not made safe. Each kind is announced once per run of failures,
-// its first failure after a success, so that a page reading twenty times
-// raises one message; the shell shows the announcement.
+// file deleted or replaced, its journal taken away and not made safe. Each
+// kind is announced once per run of failures, its first failure after a
+// success, so that a page reading twenty times raises one message; the
+// shell shows the announcement.
 class ZylBddStatus : public QObject
 {
     Q_OBJECT
