@@ -5,7 +5,7 @@
 
 ZylBddDangerTreeSheet::ZylBddDangerTreeSheet(QWidget *parent)
     : ZylBddTreeSheet(ZylPageHost::DangerBase,
-                      {tr("Base de données des Dangers"), tr("Base danger"),
+                      {tr("Base de données des Dangers"),
                        tr("Retour à la page Cartographie des SD"), tr("Retourner en arrière"),
                        QStringLiteral(":/Components/images/qmlcomponents/images/icon-bdd-danger-white.png")},
                       parent, [] { return new ZylBddDangerTreeModel; },

@@ -5,7 +5,7 @@
 
 ZylBddSystemeTreeSheet::ZylBddSystemeTreeSheet(QWidget *parent)
     : ZylBddTreeSheet(ZylPageHost::SystemeBase,
-                      {tr("Base de données Système"), tr("Base système"),
+                      {tr("Base de données Système"),
                        tr("Retour à la page Cartographie des SD"), tr("Retourner en arrière"),
                        QStringLiteral(":/Components/images/qmlcomponents/images/icon-bdd-systeme-white.png")},
                       parent, [] { return new ZylBddSystemeTreeModel; },

@@ -2,6 +2,35 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// A root text and the context of the page that translates it.
+struct RootText
+{
+    const char *context;
+    const char *source;
+    bool translated;
+};
+
+RootText rootOf(ZylPageHost::TreeBase base)
+{
+    switch (base) {
+    case ZylPageHost::DangerBase:
+        return {"ZylBddDangerTreeSheet", QT_TRANSLATE_NOOP("ZylBddDangerTreeSheet", "Base danger"), true};
+    case ZylPageHost::SystemeBase:
+        return {"ZylBddSystemeTreeSheet", QT_TRANSLATE_NOOP("ZylBddSystemeTreeSheet", "Base système"), true};
+    case ZylPageHost::EvtRedouteBase:
+        return {"ZylBddEvtRedouteTreeSheet",
+                QT_TRANSLATE_NOOP("ZylBddEvtRedouteTreeSheet", "Base évenements redoutés"), true};
+    case ZylPageHost::IntituleActionBase:
+        break;
+    }
+    return {"ZylBddintituleActionTreeSheet", "Base intitulé des actions", false};
+}
+
+} // namespace
 
 QString ZylBddTreeBase::ownFormat(Base base)
 {
@@ -20,12 +49,15 @@ QString ZylBddTreeBase::ownFormat(Base base)
 
 QString ZylBddTreeBase::fileName(Base base)
 {
+    const QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    return fileName(base, settings.value(QStringLiteral("language")).toInt() == 1);
+}
+
+QString ZylBddTreeBase::fileName(Base base, bool english)
+{
     switch (base) {
     case ZylPageHost::DangerBase:
-        // The English danger base is a base of its own.
-        return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName())
-                           .value(QStringLiteral("language")).toInt() == 1 ? QStringLiteral("bdd-hazardous.xml")
-                                                                           : QStringLiteral("bdd-danger.xml");
+        return english ? QStringLiteral("bdd-hazardous.xml") : QStringLiteral("bdd-danger.xml");
     case ZylPageHost::SystemeBase:
         return QStringLiteral("bdd-systeme.xml");
     case ZylPageHost::EvtRedouteBase:
@@ -34,4 +66,17 @@ QString ZylBddTreeBase::fileName(Base base)
         break;
     }
     return QStringLiteral("bdd-intitule-action.xml");
+}
+
+QString ZylBddTreeBase::rootText(Base base)
+{
+    const RootText root = rootOf(base);
+    return root.translated ? QCoreApplication::translate(root.context, root.source) : QString::fromUtf8(root.source);
+}
+
+QString ZylBddTreeBase::rootText(Base base, const QTranslator &translation)
+{
+    const RootText root = rootOf(base);
+    const QString translated = root.translated ? translation.translate(root.context, root.source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(root.source) : translated;
 }

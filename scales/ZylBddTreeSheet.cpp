@@ -76,7 +76,7 @@ ZylBddTreeSheet::ZylBddTreeSheet(ZylPageHost::TreeBase base, const Texts &texts,
         setFileProtected(model->fileProtected());
     }
     if (!model->item(0, 0))
-        model->setItem(0, 0, new QStandardItem(texts.rootText));
+        model->setItem(0, 0, new QStandardItem(ZylBddTreeBase::rootText(base)));
 
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ZylBaseTreeSheet::updateActions);

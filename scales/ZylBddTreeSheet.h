@@ -20,7 +20,6 @@ public:
     struct Texts
     {
         QString title;
-        QString rootText;
         QString backText;
         QString buttonTip;
         QString icon;
