@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Writes the sample analysis (a solvent depot) once into FOLDER/quorvane_bdd.db,
-# the database the program opens when it starts in FOLDER, then says how to
-# log in and open it. A database already there is kept as it is, with what the
-# user did in it. The file is written aside and moved in whole, so a failed
-# or interrupted write never leaves half a database where the program looks.
+# the database the program opens when it starts in FOLDER, and its reference
+# bases (the danger, system, feared-event and action-title files the program
+# reads from FOLDER), then says how to log in and open it. A database or a base
+# already there is kept as it is, with what the user did in it. The database
+# is written aside and moved in whole, so a failed or interrupted write never
+# leaves half a database where the program looks.
 #
 #   tools/sample-database.sh WRITER FOLDER [WRITER OPTIONS...]
 #
@@ -21,18 +23,19 @@ say_how_to_open() {
 Sample analysis: $database
   Log in as "Default" with the password "brunelka" (change it on the user page),
   then choose "Charger une analyse" and open "Dépôt de solvants de Saint-Fons".
+  The danger and system bases of the map's tool bar hold its dangers and systems.
 TEXT
 }
 
-if [ -f "$database" ]; then
-  say_how_to_open
-  exit 0
+if [ ! -f "$database" ]; then
+  mkdir -p "$folder"
+  aside="$(mktemp "$folder/.sample-XXXXXX.db")"
+  rm -f "$aside" # the writer makes the database itself
+  trap 'rm -f "$aside" "$aside-journal" "$aside-wal" "$aside-shm"' EXIT
+  echo "Writing the sample analysis into $database ..."
+  "$writer" "$aside" "$@"
+  mv "$aside" "$database"
 fi
-mkdir -p "$folder"
-aside="$(mktemp "$folder/.sample-XXXXXX.db")"
-rm -f "$aside" # the writer makes the database itself
-trap 'rm -f "$aside" "$aside-journal" "$aside-wal" "$aside-shm"' EXIT
-echo "Writing the sample analysis into $database ..."
-"$writer" "$aside" "$@"
-mv "$aside" "$database"
+# Bases from before the sample had them, or deleted to start again, come back.
+"$writer" --bases "$folder"
 say_how_to_open

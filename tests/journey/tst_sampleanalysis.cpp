@@ -4,6 +4,9 @@
 
 #include "StoreFixture.h"
 #include "ZylSampleAnalysis.h"
+#include "ZylSampleBases.h"
+
+#include "ZylBaseTreeModel.h"
 
 #include "ZylBddCartoManager.h"
 #include "ZylCurrentSession.h"
@@ -17,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class TestSampleAnalysis : public QObject
@@ -26,6 +30,7 @@ class TestSampleAnalysis : public QObject
 private slots:
     void storeHoldsWhatTheSummarySays();
     void scenariosUseKnownCodesAndSituationCells();
+    void basesHoldWhatTheMapAndTheScenariosName();
     void sampleDatabaseIsWrittenOnceAndSaysHowToOpenIt();
     void failedWriteLeavesNoDatabase();
 };
@@ -100,6 +105,96 @@ void TestSampleAnalysis::scenariosUseKnownCodesAndSituationCells()
 }
 
 namespace {
+// The text of a map cell, or of the merged block that covers it.
+QString labelAt(const ZylBddCartoManager::CartoGrid &map, const QVector<ZylCartoSpanRect> &spans, int row, int column)
+{
+    for (const ZylCartoSpanRect &span : spans)
+        if (span.topLeftY() <= row && row <= span.bottomRightY() && span.topLeftX() <= column
+            && column <= span.bottomRightX())
+            return map.at(span.topLeftY()).at(span.topLeftX()).value().toString();
+    return map.at(row).at(column).value().toString();
+}
+
+// Every line from the root's children down to a leaf, joined by " > ".
+void collectPaths(const QStandardItem *item, const QString &above, QStringList &paths)
+{
+    const QString path = above.isEmpty() ? item->text() : above + QStringLiteral(" > ") + item->text();
+    if (item->rowCount() == 0)
+        paths << path;
+    for (int row = 0; row < item->rowCount(); ++row)
+        collectPaths(item->child(row), path, paths);
+}
+
+struct Base
+{
+    QString root;
+    QStringList paths;
+};
+
+Base readBase(const QString &file)
+{
+    ZylBaseTreeModel model{QString()};
+    if (model.loadTreeFromXml(file) != ZylBaseTreeModel::XmlLoaded || model.rowCount() != 1)
+        return {};
+    Base base{model.item(0)->text(), {}};
+    for (int row = 0; row < model.item(0)->rowCount(); ++row)
+        collectPaths(model.item(0)->child(row), QString(), base.paths);
+    return base;
+}
+} // namespace
+
+// The bases the program reads beside the sample hold the map's own bands, a
+// danger per row and a system per column, so that they fit the map when
+// dragged onto it; the feared events and actions are those the scenarios name.
+void TestSampleAnalysis::basesHoldWhatTheMapAndTheScenariosName()
+{
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    ZylSampleAnalysis sample;
+    ZylSampleAnalysis::Options options;
+    options.scenarios = 60;
+    QVERIFY(sample.build(options));
+    const int id = sample.summary().analyseId;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(QUORVANE_TRANSLATION)));
+    QString error;
+    QVERIFY2(ZylSampleBases::writeMissing(folder.path(), english, &error), qPrintable(error));
+
+    const ZylBddCartoManager::CartoGrid map = ZylBddCartoManager::getCartoCells(id);
+    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(id);
+    QStringList dangers;
+    for (int r = ZylSampleAnalysis::kFirstSituation; r < ZylSampleAnalysis::kRows; ++r)
+        dangers << QStringList{labelAt(map, spans, r, 0), labelAt(map, spans, r, 1), labelAt(map, spans, r, 2)}.join(" > ");
+    QStringList systems;
+    for (int c = ZylSampleAnalysis::kFirstSituation; c < ZylSampleAnalysis::kColumns; ++c)
+        systems << QStringList{labelAt(map, spans, 0, c), labelAt(map, spans, 1, c), labelAt(map, spans, 2, c)}.join(" > ");
+
+    const Base french = readBase(folder.filePath(QStringLiteral("bdd-danger.xml")));
+    QCOMPARE(french.root, QStringLiteral("Base danger"));
+    QCOMPARE(french.paths, dangers);
+    const Base hazardous = readBase(folder.filePath(QStringLiteral("bdd-hazardous.xml")));
+    QCOMPARE(hazardous.root, QStringLiteral("Danger base"));
+    QCOMPARE(hazardous.paths, dangers);
+    const Base system = readBase(folder.filePath(QStringLiteral("bdd-systeme.xml")));
+    QCOMPARE(system.root, QStringLiteral("Base système"));
+    QCOMPARE(system.paths, systems);
+
+    const ZylGrid rows = ZylBddScenariosManager::getScenarios(
+        id, {ZylScenarioColumn::EvtRedoute, ZylScenarioColumn::ActionMaitrise});
+    const Base feared = readBase(folder.filePath(QStringLiteral("bdd-evt-redoute.xml")));
+    const Base actions = readBase(folder.filePath(QStringLiteral("bdd-intitule-action.xml")));
+    QCOMPARE(feared.root, QStringLiteral("Base évenements redoutés"));
+    QCOMPARE(actions.root, QStringLiteral("Base intitulé des actions"));
+    for (const ZylGridRow &row : rows) {
+        QVERIFY(feared.paths.contains(row.at(ZylScenarioColumn::EvtRedoute).value().toString()));
+        const QString action = row.at(ZylScenarioColumn::ActionMaitrise).value().toString();
+        QVERIFY(action.isEmpty() || actions.paths.contains(action));
+    }
+}
+
+namespace {
 struct ScriptRun
 {
     int exitCode = -1;
@@ -136,26 +231,49 @@ QStringList analysisTitles(const QString &file)
 } // namespace
 
 // "./run.sh --sample" starts the program on a database holding the sample
-// analysis, and tells how to log in and open it. A second run keeps the
-// database as the user left it.
+// analysis, with its reference bases beside it, and tells how to log in and
+// open it. A second run keeps the database and the bases as the user left
+// them, and writes again only a base that is gone.
 void TestSampleAnalysis::sampleDatabaseIsWrittenOnceAndSaysHowToOpenIt()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("sample"));
     const QString file = folder + QStringLiteral("/quorvane_bdd.db");
+    const QStringList written = {QStringLiteral("bdd-danger.xml"), QStringLiteral("bdd-evt-redoute.xml"),
+                                 QStringLiteral("bdd-hazardous.xml"), QStringLiteral("bdd-intitule-action.xml"),
+                                 QStringLiteral("bdd-systeme.xml"), QStringLiteral("quorvane_bdd.db")};
 
     const ScriptRun first = runSampleScript(QStringLiteral(QUORVANE_SAMPLE_WRITER), folder);
     QVERIFY2(first.exitCode == 0, qPrintable(first.output));
     QCOMPARE(analysisTitles(file), QStringList{QStringLiteral("Dépôt de solvants de Saint-Fons")});
-    for (const ScriptRun &run : {first, runSampleScript(QStringLiteral(QUORVANE_SAMPLE_WRITER), folder)}) {
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
+
+    const auto contents = [&folder](const char *name) {
+        QFile base(folder + QLatin1Char('/') + QLatin1String(name));
+        return base.open(QIODevice::ReadOnly) ? base.readAll() : QByteArray();
+    };
+    const QByteArray danger = contents("bdd-danger.xml");
+    QVERIFY(danger.contains("Incendie"));
+    const QByteArray edited = "<invisible_root><leaf>Base système</leaf></invisible_root>";
+    {
+        QFile system(folder + QStringLiteral("/bdd-systeme.xml"));
+        QVERIFY(system.open(QIODevice::WriteOnly | QIODevice::Truncate) && system.write(edited) == edited.size());
+    }
+    QVERIFY(QFile::remove(folder + QStringLiteral("/bdd-danger.xml")));
+
+    const ScriptRun second = runSampleScript(QStringLiteral(QUORVANE_SAMPLE_WRITER), folder);
+    QVERIFY2(second.exitCode == 0, qPrintable(second.output));
+    for (const ScriptRun &run : {first, second}) {
         QVERIFY2(run.output.contains(QStringLiteral("\"Default\"")), qPrintable(run.output));
         QVERIFY(run.output.contains(QStringLiteral("\"brunelka\"")));
         QVERIFY(run.output.contains(QStringLiteral("\"Charger une analyse\"")));
         QVERIFY(run.output.contains(file));
     }
     QCOMPARE(analysisTitles(file).size(), 1);
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("quorvane_bdd.db")});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), written);
+    QCOMPARE(contents("bdd-systeme.xml"), edited);
+    QCOMPARE(contents("bdd-danger.xml"), danger);
 }
 
 // A writer that fails leaves nothing where the program looks for its database.

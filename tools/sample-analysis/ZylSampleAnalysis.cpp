@@ -532,6 +532,54 @@ bool ZylSampleAnalysis::linkSheets()
     return true;
 }
 
+std::vector<ZylSampleAnalysis::Label> ZylSampleAnalysis::dangerLabels()
+{
+    std::vector<Label> dangers;
+    for (const Band &band : kDangers) {
+        Label danger{text(band.name), {}};
+        for (int r = band.first; r <= band.last; ++r) {
+            const char *const *specific = kSpecific[r - kFirstSituation];
+            danger.children.push_back({text(specific[0]), {{text(specific[1]), {}}}});
+        }
+        dangers.push_back(danger);
+    }
+    return dangers;
+}
+
+std::vector<ZylSampleAnalysis::Label> ZylSampleAnalysis::systemLabels()
+{
+    std::vector<Label> functions;
+    for (const Band &band : kFunctions) {
+        Label function{text(band.name), {}};
+        for (const Band &phase : kPhases) {
+            if (phase.first < band.first || phase.last > band.last)
+                continue;
+            Label item{text(phase.name), {}};
+            for (int c = phase.first; c <= phase.last; ++c)
+                item.children.push_back({text(kSubSystems[c - kFirstSituation]), {}});
+            function.children.push_back(item);
+        }
+        functions.push_back(function);
+    }
+    return functions;
+}
+
+QStringList ZylSampleAnalysis::fearedEvents()
+{
+    QStringList events;
+    for (const char *event : kFeared)
+        events << text(event);
+    return events;
+}
+
+QStringList ZylSampleAnalysis::actionTitles()
+{
+    QStringList actions;
+    for (const char *action : kActions)
+        actions << text(action);
+    return actions;
+}
+
 bool ZylSampleAnalysis::buildAsDefaultUser()
 {
     const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 // A believable analysis of a solvent depot, written through the store into the
 // open database for the user logged in: a 14 x 10 map of hazardous situations
@@ -48,6 +49,22 @@ public:
     // scenarios are tied to them in turn.
     const QVector<QPair<int, int>> &typeOneCells() const { return m_typeOne; }
     QString error() const { return m_error; }
+
+    // A label of a reference base, with the labels under it.
+    struct Label
+    {
+        QString text;
+        std::vector<Label> children;
+    };
+    // The map's header bands as the reference bases hold them, in map order:
+    // each generic danger over the specific dangers of its rows, each over its
+    // dangerous element; each function over its phases, each over the
+    // sub-systems of its columns.
+    static std::vector<Label> dangerLabels();
+    static std::vector<Label> systemLabels();
+    // The feared events and the risk-control actions the scenarios name.
+    static QStringList fearedEvents();
+    static QStringList actionTitles();
 
     // Map geometry, for the programs that look at the result.
     static constexpr int kRows = 17;

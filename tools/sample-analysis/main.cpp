@@ -5,12 +5,17 @@
 //   sample-analysis FILE.db [--scenarios N] [--title TEXT]
 //   sample-analysis --driver PostgreSQL|MySQL|ODBC --host H [--port P] --database D --user U
 //                   [--scenarios N] [--title TEXT]
+//   sample-analysis --bases FOLDER
+//
+// The last form writes only the sample's reference bases, those FOLDER does
+// not hold yet, where the program started in FOLDER reads them.
 //
 // A server password is read from the environment variable QUORVANE_DB_PASSWORD,
 // never from the command line, where other users of the machine could read it.
 // The analysis is written for the user "Default" unless --login names another.
 
 #include "ZylSampleAnalysis.h"
+#include "ZylSampleBases.h"
 
 #include "ZylBddConnection.h"
 #include "ZylBddUser.h"
@@ -23,6 +28,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -50,8 +56,25 @@ int main(int argc, char *argv[])
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Database name on the server."),
                                       QStringLiteral("name"));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Server user."), QStringLiteral("name"));
-    parser.addOptions({scenarios, title, login, driver, host, port, database, user});
+    const QCommandLineOption bases(QStringLiteral("bases"),
+                                   QStringLiteral("Writes only the reference bases missing from the folder."),
+                                   QStringLiteral("folder"));
+    parser.addOptions({scenarios, title, login, driver, host, port, database, user, bases});
     parser.process(app);
+
+    if (parser.isSet(bases)) {
+        QTranslator english;
+        if (!english.load(QStringLiteral(QUORVANE_ENGLISH_TRANSLATION))) {
+            err << "the English translation " << QUORVANE_ENGLISH_TRANSLATION << " cannot be read\n";
+            return 1;
+        }
+        QString error;
+        if (!ZylSampleBases::writeMissing(parser.value(bases), english, &error)) {
+            err << "the reference bases could not be written: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
 
     bool numberOk = false;
     const int count = parser.value(scenarios).toInt(&numberOk);
