@@ -7,12 +7,17 @@
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 #include "ZylSampleAnalysis.h"
+#include "ZylSampleBases.h"
+
+#include "ZylCartoSpreadsheet.h"
+#include "ZylPageHost.h"
 
 #include "ZylBddConnection.h"
 #include "ZylResultsEngine.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QApplication>
+#include <QTreeView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -68,6 +73,38 @@ void shoot(const QString &name)
         qInfo("%s", qPrintable(path));
 }
 
+// The whole screen, for the windows that open beside the main one.
+void shootScreen(const QString &name)
+{
+    settle();
+    const QString path = outputDir + QLatin1Char('/') + name + QLatin1Char('-') + suffix + QStringLiteral(".png");
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
+        qWarning("cannot write %s", qPrintable(path));
+    else
+        qInfo("%s", qPrintable(path));
+}
+
+// The danger and system bases in their own windows, as the map's tool bar
+// opens them, unfolded, side by side over the right of the map.
+void shootMapWithBases()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size(screen.width() * 3 / 10, screen.height() * 3 / 4);
+    QList<QWidget *> bases;
+    for (ZylPageHost::TreeBase base : {ZylPageHost::SystemeBase, ZylPageHost::DangerBase}) {
+        QWidget *page = ZylPageHost::instance()->newTreeWindow(base, window->cartoSpreadsheet());
+        page->setMinimumSize(size);
+        page->setGeometry(QRect(QPoint(screen.right() - (bases.size() + 1) * (size.width() + 10), screen.height() / 6),
+                                size));
+        page->findChild<QTreeView *>()->expandAll();
+        page->show();
+        bases << page;
+    }
+    shootScreen(QStringLiteral("sample-map-bases"));
+    for (QWidget *page : bases)
+        page->close();
+}
+
 void clickItem(QQuickItem *item)
 {
     if (!item)
@@ -106,6 +143,11 @@ int main(int argc, char *argv[])
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
+    QString error;
+    if (!ZylSampleBases::writeMissing(dir.path(), translator, &error)) {
+        qWarning("%s", qPrintable(error));
+        return 1;
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
     QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX journey pictures"));
     QSettings().setValue(QStringLiteral("updateFeedUrl"), QString());
@@ -149,6 +191,7 @@ int main(int argc, char *argv[])
 
     window->createGetShowCarto();
     shoot(QStringLiteral("sample-map"));
+    shootMapWithBases();
     window->createGetShowScenarios();
     shoot(QStringLiteral("sample-scenarios"));
     window->createGetShowGestionFichesRisques();
