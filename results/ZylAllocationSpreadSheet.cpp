@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
@@ -113,6 +114,15 @@ void ZylAllocationSpreadSheet::createMenus()
 void ZylAllocationSpreadSheet::closeRequired()
 {
     close();
+}
+
+void ZylAllocationSpreadSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        closeRequired();
+        return;
+    }
+    ZylResultSpreadSheet::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- cells

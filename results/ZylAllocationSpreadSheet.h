@@ -52,6 +52,9 @@ public slots:
 protected:
     void createActions() override;
     void createMenus() override;
+    // Escape closes the window, as its back button does; a cell being
+    // edited takes its own Escape first.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void followCurrentAnalyse();

@@ -53,6 +53,7 @@ private slots:
     void loginShowsHintThenOpensTheChooser();
     void chooserTilesOpenFullScreenPages_data();
     void chooserTilesOpenFullScreenPages();
+    void exportChooserOfTheAnalysisListClosesOnEscape();
     void importFromTheChooserOpensTheDialogue();
     void creatingWithAnEmptyTitleAsksFirst();
     void dashboardTilesNavigate_data();
@@ -344,6 +345,33 @@ void TestQmlPages::chooserTilesOpenFullScreenPages()
     QTRY_COMPARE(source("analyseChoice"), chooserPage);
 }
 
+// Escape closes the export chooser of the analysis list, as it closes the
+// messages, and leaves the list open; the next export opens a chooser again.
+void TestQmlPages::exportChooserOfTheAnalysisListClosesOnEscape()
+{
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+    clickTile(QStringLiteral("choose_project"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylLoadAnalyse.qml");
+    QQuickItem *list = page("analyseChoice");
+    // A chooser left open by a failure would cover the next tests' pages.
+    const auto back = qScopeGuard([this, list] {
+        qDeleteAll(findAll(list, QStringLiteral("scaleExportChooser")));
+        if (source("analyseChoice") != chooserPage)
+            nav()->setProjectItem(QStringLiteral("choice_analyse"));
+    });
+    for (int round = 0; round < 2; ++round) {
+        clickHeaderButton(list, QStringLiteral("export"));
+        QPointer<QQuickItem> chooser = find(list, QStringLiteral("scaleExportChooser"));
+        QVERIFY(chooser);
+        QTest::keyClick(window->qmlWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(chooser.isNull());
+        QVERIFY(!find(list, QStringLiteral("scaleExportChooser")));
+        QCOMPARE(source("analyseChoice"), userPages + "ZylLoadAnalyse.qml");
+    }
+    clickHeaderButton(list, QStringLiteral("choice_analyse"));
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+}
+
 void TestQmlPages::importFromTheChooserOpensTheDialogue()
 {
     clickTile(QStringLiteral("import_serialize_project"));
@@ -473,7 +501,13 @@ void TestQmlPages::allocationPageButtonRaisesTheSheet()
     QVERIFY(sheet->isHidden());
     click(findAll(page("mainDash"), QStringLiteral("tableButton")).value(0));
     QTRY_VERIFY(sheet->isVisible());
-    sheet->hide();
+    // The raised window has the keys, and Escape closes it.
+    QTRY_VERIFY(sheet->isActiveWindow());
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(keys && keys->window() == sheet);
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QTRY_VERIFY(!sheet->isVisible());
+    QCOMPARE(source("mainDash"), QStringLiteral("qrc:/Resultats/zylresultats/qml/ZylAllocation.qml"));
 }
 
 void TestQmlPages::impactTargetTileComputesThenLoads()

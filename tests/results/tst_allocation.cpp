@@ -91,6 +91,7 @@ private slots:
     void scenariosCountedPerStoredCode();
     void editRecomputesAndUndoes();
     void lettersInP0AreRejected();
+    void escapeClosesTheSheetButFirstACellEdit();
     void inputsGoToTheSheetsOwnAnalyse();
     void systemListChangeRebuilds();
     void nothingWrittenWithoutAnalyse();
@@ -384,6 +385,30 @@ void TestAllocation::lettersInP0AreRejected()
     typeInto(sheet, 0, 4, QStringLiteral("Indice"));
     QCOMPARE(recomputed.count(), 1);
     QCOMPARE(cell(sheet, 0, 4), QStringLiteral("Indice"));
+}
+
+// Escape closes the window as its back button does; a p0 being typed takes
+// the first Escape, which only ends its edit and keeps the cell as it was.
+void TestAllocation::escapeClosesTheSheetButFirstACellEdit()
+{
+    const int id = m_store->createAnalyse();
+    QVERIFY(ResultsFixture::setSystemeIndexes(id, {"S1", "S2"}));
+    ZylAllocationSpreadSheet sheet;
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    ZylBaseTableWidget *table = sheet.getTable();
+    table->setFocus();
+    table->edit(table->model()->index(18, 4));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("2e-1"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(sheet.isVisible());
+    QTRY_VERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QCOMPARE(cell(sheet, 18, 4), QStringLiteral("5.00e-01"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!sheet.isVisible());
 }
 
 void TestAllocation::inputsGoToTheSheetsOwnAnalyse()

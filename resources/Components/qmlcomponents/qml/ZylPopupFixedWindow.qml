@@ -1,7 +1,7 @@
 import QtQuick 2.4
 import "qrc:/settings.js" as ZYLSETTINGS
 
-// A fixed-size window over its parent; the close icon destroys it.
+// A fixed-size window over its parent; the close icon, or Escape, destroys it.
 Item {
     id: root
     property string title: "My Modal"
@@ -13,6 +13,13 @@ Item {
 
     anchors.fill: parent
     z: 100000
+
+    // Escape closes the window as its close icon does, as it closes the
+    // messages, before any shortcut of the window beneath; a field of the
+    // window that has the keys passes it on.
+    Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape
+    Keys.onEscapePressed: root.destroy()
+    Component.onCompleted: forceActiveFocus()
 
     MouseArea {
         anchors.fill: parent
