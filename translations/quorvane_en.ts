@@ -699,11 +699,11 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Fct/Ph/Ssyst 1</source>
-        <translation>Fct/Ph/Subsys 1</translation>
+        <translation>Fct/Ph/Subsyst 1</translation>
     </message>
     <message>
         <source>Fct/Ph/Ssyst 2</source>
-        <translation>Fct/Ph/Subsys 2</translation>
+        <translation>Fct/Ph/Subsyst 2</translation>
     </message>
     <message>
         <source>DANGERS GENERIQUES</source>
@@ -738,7 +738,7 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
     <message>
         <source>Environments</source>
-        <translation>Environments</translation>
+        <translation>Environment</translation>
     </message>
 </context>
 <context>
@@ -2795,7 +2795,7 @@ If you leave the page now, its changes will be lost.</translation>
     <name>ZylGestionFichesSecuSpreadsheet</name>
     <message>
         <source>Gestion des fiches du catalogue des paramètres de sécurité</source>
-        <translation>Safety parameter catalogue sheets</translation>
+        <translation>Safety Parameter Catalogue sheets</translation>
     </message>
     <message>
         <source>&amp;Revenir à la page Scénarios</source>
@@ -4920,7 +4920,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Plan d&apos;Action de Réduction des Risques Initiaux</source>
-        <translation>Initial risk-reduction action plan</translation>
+        <translation>Initial Risk Reduction Action Plan</translation>
     </message>
     <message>
         <source>Catalogue des Paramètres de Sécurité</source>
@@ -5241,7 +5241,7 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Total pour les Fct/ph/Ssyst pris en compte</source>
-        <translation>Total for the Fct/Ph/Ssyst taken into account</translation>
+        <translation>Total for the Fct/Ph/Subsyst taken into account</translation>
     </message>
     <message>
         <source>Affichage</source>

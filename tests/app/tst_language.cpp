@@ -22,6 +22,8 @@ private slots:
     void runCommandBuildsTheTranslation();
     void englishFileTranslatesTheShell_data();
     void englishFileTranslatesTheShell();
+    void oneEnglishNameForEachThing_data();
+    void oneEnglishNameForEachThing();
     void everySourceTextHasItsEnglish();
     void oneEnglishNameForEachFrenchText();
 };
@@ -139,6 +141,44 @@ void TestLanguage::englishFileTranslatesTheShell()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(QUORVANE_TRANSLATION)));
     QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), english);
+}
+
+void TestLanguage::oneEnglishNameForEachThing_data()
+{
+    QTest::addColumn<QStringList>("texts"); // "context|French text" of every place that names the thing
+    QTest::addColumn<QString>("name");
+    QTest::newRow("initial action plan")
+        << QStringList{"ZylWin8Dashboard|Plan d’Action de Réduction du Risque Initial",
+                       "ZylScenarioSpreadSheet|Plan de Réduction des Risques Initiaux",
+                       "ZylScenarioTable|Plan d'Action de Réduction des Risques Initiaux",
+                       "ZylScenariosMajeursSpreadSheet|Plan de Réduction des Risques Initiaux",
+                       "ZylGestionFichesRisqueSpreadsheet|Gestion des fiches du plan d'Action de Réduction des "
+                       "Risques Initiaux"}
+        << "Initial Risk Reduction Action Plan";
+    QTest::newRow("safety parameter catalogue")
+        << QStringList{"ZylWin8Dashboard|Catalogue des Paramètres de Sécurité",
+                       "ZylGestionFichesSecuSpreadsheet|Gestion des fiches du catalogue des paramètres de sécurité"}
+        << "Safety Parameter Catalogue";
+    QTest::newRow("system column head")
+        << QStringList{"ZylBddCartoManager|Fct/Ph/Ssyst 1", "ZylCartoScenarioDialog|Fct/Ph/Ssyst",
+                       "ZylStatsSpreadsheet|Fct/Ph/Ssyst",
+                       "ZylAllocationSpreadSheet|Total pour les Fct/ph/Ssyst pris en compte"}
+        << "Fct/Ph/Subsyst";
+}
+
+// The pages that name one thing by different French texts give it one
+// English name, in the same case.
+void TestLanguage::oneEnglishNameForEachThing()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, name);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(QUORVANE_TRANSLATION)));
+    for (const QString &text : texts) {
+        const QStringList place = text.split(QLatin1Char('|'));
+        const QString english = translator.translate(place.at(0).toUtf8().constData(), place.at(1).toUtf8().constData());
+        QVERIFY2(english.contains(name), qPrintable(text + QStringLiteral(" -> ") + english));
+    }
 }
 
 // The translation of the message the reader stands in: its text, or each of

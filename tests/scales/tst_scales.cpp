@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "ZylBddAcceptabiliteManager.h"
+#include "ZylBddCartoManager.h"
 #include "ZylBddCibleImpactManager.h"
 #include "ZylBddEchelleImportanceManager.h"
 #include "ZylBddGraviteManager.h"
@@ -11,6 +12,7 @@
 #include "ZylEchellePerteManager.h"
 #include "ZylPerteEffortManager.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -57,6 +59,7 @@ private slots:
     void defaultCounts_data();
     void defaultCounts();
     void defaultContents();
+    void newAnalysisInEnglish();
     void titledLinesOnly();
     void impactTargetSave();
     void likelihoodSaveKeepsFixedFields();
@@ -144,6 +147,30 @@ void TestScales::defaultContents()
     QCOMPARE(loss.at(0).at(2).value().toString(), QStringLiteral("Nul"));
     QCOMPARE(loss.at(15).at(3).value().toInt(), 34);
     QCOMPARE(ZylEchelleEffortManager::getEchelleEffort().at(6).at(1).value().toString(), QStringLiteral("E2"));
+}
+
+// Made in English, a new analysis names its impact targets alike, each
+// lettered by its English name, and heads its map's system bands with the
+// name the other English pages give them.
+void TestScales::newAnalysisInEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(QUORVANE_TRANSLATION)));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const auto uninstall = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    StoreFixture db;
+    const int id = db.createAnalyse();
+
+    QStringList targets;
+    for (const ZylGridRow &row : ZylBddCibleImpactManager::getCiblesImpact(id))
+        targets << QStringList{row.at(1).value().toString(), row.at(2).value().toString(),
+                               field("zylbddcibleimpact", "realIndex", row.at(0).value().toInt()).toString()}
+                       .join(QLatin1Char(':'));
+    QCOMPARE(targets, QStringList({"Technical:T:T", "Financial:F:F", "Human:H:H", "Management:M:M",
+                                   "Environment:E:E"}));
+    const ZylBddCartoManager::CartoGrid map = ZylBddCartoManager::getCartoCells(id);
+    QCOMPARE(map.at(0).at(3).value().toString(), QStringLiteral("Fct/Ph/Subsyst 1"));
+    QCOMPARE(map.at(0).at(7).value().toString(), QStringLiteral("Fct/Ph/Subsyst 2"));
 }
 
 void TestScales::titledLinesOnly()
