@@ -287,5 +287,5 @@ void TestSampleAnalysis::failedWriteLeavesNoDatabase()
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-QTEST_MAIN(TestSampleAnalysis)
+QTEST_GUILESS_MAIN(TestSampleAnalysis)
 #include "tst_sampleanalysis.moc"
