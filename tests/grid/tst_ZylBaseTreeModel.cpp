@@ -66,6 +66,17 @@ QByteArray utf16WithBom(const QString& text)
     return bytes;
 }
 
+QByteArray utf16WithoutMark(const QString& text, QSysInfo::Endian order)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xff);
+        bytes.append(order == QSysInfo::BigEndian ? high : low).append(order == QSysInfo::BigEndian ? low : high);
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestZylBaseTreeModel : public QObject
@@ -229,6 +240,13 @@ private slots:
             << QString::fromUtf8("(€ œ)");
         QTest::newRow("UTF-16 with its mark") << utf16WithBom(QString::fromUtf8("<r><leaf>é</leaf></r>"))
                                               << QString::fromUtf8("(é)");
+        // Without a mark, the "<" that opens the file gives the byte order away.
+        QTest::newRow("UTF-16LE without a mark")
+            << utf16WithoutMark(QString::fromUtf8("<r><leaf>危険物</leaf></r>"), QSysInfo::LittleEndian)
+            << QString::fromUtf8("(危険物)");
+        QTest::newRow("UTF-16BE without a mark")
+            << utf16WithoutMark(QString::fromUtf8("<r><leaf>危険物</leaf></r>"), QSysInfo::BigEndian)
+            << QString::fromUtf8("(危険物)");
         // A vertical tab pasted from a word processor, raw or as a reference,
         // is removed; the characters XML allows stay.
         QTest::newRow("raw control characters")
