@@ -123,6 +123,17 @@ QByteArray listClaiming(quint32 count)
     return itemWithValue(value);
 }
 
+// A number inside as many lists, each the only element of the one around it.
+QByteArray listsWithin(int depth)
+{
+    QByteArray value;
+    QDataStream out(&value, QIODevice::WriteOnly);
+    for (int level = 0; level < depth; ++level)
+        out << quint32(QMetaType::QVariantList) << qint8(0) << quint32(1);
+    out << quint32(QMetaType::Int) << qint8(0) << qint32(1);
+    return itemWithValue(value);
+}
+
 QByteArray colourOfModel(int model)
 {
     QByteArray value;
@@ -267,6 +278,9 @@ private slots:
         // Qt's own reader reserves what a list claims, and indexes by the rows a payload names.
         QTest::newRow("five bytes f0 f0 f0 f0 00") << QByteArray::fromHex("f0f0f0f000");
         QTest::newRow("a list claiming 0x7FFFFFFF values") << listClaiming(0x7FFFFFFF);
+        // Deeper than any item's value goes, yet shallow enough that a reader
+        // without a bound would take it rather than run out of stack.
+        QTest::newRow("lists within lists 1000 deep") << listsWithin(1000);
         QTest::newRow("0x7FFFFFFF columns") << header(0, 0x7FFFFFFF, 2) + header(0, 1, 0).mid(8) + header(0, 1, 0).mid(8);
         QTest::newRow("a colour of unknown model") << colourOfModel(105);
         QTest::newRow("a value of a type not read") << valueOfType(QMetaType::QPolygon);
