@@ -329,6 +329,8 @@ private slots:
         QTest::newRow("-4 as an int") << quint32(0xFFFFFFFC);
         QTest::newRow("the lowest int") << quint32(0x80000000);
         QTest::newRow("the stream's end") << quint32(0);
+        // Positive as an int, but the record header after it runs past INT_MAX.
+        QTest::newRow("the highest int but one") << quint32(0x7FFFFFFE);
     }
     void sheetOffsetsOutsideTheStream()
     {
