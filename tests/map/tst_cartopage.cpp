@@ -69,6 +69,7 @@ public:
     using ZylCartoSpreadsheet::scenarioTableAction;
     using ZylCartoSpreadsheet::indexSlot;
     using ZylCartoSpreadsheet::deleteRowsAction;
+    using ZylCartoSpreadsheet::deleteColumnsAction;
     using ZylCartoSpreadsheet::insertColumnsAction;
     using ZylCartoSpreadsheet::insertRowsAction;
 
@@ -878,28 +879,36 @@ private slots:
         QCOMPARE(gridState(*again.cartoTable()), before);
     }
 
-    void deletionReachingUnselectedRowsAsksFirst_data()
+    void deletionReachingUnselectedLinesAsksFirst_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("first"); // rows selected by their headers
+        QTest::addColumn<bool>("rows"); // else columns
+        QTest::addColumn<int>("first"); // lines selected by their headers
         QTest::addColumn<int>("last");
-        QTest::addColumn<QString>("named"); // the rows the question names; empty: no question
+        QTest::addColumn<QString>("named"); // the lines the question names; empty: no question
         QTest::addColumn<bool>("answer");
         QTest::addColumn<int>("removed");
         // Two generic dangers, over rows 4-7 and 8-11 as the user counts them.
-        QTest::newRow("one row of a band, no (menu)") << "menu" << 6 << 6 << "4-6" << false << 0;
-        QTest::newRow("one row of a band, yes (shortcut)") << "shortcut" << 6 << 6 << "4-6" << true << 4;
-        QTest::newRow("rows across two bands, no (shortcut)") << "shortcut" << 5 << 8 << "4-5, 10-11" << false << 0;
-        QTest::newRow("rows across two bands, yes (context menu)") << "context" << 5 << 8 << "4-5, 10-11" << true << 8;
-        QTest::newRow("exactly a band (menu)") << "menu" << 3 << 6 << "" << true << 4;
-        QTest::newRow("exactly a band (shortcut)") << "shortcut" << 7 << 10 << "" << false << 4;
+        QTest::newRow("one row of a band, no (menu)") << "menu" << true << 6 << 6 << "4-6" << false << 0;
+        QTest::newRow("one row of a band, yes (shortcut)") << "shortcut" << true << 6 << 6 << "4-6" << true << 4;
+        QTest::newRow("rows across two bands, no (shortcut)") << "shortcut" << true << 5 << 8 << "4-5, 10-11" << false << 0;
+        QTest::newRow("rows across two bands, yes (context menu)") << "context" << true << 5 << 8 << "4-5, 10-11" << true << 8;
+        QTest::newRow("exactly a band (menu)") << "menu" << true << 3 << 6 << "" << true << 4;
+        QTest::newRow("exactly a band (shortcut)") << "shortcut" << true << 7 << 10 << "" << false << 4;
+        // Two functions, over columns 4-6 and 7-8.
+        QTest::newRow("one column of a function, no (menu)") << "menu" << false << 4 << 4 << "4, 6" << false << 0;
+        QTest::newRow("one column of a function, yes (context menu)") << "context" << false << 4 << 4 << "4, 6" << true << 3;
+        QTest::newRow("columns across two functions, no (shortcut)") << "shortcut" << false << 5 << 6 << "4-5, 8" << false << 0;
+        QTest::newRow("exactly a function (shortcut)") << "shortcut" << false << 6 << 7 << "" << false << 2;
     }
 
-    // A merged band widens a deletion of rows to every row it covers: the user
-    // is asked first, told which rows were not selected, and No deletes nothing.
-    void deletionReachingUnselectedRowsAsksFirst()
+    // A merged block widens a deletion of lines to every line it covers: the
+    // user is asked first, told which lines were not selected, and No deletes
+    // nothing.
+    void deletionReachingUnselectedLinesAsksFirst()
     {
         QFETCH(QString, path);
+        QFETCH(bool, rows);
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(QString, named);
@@ -916,6 +925,10 @@ private slots:
         grid->setSpan(3, 0, 4, 1);
         grid->item(7, 0)->setText(QStringLiteral("Explosion"));
         grid->setSpan(7, 0, 4, 1);
+        grid->item(0, 3)->setText(QStringLiteral("Stockage"));
+        grid->setSpan(0, 3, 1, 3);
+        grid->item(0, 6)->setText(QStringLiteral("Transfert"));
+        grid->setSpan(0, 6, 1, 2);
         const QString before = gridState(*grid);
         page.reachAnswer = answer;
         page.resize(1280, 800); // room for the whole menu bar, whose menus hold the shortcuts
@@ -924,13 +937,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&page));
 
         grid->clearSelection();
-        grid->selectionModel()->select(QItemSelection(grid->model()->index(first, 0), grid->model()->index(last, 0)),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QModelIndex from = rows ? grid->model()->index(first, 0) : grid->model()->index(0, first);
+        const QModelIndex to = rows ? grid->model()->index(last, 0) : grid->model()->index(0, last);
+        grid->selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::Select
+                                           | (rows ? QItemSelectionModel::Rows : QItemSelectionModel::Columns));
         if (path == "menu") {
-            page.deleteRowsAction->trigger();
+            (rows ? page.deleteRowsAction : page.deleteColumnsAction)->trigger();
         } else if (path == "shortcut") {
             grid->setFocus();
-            QTest::keySequence(grid, QKeySequence(QStringLiteral("Ctrl+Del")));
+            QTest::keySequence(grid, QKeySequence(rows ? QStringLiteral("Ctrl+Del") : QStringLiteral("Ctrl+Shift+Del")));
         } else {
             QMenu *remove = nullptr;
             for (QAction *action : grid->contextMenu()->actions()) {
@@ -939,7 +954,7 @@ private slots:
             }
             QVERIFY(remove);
             for (QAction *action : remove->actions()) {
-                if (action->text() == QLatin1String("Ligne"))
+                if (action->text() == (rows ? QLatin1String("Ligne") : QLatin1String("Colonne")))
                     action->trigger();
             }
         }
@@ -949,10 +964,11 @@ private slots:
         } else {
             QCOMPARE(page.reachQuestions.size(), 1);
             const QString question = page.reachQuestions.first();
-            QVERIFY2(question.contains(QStringLiteral("lignes")) && question.contains(": " + named + "."),
+            QVERIFY2(question.contains(rows ? QStringLiteral("lignes") : QStringLiteral("colonnes"))
+                         && question.contains(": " + named + "."),
                      qPrintable(question));
         }
-        QCOMPARE(grid->rowCount(), 14 - removed);
+        QCOMPARE(rows ? grid->rowCount() : grid->columnCount(), (rows ? 14 : 8) - removed);
         QCOMPARE(page.getUndoStack()->count(), removed ? 1 : 0);
         if (removed)
             page.getUndoStack()->undo();
