@@ -93,6 +93,43 @@ function(quorvane_sanitize_folder_tests)
   endforeach()
 endfunction()
 
+# What else a test's result hangs on in the caller's shell: a HiDPI desktop's
+# scaling, the font resolution (pictures and text widths are checked at one
+# device pixel per pixel and 96 dpi), and the message language that
+# libraries' own texts follow even under LC_ALL=C.UTF-8.
+set(QUORVANE_TEST_UNSET_ENV
+  QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+  QT_SCALE_FACTOR_ROUNDING_POLICY QT_DEVICE_PIXEL_RATIO QT_USE_PHYSICAL_DPI
+  QT_FONT_DPI
+  LANGUAGE)
+
+# Gives every test of the calling folder, those added with add_test directly
+# too, a known environment whatever the caller exports: the variables above
+# unset, and the scene graph of its platform (offscreen: software; on a
+# display: Qt's default, whose shader effects tint the icons). What a test's
+# own ENVIRONMENT sets stays.
+function(quorvane_fix_folder_environment)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} ENVIRONMENT env)
+    set(changes "")
+    if(NOT "${env}" MATCHES "(^|;)QT_QUICK_BACKEND=")
+      if("${env}" MATCHES "(^|;)QT_QPA_PLATFORM=offscreen")
+        list(APPEND changes "QT_QUICK_BACKEND=set:software")
+      else()
+        # QMLSCENE_DEVICE is its older name, read when it is unset.
+        list(APPEND changes "QT_QUICK_BACKEND=unset:" "QMLSCENE_DEVICE=unset:")
+      endif()
+    endif()
+    foreach(var ${QUORVANE_TEST_UNSET_ENV})
+      if(NOT "${env}" MATCHES "(^|;)${var}=")
+        list(APPEND changes "${var}=unset:")
+      endif()
+    endforeach()
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${changes})
+  endforeach()
+endfunction()
+
 # The runs of the calling folder on a server (label "postgres") skip at their
 # initTestCase when its server is not configured (ZYL_SKIP_WITHOUT_WANTED_SERVER):
 # CTest shows them as skipped, not as passed.
@@ -153,6 +190,11 @@ function(quorvane_test name)
   if(NOT ordered)
     set_property(DIRECTORY PROPERTY QUORVANE_TESTS_ORDERED TRUE)
     cmake_language(DEFER CALL quorvane_order_folder_tests)
+  endif()
+  get_property(fixed DIRECTORY PROPERTY QUORVANE_TESTS_ENVIRONMENT_FIXED)
+  if(NOT fixed)
+    set_property(DIRECTORY PROPERTY QUORVANE_TESTS_ENVIRONMENT_FIXED TRUE)
+    cmake_language(DEFER CALL quorvane_fix_folder_environment)
   endif()
   get_property(marked DIRECTORY PROPERTY QUORVANE_SERVER_SKIPS_MARKED)
   if(NOT marked)
