@@ -153,16 +153,18 @@ bool ZylBddCartoManager::createDefaultCarto()
     return ok && writeSizes(idAnalyse, kHheaders, columns, true) && writeSizes(idAnalyse, kVheaders, rows, false);
 }
 
-ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse)
+ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, bool *ok)
 {
     CartoGrid grid;
     QStringList columns = cellColumns();
     columns.removeFirst();
-    bool ok = false;
+    bool done = false;
     QSqlQuery query = ZylBddSql::select(
         ZylBddSql::selectStatement(kCells, columns, {kAnalyseId}, {QStringLiteral("row"), QStringLiteral("column")}),
-        {idAnalyse}, &ok);
-    if (!ok)
+        {idAnalyse}, &done);
+    if (ok)
+        *ok = done;
+    if (!done)
         return grid;
 
     QVector<ZylCartoCell> line;
@@ -196,39 +198,45 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse)
     }
     if (!line.isEmpty())
         grid.append(line);
+    done = ZylBddSql::fetched(query);
+    if (ok)
+        *ok = done;
     return grid;
 }
 
-QVector<ZylCartoHeaderSize> ZylBddCartoManager::readSizes(int idAnalyse, const QString &table)
+QVector<ZylCartoHeaderSize> ZylBddCartoManager::readSizes(int idAnalyse, const QString &table, bool *ok)
 {
     QVector<ZylCartoHeaderSize> sizes;
-    bool ok = false;
+    bool done = false;
     QSqlQuery query = ZylBddSql::select(
         ZylBddSql::selectStatement(table, {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("position")},
                                    {kAnalyseId}, {QStringLiteral("id")}),
-        {idAnalyse}, &ok);
-    while (ok && query.next())
+        {idAnalyse}, &done);
+    while (done && query.next())
         sizes.append(ZylCartoHeaderSize(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()));
+    done = done && ZylBddSql::fetched(query);
+    if (ok)
+        *ok = done;
     return sizes;
 }
 
-QVector<ZylCartoHeaderSize> ZylBddCartoManager::getCartoHheaders(int idAnalyse)
+QVector<ZylCartoHeaderSize> ZylBddCartoManager::getCartoHheaders(int idAnalyse, bool *ok)
 {
-    return readSizes(idAnalyse, kHheaders);
+    return readSizes(idAnalyse, kHheaders, ok);
 }
 
-QVector<ZylCartoHeaderSize> ZylBddCartoManager::getCartoVheaders(int idAnalyse)
+QVector<ZylCartoHeaderSize> ZylBddCartoManager::getCartoVheaders(int idAnalyse, bool *ok)
 {
-    return readSizes(idAnalyse, kVheaders);
+    return readSizes(idAnalyse, kVheaders, ok);
 }
 
-QVector<ZylCartoSpanRect> ZylBddCartoManager::getCartoSpans(int idAnalyse)
+QVector<ZylCartoSpanRect> ZylBddCartoManager::getCartoSpans(int idAnalyse, bool *ok)
 {
     QVector<ZylCartoSpanRect> spans;
-    bool ok = false;
+    bool done = false;
     QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(kSpans, spanColumns(), {kAnalyseId}, {QStringLiteral("id")}), {idAnalyse}, &ok);
-    while (ok && query.next()) {
+        ZylBddSql::selectStatement(kSpans, spanColumns(), {kAnalyseId}, {QStringLiteral("id")}), {idAnalyse}, &done);
+    while (done && query.next()) {
         // Read whole: a 64-bit corner cut to int would draw another block.
         qint64 corners[4];
         bool inMap = true;
@@ -239,6 +247,9 @@ QVector<ZylCartoSpanRect> ZylBddCartoManager::getCartoSpans(int idAnalyse)
         if (inMap)
             spans.append(ZylCartoSpanRect(int(corners[0]), int(corners[1]), int(corners[2]), int(corners[3])));
     }
+    done = done && ZylBddSql::fetched(query);
+    if (ok)
+        *ok = done;
     return spans;
 }
 

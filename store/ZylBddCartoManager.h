@@ -18,11 +18,13 @@ public:
 
     [[nodiscard]] static bool createDefaultCarto();
 
-    static CartoGrid getCartoCells(int idAnalyse);
-    static QVector<ZylCartoHeaderSize> getCartoHheaders(int idAnalyse);
-    static QVector<ZylCartoHeaderSize> getCartoVheaders(int idAnalyse);
+    // Each reader sets ok, when given, to whether every row was read: a read
+    // that failed gives what came before the failure, maybe nothing.
+    static CartoGrid getCartoCells(int idAnalyse, bool *ok = nullptr);
+    static QVector<ZylCartoHeaderSize> getCartoHheaders(int idAnalyse, bool *ok = nullptr);
+    static QVector<ZylCartoHeaderSize> getCartoVheaders(int idAnalyse, bool *ok = nullptr);
     // A block with a corner beyond the largest map (ZylCartoExtent) is left out.
-    static QVector<ZylCartoSpanRect> getCartoSpans(int idAnalyse);
+    static QVector<ZylCartoSpanRect> getCartoSpans(int idAnalyse, bool *ok = nullptr);
     static CartoGrid getCartoCells();
     static QVector<ZylCartoHeaderSize> getCartoHheaders();
     static QVector<ZylCartoHeaderSize> getCartoVheaders();
@@ -54,7 +56,7 @@ private:
     [[nodiscard]] static bool writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes, bool widths);
     [[nodiscard]] static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans);
     [[nodiscard]] static bool deleteRows(int idAnalyse, const QString &table);
-    static QVector<ZylCartoHeaderSize> readSizes(int idAnalyse, const QString &table);
+    static QVector<ZylCartoHeaderSize> readSizes(int idAnalyse, const QString &table, bool *ok);
 };
 
 #endif

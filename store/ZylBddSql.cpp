@@ -130,6 +130,14 @@ void ZylBddSql::readDone(bool ok, const QString &cause)
                            .arg(cause.trimmed()));
 }
 
+bool ZylBddSql::fetched(const QSqlQuery &query)
+{
+    if (!query.lastError().isValid())
+        return true;
+    readDone(false, query.lastError().text());
+    return false;
+}
+
 int ZylBddSql::currentAnalyseId()
 {
     bool converts = false;

@@ -37,6 +37,9 @@ public:
     // of failures (unless the connection itself is known gone, which was
     // said already), a success ends the run.
     static void readDone(bool ok, const QString &cause);
+    // After the rows of a read were taken: false, said as a failed read, when
+    // the server failed while it sent them (a server sends rows as it goes).
+    [[nodiscard]] static bool fetched(const QSqlQuery &query);
 
     // Id of the current analysis, or -1 when none is open (or its row is gone).
     static int currentAnalyseId();

@@ -34,6 +34,8 @@ private slots:
     void onlyCurrentAnalysisTouched();
     void noCurrentAnalysis();
     void mapsSavedBeforeFillsGetTheColumn();
+    void readersSayAFailedRead_data();
+    void readersSayAFailedRead();
 };
 
 void TestCartoStore::defaultMapLoads()
@@ -256,6 +258,42 @@ void TestCartoStore::mapsSavedBeforeFillsGetTheColumn()
     QVERIFY(ZylBddCartoManager::saveCarto(cells, ZylBddCartoManager::getCartoHheaders(),
                                           ZylBddCartoManager::getCartoVheaders(), ZylBddCartoManager::getCartoSpans()));
     QCOMPARE(ZylBddCartoManager::getCartoCells(id).at(5).at(5).fillName(), QStringLiteral("#123456"));
+}
+
+void TestCartoStore::readersSayAFailedRead_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("reader");
+    QTest::newRow("cells") << "zylbddcartocell" << 0;
+    QTest::newRow("column sizes") << "zylbddcartohheader" << 1;
+    QTest::newRow("row sizes") << "zylbddcartovheader" << 2;
+    QTest::newRow("merged blocks") << "zylbddcartospan" << 3;
+}
+
+// Each reader tells whether every row was read: what a failed read gives
+// (nothing) must not pass for a map without blocks or sizes.
+void TestCartoStore::readersSayAFailedRead()
+{
+    QFETCH(QString, table);
+    QFETCH(int, reader);
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int id = db.createAnalyse();
+    const auto readAll = [id] {
+        QVector<bool> read(4, false);
+        ZylBddCartoManager::getCartoCells(id, &read[0]);
+        ZylBddCartoManager::getCartoHheaders(id, &read[1]);
+        ZylBddCartoManager::getCartoVheaders(id, &read[2]);
+        ZylBddCartoManager::getCartoSpans(id, &read[3]);
+        return read;
+    };
+    QCOMPARE(readAll(), QVector<bool>(4, true));
+    const QString away = table + QStringLiteral("_away");
+    QVERIFY(renameTable(table, away));
+    QVector<bool> expected(4, true);
+    expected[reader] = false;
+    QCOMPARE(readAll(), expected);
+    QVERIFY(renameTable(away, table));
 }
 
 QTEST_MAIN(TestCartoStore)
