@@ -86,6 +86,7 @@ void ZylCartoCommentsBottomRight::validateSlot()
         cell->setData(ZylExtendedItem::Note4Role, m_situationRisque->text());
         // Note roles are not announced by the item: the marker is repainted here.
         m_grid->viewport()->update();
+        emit notesWritten();
     }
     hide();
 }

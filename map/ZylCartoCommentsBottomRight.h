@@ -28,6 +28,10 @@ public:
     QPushButton *validateButton() const { return m_validate; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+signals:
+    // The notes of a cell were written (outside the undo history).
+    void notesWritten();
+
 public slots:
     void validateSlot();
 

@@ -84,6 +84,7 @@ ZylCartoMainTable::ZylCartoMainTable(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &ZylCartoMainTable::customMenuRequested);
     connect(m_commentsText, &ZylCartoCommentsText::validateSignal, this, &ZylCartoMainTable::commentTextChanged);
+    connect(m_commentsBottomRight, &ZylCartoCommentsBottomRight::notesWritten, this, &ZylCartoMainTable::notesEdited);
 
     QAbstractItemModel *cells = model();
     connect(cells, &QAbstractItemModel::dataChanged, this, &ZylCartoMainTable::cellsChanged);
@@ -342,8 +343,10 @@ void ZylCartoMainTable::hideComment()
 void ZylCartoMainTable::commentTextChanged(QString &text)
 {
     const QRect range = selectedRange();
-    if (QTableWidgetItem *cell = itemOrCreate(range.top(), range.left()))
+    if (QTableWidgetItem *cell = itemOrCreate(range.top(), range.left())) {
         cell->setData(ZylExtendedItem::Note1Role, text);
+        emit notesEdited();
+    }
     m_commentsText->hide();
     // Note roles are not announced by the item: every view repaints its marker.
     repaintAllViews();

@@ -56,6 +56,8 @@ signals:
     void fusionSignal();
     void defusionSignal();
     void scenarioAddandAssoSignal();
+    // A note editor wrote a cell's notes, which the model does not announce.
+    void notesEdited();
 
 public slots:
     void countCellTypes(int row, int column);

@@ -50,15 +50,33 @@ ZylCartoSpreadsheet::ZylCartoSpreadsheet(QWidget *parent)
 
 ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
 {
-    // Leaving the program keeps the map, unless the page holds none of the current analysis.
-    writeMap();
-    // The stack outlives this part of the page: its last signals must not reach the base's slots.
+    // Leaving the program keeps the map's changes, unless the page holds none
+    // of the current analysis.
+    saveToBdd();
+    // The stack and the grid outlive this part of the page: their last
+    // signals must not reach its slots.
     undoStack->disconnect();
+    table->model()->disconnect(this);
 }
 
 void ZylCartoSpreadsheet::connectGrid()
 {
     connectTable();
+    // What changes the grid besides the undo history: the note editors, a new table.
+    QAbstractItemModel *model = table->model();
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                // Scenario counts come from the database and are never written.
+                if (roles != QVector<int>{ZylExtendedItem::PageIntRole})
+                    m_changedSinceWrite = true;
+            });
+    const auto changed = [this] { m_changedSinceWrite = true; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(model, &QAbstractItemModel::columnsInserted, this, changed);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, changed);
+    connect(model, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_grid, &ZylCartoMainTable::notesEdited, this, changed);
     connect(m_grid, &ZylCartoMainTable::fusionSignal, this, &ZylSpreadSheet::fusion);
     connect(m_grid, &ZylCartoMainTable::defusionSignal, this, &ZylSpreadSheet::defusion);
     connect(m_grid, &ZylCartoMainTable::insertCommentaireSignal, this, &ZylSpreadSheet::insertCommentaire);

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QStringList>
+#include <QVector>
 
 class QDialog;
 class QUndoCommand;
@@ -16,7 +17,8 @@ class ZylCartoMainTable;
 // The map of hazardous situations of the current analysis: header bands
 // frozen over the situations, type codes, merged blocks, notes, counters and
 // the map's own commands. The page writes the map only when it holds the map
-// it loaded for the current analysis; otherwise a save writes nothing.
+// it loaded for the current analysis, and only when it changed since it was
+// loaded or written; otherwise a save writes nothing.
 class ZylCartoSpreadsheet : public ZylSpreadSheet
 {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
 
     // The analysis whose map the page holds, -1 when it holds none.
     int heldAnalyse() const { return m_heldAnalyse; }
+    // Changes the database does not hold yet: edits, notes, line sizes.
+    bool hasUnsavedChanges() const;
     // Writes the whole map; false when nothing (or not all) was written.
     bool writeMap();
     // First-level header names, each once, in map order.
@@ -41,6 +45,7 @@ public slots:
     bool populateFromBdd();
     void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
     void recalculateAssociationSlot();
+    // Saves what changed; true when nothing did.
     bool saveToBdd() override;
     void linkSLot(int row, int column);
     void recalculateLinkSlot();
@@ -127,6 +132,9 @@ private:
     bool refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns);
     void connectGrid();
     bool holdsCurrentMap() const;
+    // The page now matches the database.
+    void markWritten();
+    QVector<int> lineSizes(Qt::Orientation orientation) const;
     bool writeIndexes();
     QStringList headerNames(bool dangers) const;
     void fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format);
@@ -139,6 +147,12 @@ private:
 
     ZylCartoMainTable *m_grid = nullptr;
     int m_heldAnalyse = -1;
+    // Any change of the grid's contents since the last read or write, even
+    // one undone since, those outside the undo history (notes, a new table)
+    // included; and the line sizes last read or written.
+    bool m_changedSinceWrite = false;
+    QVector<int> m_writtenWidths;
+    QVector<int> m_writtenHeights;
     QPointer<QWidget> m_indexWindow;
     // Tie counts read once for a load, by (row, column).
     QHash<QPair<int, int>, int> m_loadCounts;

@@ -13,8 +13,8 @@
 #include "ZylExtendedItem.h"
 
 #include <QHash>
-#include <QMessageBox>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QSet>
 #include <QUndoStack>
 
@@ -131,6 +131,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
         table->setRowCount(0);
         table->setColumnCount(0);
+        markWritten();
         return false;
     }
     const int rows = cells.size();
@@ -178,6 +179,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
     m_grid->countCellTypes(rows, columns);
     m_heldAnalyse = idAnalyse;
+    markWritten();
     return true;
 }
 
@@ -187,6 +189,8 @@ bool ZylCartoSpreadsheet::refuseOversizedMap(int idAnalyse, qint64 rows, qint64 
     qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "is too large to show:" << rows << "x" << columns;
     table->setRowCount(0);
     table->setColumnCount(0);
+    // Not held: a refused map is never written over.
+    markWritten();
     auto *box = new QMessageBox(
         QMessageBox::Warning, tr("Cartographie"),
         tr("La cartographie enregistrée de cette analyse (%1 lignes, %2 colonnes) dépasse la plus grande que le "
@@ -220,15 +224,42 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     if (idAnalyse >= 0)
         m_heldAnalyse = idAnalyse;
+    m_changedSinceWrite = true;
 }
 
 // ---------------------------------------------------------------- saving
 
-// False only when a map of the current analysis could not be written; a page
-// that holds no such map has nothing to write.
+bool ZylCartoSpreadsheet::hasUnsavedChanges() const
+{
+    return m_changedSinceWrite || !undoStack->isClean() || lineSizes(Qt::Horizontal) != m_writtenWidths
+           || lineSizes(Qt::Vertical) != m_writtenHeights;
+}
+
+QVector<int> ZylCartoSpreadsheet::lineSizes(Qt::Orientation orientation) const
+{
+    const bool columns = orientation == Qt::Horizontal;
+    const int count = columns ? table->columnCount() : table->rowCount();
+    QVector<int> sizes;
+    sizes.reserve(count);
+    for (int i = 0; i < count; ++i)
+        sizes.append(columns ? table->columnWidth(i) : table->rowHeight(i));
+    return sizes;
+}
+
+void ZylCartoSpreadsheet::markWritten()
+{
+    undoStack->setClean();
+    m_changedSinceWrite = false;
+    m_writtenWidths = lineSizes(Qt::Horizontal);
+    m_writtenHeights = lineSizes(Qt::Vertical);
+}
+
+// False only when changes to the map of the current analysis could not be
+// written: an unchanged page writes nothing (nor stamps the analysis), and a
+// page that holds no such map has nothing to write.
 bool ZylCartoSpreadsheet::saveToBdd()
 {
-    return !holdsCurrentMap() || writeMap();
+    return !hasUnsavedChanges() || !holdsCurrentMap() || writeMap();
 }
 
 bool ZylCartoSpreadsheet::writeMap()
@@ -262,9 +293,12 @@ bool ZylCartoSpreadsheet::writeMap()
 
     ZylBddGridTransaction transaction;
     const bool ok = ZylBddCartoManager::saveCarto(cells, widths, heights, spans) && writeIndexes();
-    if (!ok)
+    if (!transaction.finish(ok)) {
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse << "was not written";
-    return transaction.finish(ok);
+        return false;
+    }
+    markWritten();
+    return true;
 }
 
 QStringList ZylCartoSpreadsheet::headerNames(bool dangers) const

@@ -72,6 +72,7 @@ public:
     using ZylCartoSpreadsheet::deleteColumnsAction;
     using ZylCartoSpreadsheet::insertColumnsAction;
     using ZylCartoSpreadsheet::insertRowsAction;
+    using ZylCartoSpreadsheet::saveAction;
 
     QStringList shown;
     bool realWindows = false; // windows shown as the program shows them
@@ -375,6 +376,60 @@ private slots:
         m_store->setCurrent(m_analyse);
         QVERIFY(loaded.writeMap());
         QCOMPARE(ZylBddCartoManager::getCartoCells(m_analyse).at(3).at(3).value().toString(), QStringLiteral("1"));
+    }
+
+    // A save writes only what changed since the map was read or written: an
+    // unchanged page leaves the stored rows and the analysis's date as they
+    // were, so that nothing unchanged is backed up again.
+    void saveWritesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("typed text") << "typed" << true;
+        QTest::newRow("note, outside the undo history") << "note" << true;
+        QTest::newRow("column width, by hand") << "width" << true;
+        QTest::newRow("merged block") << "merge" << true;
+        QTest::newRow("new table") << "table" << true;
+    }
+    void saveWritesOnlyWhatChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, written);
+        StoreFixture::age(m_analyse);
+        const QDateTime aged = StoreFixture::modified(m_analyse);
+        const QString firstRow = QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %3 = ?")
+                                     .arg(StoreFixture::q("id"), StoreFixture::q("zylbddcartocell"),
+                                          StoreFixture::q("analyse_id"));
+        const QVariant firstId = StoreFixture::scalar(firstRow, {m_analyse});
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        if (change == QLatin1String("typed")) {
+            edit(page, 5, 5, QStringLiteral("1"));
+        } else if (change == QLatin1String("note")) {
+            select(grid, QRect(5, 5, 1, 1));
+            QString note = QStringLiteral("remarque");
+            grid->commentTextChanged(note); // as the note editor writes it
+        } else if (change == QLatin1String("width")) {
+            grid->setColumnWidth(4, 77);
+        } else if (change == QLatin1String("merge")) {
+            select(grid, QRect(4, 4, 2, 1));
+            page.fusion();
+        } else if (change == QLatin1String("table")) {
+            page.createEmptyTable(5, 5);
+        }
+        QCOMPARE(page.hasUnsavedChanges(), written);
+
+        page.saveAction->trigger();
+        QVERIFY(page.messages.isEmpty());
+        QCOMPARE(StoreFixture::modified(m_analyse) != aged, written);
+        QCOMPARE(StoreFixture::scalar(firstRow, {m_analyse}) != firstId, written);
+        // Written, the page is unchanged again.
+        QVERIFY(!page.hasUnsavedChanges());
+        const QDateTime saved = StoreFixture::modified(m_analyse);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(StoreFixture::modified(m_analyse), saved);
     }
 
     // Leaving the map by its back action or for the scenario table saves it;

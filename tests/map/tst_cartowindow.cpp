@@ -7,9 +7,13 @@
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
 #include "ZylScenarioSpreadSheet.h"
+#include "ZylSerialisationBackup.h"
+#include "ZylSerialiserTypes.h"
 #include "../support/ZylSafetyNet.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,6 +21,7 @@
 #include <QQuickWidget>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -71,6 +76,17 @@ QQuickView *indexViewOpenedBy(ZylCartoSpreadsheet *page)
     return nullptr;
 }
 
+void tick(ZylSerialisationBackup &backup)
+{
+    QVERIFY(QMetaObject::invokeMethod(&backup, "SerializeProjectSlot"));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestCartoWindow : public QObject
@@ -84,6 +100,7 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
         QSettings().setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
         zylRegisterQmlTypes();
+        zylRegisterSerialiserTypes();
     }
 
     void pageHandedOverUnloadedIsLoadedAtItsShow()
@@ -192,6 +209,46 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dangers, "getCellText", Q_RETURN_ARG(QVariant, code), Q_ARG(int, 2),
                                           Q_ARG(int, 0)));
         QCOMPARE(code.toString(), QStringLiteral("P7"));
+    }
+
+    // The backup saves the map page on show before it compares the analysis
+    // with its last backup: a page left unchanged writes nothing, not even
+    // the analysis's date, so nothing is backed up again.
+    void backupOfAnUnchangedMapPageWritesNothing()
+    {
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        StoreFixture::age(analyse);
+        const QDateTime aged = StoreFixture::modified(analyse);
+        QTemporaryDir documents;
+        ZylSerialisationBackup backup(documents.path());
+        ZylMainWindow window;
+        ZylSerialisationBackup::setCurrentPageProvider([&window] { return window.currentPage(); });
+        const auto noPage = qScopeGuard([] { ZylSerialisationBackup::setCurrentPageProvider({}); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.createGetShowCarto();
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        QTest::qWait(50); // painted as the user sees it
+
+        tick(backup);
+        const QString file = backup.lastFile();
+        QVERIFY(QFileInfo::exists(file));
+        const QByteArray first = fileBytes(file);
+        const QDateTime firstWritten = QFileInfo(file).lastModified();
+        tick(backup);
+        tick(backup);
+        QCOMPARE(window.currentPage(), page);
+        QCOMPARE(StoreFixture::modified(analyse), aged);
+        QCOMPARE(QFileInfo(file).lastModified(), firstWritten);
+        QCOMPARE(fileBytes(file), first);
+
+        // An edit is flushed and backed up at the next tick.
+        page->cartoTable()->item(4, 4)->setText(QStringLiteral("1"));
+        tick(backup);
+        QCOMPARE(storedText(analyse, 4, 4), QStringLiteral("1"));
+        QVERIFY(StoreFixture::modified(analyse) != aged);
+        QVERIFY(fileBytes(backup.lastFile()) != first);
     }
 
     void backActionSavesBeforeTheDashboardComesBack()
