@@ -16,9 +16,10 @@ class ZylCartoMainTable;
 
 // The map of hazardous situations of the current analysis: header bands
 // frozen over the situations, type codes, merged blocks, notes, counters and
-// the map's own commands. The page writes the map only when it holds the map
-// it loaded for the current analysis, and only when it changed since it was
-// loaded or written; otherwise a save writes nothing.
+// the map's own commands. The page writes the map only when it holds the
+// whole map it loaded for the current analysis, and only when it changed
+// since it was loaded or written; a map read in part is never written over
+// the stored one.
 class ZylCartoSpreadsheet : public ZylSpreadSheet
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     ZylCartoMainTable *cartoTable() const { return m_grid; }
     void createEmptyTable(int rows, int columns) override;
 
-    // The analysis whose map the page holds, -1 when it holds none.
+    // The analysis whose map the page holds whole, -1 when it holds none.
     int heldAnalyse() const { return m_heldAnalyse; }
     // Changes the database does not hold yet: edits, notes, line sizes.
     bool hasUnsavedChanges() const;
@@ -40,13 +41,16 @@ public:
     QStringList systemNames() const;
 
 public slots:
-    // Loads the map of the current analysis; false when there is none to load
+    // Loads the map of the current analysis; false when there is none to load,
+    // when a read failed (the page shows what was read but does not hold it),
     // or when it is past the largest map (ZylCartoExtent), which is refused.
     bool populateFromBdd();
     void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
     void recalculateAssociationSlot();
     // Saves what changed; true when nothing did.
     bool saveToBdd() override;
+    // The save the user asks for (Ctrl+S): says when the map is not saved.
+    bool saveByUserSlot();
     void linkSLot(int row, int column);
     void recalculateLinkSlot();
     bool saveIndexes();
@@ -147,6 +151,8 @@ private:
 
     ZylCartoMainTable *m_grid = nullptr;
     int m_heldAnalyse = -1;
+    // The analysis whose map the page shows, whole or in part, -1 when none.
+    int m_shownAnalyse = -1;
     // Any change of the grid's contents since the last read or write, even
     // one undone since, those outside the undo history (notes, a new table)
     // included; and the line sizes last read or written.

@@ -42,6 +42,9 @@ void ZylCartoSpreadsheet::createActions()
 {
     ZylSpreadSheet::createActions();
     backAction->setText(tr("&Revenir à la page Cartographie des SD"));
+    // The user's save says when the map is not saved.
+    disconnect(saveAction, &QAction::triggered, this, &ZylSpreadSheet::saveToBdd);
+    connect(saveAction, &QAction::triggered, this, &ZylCartoSpreadsheet::saveByUserSlot);
 
     auto make = [this](QAction *&action, const QIcon &image, const QString &text, void (ZylCartoSpreadsheet::*slot)()) {
         action = new QAction(image, text, this);

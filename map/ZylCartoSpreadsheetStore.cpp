@@ -118,6 +118,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     m_heldAnalyse = -1;
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
+    m_shownAnalyse = idAnalyse;
     // Counted before a cell is read: a map past the largest is refused
     // without the long read of its cells.
     qint64 storedRows = 0;
@@ -125,8 +126,10 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     if (idAnalyse >= 0 && ZylBddCartoExtent::countStored(idAnalyse, storedRows, storedColumns)
         && !ZylCartoExtent::fits(storedRows, storedColumns))
         return refuseOversizedMap(idAnalyse, storedRows, storedColumns);
+    bool read = false;
     const ZylBddCartoManager::CartoGrid cells =
-        idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse) : ZylBddCartoManager::CartoGrid();
+        idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse, &read) : ZylBddCartoManager::CartoGrid();
+    bool whole = read;
     if (cells.isEmpty()) {
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
         table->setRowCount(0);
@@ -138,9 +141,12 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     const int columns = cells.first().size();
     if (!ZylCartoExtent::fits(rows, columns))
         return refuseOversizedMap(idAnalyse, rows, columns);
-    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
-    const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse);
-    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse);
+    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse, &read);
+    whole = whole && read;
+    const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &read);
+    whole = whole && read;
+    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &read);
+    whole = whole && read;
 
     table->setRowCount(rows);
     table->setColumnCount(columns);
@@ -178,9 +184,12 @@ bool ZylCartoSpreadsheet::populateFromBdd()
 
     connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
     m_grid->countCellTypes(rows, columns);
-    m_heldAnalyse = idAnalyse;
+    // Shown all the same, but a save would put defaults in place of what was not read.
+    if (!whole)
+        qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "was read in part: it is not written over";
+    m_heldAnalyse = whole ? idAnalyse : -1;
     markWritten();
-    return true;
+    return whole;
 }
 
 // Not held: a refused map is never written over.
@@ -189,7 +198,6 @@ bool ZylCartoSpreadsheet::refuseOversizedMap(int idAnalyse, qint64 rows, qint64 
     qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "is too large to show:" << rows << "x" << columns;
     table->setRowCount(0);
     table->setColumnCount(0);
-    // Not held: a refused map is never written over.
     markWritten();
     auto *box = new QMessageBox(
         QMessageBox::Warning, tr("Cartographie"),
@@ -224,6 +232,7 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     if (idAnalyse >= 0)
         m_heldAnalyse = idAnalyse;
+    m_shownAnalyse = idAnalyse;
     m_changedSinceWrite = true;
 }
 
@@ -256,10 +265,35 @@ void ZylCartoSpreadsheet::markWritten()
 
 // False only when changes to the map of the current analysis could not be
 // written: an unchanged page writes nothing (nor stamps the analysis), and a
-// page that holds no such map has nothing to write.
+// page that shows no map of the current analysis has nothing to write.
 bool ZylCartoSpreadsheet::saveToBdd()
 {
-    return !hasUnsavedChanges() || !holdsCurrentMap() || writeMap();
+    if (!hasUnsavedChanges())
+        return true;
+    if (!holdsCurrentMap()) {
+        if (m_shownAnalyse < 0 || m_shownAnalyse != ZylCurrentSession::currentAnalyseId().toInt())
+            return true;
+        qCWarning(lcMap) << "the map of the analysis" << m_shownAnalyse << "was read in part: not written over";
+        return false;
+    }
+    return writeMap();
+}
+
+bool ZylCartoSpreadsheet::saveByUserSlot()
+{
+    QString failure;
+    if (!holdsCurrentMap())
+        failure = tr("La cartographie de cette analyse n'a pas été lue en entier : elle n'est pas enregistrée, pour "
+                     "ne pas remplacer la cartographie enregistrée par ce qui en a été lu.\n"
+                     "Quittez la page puis revenez-y pour la lire de nouveau.");
+    else if (!saveToBdd())
+        failure = tr("La cartographie n'a pas pu être enregistrée.");
+    if (failure.isEmpty())
+        return true;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cartographie"), failure, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+    return false;
 }
 
 bool ZylCartoSpreadsheet::writeMap()

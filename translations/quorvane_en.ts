@@ -1879,6 +1879,16 @@ Delete these columns too?</translation>
         <translation>Index</translation>
     </message>
     <message>
+        <source>La cartographie de cette analyse n&apos;a pas été lue en entier : elle n&apos;est pas enregistrée, pour ne pas remplacer la cartographie enregistrée par ce qui en a été lu.
+Quittez la page puis revenez-y pour la lire de nouveau.</source>
+        <translation>The map of this analysis was not read in full: it is not saved, so as not to replace the saved map with what was read of it.
+Leave the page and come back to it to read it again.</translation>
+    </message>
+    <message>
+        <source>La cartographie n&apos;a pas pu être enregistrée.</source>
+        <translation>The map could not be saved.</translation>
+    </message>
+    <message>
         <source>Tableau de la Cartographie des Situations Dangereuses</source>
         <translation>Map of Hazardous Situations</translation>
     </message>

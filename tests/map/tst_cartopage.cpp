@@ -4,6 +4,7 @@
 #include "ZylBddCartoManager.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
+#include "ZylBddStatus.h"
 #include "ZylCartoBottomLeftTable.h"
 #include "ZylCartoCellPainter.h"
 #include "ZylCartoCommentsBottomRight.h"
@@ -17,6 +18,7 @@
 #include "../support/ZylRowsRead.h"
 
 #include <QAction>
+#include <QDjango.h>
 #include <QDialog>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QQuickView>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QStyleOptionButton>
@@ -173,6 +176,86 @@ void edit(ZylCartoSpreadsheet &page, int row, int column, const QString &value)
     QString newText = value;
     page.cellDataChangedSlot(row, column, oldText, newText);
 }
+
+// The stored map in short: its cells, merged blocks and line sizes.
+QString storedMap(int idAnalyse)
+{
+    QStringList parts;
+    int cells = 0;
+    for (const QVector<ZylCartoCell> &line : ZylBddCartoManager::getCartoCells(idAnalyse))
+        cells += line.size();
+    parts << QStringLiteral("%1 cells").arg(cells);
+    QStringList blocks;
+    for (const ZylCartoSpanRect &span : ZylBddCartoManager::getCartoSpans(idAnalyse))
+        blocks << QStringLiteral("%1,%2-%3,%4")
+                      .arg(span.topLeftX())
+                      .arg(span.topLeftY())
+                      .arg(span.bottomRightX())
+                      .arg(span.bottomRightY());
+    parts << QStringLiteral("blocks ") + blocks.join(QLatin1Char(' '));
+    QStringList widths;
+    for (const ZylCartoHeaderSize &size : ZylBddCartoManager::getCartoHheaders(idAnalyse))
+        widths << QString::number(size.width());
+    parts << QStringLiteral("widths ") + widths.join(QLatin1Char(' '));
+    QStringList heights;
+    for (const ZylCartoHeaderSize &size : ZylBddCartoManager::getCartoVheaders(idAnalyse))
+        heights << QString::number(size.height());
+    parts << QStringLiteral("heights ") + heights.join(QLatin1Char(' '));
+    return parts.join(QStringLiteral("; "));
+}
+
+// Another client of the same database: another user, or another instance of
+// the program, with its own connection.
+class OtherClient
+{
+public:
+    OtherClient()
+    {
+        m_db = QSqlDatabase::cloneDatabase(QDjango::database(), QStringLiteral("otherClient"));
+        m_db.open();
+    }
+    ~OtherClient()
+    {
+        if (m_locked)
+            m_db.rollback();
+        if (!m_timeout.isEmpty())
+            ZylStoreTestDatabase::exec(QStringLiteral("SET statement_timeout = '%1'").arg(m_timeout));
+        if (m_moved)
+            ZylStoreTestDatabase::exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                                           .arg(StoreFixture::q(m_table + QStringLiteral("_away")),
+                                                StoreFixture::q(m_table)));
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("otherClient"));
+    }
+    bool isOpen() const { return m_db.isOpen(); }
+
+    // Reads of the table fail until this client goes: on a server it holds
+    // the table locked past a short statement timeout; SQLite readers wait
+    // on no lock, so there the table is moved out of reach.
+    bool makeUnreadable(const QString &table)
+    {
+        m_table = table;
+        if (!ZylStoreTestDatabase::onPostgres()) {
+            m_moved = ZylStoreTestDatabase::exec(
+                QStringLiteral("ALTER TABLE %1 RENAME TO %2")
+                    .arg(StoreFixture::q(table), StoreFixture::q(table + QStringLiteral("_away"))));
+            return m_moved;
+        }
+        m_timeout = ZylStoreTestDatabase::scalar(QStringLiteral("SHOW statement_timeout")).toString();
+        m_locked = m_db.transaction()
+                   && QSqlQuery(m_db).exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE")
+                                               .arg(StoreFixture::q(table)));
+        return m_locked && ZylStoreTestDatabase::exec(QStringLiteral("SET statement_timeout = 300"));
+    }
+
+private:
+    QSqlDatabase m_db;
+    QString m_table;
+    QString m_timeout;
+    bool m_moved = false;
+    bool m_locked = false;
+};
 
 } // namespace
 
@@ -376,6 +459,63 @@ private slots:
         m_store->setCurrent(m_analyse);
         QVERIFY(loaded.writeMap());
         QCOMPARE(ZylBddCartoManager::getCartoCells(m_analyse).at(3).at(3).value().toString(), QStringLiteral("1"));
+    }
+
+    // A map read in part (a read failed: on a server, a table that another
+    // client holds locked past the statement timeout) is shown but never
+    // written over the stored one, also once the table can be read again: the
+    // user's save says so, leaving after an edit asks, the flush of the
+    // backup and the page's end write nothing.
+    void mapReadInPartIsNeverWrittenOverTheWhole_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("cells (nothing shown)") << "zylbddcartocell";
+        QTest::newRow("column sizes") << "zylbddcartohheader";
+        QTest::newRow("row sizes") << "zylbddcartovheader";
+        QTest::newRow("merged blocks") << "zylbddcartospan";
+    }
+    void mapReadInPartIsNeverWrittenOverTheWhole()
+    {
+        QFETCH(QString, table);
+        {
+            TestPage page;
+            QVERIFY(page.populateFromBdd());
+            for (int c = 0; c < page.cartoTable()->columnCount(); ++c)
+                page.cartoTable()->setColumnWidth(c, 250);
+            for (int r = 0; r < page.cartoTable()->rowCount(); ++r)
+                page.cartoTable()->setRowHeight(r, 45);
+            QVERIFY(page.writeMap());
+        }
+        const QString stored = storedMap(m_analyse);
+        QVERIFY2(stored.contains(QStringLiteral("widths 250 ")), qPrintable(stored));
+
+        QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        auto page = std::make_unique<TestPage>();
+        {
+            OtherClient other;
+            QVERIFY(other.isOpen());
+            QVERIFY(other.makeUnreadable(table));
+            QVERIFY(!page->populateFromBdd());
+        }
+        QCOMPARE(page->heldAnalyse(), -1);
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::ReadFailed);
+
+        page->saveAction->trigger();
+        QCOMPARE(page->messages.size(), 1);
+        QVERIFY2(page->messages.first().contains(QStringLiteral("n'a pas été lue en entier")),
+                 qPrintable(page->messages.first()));
+        if (page->cartoTable()->rowCount() > 3) {
+            edit(*page, 3, 3, QStringLiteral("1"));
+            QVERIFY(!page->saveToBdd());
+            page->backAction->trigger();
+            QCOMPARE(page->leaveQuestions, 1);
+            QVERIFY(page->calls.isEmpty());
+        } else {
+            QVERIFY(page->saveToBdd()); // nothing typed, nothing to lose: the page may be left
+        }
+        page.reset();
+        QCOMPARE(storedMap(m_analyse), stored);
     }
 
     // A save writes only what changed since the map was read or written: an
