@@ -51,8 +51,8 @@ ZylCartoSpreadsheet::ZylCartoSpreadsheet(QWidget *parent)
 ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
 {
     // Leaving the program keeps the map's changes, unless the page holds none
-    // of the current analysis.
-    saveToBdd();
+    // of the current analysis; nobody is left to answer a question.
+    saveChanges(false);
     // The stack and the grid outlive this part of the page: their last
     // signals must not reach its slots.
     undoStack->disconnect();
@@ -345,8 +345,14 @@ void ZylCartoSpreadsheet::tab_scenariosSlot()
 
 bool ZylCartoSpreadsheet::leavePage()
 {
+    Saved saved = Saved::Done;
     return ZylPageLeave::leaveWidgetPage(
-        this, [this] { return saveToBdd(); }, [this] { return confirmLeaveAfterFailedSave(); });
+        this,
+        [this, &saved] {
+            saved = saveChanges(true);
+            return saved == Saved::Done;
+        },
+        [this, &saved] { return saved != Saved::Cancelled && confirmLeaveAfterFailedSave(); });
 }
 
 bool ZylCartoSpreadsheet::confirmLeaveAfterFailedSave()

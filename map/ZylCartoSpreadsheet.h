@@ -24,6 +24,10 @@ class ZylCartoSpreadsheet : public ZylSpreadSheet
 {
     Q_OBJECT
 public:
+    // The user's answer when another session changed the analysis since the
+    // page read the map.
+    enum class OtherSessionChoice { KeepMine, Reload, Cancel };
+
     explicit ZylCartoSpreadsheet(QWidget *parent = nullptr);
     ~ZylCartoSpreadsheet() override;
 
@@ -34,7 +38,7 @@ public:
     int heldAnalyse() const { return m_heldAnalyse; }
     // Changes the database does not hold yet: edits, notes, line sizes.
     bool hasUnsavedChanges() const;
-    // Writes the whole map; false when nothing (or not all) was written.
+    // Writes the whole map, asking nothing; false when nothing (or not all) was written.
     bool writeMap();
     // First-level header names, each once, in map order.
     QStringList dangerNames() const;
@@ -47,7 +51,8 @@ public slots:
     bool populateFromBdd();
     void cellDataChangedSlot(int row, int column, QString &oldText, QString &newText) override;
     void recalculateAssociationSlot();
-    // Saves what changed; true when nothing did.
+    // Saves what changed; true when nothing did. Asks when another session
+    // changed the analysis since the map was read.
     bool saveToBdd() override;
     // The save the user asks for (Ctrl+S): says when the map is not saved.
     bool saveByUserSlot();
@@ -100,6 +105,8 @@ protected:
     // Asked when the map could not be saved as the user leaves the page: true
     // leaves all the same (the changes are lost), false stays on the map.
     virtual bool confirmLeaveAfterFailedSave();
+    // Asked when another session changed the analysis since the map was read.
+    virtual OtherSessionChoice askAfterOtherSession();
     // Commits the open cell, saves, and asks after a failed save: true leaves.
     bool leavePage();
     // Reaches the main window, which holds the page on its stack.
@@ -136,6 +143,12 @@ private:
     bool refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns);
     void connectGrid();
     bool holdsCurrentMap() const;
+    // What a save came to: written or nothing to write, not written, or the
+    // user chose not to save now.
+    enum class Saved { Done, Failed, Cancelled };
+    Saved saveChanges(bool mayAsk);
+    // Whether the map may be written over what another session stored.
+    Saved settleOtherSessions(bool mayAsk);
     // The page now matches the database.
     void markWritten();
     QVector<int> lineSizes(Qt::Orientation orientation) const;
@@ -159,6 +172,9 @@ private:
     bool m_changedSinceWrite = false;
     QVector<int> m_writtenWidths;
     QVector<int> m_writtenHeights;
+    // Changes by other sessions seen on the held analysis when it was read or written.
+    int m_othersChanges = 0;
+    bool m_asking = false;
     QPointer<QWidget> m_indexWindow;
     // Tie counts read once for a load, by (row, column).
     QHash<QPair<int, int>, int> m_loadCounts;

@@ -1,5 +1,6 @@
 #include "ZylCartoSpreadsheet.h"
 
+#include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoTies.h"
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QUndoStack>
 
@@ -126,10 +128,12 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     if (idAnalyse >= 0 && ZylBddCartoExtent::countStored(idAnalyse, storedRows, storedColumns)
         && !ZylCartoExtent::fits(storedRows, storedColumns))
         return refuseOversizedMap(idAnalyse, storedRows, storedColumns);
+    // Looked at before the map: another session's save from here on is news at the next save.
+    bool whole = idAnalyse >= 0 && ZylBddAnalyseStamp::changesByOthers(idAnalyse, &m_othersChanges);
     bool read = false;
     const ZylBddCartoManager::CartoGrid cells =
         idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse, &read) : ZylBddCartoManager::CartoGrid();
-    bool whole = read;
+    whole = whole && read;
     if (cells.isEmpty()) {
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
         table->setRowCount(0);
@@ -230,7 +234,8 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     m_grid->countCellTypes(rows, columns);
     // An empty map made for the current analysis replaces its map at the next save.
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
-    if (idAnalyse >= 0)
+    if (idAnalyse >= 0 && m_heldAnalyse != idAnalyse
+        && ZylBddAnalyseStamp::changesByOthers(idAnalyse, &m_othersChanges))
         m_heldAnalyse = idAnalyse;
     m_shownAnalyse = idAnalyse;
     m_changedSinceWrite = true;
@@ -268,26 +273,88 @@ void ZylCartoSpreadsheet::markWritten()
 // page that shows no map of the current analysis has nothing to write.
 bool ZylCartoSpreadsheet::saveToBdd()
 {
+    return saveChanges(true) == Saved::Done;
+}
+
+ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
+{
     if (!hasUnsavedChanges())
-        return true;
+        return Saved::Done;
     if (!holdsCurrentMap()) {
         if (m_shownAnalyse < 0 || m_shownAnalyse != ZylCurrentSession::currentAnalyseId().toInt())
-            return true;
+            return Saved::Done;
         qCWarning(lcMap) << "the map of the analysis" << m_shownAnalyse << "was read in part: not written over";
-        return false;
+        return Saved::Failed;
     }
-    return writeMap();
+    const Saved settled = settleOtherSessions(mayAsk);
+    // A reload leaves nothing to write.
+    if (settled != Saved::Done || !hasUnsavedChanges())
+        return settled;
+    return writeMap() ? Saved::Done : Saved::Failed;
+}
+
+ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleOtherSessions(bool mayAsk)
+{
+    int changes = 0;
+    if (!ZylBddAnalyseStamp::changesByOthers(m_heldAnalyse, &changes))
+        return Saved::Failed;
+    if (changes == m_othersChanges)
+        return Saved::Done;
+    if (m_asking) // a backup while the user answers: the answer decides
+        return Saved::Cancelled;
+    if (!mayAsk) {
+        qCWarning(lcMap) << "another session changed the analysis" << m_heldAnalyse
+                         << "since its map was read: not written over";
+        return Saved::Failed;
+    }
+    m_asking = true;
+    const OtherSessionChoice choice = askAfterOtherSession();
+    m_asking = false;
+    switch (choice) {
+    case OtherSessionChoice::KeepMine:
+        return Saved::Done;
+    case OtherSessionChoice::Reload:
+        return populateFromBdd() ? Saved::Done : Saved::Failed;
+    case OtherSessionChoice::Cancel:
+        break;
+    }
+    return Saved::Cancelled;
+}
+
+ZylCartoSpreadsheet::OtherSessionChoice ZylCartoSpreadsheet::askAfterOtherSession()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Cartographie modifiée ailleurs"),
+                    tr("Cette analyse a été modifiée par une autre session (un autre utilisateur, ou un autre "
+                       "Quorvane VNX ouvert sur la même base de données) depuis que la cartographie a été lue.\n\n"
+                       "« Garder mes modifications » remplace la cartographie enregistrée par celle affichée ici. "
+                       "« Recharger » affiche la cartographie enregistrée : les modifications faites ici depuis le "
+                       "dernier enregistrement sont alors perdues."),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *keep = box.addButton(tr("Garder mes modifications"), QMessageBox::AcceptRole);
+    QPushButton *reload = box.addButton(tr("Recharger"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return OtherSessionChoice::KeepMine;
+    return box.clickedButton() == reload ? OtherSessionChoice::Reload : OtherSessionChoice::Cancel;
 }
 
 bool ZylCartoSpreadsheet::saveByUserSlot()
 {
     QString failure;
-    if (!holdsCurrentMap())
+    if (!holdsCurrentMap()) {
         failure = tr("La cartographie de cette analyse n'a pas été lue en entier : elle n'est pas enregistrée, pour "
                      "ne pas remplacer la cartographie enregistrée par ce qui en a été lu.\n"
                      "Quittez la page puis revenez-y pour la lire de nouveau.");
-    else if (!saveToBdd())
-        failure = tr("La cartographie n'a pas pu être enregistrée.");
+    } else {
+        const Saved saved = saveChanges(true);
+        if (saved == Saved::Cancelled)
+            return false;
+        if (saved == Saved::Failed)
+            failure = tr("La cartographie n'a pas pu être enregistrée.");
+    }
     if (failure.isEmpty())
         return true;
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Cartographie"), failure, QMessageBox::Ok, this);
@@ -332,6 +399,10 @@ bool ZylCartoSpreadsheet::writeMap()
         return false;
     }
     markWritten();
+    // The stamp just written is this process's own.
+    int changes = 0;
+    if (ZylBddAnalyseStamp::changesByOthers(m_heldAnalyse, &changes))
+        m_othersChanges = changes;
     return true;
 }
 

@@ -1,11 +1,11 @@
 #include "ZylBddSql.h"
 
+#include "ZylBddAnalyseStamp.h"
 #include "ZylBddConnection.h"
 #include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QSqlError>
 
 #include <QDjango.h>
@@ -155,11 +155,7 @@ int ZylBddSql::currentAnalyseId()
 
 bool ZylBddSql::stampAnalyse(int idAnalyse)
 {
-    if (idAnalyse < 0)
-        return false;
-    return run(updateStatement(QStringLiteral("zylbddanalyse"), {QStringLiteral("dateLastModified")},
-                               {QStringLiteral("id")}),
-               {QDateTime::currentDateTime(), idAnalyse});
+    return idAnalyse >= 0 && ZylBddAnalyseStamp::stamp(idAnalyse);
 }
 
 QString ZylBddSql::text(const QVariant &value)

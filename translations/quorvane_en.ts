@@ -1879,6 +1879,30 @@ Delete these columns too?</translation>
         <translation>Index</translation>
     </message>
     <message>
+        <source>Cartographie modifiée ailleurs</source>
+        <translation>Map changed elsewhere</translation>
+    </message>
+    <message>
+        <source>Cette analyse a été modifiée par une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) depuis que la cartographie a été lue.
+
+« Garder mes modifications » remplace la cartographie enregistrée par celle affichée ici. « Recharger » affiche la cartographie enregistrée : les modifications faites ici depuis le dernier enregistrement sont alors perdues.</source>
+        <translation>This analysis was changed by another session (another user, or another Quorvane VNX open on the same database) since the map was read.
+
+“Keep my changes” replaces the saved map with the one shown here. “Reload” shows the saved map: the changes made here since the last save are then lost.</translation>
+    </message>
+    <message>
+        <source>Garder mes modifications</source>
+        <translation>Keep my changes</translation>
+    </message>
+    <message>
+        <source>Recharger</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>La cartographie de cette analyse n&apos;a pas été lue en entier : elle n&apos;est pas enregistrée, pour ne pas remplacer la cartographie enregistrée par ce qui en a été lu.
 Quittez la page puis revenez-y pour la lire de nouveau.</source>
         <translation>The map of this analysis was not read in full: it is not saved, so as not to replace the saved map with what was read of it.

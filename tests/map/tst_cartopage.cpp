@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QQuickView>
 #include <QScrollBar>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -87,8 +88,15 @@ public:
     QStringList calls;        // main-window members asked for
     int leaveQuestions = 0;
     bool leaveAnswer = false; // the answer to the failed-save question
+    int otherSessionQuestions = 0;
+    OtherSessionChoice otherSessionAnswer = OtherSessionChoice::Cancel;
 
 protected:
+    OtherSessionChoice askAfterOtherSession() override
+    {
+        ++otherSessionQuestions;
+        return otherSessionAnswer;
+    }
     bool confirmLeaveAfterFailedSave() override
     {
         ++leaveQuestions;
@@ -177,6 +185,13 @@ void edit(ZylCartoSpreadsheet &page, int row, int column, const QString &value)
     page.cellDataChangedSlot(row, column, oldText, newText);
 }
 
+QString storedText(int idAnalyse, int row, int column)
+{
+    const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(idAnalyse);
+    return row < cells.size() && column < cells.at(row).size() ? cells.at(row).at(column).value().toString()
+                                                               : QStringLiteral("<missing>");
+}
+
 // The stored map in short: its cells, merged blocks and line sizes.
 QString storedMap(int idAnalyse)
 {
@@ -205,7 +220,7 @@ QString storedMap(int idAnalyse)
 }
 
 // Another client of the same database: another user, or another instance of
-// the program, with its own connection.
+// the program, with its own connection and its own clock.
 class OtherClient
 {
 public:
@@ -247,6 +262,33 @@ public:
                    && QSqlQuery(m_db).exec(QStringLiteral("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE")
                                                .arg(StoreFixture::q(table)));
         return m_locked && ZylStoreTestDatabase::exec(QStringLiteral("SET statement_timeout = 300"));
+    }
+
+    // Saves a cell of the map and stamps the analysis, as the program does.
+    // The store holds an SQLite file for itself alone: there the other
+    // session's writes go through the store's connection, unknown to the store.
+    bool saveCell(int idAnalyse, int row, int column, const QString &value)
+    {
+        const QSqlDatabase db = ZylStoreTestDatabase::onPostgres() ? m_db : QDjango::database();
+        QSqlQuery cell(db);
+        cell.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %5 = ?")
+                         .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("text"),
+                              StoreFixture::q("analyse_id"), StoreFixture::q("row"), StoreFixture::q("column")));
+        cell.addBindValue(value);
+        cell.addBindValue(idAnalyse);
+        cell.addBindValue(row);
+        cell.addBindValue(column);
+        QSqlQuery stamp(db);
+        stamp.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                          .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("dateLastModified"),
+                               StoreFixture::q("id")));
+        stamp.addBindValue(QDateTime::currentDateTime().addSecs(1));
+        stamp.addBindValue(idAnalyse);
+        const bool done = cell.exec() && cell.numRowsAffected() == 1 && stamp.exec();
+        if (!done)
+            qWarning() << "the other client could not save:" << cell.lastError().text() << stamp.lastError().text()
+                       << cell.numRowsAffected();
+        return done;
     }
 
 private:
@@ -570,6 +612,55 @@ private slots:
         const QDateTime saved = StoreFixture::modified(m_analyse);
         QVERIFY(page.saveToBdd());
         QCOMPARE(StoreFixture::modified(m_analyse), saved);
+        QCOMPARE(page.otherSessionQuestions, 0);
+    }
+
+    // No lock is taken on a shared database: a save over an analysis that
+    // another session saved since the page read its map says so and asks
+    // (keep mine, or reload); nothing is written over it unasked. The page's
+    // own successive saves, and the other pages of the program, never ask.
+    void saveAfterAnotherSessionAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("shown"); // cells (3, 3) and (4, 4) afterwards
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("keep mine") << int(TestPage::OtherSessionChoice::KeepMine) << true << "1/" << "1/";
+        QTest::newRow("reload") << int(TestPage::OtherSessionChoice::Reload) << true << "/2" << "/2";
+        QTest::newRow("cancel") << int(TestPage::OtherSessionChoice::Cancel) << false << "1/" << "/2";
+    }
+    void saveAfterAnotherSessionAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(page.populateFromBdd());
+        edit(page, 5, 5, QStringLiteral("2"));
+        QVERIFY(page.saveToBdd());
+        // Another page of the program saves, which stamps the analysis too.
+        QVERIFY(ZylBddIndexDangerManager::saveIndexDanger(ZylBddIndexDangerManager::getIndexDanger()));
+        edit(page, 5, 6, QStringLiteral("1"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+
+        edit(page, 3, 3, QStringLiteral("1"));
+        OtherClient other;
+        QVERIFY(other.isOpen());
+        QVERIFY(other.saveCell(m_analyse, 4, 4, QStringLiteral("2")));
+        QCOMPARE(page.saveToBdd(), saved);
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QCOMPARE(text(page.cartoTable(), 3, 3) + "/" + text(page.cartoTable(), 4, 4), shown);
+        QCOMPARE(storedText(m_analyse, 3, 3) + "/" + storedText(m_analyse, 4, 4), stored);
+        QCOMPARE(storedText(m_analyse, 5, 6), QStringLiteral("1"));
+
+        // Once answered, the page asks again only after another session saves again.
+        edit(page, 6, 6, QStringLiteral("10"));
+        QCOMPARE(page.saveToBdd(), saved);
+        QCOMPARE(page.otherSessionQuestions, saved ? 1 : 2);
+        QVERIFY(page.messages.isEmpty());
     }
 
     // Leaving the map by its back action or for the scenario table saves it;
