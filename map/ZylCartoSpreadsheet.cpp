@@ -345,6 +345,10 @@ void ZylCartoSpreadsheet::tab_scenariosSlot()
 
 bool ZylCartoSpreadsheet::leavePage()
 {
+    // Left open, the index window would write its lists after the map's, or
+    // drop them once another analysis is open.
+    if (!closeIndexWindow())
+        return false;
     Saved saved = Saved::Done;
     return ZylPageLeave::leaveWidgetPage(
         this,

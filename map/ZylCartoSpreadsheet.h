@@ -152,6 +152,9 @@ private:
     // The page now matches the database.
     void markWritten();
     QVector<int> lineSizes(Qt::Orientation orientation) const;
+    // Closes the index window, which writes its lists; false when the user
+    // stays with what it could not write.
+    bool closeIndexWindow();
     bool writeIndexes();
     QStringList headerNames(bool dangers) const;
     void fillFromRecord(int row, int column, const ZylCartoCell &record, ZylCartoCellFormat &format);

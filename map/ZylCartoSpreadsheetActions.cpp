@@ -113,7 +113,7 @@ void ZylCartoSpreadsheet::indexSlot()
 // older window would write back lists older than the map's.
 void ZylCartoSpreadsheet::openIndexWindow(bool byItself)
 {
-    if (m_indexWindow && !m_indexWindow->close())
+    if (!closeIndexWindow())
         return; // the user stays with what that window could not write
     refreshIndexes();
     std::unique_ptr<QQuickView> page = ZylPageWindow::newView(QUrl(QLatin1String(kIndexPage)));
@@ -136,6 +136,21 @@ void ZylCartoSpreadsheet::openIndexWindow(bool byItself)
     ZylPageLeave::guardWindow(container, view);
     m_indexWindow = container;
     showWindow(container);
+}
+
+// Every write of the index lists from the map (a map save included) closes
+// the window first: the lists it holds are written before, not over, the
+// map's.
+bool ZylCartoSpreadsheet::closeIndexWindow()
+{
+    if (!m_indexWindow)
+        return true;
+    if (m_indexWindow->isVisible() && !m_indexWindow->close())
+        return false;
+    // Now rather than at the next turn of the event loop: its models save
+    // again as they go when their last save failed.
+    delete m_indexWindow.data();
+    return true;
 }
 
 void ZylCartoSpreadsheet::openTreePage(int base)

@@ -286,6 +286,8 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
         qCWarning(lcMap) << "the map of the analysis" << m_shownAnalyse << "was read in part: not written over";
         return Saved::Failed;
     }
+    if (!closeIndexWindow())
+        return Saved::Cancelled;
     const Saved settled = settleOtherSessions(mayAsk);
     // A reload leaves nothing to write.
     if (settled != Saved::Done || !hasUnsavedChanges())
@@ -444,7 +446,7 @@ bool ZylCartoSpreadsheet::writeIndexes()
 
 bool ZylCartoSpreadsheet::saveIndexes()
 {
-    if (!holdsCurrentMap())
+    if (!holdsCurrentMap() || !closeIndexWindow())
         return false;
     ZylBddGridTransaction transaction;
     return transaction.finish(writeIndexes());

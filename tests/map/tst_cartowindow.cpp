@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 
 #include "ZylBddCartoManager.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylContentScale.h"
@@ -9,6 +11,7 @@
 #include "ZylScenarioSpreadSheet.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiserTypes.h"
+#include "ZylTableModel.h"
 #include "../support/ZylSafetyNet.h"
 
 #include <QAction>
@@ -74,6 +77,31 @@ QQuickView *indexViewOpenedBy(ZylCartoSpreadsheet *page)
             if (quick->source().toString().endsWith(QLatin1String("ZylIndex.qml")))
                 return quick;
     return nullptr;
+}
+
+QStringList storedNames(const ZylGrid &index, int column)
+{
+    QStringList names;
+    for (const ZylGridRow &row : index)
+        names << row.value(column).value().toString();
+    return names;
+}
+
+QAction *actionOf(ZylCartoSpreadsheet *page, const QString &text)
+{
+    for (QAction *action : page->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// The index window, when one is open: closed, it writes the lists it holds.
+void closeIndexWindows(ZylCartoSpreadsheet *page)
+{
+    for (QWidget *child : page->findChildren<QWidget *>())
+        if (child->isWindow() && child->inherits("QWindowContainer") && child->isVisible())
+            child->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tick(ZylSerialisationBackup &backup)
@@ -209,6 +237,56 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dangers, "getCellText", Q_RETURN_ARG(QVariant, code), Q_ARG(int, 2),
                                           Q_ARG(int, 0)));
         QCOMPARE(code.toString(), QStringLiteral("P7"));
+    }
+
+    // The index window that a rename opens stays beside the map; the map's
+    // save rebuilds the index lists, so the window writes its own first and
+    // closes: written after, its lists would put back the names of before.
+    void indexWindowIsWrittenBeforeTheMapSaves()
+    {
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        ZylMainWindow window;
+        window.createGetShowCarto();
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        QPointer<QQuickView> view = indexViewOpenedBy(page);
+        QVERIFY(view);
+        // A reference dropped on the band renames a header without a new window.
+        page->cartoTable()->item(0, 7)->setText(QStringLiteral("Stockage"));
+        QAction *save = actionOf(page, QStringLiteral("Sauver le tableau"));
+        QVERIFY(save);
+        save->trigger();
+        const bool closedBySave = view.isNull();
+        closeIndexWindows(page);
+        QCOMPARE(storedNames(ZylBddIndexSystemeManager::getIndexSysteme(analyse), 1),
+                 QStringList({"Pompage", "Stockage"}));
+        QVERIFY(closedBySave);
+    }
+
+    // Leaving the map closes its index window, which writes the codes typed
+    // there: left open, it would find another analysis open and drop them.
+    void indexWindowEditsOutliveLeavingTheMap()
+    {
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        ZylMainWindow window;
+        window.createGetShowCarto();
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        QPointer<QQuickView> view = indexViewOpenedBy(page);
+        QVERIFY(view);
+        auto *dangers = qobject_cast<ZylTableModel *>(
+            qvariant_cast<QObject *>(view->rootObject()->property("dangers")));
+        QVERIFY(dangers);
+        dangers->setCellTextCommand(2, 0, QStringLiteral("P7"));
+        QAction *back = actionOf(page, QStringLiteral("&Revenir à la page Cartographie des SD"));
+        QVERIFY(back);
+        back->trigger();
+        QCOMPARE(window.currentPage(), window.qmlWidget());
+        const bool closedByLeaving = view.isNull();
+        QVERIFY(store.createAnalyse(QStringLiteral("Autre")) >= 0); // the user opens another analysis
+        closeIndexWindows(page);
+        QCOMPARE(storedNames(ZylBddIndexDangerManager::getIndexDanger(analyse), 2).value(0), QStringLiteral("P7"));
+        QVERIFY(closedByLeaving);
     }
 
     // The backup saves the map page on show before it compares the analysis
