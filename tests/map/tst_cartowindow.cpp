@@ -95,6 +95,24 @@ QAction *actionOf(ZylCartoSpreadsheet *page, const QString &text)
     return nullptr;
 }
 
+// An analysis whose map the main window shows, with the index window that a
+// rename of a first-level header opened beside it.
+struct IndexWindowOnTheMap
+{
+    IndexWindowOnTheMap()
+    {
+        window.createGetShowCarto();
+        page = window.cartoSpreadsheet();
+        view = indexViewOpenedBy(page);
+    }
+
+    StoreFixture store;
+    int analyse = store.createAnalyse();
+    ZylMainWindow window;
+    ZylCartoSpreadsheet *page = nullptr;
+    QPointer<QQuickView> view;
+};
+
 // The index window, when one is open: closed, it writes the lists it holds.
 void closeIndexWindows(ZylCartoSpreadsheet *page)
 {
@@ -244,21 +262,16 @@ private slots:
     // closes: written after, its lists would put back the names of before.
     void indexWindowIsWrittenBeforeTheMapSaves()
     {
-        StoreFixture store;
-        const int analyse = store.createAnalyse();
-        ZylMainWindow window;
-        window.createGetShowCarto();
-        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
-        QPointer<QQuickView> view = indexViewOpenedBy(page);
-        QVERIFY(view);
+        IndexWindowOnTheMap map;
+        QVERIFY(map.view);
         // A reference dropped on the band renames a header without a new window.
-        page->cartoTable()->item(0, 7)->setText(QStringLiteral("Stockage"));
-        QAction *save = actionOf(page, QStringLiteral("Sauver le tableau"));
+        map.page->cartoTable()->item(0, 7)->setText(QStringLiteral("Stockage"));
+        QAction *save = actionOf(map.page, QStringLiteral("Sauver le tableau"));
         QVERIFY(save);
         save->trigger();
-        const bool closedBySave = view.isNull();
-        closeIndexWindows(page);
-        QCOMPARE(storedNames(ZylBddIndexSystemeManager::getIndexSysteme(analyse), 1),
+        const bool closedBySave = map.view.isNull();
+        closeIndexWindows(map.page);
+        QCOMPARE(storedNames(ZylBddIndexSystemeManager::getIndexSysteme(map.analyse), 1),
                  QStringList({"Pompage", "Stockage"}));
         QVERIFY(closedBySave);
     }
@@ -267,25 +280,21 @@ private slots:
     // there: left open, it would find another analysis open and drop them.
     void indexWindowEditsOutliveLeavingTheMap()
     {
-        StoreFixture store;
-        const int analyse = store.createAnalyse();
-        ZylMainWindow window;
-        window.createGetShowCarto();
-        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
-        QPointer<QQuickView> view = indexViewOpenedBy(page);
-        QVERIFY(view);
+        IndexWindowOnTheMap map;
+        QVERIFY(map.view);
         auto *dangers = qobject_cast<ZylTableModel *>(
-            qvariant_cast<QObject *>(view->rootObject()->property("dangers")));
+            qvariant_cast<QObject *>(map.view->rootObject()->property("dangers")));
         QVERIFY(dangers);
         dangers->setCellTextCommand(2, 0, QStringLiteral("P7"));
-        QAction *back = actionOf(page, QStringLiteral("&Revenir à la page Cartographie des SD"));
+        QAction *back = actionOf(map.page, QStringLiteral("&Revenir à la page Cartographie des SD"));
         QVERIFY(back);
         back->trigger();
-        QCOMPARE(window.currentPage(), window.qmlWidget());
-        const bool closedByLeaving = view.isNull();
-        QVERIFY(store.createAnalyse(QStringLiteral("Autre")) >= 0); // the user opens another analysis
-        closeIndexWindows(page);
-        QCOMPARE(storedNames(ZylBddIndexDangerManager::getIndexDanger(analyse), 2).value(0), QStringLiteral("P7"));
+        QCOMPARE(map.window.currentPage(), map.window.qmlWidget());
+        const bool closedByLeaving = map.view.isNull();
+        QVERIFY(map.store.createAnalyse(QStringLiteral("Autre")) >= 0); // the user opens another analysis
+        closeIndexWindows(map.page);
+        QCOMPARE(storedNames(ZylBddIndexDangerManager::getIndexDanger(map.analyse), 2).value(0),
+                 QStringLiteral("P7"));
         QVERIFY(closedByLeaving);
     }
 
