@@ -1,9 +1,11 @@
 #include "ZylItemList.h"
 
 #include "ZylBaseTreeModel.h"
+#include "ZylStreamDateTime.h"
 
 #include <QColor>
 #include <QDataStream>
+#include <QDateTime>
 #include <QFont>
 #include <QHash>
 #include <QMap>
@@ -137,9 +139,6 @@ bool countless(quint32 type)
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::QByteArray: // read in steps as long as bytes come
-    case QMetaType::QDate:
-    case QMetaType::QTime:
-    case QMetaType::QDateTime:
     case QMetaType::QUrl:
     case QMetaType::QUuid:
     case QMetaType::QSize:
@@ -178,6 +177,21 @@ bool knownColourModel(const Cursor &in)
         return false;
     const auto model = qint8(*in.position());
     return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
+}
+
+// Dates through the checked reader: Qt keeps a time spec or a time zone it
+// does not know, and crashes writing it when the item is dragged again.
+template <typename T>
+bool readDate(Cursor &in, QVariant &value)
+{
+    const QByteArray bytes = in.rest();
+    QDataStream stream(bytes);
+    stream.setVersion(kStreamVersion);
+    T date;
+    if (!ZylStreamDateTime::read(stream, date))
+        return false;
+    value = QVariant::fromValue(date);
+    return in.take(stream.device()->pos());
 }
 
 bool readVariant(Cursor &in, QVariant &value, int depth);
@@ -273,6 +287,12 @@ bool readVariant(Cursor &in, QVariant &value, int depth)
         value = font;
         return read;
     }
+    case QMetaType::QDate:
+        return readDate<QDate>(in, value);
+    case QMetaType::QTime:
+        return readDate<QTime>(in, value);
+    case QMetaType::QDateTime:
+        return readDate<QDateTime>(in, value);
     default:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "ZylPasswordDigest.h"
 #include "ZylSerialiserStream.h"
+#include "ZylStreamDateTime.h"
 
 static_assert(ZylPasswordDigest::Iterations <= ZylAnalyseSerialiser::MaxPasswordIterations,
               "the files we write must open again");
@@ -117,8 +118,9 @@ QDataStream &operator>>(QDataStream &in, ZylAnalyseSerialiser &record)
     in >> record.password;
     in >> record.description;
     in >> record.details;
-    in >> record.dateLastModified;
-    in >> record.dateCreated;
+    // Qt keeps a time spec it does not know, and writing it back crashes.
+    ZylStreamDateTime::read(in, record.dateLastModified);
+    ZylStreamDateTime::read(in, record.dateCreated);
     in >> record.fontColorScenarios;
     in >> record.fontColorCarto;
     in >> record.fontSizeCarto;

@@ -151,6 +151,36 @@ QByteArray valueOfType(int type)
     return itemWithValue(value);
 }
 
+// A top-level item "D" holding a date-time of the given time spec: 61 bytes.
+QByteArray itemWithDateTime(int spec)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << qint32(0) << qint32(0) << quint32(2);
+    out << qint32(Qt::DisplayRole) << quint32(QMetaType::QString) << qint8(0) << QStringLiteral("D");
+    out << qint32(Qt::UserRole) << quint32(QMetaType::QDateTime) << qint8(0) << QDate(2023, 5, 1).toJulianDay()
+        << quint32(36000000) << qint8(spec);
+    out << qint32(0) << qint32(0) << qint32(0);
+    return bytes;
+}
+
+QByteArray dateOfDay(qint64 julianDay)
+{
+    QByteArray value;
+    QDataStream out(&value, QIODevice::WriteOnly);
+    out << quint32(QMetaType::QDate) << qint8(0) << julianDay;
+    return itemWithValue(value);
+}
+
+QByteArray timeOfMsecs(quint32 msecs)
+{
+    QByteArray value;
+    QDataStream out(&value, QIODevice::WriteOnly);
+    out << quint32(QMetaType::QTime) << qint8(0) << msecs;
+    return itemWithValue(value);
+}
+
 } // namespace
 
 class TestDroppedTree : public QObject
@@ -315,6 +345,13 @@ private slots:
         QTest::newRow("texts") << QVariant(QStringList{"a", "b"});
         QTest::newRow("list in a map") << QVariant(QVariantMap{{"k", QVariantList{1, "x", QVariant()}}});
         QTest::newRow("hash") << QVariant(QVariantHash{{"k", true}});
+        QTest::newRow("date") << QVariant(QDate(2023, 5, 1));
+        QTest::newRow("time") << QVariant(QTime(10, 0, 0, 5));
+        QTest::newRow("local date-time") << QVariant(QDateTime(QDate(2023, 5, 1), QTime(10, 0)));
+        QTest::newRow("UTC date-time") << QVariant(QDateTime(QDate(2023, 5, 1), QTime(10, 0), Qt::UTC));
+        QTest::newRow("date-time at +02:00")
+            << QVariant(QDateTime(QDate(2023, 5, 1), QTime(10, 0), Qt::OffsetFromUTC, 7200));
+        QTest::newRow("null date-time") << QVariant(QDateTime());
     }
 
     void valuesReadAsQtReadsThem()
@@ -332,6 +369,45 @@ private slots:
         QCOMPARE(items.items().first().values.at(1).value, value);
         if (value.type() == QVariant::Font)
             QCOMPARE(items.items().first().values.at(1).value.value<QFont>().families(), value.value<QFont>().families());
+    }
+
+    // A date that Qt would keep but not write back: the item would crash the
+    // program when dragged again.
+    void datesQtCannotWriteBackGiveNothing_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("time spec 0x13, 61 bytes") << itemWithDateTime(0x13);
+        QTest::newRow("time spec 0x04") << itemWithDateTime(0x04);
+        QTest::newRow("time spec 0xff") << itemWithDateTime(0xff);
+        QTest::newRow("date past QDate's range") << dateOfDay(Q_INT64_C(784354017365));
+        QTest::newRow("time of 24 hours") << timeOfMsecs(24 * 3600 * 1000);
+    }
+
+    void datesQtCannotWriteBackGiveNothing()
+    {
+        QFETCH(QByteArray, payload);
+        QMimeData data;
+        data.setData(kFormat, payload);
+        QCOMPARE(ZylDroppedTree(data).first(), -1);
+        ZylItemList items;
+        QVERIFY(!items.read(payload));
+        QVERIFY(items.items().isEmpty());
+        // The same item with a time spec Qt knows is taken, and drags again.
+        if (!payload.startsWith(itemWithDateTime(1).left(12)))
+            return;
+        QVERIFY(items.read(itemWithDateTime(Qt::UTC)));
+        QStandardItemModel model;
+        QVERIFY(items.dropInto(model, 0, 0, QModelIndex()));
+        std::unique_ptr<QMimeData> again(model.mimeData({model.index(0, 0)}));
+        ZylItemList back;
+        QVERIFY(back.read(again->data(kFormat)));
+        QCOMPARE(back.items().size(), 1);
+        const QDateTime expected(QDate(2023, 5, 1), QTime(10, 0), Qt::UTC);
+        QCOMPARE(model.item(0, 0)->data(Qt::UserRole).toDateTime(), expected);
+        for (const ZylItemList::Value &value : back.items().first().values) {
+            if (value.role == Qt::UserRole)
+                QCOMPARE(value.value.toDateTime(), expected);
+        }
     }
 
     // Every cut of a real payload is read without reading past it; a cut

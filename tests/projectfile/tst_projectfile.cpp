@@ -38,6 +38,8 @@ private slots:
     void raisedCountsAreRefusedWithoutAllocating();
     void passwordIterationCounts_data();
     void passwordIterationCounts();
+    void datesQtCannotWriteBackRefuseTheFile_data();
+    void datesQtCannotWriteBackRefuseTheFile();
 
 private:
     QString exportSmall(ProjectFileFixture::Ids *ids = nullptr, const QString &password = QStringLiteral(""));
@@ -504,6 +506,79 @@ void TestProjectFile::passwordIterationCounts()
     QVERIFY(!importer.readSerializedFile(chosen, pass));
     QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);
     QCOMPARE(rows(), before);
+}
+
+// A time-spec byte Qt does not know in either date: Qt's reader kept it, the
+// import stored the date empty or shifted, and writing the record back
+// crashed. The file is refused as damaged; a known one still imports whole.
+void TestProjectFile::datesQtCannotWriteBackRefuseTheFile_data()
+{
+    QTest::addColumn<int>("spec");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("created");
+    for (int spec : {0x13, 0x04, 0x07, 0x7f, 0xff})
+        QTest::newRow(qPrintable(QStringLiteral("0x%1 in both").arg(spec, 2, 16, QLatin1Char('0'))))
+            << spec << true << true;
+    QTest::newRow("0x13 in the modification date") << 0x13 << true << false;
+    QTest::newRow("0x13 in the creation date") << 0x13 << false << true;
+    QTest::newRow("UTC, as written") << int(Qt::UTC) << true << true;
+}
+
+void TestProjectFile::datesQtCannotWriteBackRefuseTheFile()
+{
+    QFETCH(int, spec);
+    QFETCH(bool, modified);
+    QFETCH(bool, created);
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(path));
+    ZylAnalyseSerialiser record = reader.record();
+    record.dateLastModified = QDateTime(QDate(2023, 5, 1), QTime(10, 0), Qt::UTC);
+    record.dateCreated = QDateTime(QDate(2022, 4, 2), QTime(9, 30), Qt::UTC);
+    const auto encoded = [](const auto &value) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(ZylSerialiserStream::Version);
+        out << value;
+        return bytes;
+    };
+    QByteArray bytes = encoded(record);
+    // The time spec is the last byte of a date-time without offset or zone.
+    const auto damage = [&](const QDateTime &date) {
+        const QByteArray field = encoded(date);
+        const int at = bytes.indexOf(field);
+        QVERIFY(at > 0);
+        QCOMPARE(bytes.indexOf(field, at + 1), -1);
+        bytes[at + field.size() - 1] = char(spec);
+    };
+    if (modified)
+        damage(record.dateLastModified);
+    if (created)
+        damage(record.dateCreated);
+    const QString damaged = m_files.filePath(QStringLiteral("dates.quorvane"));
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+
+    const int before = rows();
+    QString chosen = damaged;
+    QString pass;
+    ZylSerialiser importer;
+    const bool known = spec == Qt::UTC;
+    QCOMPARE(importer.readSerializedFile(chosen, pass), known);
+    if (!known) {
+        QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);
+        QCOMPARE(rows(), before);
+        return;
+    }
+    // Written back, the dates are those of the file.
+    ZylSerialiser again;
+    QVERIFY(again.gatherAnalyse(ZylCurrentSession::currentAnalyseId().toInt()));
+    QCOMPARE(again.record().dateLastModified, record.dateLastModified);
+    QCOMPARE(again.record().dateCreated, record.dateCreated);
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)
