@@ -22,8 +22,8 @@ const int noteRoles[] = {ZylExtendedItem::Note1Role, ZylExtendedItem::Note2Role,
 // Qt takes the colour model byte of a streamed colour as it comes, and the style and
 // gradient fields of a streamed brush too: records from the clipboard or a
 // drop could hold values outside Qt's enums. A colour of unknown model reads
-// as the invalid colour; a brush Qt cannot know makes the record unreadable.
-// Offsets below are those of the pinned stream version.
+// as the invalid colour; a brush Qt cannot know, or one that holds a picture,
+// makes the record unreadable. Offsets below are those of the pinned stream version.
 
 constexpr int ColourBytes = 11; // colour model, alpha, three components, padding
 constexpr int GradientTypeAt = 1 + ColourBytes; // after the style and the colour
@@ -52,13 +52,15 @@ bool within(qint32 value, int first, int last)
 }
 
 // Offsets of a brush's colours within the bytes present; false for a style,
-// gradient type, spread, coordinate or interpolation mode Qt does not know.
+// gradient type, spread, coordinate or interpolation mode Qt does not know,
+// and for a texture: a text colour needs no picture, and Qt would decode one
+// at whatever size it declares.
 bool brushColours(const char *p, qint64 available, QVector<qint64> &offsets)
 {
     if (available < 1 + ColourBytes)
         return true; // cut short: the stream says so itself
     const uchar style = uchar(p[0]);
-    if (style > Qt::ConicalGradientPattern && style != Qt::TexturePattern)
+    if (style > Qt::ConicalGradientPattern)
         return false;
     offsets << 1;
     if (style < Qt::LinearGradientPattern || style > Qt::ConicalGradientPattern)

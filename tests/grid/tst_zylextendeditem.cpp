@@ -342,6 +342,13 @@ void TestZylExtendedItem::damagedRecordsLeaveCellUnread_data()
     QTest::newRow("cut inside the border colour") << colour.left(at + 3);
     QTest::newRow("gradient claiming 0x7FFFFFFF stops") << gradientClaiming(0x7FFFFFFF);
     QTest::newRow("gradient claiming one stop more than it holds") << gradientClaiming(1);
+    // A text colour needs no picture; Qt would decode one at any size it declares.
+    ZylExtendedItem textured(QStringLiteral("text"));
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    textured.setForeground(QBrush(picture));
+    QCOMPARE(textured.foreground().style(), Qt::TexturePattern);
+    QTest::newRow("texture brush") << ZylCellRecord::toByteArray(textured);
 }
 
 // A record that Qt cannot read whole leaves the cell as it was, by either
