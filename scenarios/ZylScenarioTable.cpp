@@ -307,8 +307,10 @@ bool ZylScenarioTable::pasteCells(const QByteArray &payload, int row, int column
     ZylCellPayloadReader reader(payload);
     const int height = reader.height();
     const int width = reader.width();
-    // 64 bits: a forged size near the int limit must not wrap round and pass.
-    if (height < 0 || width < 0 || qint64(row) + height > rowCount() || qint64(column) + width > columnCount())
+    // Whole or not at all, as on every grid: a paste cut short could not be
+    // undone, its command keeps only the cells of a whole block.
+    if (!reader.isComplete()
+        || !ZylCellPayloadReader::blockFits(row, column, height, width, rowCount(), columnCount()))
         return false;
     for (int j = 0; j < height && !reader.atEnd(); ++j) {
         for (int i = 0; i < width && !reader.atEnd(); ++i) {

@@ -148,7 +148,11 @@ bool ZylGestionFichesTable::pasteMimeData(const QMimeData *data, int row, int co
     const QString format = QString::fromLatin1(CellFormat);
     if (data->hasFormat(format)) {
         ZylCellPayloadReader reader(data->data(format));
-        if (reader.height() <= 0 || row + reader.height() > rowCount() || column + reader.width() > columnCount())
+        // Whole or not at all, as on every grid: a paste cut short could not
+        // be undone, its command keeps only the cells of a whole block.
+        if (reader.height() <= 0 || !reader.isComplete()
+            || !ZylCellPayloadReader::blockFits(row, column, reader.height(), reader.width(), rowCount(),
+                                                columnCount()))
             return false;
         const int height = reader.height();
         const int width = reader.width();

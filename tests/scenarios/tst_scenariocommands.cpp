@@ -23,6 +23,7 @@ private slots:
     void deleteKeyDerivesTheRowAgain();
     void pasteDerivesTheRowAgain();
     void pastedTextIsCutIntoRowsAndFields();
+    void blockCutShortIsNotPasted();
     void dragMovesAndDerivesBothRows();
     void destructiveActionsKeepTheStoreInStep_data();
     void destructiveActionsKeepTheStoreInStep();
@@ -277,6 +278,31 @@ void TestScenarioCommands::pastedTextIsCutIntoRowsAndFields()
     page.paste();
     QCOMPARE(page.text(1, 13), QStringLiteral("x"));
     QCOMPARE(page.text(1, 14), QStringLiteral("x"));
+}
+
+// A block holding fewer cells than its sizes claim is not pasted: the undo
+// keeps only whole blocks, and could not bring the cells back.
+void TestScenarioCommands::blockCutShortIsNotPasted()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    StoreFixture::scenario(id, {{"remarques", "r1"}}, 1);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    const int column = ZylScenarioColumn::Remarques;
+    page.select(1, column);
+    page.copy();
+    QByteArray payload = QApplication::clipboard()->mimeData()->data(QStringLiteral("cell"));
+    payload[3] = 2; // two rows claimed, one held
+    auto *cut = new QMimeData;
+    cut->setData(QStringLiteral("cell"), payload);
+    QApplication::clipboard()->setMimeData(cut);
+    page.select(0, column);
+    page.paste();
+    QCOMPARE(page.text(0, column), QStringLiteral("r0"));
+    page.undoStack->undo();
+    QCOMPARE(page.text(0, column), QStringLiteral("r0"));
 }
 
 void TestScenarioCommands::dragMovesAndDerivesBothRows()

@@ -11,7 +11,10 @@
 #include "ZylTopFichesTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -55,6 +58,7 @@ private slots:
     void emptyTableReplacesTheEntries();
     void doubleClickSavesThenOpensTheForm();
     void deleteOnBandsKeepsTheMarks();
+    void blockCutShortIsNotPasted();
     void dateEditIsOneUndoableChange();
     void editorsOnlyOnDataCells();
     void longNameStopsBeforeTheEyeMark();
@@ -376,6 +380,29 @@ void TestGestionFiches::deleteOnBandsKeepsTheMarks()
     page.getUndoStack()->undo();
     QVERIFY(band(t, 4, 4));
     QCOMPARE(text(t, 4, 4), QString("x"));
+}
+
+// A block holding fewer cells than its sizes claim is not pasted: the undo
+// keeps only whole blocks, and could not bring the cells back.
+void TestGestionFiches::blockCutShortIsNotPasted()
+{
+    entries({0, 0});
+    ZylGestionFichesRisqueSpreadsheet page;
+    ZylBaseTableWidget *t = page.getTable();
+    t->item(4, 1)->setText("a");
+    t->item(5, 1)->setText("b");
+    select(t, 5, 5);
+    page.copy();
+    QByteArray payload = QApplication::clipboard()->mimeData()->data(QStringLiteral("cell"));
+    payload[3] = 2; // two rows claimed, one held
+    auto *cut = new QMimeData;
+    cut->setData(QStringLiteral("cell"), payload);
+    QApplication::clipboard()->setMimeData(cut);
+    t->setCurrentCell(4, 1);
+    page.paste();
+    QCOMPARE(text(t, 4, 1), QStringLiteral("a"));
+    page.getUndoStack()->undo();
+    QCOMPARE(text(t, 4, 1), QStringLiteral("a"));
 }
 
 void TestGestionFiches::dateEditIsOneUndoableChange()
