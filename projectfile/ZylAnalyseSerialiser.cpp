@@ -30,11 +30,20 @@ bool ZylAnalyseSerialiser::readFrom(QIODevice &device, ZylAnalyseSerialiser &rec
     in.setVersion(Version);
     in >> record;
     if (in.status() != QDataStream::Ok || !device.atEnd()
-        || ZylPasswordDigest::iterationsOf(record.password) > MaxPasswordIterations) {
+        || ZylPasswordDigest::iterationsOf(record.password) > MaxPasswordIterations
+        || !storableDate(record.dateLastModified) || !storableDate(record.dateCreated)) {
         record = ZylAnalyseSerialiser();
         return false;
     }
     return true;
+}
+
+bool ZylAnalyseSerialiser::storableDate(const QDateTime &date)
+{
+    if (date.isNull())
+        return true;
+    const int year = date.date().year();
+    return year >= 1 && year <= 9999;
 }
 
 QDataStream &operator<<(QDataStream &out, const ZylAnalyseSerialiser &record)

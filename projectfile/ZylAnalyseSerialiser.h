@@ -37,9 +37,13 @@ class ZylAnalyseSerialiser
 public:
     // Reads one whole record from the device, as a project file holds it:
     // false, with the record emptied, when the stream fails, bytes are left
-    // after the record or its password digest asks for more iterations than
-    // MaxPasswordIterations.
+    // after the record, its password digest asks for more iterations than
+    // MaxPasswordIterations or a date is one the store cannot keep.
     static bool readFrom(QIODevice &device, ZylAnalyseSerialiser &record);
+
+    // A date a project file may carry: none, or one of the years the store
+    // keeps as text (1 to 9999), which are the only ones an export writes.
+    static bool storableDate(const QDateTime &date);
 
     // Checking the password of a file costs one key derivation of the count
     // the file itself names: a larger count than any file of ours carries

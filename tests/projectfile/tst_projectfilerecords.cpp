@@ -16,6 +16,8 @@ private slots:
     void floatsAreWrittenWidened();
     void emptyAnalyseIsTwentySixZeroCounts();
     void everyRecordReadsBackWhatItWrote();
+    void datesOnlyAsTheStoreKeepsThem_data();
+    void datesOnlyAsTheStoreKeepsThem();
     void keptFuzzInputsAreReadOrRefused_data();
     void keptFuzzInputsAreReadOrRefused();
 };
@@ -127,6 +129,46 @@ void TestProjectFileRecords::everyRecordReadsBackWhatItWrote()
     QVERIFY(back.perteEffortGravite == record.perteEffortGravite);
     QCOMPARE(back.description, record.description);
     QCOMPARE(back.dateCreated, record.dateCreated);
+}
+
+// The store keeps a date as ISO text, years 1 to 9999: an export never
+// writes another, and the import of one would store a date that reads back
+// as none.
+void TestProjectFileRecords::datesOnlyAsTheStoreKeepsThem_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("none") << QDateTime() << true;
+    QTest::newRow("first day of year 1") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true;
+    QTest::newRow("last moment of 9999")
+        << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::OffsetFromUTC, -3600) << true;
+    QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC) << false;
+    QTest::newRow("a year before Christ") << QDateTime(QDate(-1, 12, 31), QTime(0, 0), Qt::UTC) << false;
+    QTest::newRow("a time without its date") << QDateTime(QDate(), QTime(10, 0)) << false;
+}
+
+void TestProjectFileRecords::datesOnlyAsTheStoreKeepsThem()
+{
+    QFETCH(QDateTime, date);
+    QFETCH(bool, read);
+    for (bool modified : {true, false}) {
+        ZylAnalyseSerialiser record;
+        record.description = QStringLiteral("d");
+        (modified ? record.dateLastModified : record.dateCreated) = date;
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(ZylSerialiserStream::Version);
+            out << record;
+        }
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        ZylAnalyseSerialiser back;
+        QCOMPARE(ZylAnalyseSerialiser::readFrom(buffer, back), read);
+        QCOMPARE(back.description.isNull(), !read);
+        if (read)
+            QCOMPARE(modified ? back.dateLastModified : back.dateCreated, date);
+    }
 }
 
 // The fuzzer's seeds and every input that once made it fail, through the
