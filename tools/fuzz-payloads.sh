@@ -49,8 +49,10 @@ fi
 
 # The readers each harness aims at: instrumented, they guide the fuzzer.
 declare -A aimed=(
-  [cellpayload]="grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
-  [treedrag]="grid/ZylItemList.cpp map/commands/ZylDroppedTree.cpp"
+  [cellpayload]="grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp grid/PasteCommand.cpp
+                 scenarios/ZylScenarioTable.cpp sheets/ZylGestionFichesTable.cpp"
+  [treedrag]="grid/ZylItemList.cpp map/commands/ZylDroppedTree.cpp map/commands/ZylCartoTreePlacement.cpp
+              store/ZylStreamDateTime.cpp"
   [banddrop]="scales/ZylBddBandDrop.cpp grid/ZylSpanLookup.cpp grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
   [storedmap]="store/ZylBddCartoManager.cpp store/ZylBddCartoExtent.cpp store/ZylBddSituations.cpp
                store/ZylBddCartoTies.cpp map/ZylCartoSpreadsheetStore.cpp charts/ZylCategoryReads.cpp

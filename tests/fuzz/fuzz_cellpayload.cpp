@@ -1,18 +1,40 @@
-// A "cell" payload pasted on a grid, as Ctrl+V pastes it: any bytes are
-// pasted or refused, never a crash, an allocation sized from an unchecked
-// count, or a colour of a model Qt does not know kept in a cell.
+// A "cell" payload pasted as Ctrl+V pastes it, by the paste command of the
+// grid the input chooses (a page's grid, the map, the scenario table, a
+// sheet management table), at
+// the cell it chooses: any bytes are pasted or refused, never a crash, an
+// allocation sized from an unchecked count, or a colour of a model Qt does
+// not know kept in a cell. What was pasted copies again to the same bytes,
+// and the undo brings back every cell the paste replaced.
+//
+// Input: the grid, the row and the column (a byte each), then the payload.
 #include "FuzzTargets.h"
+#include "PasteCommand.h"
 #include "ZylBaseTableWidget.h"
+#include "ZylCartoMainTable.h"
+#include "ZylCartoPasteCommand.h"
+#include "ZylCellPayloadReader.h"
 #include "ZylCellRecord.h"
 #include "ZylExtendedItem.h"
+#include "ZylGestionFichesRisqueTable.h"
+#include "ZylScenarioPasteCommand.h"
+#include "ZylScenarioTable.h"
 
+#include <QApplication>
 #include <QBrush>
+#include <QClipboard>
 #include <QDataStream>
 #include <QMimeData>
 
-#include <cstdlib>
+#include <memory>
 
 namespace {
+
+enum Grid { PageGrid, MapGrid, ScenarioGrid, SheetGrid, GridCount };
+
+// Large enough for blocks of many rows and columns, small enough for a
+// quick input. The scenario table has its 25 columns.
+constexpr int kRows = 40;
+constexpr int kColumns = 30;
 
 // A colour leads its stream with the byte of its model: the byte a paste,
 // a save or a copy of the cell writes out.
@@ -38,29 +60,129 @@ bool knownColours(const QTableWidgetItem &item)
     return known;
 }
 
+ZylBaseTableWidget *makeGrid(Grid kind)
+{
+    ZylBaseTableWidget *grid = nullptr;
+    switch (kind) {
+    case MapGrid:
+        grid = new ZylCartoMainTable;
+        break;
+    case ScenarioGrid:
+        grid = new ZylScenarioTable;
+        break;
+    case SheetGrid:
+        grid = new ZylGestionFichesRisqueTable;
+        break;
+    default:
+        grid = new ZylBaseTableWidget;
+    }
+    grid->setRowCount(kRows);
+    if (kind != ScenarioGrid)
+        grid->setColumnCount(kColumns);
+    else
+        grid->setColumnCount(25);
+    return grid;
+}
+
+// The grid of that kind, made once, every cell holding a text of its own.
+ZylBaseTableWidget &freshGrid(Grid kind)
+{
+    static ZylBaseTableWidget *grids[GridCount] = {};
+    if (!grids[kind])
+        grids[kind] = makeGrid(kind);
+    ZylBaseTableWidget &grid = *grids[kind];
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            QTableWidgetItem *cell = grid.itemOrCreate(r, c);
+            cell->setText(QString::number(r * 100 + c));
+        }
+    }
+    return grid;
+}
+
+QUndoCommand *pasteCommand(Grid kind, ZylBaseTableWidget &grid)
+{
+    switch (kind) {
+    case MapGrid:
+        return new ZylCartoPasteCommand(&grid);
+    case ScenarioGrid:
+        return new ZylScenarioPasteCommand(static_cast<ZylScenarioTable *>(&grid), nullptr);
+    default:
+        return new PasteCommand(&grid);
+    }
+}
+
+QRect wholeGrid(const ZylBaseTableWidget &grid)
+{
+    return QRect(0, 0, grid.columnCount(), grid.rowCount());
+}
+
+void checkColours(const ZylBaseTableWidget &grid)
+{
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QTableWidgetItem *cell = grid.item(r, c);
+            if (cell && !knownColours(*cell))
+                fuzzFail("a cell keeps a colour of a model Qt does not know");
+        }
+    }
+}
+
+// The pasted block, copied and pasted again at its place, copies the same.
+void checkCopiesAgain(ZylBaseTableWidget &grid, const QByteArray &payload, int row, int column)
+{
+    int height = 0;
+    int width = 0;
+    ZylCellPayloadReader::blockSize(payload, height, width);
+    // A block of no cells copies nothing to paste.
+    if (height <= 0 || width <= 0
+        || !ZylCellPayloadReader::blockFits(row, column, height, width, grid.rowCount(), grid.columnCount()))
+        return;
+    const QRect block(column, row, width, height);
+    const QByteArray copied = grid.rangeToByteArray(block);
+    QMimeData again;
+    again.setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), copied);
+    if (!grid.pasteMimeData(&again, row, column))
+        fuzzFail("a copied block does not paste again");
+    if (grid.rangeToByteArray(block) != copied)
+        fuzzFail("a copied block pastes other cells");
+}
+
 } // namespace
 
 int fuzzCellPayload(const uint8_t *data, size_t size)
 {
     fuzzEnsureApplication();
-    static ZylBaseTableWidget *grid = [] {
-        auto *table = new ZylBaseTableWidget;
-        table->setRowCount(16);
-        table->setColumnCount(12);
-        return table;
-    }();
-    grid->clearContents();
-    QMimeData mime;
-    mime.setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat),
-                 QByteArray(reinterpret_cast<const char *>(data), int(size)));
-    grid->pasteMimeData(&mime, 1, 1);
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem *cell = grid->item(r, c);
-            if (cell && !knownColours(*cell))
-                std::abort();
-        }
-    }
+    FuzzChoices choices(data, size, 3);
+    const auto kind = Grid(choices.next(GridCount));
+    // The map's paste recounts the scenarios tied to the block it replaced.
+    if (kind == MapGrid)
+        fuzzStoreAnalyse();
+    ZylBaseTableWidget &grid = freshGrid(kind);
+    // One place past the last row and column: a paste there is refused.
+    const int row = choices.next(grid.rowCount() + 1);
+    const int column = choices.next(grid.columnCount() + 1);
+    if (row < grid.rowCount() && column < grid.columnCount())
+        grid.setCurrentCell(row, column);
+    else
+        grid.setCurrentIndex(QModelIndex());
+
+    const QByteArray payload(reinterpret_cast<const char *>(data), int(size));
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), payload);
+    QApplication::clipboard()->setMimeData(mime);
+
+    const QByteArray before = grid.rangeToByteArray(wholeGrid(grid));
+    std::unique_ptr<QUndoCommand> paste(pasteCommand(kind, grid));
+    paste->redo();
+    checkColours(grid);
+    paste->undo();
+    if (grid.rangeToByteArray(wholeGrid(grid)) != before)
+        fuzzFail("the undo of a paste leaves other cells");
+    paste->redo();
+    if (grid.currentRow() >= 0)
+        checkCopiesAgain(grid, payload, row, column);
+    fuzzDeliverEvents();
     return 0;
 }
 

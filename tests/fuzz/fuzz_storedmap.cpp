@@ -1,11 +1,15 @@
 // Map rows as another writer of a shared database may leave them: cells,
 // merged blocks, line sizes and scenario ties of any 64-bit numbers and any
 // texts. Every reader of the stored map takes them: the store's own reads,
-// the map page, the map of results, the counts of the charts per danger and
-// per system, and the gathering of a project file. Any rows give a map or a
-// refusal, never a crash, a hang or an allocation sized from a stored number.
+// the ties the link dialogs list, the map page, the map of results, the
+// results computed and every chart of the analyses per danger and per system
+// (counts, radar, bar, legend, Kiviat, Farmer, decision), and the gathering
+// of a project file. Any rows give a map or a refusal, never a crash, a hang
+// or an allocation sized from a stored number.
 #include "FuzzTargets.h"
 #include "StoreFixture.h"
+#include "ZylAnalyseDangersModel.h"
+#include "ZylAnalyseFonctionModel.h"
 #include "ZylAnalyseImporter.h"
 #include "ZylAnalyseSerialiser.h"
 #include "ZylBddCartoExtent.h"
@@ -15,6 +19,8 @@
 #include "ZylCartoResultsSpreadsheet.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylCategoryReads.h"
+#include "ZylResultsEngine.h"
+#include "ZylResultsEngineHost.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserStream.h"
 
@@ -22,10 +28,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDjango.h>
+#include <QMetaProperty>
 #include <QSqlQuery>
 
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -108,31 +116,6 @@ private:
     size_t m_size;
     size_t m_at = 0;
 };
-
-StoreFixture *harnessStore = nullptr;
-
-void removeHarnessStore()
-{
-    delete harnessStore;
-    harnessStore = nullptr;
-}
-
-// The store of the harness: made once, with one analysis, current. It goes
-// with the application, if the application goes. Its folder becomes the
-// working directory: a corpus named by a relative path is no longer found
-// (tools/fuzz-payloads.sh names it whole).
-int storeAnalyse()
-{
-    static const int analyse = [] {
-        harnessStore = new StoreFixture;
-        qAddPostRoutine(removeHarnessStore);
-        const int id = harnessStore->isOpen() ? harnessStore->createAnalyse(QStringLiteral("Fuzz")) : -1;
-        if (id < 0)
-            qFatal("the fuzz store does not open: %s", qPrintable(harnessStore->error()));
-        return id;
-    }();
-    return analyse;
-}
 
 QString q(const char *name)
 {
@@ -268,6 +251,23 @@ void readThroughTheStore(int analyse)
     (void)ZylBddCartoTies::countAt(analyse, 3, 3);
 }
 
+// The ties as the link dialogs list them: every scenario, those of a cell,
+// and those of every cell a tie names.
+void readTheTies(int analyse)
+{
+    int scenarios = 0;
+    (void)ZylBddCartoTies::scenarioCount(analyse, &scenarios);
+    QVector<ZylCartoTiedScenario> all;
+    if (!ZylBddCartoTies::scenarios(analyse, &all))
+        return;
+    QVector<ZylCartoTiedScenario> tied;
+    (void)ZylBddCartoTies::scenariosAt(analyse, 3, 3, &tied);
+    for (const ZylCartoTiedScenario &scenario : qAsConst(all)) {
+        if (scenario.row >= 0 && scenario.column >= 0)
+            (void)ZylBddCartoTies::scenariosAt(analyse, scenario.row, scenario.column, &tied);
+    }
+}
+
 // The map page, its message boxes closed unseen.
 class QuietMapPage : public ZylCartoSpreadsheet
 {
@@ -290,11 +290,40 @@ void readThroughThePages()
     results->populateFromBdd(ZylCartoResultsSpreadsheet::Residual);
 }
 
+// Stands in for the main window as owner of the results engine.
+class HarnessEngineHost : public ZylResultsEngineHost
+{
+public:
+    ZylResultsEngine *resultsEngine() const override { return m_engine.get(); }
+    void setResultsEngine(ZylResultsEngine *engine) override { m_engine.reset(engine); }
+
+private:
+    std::unique_ptr<ZylResultsEngine> m_engine;
+};
+
+// Every property of the chart models, in the order of their declaration: the
+// counts come first, as the pages read them.
+void readEveryProperty(QObject &model)
+{
+    const QMetaObject *meta = model.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        (void)meta->property(i).read(&model);
+}
+
 void readThroughTheCharts()
 {
-    ZylGrid index;
-    (void)ZylCategoryReads::countMap(ZylCategoryCharts::Member::Danger, index);
-    (void)ZylCategoryReads::countMap(ZylCategoryCharts::Member::Fonction, index);
+    static auto *host = [] {
+        auto *made = new HarnessEngineHost;
+        ZylResultsEngineHost::setInstance(made);
+        return made;
+    }();
+    Q_UNUSED(host);
+    if (ZylResultsEngine *engine = ZylResultsEngineHost::engine())
+        (void)engine->compute();
+    ZylAnalyseDangersModel dangers;
+    readEveryProperty(dangers);
+    ZylAnalyseFonctionModel systems;
+    readEveryProperty(systems);
 }
 
 // The project file of the analysis, gathered, written to memory and read back.
@@ -319,13 +348,15 @@ void readThroughAProjectFile(int analyse)
 int fuzzStoredMap(const uint8_t *data, size_t size)
 {
     fuzzEnsureApplication();
-    const int analyse = storeAnalyse();
+    const int analyse = fuzzStoreAnalyse();
     RowBytes bytes(data, size);
     storeRows(analyse, bytes);
     readThroughTheStore(analyse);
+    readTheTies(analyse);
     readThroughThePages();
     readThroughTheCharts();
     readThroughAProjectFile(analyse);
+    fuzzDeliverEvents();
     return 0;
 }
 
