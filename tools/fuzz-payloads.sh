@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of the payloads that come by the clipboard
-# and by drags, and of the map rows another writer of a shared database may
-# leave (tests/fuzz/), with clang (-fsanitize=fuzzer,address,undefined)
-# and runs one of them; not part of the tests.
+# and by drags, of the map rows another writer of a shared database may
+# leave, and of project files (tests/fuzz/), with clang
+# (-fsanitize=fuzzer,address,undefined) and runs one of them; not part of
+# the tests.
 #
-#   tools/fuzz-payloads.sh HARNESS [seconds]   (cellpayload, treedrag, banddrop or storedmap; default 600)
+#   tools/fuzz-payloads.sh HARNESS [seconds]   (cellpayload, treedrag, banddrop, storedmap or projectfile;
+#                                               default 600)
 #   tools/fuzz-payloads.sh --build-only        (builds them all, runs nothing; exit 77 without clang)
 #
 # The harnesses and the readers they aim at are compiled instrumented; the
 # rest of the program is linked from the libraries of a normal build
 # (BUILD_DIR, build/ by default), with the link line of the test that replays
 # the harnesses, tst_payloadfuzz. The working corpus grows in
-# build-fuzz-payloads/HARNESS/corpus, seeded from tests/fuzz/data/HARNESS/seeds;
-# inputs that fail land in build-fuzz-payloads/HARNESS/artifacts. Copy a
-# failing input to tests/fuzz/data/HARNESS/crashes/ once mended:
+# build-fuzz-payloads/HARNESS/corpus, seeded from the harness' kept seeds
+# (tests/fuzz/data/HARNESS/seeds; tests/projectfile/data/fuzz/seeds for
+# project files); inputs that fail land in build-fuzz-payloads/HARNESS/artifacts.
+# Copy a failing input to the crashes folder beside those seeds once mended:
 # tst_payloadfuzz replays every kept input through its harness, in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,8 +44,8 @@ if [ -z "$build" ] || [ ! -f "$build/build.ninja" ]; then
 fi
 if [ "$build_only" -eq 0 ]; then
   case "$harness" in
-    cellpayload | treedrag | banddrop | storedmap) ;;
-    *) echo "usage: $0 cellpayload|treedrag|banddrop|storedmap [seconds] | --build-only" >&2; exit 2 ;;
+    cellpayload | treedrag | banddrop | storedmap | projectfile) ;;
+    *) echo "usage: $0 cellpayload|treedrag|banddrop|storedmap|projectfile [seconds] | --build-only" >&2; exit 2 ;;
   esac
   cmake --build "$build" --target map scales results charts projectfile store_test_fixture >/dev/null
 fi
@@ -57,7 +60,10 @@ declare -A aimed=(
   [storedmap]="store/ZylBddCartoManager.cpp store/ZylBddCartoExtent.cpp store/ZylBddSituations.cpp
                store/ZylBddCartoTies.cpp map/ZylCartoSpreadsheetStore.cpp charts/ZylCategoryReads.cpp
                charts/ZylCategoryCharts.cpp projectfile/ZylAnalyseGatherer.cpp"
+  [projectfile]="$(cd "$root" && echo projectfile/*Serialiser.cpp) projectfile/ZylPerteEffortRecord.cpp
+                 projectfile/ZylAnalyseImporter.cpp store/ZylStreamDateTime.cpp store/ZylPasswordDigest.cpp"
 )
+declare -A seeds=([projectfile]=tests/projectfile/data/fuzz/seeds)
 target=tests/fuzz/tst_payloadfuzz
 commands="$(ninja -C "$build" -t commands "$target")"
 
@@ -113,7 +119,7 @@ done
 corpus="$out/$harness/corpus"
 artifacts="$out/$harness/artifacts"
 mkdir -p "$corpus" "$artifacts"
-cp -n "tests/fuzz/data/$harness/seeds/"* "$corpus/" 2>/dev/null || true
+cp -n "${seeds[$harness]:-tests/fuzz/data/$harness/seeds}/"* "$corpus/" 2>/dev/null || true
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:allocator_may_return_null=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
