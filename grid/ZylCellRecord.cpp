@@ -130,8 +130,32 @@ bool colourBytes(QIODevice &device, const QBrush &, QByteArray &ahead, QVector<q
     return brushColours(ahead.constData(), ahead.size(), offsets);
 }
 
+// Qt gives some brushes back otherwise than they came: a radial gradient
+// moves a focal point outside its circle inside, and again at every copy
+// when its radius is negative. A brush is kept only when it writes the bytes
+// it was read from; fonts and colours are taken as Qt reads them.
+bool writesBack(const QBrush &brush, const QByteArray &bytes, int version)
+{
+    QByteArray again;
+    QDataStream out(&again, QIODevice::WriteOnly);
+    out.setVersion(version);
+    out << brush;
+    return again == bytes;
+}
+
+bool writesBack(const QFont &, const QByteArray &, int)
+{
+    return true;
+}
+
+bool writesBack(const QColor &, const QByteArray &, int)
+{
+    return true;
+}
+
 // Reads a T from a data stream at the pinned version, through the checks
-// above. A brush Qt does not know ends the stream as corrupt data.
+// above. A brush Qt does not know, or would not write back, ends the stream
+// as corrupt data.
 template <typename T>
 void readChecked(QDataStream &in, T &value)
 {
@@ -148,15 +172,16 @@ void readChecked(QDataStream &in, T &value)
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }
-    if (!hasUnknownModel(ahead.constData(), ahead.size(), offsets)) {
-        in >> value;
-        return;
-    }
-    const QByteArray known = withKnownColours(device->peek(device->bytesAvailable()), offsets);
-    QDataStream copy(known);
+    const QByteArray bytes = hasUnknownModel(ahead.constData(), ahead.size(), offsets)
+                                 ? withKnownColours(device->peek(device->bytesAvailable()), offsets)
+                                 : device->peek(device->bytesAvailable());
+    QDataStream copy(bytes);
     copy.setVersion(in.version());
     copy >> value;
-    in.skipRawData(int(copy.device()->pos()));
+    const int used = int(copy.device()->pos());
+    in.skipRawData(used);
+    if (copy.status() == QDataStream::Ok && !writesBack(value, bytes.left(used), in.version()))
+        copy.setStatus(QDataStream::ReadCorruptData);
     if (copy.status() != QDataStream::Ok) {
         in.resetStatus();
         in.setStatus(copy.status());

@@ -349,6 +349,11 @@ void TestZylExtendedItem::damagedRecordsLeaveCellUnread_data()
     textured.setForeground(QBrush(picture));
     QCOMPARE(textured.foreground().style(), Qt::TexturePattern);
     QTest::newRow("texture brush") << ZylCellRecord::toByteArray(textured);
+    // Qt moves the focal point into the circle at each read: each copy of the
+    // cell would change it again.
+    ZylExtendedItem radial(QStringLiteral("text"));
+    radial.setForeground(QBrush(QRadialGradient(QPointF(0, 0), -5, QPointF(1, 0))));
+    QTest::newRow("radial gradient of negative radius") << ZylCellRecord::toByteArray(radial);
 }
 
 // A record that Qt cannot read whole leaves the cell as it was, by either
