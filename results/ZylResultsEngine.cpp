@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace {
 
 const QString kDanger = QStringLiteral("Danger");
@@ -96,6 +98,18 @@ bool within(int value, int low, int high)
     return value >= low && value <= high;
 }
 
+// Ratings are the ints stored, whatever another writer left: their products
+// and sums stop at the ends of the int range instead of wrapping round.
+int saturated(qint64 value)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+}
+
+void addTo(int &sum, int value)
+{
+    sum = saturated(qint64(sum) + value);
+}
+
 QList<QVector<int>> zeros(int rows, int columns)
 {
     QList<QVector<int>> matrix;
@@ -169,9 +183,9 @@ void apply(Category &k, bool isNew, const Scenario &s, bool dangerOrSystem)
         count(k.vr, s.vr, 5);
     if (s.cr != 0)
         count(k.cr, s.cr, 3);
-    k.moyInit[0] += s.gi;
-    k.moyInit[1] += s.vi;
-    k.moyInit[2] += s.ri;
+    addTo(k.moyInit[0], s.gi);
+    addTo(k.moyInit[1], s.vi);
+    addTo(k.moyInit[2], s.ri);
     if (isNew) {
         set3(k.minInit, s.gi, s.vi, s.ri);
         set3(k.maxInit, s.gi, s.vi, s.ri);
@@ -182,9 +196,9 @@ void apply(Category &k, bool isNew, const Scenario &s, bool dangerOrSystem)
             set3(k.maxInit, s.gi, s.vi, s.ri);
     }
     if (s.residual) {
-        k.moyRes[0] += s.gr;
-        k.moyRes[1] += s.vr;
-        k.moyRes[2] += s.rr;
+        addTo(k.moyRes[0], s.gr);
+        addTo(k.moyRes[1], s.vr);
+        addTo(k.moyRes[2], s.rr);
         // [0, 0, 0] means that no scenario of the category qualified yet.
         if (isNew || k.minRes[2] == 0 || s.rr < k.minRes[2])
             set3(k.minRes, s.gr, s.vr, s.rr);
@@ -198,7 +212,7 @@ void apply(Category &k, bool isNew, const Scenario &s, bool dangerOrSystem)
     if (dangerOrSystem) {
         k.hasSpcInit = true;
         if (within(s.ci, 1, 3))
-            k.spcInit[s.ci - 1] += s.ri;
+            addTo(k.spcInit[s.ci - 1], s.ri);
     }
 }
 
@@ -456,8 +470,8 @@ void ZylResultsEngine::computeStatistics()
         s.cr = number(at(cr, k));
         s.e = number(at(e, k));
         s.p = number(at(p, k));
-        s.ri = s.gi * s.vi;
-        s.rr = s.gr * s.vr;
+        s.ri = saturated(qint64(s.gi) * s.vi);
+        s.rr = saturated(qint64(s.gr) * s.vr);
         // A residual value outside its scale (9, -1...) can still make a product
         // within 1..25: such a pair counts in no residual series.
         s.residual = within(s.gr, 1, 5) && within(s.vr, 1, 5) && within(s.cr, 1, 3);

@@ -57,7 +57,7 @@ declare -A aimed=(
   [treedrag]="grid/ZylItemList.cpp map/commands/ZylDroppedTree.cpp map/commands/ZylCartoTreePlacement.cpp
               store/ZylStreamDateTime.cpp"
   [banddrop]="scales/ZylBddBandDrop.cpp grid/ZylSpanLookup.cpp grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
-  [storedmap]="store/ZylBddCartoManager.cpp store/ZylBddCartoExtent.cpp store/ZylBddSituations.cpp
+  [storedmap]="results/ZylResultsEngine.cpp store/ZylBddCartoManager.cpp store/ZylBddCartoExtent.cpp store/ZylBddSituations.cpp
                store/ZylBddCartoTies.cpp map/ZylCartoSpreadsheetStore.cpp charts/ZylCategoryReads.cpp
                charts/ZylCategoryCharts.cpp projectfile/ZylAnalyseGatherer.cpp"
   [projectfile]="$(cd "$root" && echo projectfile/*Serialiser.cpp) projectfile/ZylPerteEffortRecord.cpp

@@ -7,6 +7,7 @@
 #include "ZylScenarioColumn.h"
 
 #include <QtTest>
+#include <limits>
 
 using Series = QMap<QString, QVariantList>;
 
@@ -62,6 +63,7 @@ private slots:
     void equalRiskKeepsFirstExtreme();
     void sameDangerAndSystemCountTwice();
     void valuesOutsideTheirScaleCountNowhere();
+    void ratingsPastTheIntRangeStopAtItsEnds();
     void residualPairOutsideItsScaleCountsNowhere_data();
     void residualPairOutsideItsScaleCountsNowhere();
     void consequenceCategoryGetsSpcInitWhenNeeded();
@@ -327,6 +329,27 @@ void TestResultsEngine::valuesOutsideTheirScaleCountNowhere()
     QCOMPARE(s.value("spcInit"), QVariantList({0, 0, 0}));
     QCOMPARE(s.value("EffortValeur"), QVariantList({0.0, 0.0, 0.0, 0.0}));
     QCOMPARE(s.value("PerteValeur"), QVariantList({0.0, 0.0, 0.0, 0.0}));
+}
+
+// Another writer of a shared database may leave any int in a rating: the
+// products and sums stop at the ends of the int range, never wrap round.
+void TestResultsEngine::ratingsPastTheIntRangeStopAtItsEnds()
+{
+    const int big = std::numeric_limits<int>::max();
+    ZylGridRow first = ResultsFixture::scenarioRow("D", "S", "K", 0, 2, 2, 0, 0, 0, 0, 0);
+    first[ZylScenarioColumn::Gi].setValue(big);
+    ZylGridRow second = first;
+    second[ZylScenarioColumn::Vi].setValue(-2);
+    ZylResultsEngine engine;
+    engine.computeFrom(inputsWith(ResultsFixture::defaultMatrix(), {first, first, second}));
+    const Series s = engine.categoryStatistics.value("D");
+    QCOMPARE(s.value("nbScenar"), QVariantList{3});
+    QCOMPARE(s.value("MaxInit"), QVariantList({big, 2, big}));
+    QCOMPARE(s.value("MinInit"), QVariantList({big, -2, std::numeric_limits<int>::min()}));
+    // Three times the largest gravity sum to the largest int; the risks to
+    // it, then one below the smallest.
+    QCOMPARE(s.value("MoyInit").value(0).toDouble(), big / 3.0);
+    QCOMPARE(s.value("MoyInit").value(2).toDouble(), -1.0 / 3.0);
 }
 
 void TestResultsEngine::residualPairOutsideItsScaleCountsNowhere_data()
