@@ -1,3 +1,4 @@
+#include "../support/ZylCutClipboardBlock.h"
 #include "ScenarioTestPage.h"
 
 #include <QAction>
@@ -293,11 +294,7 @@ void TestScenarioCommands::blockCutShortIsNotPasted()
     const int column = ZylScenarioColumn::Remarques;
     page.select(1, column);
     page.copy();
-    QByteArray payload = QApplication::clipboard()->mimeData()->data(QStringLiteral("cell"));
-    payload[3] = 2; // two rows claimed, one held
-    auto *cut = new QMimeData;
-    cut->setData(QStringLiteral("cell"), payload);
-    QApplication::clipboard()->setMimeData(cut);
+    zylCutClipboardBlock();
     page.select(0, column);
     page.paste();
     QCOMPARE(page.text(0, column), QStringLiteral("r0"));

@@ -1,3 +1,4 @@
+#include "../support/ZylCutClipboardBlock.h"
 #include "SheetsFixture.h"
 
 #include "ZylBddScenariosManager.h"
@@ -11,10 +12,7 @@
 #include "ZylTopFichesTable.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCalendarWidget>
-#include <QClipboard>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -393,11 +391,7 @@ void TestGestionFiches::blockCutShortIsNotPasted()
     t->item(5, 1)->setText("b");
     select(t, 5, 5);
     page.copy();
-    QByteArray payload = QApplication::clipboard()->mimeData()->data(QStringLiteral("cell"));
-    payload[3] = 2; // two rows claimed, one held
-    auto *cut = new QMimeData;
-    cut->setData(QStringLiteral("cell"), payload);
-    QApplication::clipboard()->setMimeData(cut);
+    zylCutClipboardBlock();
     t->setCurrentCell(4, 1);
     page.paste();
     QCOMPARE(text(t, 4, 1), QStringLiteral("a"));
