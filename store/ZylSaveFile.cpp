@@ -1,5 +1,17 @@
 #include "ZylSaveFile.h"
 
+#include "ZylChosenFile.h"
+
+bool ZylSaveFile::open(OpenMode mode)
+{
+    QString why;
+    if (!ZylChosenFile::mayReplace(fileName(), &why)) {
+        setErrorString(why);
+        return false;
+    }
+    return QSaveFile::open(mode);
+}
+
 bool ZylSaveFile::commit()
 {
     return flush() && QSaveFile::commit();

@@ -11,6 +11,10 @@ class ZylSaveFile : public QSaveFile
 public:
     using QSaveFile::QSaveFile;
 
+    // Also refuses a file made read-only, which Qt's check lets the
+    // superuser replace.
+    bool open(OpenMode mode) override;
+
     // Puts the new file in place only when every byte reached it; on false
     // the old file is untouched and the new one is dropped with this object.
     [[nodiscard]] bool commit();

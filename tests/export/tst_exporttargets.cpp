@@ -1,0 +1,332 @@
+#include "DiagramFixture.h"
+#include "ExportTestSupport.h"
+
+#include "ZylNativePrinter.h"
+#include "ZylPdfPrinterFile.h"
+#include "ZylReplacingFile.h"
+#include "ZylResultsExporter.h"
+#include "ZylScenariosDiagram.h"
+#include "ZylXlsxCsvXls.h"
+#include "ZylXlsxDocument.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <utime.h>
+
+// The writers that write their file aside and rename it in place: the file
+// they replace is the one the user chose, through a link to its target, and
+// never one marked read-only; what a killed write leaves beside it goes at
+// the next write of that file.
+namespace {
+
+enum Writer { GridOnePage, GridPages, DiagramPdf, ResultsPdf, Xlsx, Csv };
+
+class QuietPrinter : public ZylNativePrinter
+{
+public:
+    using ZylNativePrinter::ZylNativePrinter;
+    QStringList warnings;
+
+protected:
+    void showWarning(const QString &text) override { warnings << text; }
+};
+
+std::unique_ptr<QTableWidget> makeGrid(const QString &text)
+{
+    auto grid = std::make_unique<QTableWidget>(12, 5);
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 5; ++column)
+            grid->setItem(row, column, new QTableWidgetItem(text));
+    return grid;
+}
+
+bool printGrid(const QString &path, const QString &text, bool pages)
+{
+    auto grid = makeGrid(text);
+    QuietPrinter printer(grid.get(), nullptr, pages, true, true);
+    QPrinter pdf(pages ? QPrinter::ScreenResolution : QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    if (pages)
+        printer.printInMultipageSlot(&pdf);
+    else
+        printer.printInSinglePageSlot(&pdf);
+    // A failure is told, and nothing else is.
+    return printer.warnings.isEmpty();
+}
+
+bool printDiagram(const QString &path, const QString &text)
+{
+    QWidget page;
+    page.resize(800, 600);
+    ZylScenariosDiagram window(diagramTable({{text.toStdString(), "Incendie", "30-Blessures graves", "3"}}), &page);
+    QPrinter pdf(QPrinter::ScreenResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    return window.printOn(pdf);
+}
+
+bool renderResult(const QString &path, const QString &text)
+{
+    QImage image(300, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    ZylResultsExporter exporter;
+    QString output = path;
+    return exporter.render(image, output);
+}
+
+bool writeTable(const QString &path, const QString &text)
+{
+    ZylXlsxCsvXls table(path);
+    table.setHeaders({QStringLiteral("Titre")});
+    table.writeRows({{text}});
+    return table.lastWriteSucceeded();
+}
+
+bool write(Writer writer, const QString &path, const QString &text)
+{
+    switch (writer) {
+    case GridOnePage:
+        return printGrid(path, text, false);
+    case GridPages:
+        return printGrid(path, text, true);
+    case DiagramPdf:
+        return printDiagram(path, text);
+    case ResultsPdf:
+        return renderResult(path, text);
+    case Xlsx:
+    case Csv:
+        return writeTable(path, text);
+    }
+    return false;
+}
+
+// Whether the file is whole in its writer's format, and holds the text
+// where the format lets it be read back.
+bool holds(Writer writer, const QString &path, const QString &text)
+{
+    if (writer == Xlsx)
+        return ZylXlsxDocument::load(path).cellText(2, 1) == text;
+    if (writer == Csv)
+        return fileStart(path, 1000).contains(text.toUtf8());
+    return fileStart(path, 5) == "%PDF-" && ZylPdfPrinterFile::isWhole(path);
+}
+
+QString suffixOf(Writer writer)
+{
+    return writer == Xlsx ? QStringLiteral("xlsx") : writer == Csv ? QStringLiteral("csv") : QStringLiteral("pdf");
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Back-dates a file, as one left by an earlier run of the program.
+bool age(const QString &path)
+{
+    struct stat st{};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0)
+        return false;
+    struct utimbuf times{st.st_atime - 3600, st.st_mtime - 3600};
+    return ::utime(name.constData(), &times) == 0;
+}
+
+// The test program again as a writer that starts to write target: killed
+// at once, or held until the test kills it.
+const char *const kWriterSwitch = "--write-aside";
+
+int runWriter(const QString &target, bool hold)
+{
+    ZylReplacingFile file(target);
+    QFile out(file.temporaryName());
+    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray(1 << 20, 'p')) != (1 << 20) || !out.flush())
+        return 1;
+    if (!hold)
+        std::raise(SIGKILL);
+    std::fputs("writing\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+QString partOf(const QString &folder, const QString &name, const QStringList &before)
+{
+    for (const QString &entry : entries(folder))
+        if (!before.contains(entry) && entry.startsWith(QLatin1Char('.') + name + QLatin1Char('.')))
+            return entry;
+    return QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class TestExportTargets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void writesWhereTheUserChose_data();
+    void writesWhereTheUserChose();
+    void nextWriteClearsTheLeftoversOfAKilledOne();
+
+private:
+    QString leaveWriter(const QString &target, bool hold, std::unique_ptr<QProcess> *held = nullptr);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    DesktopOpenings m_desktop;
+};
+
+void TestExportTargets::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
+}
+
+void TestExportTargets::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestExportTargets::writesWhereTheUserChose_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("chosen");
+    const QList<QPair<const char *, Writer>> writers = {{"grid PDF, one page", GridOnePage},
+                                                        {"grid PDF, pages", GridPages},
+                                                        {"diagram PDF", DiagramPdf},
+                                                        {"results PDF", ResultsPdf},
+                                                        {"XLSX", Xlsx},
+                                                        {"CSV, on the save file", Csv}};
+    for (const auto &writer : writers) {
+        for (const char *chosen : {"link", "dangling link", "read-only"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(writer.first), QLatin1String(chosen))))
+                << writer.second << QString::fromLatin1(chosen);
+    }
+}
+
+// A link into another folder (a synced one, say) keeps pointing at its
+// target, which receives the whole new file; a read-only file is refused.
+// Nothing is left beside either.
+void TestExportTargets::writesWhereTheUserChose()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, chosen);
+    const QString suffix = suffixOf(writer);
+    const QString here = m_dir->filePath(QStringLiteral("here"));
+    const QString synced = m_dir->filePath(QStringLiteral("synced"));
+    QVERIFY(QDir().mkpath(here) && QDir().mkpath(synced));
+    const QString path = here + QStringLiteral("/export.") + suffix;
+    const QString target = synced + QStringLiteral("/real.") + suffix;
+
+    if (chosen == QLatin1String("read-only")) {
+        QVERIFY(write(writer, path, QStringLiteral("Ancien")));
+        const QByteArray old = fileStart(path, 1 << 24);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(!write(writer, path, QStringLiteral("Nouveau")));
+        QCOMPARE(fileStart(path, 1 << 24), old);
+        QVERIFY(!(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+        QCOMPARE(entries(here), QStringList{QFileInfo(path).fileName()});
+        return;
+    }
+    if (chosen == QLatin1String("link"))
+        QVERIFY(write(writer, target, QStringLiteral("Ancien")));
+    QVERIFY(QFile::link(target, path));
+    QVERIFY2(write(writer, path, QStringLiteral("Nouveau")), qPrintable(chosen));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    QVERIFY(holds(writer, target, QStringLiteral("Nouveau")));
+    QCOMPARE(entries(here), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(entries(synced), QStringList{QFileInfo(target).fileName()});
+}
+
+// Starts the test program as a writer of target that leaves its temporary
+// file beside it; gives that file's name.
+QString TestExportTargets::leaveWriter(const QString &target, bool hold, std::unique_ptr<QProcess> *held)
+{
+    const QFileInfo info(target);
+    const QStringList before = entries(info.path());
+    auto writer = std::make_unique<QProcess>();
+    writer->start(QCoreApplication::applicationFilePath(),
+                  {QLatin1String(kWriterSwitch), target, hold ? QStringLiteral("hold") : QStringLiteral("kill")});
+    if (hold) {
+        if (!writer->waitForReadyRead(10000))
+            return QString();
+        *held = std::move(writer);
+    } else if (!writer->waitForFinished(10000) || writer->exitStatus() != QProcess::CrashExit) {
+        return QString();
+    }
+    return partOf(info.path(), info.fileName(), before);
+}
+
+// Each kill leaves a hidden file of the size written so far. The next write
+// of that file removes those of earlier runs, but not one that a writer
+// still holds, nor those of another file.
+void TestExportTargets::nextWriteClearsTheLeftoversOfAKilledOne()
+{
+    const QString target = m_dir->filePath(QStringLiteral("grid.pdf"));
+    const QString other = m_dir->filePath(QStringLiteral("other.pdf"));
+    // The writer still at work first: the killed one, starting after it, leaves its file alone.
+    std::unique_ptr<QProcess> writer;
+    const QString writing = leaveWriter(target, true, &writer);
+    const QString killed = leaveWriter(target, false);
+    const QString otherKilled = leaveWriter(other, false);
+    for (const QString &left : {killed, otherKilled, writing}) {
+        QVERIFY(!left.isEmpty());
+        QVERIFY(left.endsWith(QLatin1String(".part")));
+        QCOMPARE(QFileInfo(m_dir->filePath(left)).size(), qint64(1 << 20));
+        QVERIFY(age(m_dir->filePath(left)));
+    }
+
+    QVERIFY(printGrid(target, QStringLiteral("Après"), false));
+    QStringList expected{QStringLiteral("grid.pdf"), otherKilled, writing};
+    expected.sort();
+    QStringList found = entries(m_dir->path());
+    found.sort();
+    QCOMPARE(found, expected);
+
+    // Once that writer is gone too, its file is a leftover like the others.
+    writer->kill();
+    QVERIFY(writer->waitForFinished(10000));
+    QVERIFY(printGrid(target, QStringLiteral("Encore"), false));
+    expected.removeOne(writing);
+    found = entries(m_dir->path());
+    found.sort();
+    QCOMPARE(found, expected);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], kWriterSwitch) == 0)
+        return runWriter(QString::fromLocal8Bit(argv[2]), std::strcmp(argv[3], "hold") == 0);
+    QApplication app(argc, argv);
+    TestExportTargets test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_exporttargets.moc"
