@@ -154,17 +154,29 @@ bool age(const QString &path)
     return ::utime(name.constData(), &times) == 0;
 }
 
-// The test program again as a writer that starts to write target: killed
-// at once, or held until the test kills it.
+// The test program again as a writer of target that leaves its temporary
+// file: killed at once ("kill"), or held until the test kills it, while the
+// library writes ("hold") or once written whole, waiting to be put in place
+// with the rest of its set ("written").
 const char *const kWriterSwitch = "--write-aside";
 
-int runWriter(const QString &target, bool hold)
+int runWriter(const QString &target, const QString &mode)
 {
+    const QByteArray bytes(1 << 20, 'p');
+    if (mode == QLatin1String("written")) {
+        ZylReplacingFile file(target, ZylReplacingFile::KeepLeftovers);
+        if (!file.write(bytes))
+            return 1;
+        std::fputs("written\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     ZylReplacingFile file(target);
     QFile out(file.temporaryName());
-    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray(1 << 20, 'p')) != (1 << 20) || !out.flush())
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
         return 1;
-    if (!hold)
+    if (mode == QLatin1String("kill"))
         std::raise(SIGKILL);
     std::fputs("writing\n", stdout);
     std::fflush(stdout);
@@ -196,7 +208,7 @@ private slots:
     void nextWriteClearsTheLeftoversOfAKilledOne();
 
 private:
-    QString leaveWriter(const QString &target, bool hold, std::unique_ptr<QProcess> *held = nullptr);
+    QString leaveWriter(const QString &target, const QString &mode, std::unique_ptr<QProcess> *held = nullptr);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     DesktopOpenings m_desktop;
@@ -267,14 +279,13 @@ void TestExportTargets::writesWhereTheUserChose()
 
 // Starts the test program as a writer of target that leaves its temporary
 // file beside it; gives that file's name.
-QString TestExportTargets::leaveWriter(const QString &target, bool hold, std::unique_ptr<QProcess> *held)
+QString TestExportTargets::leaveWriter(const QString &target, const QString &mode, std::unique_ptr<QProcess> *held)
 {
     const QFileInfo info(target);
     const QStringList before = entries(info.path());
     auto writer = std::make_unique<QProcess>();
-    writer->start(QCoreApplication::applicationFilePath(),
-                  {QLatin1String(kWriterSwitch), target, hold ? QStringLiteral("hold") : QStringLiteral("kill")});
-    if (hold) {
+    writer->start(QCoreApplication::applicationFilePath(), {QLatin1String(kWriterSwitch), target, mode});
+    if (held) {
         if (!writer->waitForReadyRead(10000))
             return QString();
         *held = std::move(writer);
@@ -286,25 +297,29 @@ QString TestExportTargets::leaveWriter(const QString &target, bool hold, std::un
 
 // Each kill leaves a hidden file of the size written so far. The next write
 // of that file removes those of earlier runs, but not one that a writer
-// still holds, nor those of another file.
+// still holds, nor one written since this program started (another
+// program's, about to be put in place), nor those of another file.
 void TestExportTargets::nextWriteClearsTheLeftoversOfAKilledOne()
 {
     const QString target = m_dir->filePath(QStringLiteral("grid.pdf"));
     const QString other = m_dir->filePath(QStringLiteral("other.pdf"));
     // The writer still at work first: the killed one, starting after it, leaves its file alone.
     std::unique_ptr<QProcess> writer;
-    const QString writing = leaveWriter(target, true, &writer);
-    const QString killed = leaveWriter(target, false);
-    const QString otherKilled = leaveWriter(other, false);
-    for (const QString &left : {killed, otherKilled, writing}) {
+    const QString writing = leaveWriter(target, QStringLiteral("hold"), &writer);
+    const QString killed = leaveWriter(target, QStringLiteral("kill"));
+    const QString otherKilled = leaveWriter(other, QStringLiteral("kill"));
+    std::unique_ptr<QProcess> setWriter;
+    const QString written = leaveWriter(target, QStringLiteral("written"), &setWriter);
+    for (const QString &left : {killed, otherKilled, writing, written}) {
         QVERIFY(!left.isEmpty());
         QVERIFY(left.endsWith(QLatin1String(".part")));
         QCOMPARE(QFileInfo(m_dir->filePath(left)).size(), qint64(1 << 20));
-        QVERIFY(age(m_dir->filePath(left)));
+        if (left != written)
+            QVERIFY(age(m_dir->filePath(left)));
     }
 
     QVERIFY(printGrid(target, QStringLiteral("Après"), false));
-    QStringList expected{QStringLiteral("grid.pdf"), otherKilled, writing};
+    QStringList expected{QStringLiteral("grid.pdf"), otherKilled, writing, written};
     expected.sort();
     QStringList found = entries(m_dir->path());
     found.sort();
@@ -318,12 +333,14 @@ void TestExportTargets::nextWriteClearsTheLeftoversOfAKilledOne()
     found = entries(m_dir->path());
     found.sort();
     QCOMPARE(found, expected);
+    setWriter->kill();
+    QVERIFY(setWriter->waitForFinished(10000));
 }
 
 int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], kWriterSwitch) == 0)
-        return runWriter(QString::fromLocal8Bit(argv[2]), std::strcmp(argv[3], "hold") == 0);
+        return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]));
     QApplication app(argc, argv);
     TestExportTargets test;
     return QTest::qExec(&test, argc, argv);
