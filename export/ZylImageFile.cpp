@@ -8,13 +8,19 @@
 
 bool ZylImageFile::write(const QImage &image, const QString &path, const QByteArray &format, QString *error)
 {
-    QBuffer encoded;
+    QByteArray bytes;
+    return encode(image, format, &bytes, error) && ZylSaveFile::writeWhole(path, bytes, error);
+}
+
+bool ZylImageFile::encode(const QImage &image, const QByteArray &format, QByteArray *bytes, QString *error)
+{
+    QBuffer encoded(bytes);
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, format);
-    if (!writer.write(image) || encoded.data().isEmpty()) {
+    if (!writer.write(image) || bytes->isEmpty()) {
         if (error)
             *error = writer.errorString();
         return false;
     }
-    return ZylSaveFile::writeWhole(path, encoded.data(), error);
+    return true;
 }

@@ -18,6 +18,9 @@ public:
     // (when given) says why.
     [[nodiscard]] static bool write(const QImage &image, const QString &path, const QByteArray &format,
                                     QString *error = nullptr);
+    // The bytes of the picture in that format, for a file written elsewhere.
+    [[nodiscard]] static bool encode(const QImage &image, const QByteArray &format, QByteArray *bytes,
+                                     QString *error = nullptr);
 };
 
 #endif

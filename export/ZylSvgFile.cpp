@@ -8,7 +8,13 @@
 
 bool ZylSvgFile::write(const QString &path, const QSize &size, const Draw &draw, QString *error)
 {
-    QBuffer drawing;
+    QByteArray bytes;
+    return encode(size, draw, &bytes, error) && ZylSaveFile::writeWhole(path, bytes, error);
+}
+
+bool ZylSvgFile::encode(const QSize &size, const Draw &draw, QByteArray *bytes, QString *error)
+{
+    QBuffer drawing(bytes);
     drawing.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&drawing);
@@ -26,5 +32,5 @@ bool ZylSvgFile::write(const QString &path, const QSize &size, const Draw &draw,
             *error = QStringLiteral("the drawing could not be ended");
         return false;
     }
-    return ZylSaveFile::writeWhole(path, drawing.data(), error);
+    return true;
 }

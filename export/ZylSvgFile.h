@@ -21,6 +21,9 @@ public:
     // (when given) says why.
     [[nodiscard]] static bool write(const QString &path, const QSize &size, const Draw &draw,
                                     QString *error = nullptr);
+    // The bytes of the drawing, for a file written elsewhere.
+    [[nodiscard]] static bool encode(const QSize &size, const Draw &draw, QByteArray *bytes,
+                                     QString *error = nullptr);
 };
 
 #endif

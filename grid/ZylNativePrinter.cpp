@@ -7,8 +7,10 @@
 #include "ZylPdfPrinterFile.h"
 #include "ZylPngWriter.h"
 #include "ZylPrintPreview.h"
+#include "ZylReplacingFileSet.h"
 #include "ZylSvgFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -274,51 +276,71 @@ bool ZylNativePrinter::saveTiles(QPrinter* printer)
     // A table without rows or columns gives no tile: nothing was saved.
     if (tiles.isEmpty())
         return false;
-    const int threads = tileThreads();
-    if (m_format != kSvgFormat && threads > 1 && tiles.size() > 1)
-        return saveTilesInParallel(tiles, threads);
-    bool ok = true;
+    QStringList paths;
     for (const auto& tile : qAsConst(tiles))
-        ok = renderTile(tile.first, tile.second) && ok;
-    return ok;
+        paths << tile.second;
+    // The set goes in place whole or not at all: a mix of old and new tiles
+    // would pass for one picture.
+    ZylReplacingFileSet set(paths);
+    const int threads = tileThreads();
+    bool written = true;
+    if (m_format != kSvgFormat && threads > 1 && tiles.size() > 1) {
+        written = writeTilesInParallel(tiles, set, threads);
+    } else {
+        for (int i = 0; i < tiles.size() && written; ++i) {
+            QByteArray bytes;
+            written = encodeTile(tiles.at(i).first, &bytes) && set.write(i, bytes);
+        }
+    }
+    written = written && set.commit();
+    m_writtenFiles = set.replaced();
+    m_unwrittenFiles = set.notReplaced();
+    if (!written)
+        qCWarning(lcGridPrint) << "picture tiles not put in place:" << m_unwrittenFiles.size() << "of" << tiles.size()
+                               << set.errorString();
+    return written;
 }
 
 // A view paints in the GUI thread only, and so does its style: the tiles are
 // drawn here, one after the other, while the threads of the pool compress
 // and write the ones drawn before. A bounded number of tiles is in flight,
 // so a large table never holds all its pictures at once.
-bool ZylNativePrinter::saveTilesInParallel(const QVector<QPair<QRect, QString>>& tiles, int threads)
+bool ZylNativePrinter::writeTilesInParallel(const QVector<QPair<QRect, QString>>& tiles, ZylReplacingFileSet& set,
+                                            int threads)
 {
     QThreadPool pool;
     pool.setMaxThreadCount(threads);
     const int inFlight = 2 * threads;
     const QString suffix = m_suffix;
-    QVector<QFuture<bool>> written(tiles.size());
+    QVector<QFuture<bool>> written;
+    written.reserve(tiles.size());
     // Where this thread's time goes: drawing, or waiting for the pool.
     QElapsedTimer clock;
     qint64 waiting = 0;
     qint64 drawing = 0;
-    for (int i = 0; i < tiles.size(); ++i) {
+    bool failed = false;
+    for (int i = 0; i < tiles.size() && !failed; ++i) {
         clock.start();
+        // Once a tile failed the set cannot go in place: no more are drawn.
         if (i >= inFlight)
-            written[i - inFlight].waitForFinished();
+            failed = !written[i - inFlight].result();
         waiting += clock.restart();
+        if (failed)
+            break;
         const QImage image = drawTile(tiles.at(i).first);
         drawing += clock.elapsed();
-        const QString path = tiles.at(i).second;
-        written[i] = QtConcurrent::run(&pool, [image, path, suffix] { return writeImage(image, path, suffix); });
+        written << QtConcurrent::run(&pool, [image, suffix, &set, i] {
+            QByteArray bytes;
+            return encodeImage(image, suffix, &bytes) && set.write(i, bytes);
+        });
     }
     clock.start();
     pool.waitForDone();
     qCDebug(lcGridPrint) << tiles.size() << "tiles with" << threads << "threads: drawn in" << drawing
                          << "ms, waited" << waiting << "ms for the pool, then" << clock.elapsed() << "ms";
-    bool ok = true;
-    for (int i = 0; i < tiles.size(); ++i) {
-        if (written[i].result())
-            m_writtenFiles << tiles.at(i).second;
-        else
-            ok = false;
-    }
+    bool ok = !failed && written.size() == tiles.size();
+    for (const QFuture<bool>& tile : qAsConst(written))
+        ok = tile.result() && ok;
     return ok;
 }
 
@@ -335,14 +357,18 @@ QString ZylNativePrinter::tileFileName(int lastColumn, int lastRow) const
         + QLatin1Char('.') + m_suffix;
 }
 
-bool ZylNativePrinter::renderTile(const QRect& tile, const QString& path)
+bool ZylNativePrinter::encodeTile(const QRect& tile, QByteArray* bytes)
 {
-    if (m_format == kSvgFormat) {
-        QPixmap picture = grabRect(tile);
-        QRect source(QPoint(0, 0), tile.size());
-        return render(picture, source, path);
+    if (m_format != kSvgFormat)
+        return encodeImage(drawTile(tile), m_suffix, bytes);
+    const QPixmap picture = grabRect(tile);
+    QString error;
+    if (!ZylSvgFile::encode(tile.size(), [&](QPainter& painter) { painter.drawPixmap(QPoint(0, 0), picture); },
+                            bytes, &error)) {
+        qCWarning(lcGridPrint) << "no drawing of the tile" << tile << error;
+        return false;
     }
-    return writeImage(drawTile(tile), path);
+    return true;
 }
 
 // Picture tiles are drawn straight into the image that is written, with no
@@ -375,6 +401,20 @@ bool ZylNativePrinter::writeImage(const QImage& image, const QString& path, cons
     QString error;
     if (!ZylImageFile::write(image, path, suffix.toLower().toLatin1(), &error)) {
         qCWarning(lcGridPrint) << "no picture written to" << path << error;
+        return false;
+    }
+    return true;
+}
+
+bool ZylNativePrinter::encodeImage(const QImage& image, const QString& suffix, QByteArray* bytes)
+{
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0) {
+        QBuffer buffer(bytes);
+        return buffer.open(QIODevice::WriteOnly) && ZylPngWriter::write(image, &buffer);
+    }
+    QString error;
+    if (!ZylImageFile::encode(image, suffix.toLower().toLatin1(), bytes, &error)) {
+        qCWarning(lcGridPrint) << "no picture in" << suffix << error;
         return false;
     }
     return true;
@@ -414,12 +454,13 @@ bool ZylNativePrinter::exportTo(QString url)
     m_baseName = info.completeBaseName();
     m_format = ZylCapture::formatOf(m_suffix);
     m_writtenFiles.clear();
+    m_unwrittenFiles.clear();
 
     if (m_multiPage)
         return saveTiles(printer());
     // Raster pictures are drawn straight into the image that is written.
     if (m_format != kSvgFormat)
-        return renderTile(QRect(QPoint(0, 0), prepareView()), m_fileName);
+        return writeImage(drawTile(QRect(QPoint(0, 0), prepareView())), m_fileName);
     QPixmap picture = grabTable();
     QRect source = picture.rect();
     return render(picture, source, m_fileName);
@@ -469,8 +510,34 @@ void ZylNativePrinter::showFileChooser()
     const QString name = ZylFileSuffix::withFilterSuffix(askSaveFileName(), imageFileFilter());
     if (name.isEmpty())
         return;
-    if (!exportTo(name))
+    if (exportTo(name))
+        return;
+    if (m_unwrittenFiles.isEmpty())
         showWarning(tr("L'image « %1 » n'a pas pu être enregistrée.").arg(name));
+    else
+        showWarning(tileSetWarning());
+}
+
+QString ZylNativePrinter::tileSetWarning() const
+{
+    const QString folder = QDir::toNativeSeparators(m_directory);
+    if (m_writtenFiles.isEmpty())
+        return tr("Les images n'ont pas pu être enregistrées dans « %1 » (%2) : les fichiers qui s'y trouvaient "
+                  "sont inchangés.")
+            .arg(folder, fileNames(m_unwrittenFiles));
+    return tr("Une partie seulement des images a été enregistrée dans « %1 » : %2. Celles-ci ne l'ont pas été : %3.")
+        .arg(folder, fileNames(m_writtenFiles), fileNames(m_unwrittenFiles));
+}
+
+// The names of the files, the middle of a long list left out.
+QString ZylNativePrinter::fileNames(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    if (names.size() <= 4)
+        return names.join(QStringLiteral(", "));
+    return names.mid(0, 2).join(QStringLiteral(", ")) + QStringLiteral(" … ") + names.last();
 }
 
 QString ZylNativePrinter::imageFileFilter()

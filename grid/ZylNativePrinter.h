@@ -16,6 +16,7 @@ class QPrintPreviewDialog;
 class QTableView;
 class QWidget;
 class ZylPdfPrinterFile;
+class ZylReplacingFileSet;
 
 // Renders a whole table view, headers included, to a printer, a PDF file or
 // picture files: scaled onto one page, or cut into page-sized tiles (bands of
@@ -32,8 +33,9 @@ public:
     QSize pictureSize() const;
     // The printer the preview shows and the tiles are cut for.
     QPrinter* printer();
-    // Files written by the last exportTo.
+    // Files written by the last exportTo, and the tiles it left as they were.
     QStringList writtenFiles() const { return m_writtenFiles; }
+    QStringList unwrittenFiles() const { return m_unwrittenFiles; }
     // Threads that draw and write picture tiles: 0 (the default) for one per
     // core, 1 to do all the work in the calling thread.
     void setTileThreads(int threads) { m_tileThreads = threads; }
@@ -75,13 +77,17 @@ private:
     int leftHeaderWidth() const;
     bool forEachTile(const QSize& pageSize, const TileVisitor& visit) const;
     QPixmap grabRect(const QRect& rect) const;
-    bool renderTile(const QRect& tile, const QString& path);
     QImage drawTile(const QRect& tile) const;
+    bool encodeTile(const QRect& tile, QByteArray* bytes);
     bool writeImage(const QImage& image, const QString& path);
     QString tileFileName(int lastColumn, int lastRow) const;
     bool saveTiles(QPrinter* printer);
-    bool saveTilesInParallel(const QVector<QPair<QRect, QString>>& tiles, int threads);
+    bool writeTilesInParallel(const QVector<QPair<QRect, QString>>& tiles, ZylReplacingFileSet& set, int threads);
+    // What a failed set of tiles left: which were put in place, which not.
+    QString tileSetWarning() const;
+    static QString fileNames(const QStringList& paths);
     static bool writeImage(const QImage& image, const QString& path, const QString& suffix);
+    static bool encodeImage(const QImage& image, const QString& suffix, QByteArray* bytes);
 
     QTableView* m_view;
     bool m_multiPage;
@@ -97,6 +103,7 @@ private:
 
     std::unique_ptr<QPrinter> m_printer;
     QStringList m_writtenFiles;
+    QStringList m_unwrittenFiles;
     int m_tileThreads = 0;
     // Whether the last drawing on a printer ended well.
     bool m_painted = false;

@@ -3195,6 +3195,14 @@ If you leave it now, its changes will be lost.</translation>
         <translation>The PDF file “%1” could not be saved.</translation>
     </message>
     <message>
+        <source>Les images n&apos;ont pas pu être enregistrées dans « %1 » (%2) : les fichiers qui s&apos;y trouvaient sont inchangés.</source>
+        <translation>The images could not be saved in “%1” (%2): the files already there are unchanged.</translation>
+    </message>
+    <message>
+        <source>Une partie seulement des images a été enregistrée dans « %1 » : %2. Celles-ci ne l&apos;ont pas été : %3.</source>
+        <translation>Only some of the images were saved in “%1”: %2. These were not: %3.</translation>
+    </message>
+    <message>
         <source>Le document a été imprimé dans le fichier « %1 ».</source>
         <translation>The document was printed to the file “%1”.</translation>
     </message>

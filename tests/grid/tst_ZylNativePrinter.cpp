@@ -336,6 +336,64 @@ private slots:
         QCOMPARE(disk.entries(), (QStringList{"filler", name}));
     }
 
+    // Tiles make one picture: a set written again on a nearly full disk is
+    // all old or all new, and the warning names the tiles, not the chosen name.
+    void tileSetOnANearlyFullDiskStaysOld_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<qint64>("free");
+        QTest::newRow("one thread, room for a tile") << 1 << qint64(6000);
+        QTest::newRow("three threads, room for most tiles") << 3 << qint64(40000);
+    }
+
+    void tileSetOnANearlyFullDiskStaysOld()
+    {
+        QFETCH(int, threads);
+        QFETCH(qint64, free);
+        ZylFullDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system of its own needs root");
+        // Three bands of four tiles.
+        const auto exportTiles = [&](ScriptedPrinter& printer) {
+            printer.setTileThreads(threads);
+            setPage(*printer.printer(), kLeftHeader + 2 * kColumnWidth, kTopHeader + 3 * kRowHeight);
+            printer.answer = disk.filePath("t.png");
+            QMetaObject::invokeMethod(&printer, "showFileChooser");
+        };
+        std::unique_ptr<QTableWidget> grid(makeGrid(9, 8));
+        ScriptedPrinter first(grid.get(), nullptr, true, false, false);
+        exportTiles(first);
+        QVERIFY(first.warnings.isEmpty());
+        const QStringList tiles = first.writtenFiles();
+        QCOMPARE(tiles.size(), 12);
+        QList<QByteArray> old;
+        for (const QString& tile : tiles)
+            old << readAll(tile);
+        QVERIFY(disk.fill(free));
+
+        for (int row = 0; row < 9; ++row)
+            for (int column = 0; column < 8; ++column)
+                grid->item(row, column)->setText(QStringLiteral("Nouveau texte %1").arg(row * 8 + column));
+        ScriptedPrinter again(grid.get(), nullptr, true, false, false);
+        exportTiles(again);
+        QVERIFY(again.writtenFiles().isEmpty());
+        QCOMPARE(again.unwrittenFiles(), tiles);
+        for (int i = 0; i < tiles.size(); ++i)
+            QVERIFY2(readAll(tiles.at(i)) == old.at(i), qPrintable(tiles.at(i)));
+        QStringList expected{"filler"};
+        for (const QString& tile : tiles)
+            expected << QFileInfo(tile).fileName();
+        QStringList entries = disk.entries();
+        entries.sort();
+        expected.sort();
+        QCOMPARE(entries, expected);
+        QCOMPARE(again.warnings.size(), 1);
+        const QString warning = again.warnings.first();
+        QVERIFY2(warning.contains(QFileInfo(tiles.first()).fileName()) && warning.contains(QFileInfo(tiles.last()).fileName())
+                     && !warning.contains("t.png"),
+                 qPrintable(warning));
+    }
+
     // Every suffix the dialog lists is written and reads back; GIF, which no
     // writer here makes, is not offered.
     void saveDialogOffersOnlyWhatIsWrittenHere()
