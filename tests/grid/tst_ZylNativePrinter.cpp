@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -337,13 +338,15 @@ private slots:
     }
 
     // Tiles make one picture: a set written again on a nearly full disk is
-    // all old or all new, and the warning names the tiles, not the chosen name.
+    // all old or all new, and the warning names the tiles, not the chosen
+    // name. Tile by tile, the busier new tiles would replace the first old
+    // ones until the room ran out.
     void tileSetOnANearlyFullDiskStaysOld_data()
     {
         QTest::addColumn<int>("threads");
         QTest::addColumn<qint64>("free");
-        QTest::newRow("one thread, room for a tile") << 1 << qint64(6000);
-        QTest::newRow("three threads, room for most tiles") << 3 << qint64(40000);
+        QTest::newRow("one thread, room for a tile") << 1 << qint64(16000);
+        QTest::newRow("three threads, room for several tiles") << 3 << qint64(40000);
     }
 
     void tileSetOnANearlyFullDiskStaysOld()
@@ -371,9 +374,16 @@ private slots:
             old << readAll(tile);
         QVERIFY(disk.fill(free));
 
+        // Busier tiles, which take more room than the old ones.
+        QRandomGenerator random(7);
         for (int row = 0; row < 9; ++row)
-            for (int column = 0; column < 8; ++column)
-                grid->item(row, column)->setText(QStringLiteral("Nouveau texte %1").arg(row * 8 + column));
+            for (int column = 0; column < 8; ++column) {
+                QString text;
+                for (int i = 0; i < 14; ++i)
+                    text += QChar('!' + random.bounded(90));
+                grid->item(row, column)->setText(text);
+                grid->item(row, column)->setBackground(QColor::fromRgb(random.generate()));
+            }
         ScriptedPrinter again(grid.get(), nullptr, true, false, false);
         exportTiles(again);
         QVERIFY(again.writtenFiles().isEmpty());
