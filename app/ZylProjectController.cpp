@@ -19,6 +19,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QStringList>
@@ -124,6 +126,10 @@ bool ZylProjectController::saveVersionAnalyse(int version, const QString &detail
 
 bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, const QString &password)
 {
+    const QString chosen = ZylSerialiser::localFileName(filePath);
+    const QString target = ZylSerialiser::fileNameFor(chosen);
+    if (!mayReplaceAnotherFile(chosen, target))
+        return false;
     ZylSerialiser serialiser(nullptr);
     QString path = filePath;
     QString pass = password;
@@ -134,8 +140,27 @@ bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, con
     }
     if (!report(written, tr("L'analyse n'a pas pu être exportée.")))
         return false;
-    emit project_serialized_done();
+    emit project_serialized_done(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()));
     return true;
+}
+
+// A project file is named up to the first dot, so the file written may not be
+// the one chosen (whose replacement the file dialog asked about): replacing
+// that other file is asked first.
+bool ZylProjectController::mayReplaceAnotherFile(const QString &chosen, const QString &target)
+{
+    const QFileInfo written(target);
+    if (QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()) == QDir::cleanPath(written.absoluteFilePath())
+        || (!written.exists() && !written.isSymLink()))
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Exporter un projet"),
+                    tr("Le nom d'un projet s'arrête à son premier point : l'analyse sera exportée dans le fichier "
+                       "« %1 », qui existe déjà.\n\nVoulez-vous le remplacer ?")
+                        .arg(QDir::toNativeSeparators(written.absoluteFilePath())),
+                    QMessageBox::Yes | QMessageBox::No, window());
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool ZylProjectController::serialize(int idAnalyse, const QString &filePath)

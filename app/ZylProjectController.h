@@ -15,7 +15,8 @@ public:
 signals:
     void project_created();
     void project_choosed();
-    void project_serialized_done();
+    // file: the project file written, which the name rule may have renamed.
+    void project_serialized_done(const QString &file);
     void project_read_serialized_file_done();
     // remembered is false when the connection works but could not be kept
     // for the next start.
@@ -68,6 +69,7 @@ public slots:
 
 private:
     bool report(bool ok, const QString &failure);
+    bool mayReplaceAnotherFile(const QString &chosen, const QString &target);
     void reportRefusedWrite();
 
     QString m_importError;

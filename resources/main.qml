@@ -304,7 +304,7 @@ Rectangle {
             main.message(qsTr("Information"), qsTr("L'analyse a été chargée avec succès."));
         }
         function onProject_failed(message) { main.message(qsTr("Warning"), message) }
-        function onProject_serialized_done() { main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès.")) }
+        function onProject_serialized_done(file) { main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès dans le fichier « %1 ».").arg(file)) }
         function onProject_fiche_secu_setted(id) { main.load(mainDash, "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id }) }
         function onProject_fiche_risques_setted(id) { main.load(mainDash, "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id }) }
     }

@@ -3322,6 +3322,18 @@ If you switch tables now, their changes will be lost.</translation>
 <context>
     <name>ZylProjectController</name>
     <message>
+        <source>Exporter un projet</source>
+        <translation>Export a project</translation>
+    </message>
+    <message>
+        <source>Le nom d&apos;un projet s&apos;arrête à son premier point : l&apos;analyse sera exportée dans le fichier « %1 », qui existe déjà.
+
+Voulez-vous le remplacer ?</source>
+        <translation>A project&apos;s name ends at its first dot: the analysis will be exported to the file “%1”, which already exists.
+
+Do you want to replace it?</translation>
+    </message>
+    <message>
         <source>L&apos;analyse n&apos;a pas pu être créée.</source>
         <translation>The analysis could not be created.</translation>
     </message>
@@ -4375,8 +4387,8 @@ The next backups will be attempted as usual; this message will only come back af
         <translation>The analysis has been loaded successfully.</translation>
     </message>
     <message>
-        <source>L&apos;analyse a été exportée avec succès.</source>
-        <translation>The analysis has been exported successfully.</translation>
+        <source>L&apos;analyse a été exportée avec succès dans le fichier « %1 ».</source>
+        <translation>The analysis has been exported successfully to the file “%1”.</translation>
     </message>
     <message>
         <source>Warning</source>

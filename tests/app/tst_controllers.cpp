@@ -12,14 +12,19 @@
 #include "ZylBddConnection.h"
 #include "ZylPasswordDigest.h"
 #include "ZylCurrentSession.h"
+#include "ZylSerialiser.h"
 #include "ZylSerialiserTypes.h"
+#include "../support/ZylModalGuard.h"
 
 #include <QDjango.h>
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include "ZylBddAnalyse.h"
 #include "ZylBddScenario.h"
 
@@ -49,6 +54,36 @@ QString modifiedOf(int id)
     return QString();
 }
 
+// The analysis a project file holds.
+QString descriptionIn(const QString &path)
+{
+    ZylSerialiser reader;
+    return reader.readFile(path) ? reader.record().description : QString();
+}
+
+// Answers each message box that comes while it lives with one button, and
+// keeps what they said.
+class BoxAnswer : public QObject
+{
+public:
+    explicit BoxAnswer(QMessageBox::StandardButton button) : m_button(button)
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->button(m_button))
+                return;
+            texts << box->text();
+            box->button(m_button)->click();
+        });
+        m_poll.start(20);
+    }
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton m_button;
+    QTimer m_poll;
+};
+
 void ageModificationDates()
 {
     QSqlQuery query(QDjango::database());
@@ -77,6 +112,8 @@ private slots:
     void refusedSavesWhenAPageClosesAreLogged();
     void deletingAProjectAnnouncesIt();
     void failedProjectFileIsNotAnnounced();
+    void exportAsksBeforeReplacingAnotherFile_data();
+    void exportAsksBeforeReplacingAnotherFile();
     void computeChecksTheScenariosFirst();
     void databaseSwitchReturnsToTheChooser();
     void passwordChangeAndAccountDeletion();
@@ -104,6 +141,7 @@ void TestControllers::initTestCase()
     ZylPasswordDigest::setIterationsForTests(1000);
     QVERIFY(ZylBddConnection::openDefault());
     zylRegisterSerialiserTypes();
+    ZylModalGuard::install();
     window = new ZylMainWindow;
     project = new ZylProjectController;
 }
@@ -380,6 +418,58 @@ void TestControllers::failedProjectFileIsNotAnnounced()
     }
     QVERIFY(!project->readSerializedFile(dir.filePath(QStringLiteral("missing.quorvane"))));
     QCOMPARE(imported.count(), 0);
+}
+
+void TestControllers::exportAsksBeforeReplacingAnotherFile_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("another file, kept") << "site.v2.quorvane" << int(QMessageBox::No) << true << "First";
+    QTest::newRow("another file, replaced") << "site.v2.quorvane" << int(QMessageBox::Yes) << true << "Second";
+    QTest::newRow("no dot, another file") << "site" << int(QMessageBox::No) << true << "First";
+    QTest::newRow("the chosen file itself") << "site.quorvane" << int(QMessageBox::No) << false << "Second";
+}
+
+// A project file is named up to its first dot: "First" exported to
+// site.v1.quorvane, then "Second" to site.v2.quorvane, both go to
+// site.quorvane. Replacing a file that the user did not choose is asked, and
+// the message of success names the file written.
+void TestControllers::exportAsksBeforeReplacingAnotherFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, held);
+    static int rows = 0;
+    const QString folder = dir.filePath(QStringLiteral("exports-%1").arg(++rows));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(project->addProject(QStringLiteral("First"), QString()));
+    const int first = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(project->addProject(QStringLiteral("Second"), QString()));
+    const int second = ZylCurrentSession::currentAnalyseId().toInt();
+    const QString written = folder + QStringLiteral("/site.quorvane");
+    QSignalSpy done(project, &ZylProjectController::project_serialized_done);
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+
+    BoxAnswer answers{QMessageBox::StandardButton(answer)};
+    QVERIFY(project->serialize(first, QUrl::fromLocalFile(folder + QStringLiteral("/site.v1.quorvane")).toString()));
+    QVERIFY(answers.texts.isEmpty()); // nothing there to replace
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.last().at(0).toString(), QDir::toNativeSeparators(written));
+
+    const bool exported = project->serialize(second, QUrl::fromLocalFile(folder + QLatin1Char('/') + chosen).toString());
+    QCOMPARE(answers.texts.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(answers.texts.first().contains(QDir::toNativeSeparators(written)), qPrintable(answers.texts.first()));
+    QCOMPARE(exported, held == QLatin1String("Second"));
+    QCOMPARE(descriptionIn(written), held);
+    QCOMPARE(done.count(), exported ? 2 : 1);
+    if (exported)
+        QCOMPARE(done.last().at(0).toString(), QDir::toNativeSeparators(written));
+    QCOMPARE(failed.count(), 0); // a refusal by the user is no failure
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("site.quorvane")});
 }
 
 void TestControllers::computeChecksTheScenariosFirst()

@@ -8,6 +8,7 @@
 #include "ZylBddConnection.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
+#include "ZylSerialiserTypes.h"
 
 #include <QDjango.h>
 
@@ -74,6 +75,7 @@ private slots:
     void init();
     void loginLeadsToTheChooser();
     void createdAnalysisOpensTheDashboard();
+    void exportSaysWhichFileItWrote();
     void dashboardPagesLoad_data();
     void dashboardPagesLoad();
     void closingFindsTheModelsOfLoadedPages();
@@ -160,6 +162,24 @@ void TestRootPage::createdAnalysisOpensTheDashboard()
     QCOMPARE(source("analyseChoice"), QString());
     QCOMPARE(source("sideMenu"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylVerticalMenu.qml"));
     QCOMPARE(source("mainDash"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylWin8Dashboard.qml"));
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+// A project file is named up to its first dot: the message names the file written.
+void TestRootPage::exportSaysWhichFileItWrote()
+{
+    zylRegisterSerialiserTypes();
+    QQuickItem *root = window->qmlWidget()->rootObject();
+    qDeleteAll(root->findChildren<QObject *>(QStringLiteral("modal")));
+    const QString chosen = dir.filePath(QStringLiteral("usine.v1.quorvane"));
+    QVERIFY(project->serialize(ZylCurrentSession::currentAnalyseId().toInt(), QUrl::fromLocalFile(chosen).toString()));
+    QObject *modal = root->findChild<QObject *>(QStringLiteral("modal"));
+    QVERIFY(modal);
+    QCOMPARE(modal->property("title").toString(), QStringLiteral("Information"));
+    QCOMPARE(modal->property("content").toString(),
+             QStringLiteral("L'analyse a été exportée avec succès dans le fichier « %1 ».")
+                 .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("usine.quorvane")))));
+    delete modal;
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
 }
 
