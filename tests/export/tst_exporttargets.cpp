@@ -205,6 +205,8 @@ private slots:
     void init();
     void writesWhereTheUserChose_data();
     void writesWhereTheUserChose();
+    void pdfCompletenessCheck_data();
+    void pdfCompletenessCheck();
     void nextWriteClearsTheLeftoversOfAKilledOne();
 
 private:
@@ -275,6 +277,40 @@ void TestExportTargets::writesWhereTheUserChose()
     QVERIFY(holds(writer, target, QStringLiteral("Nouveau")));
     QCOMPARE(entries(here), QStringList{QFileInfo(path).fileName()});
     QCOMPARE(entries(synced), QStringList{QFileInfo(target).fileName()});
+}
+
+void TestExportTargets::pdfCompletenessCheck_data()
+{
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole") << "" << true;
+    QTest::newRow("its last bytes cut") << "end 4" << false;
+    QTest::newRow("its trailer cut") << "end 40" << false;
+    QTest::newRow("cut in half") << "half" << false;
+    QTest::newRow("100 bytes cut from its middle") << "middle 100" << false;
+}
+
+// A printer PDF is whole when its trailer ends it and its cross-reference
+// table starts where the trailer says: bytes lost anywhere move one or the other.
+void TestExportTargets::pdfCompletenessCheck()
+{
+    QFETCH(QString, cut);
+    QFETCH(bool, whole);
+    const QString path = m_dir->filePath(QStringLiteral("printed.pdf"));
+    QVERIFY(printGrid(path, QStringLiteral("Texte des cellules"), true));
+    QByteArray bytes = fileStart(path, 1 << 24);
+    QVERIFY(bytes.size() > 2000);
+    const QStringList how = cut.split(QLatin1Char(' '));
+    if (how.first() == QLatin1String("end"))
+        bytes.chop(how.at(1).toInt());
+    else if (how.first() == QLatin1String("half"))
+        bytes.truncate(bytes.size() / 2);
+    else if (how.first() == QLatin1String("middle"))
+        bytes.remove(bytes.size() / 2, how.at(1).toInt());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QCOMPARE(ZylPdfPrinterFile::isWhole(path), whole);
 }
 
 // Starts the test program as a writer of target that leaves its temporary

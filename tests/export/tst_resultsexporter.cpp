@@ -451,20 +451,24 @@ void TestResultsExporter::nothingToRenderIsRefused()
 
 void TestResultsExporter::nearlyFullDiskKeepsTheOldFile_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<qint64>("free");
-    QTest::newRow("svg, 6000 bytes free") << qint64(6000);
-    QTest::newRow("svg, 40000 bytes free") << qint64(40000);
+    QTest::newRow("svg, 6000 bytes free") << "page.svg" << qint64(6000);
+    QTest::newRow("svg, 40000 bytes free") << "page.svg" << qint64(40000);
+    QTest::newRow("pdf, 6000 bytes free") << "page.pdf" << qint64(6000);
+    QTest::newRow("pdf, 40000 bytes free") << "page.pdf" << qint64(40000);
 }
 
-// The SVG generator records no failed write: the last bytes of the drawing
-// are cut short on a nearly full disk.
+// The SVG generator and the printer record no failed write: the last bytes
+// of the drawing or of the document are cut short on a nearly full disk.
 void TestResultsExporter::nearlyFullDiskKeepsTheOldFile()
 {
+    QFETCH(QString, name);
     QFETCH(qint64, free);
     ZylFullDisk disk;
     if (!disk.isMounted())
         QSKIP("a small file system of its own needs root");
-    const QString path = disk.filePath(QStringLiteral("page.svg"));
+    const QString path = disk.filePath(name);
     QVERIFY(renderTo(noisy, path, QSize(700, 450)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -478,7 +482,7 @@ void TestResultsExporter::nearlyFullDiskKeepsTheOldFile()
     QVERIFY(!renderTo(noisy, path, QSize(700, 450)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
-    QCOMPARE(disk.entries(), (QStringList{QStringLiteral("filler"), QStringLiteral("page.svg")}));
+    QCOMPARE(disk.entries(), (QStringList{QStringLiteral("filler"), name}));
     QVERIFY(desktop.opened.isEmpty());
 }
 
