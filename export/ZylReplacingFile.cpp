@@ -32,7 +32,7 @@ timespec now()
     return t;
 }
 
-// Taken when the library loads: a temporary file older than this is no
+// Taken as the program starts: a temporary file older than this is no
 // write of this program.
 const timespec kStarted = now();
 
