@@ -179,7 +179,7 @@ bool knownColourModel(const Cursor &in)
     return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
 }
 
-// Dates through the checked reader: Qt keeps a time spec or a time zone it
+// Dates through the checked reader: Qt keeps a Qt::TimeSpec or a time zone it
 // does not know, and crashes writing it when the item is dragged again.
 template <typename T>
 bool readDate(Cursor &in, QVariant &value)

@@ -127,7 +127,7 @@ QDataStream &operator>>(QDataStream &in, ZylAnalyseSerialiser &record)
     in >> record.password;
     in >> record.description;
     in >> record.details;
-    // Qt keeps a time spec it does not know, and writing it back crashes.
+    // Qt keeps a Qt::TimeSpec it does not know, and writing it back crashes.
     ZylStreamDateTime::read(in, record.dateLastModified);
     ZylStreamDateTime::read(in, record.dateCreated);
     in >> record.fontColorScenarios;

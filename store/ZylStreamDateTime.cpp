@@ -97,8 +97,8 @@ bool ZylStreamDateTime::read(QDataStream &in, QDateTime &dateTime)
         return refuse(in);
     qint64 julianDay = 0;
     quint32 msecs = 0;
-    qint8 spec = 0;
-    in >> julianDay >> msecs >> spec;
+    qint8 timeSpec = 0;
+    in >> julianDay >> msecs >> timeSpec;
     if (in.status() != QDataStream::Ok)
         return false;
     if (!dateTimeDayInRange(julianDay) || !timeInRange(msecs))
@@ -107,8 +107,8 @@ bool ZylStreamDateTime::read(QDataStream &in, QDateTime &dateTime)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(in.version());
-    out << julianDay << msecs << spec;
-    switch (spec) {
+    out << julianDay << msecs << timeSpec;
+    switch (timeSpec) {
     case Qt::LocalTime:
     case Qt::UTC:
         break;

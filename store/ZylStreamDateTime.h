@@ -7,10 +7,10 @@ class QDateTime;
 class QTime;
 
 // Dates and times read from a stream that came from outside the process: a
-// project file, a drag, the clipboard. Qt's own readers keep a time-spec
+// project file, a drag, the clipboard. Qt's own readers keep a Qt::TimeSpec
 // byte or a time zone they do not know, and writing such a value back reads
 // memory Qt never set. Here every field is checked first (a Julian day and
-// milliseconds in range, a known time spec, an offset under a day, a time
+// milliseconds in range, a known Qt::TimeSpec, an offset under a day, a time
 // zone this machine knows); then Qt builds the value from the same bytes,
 // and it must write them back unchanged. A value refused leaves the target
 // as it was and marks the stream as corrupt, so the caller's own refusal

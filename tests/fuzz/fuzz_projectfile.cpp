@@ -79,7 +79,7 @@ void import(const QByteArray &bytes, const ZylAnalyseSerialiser &record, int har
     if (!again.gatherAnalyse(imported))
         fuzzFail("an imported analysis does not gather");
     (void)written(again.record());
-    // Byte for byte: equal instants may still differ in their time spec.
+    // Byte for byte: equal instants may still differ in their Qt::TimeSpec.
     if (encoded(again.record().dateCreated) != encoded(record.dateCreated)
         || encoded(again.record().dateLastModified) != encoded(record.dateLastModified))
         fuzzFail("the import changed a date of the file");

@@ -151,8 +151,8 @@ QByteArray valueOfType(int type)
     return itemWithValue(value);
 }
 
-// A top-level item "D" holding a date-time of the given time spec: 61 bytes.
-QByteArray itemWithDateTime(int spec)
+// A top-level item "D" holding a date-time of the given Qt::TimeSpec: 61 bytes.
+QByteArray itemWithDateTime(int timeSpec)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -160,7 +160,7 @@ QByteArray itemWithDateTime(int spec)
     out << qint32(0) << qint32(0) << quint32(2);
     out << qint32(Qt::DisplayRole) << quint32(QMetaType::QString) << qint8(0) << QStringLiteral("D");
     out << qint32(Qt::UserRole) << quint32(QMetaType::QDateTime) << qint8(0) << QDate(2023, 5, 1).toJulianDay()
-        << quint32(36000000) << qint8(spec);
+        << quint32(36000000) << qint8(timeSpec);
     out << qint32(0) << qint32(0) << qint32(0);
     return bytes;
 }
@@ -376,9 +376,9 @@ private slots:
     void datesQtCannotWriteBackGiveNothing_data()
     {
         QTest::addColumn<QByteArray>("payload");
-        QTest::newRow("time spec 0x13, 61 bytes") << itemWithDateTime(0x13);
-        QTest::newRow("time spec 0x04") << itemWithDateTime(0x04);
-        QTest::newRow("time spec 0xff") << itemWithDateTime(0xff);
+        QTest::newRow("TimeSpec 0x13, 61 bytes") << itemWithDateTime(0x13);
+        QTest::newRow("TimeSpec 0x04") << itemWithDateTime(0x04);
+        QTest::newRow("TimeSpec 0xff") << itemWithDateTime(0xff);
         QTest::newRow("date past QDate's range") << dateOfDay(Q_INT64_C(784354017365));
         QTest::newRow("time of 24 hours") << timeOfMsecs(24 * 3600 * 1000);
     }
@@ -392,7 +392,7 @@ private slots:
         ZylItemList items;
         QVERIFY(!items.read(payload));
         QVERIFY(items.items().isEmpty());
-        // The same item with a time spec Qt knows is taken, and drags again.
+        // The same item with a Qt::TimeSpec it knows is taken, and drags again.
         if (!payload.startsWith(itemWithDateTime(1).left(12)))
             return;
         QVERIFY(items.read(itemWithDateTime(Qt::UTC)));

@@ -508,17 +508,17 @@ void TestProjectFile::passwordIterationCounts()
     QCOMPARE(rows(), before);
 }
 
-// A time-spec byte Qt does not know in either date: Qt's reader kept it, the
+// A Qt::TimeSpec byte Qt does not know in either date: Qt's reader kept it, the
 // import stored the date empty or shifted, and writing the record back
 // crashed. The file is refused as damaged; a known one still imports whole.
 void TestProjectFile::datesQtCannotWriteBackRefuseTheFile_data()
 {
-    QTest::addColumn<int>("spec");
+    QTest::addColumn<int>("timeSpec");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("created");
-    for (int spec : {0x13, 0x04, 0x07, 0x7f, 0xff})
-        QTest::newRow(qPrintable(QStringLiteral("0x%1 in both").arg(spec, 2, 16, QLatin1Char('0'))))
-            << spec << true << true;
+    for (int timeSpec : {0x13, 0x04, 0x07, 0x7f, 0xff})
+        QTest::newRow(qPrintable(QStringLiteral("0x%1 in both").arg(timeSpec, 2, 16, QLatin1Char('0'))))
+            << timeSpec << true << true;
     QTest::newRow("0x13 in the modification date") << 0x13 << true << false;
     QTest::newRow("0x13 in the creation date") << 0x13 << false << true;
     QTest::newRow("UTC, as written") << int(Qt::UTC) << true << true;
@@ -526,7 +526,7 @@ void TestProjectFile::datesQtCannotWriteBackRefuseTheFile_data()
 
 void TestProjectFile::datesQtCannotWriteBackRefuseTheFile()
 {
-    QFETCH(int, spec);
+    QFETCH(int, timeSpec);
     QFETCH(bool, modified);
     QFETCH(bool, created);
     const QString path = exportSmall();
@@ -544,13 +544,13 @@ void TestProjectFile::datesQtCannotWriteBackRefuseTheFile()
         return bytes;
     };
     QByteArray bytes = encoded(record);
-    // The time spec is the last byte of a date-time without offset or zone.
+    // The Qt::TimeSpec is the last byte of a date-time without offset or zone.
     const auto damage = [&](const QDateTime &date) {
         const QByteArray field = encoded(date);
         const int at = bytes.indexOf(field);
         QVERIFY(at > 0);
         QCOMPARE(bytes.indexOf(field, at + 1), -1);
-        bytes[at + field.size() - 1] = char(spec);
+        bytes[at + field.size() - 1] = char(timeSpec);
     };
     if (modified)
         damage(record.dateLastModified);
@@ -567,7 +567,7 @@ void TestProjectFile::datesQtCannotWriteBackRefuseTheFile()
     QString chosen = damaged;
     QString pass;
     ZylSerialiser importer;
-    const bool known = spec == Qt::UTC;
+    const bool known = timeSpec == Qt::UTC;
     QCOMPARE(importer.readSerializedFile(chosen, pass), known);
     if (!known) {
         QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);

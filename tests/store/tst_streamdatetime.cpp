@@ -1,5 +1,5 @@
-// Date-times from outside are read only when Qt can write them back: a time
-// spec or a time zone Qt does not know is kept by Qt's own reader, and the
+// Date-times from outside are read only when Qt can write them back: a
+// Qt::TimeSpec or a time zone Qt does not know is kept by Qt's own reader, and the
 // write that follows crashes. Run in a zone with summer time, so that a local
 // time the zone skips is among the cases.
 #include "ZylStreamDateTime.h"
@@ -20,14 +20,14 @@ const qint64 kMay2023 = QDate(2023, 5, 1).toJulianDay();
 const quint32 kTenOClock = 10 * 3600 * 1000;
 
 // A date-time laid out field by field, as a stream of the version holds it;
-// `extra` follows the time spec (an offset or a zone).
-QByteArray fields(qint64 julianDay, quint32 msecs, int spec, const QByteArray &extra = QByteArray(),
+// `extra` follows the Qt::TimeSpec (an offset or a zone).
+QByteArray fields(qint64 julianDay, quint32 msecs, int timeSpec, const QByteArray &extra = QByteArray(),
                   int version = kProjectFile)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(version);
-    out << julianDay << msecs << qint8(spec);
+    out << julianDay << msecs << qint8(timeSpec);
     out.writeRawData(extra.constData(), extra.size());
     return bytes;
 }
@@ -77,9 +77,9 @@ void TestStreamDateTime::dateTimes_data()
         QTest::newRow("time zone Europe/Paris")
             << encoded(QDateTime(local.date(), local.time(), QTimeZone("Europe/Paris")), kDrag) << kDrag << true;
 
-    for (int spec : {0x04, 0x07, 0x13, 0x7f, 0xff})
-        QTest::newRow(qPrintable(QStringLiteral("time spec 0x%1").arg(spec, 2, 16, QLatin1Char('0'))))
-            << fields(kMay2023, kTenOClock, spec) << kProjectFile << false;
+    for (int timeSpec : {0x04, 0x07, 0x13, 0x7f, 0xff})
+        QTest::newRow(qPrintable(QStringLiteral("TimeSpec 0x%1").arg(timeSpec, 2, 16, QLatin1Char('0'))))
+            << fields(kMay2023, kTenOClock, timeSpec) << kProjectFile << false;
     QTest::newRow("offset of a day") << fields(kMay2023, kTenOClock, Qt::OffsetFromUTC, encoded(qint32(86400)))
                                      << kProjectFile << false;
     QTest::newRow("offset INT_MIN") << fields(kMay2023, kTenOClock, Qt::OffsetFromUTC, encoded(qint32(INT_MIN)))
