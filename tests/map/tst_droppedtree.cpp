@@ -151,6 +151,18 @@ QByteArray valueOfType(int type)
     return itemWithValue(value);
 }
 
+// The payload is refused whole: by the drop, and by the list reader, which
+// keeps none of it.
+void verifyGivesNothing(const QByteArray &payload)
+{
+    QMimeData data;
+    data.setData(kFormat, payload);
+    QCOMPARE(ZylDroppedTree(data).first(), -1);
+    ZylItemList items;
+    QVERIFY(!items.read(payload));
+    QVERIFY(items.items().isEmpty());
+}
+
 // A top-level item "D" holding a date-time of the given Qt::TimeSpec: 61 bytes.
 QByteArray itemWithDateTime(int timeSpec)
 {
@@ -323,12 +335,7 @@ private slots:
     void damagedPayloadsGiveNothing()
     {
         QFETCH(QByteArray, payload);
-        QMimeData data;
-        data.setData(kFormat, payload);
-        QCOMPARE(ZylDroppedTree(data).first(), -1);
-        ZylItemList items;
-        QVERIFY(!items.read(payload));
-        QVERIFY(items.items().isEmpty());
+        verifyGivesNothing(payload);
     }
 
     // Values of every kind the reader takes come back as Qt reads them.
@@ -386,15 +393,13 @@ private slots:
     void datesQtCannotWriteBackGiveNothing()
     {
         QFETCH(QByteArray, payload);
-        QMimeData data;
-        data.setData(kFormat, payload);
-        QCOMPARE(ZylDroppedTree(data).first(), -1);
-        ZylItemList items;
-        QVERIFY(!items.read(payload));
-        QVERIFY(items.items().isEmpty());
+        verifyGivesNothing(payload);
+        if (QTest::currentTestFailed())
+            return;
         // The same item with a Qt::TimeSpec it knows is taken, and drags again.
         if (!payload.startsWith(itemWithDateTime(1).left(12)))
             return;
+        ZylItemList items;
         QVERIFY(items.read(itemWithDateTime(Qt::UTC)));
         QStandardItemModel model;
         QVERIFY(items.dropInto(model, 0, 0, QModelIndex()));
