@@ -1,5 +1,6 @@
 #include "ZylSettingsFile.h"
 
+#include "ZylChosenFile.h"
 #include "ZylSaveFile.h"
 #include "ZylStoreLog.h"
 
@@ -103,8 +104,9 @@ QString ZylSettingsFile::fileName()
 bool ZylSettingsFile::setValue(const QString &key, const QVariant &value, QString *error)
 {
     const QString target = fileName();
-    // As QSettings: a settings file the user made read-only is not replaced.
-    if (QFileInfo::exists(target) && !QFileInfo(target).isWritable())
+    // As QSettings: a settings file the user made read-only is not replaced,
+    // by the superuser either.
+    if (!ZylChosenFile::mayReplace(target))
         return failed(error, tr("il est en lecture seule"));
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return failed(error, tr("son dossier n'a pas pu être créé"));

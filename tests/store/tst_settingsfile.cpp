@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
-
 namespace {
 
 QByteArray bytesOf(const QString &path)
@@ -74,11 +72,10 @@ private slots:
                  QStringList{QFileInfo(file).fileName()});
     }
 
-    // As QSettings itself: a file the user made read-only stays as it is.
+    // As QSettings itself: a file the user made read-only stays as it is,
+    // even when the superuser runs the program.
     void readOnlyFileIsKept()
     {
-        if (geteuid() == 0)
-            QSKIP("every file is writable for root");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ZylSettingsFolder settingsFolder(folder.path());
