@@ -119,11 +119,10 @@ bool ZylBddAnalyseManager::updateDateLastModified()
     ZylBddAnalyse *analyse = getCurrentAnalyse();
     if (!analyse)
         return false;
-    const int updated = QDjangoQuerySet<ZylBddAnalyse>()
-                            .filter(equals("pk", analyse->pk()))
-                            .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()}});
+    const int id = analyse->pk().toInt();
     delete analyse;
-    return updated > 0;
+    // Through the stamp: this program's own write is never taken for another session's.
+    return ZylBddSql::stampAnalyse(id);
 }
 
 // Some writers do not report a failed insert: a table left without rows
@@ -358,9 +357,10 @@ bool ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values)
     if (!analyse)
         return false;
     ZylBddGridTransaction transaction; // a save of the open analysis: its rights are checked
-    const bool ok = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", analyse->pk())).update(values) >= 0;
+    const int id = analyse->pk().toInt();
     delete analyse;
-    return transaction.finish(ok);
+    const bool ok = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).update(values) >= 0;
+    return transaction.finish(ok && ZylBddSql::stampAnalyse(id));
 }
 
 bool ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
@@ -375,12 +375,12 @@ bool ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
             ok = false;
             continue;
         }
+        ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
         const int updated = QDjangoQuerySet<ZylBddAnalyse>()
                                 .filter(equals("pk", id))
-                                .update({{QStringLiteral("dateLastModified"), QDateTime::currentDateTime()},
-                                         {QStringLiteral("details"), row.at(4).value().toString()},
+                                .update({{QStringLiteral("details"), row.at(4).value().toString()},
                                          {QStringLiteral("description"), row.at(3).value().toString()}});
-        ok = updated >= 0 && ok;
+        ok = transaction.finish(updated >= 0 && ZylBddSql::stampAnalyse(id)) && ok;
     }
     return ok;
 }

@@ -4,85 +4,106 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QStringList>
+#include <QVector>
 
 namespace {
 
 const QString kAnalyses = QStringLiteral("zylbddanalyse");
-const QString kStamp = QStringLiteral("dateLastModified");
+const QString kRevision = QStringLiteral("revision");
+const QString kDate = QStringLiteral("dateLastModified");
+const QString kId = QStringLiteral("id");
+const QString kUuid = QStringLiteral("uuid");
 
-// A save that is rolled back leaves one of the earlier stamps: a few are kept.
+// A save that is rolled back leaves one of the earlier revisions: a few are kept.
 const int kOwnKept = 16;
 
 struct Known
 {
-    QStringList own;
+    QVector<qint64> own;
     int byOthers = 0;
 };
 
-QHash<int, Known> &known()
+// Per database and analysis: analyses of two databases (or of one emptied
+// and made again) share ids and revisions, never their uuid.
+Known &known(int idAnalyse, const QString &uuid)
 {
-    static QHash<int, Known> analyses;
-    return analyses;
+    static QHash<QString, Known> analyses;
+    const QSqlDatabase db = ZylBddSql::database();
+    const QString where = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                              .arg(db.driverName(), db.hostName())
+                              .arg(db.port())
+                              .arg(db.databaseName())
+                              .arg(idAnalyse)
+                              .arg(uuid);
+    return analyses[where];
 }
 
-void keepOwn(Known &analyse, const QString &stamp)
+void keepOwn(Known &analyse, qint64 revision)
 {
-    analyse.own.removeAll(stamp);
-    analyse.own.append(stamp);
+    analyse.own.removeAll(revision);
+    analyse.own.append(revision);
     while (analyse.own.size() > kOwnKept)
         analyse.own.removeFirst();
 }
 
-// One form whatever the driver gives: a date of SQLite comes back as text.
-QString stampText(const QVariant &value)
+// Seen stored: another session's unless this process wrote or saw it.
+void look(Known &analyse, qint64 stored)
 {
-    if (value.isNull())
-        return QString();
-    const QDateTime when = value.toDateTime();
-    return when.isValid() ? when.toString(Qt::ISODateWithMs) : value.toString();
+    if (analyse.own.contains(stored))
+        return;
+    // The first look finds what was there before: nobody's change yet.
+    if (!analyse.own.isEmpty())
+        ++analyse.byOthers;
+    keepOwn(analyse, stored);
 }
 
 } // namespace
 
-bool ZylBddAnalyseStamp::read(int idAnalyse, QString *stamp)
+// No row (a missing analysis) reads as -1, an analysis of an older version
+// (no revision yet) as 0.
+bool ZylBddAnalyseStamp::read(int idAnalyse, qint64 *revision, QString *uuid)
 {
     bool ok = false;
-    QSqlQuery query =
-        ZylBddSql::select(ZylBddSql::selectStatement(kAnalyses, {kStamp}, {QStringLiteral("id")}), {idAnalyse}, &ok);
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kAnalyses, {kRevision, kUuid}, {kId}), {idAnalyse}, &ok);
     if (!ok)
         return false;
-    *stamp = query.next() ? stampText(query.value(0)) : QString();
+    const bool found = query.next();
+    *revision = found ? query.value(0).toLongLong() : -1;
+    *uuid = found ? query.value(1).toString() : QString();
     return ZylBddSql::fetched(query);
 }
 
 bool ZylBddAnalyseStamp::changesByOthers(int idAnalyse, int *count)
 {
-    QString stored;
-    if (!read(idAnalyse, &stored))
+    qint64 stored = 0;
+    QString uuid;
+    if (!read(idAnalyse, &stored, &uuid))
         return false;
-    Known &analyse = known()[idAnalyse];
-    if (!analyse.own.contains(stored)) {
-        // The first look finds what was there before: nobody's change yet.
-        if (!analyse.own.isEmpty())
-            ++analyse.byOthers;
-        keepOwn(analyse, stored);
-    }
+    Known &analyse = known(idAnalyse, uuid);
+    look(analyse, stored);
     *count = analyse.byOthers;
     return true;
 }
 
 bool ZylBddAnalyseStamp::stamp(int idAnalyse)
 {
-    int byOthers = 0;
-    if (!changesByOthers(idAnalyse, &byOthers))
+    qint64 before = 0;
+    QString uuid;
+    if (!read(idAnalyse, &before, &uuid))
         return false;
-    if (!ZylBddSql::run(ZylBddSql::updateStatement(kAnalyses, {kStamp}, {QStringLiteral("id")}),
-                        {QDateTime::currentDateTime(), idAnalyse}))
+    Known &analyse = known(idAnalyse, uuid);
+    look(analyse, before);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ?")
+                            .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision), ZylBddSql::name(kDate),
+                                 ZylBddSql::name(kId));
+    if (!ZylBddSql::run(sql, {QDateTime::currentDateTime(), idAnalyse}))
         return false;
-    QString stored;
-    if (!read(idAnalyse, &stored))
+    qint64 written = 0;
+    if (!read(idAnalyse, &written, &uuid))
         return false;
-    keepOwn(known()[idAnalyse], stored);
+    // Another session's write between the look and this one.
+    if (written != before + 1 && !analyse.own.contains(written - 1))
+        ++analyse.byOthers;
+    keepOwn(analyse, written);
     return true;
 }

@@ -3,26 +3,28 @@
 
 #include <QString>
 
-// The modification stamp of an analysis (its dateLastModified) as a sign of
-// who wrote it last. Every save of this program stamps the analysis; the
-// stamps this process wrote, or found when it last looked, are its own: a
-// stored stamp among none of them was written by another session (another
-// user, or another instance, on the same database). No lock is taken: a page
-// keeps the count of such changes when it loads and looks again before it
-// saves over the whole.
+// The revision of an analysis as a sign of who wrote it last. Every save of
+// this program stamps the analysis: its revision goes up by one (exact on
+// every driver, however close two saves come) and its modification date,
+// shown to the user, is set. The revisions this process wrote, or found when
+// it last looked, are its own: a stored revision among none of them was
+// written by another session (another user, or another instance, on the same
+// database). No lock is taken: a page keeps the count of such changes when it
+// loads and looks again before it saves over the whole.
 class ZylBddAnalyseStamp
 {
 public:
-    // Reads the stored stamp of the analysis and gives the number of changes
-    // by other sessions seen on it in this process; false when the read fails.
+    // Reads the stored revision of the analysis and gives the number of
+    // changes by other sessions seen on it in this process; false when the
+    // read fails.
     [[nodiscard]] static bool changesByOthers(int idAnalyse, int *count);
-    // Stamps the analysis now, having looked first, and keeps the stamp as
-    // stored (a server may keep less than milliseconds) as this process's own.
+    // Stamps the analysis now, having looked first, and keeps the revision
+    // written as this process's own.
     [[nodiscard]] static bool stamp(int idAnalyse);
 
 private:
     ZylBddAnalyseStamp() = delete;
-    [[nodiscard]] static bool read(int idAnalyse, QString *stamp);
+    [[nodiscard]] static bool read(int idAnalyse, qint64 *revision, QString *uuid);
 };
 
 #endif

@@ -76,21 +76,35 @@ struct AddedColumn
 };
 const AddedColumn addedColumns[] = {{"zylbddcartocell", "fillColor", "text"}};
 
+// The revision of a row, raised by the store on every write of the row: on
+// every table but the accounts'. Not a property of the records: the mapper
+// would write back the revision an object was read at.
+const char *const kRevision = "revision";
+const char *const kRevisionType = "integer";
+
+bool addColumn(const QSqlDatabase &db, const QString &table, const QString &column, const QString &type)
+{
+    const QSqlRecord record = db.record(table);
+    if (record.isEmpty() || record.contains(column))
+        return true;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                       .arg(ZylBddSql::table(table), ZylBddSql::name(column), type)))
+        return true;
+    qCWarning(lcStore) << "column" << column << "not added to" << table << ":" << query.lastError().text();
+    return false;
+}
+
 bool addMissingColumns()
 {
     const QSqlDatabase db = QDjango::database();
     bool ok = true;
-    for (const AddedColumn &added : addedColumns) {
-        const QString table = QString::fromLatin1(added.table);
-        const QString column = QString::fromLatin1(added.column);
-        const QSqlRecord record = db.record(table);
-        if (record.isEmpty() || record.contains(column))
-            continue;
-        QSqlQuery query(db);
-        ok = query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                            .arg(ZylBddSql::table(table), ZylBddSql::name(column), QLatin1String(added.type)))
+    for (const AddedColumn &added : addedColumns)
+        ok = addColumn(db, QString::fromLatin1(added.table), QString::fromLatin1(added.column),
+                       QString::fromLatin1(added.type))
              && ok;
-    }
+    for (const QString &table : ZylBddSchema::revisedTables())
+        ok = addColumn(db, table, QString::fromLatin1(kRevision), QString::fromLatin1(kRevisionType)) && ok;
     return ok;
 }
 
@@ -134,6 +148,13 @@ bool ZylBddSchema::createMissingTables()
     if (!ZylBddServerText::widen())
         qCWarning(lcStore) << "the text columns keep the server's limits";
     return ok;
+}
+
+QStringList ZylBddSchema::revisedTables()
+{
+    QStringList names = tableNames();
+    names.removeAll(QStringLiteral("zylbdduser"));
+    return names;
 }
 
 QStringList ZylBddSchema::tableNames()

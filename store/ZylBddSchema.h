@@ -17,6 +17,9 @@ public:
     [[nodiscard]] static bool createMissingTables();
     // The table names, in creation order.
     static QStringList tableNames();
+    // The tables whose rows carry a revision (an integer column "revision",
+    // NULL in rows of an older version, read as 0): all but the accounts.
+    static QStringList revisedTables();
 
 private:
     ZylBddSchema() = delete;

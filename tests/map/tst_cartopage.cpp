@@ -279,10 +279,9 @@ public:
         cell.addBindValue(row);
         cell.addBindValue(column);
         QSqlQuery stamp(db);
-        stamp.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                          .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("dateLastModified"),
-                               StoreFixture::q("id")));
-        stamp.addBindValue(QDateTime::currentDateTime().addSecs(1));
+        // The date as this program's own last save left it: only the revision tells.
+        stamp.prepare(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ?")
+                          .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("revision"), StoreFixture::q("id")));
         stamp.addBindValue(idAnalyse);
         const bool done = cell.exec() && cell.numRowsAffected() == 1 && stamp.exec();
         if (!done)

@@ -117,7 +117,9 @@ void TestStoreSchema::tableColumns_data()
     };
     for (const QString &row : rows) {
         const QStringList parts = row.split(QLatin1Char('|'));
-        QTest::newRow(qPrintable(parts.at(0))) << parts.at(0) << QStringLiteral("id ") + parts.at(1);
+        // Every table but the accounts' carries the revision of its rows, added last.
+        const QString revision = parts.at(0) == QLatin1String("zylbdduser") ? QString() : QStringLiteral(" revision");
+        QTest::newRow(qPrintable(parts.at(0))) << parts.at(0) << QStringLiteral("id ") + parts.at(1) + revision;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <QDjango.h>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <chrono>
@@ -16,6 +18,7 @@
 
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
@@ -56,6 +59,8 @@ private slots:
     void emojiKeptInNamesAndDetails();
     void mapNotePast64KiBKept_data();
     void mapNotePast64KiBKept();
+    void anotherSessionWithinTheSameSecondIsSeen_data();
+    void anotherSessionWithinTheSameSecondIsSeen();
     void earlierTextColumnsWidenedOnOpening();
     void narrowColumnsRefuseWhatDoesNotFit();
     void wideningWaitsBoundedlyForAnotherClient();
@@ -794,6 +799,55 @@ void TestStoreServers::mapNotePast64KiBKept()
     QCOMPARE(read[0][0].remarque().size(), note.size());
     QVERIFY(read[0][0].remarque() == note);
     QCOMPARE(read[0][1].remarque(), QStringLiteral("suite"));
+}
+
+void TestStoreServers::anotherSessionWithinTheSameSecondIsSeen_data()
+{
+    databaseRows();
+}
+
+// The map asks when another session saved the analysis since it was read.
+// Two saves within one second leave the same date on a server that keeps
+// seconds (MariaDB): the revision tells them apart. This program's own
+// writes of the analysis (its home titles among them) are never another's.
+void TestStoreServers::anotherSessionWithinTheSameSecondIsSeen()
+{
+    ZYL_OPEN_DATABASE_ROW();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Deux"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    int seen = 0;
+    QVERIFY(ZylBddAnalyseStamp::changesByOthers(id, &seen));
+    QVERIFY(ZylBddSql::stampAnalyse(id));
+    QVERIFY(ZylBddAnalyseManager::updateDateLastModified());
+    QVERIFY(ZylBddAnalyseManager::saveAnalysesIntitules(
+        {{ZylCell(id, 0, 0), ZylCell(QString(), 0, 1), ZylCell(QString(), 0, 2), ZylCell(QStringLiteral("Titre"), 0, 3),
+          ZylCell(QStringLiteral("Détails"), 0, 4)}}));
+    int now = 0;
+    QVERIFY(ZylBddAnalyseStamp::changesByOthers(id, &now));
+    QCOMPARE(now, seen);
+
+    {
+        // Another program's save, stamped as this program stamps, in the same second.
+        const bool server = label != QLatin1String("SQLite");
+        QSqlDatabase other = server ? QSqlDatabase::cloneDatabase(QDjango::database(), QStringLiteral("sameSecond"))
+                                    : QDjango::database();
+        QVERIFY(other.isOpen() || other.open());
+        QSqlQuery stamp(other);
+        QVERIFY2(stamp.exec(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = %3 WHERE %4 = %5")
+                                .arg(ZylStoreTestDatabase::q("zylbddanalyse"), ZylStoreTestDatabase::q("revision"),
+                                     ZylStoreTestDatabase::q("dateLastModified"), ZylStoreTestDatabase::q("id"))
+                                .arg(id)),
+                 qPrintable(stamp.lastError().text()));
+        if (server)
+            other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sameSecond"));
+    QVERIFY(ZylBddAnalyseStamp::changesByOthers(id, &now));
+    QCOMPARE(now, seen + 1);
+    // Seen once: this program's next save is its own again.
+    QVERIFY(ZylBddSql::stampAnalyse(id));
+    QVERIFY(ZylBddAnalyseStamp::changesByOthers(id, &now));
+    QCOMPARE(now, seen + 1);
 }
 
 // A MySQL database made before its text columns were widened: TEXT in

@@ -1,0 +1,94 @@
+#include "ZylBddRevisedRows.h"
+
+#include "ZylBddSql.h"
+
+#include <QSet>
+
+namespace {
+const QString kId = QStringLiteral("id");
+const QString kRevision = QStringLiteral("revision");
+} // namespace
+
+ZylBddRevisedRows::ZylBddRevisedRows(const QString &table, const QStringList &columns, const QString &ownerColumn)
+    : m_table(table)
+    , m_columns(columns)
+    , m_ownerColumn(ownerColumn)
+{
+}
+
+bool ZylBddRevisedRows::read(int owner, const QStringList &orderBy)
+{
+    reset(owner);
+    QStringList fields = {kId, kRevision};
+    fields << m_columns;
+    QStringList order = orderBy;
+    order << kId;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(m_table, fields, {m_ownerColumn}, order), {owner}, &ok);
+    while (ok && query.next()) {
+        QVariantList values;
+        values.reserve(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            values << query.value(i + 2);
+        hold(query.value(0).toInt(), query.value(1).toLongLong(), values);
+    }
+    if (ok && ZylBddSql::fetched(query))
+        return true;
+    reset(owner);
+    return false;
+}
+
+void ZylBddRevisedRows::reset(int owner)
+{
+    m_owner = owner;
+    m_order.clear();
+    m_rows.clear();
+}
+
+QVariantList ZylBddRevisedRows::values(int id) const
+{
+    return m_rows.value(id).values;
+}
+
+qint64 ZylBddRevisedRows::revision(int id) const
+{
+    const auto found = m_rows.constFind(id);
+    return found == m_rows.constEnd() ? -1 : found->revision;
+}
+
+void ZylBddRevisedRows::hold(int id, qint64 revision, const QVariantList &values)
+{
+    if (!m_rows.contains(id))
+        m_order.append(id);
+    m_rows.insert(id, Row{revision, values});
+}
+
+void ZylBddRevisedRows::forget(int id)
+{
+    if (m_rows.remove(id) > 0)
+        m_order.removeOne(id);
+}
+
+void ZylBddRevisedRows::arrange(const QVector<int> &ids)
+{
+    QVector<int> order;
+    QSet<int> placed;
+    for (int id : ids) {
+        if (m_rows.contains(id) && !placed.contains(id)) {
+            order << id;
+            placed.insert(id);
+        }
+    }
+    for (int id : qAsConst(m_order)) {
+        if (!placed.contains(id))
+            order << id;
+    }
+    m_order = order;
+}
+
+bool ZylBddRevisedRows::same(const QVariant &held, const QVariant &read)
+{
+    if (held == read)
+        return true;
+    return held.toString() == read.toString();
+}

@@ -1,0 +1,66 @@
+#ifndef ZYLBDDREVISEDROWS_H
+#define ZYLBDDREVISEDROWS_H
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+// The rows of one table that a page read, of one owner (an analysis), each
+// with the values of its columns and the revision it was read at: what the
+// page's next save (ZylBddRevisedSave) compares with, to write only what the
+// page changed and to tell another session's change of the same rows.
+class ZylBddRevisedRows
+{
+public:
+    // The table's rows are named by "id"; ownerColumn names the owner.
+    ZylBddRevisedRows(const QString &table, const QStringList &columns,
+                      const QString &ownerColumn = QStringLiteral("analyse_id"));
+
+    const QString &table() const { return m_table; }
+    const QStringList &columns() const { return m_columns; }
+    const QString &ownerColumn() const { return m_ownerColumn; }
+    int owner() const { return m_owner; }
+
+    // Reads the owner's rows (id, the columns, the revision) in one statement,
+    // ordered by orderBy then id, in place of those held; false when the read
+    // fails, and nothing is held then.
+    [[nodiscard]] bool read(int owner, const QStringList &orderBy = QStringList());
+    // Forgets every row; a save then writes for this owner.
+    void reset(int owner);
+
+    // In the order read (rows held since come last).
+    const QVector<int> &ids() const { return m_order; }
+    bool contains(int id) const { return m_rows.contains(id); }
+    // The values as read or last written; empty when the row is not held.
+    QVariantList values(int id) const;
+    // The revision the row was read or last written at; -1 when not held.
+    qint64 revision(int id) const;
+
+    // The row as it now stands in the store (after this page wrote it).
+    void hold(int id, qint64 revision, const QVariantList &values);
+    void forget(int id);
+    // The rows now stand in this order (as the page wrote their places);
+    // rows held and not named follow in their order.
+    void arrange(const QVector<int> &ids);
+
+    // Whether a value the page holds is the one read: as the driver gave it
+    // back, or as text (a null reads as the empty text).
+    static bool same(const QVariant &held, const QVariant &read);
+
+private:
+    struct Row
+    {
+        qint64 revision = 0;
+        QVariantList values;
+    };
+    QString m_table;
+    QStringList m_columns;
+    QString m_ownerColumn;
+    int m_owner = -1;
+    QVector<int> m_order;
+    QHash<int, Row> m_rows;
+};
+
+#endif

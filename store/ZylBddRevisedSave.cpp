@@ -1,0 +1,298 @@
+#include "ZylBddRevisedSave.h"
+
+#include "ZylBddGridTransaction.h"
+#include "ZylBddRevisedRows.h"
+#include "ZylBddSql.h"
+#include "ZylStoreLog.h"
+
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace {
+const QString kId = QStringLiteral("id");
+const QString kRevision = QStringLiteral("revision");
+// Ids per statement of the check: within every driver's limit of bound values.
+const int kIdsPerRead = 500;
+
+QString marks(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QStringLiteral("?");
+    return list.join(QLatin1Char(','));
+}
+} // namespace
+
+ZylBddRevisedSave::ZylBddRevisedSave(ZylBddRevisedRows &rows)
+    : m_rows(rows)
+{
+}
+
+void ZylBddRevisedSave::offer(int id, const QVariantList &values)
+{
+    if (!m_rows.contains(id)) {
+        add(values);
+        return;
+    }
+    m_offered << id;
+    const QVariantList read = m_rows.values(id);
+    Update update{id, values, {}};
+    for (int i = 0; i < values.size() && i < m_rows.columns().size(); ++i) {
+        if (i >= read.size() || !ZylBddRevisedRows::same(values.at(i), read.at(i)))
+            update.changed << i;
+    }
+    if (!update.changed.isEmpty())
+        m_updates << update;
+}
+
+void ZylBddRevisedSave::add(const QVariantList &values)
+{
+    m_added << values;
+}
+
+void ZylBddRevisedSave::remove(int id)
+{
+    if (m_rows.contains(id) && !m_removed.contains(id))
+        m_removed << id;
+}
+
+void ZylBddRevisedSave::removeUnoffered()
+{
+    const QSet<int> offered(m_offered.cbegin(), m_offered.cend());
+    for (int id : m_rows.ids()) {
+        if (!offered.contains(id))
+            remove(id);
+    }
+}
+
+bool ZylBddRevisedSave::hasChanges() const
+{
+    return !m_updates.isEmpty() || !m_added.isEmpty() || !m_removed.isEmpty();
+}
+
+ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine)
+{
+    m_conflicts = Conflicts();
+    m_addedIds.clear();
+    m_recreated.clear();
+    if (!hasChanges())
+        return Outcome::Written;
+    ZylBddGridTransaction transaction;
+    QHash<int, qint64> stored;
+    if (!readStored(&stored)) {
+        transaction.rollback();
+        return Outcome::Failed;
+    }
+    findConflicts(stored);
+    if (!m_conflicts.isEmpty() && !keepMine) {
+        transaction.rollback();
+        return Outcome::OthersChanged;
+    }
+    bool ok = writeUpdates(stored, keepMine);
+    m_prepared.clear();
+    ok = ok && writeAdded() && writeRemovals() && (idAnalyse < 0 || ZylBddSql::stampAnalyse(idAnalyse));
+    if (!m_conflicts.isEmpty() && !keepMine) {
+        // Another session wrote a row between the check and this write.
+        transaction.rollback();
+        return Outcome::OthersChanged;
+    }
+    if (!transaction.finish(ok)) {
+        m_addedIds.clear();
+        m_recreated.clear();
+        return Outcome::Failed;
+    }
+    holdWritten(stored);
+    return Outcome::Written;
+}
+
+// One read of the stored revisions of the rows this save writes over or deletes.
+bool ZylBddRevisedSave::readStored(QHash<int, qint64> *stored) const
+{
+    QVector<int> ids = m_removed;
+    for (const Update &update : m_updates)
+        ids << update.id;
+    for (int first = 0; first < ids.size(); first += kIdsPerRead) {
+        const QVector<int> part = ids.mid(first, kIdsPerRead);
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %1 IN (%5)")
+                                .arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::table(m_rows.table()),
+                                     ZylBddSql::name(m_rows.ownerColumn()), marks(part.size()));
+        QVariantList values = {m_rows.owner()};
+        for (int id : part)
+            values << id;
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+        while (ok && query.next())
+            stored->insert(query.value(0).toInt(), query.value(1).toLongLong());
+        if (!ok || !ZylBddSql::fetched(query))
+            return false;
+    }
+    return true;
+}
+
+void ZylBddRevisedSave::findConflicts(const QHash<int, qint64> &stored)
+{
+    for (const Update &update : qAsConst(m_updates)) {
+        const auto found = stored.constFind(update.id);
+        if (found == stored.constEnd())
+            m_conflicts.deleted << update.id;
+        else if (*found != m_rows.revision(update.id))
+            m_conflicts.changed << update.id;
+    }
+    // A row deleted by both is gone as both wished.
+    for (int id : qAsConst(m_removed)) {
+        const auto found = stored.constFind(id);
+        if (found != stored.constEnd() && *found != m_rows.revision(id))
+            m_conflicts.changed << id;
+    }
+}
+
+bool ZylBddRevisedSave::writeUpdates(const QHash<int, qint64> &stored, bool keepMine)
+{
+    for (const Update &update : qAsConst(m_updates)) {
+        const auto found = stored.constFind(update.id);
+        if (found == stored.constEnd()) {
+            // Deleted by another session: "keep mine" writes the row again, whole.
+            const int id = insertRow(update.values);
+            if (id < 0)
+                return false;
+            m_recreated.insert(update.id, id);
+            continue;
+        }
+        if (!updateRow(update, keepMine ? *found : m_rows.revision(update.id)))
+            return false;
+    }
+    return true;
+}
+
+bool ZylBddRevisedSave::writeAdded()
+{
+    for (const QVariantList &values : qAsConst(m_added)) {
+        const int id = insertRow(values);
+        if (id < 0)
+            return false;
+        m_addedIds << id;
+    }
+    return true;
+}
+
+bool ZylBddRevisedSave::writeRemovals()
+{
+    return m_removed.isEmpty() || removeRows(m_removed);
+}
+
+// Written only at the revision expected: a row changed since by another
+// session is left as it is and told.
+bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
+{
+    QStringList columns;
+    for (int i : update.changed)
+        columns << m_rows.columns().at(i);
+    const QString key = columns.join(QLatin1Char(','));
+    auto found = m_prepared.find(key);
+    if (found == m_prepared.end()) {
+        QStringList sets;
+        for (const QString &column : qAsConst(columns))
+            sets << ZylBddSql::name(column) + QStringLiteral(" = ?");
+        const QString revision = ZylBddSql::name(kRevision);
+        sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
+        QSqlQuery query(ZylBddSql::database());
+        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 = ? AND COALESCE(%5, 0) = ?")
+                               .arg(ZylBddSql::table(m_rows.table()), sets.join(QStringLiteral(", ")),
+                                    ZylBddSql::name(kId), ZylBddSql::name(m_rows.ownerColumn()), revision))) {
+            qCWarning(lcStore) << "row update of" << m_rows.table() << "not prepared:" << query.lastError().text();
+            return false;
+        }
+        found = m_prepared.insert(key, query);
+    }
+    QSqlQuery &query = *found;
+    int place = 0;
+    for (int i : update.changed)
+        query.bindValue(place++, update.values.at(i));
+    query.bindValue(place++, update.id);
+    query.bindValue(place++, m_rows.owner());
+    query.bindValue(place, expected);
+    if (!query.exec()) {
+        qCWarning(lcStore) << "row" << update.id << "of" << m_rows.table() << "not written:" << query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        m_conflicts.changed << update.id;
+        return false;
+    }
+    return true;
+}
+
+int ZylBddRevisedSave::insertRow(const QVariantList &values) const
+{
+    if (m_inserter)
+        return m_inserter(m_rows.owner(), values);
+    QStringList columns = {m_rows.ownerColumn(), kRevision};
+    columns << m_rows.columns();
+    QString sql = ZylBddSql::insertStatement(m_rows.table(), columns);
+    QSqlDatabase db = ZylBddSql::database();
+    const bool returning = db.driverName() == QLatin1String("QPSQL");
+    if (returning)
+        sql += QStringLiteral(" RETURNING ") + ZylBddSql::name(kId);
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return -1;
+    query.addBindValue(m_rows.owner());
+    query.addBindValue(0);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qCWarning(lcStore) << "row of" << m_rows.table() << "not added:" << query.lastError().text();
+        return -1;
+    }
+    const QVariant id = returning ? (query.next() ? query.value(0) : QVariant()) : query.lastInsertId();
+    bool isId = false;
+    const int value = id.toInt(&isId);
+    return isId ? value : -1;
+}
+
+bool ZylBddRevisedSave::removeRows(const QVector<int> &ids) const
+{
+    if (m_remover)
+        return m_remover(m_rows.owner(), ids);
+    for (int first = 0; first < ids.size(); first += kIdsPerRead) {
+        const QVector<int> part = ids.mid(first, kIdsPerRead);
+        QVariantList values = {m_rows.owner()};
+        for (int id : part)
+            values << id;
+        if (!ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 IN (%4)")
+                                .arg(ZylBddSql::table(m_rows.table()), ZylBddSql::name(m_rows.ownerColumn()),
+                                     ZylBddSql::name(kId), marks(part.size())),
+                            values))
+            return false;
+    }
+    return true;
+}
+
+// The rows held are now those stored: the page's next save compares with them.
+void ZylBddRevisedSave::holdWritten(const QHash<int, qint64> &stored)
+{
+    for (const Update &update : qAsConst(m_updates)) {
+        const int recreated = m_recreated.value(update.id, -1);
+        if (recreated >= 0) {
+            m_rows.forget(update.id);
+            m_rows.hold(recreated, 0, update.values);
+            continue;
+        }
+        QVariantList values = m_rows.values(update.id);
+        for (int i : update.changed) {
+            while (values.size() <= i)
+                values << QVariant();
+            values[i] = update.values.at(i);
+        }
+        m_rows.hold(update.id, stored.value(update.id) + 1, values);
+    }
+    for (int i = 0; i < m_addedIds.size(); ++i)
+        m_rows.hold(m_addedIds.at(i), 0, m_added.at(i));
+    for (int id : qAsConst(m_removed))
+        m_rows.forget(id);
+    m_updates.clear();
+    m_added.clear();
+    m_removed.clear();
+    m_offered.clear();
+}

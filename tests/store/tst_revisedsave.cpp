@@ -1,0 +1,260 @@
+#include "StoreFixture.h"
+
+#include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
+#include "ZylBddSql.h"
+
+#include <QDjango.h>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString kTable = QStringLiteral("zylbddindexdanger");
+using Outcome = ZylBddRevisedSave::Outcome;
+
+// The danger index list of an analysis, as a page holds it.
+ZylBddRevisedRows dangers()
+{
+    return ZylBddRevisedRows(kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")});
+}
+
+QString name(int id)
+{
+    return StoreFixture::value(kTable, QStringLiteral("name"), id).toString();
+}
+
+qint64 analyseRevision(int idAnalyse)
+{
+    return StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("revision"), idAnalyse).toLongLong();
+}
+
+// Another program on the same database: on a server its own connection;
+// SQLite's file is the store's alone, so there through the store's.
+class OtherSession
+{
+public:
+    OtherSession()
+    {
+        if (ZylStoreTestDatabase::onPostgres()) {
+            m_db = QSqlDatabase::cloneDatabase(QDjango::database(), QStringLiteral("otherSession"));
+            m_db.open();
+        }
+    }
+    ~OtherSession()
+    {
+        if (m_db.isValid()) {
+            m_db.close();
+            m_db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("otherSession"));
+        }
+    }
+    // Renames a row as the store writes it: its revision goes up.
+    bool rename(int id, const QString &text)
+    {
+        QSqlQuery query(m_db.isValid() ? m_db : QDjango::database());
+        query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
+                          .arg(StoreFixture::q(kTable), StoreFixture::q("name"), StoreFixture::q("revision"),
+                               StoreFixture::q("id")));
+        query.addBindValue(text);
+        query.addBindValue(id);
+        if (query.exec() && query.numRowsAffected() == 1)
+            return true;
+        qWarning() << "the other session could not write:" << query.lastError().text();
+        return false;
+    }
+
+private:
+    QSqlDatabase m_db;
+};
+
+} // namespace
+
+// Two pages (or two programs) on the rows of one table: each save writes
+// only what its page changed, keeps the other's changes of other rows, and
+// writes nothing over the other's change of the same row unasked.
+class TestRevisedSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
+
+    void readHoldsValuesAndRevisions()
+    {
+        StoreFixture db;
+        const int analyse = db.createAnalyse();
+        ZylBddRevisedRows rows = dangers();
+        QVERIFY(rows.read(analyse, {QStringLiteral("position")}));
+        QVERIFY(!rows.ids().isEmpty());
+        const int first = rows.ids().first();
+        QCOMPARE(rows.values(first).at(1).toString(), name(first));
+        // A row of an older version has no revision yet: read as 0.
+        QVERIFY(ZylStoreTestDatabase::exec(
+            QStringLiteral("UPDATE %1 SET %2 = NULL").arg(StoreFixture::q(kTable), StoreFixture::q("revision"))));
+        QVERIFY(rows.read(analyse));
+        QCOMPARE(rows.revision(first), qint64(0));
+        QCOMPARE(rows.revision(-5), qint64(-1));
+
+        // Written over, it goes up by one, and so does the analysis.
+        ZylBddRevisedSave save(rows);
+        QVariantList values = rows.values(first);
+        values[1] = QStringLiteral("changé");
+        save.offer(first, values);
+        const qint64 before = analyseRevision(analyse);
+        QCOMPARE(save.write(analyse), Outcome::Written);
+        QCOMPARE(rows.revision(first), qint64(1));
+        QCOMPARE(StoreFixture::value(kTable, QStringLiteral("revision"), first).toLongLong(), qint64(1));
+        QCOMPARE(analyseRevision(analyse), before + 1);
+    }
+
+    // A page whose rows are as read writes nothing, nor stamps the analysis.
+    void unchangedRowsWriteNothing()
+    {
+        StoreFixture db;
+        const int analyse = db.createAnalyse();
+        ZylBddRevisedRows rows = dangers();
+        QVERIFY(rows.read(analyse));
+        ZylBddRevisedSave save(rows);
+        for (int id : rows.ids())
+            save.offer(id, rows.values(id));
+        save.removeUnoffered();
+        QVERIFY(!save.hasChanges());
+        const qint64 before = analyseRevision(analyse);
+        QCOMPARE(save.write(analyse), Outcome::Written);
+        QCOMPARE(analyseRevision(analyse), before);
+    }
+
+    // A changes one row, deletes one and adds one; B, who read before, then
+    // changes another row: both kept, nobody asked, the deleted row stays
+    // deleted and the added one stays.
+    void differentRowsBothKept()
+    {
+        StoreFixture db;
+        const int analyse = db.createAnalyse();
+        ZylBddRevisedRows a = dangers();
+        QVERIFY(a.read(analyse));
+        ZylBddRevisedSave first(a);
+        first.add({QStringLiteral("D9"), QStringLiteral("ajouté par A"), 9});
+        QCOMPARE(first.write(analyse), Outcome::Written);
+        QVERIFY(a.read(analyse));
+        QVERIFY(a.ids().size() >= 3);
+        const int changedByA = a.ids().at(0);
+        const int changedByB = a.ids().at(1);
+        const int deletedByA = a.ids().at(2);
+        ZylBddRevisedRows b = a;
+
+        ZylBddRevisedSave saveA(a);
+        QVariantList values = a.values(changedByA);
+        values[1] = QStringLiteral("par A");
+        saveA.offer(changedByA, values);
+        saveA.remove(deletedByA);
+        saveA.add({QStringLiteral("D10"), QStringLiteral("nouveau de A"), 10});
+        QCOMPARE(saveA.write(analyse), Outcome::Written);
+        const int addedByA = saveA.addedIds().value(0);
+        QVERIFY(addedByA > 0);
+
+        ZylBddRevisedSave saveB(b);
+        for (int id : b.ids()) {
+            QVariantList row = b.values(id);
+            if (id == changedByB)
+                row[1] = QStringLiteral("par B");
+            saveB.offer(id, row);
+        }
+        saveB.removeUnoffered();
+        QCOMPARE(saveB.write(analyse), Outcome::Written);
+        QVERIFY(saveB.conflicts().isEmpty());
+        QCOMPARE(name(changedByA), QStringLiteral("par A"));
+        QCOMPARE(name(changedByB), QStringLiteral("par B"));
+        QCOMPARE(ZylStoreTestDatabase::count(kTable, StoreFixture::q("id") + " = ?", {deletedByA}), 0);
+        QCOMPARE(name(addedByA), QStringLiteral("nouveau de A"));
+    }
+
+    // The same row changed by both: the later save writes nothing and names
+    // the row; "keep mine" then writes it. A row the other deleted comes
+    // back, under a new id, only by "keep mine".
+    void sameRowAsks_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("keepMine");
+        QTest::newRow("changed, not kept") << false << false;
+        QTest::newRow("changed, kept") << false << true;
+        QTest::newRow("deleted, not kept") << true << false;
+        QTest::newRow("deleted, kept") << true << true;
+    }
+    void sameRowAsks()
+    {
+        QFETCH(bool, deleted);
+        QFETCH(bool, keepMine);
+        StoreFixture db;
+        const int analyse = db.createAnalyse();
+        ZylBddRevisedRows a = dangers();
+        QVERIFY(a.read(analyse));
+        const int row = a.ids().first();
+        ZylBddRevisedRows b = a;
+
+        ZylBddRevisedSave saveA(a);
+        if (deleted) {
+            saveA.remove(row);
+        } else {
+            QVariantList values = a.values(row);
+            values[1] = QStringLiteral("par A");
+            saveA.offer(row, values);
+        }
+        QCOMPARE(saveA.write(analyse), Outcome::Written);
+
+        QVariantList mine = b.values(row);
+        mine[1] = QStringLiteral("par B");
+        ZylBddRevisedSave saveB(b);
+        saveB.offer(row, mine);
+        QCOMPARE(saveB.write(analyse), Outcome::OthersChanged);
+        QCOMPARE(saveB.conflicts().changed, deleted ? QVector<int>() : QVector<int>{row});
+        QCOMPARE(saveB.conflicts().deleted, deleted ? QVector<int>{row} : QVector<int>());
+        QCOMPARE(name(row), deleted ? QString() : QStringLiteral("par A"));
+        if (!keepMine)
+            return;
+
+        QCOMPARE(saveB.write(analyse, true), Outcome::Written);
+        const int written = deleted ? saveB.recreated().value(row) : row;
+        QVERIFY(written > 0);
+        QCOMPARE(name(written), QStringLiteral("par B"));
+        // What B wrote is B's own: its next save of the row asks nothing.
+        mine[1] = QStringLiteral("encore B");
+        ZylBddRevisedSave again(b);
+        again.offer(written, mine);
+        QCOMPARE(again.write(analyse), Outcome::Written);
+        QCOMPARE(name(written), QStringLiteral("encore B"));
+    }
+
+    // One page's successive saves of the same row never ask; another
+    // program's write in between, on its own connection, does.
+    void ownSavesNeverAskAnotherProgramDoes()
+    {
+        StoreFixture db;
+        const int analyse = db.createAnalyse();
+        ZylBddRevisedRows rows = dangers();
+        QVERIFY(rows.read(analyse));
+        const int row = rows.ids().first();
+        for (const QString &text : {QStringLiteral("un"), QStringLiteral("deux"), QStringLiteral("trois")}) {
+            QVariantList values = rows.values(row);
+            values[1] = text;
+            ZylBddRevisedSave save(rows);
+            save.offer(row, values);
+            QCOMPARE(save.write(analyse), Outcome::Written);
+        }
+        QCOMPARE(name(row), QStringLiteral("trois"));
+
+        OtherSession other;
+        QVERIFY(other.rename(row, QStringLiteral("ailleurs")));
+        QVariantList values = rows.values(row);
+        values[1] = QStringLiteral("quatre");
+        ZylBddRevisedSave save(rows);
+        save.offer(row, values);
+        QCOMPARE(save.write(analyse), Outcome::OthersChanged);
+        QCOMPARE(name(row), QStringLiteral("ailleurs"));
+    }
+};
+
+QTEST_MAIN(TestRevisedSave)
+#include "tst_revisedsave.moc"
