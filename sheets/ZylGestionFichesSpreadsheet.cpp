@@ -9,6 +9,7 @@
 #include "ZylGestionFichesLayout.h"
 #include "ZylGestionFichesStore.h"
 #include "ZylGestionFichesTable.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylSheetsLog.h"
 #include "ZylSheetsPrompts.h"
 #include "ZylTopFichesTable.h"
@@ -133,11 +134,15 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
 {
     undoStack->clear();
     const int idAnalyse = ZylBddSql::currentAnalyseId();
-    const ZylGrid entries = idAnalyse < 0 ? ZylGrid() : m_layout.loadEntries();
-    const QHash<int, int> links = ZylGestionFichesStore::linkCounts(*m_layout.kind, idAnalyse);
     ZylGestionFichesTable *gridTable = grid();
-    gridTable->setAnalyseId(idAnalyse);
-    gridTable->knownIds().clear();
+    bool read = idAnalyse >= 0;
+    gridTable->heldEntries().reset(idAnalyse);
+    const ZylGrid entries = idAnalyse < 0 ? ZylGrid()
+                                          : ZylGestionFichesStore::readEntries(*m_layout.kind, idAnalyse,
+                                                                               gridTable->heldEntries(), &read);
+    // A page read in part is never written over what it did not read.
+    gridTable->setAnalyseId(read ? idAnalyse : -1);
+    const QHash<int, int> links = ZylGestionFichesStore::linkCounts(*m_layout.kind, idAnalyse);
     m_storedRates.clear();
 
     table->setUpdatesEnabled(false);
@@ -184,7 +189,6 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
         }
         linkTotal += count;
         m_storedRates.insert(id, rates);
-        gridTable->knownIds().insert(id);
     }
     if (entries.isEmpty())
         gridTable->prepareDataRow(kHeaderRows);
@@ -273,12 +277,23 @@ ZylGridRow ZylGestionFichesSpreadsheet::entryRow(int row) const
 
 bool ZylGestionFichesSpreadsheet::save()
 {
+    return saveChanges(false) == Saved::Done;
+}
+
+QString ZylGestionFichesSpreadsheet::pageName() const
+{
+    return m_layout.reduc ? tr("la gestion des fiches de réduction des risques")
+                          : tr("la gestion des fiches de paramètres de sécurité");
+}
+
+ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool mayAsk)
+{
     ZylGestionFichesTable *gridTable = grid();
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0 || idAnalyse != gridTable->analyseId()) {
         // Loaded for another analysis: never written into the open one.
         qCInfo(lcSheets) << "management page of analysis" << gridTable->analyseId() << "not saved into" << idAnalyse;
-        return true;
+        return Saved::Done;
     }
 
     // The rows to write, in order; rows holding neither an entry nor text are left out.
@@ -304,45 +319,60 @@ bool ZylGestionFichesSpreadsheet::save()
         rows.append(entry);
         rowOf.append(r);
     }
-    // Entries whose rows were removed from the grid since the load go too.
-    QList<int> gone;
-    for (int id : qAsConst(gridTable->knownIds())) {
-        if (!present.contains(id))
-            gone << id;
-    }
 
-    ZylBddGridTransaction transaction;
-    bool ok = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, rows, m_layout.saveEntry)
-              && ZylGestionFichesStore::removeEntries(*m_layout.kind, idAnalyse, gone);
-    if (!transaction.finish(ok)) {
-        qCWarning(lcSheets) << "management page not saved";
-        return false;
+    using Outcome = ZylBddRevisedSave::Outcome;
+    Outcome outcome = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, gridTable->heldEntries(), rows,
+                                                         m_layout.saveEntry, false);
+    if (outcome == Outcome::OthersChanged) {
+        if (!mayAsk) {
+            qCWarning(lcSheets) << "another session changed entries of the page since they were read: not written over";
+            ZylOtherSessionPrompt::tellNotWritten(pageName());
+            return Saved::OthersKept;
+        }
+        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, gridTable->heldEntries(), rows,
+                                                         m_layout.saveEntry, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            populateFromBdd();
+            return Saved::Done;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            return Saved::Cancelled;
+        }
     }
-    QVector<QPair<int, int>> newIds; // row, id written back by the store
+    if (outcome != Outcome::Written) {
+        qCWarning(lcSheets) << "management page not saved";
+        return Saved::Failed;
+    }
     for (int i = 0; i < rows.size(); ++i) {
         const int id = rows.at(i).at(0).value().toInt();
         if (gridTable->entryId(rowOf.at(i)) != id)
-            newIds.append({rowOf.at(i), id});
+            gridTable->itemOrCreate(rowOf.at(i), 0)->setText(QString::number(id));
     }
-    gridTable->knownIds() = present;
-    for (const auto &written : qAsConst(newIds)) {
-        gridTable->itemOrCreate(written.first, 0)->setText(QString::number(written.second));
-        gridTable->knownIds().insert(written.second);
-    }
-    return true;
+    return Saved::Done;
 }
 
 bool ZylGestionFichesSpreadsheet::saveToBdd()
 {
-    if (save())
+    switch (saveChanges(true)) {
+    case Saved::Done:
         return true;
+    case Saved::Cancelled:
+    case Saved::OthersKept:
+        return false;
+    case Saved::Failed:
+        break;
+    }
     ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré."));
     return false;
 }
 
+// The page's close: nobody answers a question then. Another session's change
+// is kept, and said; the page goes all the same.
 void ZylGestionFichesSpreadsheet::closeRequired()
 {
-    if (!save()) {
+    if (saveChanges(false) == Saved::Failed) {
         ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré."));
         return;
     }
@@ -352,7 +382,10 @@ void ZylGestionFichesSpreadsheet::closeRequired()
 
 void ZylGestionFichesSpreadsheet::openFiche(int row)
 {
-    if (!save()) {
+    const Saved saved = saveChanges(true);
+    if (saved == Saved::Cancelled)
+        return;
+    if (saved != Saved::Done) {
         ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré : la fiche n'est pas ouverte."));
         return;
     }

@@ -23,7 +23,18 @@ public:
 
     void populateFromBdd();
     void createHeaders();
-    // Writes every data row back; false when nothing was written.
+    enum class Saved {
+        Done,      // written, or nothing to write
+        Cancelled, // the user chose to write nothing now
+        Failed,
+        OthersKept // another session changed the same entries: nothing written, said
+    };
+    // Writes the entries changed since the page read them (see
+    // ZylGestionFichesStore::saveEntries); over another session's change of
+    // the same entries it asks when mayAsk, and otherwise writes nothing and
+    // says so through the store's status.
+    Saved saveChanges(bool mayAsk);
+    // The save that asks nothing; true when written.
     bool save();
     void createEmptyTable(int rows, int columns) override;
     using ZylSpreadSheet::insertRows;
@@ -60,6 +71,7 @@ private:
     void writeSummaries(int linkTotal);
     int bandValue(int row, int start) const;
     ZylGridRow entryRow(int row) const;
+    QString pageName() const;
 
     const ZylGestionFichesLayout &m_layout;
     QString m_backText;

@@ -132,51 +132,112 @@ bool ZylGestionFichesStore::writePositions(const ZylFicheKind &kind, int idAnaly
     return transaction.finish(true);
 }
 
-bool ZylGestionFichesStore::saveEntries(const ZylFicheKind &kind, int idAnalyse, QVector<ZylGridRow> &rows,
-                                        bool (*createEntry)(ZylGridRow &row, int position))
+ZylBddRevisedRows ZylGestionFichesStore::heldEntries(const ZylFicheKind &kind)
 {
-    ZylBddGridTransaction transaction;
-    if (!ZylBddSql::stampAnalyse(idAnalyse))
-        return transaction.finish(false);
-    bool ok = false;
-    QSqlQuery existing = ZylBddSql::select(ZylBddSql::selectStatement(kind.entryTable, {QStringLiteral("id")},
-                                                                      {QStringLiteral("analyse_id")}),
-                                           {idAnalyse}, &ok);
-    if (!ok)
-        return transaction.finish(false);
-    QSet<int> ids;
-    while (existing.next())
-        ids.insert(existing.value(0).toInt());
+    return ZylBddRevisedRows(kind.entryTable, kind.entryFields);
+}
 
-    QStringList columns = kind.entryFields;
-    columns << QStringLiteral("position");
-    QSqlQuery update(ZylBddSql::database());
-    if (!update.prepare(ZylBddSql::updateStatement(kind.entryTable, columns,
-                                                   {QStringLiteral("id"), QStringLiteral("analyse_id")})))
-        return transaction.finish(false);
-    for (int position = 0; position < rows.size(); ++position) {
-        ZylGridRow &row = rows[position];
-        if (row.size() < kind.entryFields.size() + 1)
-            return transaction.finish(false);
+QVariantList ZylGestionFichesStore::entryValues(const ZylFicheKind &kind, const ZylGridRow &row)
+{
+    QVariantList values;
+    for (int i = 0; i < kind.entryFields.size(); ++i) {
+        const QVariant cell = i + 1 < row.size() ? row.at(i + 1).value() : QVariant();
+        values << (kind.entryIntegers.contains(kind.entryFields.at(i)) ? QVariant(ZylBddSql::integer(cell))
+                                                                      : QVariant(ZylBddSql::text(cell)));
+    }
+    return values;
+}
+
+ZylGrid ZylGestionFichesStore::readEntries(const ZylFicheKind &kind, int idAnalyse, ZylBddRevisedRows &held, bool *ok)
+{
+    ZylGrid grid;
+    *ok = held.read(idAnalyse, {QStringLiteral("position")});
+    for (int id : held.ids()) {
+        ZylGridRow row;
+        const int r = grid.size();
+        row.append(ZylCell(id, r, 0));
+        const QVariantList stored = held.values(id);
+        for (int i = 0; i < stored.size(); ++i)
+            row.append(ZylCell(stored.at(i), r, i + 1));
+        // Held as the page gives them back, so that an untouched row is not written.
+        held.hold(id, held.revision(id), entryValues(kind, row));
+        const QVariantList values = held.values(id);
+        for (int i = 0; i < values.size(); ++i)
+            row[i + 1] = ZylCell(values.at(i), r, i + 1);
+        grid.append(row);
+    }
+    return grid;
+}
+
+ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind &kind, int idAnalyse,
+                                                              ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
+                                                              bool (*createEntry)(ZylGridRow &row, int position),
+                                                              bool keepMine)
+{
+    const ZylBddRevisedRows before = held;
+    ZylBddGridTransaction transaction;
+    ZylBddRevisedSave save(held);
+    save.setInserter([createEntry](int, const QVariantList &values) {
+        ZylGridRow row = {ZylCell(QVariant(), 0, 0)};
+        for (int i = 0; i < values.size(); ++i)
+            row.append(ZylCell(values.at(i), 0, i + 1));
+        // Placed with the others below.
+        return createEntry(row, 0) ? row.at(0).value().toInt() : -1;
+    });
+    save.setRemover([&kind](int owner, const QVector<int> &ids) {
+        return removeEntries(kind, owner, QList<int>(ids.cbegin(), ids.cend()));
+    });
+    QVector<int> added;   // indexes of the rows that name no entry read
+    QVector<int> readIds; // entries read, in the page's order
+    for (int i = 0; i < rows.size(); ++i) {
         bool isId = false;
-        const int id = row.at(0).value().toInt(&isId);
-        if (!isId || !ids.contains(id)) {
-            if (!createEntry(row, position))
-                return transaction.finish(false);
-            continue;
-        }
-        for (int i = 0; i < kind.entryFields.size(); ++i) {
-            const QVariant cell = row.at(i + 1).value();
-            update.bindValue(i, kind.entryIntegers.contains(kind.entryFields.at(i)) ? QVariant(ZylBddSql::integer(cell))
-                                                                                  : QVariant(ZylBddSql::text(cell)));
-        }
-        update.bindValue(kind.entryFields.size(), position);
-        update.bindValue(kind.entryFields.size() + 1, id);
-        update.bindValue(kind.entryFields.size() + 2, idAnalyse);
-        if (!update.exec()) {
-            qCWarning(lcSheets) << "entry not saved:" << update.lastError().text();
-            return transaction.finish(false);
+        const int id = rows.at(i).value(0).value().toInt(&isId);
+        if (isId && held.contains(id) && !readIds.contains(id)) {
+            save.offer(id, entryValues(kind, rows.at(i)));
+            readIds << id;
+        } else {
+            save.add(entryValues(kind, rows.at(i)));
+            added << i;
         }
     }
-    return transaction.finish(true);
+    save.removeUnoffered();
+    const bool removed = held.ids().size() != readIds.size();
+    QVector<int> heldOrder;
+    for (int id : held.ids()) {
+        if (readIds.contains(id))
+            heldOrder << id;
+    }
+
+    const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    if (outcome != ZylBddRevisedSave::Outcome::Written) {
+        transaction.rollback();
+        held = before;
+        return outcome;
+    }
+    for (int k = 0; k < added.size() && k < save.addedIds().size(); ++k)
+        rows[added.at(k)][0] = ZylCell(save.addedIds().at(k), added.at(k), 0);
+    for (ZylGridRow &row : rows) {
+        const int id = row.at(0).value().toInt();
+        if (save.recreated().contains(id))
+            row[0] = ZylCell(save.recreated().value(id), row.at(0).row(), 0);
+    }
+    // Places are written only when the list changed (entries added, removed
+    // or moved): a page of edits alone leaves every place as it is. A place
+    // is no part of an entry's revision: it orders the list.
+    bool ok = true;
+    if (!added.isEmpty() || removed || !save.recreated().isEmpty() || heldOrder != readIds) {
+        QVector<QPair<int, int>> positions;
+        QVector<int> order;
+        for (int i = 0; i < rows.size(); ++i) {
+            positions.append({rows.at(i).at(0).value().toInt(), i});
+            order << positions.last().first;
+        }
+        ok = writePositions(kind, idAnalyse, positions);
+        held.arrange(order);
+    }
+    if (!transaction.finish(ok)) {
+        held = before;
+        return ZylBddRevisedSave::Outcome::Failed;
+    }
+    return outcome;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
 #include "ZylCell.h"
 #include "ZylFicheKind.h"
 
@@ -38,12 +40,26 @@ public:
     [[nodiscard]] static bool writePositions(const ZylFicheKind &kind, int idAnalyse,
                                              const QVector<QPair<int, int>> &positions);
 
-    // Writes entry rows (the management grid layout) in order with positions
-    // 0, 1, ...: an existing entry of the analysis is updated, a row naming
-    // none is created through createEntry, which writes the new id into its
-    // cell 0. One stamp of the analysis for the whole save.
-    [[nodiscard]] static bool saveEntries(const ZylFicheKind &kind, int idAnalyse, QVector<ZylGridRow> &rows,
-                                          bool (*createEntry)(ZylGridRow &row, int position));
+    // The rows of the management entries as the page holds them read, for
+    // heldEntries/readEntries/saveEntries.
+    static ZylBddRevisedRows heldEntries(const ZylFicheKind &kind);
+    // Reads the entries of an analysis in order (the management grid layout:
+    // id, then the entry fields) with their revisions into held, in place of
+    // what it held; ok false when the read failed.
+    static ZylGrid readEntries(const ZylFicheKind &kind, int idAnalyse, ZylBddRevisedRows &held, bool *ok);
+    // The entry fields of a grid row as they are written (cells 1..).
+    static QVariantList entryValues(const ZylFicheKind &kind, const ZylGridRow &row);
+    // Writes the page's entry rows, in order, against the entries held as
+    // read: only the entries changed since, new rows through createEntry
+    // (their ids written into cell 0), entries held and not among the rows
+    // deleted with their sheets and links; places are written when the
+    // order changed. Nothing is written when another session changed or
+    // deleted one of the entries written since it was read, unless keepMine
+    // (see ZylBddRevisedSave); one stamp of the analysis for the whole save.
+    [[nodiscard]] static ZylBddRevisedSave::Outcome saveEntries(const ZylFicheKind &kind, int idAnalyse,
+                                                                ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
+                                                                bool (*createEntry)(ZylGridRow &row, int position),
+                                                                bool keepMine);
 
 private:
     static bool removeWhere(const ZylFicheKind &kind, const QString &entryCondition, const QVariantList &values);

@@ -26,6 +26,7 @@ constexpr Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 ZylGestionFichesTable::ZylGestionFichesTable(const ZylGestionFichesLayout &layout, QWidget *parent)
     : ZylBaseTableWidget(parent)
     , m_layout(layout)
+    , m_held(ZylGestionFichesStore::heldEntries(*layout.kind))
 {
 }
 
@@ -249,6 +250,7 @@ bool ZylGestionFichesTable::addEntries()
 
     ZylBddGridTransaction transaction;
     QList<int> added;
+    QVector<QVariantList> addedValues;
     bool ok = true;
     for (int r = first; r < first + count && ok; ++r) {
         ZylGridRow entry;
@@ -256,8 +258,10 @@ bool ZylGestionFichesTable::addEntries()
             entry.append(ZylCell(QString(), r, c));
         entry[1] = ZylCell(name, r, 1);
         ok = m_layout.saveEntry(entry, r - kHeaderRows);
-        if (ok)
+        if (ok) {
             added << entry.at(0).value().toInt();
+            addedValues << ZylGestionFichesStore::entryValues(*m_layout.kind, entry);
+        }
     }
     // Positions follow the rows, the new ones in their place.
     QVector<QPair<int, int>> positions;
@@ -280,14 +284,19 @@ bool ZylGestionFichesTable::addEntries()
         return false;
     }
 
+    // New entries, as written: the page's next save writes them only when edited.
+    QVector<int> order;
+    for (const auto &place : qAsConst(positions))
+        order << place.first;
     for (int i = 0; i < count; ++i) {
         const int r = first + i;
         QTableWidget::insertRow(r);
         prepareDataRow(r);
         item(r, 0)->setText(QString::number(added.at(i)));
         item(r, ZylGestionFichesLayout::NameColumn)->setText(name);
-        m_knownIds.insert(added.at(i));
+        m_held.hold(added.at(i), 0, addedValues.at(i));
     }
+    m_held.arrange(order);
     someThingChanged();
     emit entriesChanged();
     return true;
@@ -309,7 +318,7 @@ bool ZylGestionFichesTable::removeEntries()
     }
     removeRows(rows.first, rows.second);
     for (int id : ids)
-        m_knownIds.remove(id);
+        m_held.forget(id);
     emit entriesChanged();
     return true;
 }

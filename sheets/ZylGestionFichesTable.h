@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZylBaseTableWidget.h"
+#include "ZylBddRevisedRows.h"
 
 #include <QSet>
 
@@ -24,10 +25,11 @@ public:
     QAction *removeRowAction() const { return m_removeAction; }
 
     // The analysis whose entries the grid shows (-1 before any load) and the
-    // entry ids it holds since that load; the page sets both when it loads.
+    // entries as read since that load, with their revisions, that the page's
+    // save compares with; the page sets both when it loads.
     int analyseId() const { return m_analyseId; }
     void setAnalyseId(int id) { m_analyseId = id; }
-    QSet<int> &knownIds() { return m_knownIds; }
+    ZylBddRevisedRows &heldEntries() { return m_held; }
 
     // Entry id of a row, or -1 when the row holds none.
     int entryId(int row) const;
@@ -87,5 +89,5 @@ private:
     QAction *m_removeAction = nullptr;
     QAction *m_insertAction = nullptr;
     int m_analyseId = -1;
-    QSet<int> m_knownIds;
+    ZylBddRevisedRows m_held;
 };

@@ -26,6 +26,13 @@ void ZylBddStatus::fail(Problem problem, const QString &message)
     emit status->problemFound(problem, status->m_messages[problem]);
 }
 
+void ZylBddStatus::tell(Problem problem, const QString &message)
+{
+    recover(problem);
+    fail(problem, message);
+    recover(problem);
+}
+
 void ZylBddStatus::recover(Problem problem)
 {
     instance()->m_messages[problem].clear();

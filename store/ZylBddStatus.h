@@ -16,13 +16,18 @@ class ZylBddStatus : public QObject
     Q_OBJECT
 
 public:
-    enum Problem { ReadFailed, ConnectionLost, FileLost, JournalLost, ProblemCount };
+    // OthersKept: a save that nobody could answer (a page closing) found
+    // rows that another session changed since the page read them, and wrote
+    // nothing over them; each is news (see tell).
+    enum Problem { ReadFailed, ConnectionLost, FileLost, JournalLost, OthersKept, ProblemCount };
     Q_ENUM(Problem)
 
     static ZylBddStatus *instance();
 
     // The problem happened; `message` is in the interface language.
     static void fail(Problem problem, const QString &message);
+    // Announces an event that ends at once: each one is news.
+    static void tell(Problem problem, const QString &message);
     // The kind of operation it stopped works again: its next failure is news.
     static void recover(Problem problem);
     // A new database: nothing said about the former one holds.

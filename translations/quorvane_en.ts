@@ -2839,6 +2839,14 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylGestionFichesSpreadsheet</name>
     <message>
+        <source>la gestion des fiches de réduction des risques</source>
+        <translation>the management of the risk-reduction sheets</translation>
+    </message>
+    <message>
+        <source>la gestion des fiches de paramètres de sécurité</source>
+        <translation>the management of the safety-parameter sheets</translation>
+    </message>
+    <message>
         <source>0%</source>
         <translation>0%</translation>
     </message>
@@ -3143,6 +3151,37 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Le titre d&apos;une analyse ne peut pas être vide : l&apos;ancien titre est conservé.</source>
         <translation>The title of an analysis cannot be empty: the previous title is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylOtherSessionPrompt</name>
+    <message>
+        <source>Modifié ailleurs</source>
+        <translation>Changed elsewhere</translation>
+    </message>
+    <message>
+        <source>Des lignes de %1 ont été modifiées ou supprimées par une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) depuis qu&apos;elles ont été lues, et vous les avez modifiées aussi.
+
+« Garder mes modifications » les remplace par celles affichées ici. « Recharger » affiche ce qui est enregistré : les modifications faites ici depuis le dernier enregistrement sont alors perdues.</source>
+        <translation>Rows of %1 were changed or deleted by another session (another user, or another Quorvane VNX open on the same database) since they were read, and you changed them too.
+
+“Keep my changes” replaces them with the ones shown here. “Reload” shows what is saved: the changes made here since the last save are then lost.</translation>
+    </message>
+    <message>
+        <source>Garder mes modifications</source>
+        <translation>Keep my changes</translation>
+    </message>
+    <message>
+        <source>Recharger</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a modifié les mêmes lignes depuis qu&apos;elles ont été lues, et ses modifications sont gardées. Rouvrez la page pour voir ce qui est enregistré.</source>
+        <translation>The changes to %1 were not saved: another session (another user, or another Quorvane VNX open on the same database) changed the same rows since they were read, and its changes are kept. Open the page again to see what is saved.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,10 @@
 #include "ZylGestionFichesSecuSpreadsheet.h"
 #include "ZylGestionFichesStore.h"
 #include "ZylGestionFichesTable.h"
+#include "ZylBddStatus.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylFicheKind.h"
+#include "ZylBddSql.h"
 #include "ZylSheetsPrompts.h"
 #include "ZylTopFichesTable.h"
 
@@ -43,6 +46,7 @@ class TestGestionFiches : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void init();
     void cleanup();
     void bandsAndCountersOfTheEntries();
@@ -68,6 +72,9 @@ private slots:
     void rowOperationsClearTheUndoStack();
     void overlayFollowsTheGrid();
     void safetyPageLayout();
+    void twoSessionsOnOneAnalysis_data();
+    void twoSessionsOnOneAnalysis();
+    void oneSessionsSavesNeverAsk();
 
 private:
     // The default entry of a new analysis goes, then entries with these covers.
@@ -81,6 +88,8 @@ private:
     bool m_answer = true;
     QStringList m_questions;
     QStringList m_warnings;
+    int m_otherQuestions = 0;
+    ZylOtherSessionPrompt::Choice m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
 void TestGestionFiches::init()
@@ -95,6 +104,12 @@ void TestGestionFiches::init()
         return m_answer;
     });
     ZylSheetsPrompts::setWarn([this](QWidget *, const QString &text) { m_warnings << text; });
+    m_otherQuestions = 0;
+    m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+        ++m_otherQuestions;
+        return m_otherAnswer;
+    });
 }
 
 void TestGestionFiches::cleanup()
@@ -103,6 +118,7 @@ void TestGestionFiches::cleanup()
     m_db = nullptr;
     ZylSheetsPrompts::setConfirm({});
     ZylSheetsPrompts::setWarn({});
+    ZylOtherSessionPrompt::setAsk({});
 }
 
 QList<int> TestGestionFiches::entries(const QList<int> &covers, bool reduc)
@@ -665,3 +681,146 @@ void TestGestionFiches::safetyPageLayout()
 
 QTEST_MAIN(TestGestionFiches)
 #include "tst_gestionfiches.moc"
+
+namespace {
+std::unique_ptr<ZylGestionFichesSpreadsheet> managementPage(bool reduc, QWidget *parent = nullptr)
+{
+    if (reduc)
+        return std::make_unique<ZylGestionFichesRisqueSpreadsheet>(parent);
+    return std::make_unique<ZylGestionFichesSecuSpreadsheet>(parent);
+}
+
+void setName(ZylGestionFichesSpreadsheet &page, int row, const QString &name)
+{
+    ZylBaseTableWidget *t = page.getTable();
+    if (t->item(row, 1))
+        t->item(row, 1)->setText(name);
+    else
+        t->setCellText(row, 1, name);
+}
+
+qint64 analyseRevision(int idAnalyse)
+{
+    return StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("revision"), idAnalyse).toLongLong();
+}
+} // namespace
+
+// Two people on one analysis, each with the page open (B's opened before
+// A's save): A changes the entries, then B saves or closes the page.
+// Different rows are both kept, a row A deleted stays deleted, one A added
+// stays; the same row asks B, and B's close writes nothing over A's change
+// and says so.
+void TestGestionFiches::twoSessionsOnOneAnalysis_data()
+{
+    QTest::addColumn<QString>("a");   // what A does and saves
+    QTest::addColumn<int>("bRow");    // the row whose name B changes
+    QTest::addColumn<QString>("b");   // "save" or "close"
+    QTest::addColumn<int>("answer");  // B's answer, if asked
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("names"); // stored afterwards
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("different rows") << "edit 4" << 5 << "save" << cancel << 0 << QStringList{"A", "B", "Fiche 2"};
+    QTest::newRow("deleted row") << "delete 5" << 4 << "save" << cancel << 0 << QStringList{"B", "Fiche 2"};
+    QTest::newRow("added row") << "add" << 4 << "save" << cancel << 0
+                               << QStringList{"B", "Fiche 1", "Fiche 2", "Nouvelle"};
+    QTest::newRow("same row, cancel") << "edit 4" << 4 << "save" << cancel << 1
+                                      << QStringList{"A", "Fiche 1", "Fiche 2"};
+    QTest::newRow("same row, keep mine") << "edit 4" << 4 << "save" << keep << 1
+                                         << QStringList{"B", "Fiche 1", "Fiche 2"};
+    QTest::newRow("same row, reload") << "edit 4" << 4 << "save" << reload << 1
+                                      << QStringList{"A", "Fiche 1", "Fiche 2"};
+    QTest::newRow("row deleted, edited") << "delete 5" << 5 << "save" << cancel << 1
+                                         << QStringList{"Fiche 0", "Fiche 2"};
+    QTest::newRow("close, different rows") << "edit 4" << 5 << "close" << cancel << 0
+                                           << QStringList{"A", "B", "Fiche 2"};
+    QTest::newRow("close, same row") << "edit 4" << 4 << "close" << cancel << 0
+                                     << QStringList{"A", "Fiche 1", "Fiche 2"};
+}
+
+void TestGestionFiches::twoSessionsOnOneAnalysis()
+{
+    QFETCH(QString, a);
+    QFETCH(int, bRow);
+    QFETCH(QString, b);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(QStringList, names);
+    m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
+    const bool asked = questions > 0;
+    for (bool reduc : {true, false}) {
+        m_otherQuestions = 0;
+        entries({0, 25, 50}, reduc);
+        FakeWindow window;
+        auto pageA = managementPage(reduc);
+        auto pageB = managementPage(reduc, &window);
+        ZylBaseTableWidget *ta = pageA->getTable();
+        if (a == "edit 4") {
+            setName(*pageA, 4, "A");
+        } else if (a == "delete 5") {
+            select(ta, 5, 5);
+            pageA->deleteEntireRows();
+        } else {
+            select(ta, 6, 6);
+            pageA->insertRows(7, 1);
+            setName(*pageA, 7, "Nouvelle");
+        }
+        QVERIFY(pageA->saveToBdd());
+
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        setName(*pageB, bRow, "B");
+        if (b == "save") {
+            const bool written = !asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel);
+            QCOMPARE(pageB->saveToBdd(), written);
+        } else {
+            actionWithShortcut(pageB.get(), QKeySequence("Ctrl+Q"))->trigger();
+            QCOMPARE(window.shown, 1); // the page goes all the same
+        }
+        QCOMPARE(m_otherQuestions, questions);
+        QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
+        const bool kept = b == "close" && bRow == 4;
+        QCOMPARE(told.count(), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+        if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && asked)
+            QCOMPARE(text(pageB->getTable(), 4, 1), QStringLiteral("A"));
+        QVERIFY(m_warnings.isEmpty());
+    }
+}
+
+// One person alone: the page's successive saves, over its own edits,
+// deletions and additions, never ask; a page with nothing changed writes
+// nothing, not even the analysis's stamp.
+void TestGestionFiches::oneSessionsSavesNeverAsk()
+{
+    for (bool reduc : {true, false}) {
+        entries({0, 25, 50}, reduc);
+        auto page = managementPage(reduc);
+        ZylBaseTableWidget *t = page->getTable();
+        const qint64 before = analyseRevision(m_db->analyse());
+        QVERIFY(page->saveToBdd());
+        QCOMPARE(analyseRevision(m_db->analyse()), before);
+
+        setName(*page, 4, "un");
+        QVERIFY(page->saveToBdd());
+        setName(*page, 4, "deux");
+        setName(*page, 5, "trois");
+        QVERIFY(page->saveToBdd());
+        select(t, 6, 6);
+        page->deleteEntireRows();
+        QVERIFY(page->saveToBdd());
+        select(t, 5, 5);
+        page->insertRows(6, 1);
+        setName(*page, 6, "quatre");
+        QVERIFY(page->saveToBdd());
+        setName(*page, 6, "cinq");
+        setName(*page, 4, "six");
+        QVERIFY(page->saveToBdd());
+        QCOMPARE(m_otherQuestions, 0);
+        QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), QStringList({"six", "trois", "cinq"}));
+        const qint64 saved = analyseRevision(m_db->analyse());
+        QVERIFY(page->saveToBdd());
+        QCOMPARE(analyseRevision(m_db->analyse()), saved);
+    }
+}

@@ -1,0 +1,63 @@
+#include "ZylOtherSessionPrompt.h"
+
+#include "ZylBddStatus.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ZylOtherSessionPrompt", text);
+}
+} // namespace
+
+ZylOtherSessionPrompt::Ask &ZylOtherSessionPrompt::askHook()
+{
+    static Ask hook;
+    return hook;
+}
+
+void ZylOtherSessionPrompt::setAsk(Ask hook)
+{
+    askHook() = std::move(hook);
+}
+
+ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::ask(QWidget *parent, const QString &page)
+{
+    const Ask &hook = askHook();
+    return hook ? hook(parent, page) : askInBox(parent, page);
+}
+
+ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::askInBox(QWidget *parent, const QString &page)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Modifié ailleurs"),
+                    tr("Des lignes de %1 ont été modifiées ou supprimées par une autre session (un autre utilisateur, "
+                       "ou un autre Quorvane VNX ouvert sur la même base de données) depuis qu'elles ont été lues, "
+                       "et vous les avez modifiées aussi.\n\n"
+                       "« Garder mes modifications » les remplace par celles affichées ici. « Recharger » affiche ce "
+                       "qui est enregistré : les modifications faites ici depuis le dernier enregistrement sont alors "
+                       "perdues.")
+                        .arg(page),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *keep = box.addButton(tr("Garder mes modifications"), QMessageBox::AcceptRole);
+    QPushButton *reload = box.addButton(tr("Recharger"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return Choice::KeepMine;
+    return box.clickedButton() == reload ? Choice::Reload : Choice::Cancel;
+}
+
+void ZylOtherSessionPrompt::tellNotWritten(const QString &page)
+{
+    ZylBddStatus::tell(ZylBddStatus::OthersKept,
+                       tr("Les modifications de %1 n'ont pas été enregistrées : une autre session (un autre "
+                          "utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a modifié les "
+                          "mêmes lignes depuis qu'elles ont été lues, et ses modifications sont gardées. Rouvrez la "
+                          "page pour voir ce qui est enregistré.")
+                           .arg(page));
+}

@@ -1,0 +1,40 @@
+#ifndef ZYLOTHERSESSIONPROMPT_H
+#define ZYLOTHERSESSIONPROMPT_H
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What a page says when its save finds rows that another session (another
+// user, or another instance on the same database) changed since the page
+// read them: the store wrote nothing (ZylBddRevisedSave). Behind a hook that
+// tests replace so that nothing blocks.
+class ZylOtherSessionPrompt
+{
+public:
+    enum class Choice {
+        KeepMine, // write the page's rows over the other session's change
+        Reload,   // show what is stored, dropping the page's changes
+        Cancel    // write nothing now
+    };
+    using Ask = std::function<Choice(QWidget *parent, const QString &page)>;
+
+    // Asks the user of a save he started; `page` names the page ("le tableau
+    // des fiches de réduction des risques").
+    static Choice ask(QWidget *parent, const QString &page);
+    // A save that nobody can answer (the page closing) wrote nothing over
+    // the other session's change: said through the store's status, which
+    // the main window shows.
+    static void tellNotWritten(const QString &page);
+
+    // Replaces the question (an empty function restores it).
+    static void setAsk(Ask hook);
+
+private:
+    static Ask &askHook();
+    static Choice askInBox(QWidget *parent, const QString &page);
+};
+
+#endif
