@@ -130,6 +130,7 @@ bool ZylBddAllocationInputs::save(int idAnalyse, const ZylAllocationInputs &inpu
             break;
         ok = ZylBddSql::run(weight, {systeme.weight, systeme.id, idAnalyse});
     }
+    ok = ok && ZylBddSql::stampAnalyse(idAnalyse);
     if (!ok)
         qCWarning(lcAllocationStore) << "allocation inputs of the analysis" << idAnalyse << "not written";
     return transaction.finish(ok);

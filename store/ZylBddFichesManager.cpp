@@ -185,7 +185,8 @@ bool ZylBddFichesManager::setPoids(const Kind &kind, int id, double poids)
         return transaction.finish(false); // missing, or an entry of another analysis
     query.finish();
     const bool written = ZylBddSql::run(ZylBddSql::updateStatement(kind.table, {QStringLiteral("poids")}, {kId, kAnalyseId}),
-                                        {poids, id, idAnalyse});
+                                        {poids, id, idAnalyse})
+                         && ZylBddSql::stampAnalyse(idAnalyse);
     return transaction.finish(written);
 }
 

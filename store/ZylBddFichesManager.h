@@ -26,8 +26,8 @@ public:
     [[nodiscard]] static bool saveGestionFicheParamSecu(ZylGridRow &row, int position);
 
     // Writes the weight of one entry of the current analysis, in one
-    // transaction; false for an entry of another analysis or a failed write.
-    // The analysis is not stamped: a weight is a setting of the cost view.
+    // transaction with a stamp of the analysis; false for an entry of another
+    // analysis or a failed write.
     [[nodiscard]] static bool setPoidsReducRisque(int id, double poids);
     [[nodiscard]] static bool setPoidsParamSecu(int id, double poids);
 

@@ -423,5 +423,5 @@ bool ZylBddUserManager::updateUsersRights(const ZylGrid &cells, int idAnalyse)
         }
     }
     delete analyse;
-    return ok;
+    return ok && ZylBddSql::stampAnalyse(idAnalyse);
 }

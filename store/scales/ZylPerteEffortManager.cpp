@@ -313,12 +313,12 @@ bool ZylPerteEffortManager::save(const QString &table, const QString &owner, con
 
 bool ZylPerteEffortManager::savePerteEffortDanger(const ZylGrid &grid)
 {
-    return save(kDanger, indexTables(true).owner, grid, false);
+    return save(kDanger, indexTables(true).owner, grid, true);
 }
 
 bool ZylPerteEffortManager::savePerteEffortSysteme(const ZylGrid &grid)
 {
-    return save(kSysteme, indexTables(false).owner, grid, false);
+    return save(kSysteme, indexTables(false).owner, grid, true);
 }
 
 bool ZylPerteEffortManager::savePerteEffortGravite(const ZylGrid &grid)

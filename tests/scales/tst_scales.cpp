@@ -349,7 +349,8 @@ void TestScales::lossEffortSaves()
     danger[0][4] = ZylCell(QStringLiteral("lots"), 0, 4);
     danger[0][9] = ZylCell(QStringLiteral("7"), 0, 9);
     QVERIFY(ZylPerteEffortManager::savePerteEffortDanger(danger));
-    QCOMPARE(modified(id), before);
+    // Every save of the analysis stamps it: another session's map then knows.
+    QVERIFY(modified(id) != before);
     const ZylGridRow read = ZylPerteEffortManager::getPerteEffortDanger().at(0);
     QCOMPARE(read.at(4).value().toInt(), 0);
     QCOMPARE(read.at(9).value().toInt(), 7);
