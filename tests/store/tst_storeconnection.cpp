@@ -202,7 +202,9 @@ private slots:
     void lostFileLeavesNoJournalBehind_data();
     void lostFileLeavesNoJournalBehind();
     void replacingFileKeepsItsOwnJournal();
-    void lostFolderIsSaidLost();
+    void linkTakenAwayLeavesItsFileWhole();
+    void lostFolderKeepsItsCopyElsewhere_data();
+    void lostFolderKeepsItsCopyElsewhere();
     void journalNotMadeSafeFailsTheSave();
     void journalStaysBoundedOverManySaves();
     void portOutsideSixteenBitsIsRefused_data();
@@ -837,23 +839,76 @@ void TestStoreConnection::replacingFileKeepsItsOwnJournal()
     QCOMPARE(titlesIn(QDjango::database()), QStringList{QStringLiteral("Autre journal")});
 }
 
-// With its folder gone, the lost file's contents have nowhere to go: the
-// close says plainly that they are lost.
-void TestStoreConnection::lostFolderIsSaidLost()
+// The store's file a symbolic link to a file elsewhere, and the link deleted
+// while the program runs: the file it led to stands whole with its journal,
+// which nothing takes away from beside it.
+void TestStoreConnection::linkTakenAwayLeavesItsFileWhole()
 {
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
-    QVERIFY(QDir::current().removeRecursively());
+    QDjango::database().close();
+    QVERIFY(QDir().mkdir(QStringLiteral("ailleurs")));
+    QVERIFY(QFile::rename(QStringLiteral("quorvane_bdd.db"), QStringLiteral("ailleurs/base.db")));
+    QVERIFY(QFile::link(QStringLiteral("ailleurs/base.db"), QStringLiteral("quorvane_bdd.db")));
+    QVERIFY(ZylBddConnection::openDefault());
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Par le lien"), QString()));
+    QVERIFY(QFileInfo(QStringLiteral("ailleurs/base.db-wal")).size() > 0);
+    QVERIFY(QFile::remove(QStringLiteral("quorvane_bdd.db")));
     QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()));
+    QVERIFY(QFileInfo(QStringLiteral("ailleurs/base.db-wal")).size() > 0);
+    QVERIFY(QFile::copy(QStringLiteral("ailleurs/base.db"), QStringLiteral("seul.db")));
+    QVERIFY(QFile::copy(QStringLiteral("ailleurs/base.db-wal"), QStringLiteral("seul.db-wal")));
+    QCOMPARE(titlesInFile(QStringLiteral("seul.db")), QStringList{QStringLiteral("Par le lien")});
+    QVERIFY(!ZylBddConnection::close());
+}
+
+void TestStoreConnection::lostFolderKeepsItsCopyElsewhere_data()
+{
+    QTest::addColumn<bool>("writable"); // the recovery folder can be made and written
+    QTest::newRow("recovery folder") << true;
+    QTest::newRow("nowhere to write") << false;
+}
+
+// The file's folder renamed under the running program: the copy cannot go
+// beside the lost file, yet the connection still reads every page. The close
+// keeps it in the recovery folder and names it there; only when no place
+// takes it does it say that what was saved is lost. The folder renamed away
+// is not made again.
+void TestStoreConnection::lostFolderKeepsItsCopyElsewhere()
+{
+    QFETCH(bool, writable);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(QDir().mkdir(QStringLiteral("dossier")));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("dossier/base.db"));
+    QVERIFY(switchTo(file));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
+    QVERIFY(QDir().rename(QStringLiteral("dossier"), QStringLiteral("renommé")));
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()));
+    QFile blocker(QStringLiteral("fichier")); // no folder can be made under a file
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    const QString recovery =
+        QDir::current().absoluteFilePath(writable ? QStringLiteral("secours/copies") : QStringLiteral("fichier/copies"));
+    ZylBddSqliteWatch::setRecoveryFolder(recovery);
     QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
 
-    QVERIFY(!ZylBddConnection::close());
+    const bool closed = ZylBddConnection::close();
+    ZylBddSqliteWatch::setRecoveryFolder(QString());
+    QVERIFY(!closed);
     QCOMPARE(said.count(), 1);
     const QString message = said.at(0).at(1).toString();
-    QVERIFY2(message.contains(file) && message.contains(QStringLiteral("est perdu")), qPrintable(message));
+    QVERIFY2(message.contains(file), qPrintable(message));
     QVERIFY(!QFileInfo::exists(QFileInfo(file).absolutePath()));
+    if (!writable) {
+        QVERIFY2(message.contains(QStringLiteral("est perdu")), qPrintable(message));
+        return;
+    }
+    const QStringList copies = QDir(recovery).entryList({QStringLiteral("base-*.db")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = QDir(recovery).absoluteFilePath(copies.at(0));
+    QCOMPARE(titlesInFile(copy), QStringList{QStringLiteral("Avant")});
+    QVERIFY2(message.contains(copy) && !message.contains(QStringLiteral("est perdu")), qPrintable(message));
 }
 
 // A journal taken away is made safe by the next commit (see tst_storecrash);
