@@ -7,6 +7,7 @@
 #include "ZylTerminationWatcher.h"
 
 #include "ZylBddConnection.h"
+#include "ZylBddSqliteWatch.h"
 #include "ZylBddStatus.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
@@ -144,6 +145,8 @@ void ZylStartup::watchStoreProblems(QWidget *window, ZylSerialisationBackup *bac
         QPointer<QMessageBox> &box = (*shown)[kind];
         if (!box)
             box = reportStoreProblem(window, title, message);
+        else
+            box->setText(message); // said again with more: where a lost file's copy is
     };
     // Queued: the store is in the middle of a call when it finds the problem.
     QObject::connect(
@@ -205,6 +208,8 @@ int ZylStartup::run(int &argc, char **argv)
         return window ? window->currentPage() : nullptr;
     });
     ZylSerialisationBackup backup; // saves the open analysis now and then until the program ends
+    // A database file lost with its folder is copied where the backups go.
+    ZylBddSqliteWatch::setRecoveryFolder(backup.folder());
     applyStyleSheet(app);
 
     int code = 0;

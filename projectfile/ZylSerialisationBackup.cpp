@@ -70,6 +70,11 @@ ZylSerialisationBackup::ZylSerialisationBackup(const QString &documents)
     m_timer->start(Interval);
 }
 
+QString ZylSerialisationBackup::folder() const
+{
+    return m_documents + QStringLiteral("/QuorvaneVNX2/backup");
+}
+
 void ZylSerialisationBackup::setCurrentPageProvider(const PageProvider &provider)
 {
     pageProvider() = provider;
@@ -122,7 +127,7 @@ void ZylSerialisationBackup::SerializeProjectSlot()
         qCWarning(zylSerialiserLog) << "backing up from a database file that was deleted or replaced";
     flushVisiblePage();
 
-    const QString folder = m_documents + QStringLiteral("/QuorvaneVNX2/backup/") + folderName(description, version);
+    const QString folder = this->folder() + QLatin1Char('/') + folderName(description, version);
     if (!QDir().mkpath(folder)) {
         failed(description, tr("le dossier \"%1\" ne peut pas être créé.").arg(QDir::toNativeSeparators(folder)));
         return;

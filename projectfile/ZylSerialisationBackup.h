@@ -26,6 +26,8 @@ public:
     explicit ZylSerialisationBackup(const QString &documents = QString());
 
     QString documents() const { return m_documents; }
+    // The folder that holds the backups, one folder per analysis.
+    QString folder() const;
     QTimer *timer() const { return m_timer; }
     // The file of the last backup that was written, empty when none was.
     QString lastFile() const { return m_lastFile; }

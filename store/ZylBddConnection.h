@@ -85,9 +85,10 @@ public:
     // (see ZylBddSqliteWatch, which watches the file's journal too).
     [[nodiscard]] static bool databaseFileIntact();
     // Lets the database go, at the end of the program. False when its
-    // SQLite file had been deleted or replaced meanwhile: no journal of it
-    // is left at its path, and ZylBddStatus (FileLost) says where what it
-    // held is kept, or that it is lost.
+    // SQLite file had been deleted, moved or replaced meanwhile: no journal
+    // of it is left at its path, and ZylBddStatus (FileLost) says where what
+    // it held is kept (beside it, or in the recovery folder of
+    // ZylBddSqliteWatch), or that it is lost.
     [[nodiscard]] static bool close();
 
     static constexpr const char *DefaultConnectionName = "quorvane_default";

@@ -4,50 +4,187 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include "ZylBddFileIdentity.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
+#include "ZylBddRecoveryCopy.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylStoreLog.h"
 
 namespace {
-sqlite3 *watchedHandle = nullptr;
-QString watchedFile;
-ZylBddFileIdentity fileIdentity;
-// Invalid until the journal is watched, or when the file has none.
-ZylBddFileIdentity journalIdentity;
+// The argument of the commit hook: a handle that carries it is the one
+// watched, not another opened since at the same address.
+int hookToken = 0;
+
+struct Watched
+{
+    sqlite3 *handle = nullptr;
+    // As opened: the name the next start opens.
+    QString file;
+    // The file SQLite uses: the one a link leads to. Its journal is beside it.
+    QString used;
+    QString journal;
+    ZylBddFileIdentity fileIdentity;
+    // Invalid until the journal is watched, or when the file has none.
+    ZylBddFileIdentity journalIdentity;
+    // The journal of a lost file, moved away from its path until a copy
+    // holds what it has.
+    QString journalAside;
+    // The copy of a lost file, once made, and whether a commit went into
+    // the lost file since (a gathering may).
+    QString copy;
+    bool changedSinceCopy = false;
+    // The loss was dealt with outside SQLite: copied, or tried and said.
+    bool lossHandled = false;
+};
+Watched watched;
+QPointer<QTimer> ticker;
+
+void tick();
 
 void forget()
 {
-    watchedHandle = nullptr;
-    watchedFile.clear();
-    fileIdentity = ZylBddFileIdentity();
-    journalIdentity = ZylBddFileIdentity();
+    watched = Watched();
+    if (ticker)
+        ticker->stop();
 }
 
 bool fileIsTheOneOpened()
 {
-    return watchedFile.isEmpty() || ZylBddFileIdentity::of(watchedFile) == fileIdentity;
+    return watched.file.isEmpty() || ZylBddFileIdentity::of(watched.file) == watched.fileIdentity;
 }
 
 bool journalIsTheOneOpened()
 {
-    return !journalIdentity.isValid()
-           || ZylBddFileIdentity::of(ZylBddSqliteWatch::journalOf(watchedFile)) == journalIdentity;
+    return !watched.journalIdentity.isValid()
+           || ZylBddFileIdentity::of(watched.journal) == watched.journalIdentity;
 }
 
-// Only the connection's own journal: one that came with a replacing file is
-// that file's.
-void takeJournalAway()
+// SQLite follows a symbolic link and keeps the journal beside the file the
+// link leads to.
+QString fileSqliteUses(sqlite3 *handle, const QString &opened)
 {
-    if (!journalIdentity.isValid())
+    const char *name = sqlite3_db_filename(handle, "main");
+    return name && *name ? QFile::decodeName(name) : opened;
+}
+
+// A name beside the journal that SQLite never takes for one.
+QString asideName()
+{
+    const QString stem = watched.journal + QStringLiteral("-recuperation-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+// The journal of a lost file leaves its path at once, or the next start
+// would replay it onto whatever file is there; it is set aside, not deleted,
+// until a copy holds what it has. Only the connection's own: one that came
+// with a replacing file is that file's. Only for a file lost from its own
+// place: a link taken away leaves the file it led to whole with its journal.
+void setJournalAside()
+{
+    if (!watched.journalIdentity.isValid() || !watched.journalAside.isEmpty()
+        || ZylBddFileIdentity::of(watched.journal) != watched.journalIdentity
+        || ZylBddFileIdentity::of(watched.used) == watched.fileIdentity)
         return;
-    const QString journal = ZylBddSqliteWatch::journalOf(watchedFile);
-    if (ZylBddFileIdentity::of(journal) == journalIdentity && !QFile::remove(journal))
-        qCWarning(lcStore) << "the journal" << journal << "of a lost database file could not be removed";
+    const QString aside = asideName();
+    if (std::rename(QFile::encodeName(watched.journal).constData(), QFile::encodeName(aside).constData()) == 0)
+        watched.journalAside = aside;
+    else
+        qCWarning(lcStore) << "the journal" << watched.journal << "of a lost database file could not be set aside";
+}
+
+void dropJournalAside()
+{
+    if (!watched.journalAside.isEmpty() && !QFile::remove(watched.journalAside))
+        qCWarning(lcStore) << "the journal set aside" << watched.journalAside << "could not be removed";
+    watched.journalAside.clear();
+}
+
+// What the lost file held, in a copy made again when a commit reached the
+// lost file since the last one; then its journal set aside can go.
+bool keepCopy(sqlite3 *handle, QString *cause)
+{
+    if (!watched.copy.isEmpty() && !watched.changedSinceCopy)
+        return true;
+    QString made;
+    if (!ZylBddRecoveryCopy::make(handle, watched.file, watched.copy, &made, cause))
+        return false;
+    watched.copy = made;
+    watched.changedSinceCopy = false;
+    dropJournalAside();
+    return true;
+}
+
+void sayNothingMoreIsSaved()
+{
+    ZylBddStatus::fail(ZylBddStatus::FileLost,
+                       QCoreApplication::translate(
+                           "ZylBddSqliteWatch",
+                           "Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le "
+                           "programme l'utilisait : plus rien ne peut y être enregistré. Exportez les analyses dans "
+                           "des fichiers projet pour garder ce qui a été enregistré jusqu'ici, puis redémarrez le "
+                           "programme.")
+                           .arg(QDir::toNativeSeparators(watched.file)));
+}
+
+// Said again, over what was said of the loss before.
+void sayWhereItIsKept()
+{
+    ZylBddStatus::recover(ZylBddStatus::FileLost);
+    ZylBddStatus::fail(ZylBddStatus::FileLost,
+                       QCoreApplication::translate(
+                           "ZylBddSqliteWatch",
+                           "Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le "
+                           "programme l'utilisait. Ce qui y avait été enregistré est gardé dans \"%2\" : pour le "
+                           "retrouver, ouvrez ce fichier par \"Connecter une BDD\" (type SQLite).")
+                           .arg(QDir::toNativeSeparators(watched.file), QDir::toNativeSeparators(watched.copy)));
+}
+
+void sayLostForGood(const QString &cause)
+{
+    ZylBddStatus::recover(ZylBddStatus::FileLost);
+    ZylBddStatus::fail(ZylBddStatus::FileLost,
+                       QCoreApplication::translate(
+                           "ZylBddSqliteWatch",
+                           "Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le "
+                           "programme l'utilisait, et ce qui y avait été enregistré n'a pas pu en être copié : %2\nCe "
+                           "qui n'a pas été exporté dans un fichier projet est perdu.")
+                           .arg(QDir::toNativeSeparators(watched.file), cause));
+}
+
+// Once the loss is found, outside SQLite's own calls: a copy at once, so
+// that a kill loses nothing that was saved. One that cannot be made is
+// tried again at the close.
+void rescueLostFile(sqlite3 *handle)
+{
+    setJournalAside();
+    QString cause;
+    if (keepCopy(handle, &cause))
+        sayWhereItIsKept();
+    else
+        sayNothingMoreIsSaved();
+    watched.lossHandled = true;
+}
+
+// The rescue of a loss found inside SQLite runs as soon as the program is
+// back in its event loop.
+void postRescue()
+{
+    if (ticker)
+        QMetaObject::invokeMethod(ticker, &tick, Qt::QueuedConnection);
 }
 
 // Every commit passes here, whatever path wrote: one into a lost file
@@ -56,7 +193,12 @@ void takeJournalAway()
 // queued.
 int beforeCommit(void *)
 {
-    return ZylBddGridTransaction::isGathering() || ZylBddSqliteWatch::fileIntact() ? 0 : 1;
+    if (ZylBddGridTransaction::isGathering()) {
+        if (!fileIsTheOneOpened())
+            watched.changedSinceCopy = true;
+        return 0;
+    }
+    return ZylBddSqliteWatch::fileIntact() ? 0 : 1;
 }
 
 // SQLite answers with the mode it keeps: the old one when it may not change.
@@ -85,7 +227,7 @@ void sayJournalNotSafe(const QString &cause)
                            "programme l'utilisait, et ce qui y avait été enregistré n'a pas pu être reporté dans le "
                            "fichier : %2\nN'arrêtez pas le programme de force : enregistrez de nouveau, ou fermez-le "
                            "normalement, pour que ce qui a été enregistré soit gardé.")
-                           .arg(QDir::toNativeSeparators(watchedFile), cause));
+                           .arg(QDir::toNativeSeparators(watched.file), cause));
 }
 
 // The journal at the path is not the one the connection writes to. Deleted,
@@ -103,10 +245,10 @@ int rescueJournal(sqlite3 *db, const char *name)
         rc = setJournalMode(db, "wal");
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    const ZylBddFileIdentity made = ZylBddFileIdentity::of(ZylBddSqliteWatch::journalOf(watchedFile));
+    const ZylBddFileIdentity made = ZylBddFileIdentity::of(watched.journal);
     if (rc == SQLITE_OK && made.isValid()) {
-        journalIdentity = made;
-        qCWarning(lcStore) << "the journal of" << watchedFile
+        watched.journalIdentity = made;
+        qCWarning(lcStore) << "the journal of" << watched.file
                            << "was taken away: what it held is in the file, and a new journal stands";
         ZylBddStatus::recover(ZylBddStatus::JournalLost);
         return SQLITE_OK;
@@ -130,74 +272,71 @@ int afterCommit(void *, sqlite3 *db, const char *name, int pages)
     return SQLITE_OK;
 }
 
-// A name beside the lost file that no file bears yet.
-QString copyName(const QString &partSuffix)
+// Whether the handle still carries the watch's hooks; one that does not is
+// left without a commit hook, as it was.
+bool carriesTheHooks(sqlite3 *handle)
 {
-    const QFileInfo lost(watchedFile);
-    const QString stem = lost.absolutePath() + QLatin1Char('/') + lost.completeBaseName()
-                         + QStringLiteral("-recuperation-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = stem + QStringLiteral(".db");
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + partSuffix); ++n)
-        name = stem + QStringLiteral("-%1.db").arg(n);
-    return name;
+    if (sqlite3_commit_hook(handle, beforeCommit, &hookToken) == &hookToken)
+        return true;
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    return false;
 }
 
-// What the connection still reads, page by page, into a new database file,
-// written aside and put in place whole. Empty, or why it could not be.
-QString copyInto(sqlite3 *source, const QString &target, const QString &partSuffix)
+// The watched handle, when it is still the store's open connection.
+sqlite3 *stillWatched()
 {
-    const QString part = target + partSuffix;
-    sqlite3 *copy = nullptr;
-    int rc = sqlite3_open_v2(part.toUtf8().constData(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
-        if (backup) {
-            sqlite3_backup_step(backup, -1);
-            rc = sqlite3_backup_finish(backup);
-        } else {
-            rc = sqlite3_errcode(copy);
-        }
+    sqlite3 *handle = ZylBddSql::sqliteHandle();
+    if (!watched.handle)
+        return nullptr;
+    if (handle != watched.handle || !carriesTheHooks(handle)) {
+        forget(); // closed behind the store's back
+        return nullptr;
     }
-    QString cause = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(copy));
-    if (sqlite3_close(copy) != SQLITE_OK && cause.isEmpty())
-        cause = QStringLiteral("the copy could not be closed");
-    if (cause.isEmpty() && !QFile::rename(part, target))
-        cause = QStringLiteral("\"%1\" could not be renamed").arg(QDir::toNativeSeparators(part));
-    if (!cause.isEmpty()) {
-        QFile::remove(part);
-        QFile::remove(part + QStringLiteral("-journal"));
-    }
-    return cause;
+    return handle;
 }
 
-// The last word on a lost file, said again with where what it held is kept,
-// or that it is lost.
-void keepWhatIsLeft(sqlite3 *handle)
+// Nothing runs on the connection: no transaction, no statement half read.
+bool idle(sqlite3 *handle)
 {
-    const QString partSuffix = QStringLiteral(".part");
-    const QString copy = copyName(partSuffix);
-    const QString cause = copyInto(handle, copy, partSuffix);
-    const QString file = QDir::toNativeSeparators(watchedFile);
-    QString message;
-    if (cause.isEmpty()) {
-        message = QCoreApplication::translate(
-                      "ZylBddSqliteWatch",
-                      "Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le programme "
-                      "l'utilisait. Ce qui y avait été enregistré est gardé dans \"%2\" : pour le retrouver, ouvrez "
-                      "ce fichier par \"Connecter une BDD\" (type SQLite).")
-                      .arg(file, QDir::toNativeSeparators(copy));
-    } else {
-        qCWarning(lcStore) << "no copy of the lost database file:" << cause;
-        message = QCoreApplication::translate(
-                      "ZylBddSqliteWatch",
-                      "Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le programme "
-                      "l'utilisait, et ce qui y avait été enregistré n'a pas pu en être copié : %2\nCe qui n'a pas "
-                      "été exporté dans un fichier projet est perdu.")
-                      .arg(file, cause);
+    if (sqlite3_get_autocommit(handle) == 0 || ZylBddGridTransaction::isAnyOpen()
+        || ZylBddReadTransaction::isAnyOpen())
+        return false;
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(handle, nullptr); statement;
+         statement = sqlite3_next_stmt(handle, statement)) {
+        if (sqlite3_stmt_busy(statement))
+            return false;
     }
-    ZylBddStatus::recover(ZylBddStatus::FileLost);
-    ZylBddStatus::fail(ZylBddStatus::FileLost, message);
+    return true;
+}
+
+// A file or a journal taken away with no save after it: found within a
+// tick and made safe as a commit would, while the connection is idle (a
+// busy one waits for the next tick, or for its commit).
+void tick()
+{
+    sqlite3 *handle = stillWatched();
+    if (!handle || !idle(handle))
+        return;
+    if (!fileIsTheOneOpened()) {
+        if (!watched.lossHandled)
+            rescueLostFile(handle);
+        return;
+    }
+    if (!journalIsTheOneOpened())
+        (void)rescueJournal(handle, "main");
+}
+
+void startTicking()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    if (!ticker) {
+        ticker = new QTimer(app);
+        ticker->setInterval(ZylBddSqliteWatch::TickMilliseconds);
+        QObject::connect(ticker, &QTimer::timeout, ticker, &tick);
+    }
+    ticker->start();
 }
 }
 
@@ -208,44 +347,57 @@ void ZylBddSqliteWatch::watch(const QSqlDatabase &db)
     if (!handle)
         return;
     const QString path = QFileInfo(db.databaseName()).absoluteFilePath();
-    fileIdentity = ZylBddFileIdentity::of(path);
-    if (!fileIdentity.isValid())
+    const ZylBddFileIdentity identity = ZylBddFileIdentity::of(path);
+    if (!identity.isValid())
         return;
-    watchedHandle = handle;
-    watchedFile = path;
-    sqlite3_commit_hook(handle, beforeCommit, nullptr);
+    watched.handle = handle;
+    watched.file = path;
+    watched.fileIdentity = identity;
+    watched.used = fileSqliteUses(handle, path);
+    watched.journal = journalOf(watched.used);
+    sqlite3_commit_hook(handle, beforeCommit, &hookToken);
     sqlite3_wal_hook(handle, afterCommit, nullptr);
+    startTicking();
 }
 
 void ZylBddSqliteWatch::watchJournal()
 {
-    if (!watchedFile.isEmpty())
-        journalIdentity = ZylBddFileIdentity::of(journalOf(watchedFile));
+    if (!watched.file.isEmpty())
+        watched.journalIdentity = ZylBddFileIdentity::of(watched.journal);
 }
 
 bool ZylBddSqliteWatch::fileIntact()
 {
     if (fileIsTheOneOpened())
         return true;
-    takeJournalAway();
-    ZylBddStatus::fail(ZylBddStatus::FileLost,
-                       tr("Le fichier de la base de données \"%1\" a été supprimé ou remplacé pendant que le "
-                          "programme l'utilisait : plus rien ne peut y être enregistré. Exportez les analyses dans "
-                          "des fichiers projet pour garder ce qui a été enregistré jusqu'ici, puis redémarrez le "
-                          "programme.")
-                           .arg(QDir::toNativeSeparators(watchedFile)));
+    setJournalAside();
+    if (!watched.lossHandled) {
+        sayNothingMoreIsSaved();
+        postRescue();
+    }
     return false;
 }
 
 bool ZylBddSqliteWatch::release(const QSqlDatabase &db)
 {
     sqlite3 *handle = ZylBddSql::sqliteHandle(db);
-    if (!handle || handle != watchedHandle)
+    if (!handle || handle != watched.handle)
         return true;
+    if (!carriesTheHooks(handle)) {
+        forget();
+        return true;
+    }
     const bool intact = fileIsTheOneOpened();
     if (!intact) {
-        takeJournalAway();
-        keepWhatIsLeft(handle);
+        setJournalAside();
+        QString cause;
+        if (keepCopy(handle, &cause)) {
+            sayWhereItIsKept();
+        } else {
+            sayLostForGood(cause);
+            if (!watched.journalAside.isEmpty())
+                qCWarning(lcStore) << "the journal of the lost file is kept in" << watched.journalAside;
+        }
     }
     sqlite3_commit_hook(handle, nullptr, nullptr);
     sqlite3_wal_hook(handle, nullptr, nullptr);
@@ -256,4 +408,9 @@ bool ZylBddSqliteWatch::release(const QSqlDatabase &db)
 QString ZylBddSqliteWatch::journalOf(const QString &file)
 {
     return file + QStringLiteral("-wal");
+}
+
+void ZylBddSqliteWatch::setRecoveryFolder(const QString &folder)
+{
+    ZylBddRecoveryCopy::setFolder(folder);
 }

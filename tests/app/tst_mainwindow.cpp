@@ -529,7 +529,8 @@ void TestMainWindow::databaseProblemOffersToQuit()
 }
 
 // What the store and the backup find while the program runs reaches the
-// window as a box; a kind whose box is still open adds no other.
+// window as a box; a kind whose box is still open adds no other, and shows
+// what was said last.
 void TestMainWindow::storeProblemsAreShownOneBoxPerKind()
 {
     ZylMainWindow window;
@@ -551,7 +552,8 @@ void TestMainWindow::storeProblemsAreShownOneBoxPerKind()
     ZylBddStatus::recover(ZylBddStatus::ConnectionLost);
     ZylBddStatus::fail(ZylBddStatus::ConnectionLost, QStringLiteral("serveur encore perdu"));
     QCoreApplication::processEvents();
-    QCOMPARE(boxes().size(), 2);
+    // The open box takes the newer words (where a lost file's copy is, say).
+    QCOMPARE(boxes(), (QStringList{QStringLiteral("sauvegarde manquée"), QStringLiteral("serveur encore perdu")}));
 
     for (QMessageBox *box : window.findChildren<QMessageBox *>(QStringLiteral("storeProblemBox"))) {
         QCOMPARE(box->textFormat(), Qt::PlainText);

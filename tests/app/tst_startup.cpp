@@ -19,6 +19,7 @@ private slots:
     void unusableDatabaseIsReported();
     void databaseHeldByAnotherInstanceIsReported();
     void replacedDatabaseIsKeptAsideAtTheEnd();
+    void renamedDatabaseFolderIsKeptInTheBackupFolder();
 
 private:
     struct Run
@@ -29,7 +30,8 @@ private:
         QByteArray err;
     };
 
-    QProcess *start(const QString &program, const QString &workDir, const QString &settings = QString());
+    QProcess *start(const QString &program, const QString &workDir, const QString &settings = QString(),
+                    const QString &home = QString());
     bool waitForFirstFrame(QProcess *process);
     bool waitForError(QProcess *process, const QByteArray &text);
     Run stop(QProcess *process);
@@ -37,7 +39,8 @@ private:
     QHash<QProcess *, QByteArray> errors; // standard error read so far
 };
 
-QProcess *TestStartup::start(const QString &program, const QString &workDir, const QString &settings)
+QProcess *TestStartup::start(const QString &program, const QString &workDir, const QString &settings,
+                             const QString &home)
 {
     const QString config = workDir + QStringLiteral("/config");
     QDir().mkpath(config + QStringLiteral("/Zylandis"));
@@ -52,6 +55,8 @@ QProcess *TestStartup::start(const QString &program, const QString &workDir, con
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("QUORVANE_TRACE_FIRST_FRAME"), QStringLiteral("1"));
+    if (!home.isEmpty())
+        env.insert(QStringLiteral("HOME"), home);
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(workDir);
     process->start(program, QStringList());
@@ -211,6 +216,31 @@ void TestStartup::replacedDatabaseIsKeptAsideAtTheEnd()
     process->waitForFinished();
     QVERIFY(!QFile::exists(file + QStringLiteral("-wal")));
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("quorvane_bdd-recuperation-*.db")}).size(), 1);
+}
+
+// The database's folder renamed while the program runs: nothing can be
+// written beside the lost file any more, yet the program still reads every
+// page. The copy goes where the backups go, and the message names it.
+void TestStartup::renamedDatabaseFolderIsKeptInTheBackupFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("base"));
+    QVERIFY(QDir().mkpath(folder));
+    QProcess *process = start(QStringLiteral(QUORVANE_BARE), folder, QString(), dir.filePath(QStringLiteral("home")));
+    process->setReadChannel(QProcess::StandardError);
+    QVERIFY(waitForFirstFrame(process));
+    QVERIFY(QDir().rename(folder, dir.filePath(QStringLiteral("renommé"))));
+
+    process->terminate(); // SIGTERM
+    QVERIFY2(waitForError(process, "est gardé dans"), errors.value(process).constData());
+    process->kill();
+    process->waitForFinished();
+    const QString backups = dir.filePath(QStringLiteral("home/Documents/QuorvaneVNX2/backup"));
+    const QStringList copies = QDir(backups).entryList({QStringLiteral("quorvane_bdd-recuperation-*.db")});
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(errors.value(process).contains(QDir(backups).filePath(copies.at(0)).toUtf8()),
+             errors.value(process).constData());
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

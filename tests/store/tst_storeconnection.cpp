@@ -14,6 +14,7 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddSqliteWatch.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
@@ -132,6 +133,23 @@ QStringList titlesInFile(const QString &path)
     return titles;
 }
 
+// A map save of the open analysis that rewrites some hundred pages.
+bool saveBigMap(int generation)
+{
+    const int side = 80;
+    ZylBddCartoManager::CartoGrid grid(side);
+    for (int r = 0; r < side; ++r) {
+        grid[r].resize(side);
+        for (int c = 0; c < side; ++c) {
+            ZylCartoCell &cell = grid[r][c];
+            cell.setRow(r);
+            cell.setColumn(c);
+            cell.setValue(QStringLiteral("%1-%2-%3-").arg(generation).arg(r).arg(c).leftJustified(40, QLatin1Char('x')));
+        }
+    }
+    return ZylBddCartoManager::saveCarto(grid, {}, {}, {});
+}
+
 void writeBytes(const QByteArray &bytes)
 {
     QFile out(file);
@@ -183,8 +201,12 @@ private slots:
     void everyWriteIsRefusedOnceTheFileIsLost();
     void lostFileLeavesNoJournalBehind_data();
     void lostFileLeavesNoJournalBehind();
-    void lostFolderIsSaidLost();
+    void replacingFileKeepsItsOwnJournal();
+    void linkTakenAwayLeavesItsFileWhole();
+    void lostFolderKeepsItsCopyElsewhere_data();
+    void lostFolderKeepsItsCopyElsewhere();
     void journalNotMadeSafeFailsTheSave();
+    void journalStaysBoundedOverManySaves();
     void portOutsideSixteenBitsIsRefused_data();
     void portOutsideSixteenBitsIsRefused();
     void serverDriversWaitBoundedly_data();
@@ -766,23 +788,127 @@ void TestStoreConnection::lostFileLeavesNoJournalBehind()
     QCOMPARE(titlesIn(QDjango::database()), replaced ? QStringList{QStringLiteral("Partagée")} : QStringList());
 }
 
-// With its folder gone, the lost file's contents have nowhere to go: the
-// close says plainly that they are lost.
-void TestStoreConnection::lostFolderIsSaidLost()
+// Another database renamed over the file, its own journal with it: that
+// journal holds the other file's saves, and nothing of this connection's
+// touches it; the next start reads the other database whole.
+void TestStoreConnection::replacingFileKeepsItsOwnJournal()
 {
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db"));
-    QVERIFY(QDir::current().removeRecursively());
+    const QString journal = file + QStringLiteral("-wal");
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Partagée"), QString()));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    QVERIFY(QFile::copy(file, QStringLiteral("autre.db")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Dans le journal"), QString()));
+    {
+        // The other database, with a save that stands in its journal only.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(QStringLiteral("autre.db"));
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        QVERIFY(query.exec(QStringLiteral("UPDATE zylbddanalyse SET description = 'Autre journal'")));
+        QVERIFY(QFileInfo(QStringLiteral("autre.db-wal")).size() > 0);
+        QVERIFY(QFile::copy(QStringLiteral("autre.db"), QStringLiteral("autre2.db")));
+        QVERIFY(QFile::copy(QStringLiteral("autre.db-wal"), QStringLiteral("autre2.db-wal")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(titlesInFile(QStringLiteral("autre.db")), QStringList{QStringLiteral("Autre journal")});
+    QCOMPARE(std::rename("autre2.db-wal", qPrintable(journal)), 0);
+    QCOMPARE(std::rename("autre2.db", qPrintable(file)), 0);
+    const QByteArray otherJournal = [&] {
+        QFile in(journal);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    QVERIFY(!otherJournal.isEmpty());
+
     QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()));
+    QVERIFY(!ZylBddConnection::close());
+    QFile in(journal);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), otherJournal);
+    in.close();
+    const QStringList copies = QDir::current().entryList({QStringLiteral("quorvane_bdd-*.db")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(titlesInFile(copies.at(0)), QStringList({QStringLiteral("Partagée"), QStringLiteral("Dans le journal")}));
+
+    QVERIFY(ZylBddConnection::openDefault());
+    QCOMPARE(titlesIn(QDjango::database()), QStringList{QStringLiteral("Autre journal")});
+}
+
+// The store's file a symbolic link to a file elsewhere, and the link deleted
+// while the program runs: the file it led to stands whole with its journal,
+// which nothing takes away from beside it.
+void TestStoreConnection::linkTakenAwayLeavesItsFileWhole()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QDjango::database().close();
+    QVERIFY(QDir().mkdir(QStringLiteral("ailleurs")));
+    QVERIFY(QFile::rename(QStringLiteral("quorvane_bdd.db"), QStringLiteral("ailleurs/base.db")));
+    QVERIFY(QFile::link(QStringLiteral("ailleurs/base.db"), QStringLiteral("quorvane_bdd.db")));
+    QVERIFY(ZylBddConnection::openDefault());
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Par le lien"), QString()));
+    QVERIFY(QFileInfo(QStringLiteral("ailleurs/base.db-wal")).size() > 0);
+    QVERIFY(QFile::remove(QStringLiteral("quorvane_bdd.db")));
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()));
+    QVERIFY(QFileInfo(QStringLiteral("ailleurs/base.db-wal")).size() > 0);
+    QVERIFY(QFile::copy(QStringLiteral("ailleurs/base.db"), QStringLiteral("seul.db")));
+    QVERIFY(QFile::copy(QStringLiteral("ailleurs/base.db-wal"), QStringLiteral("seul.db-wal")));
+    QCOMPARE(titlesInFile(QStringLiteral("seul.db")), QStringList{QStringLiteral("Par le lien")});
+    QVERIFY(!ZylBddConnection::close());
+}
+
+void TestStoreConnection::lostFolderKeepsItsCopyElsewhere_data()
+{
+    QTest::addColumn<bool>("writable"); // the recovery folder can be made and written
+    QTest::newRow("recovery folder") << true;
+    QTest::newRow("nowhere to write") << false;
+}
+
+// The file's folder renamed under the running program: the copy cannot go
+// beside the lost file, yet the connection still reads every page. The close
+// keeps it in the recovery folder and names it there; only when no place
+// takes it does it say that what was saved is lost. The folder renamed away
+// is not made again.
+void TestStoreConnection::lostFolderKeepsItsCopyElsewhere()
+{
+    QFETCH(bool, writable);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(QDir().mkdir(QStringLiteral("dossier")));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("dossier/base.db"));
+    QVERIFY(switchTo(file));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()));
+    QVERIFY(QDir().rename(QStringLiteral("dossier"), QStringLiteral("renommé")));
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()));
+    QFile blocker(QStringLiteral("fichier")); // no folder can be made under a file
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    const QString recovery =
+        QDir::current().absoluteFilePath(writable ? QStringLiteral("secours/copies") : QStringLiteral("fichier/copies"));
+    ZylBddSqliteWatch::setRecoveryFolder(recovery);
     QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
 
-    QVERIFY(!ZylBddConnection::close());
+    const bool closed = ZylBddConnection::close();
+    ZylBddSqliteWatch::setRecoveryFolder(QString());
+    QVERIFY(!closed);
     QCOMPARE(said.count(), 1);
     const QString message = said.at(0).at(1).toString();
-    QVERIFY2(message.contains(file) && message.contains(QStringLiteral("est perdu")), qPrintable(message));
+    QVERIFY2(message.contains(file), qPrintable(message));
     QVERIFY(!QFileInfo::exists(QFileInfo(file).absolutePath()));
+    if (!writable) {
+        QVERIFY2(message.contains(QStringLiteral("est perdu")), qPrintable(message));
+        return;
+    }
+    const QStringList copies = QDir(recovery).entryList({QStringLiteral("base-*.db")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = QDir(recovery).absoluteFilePath(copies.at(0));
+    QCOMPARE(titlesInFile(copy), QStringList{QStringLiteral("Avant")});
+    QVERIFY2(message.contains(copy) && !message.contains(QStringLiteral("est perdu")), qPrintable(message));
 }
 
 // A journal taken away is made safe by the next commit (see tst_storecrash);
@@ -815,6 +941,30 @@ void TestStoreConnection::journalNotMadeSafeFailsTheSave()
     QVERIFY(QFile::copy(file, QStringLiteral("seul.db")));
     QCOMPARE(titlesInFile(QStringLiteral("seul.db")),
              QStringList({QStringLiteral("Avant"), QStringLiteral("Pendant"), QStringLiteral("Après")}));
+}
+
+// The watch's checkpoint stands in for SQLite's automatic one: saves far
+// beyond its count of pages leave a journal of about that count, not one
+// that holds them all.
+void TestStoreConnection::journalStaysBoundedOverManySaves()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString journal = QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db-wal"));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Grande"), QString()));
+    QVERIFY(saveBigMap(0));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    QCOMPARE(QFileInfo(journal).size(), 0);
+    QVERIFY(saveBigMap(1));
+    const qint64 frame = 8192 + 24;
+    const qint64 oneSave = QFileInfo(journal).size();
+    QVERIFY2(oneSave > 20 * frame, qPrintable(QString::number(oneSave)));
+    const qint64 bound = (ZylBddSqliteWatch::AutoCheckpointPages + 32) * frame + oneSave;
+    const qint64 saves = 3 * bound / oneSave;
+    for (int i = 2; i < saves + 2; ++i)
+        QVERIFY(saveBigMap(i));
+    QVERIFY2(QFileInfo(journal).size() <= bound,
+             qPrintable(QStringLiteral("%1 bytes after %2 saves of %3").arg(QFileInfo(journal).size()).arg(saves).arg(oneSave)));
 }
 
 void TestStoreConnection::serverDriversWaitBoundedly_data()

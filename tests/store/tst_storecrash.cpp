@@ -68,6 +68,20 @@ ZylBddCartoManager::CartoGrid map(const QString &name)
     return grid;
 }
 
+// The titles of the analyses in a file the store does not hold.
+QStringList titlesInFile(const QString &path)
+{
+    const QString name = QStringLiteral("titles");
+    QStringList titles;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        titles = db.open() ? ZylStoreTestDatabase::analyseTitles(db) : QStringList{QStringLiteral("unopened")};
+    }
+    QSqlDatabase::removeDatabase(name);
+    return titles;
+}
+
 bool saveMap(const Generation &g)
 {
     QVector<ZylCartoHeaderSize> widths, heights;
@@ -78,14 +92,21 @@ bool saveMap(const Generation &g)
     return ZylBddCartoManager::saveCarto(map(g.name), widths, heights, g.spans);
 }
 
+// The journal SQLite keeps: beside the file a link leads to.
+QString journalOfTheStore()
+{
+    return QFileInfo(QStringLiteral("quorvane_bdd.db")).canonicalFilePath() + QStringLiteral("-wal");
+}
+
 // The child of a journal taken away: saves before, takes the journal away
-// ("deleted", or "replaced" by an older copy of itself), saves after, then
+// ("deleted", or "replaced" by an older copy of itself), saves after, or
+// ("idle") none and lets the program wait in its event loop a moment, then
 // waits to be killed. A save that fails ends it early.
-int journalChild(const QString &how)
+int journalChild(const QString &how, const QString &after)
 {
     if (!ZylCrashChild::openStore())
         return 1;
-    const QString journal = QStringLiteral("quorvane_bdd.db-wal");
+    const QString journal = journalOfTheStore();
     const QString older = QStringLiteral("older-wal");
     if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Première"), QString()) || !QFile::copy(journal, older)
         || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant"), QString()))
@@ -94,9 +115,37 @@ int journalChild(const QString &how)
                                                             : QFile::remove(journal);
     if (!takenAway)
         return 3;
-    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString())
-        || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ensuite"), QString()))
+    if (after == QLatin1String("idle")) {
+        // Made safe: a new journal stands, empty until the next save.
+        (void)QTest::qWaitFor([&] { return QFile::exists(journal) && QFileInfo(journal).size() == 0; }, 3000);
+    } else if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString())
+               || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ensuite"), QString())) {
         return 4;
+    }
+    if (!ZylCrashChild::markReady())
+        return 5;
+    for (;;)
+        QThread::msleep(100);
+}
+
+// The child of a file moved to another folder: saves, moves the file, and
+// tries a save ("save") or none ("idle"); then lets the program wait in its
+// event loop a moment, as it does between two actions, and waits to be
+// killed.
+int movedFileChild(const QString &after)
+{
+    if (!ZylCrashChild::openStore())
+        return 1;
+    for (const char *title : {"Un", "Deux", "Trois", "Quatre"}) {
+        if (!ZylBddAnalyseManager::createAnalyse(QString::fromUtf8(title), QString()))
+            return 2;
+    }
+    if (!QDir().mkdir(QStringLiteral("ailleurs"))
+        || !QFile::rename(QStringLiteral("quorvane_bdd.db"), QStringLiteral("ailleurs/quorvane_bdd.db")))
+        return 3;
+    if (after == QLatin1String("save") && ZylBddAnalyseManager::createAnalyse(QStringLiteral("Refusée"), QString()))
+        return 4;
+    (void)QTest::qWaitFor([] { return !QDir().entryList({QStringLiteral("quorvane_bdd-*.db")}).isEmpty(); }, 3000);
     if (!ZylCrashChild::markReady())
         return 5;
     for (;;)
@@ -108,7 +157,9 @@ int childLoop(const QStringList &values)
 {
     const QString mode = values.value(0);
     if (mode == QLatin1String("journal"))
-        return journalChild(values.value(1));
+        return journalChild(values.value(1), values.value(2));
+    if (mode == QLatin1String("moved"))
+        return movedFileChild(values.value(1));
     ZylCrashKillPoint killPoint(values.value(2).toLatin1(), values.value(3).toInt());
     if (!ZylCrashChild::openStore() || !killPoint.install())
         return 1;
@@ -139,6 +190,8 @@ private slots:
     void killDuringWrite();
     void killAfterTheJournalWasTakenAway_data();
     void killAfterTheJournalWasTakenAway();
+    void killAfterTheFileWasMoved_data();
+    void killAfterTheFileWasMoved();
 
 private:
     void checkMap(ZylStoreTestDatabase &db, int analyseId);
@@ -232,17 +285,66 @@ void TestStoreCrash::killDuringWrite()
 void TestStoreCrash::killAfterTheJournalWasTakenAway_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("deleted") << QStringLiteral("deleted");
-    QTest::newRow("replaced by an older copy") << QStringLiteral("replaced");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("link"); // the store's file a symbolic link to a file in another folder
+    QTest::addColumn<QStringList>("titles");
+    const QStringList all{QStringLiteral("Première"), QStringLiteral("Avant"), QStringLiteral("Après"),
+                          QStringLiteral("Ensuite")};
+    const QStringList before = all.mid(0, 2);
+    QTest::newRow("deleted") << QStringLiteral("deleted") << QStringLiteral("save") << false << all;
+    QTest::newRow("replaced by an older copy") << QStringLiteral("replaced") << QStringLiteral("save") << false << all;
+    QTest::newRow("deleted beside the file a link leads to")
+        << QStringLiteral("deleted") << QStringLiteral("save") << true << all;
+    QTest::newRow("deleted, no save after") << QStringLiteral("deleted") << QStringLiteral("idle") << false << before;
+    QTest::newRow("replaced, no save after") << QStringLiteral("replaced") << QStringLiteral("idle") << false
+                                             << before;
 }
 
 // A journal taken away under the running program holds what was saved since
 // the last checkpoint, and one put in its place would be replayed instead:
 // after a kill, every save that reported success is there, before and
-// after, and nothing of the other journal.
+// after, and nothing of the other journal; with no save after, a moment of
+// the program's event loop is enough.
 void TestStoreCrash::killAfterTheJournalWasTakenAway()
 {
     QFETCH(QString, how);
+    QFETCH(QString, after);
+    QFETCH(bool, link);
+    QFETCH(QStringList, titles);
+    if (ZylStoreTestDatabase::onPostgres())
+        QSKIP("SQLite file test");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QDjango::database().close(); // the file is held exclusively while open
+    if (link) {
+        QVERIFY(QDir().mkdir(QStringLiteral("ailleurs")));
+        QVERIFY(QFile::rename(QStringLiteral("quorvane_bdd.db"), QStringLiteral("ailleurs/base.db")));
+        QVERIFY(QFile::link(QStringLiteral("ailleurs/base.db"), QStringLiteral("quorvane_bdd.db")));
+    }
+
+    ZylCrashChild child(childVariable, db.path());
+    QVERIFY2(child.start({QStringLiteral("journal"), how, after}), qPrintable(child.error()));
+    QVERIFY2(child.killAfter(0), qPrintable(child.error()));
+
+    QVERIFY(QDjango::database().open());
+    QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(ZylStoreTestDatabase::analyseTitles(QDjango::database()), titles);
+}
+
+void TestStoreCrash::killAfterTheFileWasMoved_data()
+{
+    QTest::addColumn<QString>("after");
+    QTest::newRow("then a save") << QStringLiteral("save");
+    QTest::newRow("no save after") << QStringLiteral("idle");
+}
+
+// The file moved to another folder leaves its journal at the old path, with
+// every save since the last checkpoint: the copy made as soon as the loss is
+// found holds them all before that journal goes, and a kill then loses
+// nothing.
+void TestStoreCrash::killAfterTheFileWasMoved()
+{
+    QFETCH(QString, after);
     if (ZylStoreTestDatabase::onPostgres())
         QSKIP("SQLite file test");
     ZylStoreTestDatabase db;
@@ -250,13 +352,15 @@ void TestStoreCrash::killAfterTheJournalWasTakenAway()
     QDjango::database().close(); // the file is held exclusively while open
 
     ZylCrashChild child(childVariable, db.path());
-    QVERIFY2(child.start({QStringLiteral("journal"), how}), qPrintable(child.error()));
+    QVERIFY2(child.start({QStringLiteral("moved"), after}), qPrintable(child.error()));
     QVERIFY2(child.killAfter(0), qPrintable(child.error()));
 
-    QVERIFY(QDjango::database().open());
-    QCOMPARE(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    QCOMPARE(ZylStoreTestDatabase::analyseTitles(QDjango::database()), QStringList({QStringLiteral("Première"), QStringLiteral("Avant"),
-                                             QStringLiteral("Après"), QStringLiteral("Ensuite")}));
+    const QStringList copies = QDir().entryList({QStringLiteral("quorvane_bdd-*.db")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(titlesInFile(copies.at(0)), QStringList({QStringLiteral("Un"), QStringLiteral("Deux"),
+                                                      QStringLiteral("Trois"), QStringLiteral("Quatre")}));
+    // Nothing left at the old path for the next start to replay.
+    QCOMPARE(QDir().entryList({QStringLiteral("quorvane_bdd.db*")}, QDir::Files), QStringList());
 }
 
 void TestStoreCrash::checkMap(ZylStoreTestDatabase &db, int analyseId)
