@@ -49,7 +49,7 @@ const QList<QPair<const char *, Writer>> &writers(bool withCsv)
 {
     static const QList<QPair<const char *, Writer>> all = {
         {"grid PDF, one page", GridOnePage}, {"grid PDF, pages", GridPages}, {"diagram PDF", DiagramPdf},
-        {"results PDF", ResultsPdf},         {"XLSX", Xlsx},
+        {"results PDF", ResultsPdf},         {"XLSX", Xlsx},                 {"XLS", Xls},
         {"picture tiles", Tiles},            {"CSV, on the save file", Csv}};
     static const QList<QPair<const char *, Writer>> aside = all.mid(0, all.size() - 1);
     return withCsv ? all : aside;
