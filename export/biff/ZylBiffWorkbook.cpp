@@ -1,12 +1,15 @@
 #include "ZylBiffWorkbook.h"
 
 #include "ZylCompoundFile.h"
+#include "ZylReplacingFile.h"
 
 #include <QHash>
-#include <QSaveFile>
+#include <QLoggingCategory>
 #include <QtEndian>
 
 #include <cstring>
+
+Q_LOGGING_CATEGORY(lcBiff, "quorvane.export.biff", QtInfoMsg)
 
 namespace {
 
@@ -381,10 +384,13 @@ int ZylBiffWorkbook::save(const QString &fileName) const
     if (isTruncated())
         return Truncated;
     const QByteArray file = ZylCompoundFile::build(QStringLiteral("Workbook"), workbookStream());
-    QSaveFile out(fileName);
-    // The last buffered bytes are flushed here: commit() would ignore their failure.
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush() || !out.commit())
+    // Written aside as every chosen file: through a link to its target, never
+    // over a read-only file, synced before it replaces the old one.
+    ZylReplacingFile out(fileName);
+    if (!out.write(file) || !out.commit()) {
+        qCWarning(lcBiff) << "workbook not written, the old file is kept:" << out.target() << out.errorString();
         return WriteFailed;
+    }
     return 0;
 }
 

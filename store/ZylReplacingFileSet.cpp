@@ -30,12 +30,16 @@ bool ZylReplacingFileSet::commit()
         if (!written)
             return false;
     }
-    for (int i = 0; i < size(); ++i) {
-        if (!m_files[size_t(i)]->commit())
-            return false;
-        m_replaced << m_targets.at(i);
+    // Every file reached the disk as it was written; the folders are
+    // synced once for the whole set, even when it stopped part way.
+    bool committed = true;
+    for (int i = 0; i < size() && committed; ++i) {
+        committed = m_files[size_t(i)]->commit(ZylReplacingFile::FolderSyncedByCaller);
+        if (committed)
+            m_replaced << m_targets.at(i);
     }
-    return true;
+    ZylReplacingFile::syncFolders(m_replaced);
+    return committed;
 }
 
 QStringList ZylReplacingFileSet::notReplaced() const

@@ -6,11 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -20,10 +21,17 @@
 
 namespace {
 
+// ".<name>.quorvane-0123456789abcdef.part": the marker and the random part's
+// fixed shape keep a file of the user's own, named alike, from passing for one.
+const QLatin1String kMarker("quorvane-");
 const QLatin1String kSuffix(".part");
-const int kRandom = 6;
+const int kRandom = 16;
 // The longest file name the system takes, in bytes.
 const int kNameMax = 255;
+// Names tried before the folder is taken for one that makes none.
+const int kAttempts = 64;
+
+std::atomic<ZylReplacingFile::Sync> g_sync{&::fsync};
 
 timespec now()
 {
@@ -46,14 +54,32 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Syncs the file or folder at path; false with errno set when that fails.
+bool syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return false;
+    const bool synced = g_sync.load()(fd) == 0;
+    const int cause = errno;
+    ::close(fd);
+    errno = cause;
+    return synced;
+}
+
 // ".<name>.", the name shortened when the whole would be too long a name.
 QString prefixOf(const QString &fileName)
 {
     QString name = fileName;
-    const int room = kNameMax - 2 - kRandom - kSuffix.size();
+    const int room = kNameMax - 2 - kMarker.size() - kRandom - kSuffix.size();
     while (!name.isEmpty() && QFile::encodeName(name).size() > room)
         name.chop(name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
     return QLatin1Char('.') + name + QLatin1Char('.');
+}
+
+QString randomPart()
+{
+    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), kRandom, 16, QLatin1Char('0'));
 }
 
 bool isRandomPart(const QStringRef &text)
@@ -61,20 +87,22 @@ bool isRandomPart(const QStringRef &text)
     if (text.size() != kRandom)
         return false;
     for (const QChar c : text) {
-        if (c.unicode() > 127 || !c.isLetterOrNumber())
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))
             return false;
     }
     return true;
 }
 
-// The prefix of a temporary name of ours, "<prefix>XXXXXX.part"; empty for
-// any other name.
+// The prefix of a temporary name of ours, "<prefix>quorvane-<random>.part";
+// empty for any other name.
 QString prefixOfTemporary(const QString &entry)
 {
-    const int end = entry.size() - kSuffix.size();
-    if (!entry.endsWith(kSuffix) || end <= kRandom || !isRandomPart(entry.midRef(end - kRandom, kRandom)))
+    const int random = entry.size() - kSuffix.size() - kRandom;
+    const int marker = random - kMarker.size();
+    if (marker <= 0 || !entry.endsWith(kSuffix) || entry.midRef(marker, kMarker.size()) != kMarker
+        || !isRandomPart(entry.midRef(random, kRandom)))
         return QString();
-    return entry.left(end - kRandom);
+    return entry.left(marker);
 }
 
 // Removes a leftover: a plain file older than this program that no writer holds.
@@ -100,19 +128,12 @@ ZylReplacingFile::ZylReplacingFile(const QString &chosen, Leftovers leftovers)
         return;
     if (leftovers == ClearLeftovers)
         clearLeftovers({m_target});
-    const QFileInfo info(m_target);
-    // Beside the target, so that the rename stays on one file system.
-    QByteArray pattern = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + prefixOf(info.fileName())
-                                           + QString(kRandom, QLatin1Char('X')) + kSuffix);
-    const int fd = ::mkostemps(pattern.data(), kSuffix.size(), O_CLOEXEC);
-    if (fd < 0) {
-        m_error = errnoText();
-        return;
+    if (!create()) {
+        if (!m_temporary.isEmpty())
+            ::unlink(QFile::encodeName(m_temporary).constData());
+        m_temporary.clear();
+        release();
     }
-    // Held while it is written: a later write tells it from a leftover.
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    m_lock = fd;
-    m_temporary = QFile::decodeName(pattern);
 }
 
 ZylReplacingFile::~ZylReplacingFile()
@@ -120,6 +141,35 @@ ZylReplacingFile::~ZylReplacingFile()
     if (!m_temporary.isEmpty())
         ::unlink(QFile::encodeName(m_temporary).constData());
     release();
+}
+
+// Makes the temporary file beside the target, so that the rename stays on
+// one file system, with the mode the target's replacement is to have.
+bool ZylReplacingFile::create()
+{
+    const QFileInfo info(m_target);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + prefixOf(info.fileName()) + kMarker;
+    struct stat existing{};
+    const bool replaces = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QString name = stem + randomPart() + kSuffix;
+        // 0666 as any new file: the system takes the umask off.
+        const int fd =
+            ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            break;
+        m_temporary = name;
+        m_lock = fd;
+        if (replaces && ::fchmod(fd, existing.st_mode & 07777) != 0)
+            break;
+        // Held while it is written: a later write tells it from a leftover.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        return true;
+    }
+    m_error = errno == EEXIST ? QStringLiteral("no free temporary name") : errnoText();
+    return false;
 }
 
 void ZylReplacingFile::release()
@@ -149,6 +199,10 @@ bool ZylReplacingFile::write(const QByteArray &bytes)
         data += wrote;
         left -= wrote;
     }
+    if (g_sync.load()(m_lock) != 0) {
+        m_error = errnoText();
+        return false;
+    }
     // A file system may report a failed write only when the file is closed.
     const int fd = m_lock;
     m_lock = -1;
@@ -156,18 +210,30 @@ bool ZylReplacingFile::write(const QByteArray &bytes)
         m_error = errnoText();
         return false;
     }
+    m_synced = true;
     return true;
 }
 
-bool ZylReplacingFile::commit()
+// What a library wrote by name reaches the disk before it can replace the
+// target: after a power cut the target is the old file or the whole new one.
+bool ZylReplacingFile::syncTemporary()
+{
+    if (m_synced)
+        return true;
+    if (!syncPath(m_temporary, O_NOFOLLOW)) {
+        m_error = errnoText();
+        return false;
+    }
+    m_synced = true;
+    return true;
+}
+
+bool ZylReplacingFile::commit(Folder folder)
 {
     if (m_temporary.isEmpty())
         return false;
-    const QFileDevice::Permissions permissions = QFile::exists(m_target)
-        ? QFile::permissions(m_target)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
-            | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(m_temporary, permissions);
+    if (!syncTemporary())
+        return false;
     // rename() replaces the target at once, where QFile::rename refuses.
     if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0) {
         m_error = errnoText();
@@ -175,6 +241,8 @@ bool ZylReplacingFile::commit()
     }
     m_temporary.clear();
     release();
+    if (folder == SyncFolder)
+        syncFolders({m_target});
     return true;
 }
 
@@ -195,4 +263,20 @@ void ZylReplacingFile::clearLeftovers(const QStringList &chosen)
                 removeIfLeftOver(dir.filePath(entry));
         }
     }
+}
+
+void ZylReplacingFile::syncFolders(const QStringList &targets)
+{
+    QSet<QString> folders;
+    for (const QString &target : targets)
+        folders.insert(QFileInfo(target).absolutePath());
+    // The rename is durable only once its folder is; some file systems
+    // sync no folder and say so, which changes nothing for the file.
+    for (const QString &folder : qAsConst(folders))
+        syncPath(folder, O_DIRECTORY);
+}
+
+ZylReplacingFile::Sync ZylReplacingFile::setSync(Sync sync)
+{
+    return g_sync.exchange(sync);
 }

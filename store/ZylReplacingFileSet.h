@@ -25,7 +25,7 @@ public:
     int size() const { return m_targets.size(); }
     // Writes file i aside. Distinct files may be written from distinct threads.
     [[nodiscard]] bool write(int i, const QByteArray &bytes);
-    // Puts every file in place once all were written; otherwise none.
+    // Puts every file in place once all were written (and synced); otherwise none.
     [[nodiscard]] bool commit();
 
     // After commit(): the targets replaced, and those left as they were.
