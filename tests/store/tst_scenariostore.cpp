@@ -5,6 +5,7 @@
 #include "ZylCriticite.h"
 #include "ZylScenarioColumn.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 
 class TestScenarioStore : public QObject
@@ -29,6 +30,8 @@ private slots:
     void counts();
     void widths();
     void noCurrentAnalysis();
+    void statementValuesKept_data();
+    void statementValuesKept();
 };
 
 void TestScenarioStore::criticities_data()
@@ -312,6 +315,47 @@ void TestScenarioStore::noCurrentAnalysis()
     QVERIFY(!ZylBddScenariosManager::saveScenarios(row, 9, 99));
     QCOMPARE(StoreFixture::value("zylbddscenario", "height", s).toInt(), 30);
     QCOMPARE(ZylBddScenariosManager::getScenarios(id).size(), 1);
+}
+
+void TestScenarioStore::statementValuesKept_data()
+{
+    QTest::addColumn<QVariant>("text");
+    QTest::addColumn<QVariant>("lookup");
+    QTest::newRow("quote") << QVariant("l'eau") << QVariant("l'eau");
+    QTest::newRow("backslashes") << QVariant("C:\\a\\'b") << QVariant("C:\\a\\'b");
+    QTest::newRow("question mark") << QVariant("pourquoi ? ?") << QVariant("pourquoi ? ?");
+    QTest::newRow("double quotes and accents") << QVariant("\"Ω\" é 漢") << QVariant("\"Ω\" é 漢");
+    QTest::newRow("empty") << QVariant("") << QVariant("");
+    QTest::newRow("a number against text") << QVariant("42") << QVariant(42);
+}
+
+// A statement run once goes to the server with its values in it: they come
+// back as they were, whatever their characters, and a number still matches
+// a text column as a bound value does.
+void TestScenarioStore::statementValuesKept()
+{
+    QFETCH(QVariant, text);
+    QFETCH(QVariant, lookup);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {});
+    const QString update = ZylBddSql::updateStatement(QStringLiteral("zylbddscenario"),
+                                                      {QStringLiteral("remarques"), QStringLiteral("gi")},
+                                                      {QStringLiteral("id")});
+    QVERIFY(ZylBddSql::run(update, {text, QVariant(4), s}));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbddscenario"), {QStringLiteral("remarques"), QStringLiteral("gi")},
+                                   {QStringLiteral("remarques"), QStringLiteral("analyse_id")}),
+        {lookup, id}, &ok);
+    QVERIFY(ok);
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), text.toString());
+    QCOMPARE(query.value(1).toInt(), 4);
+    QVERIFY(!query.next());
+    // Fewer values than marks is refused, not sent.
+    QVERIFY(!ZylBddSql::run(update, {text, QVariant(5)}));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "gi", s).toInt(), 4);
 }
 
 QTEST_MAIN(TestScenarioStore)
