@@ -1,10 +1,12 @@
 #include "StoreFixture.h"
 
+#include "ZylBddReadTransaction.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylCriticite.h"
 #include "ZylScenarioColumn.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ private slots:
     void noCurrentAnalysis();
     void statementValuesKept_data();
     void statementValuesKept();
+    void nestedReadsSeeOneState();
 };
 
 void TestScenarioStore::criticities_data()
@@ -356,6 +359,53 @@ void TestScenarioStore::statementValuesKept()
     // Fewer values than marks is refused, not sent.
     QVERIFY(!ZylBddSql::run(update, {text, QVariant(5)}));
     QCOMPARE(StoreFixture::value("zylbddscenario", "gi", s).toInt(), 4);
+}
+
+// Reads in one transaction see one state of the analysis, also when a read
+// inside opens its own (as the chart reads do): another session's change
+// committed meanwhile shows only after. The server's sessions, not SQLite's.
+void TestScenarioStore::nestedReadsSeeOneState()
+{
+    if (!ZylStoreTestDatabase::onPostgres())
+        QSKIP("another session's commit between reads: on the PostgreSQL test server");
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"remarques", "first"}});
+    const auto remarques = [s] {
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(
+            ZylBddSql::selectStatement(QStringLiteral("zylbddscenario"), {QStringLiteral("remarques")},
+                                       {QStringLiteral("id")}),
+            {s}, &ok);
+        return ok && query.next() ? query.value(0).toString() : QStringLiteral("<not read>");
+    };
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("other_session"));
+        other.setHostName(qEnvironmentVariable("QUORVANE_PG_HOST"));
+        other.setPort(qEnvironmentVariableIntValue("QUORVANE_PG_PORT"));
+        other.setUserName(qEnvironmentVariable("QUORVANE_PG_USER"));
+        other.setDatabaseName(ZylStoreTestDatabase::serverDatabaseName());
+        QVERIFY(other.open());
+        {
+            ZylBddReadTransaction outer;
+            QCOMPARE(remarques(), QStringLiteral("first"));
+            {
+                ZylBddReadTransaction inner;
+                QCOMPARE(remarques(), QStringLiteral("first"));
+            }
+            QSqlQuery change(other);
+            QVERIFY(change.exec(QStringLiteral("UPDATE %1 SET %2 = 'second' WHERE %3 = %4")
+                                    .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("remarques"),
+                                         StoreFixture::q("id"))
+                                    .arg(s)));
+            QCOMPARE(remarques(), QStringLiteral("first"));
+            QVERIFY(ZylBddReadTransaction::isAnyOpen());
+        }
+        QVERIFY(!ZylBddReadTransaction::isAnyOpen());
+        QCOMPARE(remarques(), QStringLiteral("second"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other_session"));
 }
 
 QTEST_MAIN(TestScenarioStore)
