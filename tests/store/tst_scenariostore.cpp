@@ -32,6 +32,8 @@ private slots:
     void counts();
     void widths();
     void noCurrentAnalysis();
+    void updatesInBatches_data();
+    void updatesInBatches();
     void statementValuesKept_data();
     void statementValuesKept();
     void nestedReadsSeeOneState();
@@ -318,6 +320,80 @@ void TestScenarioStore::noCurrentAnalysis()
     QVERIFY(!ZylBddScenariosManager::saveScenarios(row, 9, 99));
     QCOMPARE(StoreFixture::value("zylbddscenario", "height", s).toInt(), 30);
     QCOMPARE(ZylBddScenariosManager::getScenarios(id).size(), 1);
+}
+
+void TestScenarioStore::updatesInBatches_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one row") << 1;
+    QTest::newRow("a few rows") << 7;
+    // More rows than one statement takes: several batches, the last shorter.
+    QTest::newRow("beyond one batch") << 1100;
+}
+
+// The page's save of edited rows writes what one UPDATE per row would: each
+// row its own fields, the later of two edits of a row, nothing of another
+// analysis.
+void TestScenarioStore::updatesInBatches()
+{
+    QFETCH(int, rows);
+    StoreFixture db;
+    const int other = db.createAnalyse(QStringLiteral("other"));
+    const int foreign = StoreFixture::scenario(other, {{"remarques", "keep"}, {"gi", 1}});
+    const int id = db.createAnalyse();
+    QVector<int> ids;
+    for (int i = 0; i < rows; ++i)
+        ids << StoreFixture::scenario(id, {{"remarques", "before"}, {"gi", 1}, {"p", 1}}, i);
+
+    const QStringList texts = {QStringLiteral("l'eau"), QStringLiteral("C:\\dossier\\"), QStringLiteral("pourquoi ?"),
+                               QStringLiteral("\"cité\" Ω 漢"), QString()};
+    QVector<ZylScenarioUpdate> updates;
+    for (int i = 0; i < rows; ++i) {
+        ZylScenarioUpdate update;
+        update.id = ids.at(i);
+        if (i % 3 == 0)
+            update.cells.insert(ZylScenarioColumn::Remarques, texts.at(i % texts.size()));
+        if (i % 3 == 1) {
+            update.cells.insert(ZylScenarioColumn::Gi, 2 + i % 4);
+            update.position = rows + i;
+        }
+        if (i % 3 == 2)
+            update.height = 40 + i % 7;
+        updates << update;
+    }
+    // The first row edited again, the same field: the later value holds.
+    ZylScenarioUpdate again;
+    again.id = ids.at(0);
+    again.cells.insert(ZylScenarioColumn::Remarques, QStringLiteral("later"));
+    updates << again;
+    ZylScenarioUpdate elsewhere;
+    elsewhere.id = foreign;
+    elsewhere.cells.insert(ZylScenarioColumn::Remarques, QStringLiteral("changed"));
+    updates << elsewhere;
+    QVERIFY(ZylBddScenariosManager::saveScenarioUpdates(updates));
+
+    QHash<int, QVector<QVariant>> stored;
+    QSqlQuery query(ZylBddSql::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7")
+                           .arg(StoreFixture::q("id"), StoreFixture::q("remarques"), StoreFixture::q("gi"),
+                                StoreFixture::q("p"), StoreFixture::q("position"), StoreFixture::q("height"),
+                                StoreFixture::q("zylbddscenario"))));
+    while (query.next())
+        stored.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4),
+                                               query.value(5)});
+    for (int i = 0; i < rows; ++i) {
+        const QVector<QVariant> row = stored.value(ids.at(i));
+        QVERIFY2(row.size() == 5, qPrintable(QString::number(i)));
+        const QString remarques = i == 0 ? QStringLiteral("later")
+                                  : i % 3 == 0 ? texts.at(i % texts.size())
+                                               : QStringLiteral("before");
+        QCOMPARE(row.at(0).toString(), remarques);
+        QCOMPARE(row.at(1).toInt(), i % 3 == 1 ? 2 + i % 4 : 1);
+        QCOMPARE(row.at(2).toInt(), 1);
+        QCOMPARE(row.at(3).toInt(), i % 3 == 1 ? rows + i : i);
+        QCOMPARE(row.at(4).toInt(), i % 3 == 2 ? 40 + i % 7 : 30);
+    }
+    QCOMPARE(stored.value(foreign).value(0).toString(), QStringLiteral("keep"));
 }
 
 void TestScenarioStore::statementValuesKept_data()
