@@ -14,6 +14,7 @@
 
 #include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddFichesManager.h"
 #include "ZylBddGraviteManager.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddIndexDangerManager.h"
@@ -24,6 +25,8 @@
 #include "ZylBddUserManager.h"
 #include "ZylCategoryReads.h"
 #include "ZylCurrentSession.h"
+#include "ZylFicheKind.h"
+#include "ZylGestionFichesStore.h"
 #include "ZylGraviteModel.h"
 #include "ZylSampleAnalysis.h"
 #include "ZylScenarioColumn.h"
@@ -48,6 +51,7 @@ constexpr int kMapSaveBefore = 11048;    // S: 389
 constexpr int kImportBefore[2] = {1441, 25872};
 constexpr int kScenarioSaveBefore = 120;
 constexpr int kScaleWritesBefore = 32; // of 70 statements
+constexpr int kSheetsWritesBefore = 20; // of 30 statements after the cut (its writes were the same)
 constexpr int kReadsBefore = 152;
 
 struct Analysis
@@ -64,6 +68,7 @@ struct Figures
     ZylBenchPgProxy::Counts import;
     ZylBenchPgProxy::Counts scenarioSave;
     ZylBenchPgProxy::Counts scaleSave;
+    ZylBenchPgProxy::Counts sheetsSave;
     ZylBenchPgProxy::Counts reads;
 };
 
@@ -218,6 +223,15 @@ bool saveUnchangedScale()
     return model.rowCount() > 0;
 }
 
+// The risk-reduction sheets page saved as it was read.
+bool saveUnchangedSheets(const Analysis &analysis)
+{
+    QVector<ZylGridRow> rows = ZylBddFichesManager::getGestionFichesReducRisque(analysis.id);
+    return !rows.isEmpty()
+           && ZylGestionFichesStore::saveEntries(ZylFicheKind::reducRisque(), analysis.id, rows,
+                                                 &ZylBddFichesManager::saveGestionFicheReducRisque);
+}
+
 // The reads of the pages and charts that show the analysis.
 bool readAll(const Analysis &analysis)
 {
@@ -259,6 +273,8 @@ Figures measure(ZylBenchPgProxy &proxy, const Analysis &analysis, const QString 
     f.scenarioSave = counted(proxy, QStringLiteral("the scenario save"),
                              [&] { return ZylBddScenariosManager::saveScenarioUpdates(edits); });
     f.scaleSave = counted(proxy, QStringLiteral("the unchanged scale save"), saveUnchangedScale);
+    f.sheetsSave = counted(proxy, QStringLiteral("the unchanged sheets save"),
+                           [&] { return saveUnchangedSheets(analysis); });
     f.reads = counted(proxy, QStringLiteral("the reads"), [&] { return readAll(analysis); });
     return f;
 }
@@ -272,6 +288,7 @@ void sayCounts(const QString &size, const Figures &f)
     line(QStringLiteral("import of a project file"), f.import);
     line(QStringLiteral("scenario save, 100 edited rows"), f.scenarioSave);
     line(QStringLiteral("gravity scale saved unchanged"), f.scaleSave);
+    line(QStringLiteral("sheets page saved unchanged"), f.sheetsSave);
     line(QStringLiteral("reads (map, scenarios, index, scale, charts, export)"), f.reads);
 }
 
@@ -346,6 +363,8 @@ int main(int argc, char *argv[])
                           kScenarioSaveBefore);
     ZylBench::reportCount(QStringLiteral("gravity scale saved unchanged, writes"), s.scaleSave.writes, 0,
                           QStringLiteral("writes"), kScaleWritesBefore);
+    ZylBench::reportCount(QStringLiteral("sheets page saved unchanged, writes"), s.sheetsSave.writes, 0,
+                          QStringLiteral("writes"), kSheetsWritesBefore);
     ZylBench::reportCount(QStringLiteral("reads of S, half of today's"), s.reads.statements, kReadsBefore / 2, unit,
                           kReadsBefore);
 
