@@ -59,7 +59,9 @@ QString ZylBddRowsUpdate::statement(int rows) const
 
 bool ZylBddRowsUpdate::run() const
 {
-    const int batch = rowsPerStatement(m_fields.size(), ZylBddSql::parameterLimit());
+    // SQLite sends nothing over a network: a row per statement, prepared
+    // once, is quicker there than a long CASE evaluated for every row.
+    const int batch = ZylBddSql::sqliteHandle() ? 1 : rowsPerStatement(m_fields.size(), ZylBddSql::parameterLimit());
     QSqlQuery query(ZylBddSql::database());
     int prepared = -1;
     for (int start = 0; start < m_ids.size(); start += batch) {

@@ -10,7 +10,8 @@
 // batch instead of one per row: each field takes its row's value through a
 // CASE on the row's id, which every driver understands, and only the rows of
 // the scope (an analysis) are touched. A batch holds as many rows as the
-// server's limit of bound values allows, at most a few hundred.
+// server's limit of bound values allows, at most a few hundred (on SQLite,
+// which has no round trips to save, one).
 class ZylBddRowsUpdate
 {
 public:
