@@ -30,8 +30,8 @@ bool ZylAnalyseSerialiser::readFrom(QIODevice &device, ZylAnalyseSerialiser &rec
     in.setVersion(Version);
     in >> record;
     if (in.status() != QDataStream::Ok || !device.atEnd()
-        || ZylPasswordDigest::iterationsOf(record.password) > MaxPasswordIterations
-        || !storableDate(record.dateLastModified) || !storableDate(record.dateCreated)) {
+        || !ZylPasswordDigest::withinBound(record.password) || !storableDate(record.dateLastModified)
+        || !storableDate(record.dateCreated)) {
         record = ZylAnalyseSerialiser();
         return false;
     }

@@ -22,6 +22,7 @@
 #include "ZylHheaderScenarioSerialiser.h"
 #include "ZylIndexSerialiser.h"
 #include "ZylParamSecuAssoSerialiser.h"
+#include "ZylPasswordDigest.h"
 #include "ZylPerteEffortDangerSerialiser.h"
 #include "ZylPerteEffortGraviteSerialiser.h"
 #include "ZylPerteEffortSystemeSerialiser.h"
@@ -46,10 +47,8 @@ public:
     static bool storableDate(const QDateTime &date);
 
     // Checking the password of a file costs one key derivation of the count
-    // the file itself names: a larger count than any file of ours carries
-    // would only stall the import. Room is left for a raised default, up to
-    // today's usual recommendation for PBKDF2-SHA256 (under a second here).
-    static constexpr int MaxPasswordIterations = 600000;
+    // the file itself names: the bound the logins keep too.
+    static constexpr int MaxPasswordIterations = ZylPasswordDigest::MaxIterations;
 
     QVector<QVector<ZylCartoCellSerialiser>> cartoCells;
     QVector<ZylHeaderSerialiser> cartoHheaders;
