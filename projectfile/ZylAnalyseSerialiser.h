@@ -39,8 +39,13 @@ public:
     // Reads one whole record from the device, as a project file holds it:
     // false, with the record emptied, when the stream fails, bytes are left
     // after the record, its password digest asks for more iterations than
-    // MaxPasswordIterations or a date is one the store cannot keep.
+    // MaxPasswordIterations, a date is one the store cannot keep or two
+    // management records of one kind share their key.
     static bool readFrom(QIODevice &device, ZylAnalyseSerialiser &record);
+
+    // Each management record of a kind has a key of its own: the sheets
+    // find their row by it.
+    static bool keysUnique(const ZylAnalyseSerialiser &record);
 
     // A date a project file may carry: none, or one of the years the store
     // keeps as text (1 to 9999), which are the only ones an export writes.
