@@ -26,10 +26,15 @@ public:
     [[nodiscard]] static bool saveGestionFicheParamSecu(ZylGridRow &row, int position);
 
     // Writes the weight of one entry of the current analysis, in one
-    // transaction; false for an entry of another analysis or a failed write.
-    // The analysis is not stamped: a weight is a setting of the cost view.
+    // transaction; false for an entry of another analysis, a weight a project
+    // file cannot keep or a failed write. The analysis is not stamped: a
+    // weight is a setting of the cost view.
     [[nodiscard]] static bool setPoidsReducRisque(int id, double poids);
     [[nodiscard]] static bool setPoidsParamSecu(int id, double poids);
+
+    // A project file keeps the whole part of a weight in 16 bits: weights
+    // stay strictly between -PoidsLimit and PoidsLimit.
+    static constexpr double PoidsLimit = 32768.0;
 
 private:
     ZylBddFichesManager() = delete;
