@@ -728,10 +728,14 @@ void TestProjectFile::valuesTheFileCannotHoldRefuseTheExport()
         owner = ids.gestionSecu;
     else if (table.contains(QLatin1String("reducrisque")))
         owner = ids.gestionRisque;
-    QVERIFY(ZylStoreTestDatabase::exec(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(StoreFixture::q(table), StoreFixture::q(column),
-                                                                 StoreFixture::q(where)),
-        {value, owner}));
+    if (!ZylStoreTestDatabase::exec(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(StoreFixture::q(table), StoreFixture::q(column),
+                                                                     StoreFixture::q(where)),
+            {value, owner})) {
+        // PostgreSQL's single-precision columns take no number past a float.
+        QVERIFY(ZylStoreTestDatabase::onPostgres());
+        QSKIP("the server's column cannot hold the value at all");
+    }
     QString path = m_files.filePath(QStringLiteral("numbers.quorvane"));
     QFile::remove(path);
     QString pass;
