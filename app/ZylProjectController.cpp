@@ -138,7 +138,11 @@ bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, con
         const ZylBusyCursor busy;
         written = serialiser.serializeAnalyse(idAnalyse, path, pass, true);
     }
-    if (!report(written, tr("L'analyse n'a pas pu être exportée.")))
+    // A value the file cannot hold is named, for the user to mend it.
+    const QString failure = serialiser.failure() == ZylSerialiser::ValueDoesNotFit
+                                ? tr("L'analyse n'a pas pu être exportée : %1.").arg(serialiser.misfit())
+                                : tr("L'analyse n'a pas pu être exportée.");
+    if (!report(written, failure))
         return false;
     emit project_serialized_done(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()));
     return true;

@@ -1,10 +1,13 @@
 #include "ZylFinancementCoutDelegate.h"
 
 #include "FrenchQLineEdit.h"
+#include "ZylBddFichesManager.h"
 
 #include <QDoubleValidator>
 #include <QPainter>
 #include <QPen>
+
+#include <cmath>
 
 ZylFinancementCoutDelegate::ZylFinancementCoutDelegate(QObject *parent)
     : ZylBaseDelegate(parent)
@@ -35,11 +38,13 @@ QWidget *ZylFinancementCoutDelegate::createEditor(QWidget *parent, const QStyleO
     if (index.column() != PoidsColumn)
         return ZylBaseDelegate::createEditor(parent, option, index);
     auto *editor = new FrenchQLineEdit(parent);
-    // A weight below 0 would give negative costs or a zero weighted sum.
+    // A weight below 0 would give negative costs or a zero weighted sum; one
+    // past the limit could not be kept in a project file.
     auto *validator = new QDoubleValidator(editor);
     validator->setLocale(QLocale::c());
     validator->setNotation(QDoubleValidator::StandardNotation);
     validator->setBottom(0.0);
+    validator->setTop(std::nextafter(ZylBddFichesManager::PoidsLimit, 0.0));
     editor->setValidator(validator);
     return editor;
 }

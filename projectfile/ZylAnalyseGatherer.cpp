@@ -40,8 +40,10 @@ QSqlQuery childrenOf(const char *table, const char *columns, const char *link, c
 // Hands every row of one table of the analysis to `take`, in `orderBy`
 // order; false when the read fails.
 template <class Take>
-bool eachRow(const char *table, const char *columns, int idAnalyse, const char *orderBy, Take take)
+bool eachRow(ZylFileValueFit &fit, const char *table, const char *columns, int idAnalyse, const char *orderBy,
+             Take take)
 {
+    fit.setTable(QString::fromLatin1(table));
     bool ok = false;
     QSqlQuery q = rowsOf(table, columns, idAnalyse, orderBy, &ok);
     while (ok && q.next())
@@ -51,9 +53,10 @@ bool eachRow(const char *table, const char *columns, int idAnalyse, const char *
 
 // The same for the rows of a child table, by the id of their parent row.
 template <class Take>
-bool eachChild(const char *table, const char *columns, const char *link, const char *parent, int idAnalyse,
-               Take take)
+bool eachChild(ZylFileValueFit &fit, const char *table, const char *columns, const char *link, const char *parent,
+               int idAnalyse, Take take)
 {
+    fit.setTable(QString::fromLatin1(table));
     bool ok = false;
     QSqlQuery q = childrenOf(table, columns, link, parent, idAnalyse, &ok);
     while (ok && q.next())
@@ -61,37 +64,26 @@ bool eachChild(const char *table, const char *columns, const char *link, const c
     return ok;
 }
 
-qint16 low16(const QVariant &value)
-{
-    return static_cast<qint16>(value.toLongLong());
-}
-
 QString text(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
 }
 
-// Weights are whole numbers in the file: truncated toward zero.
-qint16 weight(const QVariant &value)
-{
-    return static_cast<qint16>(static_cast<qint64>(value.toDouble()));
-}
-
 template <class T>
-void fillPerteEffort(QVector<T> &out, const ZylGrid &grid)
+void fillPerteEffort(QVector<T> &out, const ZylGrid &grid, ZylFileValueFit &fit)
 {
     out.reserve(grid.size());
     for (const ZylGridRow &row : grid) {
         T record;
         record.index = text(row.value(1).value());
-        record.incertitudePerte = low16(row.value(2).value());
-        record.indexPerte1 = row.value(3).value().toInt();
-        record.indexPerte2 = row.value(4).value().toInt();
-        record.indexPerte3 = row.value(5).value().toInt();
-        record.incertitudeEffort = low16(row.value(6).value());
-        record.indexEffort1 = row.value(7).value().toInt();
-        record.indexEffort2 = row.value(8).value().toInt();
-        record.indexEffort3 = row.value(9).value().toInt();
+        record.incertitudePerte = fit.whole16(row.value(2).value(), QStringLiteral("incertitudePerte"));
+        record.indexPerte1 = row.value(3).value().toLongLong();
+        record.indexPerte2 = row.value(4).value().toLongLong();
+        record.indexPerte3 = row.value(5).value().toLongLong();
+        record.incertitudeEffort = fit.whole16(row.value(6).value(), QStringLiteral("incertitudeEffort"));
+        record.indexEffort1 = row.value(7).value().toLongLong();
+        record.indexEffort2 = row.value(8).value().toLongLong();
+        record.indexEffort3 = row.value(9).value().toLongLong();
         out.append(record);
     }
 }
@@ -107,7 +99,7 @@ bool ZylAnalyseGatherer::gather(int idAnalyse)
 {
     return analyse(idAnalyse) && carto(idAnalyse) && indexes(idAnalyse) && scales(idAnalyse)
            && perteEffort(idAnalyse) && scenarios(idAnalyse) && gestionsParamSecu(idAnalyse)
-           && gestionsReducRisque(idAnalyse) && links(idAnalyse);
+           && gestionsReducRisque(idAnalyse) && links(idAnalyse) && m_fit.fits();
 }
 
 bool ZylAnalyseGatherer::analyse(int id)
@@ -126,70 +118,71 @@ bool ZylAnalyseGatherer::analyse(int id)
         {id}, &ok);
     if (!ok || !q.next())
         return false;
+    m_fit.setTable(QStringLiteral("zylbddanalyse"));
     ZylAnalyseSerialiser &r = m_record;
     int i = 0;
     r.description = text(q.value(i++));
     r.details = text(q.value(i++));
     r.dateLastModified = q.value(i++).toDateTime();
     r.dateCreated = q.value(i++).toDateTime();
-    r.fontSizeCarto = low16(q.value(i++));
+    r.fontSizeCarto = m_fit.whole16(q, i++);
     r.fontColorCarto = text(q.value(i++));
-    r.fontSizeScenarios = low16(q.value(i++));
+    r.fontSizeScenarios = m_fit.whole16(q, i++);
     r.fontColorScenarios = text(q.value(i++));
-    r.perteIncertitudeGlobaleDanger = low16(q.value(i++));
-    r.effortIncertitudeGlobaleSysteme = low16(q.value(i++));
-    r.perteIncertitudeGlobaleSyteme = low16(q.value(i++));
-    r.effortIncertitudeGlobaleDanger = low16(q.value(i++));
-    r.nbConsequencesNSI = low16(q.value(i++));
-    r.nbScenariosNSI = low16(q.value(i++));
-    r.rateConsequencesNSI = low16(q.value(i++));
-    r.financementCheckBox = low16(q.value(i++));
-    r.incertitudeParamSecu = low16(q.value(i++));
-    r.incertitudeReducRisque = low16(q.value(i++));
+    r.perteIncertitudeGlobaleDanger = m_fit.whole16(q, i++);
+    r.effortIncertitudeGlobaleSysteme = m_fit.whole16(q, i++);
+    r.perteIncertitudeGlobaleSyteme = m_fit.whole16(q, i++);
+    r.effortIncertitudeGlobaleDanger = m_fit.whole16(q, i++);
+    r.nbConsequencesNSI = m_fit.whole16(q, i++);
+    r.nbScenariosNSI = m_fit.whole16(q, i++);
+    r.rateConsequencesNSI = m_fit.whole16(q, i++);
+    r.financementCheckBox = m_fit.whole16(q, i++);
+    r.incertitudeParamSecu = m_fit.whole16(q, i++);
+    r.incertitudeReducRisque = m_fit.whole16(q, i++);
     r.version = 0; // a file always holds a working copy
     r.uuid = m_newUuid();
     r.versionDetails = text(q.value(i++));
-    r.ratioScenarRisques = low16(q.value(i++));
-    r.allocationComplexite = low16(q.value(i++));
-    r.g1Nplus = low16(q.value(i++));
-    r.g2Nplus = low16(q.value(i++));
-    r.g3Nplus = low16(q.value(i++));
-    r.g4Nplus = low16(q.value(i++));
-    r.g5Nplus = low16(q.value(i++));
-    r.g1P0 = float(q.value(i++).toDouble());
-    r.g2P0 = float(q.value(i++).toDouble());
-    r.g3P0 = float(q.value(i++).toDouble());
-    r.g4P0 = float(q.value(i++).toDouble());
-    r.g5P0 = float(q.value(i++).toDouble());
+    r.ratioScenarRisques = m_fit.whole16(q, i++);
+    r.allocationComplexite = m_fit.whole16(q, i++);
+    r.g1Nplus = m_fit.whole16(q, i++);
+    r.g2Nplus = m_fit.whole16(q, i++);
+    r.g3Nplus = m_fit.whole16(q, i++);
+    r.g4Nplus = m_fit.whole16(q, i++);
+    r.g5Nplus = m_fit.whole16(q, i++);
+    r.g1P0 = m_fit.single(q, i++);
+    r.g2P0 = m_fit.single(q, i++);
+    r.g3P0 = m_fit.single(q, i++);
+    r.g4P0 = m_fit.single(q, i++);
+    r.g5P0 = m_fit.single(q, i++);
     return true;
 }
 
 bool ZylAnalyseGatherer::carto(int id)
 {
     // One inner vector per map row, cells by column.
-    int currentRow = 0;
+    qint64 currentRow = 0;
     const bool cells = eachRow(
-        "zylbddcartocell",
+        m_fit, "zylbddcartocell",
         "row column text font textColor align borderLeft borderRight borderTop borderBottom borderAll borderWidth "
         "sousSysteme itemRisque situationRisque remarque",
         id, "row column", [&](const QSqlQuery &q) {
             ZylCartoCellSerialiser c;
-            c.row = low16(q.value(0));
-            if (m_record.cartoCells.isEmpty() || q.value(0).toInt() != currentRow) {
-                currentRow = q.value(0).toInt();
+            c.row = m_fit.whole16(q, 0);
+            if (m_record.cartoCells.isEmpty() || q.value(0).toLongLong() != currentRow) {
+                currentRow = q.value(0).toLongLong();
                 m_record.cartoCells.append(QVector<ZylCartoCellSerialiser>());
             }
-            c.column = low16(q.value(1));
+            c.column = m_fit.whole16(q, 1);
             c.text = text(q.value(2));
             c.font = text(q.value(3));
             c.textColor = text(q.value(4));
-            c.align = low16(q.value(5));
+            c.align = m_fit.whole16(q, 5);
             c.borderLeft = q.value(6).toBool();
             c.borderRight = q.value(7).toBool();
             c.borderTop = q.value(8).toBool();
             c.borderBottom = q.value(9).toBool();
             c.borderAll = q.value(10).toBool();
-            c.borderWidth = double(float(q.value(11).toDouble())); // the map holds it as a float
+            c.borderWidth = double(m_fit.single(q, 11)); // the map holds it as a float
             c.sousSysteme = text(q.value(12));
             c.itemRisque = text(q.value(13));
             c.situationRisque = text(q.value(14));
@@ -200,41 +193,41 @@ bool ZylAnalyseGatherer::carto(int id)
         return false;
 
     const auto sizes = [&](const char *table, QVector<ZylHeaderSerialiser> &out) {
-        return eachRow(table, "width height position", id, "id", [&](const QSqlQuery &q) {
+        return eachRow(m_fit, table, "width height position", id, "id", [&](const QSqlQuery &q) {
             ZylHeaderSerialiser h;
-            h.width = low16(q.value(0));
-            h.height = low16(q.value(1));
-            h.position = low16(q.value(2));
+            h.width = m_fit.whole16(q, 0);
+            h.height = m_fit.whole16(q, 1);
+            h.position = m_fit.whole16(q, 2);
             out.append(h);
         });
     };
     return sizes("zylbddcartohheader", m_record.cartoHheaders) && sizes("zylbddcartovheader", m_record.cartoVheaders)
            && sizes("zylbddscenarioshheader", m_record.scenariosHheaders)
-           && eachRow("zylbddcartospan", "topLeftX topLeftY bottomRightX bottomRightY", id, "id",
+           && eachRow(m_fit, "zylbddcartospan", "topLeftX topLeftY bottomRightX bottomRightY", id, "id",
                       [&](const QSqlQuery &q) {
                           ZylSpansSerialiser span;
-                          span.topLeftX = low16(q.value(0));
-                          span.topLeftY = low16(q.value(1));
-                          span.bottomRightX = low16(q.value(2));
-                          span.bottomRightY = low16(q.value(3));
+                          span.topLeftX = m_fit.whole16(q, 0);
+                          span.topLeftY = m_fit.whole16(q, 1);
+                          span.bottomRightX = m_fit.whole16(q, 2);
+                          span.bottomRightY = m_fit.whole16(q, 3);
                           m_record.cartoSpans.append(span);
                       });
 }
 
 bool ZylAnalyseGatherer::indexes(int id)
 {
-    return eachRow("zylbddindexdanger", "index name", id, "position id",
+    return eachRow(m_fit, "zylbddindexdanger", "index name", id, "position id",
                    [&](const QSqlQuery &q) {
                        ZylIndexSerialiser index;
                        index.index = text(q.value(0));
                        index.name = text(q.value(1));
                        m_record.indexDanger.append(index);
                    })
-           && eachRow("zylbddindexsysteme", "index name tij", id, "position id", [&](const QSqlQuery &q) {
+           && eachRow(m_fit, "zylbddindexsysteme", "index name tij", id, "position id", [&](const QSqlQuery &q) {
                   ZylIndexSerialiser index;
                   index.index = text(q.value(0));
                   index.name = text(q.value(1));
-                  index.tij = low16(q.value(2));
+                  index.tij = m_fit.whole16(q, 2);
                   m_record.indexSysteme.append(index);
               });
 }
@@ -242,23 +235,23 @@ bool ZylAnalyseGatherer::indexes(int id)
 bool ZylAnalyseGatherer::scales(int id)
 {
     const auto classes = [&](const char *table, auto &out) {
-        return eachRow(table, "classe level subIndex titles", id, "id", [&](const QSqlQuery &q) {
+        return eachRow(m_fit, table, "classe level subIndex titles", id, "id", [&](const QSqlQuery &q) {
             typename std::remove_reference<decltype(out)>::type::value_type row;
             row.classe = text(q.value(0));
             row.level = text(q.value(1));
-            row.subIndex = low16(q.value(2));
+            row.subIndex = m_fit.whole16(q, 2);
             row.titles = text(q.value(3));
             out.append(row);
         });
     };
-    return eachRow("zylbddcibleimpact", "name index", id, "position id",
+    return eachRow(m_fit, "zylbddcibleimpact", "name index", id, "position id",
                    [&](const QSqlQuery &q) {
                        ZylCiblesImpactSerialiser cible;
                        cible.name = text(q.value(0));
                        cible.index = text(q.value(1));
                        m_record.ciblesImpact.append(cible);
                    })
-           && eachRow("zylbddechellecriticite", "index level title", id, "position id",
+           && eachRow(m_fit, "zylbddechellecriticite", "index level title", id, "position id",
                       [&](const QSqlQuery &q) {
                           ZylEchelleCriticiteSerialiser level;
                           level.index = text(q.value(0));
@@ -268,17 +261,17 @@ bool ZylAnalyseGatherer::scales(int id)
                       })
            && classes("zylbddechelleeffort", m_record.echelleEffort)
            && classes("zylbddechelleperte", m_record.echellePerte)
-           && eachRow("zylbddechellegravite", "level name subIndex description nsi", id, "id",
+           && eachRow(m_fit, "zylbddechellegravite", "level name subIndex description nsi", id, "id",
                       [&](const QSqlQuery &q) {
                           ZylEchelleGraviteSerialiser row;
                           row.level = text(q.value(0));
                           row.name = text(q.value(1));
-                          row.subIndex = low16(q.value(2));
+                          row.subIndex = m_fit.whole16(q, 2);
                           row.description = text(q.value(3));
-                          row.nsi = low16(q.value(4));
+                          row.nsi = m_fit.whole16(q, 4);
                           m_record.echelleGravite.append(row);
                       })
-           && eachRow("zylbddechellevraisemblance", "niveau name frequence recurrence t tOccurence", id, "id",
+           && eachRow(m_fit, "zylbddechellevraisemblance", "niveau name frequence recurrence t tOccurence", id, "id",
                       [&](const QSqlQuery &q) {
                           ZylEchelleVraisemblanceSerialiser row;
                           row.niveau = text(q.value(0));
@@ -289,13 +282,13 @@ bool ZylAnalyseGatherer::scales(int id)
                           row.tOccurence = text(q.value(5));
                           m_record.echelleVraisemblance.append(row);
                       })
-           && eachRow("zylbddrefaccessibilite", "g1 g2 g3 g4 g5", id, "id", [&](const QSqlQuery &q) {
+           && eachRow(m_fit, "zylbddrefaccessibilite", "g1 g2 g3 g4 g5", id, "id", [&](const QSqlQuery &q) {
                   ZylRefAcceptabiliteSerialiser row;
-                  row.g1 = low16(q.value(0));
-                  row.g2 = low16(q.value(1));
-                  row.g3 = low16(q.value(2));
-                  row.g4 = low16(q.value(3));
-                  row.g5 = low16(q.value(4));
+                  row.g1 = m_fit.whole16(q, 0);
+                  row.g2 = m_fit.whole16(q, 1);
+                  row.g3 = m_fit.whole16(q, 2);
+                  row.g4 = m_fit.whole16(q, 3);
+                  row.g5 = m_fit.whole16(q, 4);
                   m_record.refAcceptabilite.append(row);
               });
 }
@@ -304,23 +297,28 @@ bool ZylAnalyseGatherer::perteEffort(int id)
 {
     // The danger and system loads give every index row its default values
     // first, inside the export's transaction.
-    fillPerteEffort(m_record.perteEffortDanger, ZylPerteEffortManager::getPerteEffortDanger(id));
-    fillPerteEffort(m_record.perteEffortSysteme, ZylPerteEffortManager::getPerteEffortSysteme(id));
-    fillPerteEffort(m_record.perteEffortGravite, ZylPerteEffortManager::getPerteEffortGravite(id));
+    m_fit.setTable(QStringLiteral("zylbddperteeffortdanger"));
+    fillPerteEffort(m_record.perteEffortDanger, ZylPerteEffortManager::getPerteEffortDanger(id), m_fit);
+    m_fit.setTable(QStringLiteral("zylbddperteeffortsysteme"));
+    fillPerteEffort(m_record.perteEffortSysteme, ZylPerteEffortManager::getPerteEffortSysteme(id), m_fit);
+    m_fit.setTable(QStringLiteral("zylbddperteeffortgravite"));
+    fillPerteEffort(m_record.perteEffortGravite, ZylPerteEffortManager::getPerteEffortGravite(id), m_fit);
     return true;
 }
 
 bool ZylAnalyseGatherer::scenarios(int id)
 {
-    return eachRow("zylbddscenario",
+    return eachRow(m_fit, "zylbddscenario",
                    "id position situationDanger causeContact evtRedoute causeAmorce trtExistant actionMaitrise "
                    "remarques gestionsRisques indexDanger indexSysteme gi vi p e gr vr lpt lpf lph lpm lpe "
                    "height consequences assoCartoRow assoCartoColumn",
                    id, "position id", [&](const QSqlQuery &q) {
                        ZylScenarioSerialiser s;
                        int i = 0;
-                       s.sourceId = q.value(i++).toInt();
-                       s.position = low16(q.value(i++));
+                       // The file's own key; the row's id stays here for the links.
+                       m_scenarioIds.append(q.value(i++).toLongLong());
+                       s.sourceId = m_scenarioIds.size();
+                       s.position = m_fit.whole16(q, i++);
                        s.situationDanger = text(q.value(i++));
                        s.causeContact = text(q.value(i++));
                        s.evtRedoute = text(q.value(i++));
@@ -331,21 +329,21 @@ bool ZylAnalyseGatherer::scenarios(int id)
                        s.gestionsRisques = text(q.value(i++));
                        s.indexDanger = text(q.value(i++));
                        s.indexSysteme = text(q.value(i++));
-                       s.gi = low16(q.value(i++));
-                       s.vi = low16(q.value(i++));
-                       s.p = low16(q.value(i++));
-                       s.e = low16(q.value(i++));
-                       s.gr = low16(q.value(i++));
-                       s.vr = low16(q.value(i++));
-                       s.lpt = low16(q.value(i++));
-                       s.lpf = low16(q.value(i++));
-                       s.lph = low16(q.value(i++));
-                       s.lpm = low16(q.value(i++));
-                       s.lpe = low16(q.value(i++));
-                       s.height = low16(q.value(i++));
+                       s.gi = m_fit.whole16(q, i++);
+                       s.vi = m_fit.whole16(q, i++);
+                       s.p = m_fit.whole16(q, i++);
+                       s.e = m_fit.whole16(q, i++);
+                       s.gr = m_fit.whole16(q, i++);
+                       s.vr = m_fit.whole16(q, i++);
+                       s.lpt = m_fit.whole16(q, i++);
+                       s.lpf = m_fit.whole16(q, i++);
+                       s.lph = m_fit.whole16(q, i++);
+                       s.lpm = m_fit.whole16(q, i++);
+                       s.lpe = m_fit.whole16(q, i++);
+                       s.height = m_fit.whole16(q, i++);
                        s.consequences = text(q.value(i++));
-                       s.assoCartoRow = low16(q.value(i++));
-                       s.assoCartoColumn = low16(q.value(i++));
+                       s.assoCartoRow = m_fit.whole16(q, i++);
+                       s.assoCartoColumn = m_fit.whole16(q, i++);
                        s.uuid = m_newUuid();
                        m_record.scenarios.append(s);
                    });
@@ -355,7 +353,7 @@ bool ZylAnalyseGatherer::gestionsParamSecu(int id)
 {
     // The sheets first, grouped by their management row.
     QHash<qint64, QVector<ZylFicheParamSecuSerialiser>> sheets;
-    const bool read = eachChild(
+    const bool read = eachChild(m_fit, 
         "zylbddficheparamsecu",
         "gestion_id programme sousSysteme element date numFiche refEtude responsable authorite "
         "tauxAvancementReducRisques descriptionsActions actionCheck dispositionRealisation tauxAvancementRealisation "
@@ -364,51 +362,53 @@ bool ZylAnalyseGatherer::gestionsParamSecu(int id)
             ZylFicheParamSecuSerialiser s;
             int i = 0;
             const qint64 gestion = f.value(i++).toLongLong();
-            s.gestionSourceId = static_cast<qint16>(gestion);
             s.programme = text(f.value(i++));
             s.sousSysteme = text(f.value(i++));
             s.element = text(f.value(i++));
             s.date = text(f.value(i++));
-            s.numFiche = low16(f.value(i++));
+            s.numFiche = m_fit.whole16(f, i++);
             s.refEtude = text(f.value(i++));
             s.responsable = text(f.value(i++));
             s.authorite = text(f.value(i++));
-            s.tauxAvancementReducRisques = low16(f.value(i++));
+            s.tauxAvancementReducRisques = m_fit.whole16(f, i++);
             s.descriptionsActions = text(f.value(i++));
-            s.actionCheck = low16(f.value(i++));
+            s.actionCheck = m_fit.whole16(f, i++);
             s.dispositionRealisation = text(f.value(i++));
-            s.tauxAvancementRealisation = low16(f.value(i++));
+            s.tauxAvancementRealisation = m_fit.whole16(f, i++);
             s.observations = text(f.value(i++));
             sheets[gestion].append(s);
         });
     return read
-           && eachRow("zylbddgestionficheparamsecu",
+           && eachRow(m_fit, "zylbddgestionficheparamsecu",
                       "id name coverProg coverReal cover masterProg masterReal master poids position", id,
                       "position id", [&](const QSqlQuery &g) {
                           ZylGestionFicheParamSecuSerialiser r;
                           int i = 0;
                           const qint64 rowId = g.value(i++).toLongLong();
-                          r.sourceId = static_cast<qint16>(rowId);
+                          r.sourceId = m_fit.key16(m_record.gestionsParamSecu.size() + 1, QStringLiteral("id"));
                           r.name = text(g.value(i++));
                           r.coverProg = text(g.value(i++));
                           r.coverReal = text(g.value(i++));
-                          r.cover = low16(g.value(i++));
+                          r.cover = m_fit.whole16(g, i++);
                           r.masterProg = text(g.value(i++));
                           r.masterReal = text(g.value(i++));
-                          r.master = low16(g.value(i++));
-                          r.poids = weight(g.value(i++));
-                          r.position = low16(g.value(i++));
+                          r.master = m_fit.whole16(g, i++);
+                          r.poids = m_fit.weight16(g, i++);
+                          r.position = m_fit.whole16(g, i++);
                           r.uuid = m_newUuid();
                           m_secuAt.insert(rowId, m_record.gestionsParamSecu.size());
                           m_record.gestionsParamSecu.append(r);
-                          m_record.fichesParamSecu += sheets.value(rowId);
+                          QVector<ZylFicheParamSecuSerialiser> own = sheets.take(rowId);
+                          for (ZylFicheParamSecuSerialiser &sheet : own)
+                              sheet.gestionSourceId = r.sourceId;
+                          m_record.fichesParamSecu += own;
                       });
 }
 
 bool ZylAnalyseGatherer::gestionsReducRisque(int id)
 {
     QHash<qint64, QVector<ZylFicheReducRisqueSerialiser>> sheets;
-    const bool read = eachChild(
+    const bool read = eachChild(m_fit, 
         "zylbddfichereducrisques",
         "gestion_id programme sousSysteme element date numFiche refEtude responsable authorite "
         "descriptionReducRisques actionCheck tauxCov effetSecondaire actionMaitrise tauxMaitrise dispositions "
@@ -417,62 +417,63 @@ bool ZylAnalyseGatherer::gestionsReducRisque(int id)
             ZylFicheReducRisqueSerialiser s;
             int i = 0;
             const qint64 gestion = f.value(i++).toLongLong();
-            s.gestionSourceId = static_cast<qint16>(gestion);
             s.programme = text(f.value(i++));
             s.sousSysteme = text(f.value(i++));
             s.element = text(f.value(i++));
             s.date = text(f.value(i++));
-            s.numFiche = low16(f.value(i++));
+            s.numFiche = m_fit.whole16(f, i++);
             s.refEtude = text(f.value(i++));
             s.responsable = text(f.value(i++));
             s.authorite = text(f.value(i++));
             s.descriptionReducRisques = text(f.value(i++));
-            s.actionCheck = low16(f.value(i++));
-            s.tauxCov = low16(f.value(i++));
+            s.actionCheck = m_fit.whole16(f, i++);
+            s.tauxCov = m_fit.whole16(f, i++);
             s.effetSecondaire = text(f.value(i++));
             s.actionMaitrise = text(f.value(i++));
-            s.tauxMaitrise = low16(f.value(i++));
+            s.tauxMaitrise = m_fit.whole16(f, i++);
             s.dispositions = text(f.value(i++));
-            s.tauxActionsRealised = low16(f.value(i++));
+            s.tauxActionsRealised = m_fit.whole16(f, i++);
             s.causeNonAppli = text(f.value(i++));
             s.decisions = text(f.value(i++));
             sheets[gestion].append(s);
         });
     return read
-           && eachRow("zylbddgestionfichereducrisque",
+           && eachRow(m_fit, "zylbddgestionfichereducrisque",
                       "id name cover coverProg coverReal masterProg masterReal master realProg realReal real "
                       "remarques poids position",
                       id, "position id", [&](const QSqlQuery &g) {
                           ZylGestionReducRisqueSerialiser r;
                           int i = 0;
                           const qint64 rowId = g.value(i++).toLongLong();
-                          r.sourceId = static_cast<qint16>(rowId);
+                          r.sourceId = m_fit.key16(m_record.gestionsReducRisque.size() + 1, QStringLiteral("id"));
                           r.name = text(g.value(i++));
-                          r.cover = low16(g.value(i++));
+                          r.cover = m_fit.whole16(g, i++);
                           r.coverProg = text(g.value(i++));
                           r.coverReal = text(g.value(i++));
                           r.masterProg = text(g.value(i++));
                           r.masterReal = text(g.value(i++));
-                          r.master = low16(g.value(i++));
+                          r.master = m_fit.whole16(g, i++);
                           r.realProg = text(g.value(i++));
                           r.realReal = text(g.value(i++));
-                          r.real = low16(g.value(i++));
+                          r.real = m_fit.whole16(g, i++);
                           r.remarques = text(g.value(i++));
-                          r.poids = weight(g.value(i++));
-                          r.position = low16(g.value(i++));
+                          r.poids = m_fit.weight16(g, i++);
+                          r.position = m_fit.whole16(g, i++);
                           r.uuid = m_newUuid();
                           m_risqueAt.insert(rowId, m_record.gestionsReducRisque.size());
                           m_record.gestionsReducRisque.append(r);
-                          m_record.fichesReducRisque += sheets.value(rowId);
+                          QVector<ZylFicheReducRisqueSerialiser> own = sheets.take(rowId);
+                          for (ZylFicheReducRisqueSerialiser &sheet : own)
+                              sheet.gestionSourceId = r.sourceId;
+                          m_record.fichesReducRisque += own;
                       });
 }
 
 bool ZylAnalyseGatherer::links(int id)
 {
-    // Rows of the file by their database id at export, the full id: the
-    // 16-bit sourceId of the format cannot tell ids above 32767 apart.
+    // Links by the rows' database ids: the file numbers its rows itself.
     const auto linksOf = [&](const char *table, QHash<qint64, QVector<qint64>> &out) {
-        return eachChild(table, "scenario_id fiche_id", "scenario_id", "zylbddscenario", id,
+        return eachChild(m_fit, table, "scenario_id fiche_id", "scenario_id", "zylbddscenario", id,
                          [&](const QSqlQuery &q) { out[q.value(0).toLongLong()].append(q.value(1).toLongLong()); });
     };
     QHash<qint64, QVector<qint64>> secu, risque;
@@ -480,8 +481,9 @@ bool ZylAnalyseGatherer::links(int id)
         return false;
 
     // The management rows were placed in their vectors as they were read.
-    for (const ZylScenarioSerialiser &scenario : qAsConst(m_record.scenarios)) {
-        for (qint64 fiche : secu.value(scenario.sourceId)) {
+    for (int s = 0; s < m_record.scenarios.size(); ++s) {
+        const ZylScenarioSerialiser &scenario = m_record.scenarios.at(s);
+        for (qint64 fiche : secu.value(m_scenarioIds.at(s))) {
             ZylParamSecuAssoSerialiser link;
             link.scenario = scenario;
             const int at = m_secuAt.value(fiche, -1);
@@ -489,7 +491,7 @@ bool ZylAnalyseGatherer::links(int id)
                 link.fiche = m_record.gestionsParamSecu.at(at);
             m_record.paramSecuAssos.append(link);
         }
-        for (qint64 fiche : risque.value(scenario.sourceId)) {
+        for (qint64 fiche : risque.value(m_scenarioIds.at(s))) {
             ZylRisqueScenarioAssoSerialiser link;
             link.scenario = scenario;
             const int at = m_risqueAt.value(fiche, -1);

@@ -3,6 +3,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QVector>
+
+#include "ZylFileValueFit.h"
 
 #include <functional>
 
@@ -15,7 +18,10 @@ class ZylAnalyseGatherer
 public:
     ZylAnalyseGatherer(ZylAnalyseSerialiser &record, const std::function<QString()> &newUuid);
 
+    // False also when a value does not fit its field of the file: misfit()
+    // names the first one.
     [[nodiscard]] bool gather(int idAnalyse);
+    const ZylFileValueFit &misfit() const { return m_fit; }
 
 private:
     bool analyse(int id);
@@ -33,6 +39,9 @@ private:
     // Where each management row, by its database id, sits in its vector.
     QHash<qint64, int> m_secuAt;
     QHash<qint64, int> m_risqueAt;
+    // The database id of each scenario of the record, in its order.
+    QVector<qint64> m_scenarioIds;
+    ZylFileValueFit m_fit;
 };
 
 #endif

@@ -4,6 +4,8 @@
 #include "ZylSerialiserStream.h"
 #include "ZylStreamDateTime.h"
 
+#include <QSet>
+
 static_assert(ZylPasswordDigest::Iterations <= ZylAnalyseSerialiser::MaxPasswordIterations,
               "the files we write must open again");
 
@@ -30,12 +32,32 @@ bool ZylAnalyseSerialiser::readFrom(QIODevice &device, ZylAnalyseSerialiser &rec
     in.setVersion(Version);
     in >> record;
     if (in.status() != QDataStream::Ok || !device.atEnd()
-        || ZylPasswordDigest::iterationsOf(record.password) > MaxPasswordIterations
-        || !storableDate(record.dateLastModified) || !storableDate(record.dateCreated)) {
+        || !ZylPasswordDigest::withinBound(record.password) || !storableDate(record.dateLastModified)
+        || !storableDate(record.dateCreated) || !keysUnique(record)) {
         record = ZylAnalyseSerialiser();
         return false;
     }
     return true;
+}
+
+namespace {
+template <class T>
+bool unique(const QVector<T> &gestions)
+{
+    QSet<qint16> seen;
+    seen.reserve(gestions.size());
+    for (const T &gestion : gestions) {
+        if (seen.contains(gestion.sourceId))
+            return false;
+        seen.insert(gestion.sourceId);
+    }
+    return true;
+}
+}
+
+bool ZylAnalyseSerialiser::keysUnique(const ZylAnalyseSerialiser &record)
+{
+    return unique(record.gestionsParamSecu) && unique(record.gestionsReducRisque);
 }
 
 bool ZylAnalyseSerialiser::storableDate(const QDateTime &date)

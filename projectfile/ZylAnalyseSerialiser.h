@@ -22,6 +22,7 @@
 #include "ZylHheaderScenarioSerialiser.h"
 #include "ZylIndexSerialiser.h"
 #include "ZylParamSecuAssoSerialiser.h"
+#include "ZylPasswordDigest.h"
 #include "ZylPerteEffortDangerSerialiser.h"
 #include "ZylPerteEffortGraviteSerialiser.h"
 #include "ZylPerteEffortSystemeSerialiser.h"
@@ -38,18 +39,21 @@ public:
     // Reads one whole record from the device, as a project file holds it:
     // false, with the record emptied, when the stream fails, bytes are left
     // after the record, its password digest asks for more iterations than
-    // MaxPasswordIterations or a date is one the store cannot keep.
+    // MaxPasswordIterations, a date is one the store cannot keep or two
+    // management records of one kind share their key.
     static bool readFrom(QIODevice &device, ZylAnalyseSerialiser &record);
+
+    // Each management record of a kind has a key of its own: the sheets
+    // find their row by it.
+    static bool keysUnique(const ZylAnalyseSerialiser &record);
 
     // A date a project file may carry: none, or one of the years the store
     // keeps as text (1 to 9999), which are the only ones an export writes.
     static bool storableDate(const QDateTime &date);
 
     // Checking the password of a file costs one key derivation of the count
-    // the file itself names: a larger count than any file of ours carries
-    // would only stall the import. Room is left for a raised default, up to
-    // today's usual recommendation for PBKDF2-SHA256 (under a second here).
-    static constexpr int MaxPasswordIterations = 600000;
+    // the file itself names: the bound the logins keep too.
+    static constexpr int MaxPasswordIterations = ZylPasswordDigest::MaxIterations;
 
     QVector<QVector<ZylCartoCellSerialiser>> cartoCells;
     QVector<ZylHeaderSerialiser> cartoHheaders;

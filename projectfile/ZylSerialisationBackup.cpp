@@ -135,7 +135,9 @@ void ZylSerialisationBackup::SerializeProjectSlot()
     const QString path = folder + QLatin1Char('/') + fileName(description, QDateTime::currentDateTime());
     ZylSerialiser serialiser;
     if (!serialiser.gatherAnalyse(id)) {
-        failed(description, tr("l'analyse n'a pas pu être lue dans la base de données."));
+        failed(description, serialiser.failure() == ZylSerialiser::ValueDoesNotFit
+                                ? serialiser.misfit() + QLatin1Char('.')
+                                : tr("l'analyse n'a pas pu être lue dans la base de données."));
         return;
     }
     const QByteArray digest = serialiser.contentDigest();

@@ -73,6 +73,13 @@ QString ZylSerialiser::newUuid()
     return QUuid::createUuid().toString();
 }
 
+QString ZylSerialiser::describeMisfit(const ZylFileValueFit &fit)
+{
+    qCDebug(zylSerialiserLog) << "value past its field of the file:" << fit.field() << fit.value();
+    return tr("la valeur %1 du champ « %2 » dépasse ce qu'un fichier de projet peut garder (de %3 à %4)")
+        .arg(fit.value(), fit.field(), fit.lowest(), fit.highest());
+}
+
 QString ZylSerialiser::fileNameFor(const QString &path)
 {
     const QFileInfo info(path);
@@ -98,6 +105,7 @@ bool ZylSerialiser::gatherAnalyse(int id)
 {
     qCDebug(zylSerialiserLog) << "idanalyse" << id;
     m_failure = NoFailure;
+    m_misfit.clear();
     m_record = ZylAnalyseSerialiser();
     if (!ZylBddAnalyseManager::isAccessible(id)) {
         m_failure = UnknownAnalyse;
@@ -107,7 +115,9 @@ bool ZylSerialiser::gatherAnalyse(int id)
     ZylBddGridTransaction transaction(ZylBddGridTransaction::Gather); // a read, of any analysis
     ZylAnalyseGatherer gatherer(m_record, &ZylSerialiser::newUuid);
     if (!transaction.finish(gatherer.gather(id))) {
-        m_failure = UnknownAnalyse;
+        m_failure = gatherer.misfit().fits() ? UnknownAnalyse : ValueDoesNotFit;
+        if (m_failure == ValueDoesNotFit)
+            m_misfit = describeMisfit(gatherer.misfit());
         m_record = ZylAnalyseSerialiser();
         return false;
     }

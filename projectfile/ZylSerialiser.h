@@ -9,6 +9,8 @@
 
 #include "ZylAnalyseSerialiser.h"
 
+class ZylFileValueFit;
+
 // Writes one analysis to a project file and imports a project file as a new
 // analysis. Callers make one on the stack for one export or one import.
 class ZylSerialiser : public QObject
@@ -16,7 +18,16 @@ class ZylSerialiser : public QObject
     Q_OBJECT
 
 public:
-    enum Failure { NoFailure, UnknownAnalyse, NotWritable, Unreadable, WrongPassword, ImportFailed, MapTooLarge };
+    enum Failure {
+        NoFailure,
+        UnknownAnalyse,
+        NotWritable,
+        Unreadable,
+        WrongPassword,
+        ImportFailed,
+        MapTooLarge,
+        ValueDoesNotFit
+    };
 
     explicit ZylSerialiser(QObject *parent = nullptr);
     ~ZylSerialiser() override;
@@ -25,8 +36,13 @@ public:
     Failure failure() const { return m_failure; }
 
     // Fills the record from the database in one transaction; false for an
-    // analysis that does not exist or that the current user may not open.
+    // analysis that does not exist or that the current user may not open,
+    // and for one holding a value its field of the file cannot hold
+    // (ValueDoesNotFit): the file would give another number back.
     [[nodiscard]] bool gatherAnalyse(int id);
+    // For ValueDoesNotFit, what tells the user which field and value, to end
+    // a sentence ("la valeur ... du champ ..."); empty otherwise.
+    QString misfit() const { return m_misfit; }
     // Writes the record with the password (kept as a salted digest) to the
     // file that the name rule gives; an existing file is replaced whole.
     [[nodiscard]] bool writeFile(const QString &path, const QString &password);
@@ -71,10 +87,12 @@ public slots:
 
 private:
     QList<int> analysesToReplace() const;
+    static QString describeMisfit(const ZylFileValueFit &fit);
     static QString newUuid();
 
     ZylAnalyseSerialiser m_record;
     Failure m_failure = NoFailure;
+    QString m_misfit;
 };
 
 #endif

@@ -7,8 +7,11 @@
 #include "ZylBddGestionFicheReducRisque.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
+#include "ZylStoreLog.h"
 
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace {
 const QString kId = QStringLiteral("id");
@@ -175,6 +178,10 @@ bool ZylBddFichesManager::saveGestionFicheParamSecu(ZylGridRow &row, int positio
 
 bool ZylBddFichesManager::setPoids(const Kind &kind, int id, double poids)
 {
+    if (!(std::abs(poids) < PoidsLimit)) { // NaN too
+        qCWarning(lcStore) << "a weight a project file cannot keep is refused:" << poids;
+        return false;
+    }
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return false;

@@ -27,9 +27,13 @@ public:
 
     // Writes the weight of one entry of the current analysis, in one
     // transaction with a stamp of the analysis; false for an entry of another
-    // analysis or a failed write.
+    // analysis, a weight a project file cannot keep or a failed write.
     [[nodiscard]] static bool setPoidsReducRisque(int id, double poids);
     [[nodiscard]] static bool setPoidsParamSecu(int id, double poids);
+
+    // A project file keeps the whole part of a weight in 16 bits: weights
+    // stay strictly between -PoidsLimit and PoidsLimit.
+    static constexpr double PoidsLimit = 32768.0;
 
 private:
     ZylBddFichesManager() = delete;

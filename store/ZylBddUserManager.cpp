@@ -119,11 +119,19 @@ QVariant ZylBddUserManager::insertUserCopy(const ZylBddUser &source)
 }
 
 // Checks the password of a loaded user; a plain-text password that matches
-// is rewritten as a digest at once.
+// is rewritten as a digest at once. Any client of a shared server can write
+// a user row: a digest asking more iterations than ours ever do is refused
+// before any key is derived.
 bool ZylBddUserManager::checkUser(ZylBddUser *user, const QString &password)
 {
     if (!user)
         return false;
+    if (!ZylPasswordDigest::withinBound(user->password())) {
+        qCWarning(lcStore).noquote() << "login refused: the stored digest of" << user->name() << "asks"
+                                     << ZylPasswordDigest::iterationsOf(user->password()) << "iterations, more than"
+                                     << ZylPasswordDigest::MaxIterations;
+        return false;
+    }
     bool plainText = false;
     if (!ZylPasswordDigest::check(user->password(), password, &plainText))
         return false;

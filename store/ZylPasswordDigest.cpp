@@ -10,7 +10,6 @@ namespace {
 const QString prefix = QStringLiteral("pbkdf2-sha256");
 const int saltLength = 16;
 const int keyLength = 32;
-const int maxIterations = 10000000;
 int s_iterations = ZylPasswordDigest::Iterations;
 
 // PBKDF2 with HMAC-SHA256 (RFC 8018), the same bytes as QPasswordDigestor gives,
@@ -83,6 +82,11 @@ int ZylPasswordDigest::iterationsOf(const QString &stored)
     return isDigest(stored) ? stored.section(QLatin1Char('$'), 1, 1).toInt() : 0;
 }
 
+bool ZylPasswordDigest::withinBound(const QString &stored)
+{
+    return iterationsOf(stored) <= MaxIterations;
+}
+
 bool ZylPasswordDigest::check(const QString &stored, const QString &password, bool *plainText)
 {
     if (plainText)
@@ -92,10 +96,10 @@ bool ZylPasswordDigest::check(const QString &stored, const QString &password, bo
             *plainText = true;
         return sameBytes(stored.toUtf8(), password.toUtf8());
     }
+    if (!withinBound(stored))
+        return false; // not one of ours: would only freeze the login
     const QStringList parts = stored.split(QLatin1Char('$'));
     const int iterations = parts.at(1).toInt();
-    if (iterations > maxIterations)
-        return false; // not one of ours: would only freeze the login
 
     const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());

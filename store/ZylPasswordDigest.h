@@ -17,8 +17,16 @@ public:
     // The iteration count a stored digest asks for; 0 for a value that is
     // not a digest.
     static int iterationsOf(const QString &stored);
+    // False for a digest that asks more than MaxIterations: check() refuses
+    // it at once, without deriving a key.
+    static bool withinBound(const QString &stored);
 
     static constexpr int Iterations = 100000;
+    // A digest names its own count, and a user row or a project file can be
+    // written by anyone: a count past this one would only freeze the login
+    // or the import. Room is left for a raised default, up to today's usual
+    // recommendation for PBKDF2-SHA256 (under a second here).
+    static constexpr int MaxIterations = 600000;
 
     // Test stores make digests with fewer iterations: each test database
     // makes its user anew, and a key derivation costs seconds under the

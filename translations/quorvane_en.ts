@@ -3401,6 +3401,10 @@ Do you want to replace it?</translation>
         <translation>The analysis could not be exported.</translation>
     </message>
     <message>
+        <source>L&apos;analyse n&apos;a pas pu être exportée : %1.</source>
+        <translation>The analysis could not be exported: %1.</translation>
+    </message>
+    <message>
         <source>Le mot de passe est incorrect</source>
         <translation>The password is incorrect</translation>
     </message>
@@ -3579,6 +3583,10 @@ The next backups will be attempted as usual; this message will only come back af
 </context>
 <context>
     <name>ZylSerialiser</name>
+    <message>
+        <source>la valeur %1 du champ « %2 » dépasse ce qu&apos;un fichier de projet peut garder (de %3 à %4)</source>
+        <translation>the value %1 of the field “%2” is beyond what a project file can hold (%3 to %4)</translation>
+    </message>
     <message>
         <source>Le nom de l&apos;analyse porte le même nom qu&apos;une analyse déja enregistrée, voulez vous remplacer l&apos;analyse déja enregistrée par l&apos;analyse contenue dans le fichier importé ?</source>
         <translation>An analysis with the same name is already stored. Do you want to replace the stored analysis with the analysis of the imported file?</translation>

@@ -17,6 +17,7 @@
 #include <QQuickWidget>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -75,6 +76,7 @@ private slots:
     void weightEditorTakesDecimalPointNumbersFromZero_data();
     void weightEditorTakesDecimalPointNumbersFromZero();
     void weightOfAnotherAnalysisIsRefused();
+    void weightsAProjectFileCannotKeepAreRefused();
     void controllerWritesAndRecomputesOnlyOnChange_data();
     void controllerWritesAndRecomputesOnlyOnChange();
     void eachRequestShowsTheSettingsOfTheCurrentAnalysis();
@@ -198,6 +200,9 @@ void TestCostView::weightEditorTakesDecimalPointNumbersFromZero_data()
     QTest::newRow("zero") << "0" << true;
     QTest::newRow("decimal comma") << "1,5" << false;
     QTest::newRow("negative") << "-1" << false;
+    // A project file keeps the whole part of a weight in 16 bits.
+    QTest::newRow("largest a project file keeps") << "32767.99" << true;
+    QTest::newRow("past what a project file keeps") << "32768" << false;
 }
 
 void TestCostView::weightEditorTakesDecimalPointNumbersFromZero()
@@ -223,6 +228,17 @@ void TestCostView::weightOfAnotherAnalysisIsRefused()
     db->setCurrent(first);
     QVERIFY(ZylBddFichesManager::setPoidsReducRisque(action1, 5.0));
     QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 5.0);
+}
+
+// The export would give them back as other numbers (40000 as -25536).
+void TestCostView::weightsAProjectFileCannotKeepAreRefused()
+{
+    for (double poids : {32768.0, 40000.0, 1e308, -32768.0, std::nan("")}) {
+        QVERIFY2(!ZylBddFichesManager::setPoidsReducRisque(action1, poids), qPrintable(QString::number(poids)));
+        QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 1.0);
+    }
+    QVERIFY(ZylBddFichesManager::setPoidsReducRisque(action1, 32767.5));
+    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 32767.5);
 }
 
 void TestCostView::controllerWritesAndRecomputesOnlyOnChange_data()

@@ -23,8 +23,10 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QDataStream>
+#include <QFont>
 #include <QMimeData>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -128,7 +130,71 @@ void checkColours(const ZylBaseTableWidget &grid)
     }
 }
 
-// The pasted block, copied and pasted again at its place, copies the same.
+// What a copied cell holds, as its record gives it.
+struct CellValues
+{
+    qint32 alignment = 0;
+    QBrush foreground;
+    QFont font;
+    QString texts[2]; // edit, display
+    float borderWidth = 0;
+    bool flags[6] = {};
+    QColor borderColour;
+    QString notes[4];
+
+    // QString's own equality: an empty text and a null one are the same.
+    // A grid item keeps whichever of the two it held, and no one sees which.
+    bool operator==(const CellValues &o) const
+    {
+        return alignment == o.alignment && foreground == o.foreground && font == o.font
+               && std::equal(texts, texts + 2, o.texts) && borderWidth == o.borderWidth
+               && std::equal(flags, flags + 6, o.flags) && borderColour == o.borderColour
+               && std::equal(notes, notes + 4, o.notes);
+    }
+};
+
+bool decode(const QByteArray &record, CellValues &cell)
+{
+    QDataStream in(record);
+    in.setVersion(ZylCellRecord::StreamVersion);
+    in >> cell.alignment >> cell.foreground >> cell.font >> cell.texts[0] >> cell.texts[1] >> cell.borderWidth;
+    for (bool &flag : cell.flags)
+        in >> flag;
+    in >> cell.borderColour;
+    for (QString &note : cell.notes)
+        in >> note;
+    return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+// Two payloads of the grid's own copies hold the same cells.
+bool sameCells(const QByteArray &a, const QByteArray &b)
+{
+    if (a == b)
+        return true;
+    QDataStream left(a);
+    QDataStream right(b);
+    qint32 size[4] = {};
+    left >> size[0] >> size[1];
+    right >> size[2] >> size[3];
+    if (size[0] != size[2] || size[1] != size[3])
+        return false;
+    while (!left.atEnd() || !right.atEnd()) {
+        QByteArray one;
+        QByteArray other;
+        left >> one;
+        right >> other;
+        if (left.status() != QDataStream::Ok || right.status() != QDataStream::Ok)
+            return false;
+        CellValues x;
+        CellValues y;
+        if (one != other && (!decode(one, x) || !decode(other, y) || !(x == y)))
+            return false;
+    }
+    return true;
+}
+
+// The pasted block, copied and pasted again at its place, copies the same
+// cells.
 void checkCopiesAgain(ZylBaseTableWidget &grid, const QByteArray &payload, int row, int column)
 {
     int height = 0;
@@ -144,7 +210,7 @@ void checkCopiesAgain(ZylBaseTableWidget &grid, const QByteArray &payload, int r
     again.setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), copied);
     if (!grid.pasteMimeData(&again, row, column))
         fuzzFail("a copied block does not paste again");
-    if (grid.rangeToByteArray(block) != copied)
+    if (!sameCells(grid.rangeToByteArray(block), copied))
         fuzzFail("a copied block pastes other cells");
 }
 

@@ -76,6 +76,30 @@ qint64 row(const QVariantMap &values)
 }
 }
 
+bool ProjectFileFixture::addFarGestions(const Ids &ids, qint64 distance)
+{
+    // Written with the next id, then moved, before anything points at it.
+    const auto moved = [](const char *table, qint64 from, qint64 to) {
+        return from > 0
+               && ZylStoreTestDatabase::exec(
+                   QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(q(table), q("id")), {to, from});
+    };
+    const qint64 secu = ids.gestionSecu + distance;
+    const qint64 risque = ids.gestionRisque + distance;
+    return moved("zylbddgestionficheparamsecu",
+                 row<ZylBddGestionFicheParamSecu>({{"analyse_id", ids.analyse}, {"name", "PS2"}, {"uuid", "own2"},
+                                                   {"poids", 2.0}, {"position", 1}}),
+                 secu)
+           && moved("zylbddgestionfichereducrisque",
+                    row<ZylBddGestionFicheReducRisque>({{"analyse_id", ids.analyse}, {"name", "RR2"},
+                                                        {"uuid", "own2"}, {"poids", 3.0}, {"position", 1}}),
+                    risque)
+           && row<ZylBddFicheParamSecu>({{"gestion_id", secu}, {"programme", "Prog2"}}) > 0
+           && row<ZylBddFicheReducRisques>({{"gestion_id", risque}, {"programme", "P2"}}) > 0
+           && row<ZylBddSecuScenarioAsso>({{"scenario_id", ids.scenario}, {"fiche_id", secu}}) > 0
+           && row<ZylBddRisqueScenarioAsso>({{"scenario_id", ids.scenario}, {"fiche_id", risque}}) > 0;
+}
+
 QString ProjectFileFixture::pinnedUuid(int n)
 {
     return QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0'));
@@ -114,7 +138,7 @@ ProjectFileFixture::Ids ProjectFileFixture::buildSmallAnalyse(const QString &des
                                    .arg(q("zylbddanalyse"), sets.join(QStringLiteral(", ")), q("id")),
                                {QStringLiteral("Détails"), created(), modified(), 12, QStringLiteral("black"), 11,
                                 QStringLiteral("#102030"), 10, 20, 30, 40, 1, 2, 3, 1, 5, 6, 3, QStringLiteral("v3"),
-                                70000, 25, 3, 2, 2, 3, 5, 0.5, 0.026, 0.004, 0.00001, 0.0000001, a});
+                                32767, 25, 3, 2, 2, 3, 5, 0.5, 0.026, 0.004, 0.00001, 0.0000001, a});
 
     row<ZylBddCartoCell>({{"analyse_id", a}, {"row", 0}, {"column", 0}, {"text", "1"}, {"font", "Arial,9"},
                           {"textColor", "#ff0000"}, {"align", 132}, {"borderLeft", true}, {"borderAll", true},
@@ -150,7 +174,7 @@ ProjectFileFixture::Ids ProjectFileFixture::buildSmallAnalyse(const QString &des
     ids.scenario = int(row<ZylBddScenario>(
         {{"analyse_id", a}, {"position", 0}, {"situationDanger", "Situation"}, {"causeContact", "Contact"},
          {"evtRedoute", "Evt"}, {"causeAmorce", "Amorce"}, {"trtExistant", "Trt"}, {"actionMaitrise", "Action"},
-         {"remarques", "Rq"}, {"gestionsRisques", "Gr"}, {"indexDanger", "D1"}, {"indexSysteme", "S1"}, {"gi", 40000},
+         {"remarques", "Rq"}, {"gestionsRisques", "Gr"}, {"indexDanger", "D1"}, {"indexSysteme", "S1"}, {"gi", -32768},
          {"vi", 2}, {"p", 3}, {"e", 4}, {"gr", 1}, {"vr", 1}, {"lpt", 1}, {"lpf", 0}, {"lph", 2}, {"lpm", 3},
          {"lpe", 0}, {"height", 30}, {"consequences", "10-Blessure"}, {"assoCartoRow", 1}, {"assoCartoColumn", 2},
          {"uuid", "own-uuid"}}));
@@ -250,7 +274,7 @@ HandBytes &HandBytes::dateTime(const QDateTime &d)
     return i64(d.date().toJulianDay()).u32(quint32(d.time().msecsSinceStartOfDay())).i8(0);
 }
 
-QByteArray ProjectFileFixture::expectedFile(const Ids &ids)
+QByteArray ProjectFileFixture::expectedFile()
 {
     const auto f = [](double v) { return double(float(v)); };
     HandBytes h;
@@ -268,9 +292,9 @@ QByteArray ProjectFileFixture::expectedFile(const Ids &ids)
         b.i16(0);
         for (const char *t : {"Situation", "Contact", "Evt", "Amorce", "Trt", "Action", "Rq", "Gr", "D1", "S1"})
             b.str(QString::fromLatin1(t));
-        for (int v : {-25536, 2, 3, 4, 1, 1, 1, 0, 2, 3, 0, 30})
+        for (int v : {-32768, 2, 3, 4, 1, 1, 1, 0, 2, 3, 0, 30})
             b.i16(qint16(v));
-        b.str("10-Blessure").i16(1).i16(2).str(pinnedUuid(2)).i32(ids.scenario);
+        b.str("10-Blessure").i16(1).i16(2).str(pinnedUuid(2)).i32(1); // the file's own key
     };
     h.u32(1);
     scenario(h);
@@ -290,14 +314,14 @@ QByteArray ProjectFileFixture::expectedFile(const Ids &ids)
     h.u32(1).i64(12).i64(13).i64(14).i64(15).i64(16).i64(17).i16(31).i16(32).str("G1"); // 18
     const auto gestionSecu = [&](HandBytes &b) {
         b.str("PS1").str("cp").str("cr").i16(50).str("mp").str("mr").i16(25).str(pinnedUuid(3)).i16(1).i16(0)
-            .i16(qint16(ids.gestionSecu));
+            .i16(1);
     };
     const auto emptyGestionSecu = [](HandBytes &b) {
         b.null().null().null().i16(0).null().null().i16(0).null().i16(0).i16(0).i16(0);
     };
     const auto gestionRisque = [&](HandBytes &b) {
         b.str("RR1").i16(1).str("a").str("b").str("c").str("d").i16(2).str("e").str("f").i16(3).str("Rem")
-            .str(pinnedUuid(4)).i16(-1).i16(0).i16(qint16(ids.gestionRisque));
+            .str(pinnedUuid(4)).i16(-1).i16(0).i16(1);
     };
     const auto emptyGestionRisque = [](HandBytes &b) {
         b.null().i16(0).null().null().null().null().i16(0).null().null().i16(0).null().null().i16(0).i16(0).i16(0);
@@ -306,12 +330,12 @@ QByteArray ProjectFileFixture::expectedFile(const Ids &ids)
     h.u32(1);
     emptyGestionSecu(h);
     h.str("Prog").str("SS").str("El").str("2017").i16(7).str("Ref").str("Resp").str("Aut").i16(75).str("Desc")
-        .i16(2).str("Disp").i16(50).str("Obs").i16(qint16(ids.gestionSecu));
+        .i16(2).str("Disp").i16(50).str("Obs").i16(1);
     // 20: risk-reduction sheets.
     h.u32(1).str("P").str("S").str("E").str("D").i16(9).str("R").str("Re").str("A").str("Dr").i16(1).i16(25)
         .str("Es").str("Am").i16(50).str("Di").i16(100).str("Cn").str("De");
     emptyGestionRisque(h);
-    h.i16(qint16(ids.gestionRisque));
+    h.i16(1);
     h.u32(1);
     gestionSecu(h);                               // 21
     h.u32(1);
@@ -329,7 +353,7 @@ QByteArray ProjectFileFixture::expectedFile(const Ids &ids)
     for (int v : {12, 11, 10, 20, 30, 40, 1, 2, 3, 1, 5, 6, 0})
         h.i16(qint16(v));
     h.str(pinnedUuid(1)).str("v3");
-    for (int v : {4464, 25, 3, 2, 2, 3, 5})
+    for (int v : {32767, 25, 3, 2, 2, 3, 5})
         h.i16(qint16(v));
     for (double v : {0.5, 0.026, 0.004, 0.00001, 0.0000001})
         h.dbl(f(v));

@@ -11,7 +11,7 @@
 class ProjectFileFixture
 {
 public:
-    // The rows' ids, needed where the file carries them.
+    // The rows' ids.
     struct Ids
     {
         int analyse = -1;
@@ -21,8 +21,13 @@ public:
     };
 
     static Ids buildSmallAnalyse(const QString &description = QStringLiteral("Site nord"));
-    // The file the export of that analysis must give, uuids numbered from 1.
-    static QByteArray expectedFile(const Ids &ids);
+    // A second management row of each kind ("PS2", "RR2") whose id is the
+    // first's plus `distance`, each with a sheet ("Prog2", "P2") and a link
+    // to the scenario. False when a row could not be written.
+    static bool addFarGestions(const Ids &ids, qint64 distance);
+    // The file the export of that analysis must give, uuids numbered from 1
+    // and rows keyed by their place in the file.
+    static QByteArray expectedFile();
     static QString pinnedUuid(int n);
     static QDateTime created();
     static QDateTime modified();

@@ -1,10 +1,14 @@
+#include <QSqlQuery>
 #include <QtTest>
+
+#include <functional>
 
 #include "../support/ZylFullDisk.h"
 #include "ProjectFileFixture.h"
 #include "StoreFixture.h"
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
 #include "ZylSerialiser.h"
@@ -40,6 +44,11 @@ private slots:
     void passwordIterationCounts();
     void datesQtCannotWriteBackRefuseTheFile_data();
     void datesQtCannotWriteBackRefuseTheFile();
+    void farApartIdsKeepEachSheetWithItsRow();
+    void sharedManagementKeysAreRefusedAsDamaged_data();
+    void sharedManagementKeysAreRefusedAsDamaged();
+    void valuesTheFileCannotHoldRefuseTheExport_data();
+    void valuesTheFileCannotHoldRefuseTheExport();
 
 private:
     QString exportSmall(ProjectFileFixture::Ids *ids = nullptr, const QString &password = QStringLiteral(""));
@@ -109,11 +118,10 @@ QString TestProjectFile::exportSmall(ProjectFileFixture::Ids *ids, const QString
 
 void TestProjectFile::exportGivesTheHandWrittenBytes()
 {
-    ProjectFileFixture::Ids ids;
-    const QString path = exportSmall(&ids);
+    const QString path = exportSmall();
     QVERIFY(!path.isEmpty());
     const QByteArray written = readAll(path);
-    const QByteArray expected = ProjectFileFixture::expectedFile(ids);
+    const QByteArray expected = ProjectFileFixture::expectedFile();
     for (int i = 0; i < qMin(written.size(), expected.size()); ++i)
         QVERIFY2(written.at(i) == expected.at(i), qPrintable(QStringLiteral("first difference at byte %1").arg(i)));
     QCOMPARE(written.size(), expected.size());
@@ -579,6 +587,170 @@ void TestProjectFile::datesQtCannotWriteBackRefuseTheFile()
     QVERIFY(again.gatherAnalyse(ZylCurrentSession::currentAnalyseId().toInt()));
     QCOMPARE(again.record().dateLastModified, record.dateLastModified);
     QCOMPARE(again.record().dateCreated, record.dateCreated);
+}
+
+// Ids are shared by the whole store, so a long-used server gives one
+// analysis management rows 65536 ids apart: the file's keys are its own.
+void TestProjectFile::farApartIdsKeepEachSheetWithItsRow()
+{
+    const ProjectFileFixture::Ids ids = ProjectFileFixture::buildSmallAnalyse();
+    QVERIFY(ProjectFileFixture::addFarGestions(ids, 65536));
+    QString path = m_files.filePath(QStringLiteral("far.quorvane"));
+    QString pass;
+    ZylSerialiser exporter;
+    QVERIFY(exporter.serializeAnalyse(ids.analyse, path, pass, false));
+    ZylSerialiser importer;
+    QVERIFY(importer.readSerializedFile(path, pass));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const auto q = [](const char *n) { return StoreFixture::q(QString::fromLatin1(n)); };
+    // Each row with its own sheet and its own link, as they were.
+    const auto pairs = [&](const char *sheets, const char *gestions, const char *links) {
+        QStringList found;
+        QSqlQuery rows(ZylBddSql::database());
+        rows.prepare(QStringLiteral("SELECT g.%1, f.%2, (SELECT COUNT(*) FROM %3 l WHERE l.%4 = g.%5) FROM %6 f "
+                                    "JOIN %7 g ON f.%8 = g.%5 WHERE g.%9 = ? ORDER BY g.%1")
+                         .arg(q("name"), q("programme"), q(links), q("fiche_id"), q("id"), q(sheets), q(gestions),
+                              q("gestion_id"), q("analyse_id")));
+        rows.addBindValue(id);
+        if (rows.exec()) {
+            while (rows.next())
+                found << rows.value(0).toString() + '/' + rows.value(1).toString() + '/' + rows.value(2).toString();
+        }
+        return found;
+    };
+    QCOMPARE(pairs("zylbddficheparamsecu", "zylbddgestionficheparamsecu", "zylbddsecuscenarioasso"),
+             (QStringList{"PS1/Prog/1", "PS2/Prog2/1"}));
+    QCOMPARE(pairs("zylbddfichereducrisques", "zylbddgestionfichereducrisque", "zylbddrisquescenarioasso"),
+             (QStringList{"RR1/P/1", "RR2/P2/1"}));
+}
+
+namespace {
+// The small analysis's file, read back, changed and written again.
+bool rewritten(const QString &from, const QString &to, const std::function<void(ZylAnalyseSerialiser &)> &change)
+{
+    ZylSerialiser reader;
+    if (!reader.readFile(from))
+        return false;
+    ZylAnalyseSerialiser record = reader.record();
+    change(record);
+    QFile file(to);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << record;
+    return out.status() == QDataStream::Ok;
+}
+}
+
+void TestProjectFile::sharedManagementKeysAreRefusedAsDamaged_data()
+{
+    QTest::addColumn<bool>("safety");
+    QTest::addColumn<qint16>("key");
+    QTest::newRow("safety parameters, one key") << true << qint16(1);
+    QTest::newRow("risk reduction, one key") << false << qint16(1);
+    QTest::newRow("safety parameters, keys of their own") << true << qint16(2);
+}
+
+void TestProjectFile::sharedManagementKeysAreRefusedAsDamaged()
+{
+    QFETCH(bool, safety);
+    QFETCH(qint16, key);
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    // A second management row keyed `key`: the first has key 1.
+    const QString damaged = m_files.filePath(QStringLiteral("keys.quorvane"));
+    QVERIFY(rewritten(path, damaged, [&](ZylAnalyseSerialiser &r) {
+        if (safety) {
+            r.gestionsParamSecu << r.gestionsParamSecu.first();
+            r.gestionsParamSecu.last().sourceId = key;
+            r.gestionsParamSecu.last().uuid = QStringLiteral("{second}");
+        } else {
+            r.gestionsReducRisque << r.gestionsReducRisque.first();
+            r.gestionsReducRisque.last().sourceId = key;
+            r.gestionsReducRisque.last().uuid = QStringLiteral("{second}");
+        }
+    }));
+    const int before = rows();
+    QString chosen = damaged;
+    QString pass;
+    ZylSerialiser importer;
+    const bool ownKeys = key != 1;
+    QCOMPARE(importer.readSerializedFile(chosen, pass), ownKeys);
+    if (ownKeys)
+        return;
+    QCOMPARE(importer.failure(), ZylSerialiser::Unreadable);
+    QCOMPARE(rows(), before);
+}
+
+// A value the file would give back as another number refuses the export and
+// names itself; the ends of each range still go through.
+void TestProjectFile::valuesTheFileCannotHoldRefuseTheExport_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("where"); // the column naming the row: its id, or its owner's
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown"); // the value as the message gives it; empty when it fits
+    const auto row = [](const char *name, const char *table, const char *where, const char *column,
+                        const QVariant &value, const char *shown) {
+        QTest::newRow(name) << QString::fromLatin1(table) << QString::fromLatin1(where)
+                            << QString::fromLatin1(column) << value << QString::fromLatin1(shown);
+    };
+    row("analysis count past 16 bits", "zylbddanalyse", "id", "nbScenariosNSI", 40000, "40000");
+    row("analysis count below 16 bits", "zylbddanalyse", "id", "g3Nplus", -32769, "-32769");
+    row("analysis count, highest", "zylbddanalyse", "id", "nbScenariosNSI", 32767, "");
+    row("analysis target past a float", "zylbddanalyse", "id", "g1P0", 1e39, "1e+39");
+    row("analysis target, large float", "zylbddanalyse", "id", "g5P0", 3e38, "");
+    row("scenario level past 16 bits", "zylbddscenario", "id", "gi", 32768, "32768");
+    row("weight past 16 bits", "zylbddgestionficheparamsecu", "id", "poids", 40000.0, "40000");
+    row("weight far past 16 bits", "zylbddgestionfichereducrisque", "id", "poids", 1e308, "1e+308");
+    row("weight, highest whole part", "zylbddgestionficheparamsecu", "id", "poids", 32767.9, "");
+    row("weight, lowest whole part", "zylbddgestionfichereducrisque", "id", "poids", -32768.9, "");
+    row("sheet number past 16 bits", "zylbddficheparamsecu", "gestion_id", "numFiche", 65536, "65536");
+    row("map cell border past a float", "zylbddcartocell", "analyse_id", "borderWidth", 1e300, "1e+300");
+    row("loss uncertainty past 16 bits", "zylbddperteeffortgravite", "analyse_id", "incertitudePerte", 32768,
+        "32768");
+}
+
+void TestProjectFile::valuesTheFileCannotHoldRefuseTheExport()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, where);
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    const ProjectFileFixture::Ids ids = ProjectFileFixture::buildSmallAnalyse();
+    int owner = ids.analyse;
+    if (table == QLatin1String("zylbddscenario"))
+        owner = ids.scenario;
+    else if (table.contains(QLatin1String("paramsecu")))
+        owner = ids.gestionSecu;
+    else if (table.contains(QLatin1String("reducrisque")))
+        owner = ids.gestionRisque;
+    if (!ZylStoreTestDatabase::exec(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(StoreFixture::q(table), StoreFixture::q(column),
+                                                                     StoreFixture::q(where)),
+            {value, owner})) {
+        // PostgreSQL's single-precision columns take no number past a float.
+        QVERIFY(ZylStoreTestDatabase::onPostgres());
+        QSKIP("the server's column cannot hold the value at all");
+    }
+    QString path = m_files.filePath(QStringLiteral("numbers.quorvane"));
+    QFile::remove(path);
+    QString pass;
+    ZylSerialiser serialiser;
+    const bool fits = shown.isEmpty();
+    QCOMPARE(serialiser.serializeAnalyse(ids.analyse, path, pass, false), fits);
+    QCOMPARE(QFile::exists(path), fits);
+    if (fits) {
+        QCOMPARE(serialiser.misfit(), QString());
+        return;
+    }
+    QCOMPARE(serialiser.failure(), ZylSerialiser::ValueDoesNotFit);
+    const QString said = serialiser.misfit();
+    QVERIFY2(said.contains(QStringLiteral("« %1.%2 »").arg(table, column)), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("valeur %1 ").arg(shown)), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

@@ -23,6 +23,7 @@ private slots:
     void knownVectors_data();
     void knownVectors();
     void madeDigestChecks();
+    void digestsPastTheBoundAreRefusedAtOnce();
 };
 
 void TestPasswordDigest::knownVectors_data()
@@ -66,6 +67,24 @@ void TestPasswordDigest::madeDigestChecks()
     QVERIFY(!ZylPasswordDigest::check(light, QStringLiteral("e-secret")));
     QVERIFY(light != again); // salted
     QVERIFY(ZylPasswordDigest::check(again, QStringLiteral("é-secret")));
+}
+
+// Anyone may write a user row or a project file, and a digest names its own
+// count: one past the bound is refused before any key is derived, so even
+// the right password does not open it.
+void TestPasswordDigest::digestsPastTheBoundAreRefusedAtOnce()
+{
+    QVERIFY(ZylPasswordDigest::withinBound(digest(ZylPasswordDigest::MaxIterations, "salt", "00")));
+    QVERIFY(ZylPasswordDigest::withinBound(QStringLiteral("plain text")));
+    const QString tenMillion = digest(10000000, "salt", "00");
+    QVERIFY(!ZylPasswordDigest::withinBound(tenMillion));
+    QVERIFY(!ZylPasswordDigest::check(tenMillion, QStringLiteral("password")));
+
+    ZylPasswordDigest::setIterationsForTests(ZylPasswordDigest::MaxIterations + 1);
+    const QString pastTheBound = ZylPasswordDigest::make(QStringLiteral("é-secret"));
+    ZylPasswordDigest::setIterationsForTests(ZylPasswordDigest::Iterations);
+    QVERIFY(!ZylPasswordDigest::withinBound(pastTheBound));
+    QVERIFY(!ZylPasswordDigest::check(pastTheBound, QStringLiteral("é-secret")));
 }
 
 QTEST_GUILESS_MAIN(TestPasswordDigest)

@@ -89,6 +89,7 @@ private slots:
     void defaultUserLogsInWithSetupPassword();
     void passwordsStoredAsSaltedDigests();
     void plainTextPasswordRewrittenOnLogin();
+    void digestsAskingTooManyIterationsNeverLogIn();
     void duplicateNamesNeverLogIn();
     void changeAndDeleteCurrentUser();
     void getUsersCopiesWithoutKey();
@@ -151,6 +152,22 @@ void TestStoreUsers::plainTextPasswordRewrittenOnLogin()
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("ancien"), QStringLiteral("motdepasse")));
     QVERIFY(storedPassword(QStringLiteral("ancien")).startsWith(QStringLiteral("pbkdf2-sha256$")));
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("ancien"), QStringLiteral("motdepasse")));
+}
+
+// Any client of a shared server can write a user row whose digest asks ten
+// million iterations (17 s a try): the login refuses it before deriving.
+void TestStoreUsers::digestsAskingTooManyIterationsNeverLogIn()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString stored = QStringLiteral("pbkdf2-sha256$10000000$c2FsdA==$AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+    insertPlainUser(QStringLiteral("lourd"), stored);
+    const QVariant before = ZylCurrentSession::currentUserId();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^login refused: .* lourd asks 10000000 iterations")));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("lourd"), QStringLiteral("secret")));
+    QCOMPARE(ZylCurrentSession::currentUserId(), before);
+    QCOMPARE(storedPassword(QStringLiteral("lourd")), stored);
 }
 
 // A database written before names were unique may hold two users of one name.
