@@ -786,11 +786,11 @@ Nothing can be read or saved until it is; it will be tried again at the next ope
     <name>ZylBddDangerTreeSheet</name>
     <message>
         <source>Base de données des Dangers</source>
-        <translation>Danger database</translation>
+        <translation>Danger Base</translation>
     </message>
     <message>
         <source>Base danger</source>
-        <translation>Danger base</translation>
+        <translation>Danger Base</translation>
     </message>
     <message>
         <source>Retour à la page Cartographie des SD</source>
@@ -953,11 +953,11 @@ What was not exported to a project file is lost.</translation>
     <name>ZylBddSystemeTreeSheet</name>
     <message>
         <source>Base de données Système</source>
-        <translation>System database</translation>
+        <translation>System Base</translation>
     </message>
     <message>
         <source>Base système</source>
-        <translation>System base</translation>
+        <translation>System Base</translation>
     </message>
     <message>
         <source>Retour à la page Cartographie des SD</source>
@@ -1994,11 +1994,11 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Afficher la base système</source>
-        <translation>Show the system base</translation>
+        <translation>Show the System Base</translation>
     </message>
     <message>
         <source>Afficher la base des Dangers</source>
-        <translation>Show the danger base</translation>
+        <translation>Show the Danger Base</translation>
     </message>
     <message>
         <source>Afficher le Référentiel d&apos;Acceptabilité</source>
@@ -4233,7 +4233,7 @@ The next backups will be attempted as usual; this message will only come back af
     </message>
     <message>
         <source>Base des Dangers</source>
-        <translation>Hazard Base</translation>
+        <translation>Danger Base</translation>
     </message>
     <message>
         <source>Base Système</source>
