@@ -3541,8 +3541,22 @@ The next backups will be attempted as usual; this message will only come back af
 <context>
     <name>ZylSerialiser</name>
     <message>
-        <source>Le nom de l&apos;analyse porte le même nom qu&apos;une analyse déja enregistrée, voulez vous remplacer l&apos;analyse déja enregistrée par l&apos;analyse contenue dans le fichier importé ?</source>
-        <translation>An analysis with the same name is already stored. Do you want to replace the stored analysis with the analysis of the imported file?</translation>
+        <source>Une analyse enregistrée porte déjà le nom de l&apos;analyse de ce fichier. Le fichier est importé dans tous les cas.
+
+« Remplacer » : l&apos;analyse importée prend la place de l&apos;analyse enregistrée, qui est supprimée.
+« Garder les deux » : l&apos;analyse importée s&apos;ajoute à côté de l&apos;analyse enregistrée, qui reste telle quelle.</source>
+        <translation>An analysis with the name of this file&apos;s analysis is already stored. The file is imported either way.
+
+“Replace”: the imported analysis takes the place of the stored one, which is deleted.
+“Keep both”: the imported analysis is added beside the stored one, which stays as it is.</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Garder les deux</source>
+        <translation>Keep both</translation>
     </message>
     <message>
         <source>Pas d&apos;impact</source>
