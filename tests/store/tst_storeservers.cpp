@@ -351,7 +351,7 @@ void serverLabels()
 // server of the label (SQLite: the fixture's file), Default logged in.
 #define ZYL_OPEN_DATABASE(label, database, charset)                                                  \
     if (serverMissing(label))                                                                        \
-        QSKIP("test server not running (see tools/test-servers.sh)");                                \
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");              \
     ZylStoreTestDatabase db;                                                                         \
     QVERIFY2(db.isOk(), qPrintable(db.error()));                                                     \
     if ((label) != QLatin1String("SQLite"))                                                          \
@@ -367,9 +367,9 @@ void serverLabels()
 #define ZYL_SKIP_WITHOUT_SPARE(server)                                                               \
     do {                                                                                             \
         if (!(server).isPrepared())                                                                  \
-            QSKIP("spare test server not prepared (see tools/test-servers.sh)");                     \
+            ZYL_SKIP_WITHOUT_SERVER("spare test server not prepared (see tools/test-servers.sh)");   \
         if (!QSqlDatabase::isDriverAvailable((server).driver()))                                     \
-            QSKIP("Qt driver not installed");                                                        \
+            ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");                                      \
     } while (0)
 
 void TestStoreServers::switchCreateAndReadBack_data()
@@ -399,9 +399,9 @@ void TestStoreServers::switchCreateAndReadBack()
     QFETCH(QString, serverName);
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
     if (env("HOST").isEmpty() || (driver == QLatin1String("QODBC") && !qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN")))
-        QSKIP("test server not running (see tools/test-servers.sh)");
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     if (!QSqlDatabase::isDriverAvailable(driver))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     const QString serverDriver = driver == QLatin1String("QODBC") ? QStringLiteral("QPSQL") : driver;
     QVERIFY(ZylStoreTestDatabase::ensureServerDatabase(serverDriver, serverName));
 
@@ -476,7 +476,7 @@ void TestStoreServers::refusedServerFallsBack()
     QFETCH(QString, driver);
     QFETCH(QString, cause);
     if (!QSqlDatabase::isDriverAvailable(driver))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const QVariant user = ZylCurrentSession::currentUserId();
@@ -501,7 +501,7 @@ void TestStoreServers::refusedServerFallsBack()
 void TestStoreServers::silentServerGivesUpAfterTheTimeout()
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     LoopbackPort silent(true);
@@ -928,7 +928,7 @@ void TestStoreServers::fixtureNeverRunsOnSQLiteForAServer()
 {
     QFETCH(bool, configured);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     LoopbackPort refusing(false);
     if (refusing.port() == 0)
         QSKIP("no loopback socket on this platform");
