@@ -873,11 +873,13 @@ void TestStoreServers::narrowColumnsRefuseWhatDoesNotFit()
 
 // Another client holds a transaction on the analyses table: widening the
 // columns at opening waits for it a few seconds at most, then the opening
-// goes on without; a later opening widens them.
+// goes on without; a later opening widens them. The first time-out ends the
+// widening of that opening: a table after it (the map's cells) is left for
+// the next opening too, rather than waited for table by table.
 void TestStoreServers::wideningWaitsBoundedlyForAnotherClient()
 {
     ZYL_OPEN_DATABASE(QStringLiteral("MySQL"), QStringLiteral("held"), QStringLiteral("latin1"));
-    QVERIFY(makeTextColumnsNarrow({QStringLiteral("zylbddanalyse")}));
+    QVERIFY(makeTextColumnsNarrow({QStringLiteral("zylbddanalyse"), QStringLiteral("zylbddcartocell")}));
 
     const QString holderName = QStringLiteral("zyl_test_holder");
     {
@@ -897,7 +899,10 @@ void TestStoreServers::wideningWaitsBoundedlyForAnotherClient()
         QVERIFY2(reopenMySql(QStringLiteral("held")), qPrintable(ZylBddConnection::lastError()));
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(elapsed < (ZylBddServerText::LockWaitSeconds + 5) * 1000, qPrintable(QString::number(elapsed)));
-        QVERIFY(!narrowTextColumns().filter(QRegularExpression(QStringLiteral("^zylbddanalyse\\."))).isEmpty());
+        const QStringList narrow = narrowTextColumns();
+        QVERIFY(!narrow.filter(QRegularExpression(QStringLiteral("^zylbddanalyse\\."))).isEmpty());
+        QVERIFY2(!narrow.filter(QRegularExpression(QStringLiteral("^zylbddcartocell\\."))).isEmpty(),
+                 qPrintable(narrow.join(QStringLiteral(", "))));
         // The bound was the widening's only: the session waits as the server says again.
         QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT @@SESSION.lock_wait_timeout = "
                                                              "@@GLOBAL.lock_wait_timeout AND "
