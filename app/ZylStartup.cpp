@@ -33,15 +33,23 @@
 #include <memory>
 
 namespace {
-// Asked before an import whose description an analysis already bears.
+// Asked before an import whose description an analysis already bears. The
+// file is imported whatever the answer: the question is only what becomes of
+// the stored analysis, which the buttons name.
 bool askReplaceSameDescription(const QString &)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(),
                     QCoreApplication::translate("ZylSerialiser",
-                                                "Le nom de l'analyse porte le même nom qu'une analyse déja enregistrée, "
-                                                "voulez vous remplacer l'analyse déja enregistrée par l'analyse contenue "
-                                                "dans le fichier importé ?"),
+                                                "Une analyse enregistrée porte déjà le nom de l'analyse de ce fichier. "
+                                                "Le fichier est importé dans tous les cas.\n\n"
+                                                "« Remplacer » : l'analyse importée prend la place de l'analyse "
+                                                "enregistrée, qui est supprimée.\n"
+                                                "« Garder les deux » : l'analyse importée s'ajoute à côté de l'analyse "
+                                                "enregistrée, qui reste telle quelle."),
                     QMessageBox::Ok | QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("ZylSerialiser", "Remplacer"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("ZylSerialiser", "Garder les deux"));
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }

@@ -2,7 +2,8 @@
 # on loopback, in temporary folders, for the tests that switch databases,
 # and stops them when the calling shell exits. Tests that need a server
 # skip when its variables are not set, so a server that does not start
-# only costs those tests.
+# only costs those tests; on CI (CI=true, as .ci/run sets it) a server that
+# does not start ends the run, and such tests fail.
 #
 # Exports: QUORVANE_PG_HOST, QUORVANE_PG_PORT, QUORVANE_PG_USER;
 #          QUORVANE_MYSQL_HOST, QUORVANE_MYSQL_PORT, QUORVANE_MYSQL_USER,

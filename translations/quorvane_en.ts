@@ -786,11 +786,11 @@ Nothing can be read or saved until it is; it will be tried again at the next ope
     <name>ZylBddDangerTreeSheet</name>
     <message>
         <source>Base de données des Dangers</source>
-        <translation>Danger database</translation>
+        <translation>Danger Base</translation>
     </message>
     <message>
         <source>Base danger</source>
-        <translation>Danger base</translation>
+        <translation>Danger Base</translation>
     </message>
     <message>
         <source>Retour à la page Cartographie des SD</source>
@@ -953,11 +953,11 @@ What was not exported to a project file is lost.</translation>
     <name>ZylBddSystemeTreeSheet</name>
     <message>
         <source>Base de données Système</source>
-        <translation>System database</translation>
+        <translation>System Base</translation>
     </message>
     <message>
         <source>Base système</source>
-        <translation>System base</translation>
+        <translation>System Base</translation>
     </message>
     <message>
         <source>Retour à la page Cartographie des SD</source>
@@ -1994,11 +1994,11 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Afficher la base système</source>
-        <translation>Show the system base</translation>
+        <translation>Show the System Base</translation>
     </message>
     <message>
         <source>Afficher la base des Dangers</source>
-        <translation>Show the danger base</translation>
+        <translation>Show the Danger Base</translation>
     </message>
     <message>
         <source>Afficher le Référentiel d&apos;Acceptabilité</source>
@@ -3588,8 +3588,22 @@ The next backups will be attempted as usual; this message will only come back af
         <translation>the value %1 of the field “%2” is beyond what a project file can hold (%3 to %4)</translation>
     </message>
     <message>
-        <source>Le nom de l&apos;analyse porte le même nom qu&apos;une analyse déja enregistrée, voulez vous remplacer l&apos;analyse déja enregistrée par l&apos;analyse contenue dans le fichier importé ?</source>
-        <translation>An analysis with the same name is already stored. Do you want to replace the stored analysis with the analysis of the imported file?</translation>
+        <source>Une analyse enregistrée porte déjà le nom de l&apos;analyse de ce fichier. Le fichier est importé dans tous les cas.
+
+« Remplacer » : l&apos;analyse importée prend la place de l&apos;analyse enregistrée, qui est supprimée.
+« Garder les deux » : l&apos;analyse importée s&apos;ajoute à côté de l&apos;analyse enregistrée, qui reste telle quelle.</source>
+        <translation>An analysis with the name of this file&apos;s analysis is already stored. The file is imported either way.
+
+“Replace”: the imported analysis takes the place of the stored one, which is deleted.
+“Keep both”: the imported analysis is added beside the stored one, which stays as it is.</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Garder les deux</source>
+        <translation>Keep both</translation>
     </message>
     <message>
         <source>Pas d&apos;impact</source>
@@ -4280,7 +4294,7 @@ The next backups will be attempted as usual; this message will only come back af
     </message>
     <message>
         <source>Base des Dangers</source>
-        <translation>Hazard Base</translation>
+        <translation>Danger Base</translation>
     </message>
     <message>
         <source>Base Système</source>

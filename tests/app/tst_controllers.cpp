@@ -15,6 +15,7 @@
 #include "ZylSerialiser.h"
 #include "ZylSerialiserTypes.h"
 #include "../support/ZylModalGuard.h"
+#include "../support/ZylStoryReplay.h"
 
 #include <QDjango.h>
 
@@ -99,6 +100,8 @@ class TestControllers : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init() { m_story.catchUp(this); }
+    void cleanup() { m_story.ran(); }
     void login();
     void createdProjectIsCurrentAndListed();
     void choosingAnUnknownAnalysisFails();
@@ -125,6 +128,8 @@ private:
     ZylMainWindow *window = nullptr;
     ZylAuthController auth;
     ZylProjectController *project = nullptr;
+    // Each function starts where the ones before it left off, alone as well.
+    ZylStoryReplay m_story;
 };
 
 void TestControllers::initTestCase()
@@ -444,6 +449,8 @@ void TestControllers::exportAsksBeforeReplacingAnotherFile()
     QFETCH(QString, held);
     static int rows = 0;
     const QString folder = dir.filePath(QStringLiteral("exports-%1").arg(++rows));
+    // Its own login: the test runs alone as well.
+    QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(project->addProject(QStringLiteral("First"), QString()));
     const int first = ZylCurrentSession::currentAnalyseId().toInt();

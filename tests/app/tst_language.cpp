@@ -164,6 +164,14 @@ void TestLanguage::oneEnglishNameForEachThing_data()
                        "ZylStatsSpreadsheet|Fct/Ph/Ssyst",
                        "ZylAllocationSpreadSheet|Total pour les Fct/ph/Ssyst pris en compte"}
         << "Fct/Ph/Subsyst";
+    QTest::newRow("danger base")
+        << QStringList{"ZylWin8Dashboard|Base des Dangers", "ZylBddDangerTreeSheet|Base de données des Dangers",
+                       "ZylBddDangerTreeSheet|Base danger", "ZylCartoSpreadsheet|Afficher la base des Dangers"}
+        << "Danger Base";
+    QTest::newRow("system base")
+        << QStringList{"ZylWin8Dashboard|Base Système", "ZylBddSystemeTreeSheet|Base de données Système",
+                       "ZylBddSystemeTreeSheet|Base système", "ZylCartoSpreadsheet|Afficher la base système"}
+        << "System Base";
 }
 
 // The pages that name one thing by different French texts give it one

@@ -175,7 +175,7 @@ void TestSampleAnalysis::basesHoldWhatTheMapAndTheScenariosName()
     QCOMPARE(french.root, QStringLiteral("Base danger"));
     QCOMPARE(french.paths, dangers);
     const Base hazardous = readBase(folder.filePath(QStringLiteral("bdd-hazardous.xml")));
-    QCOMPARE(hazardous.root, QStringLiteral("Danger base"));
+    QCOMPARE(hazardous.root, QStringLiteral("Danger Base"));
     QCOMPARE(hazardous.paths, dangers);
     const Base system = readBase(folder.filePath(QStringLiteral("bdd-systeme.xml")));
     QCOMPARE(system.root, QStringLiteral("Base système"));

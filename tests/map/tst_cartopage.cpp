@@ -15,6 +15,7 @@
 #include "ZylCartoTopRightTable.h"
 #include "ZylElidedPushButton.h"
 #include "ZylNativePrinter.h"
+#include "../support/ZylModalGuard.h"
 #include "../support/ZylRowsRead.h"
 
 #include <QAction>
@@ -660,6 +661,37 @@ private slots:
         QCOMPARE(page.saveToBdd(), saved);
         QCOMPARE(page.otherSessionQuestions, saved ? 1 : 2);
         QVERIFY(page.messages.isEmpty());
+    }
+
+    // The page's end (the program closing) saves what it holds, but nobody is
+    // left there to answer: another session's save since the map was read
+    // stays, and the page's edit is not written over it. Nothing is asked.
+    void pageEndNeverWritesOverAnotherSession_data()
+    {
+        QTest::addColumn<bool>("otherSaves");
+        QTest::addColumn<QString>("stored"); // cells (3, 3) and (4, 4) afterwards
+        QTest::newRow("no other session") << false << "1/";
+        QTest::newRow("another session saved") << true << "/2";
+    }
+    void pageEndNeverWritesOverAnotherSession()
+    {
+        QFETCH(bool, otherSaves);
+        QFETCH(QString, stored);
+        // A box the page's end opened would be its base class's own, unanswered here.
+        ZylModalGuard *guard = ZylModalGuard::install();
+        const int closed = guard->closedTexts().size();
+        {
+            TestPage page;
+            QVERIFY(page.populateFromBdd());
+            edit(page, 3, 3, QStringLiteral("1"));
+            if (otherSaves) {
+                OtherClient other;
+                QVERIFY(other.isOpen());
+                QVERIFY(other.saveCell(m_analyse, 4, 4, QStringLiteral("2")));
+            }
+        }
+        QCOMPARE(guard->closedTexts().size(), closed);
+        QCOMPARE(storedText(m_analyse, 3, 3) + "/" + storedText(m_analyse, 4, 4), stored);
     }
 
     // Leaving the map by its back action or for the scenario table saves it;

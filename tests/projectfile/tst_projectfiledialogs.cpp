@@ -47,6 +47,8 @@ private slots:
     void importIsOfferedOnceAFileIsChosen();
     void importFailuresStayOpenWithTheReason_data();
     void importFailuresStayOpenWithTheReason();
+    void importTakesThePathTheFieldShows_data();
+    void importTakesThePathTheFieldShows();
 
 private:
     // Opens a dialogue over the host page, as the pages open it.
@@ -183,8 +185,7 @@ void TestProjectFileDialogs::importIsOfferedOnceAFileIsChosen()
     QCOMPARE(StoreFixture::count(QStringLiteral("zylbddanalyse")), analyses);
     QMetaObject::invokeMethod(dialogue, "chooseFile", Q_ARG(QVariant, fileUrl(path)));
     QVERIFY(!error->isVisible());
-    QCOMPARE(dialogue->findChild<QQuickItem *>(QStringLiteral("pathField"))->property("text").toString(),
-             fileUrl(path));
+    QCOMPARE(dialogue->findChild<QQuickItem *>(QStringLiteral("pathField"))->property("text").toString(), path);
 
     item(dialogue, "passwordField")->setProperty("text", QStringLiteral("secret"));
     click(ok);
@@ -257,6 +258,45 @@ void TestProjectFileDialogs::importFailuresStayOpenWithTheReason()
     // Choosing another file clears the reason.
     QMetaObject::invokeMethod(dialogue, "chooseFile", Q_ARG(QVariant, fileUrl(path)));
     QVERIFY(!error->isVisible());
+}
+
+void TestProjectFileDialogs::importTakesThePathTheFieldShows_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("chosen") << false << "Site-nord.quorvane";
+    QTest::newRow("chosen, signs an address escapes") << false << "Site #2 100%.quorvane";
+    QTest::newRow("typed") << true << "Site-nord.quorvane";
+    QTest::newRow("typed, signs an address escapes") << true << "Site #2 100%.quorvane";
+}
+
+// The path field shows a path, never an address, and what is typed in it is
+// the file imported.
+void TestProjectFileDialogs::importTakesThePathTheFieldShows()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, name);
+    const QString path = writeFile(name, QString());
+    QVERIFY(!path.isEmpty());
+    QPointer<QObject> dialogue = open(importDialogue);
+    QVERIFY(dialogue);
+    QQuickItem *field = dialogue->findChild<QQuickItem *>(QStringLiteral("pathField"));
+    QVERIFY(field);
+    if (typed) {
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const QChar c : path)
+            QTest::keyClick(m_window.get(), c.toLatin1());
+    } else {
+        QMetaObject::invokeMethod(dialogue, "chooseFile", Q_ARG(QVariant, fileUrl(path)));
+    }
+    QCOMPARE(field->property("text").toString(), path);
+    click(item(dialogue, "okButton"));
+    QTRY_VERIFY(dialogue.isNull());
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM zylbddanalyse WHERE description = ?"),
+                                  {QStringLiteral("Site nord")})
+                 .toInt(),
+             2);
 }
 
 int main(int argc, char **argv)

@@ -6,6 +6,7 @@
 #include "ZylTableModel.h"
 
 #include "ZylBddConnection.h"
+#include "ZylBddUserManager.h"
 #include "ZylPasswordDigest.h"
 #include "ZylCurrentSession.h"
 #include "ZylAnalyseCibleImpactModel.h"
@@ -15,6 +16,7 @@
 #include "ZylSerialiserTypes.h"
 #include "../support/ZylFullDisk.h"
 #include "../support/ZylSettingsFolder.h"
+#include "../support/ZylStoryReplay.h"
 
 #include <QApplication>
 #include <QDjango.h>
@@ -49,6 +51,7 @@ class TestQmlPages : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init() { m_story.catchUp(this); }
     void cleanup();
     void loginShowsHintThenOpensTheChooser();
     void chooserTilesOpenFullScreenPages_data();
@@ -97,6 +100,11 @@ private:
     void click(QQuickItem *item);
     void answerModal(bool ok);
     void login(const QString &password);
+    // What a test needs whatever ran before it, so that each runs alone as
+    // well: the chooser after a login, or an analysis open on its dashboard.
+    void reachChooser();
+    void reachOpenAnalysis();
+    void unfoldSection(const QString &section);
     void showDashboard(const QString &state);
     void clickTile(const QString &idNav);
     void clickHeaderButton(QQuickItem *page, const QString &id);
@@ -119,6 +127,8 @@ private:
     int leaveQuestions = 0;
     QString leaveAsked;
     bool leaveAnyway = true;
+    // Each function starts where the ones before it left off, alone as well.
+    ZylStoryReplay m_story;
 };
 
 // Items of the visual tree by name; repeater and table delegates are
@@ -182,6 +192,26 @@ void TestQmlPages::login(const QString &password)
     QTRY_VERIFY(loginPage);
     find(loginPage, QStringLiteral("passwordField"))->setProperty("text", password);
     click(find(loginPage, QStringLiteral("okButton")));
+}
+
+void TestQmlPages::reachChooser()
+{
+    if (source("analyseChoice") == userPages + "ZylAuth.qml")
+        login(defaultPassword);
+    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+}
+
+void TestQmlPages::reachOpenAnalysis()
+{
+    // The side menu is there while an analysis is open.
+    if (!source("sideMenu").isEmpty())
+        return;
+    reachChooser();
+    clickTile(QStringLiteral("add_project"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylCreateProject.qml");
+    find(page("analyseChoice"), QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Station A"));
+    click(find(page("analyseChoice"), QStringLiteral("createButton")));
+    QTRY_COMPARE(source("mainDash"), dashboardPage);
 }
 
 void TestQmlPages::showDashboard(const QString &state)
@@ -273,6 +303,7 @@ void TestQmlPages::cleanupTestCase()
 
 void TestQmlPages::cleanup()
 {
+    m_story.ran();
     // A failed step must not leave a message over the next one.
     while (QQuickItem *open = modal())
         delete open;
@@ -335,7 +366,9 @@ void TestQmlPages::chooserTilesOpenFullScreenPages()
     QFETCH(QString, tile);
     QFETCH(QString, expected);
     QFETCH(QString, masked);
-    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+    reachChooser();
+    if (QTest::currentTestFailed())
+        return;
     clickTile(tile);
     QTRY_COMPARE(source("analyseChoice"), expected);
     QCOMPARE(source("mainDash"), QString());
@@ -349,7 +382,9 @@ void TestQmlPages::chooserTilesOpenFullScreenPages()
 // messages, and leaves the list open; the next export opens a chooser again.
 void TestQmlPages::exportChooserOfTheAnalysisListClosesOnEscape()
 {
-    QTRY_COMPARE(source("analyseChoice"), chooserPage);
+    reachChooser();
+    if (QTest::currentTestFailed())
+        return;
     clickTile(QStringLiteral("choose_project"));
     QTRY_COMPARE(source("analyseChoice"), userPages + "ZylLoadAnalyse.qml");
     QQuickItem *list = page("analyseChoice");
@@ -493,6 +528,9 @@ void TestQmlPages::dashboardTilesNavigate()
 
 void TestQmlPages::allocationPageButtonRaisesTheSheet()
 {
+    reachOpenAnalysis();
+    if (QTest::currentTestFailed())
+        return;
     showDashboard(QStringLiteral("resultats"));
     clickTile(QStringLiteral("alloc_securite"));
     QTRY_COMPARE(source("mainDash"), QStringLiteral("qrc:/Resultats/zylresultats/qml/ZylAllocation.qml"));
@@ -563,20 +601,8 @@ void TestQmlPages::sideMenuEntriesNavigate()
     QFETCH(QString, target);
     showDashboard(QStringLiteral("gestionProjet"));
     QQuickItem *menu = page("sideMenu");
-    if (!section.isEmpty()) {
-        // Sections start folded: unfold the entry's own first.
-        QQuickItem *header = find(menu, QStringLiteral("section_") + section);
-        QQuickItem *sectionItem = header->parentItem();
-        if (sectionItem->property("isCollapsed").toBool()) {
-            click(header);
-            // The entries slide open: click them once they stand still, however
-            // slowly the build runs.
-            const QList<QQuickItem *> parts = sectionItem->childItems();
-            QQuickItem *entries = parts.value(parts.indexOf(header) + 1);
-            QVERIFY(entries);
-            QTRY_VERIFY(entries->opacity() == 1.0 && qFuzzyCompare(entries->height(), entries->implicitHeight()));
-        }
-    }
+    if (!section.isEmpty())
+        unfoldSection(section);
     QQuickItem *item = find(menu, entry);
     QVERIFY(item);
     click(item);
@@ -590,8 +616,26 @@ void TestQmlPages::sideMenuEntriesNavigate()
     QCOMPARE(item->property("checked").toBool(), true); // the entry carries the mark
 }
 
+// Sections of the side menu start folded: unfolds one for its entries.
+void TestQmlPages::unfoldSection(const QString &section)
+{
+    QQuickItem *header = find(page("sideMenu"), QStringLiteral("section_") + section);
+    QVERIFY(header);
+    QQuickItem *sectionItem = header->parentItem();
+    if (!sectionItem->property("isCollapsed").toBool())
+        return;
+    click(header);
+    // The entries slide open: click them once they stand still, however
+    // slowly the build runs.
+    const QList<QQuickItem *> parts = sectionItem->childItems();
+    QQuickItem *entries = parts.value(parts.indexOf(header) + 1);
+    QVERIFY(entries);
+    QTRY_VERIFY(entries->opacity() == 1.0 && qFuzzyCompare(entries->height(), entries->implicitHeight()));
+}
+
 void TestQmlPages::failedComputeSaysWhyAndKeepsTheMark()
 {
+    unfoldSection(QStringLiteral("analyse"));
     showDashboard(QStringLiteral("resultats"));
     QQuickItem *cible = find(page("mainDash"), QStringLiteral("tile_analyse_cible"));
     QVERIFY(cible);
@@ -995,6 +1039,9 @@ void TestQmlPages::titlesAreShownAsPlainTextFromTheirStart()
 
 void TestQmlPages::sharingIsSavedWhenThePageIsLeft()
 {
+    // Bob, as the user form adds him.
+    if (!ZylBddUserManager::userExist(QStringLiteral("Bob")))
+        QVERIFY(ZylBddUserManager::addUser(QStringLiteral("Bob"), QStringLiteral("abcd"), false));
     openUserPage(QStringLiteral("ZylChangeRights.qml"));
     QQuickItem *analyses = find(page("mainDash"), QStringLiteral("analysesTable"));
     QCOMPARE(rowCount(analyses), 1);

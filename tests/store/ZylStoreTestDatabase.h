@@ -28,6 +28,9 @@ public:
     static bool onPostgres();
     // The PostgreSQL run was asked for (QUORVANE_STORE_DB=postgres).
     static bool postgresWanted();
+    // On CI (CI=true, as .ci/run sets it) every test server must be there: a
+    // test that cannot reach one fails where it would skip elsewhere.
+    static bool serversRequired() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
     // Rows of a table, optionally filtered by an SQL condition with ? marks.
     static int count(const QString &table, const QString &where = QString(), const QVariantList &values = {});
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
@@ -54,6 +57,16 @@ private:
     QString m_error;
 };
 
+// Skips a test that needs a test server (or its Qt driver) it cannot
+// reach; fails it on CI. The failure does not read as the skip that CTest
+// shows as skipped.
+#define ZYL_SKIP_WITHOUT_SERVER(reason)                                                              \
+    do {                                                                                             \
+        if (ZylStoreTestDatabase::serversRequired())                                                 \
+            QFAIL("required on CI: " reason);                                                        \
+        QSKIP(reason);                                                                               \
+    } while (0)
+
 // For the initTestCase of every program with a PostgreSQL run: that run
 // skips when no server is configured, and CTest shows it as skipped (the
 // tests labelled "postgres" match this text, see cmake/Quorvane.cmake); it
@@ -61,7 +74,7 @@ private:
 #define ZYL_SKIP_WITHOUT_WANTED_SERVER()                                                            \
     do {                                                                                             \
         if (ZylStoreTestDatabase::postgresWanted() && !ZylStoreTestDatabase::onPostgres())           \
-            QSKIP("PostgreSQL test server not configured (see tools/test-servers.sh)");              \
+            ZYL_SKIP_WITHOUT_SERVER("PostgreSQL test server not configured (see tools/test-servers.sh)"); \
         if (ZylStoreTestDatabase::onPostgres())                                                      \
             QVERIFY2(ZylStoreTestDatabase::ensureServerDatabase(                                     \
                          QStringLiteral("QPSQL"), ZylStoreTestDatabase::serverDatabaseName()),       \

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <sqlite3.h>
+
 namespace {
 
 bool renameTable(const QString &from, const QString &to)
@@ -16,6 +18,42 @@ bool renameTable(const QString &from, const QString &to)
     QSqlQuery query(ZylBddSql::database());
     return query.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(StoreFixture::q(from), StoreFixture::q(to)));
 }
+
+// Makes SQLite fail a read after it handed out a given number of rows, as a
+// server fails while it sends them: SQLite's trace sees each row go, and an
+// interrupt fails the statement's next step. On another driver it cuts
+// nothing (isCutting() is false).
+class CutAfterRows
+{
+public:
+    explicit CutAfterRows(int rows)
+        : m_db(ZylBddSql::sqliteHandle()), m_left(rows)
+    {
+        if (m_db && sqlite3_trace_v2(m_db, SQLITE_TRACE_ROW, &CutAfterRows::onRow, this) != SQLITE_OK)
+            m_db = nullptr;
+    }
+    ~CutAfterRows()
+    {
+        if (m_db)
+            sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
+    }
+    CutAfterRows(const CutAfterRows &) = delete;
+    CutAfterRows &operator=(const CutAfterRows &) = delete;
+
+    bool isCutting() const { return m_db != nullptr; }
+
+private:
+    static int onRow(unsigned type, void *context, void *, void *)
+    {
+        auto *cut = static_cast<CutAfterRows *>(context);
+        if (type == SQLITE_TRACE_ROW && --cut->m_left == 0)
+            sqlite3_interrupt(cut->m_db);
+        return 0;
+    }
+
+    sqlite3 *m_db = nullptr;
+    int m_left = 0;
+};
 
 } // namespace
 
@@ -36,6 +74,8 @@ private slots:
     void mapsSavedBeforeFillsGetTheColumn();
     void readersSayAFailedRead_data();
     void readersSayAFailedRead();
+    void readersSayAReadCutShort_data();
+    void readersSayAReadCutShort();
 };
 
 void TestCartoStore::defaultMapLoads()
@@ -294,6 +334,56 @@ void TestCartoStore::readersSayAFailedRead()
     expected[reader] = false;
     QCOMPARE(readAll(), expected);
     QVERIFY(renameTable(away, table));
+}
+
+void TestCartoStore::readersSayAReadCutShort_data()
+{
+    QTest::addColumn<int>("reader");
+    QTest::newRow("cells") << 0;
+    QTest::newRow("column sizes") << 1;
+    QTest::newRow("row sizes") << 2;
+    QTest::newRow("merged blocks") << 3;
+}
+
+// A read that fails after some rows came gives those rows: they must not pass
+// for the whole map either.
+void TestCartoStore::readersSayAReadCutShort()
+{
+    QFETCH(int, reader);
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int id = db.createAnalyse();
+    QVERIFY(ZylBddCartoManager::saveCartoSpans({{0, 0, 1, 0}, {2, 2, 2, 3}, {4, 4, 5, 4}}));
+    // How many items each reader gives, and whether it says it read them all.
+    const auto read = [id](int which, bool *whole) {
+        switch (which) {
+        case 0:
+            return ZylBddCartoManager::getCartoCells(id, whole).size();
+        case 1:
+            return ZylBddCartoManager::getCartoHheaders(id, whole).size();
+        case 2:
+            return ZylBddCartoManager::getCartoVheaders(id, whole).size();
+        default:
+            return ZylBddCartoManager::getCartoSpans(id, whole).size();
+        }
+    };
+    bool whole = false;
+    const int all = read(reader, &whole);
+    QVERIFY(whole);
+    QVERIFY2(all >= 3, "the cut falls in the middle of the rows");
+
+    int part = 0;
+    {
+        CutAfterRows cut(2);
+        if (!cut.isCutting())
+            QSKIP("the read is cut through SQLite's own trace");
+        part = read(reader, &whole);
+    }
+    QVERIFY(!whole);
+    QVERIFY2(part > 0 && part < all, qPrintable(QStringLiteral("%1 of %2").arg(part).arg(all)));
+    // The next read is whole again.
+    QCOMPARE(read(reader, &whole), all);
+    QVERIFY(whole);
 }
 
 QTEST_MAIN(TestCartoStore)

@@ -356,7 +356,7 @@ void serverLabels()
 // server of the label (SQLite: the fixture's file), Default logged in.
 #define ZYL_OPEN_DATABASE(label, database, charset)                                                  \
     if (serverMissing(label))                                                                        \
-        QSKIP("test server not running (see tools/test-servers.sh)");                                \
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");              \
     ZylStoreTestDatabase db;                                                                         \
     QVERIFY2(db.isOk(), qPrintable(db.error()));                                                     \
     if ((label) != QLatin1String("SQLite"))                                                          \
@@ -372,9 +372,9 @@ void serverLabels()
 #define ZYL_SKIP_WITHOUT_SPARE(server)                                                               \
     do {                                                                                             \
         if (!(server).isPrepared())                                                                  \
-            QSKIP("spare test server not prepared (see tools/test-servers.sh)");                     \
+            ZYL_SKIP_WITHOUT_SERVER("spare test server not prepared (see tools/test-servers.sh)");   \
         if (!QSqlDatabase::isDriverAvailable((server).driver()))                                     \
-            QSKIP("Qt driver not installed");                                                        \
+            ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");                                      \
     } while (0)
 
 void TestStoreServers::switchCreateAndReadBack_data()
@@ -404,9 +404,9 @@ void TestStoreServers::switchCreateAndReadBack()
     QFETCH(QString, serverName);
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
     if (env("HOST").isEmpty() || (driver == QLatin1String("QODBC") && !qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN")))
-        QSKIP("test server not running (see tools/test-servers.sh)");
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     if (!QSqlDatabase::isDriverAvailable(driver))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     const QString serverDriver = driver == QLatin1String("QODBC") ? QStringLiteral("QPSQL") : driver;
     QVERIFY(ZylStoreTestDatabase::ensureServerDatabase(serverDriver, serverName));
 
@@ -481,7 +481,7 @@ void TestStoreServers::refusedServerFallsBack()
     QFETCH(QString, driver);
     QFETCH(QString, cause);
     if (!QSqlDatabase::isDriverAvailable(driver))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const QVariant user = ZylCurrentSession::currentUserId();
@@ -506,7 +506,7 @@ void TestStoreServers::refusedServerFallsBack()
 void TestStoreServers::silentServerGivesUpAfterTheTimeout()
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     LoopbackPort silent(true);
@@ -927,11 +927,13 @@ void TestStoreServers::narrowColumnsRefuseWhatDoesNotFit()
 
 // Another client holds a transaction on the analyses table: widening the
 // columns at opening waits for it a few seconds at most, then the opening
-// goes on without; a later opening widens them.
+// goes on without; a later opening widens them. The first time-out ends the
+// widening of that opening: a table after it (the map's cells) is left for
+// the next opening too, rather than waited for table by table.
 void TestStoreServers::wideningWaitsBoundedlyForAnotherClient()
 {
     ZYL_OPEN_DATABASE(QStringLiteral("MySQL"), QStringLiteral("held"), QStringLiteral("latin1"));
-    QVERIFY(makeTextColumnsNarrow({QStringLiteral("zylbddanalyse")}));
+    QVERIFY(makeTextColumnsNarrow({QStringLiteral("zylbddanalyse"), QStringLiteral("zylbddcartocell")}));
 
     const QString holderName = QStringLiteral("zyl_test_holder");
     {
@@ -951,7 +953,10 @@ void TestStoreServers::wideningWaitsBoundedlyForAnotherClient()
         QVERIFY2(reopenMySql(QStringLiteral("held")), qPrintable(ZylBddConnection::lastError()));
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(elapsed < (ZylBddServerText::LockWaitSeconds + 5) * 1000, qPrintable(QString::number(elapsed)));
-        QVERIFY(!narrowTextColumns().filter(QRegularExpression(QStringLiteral("^zylbddanalyse\\."))).isEmpty());
+        const QStringList narrow = narrowTextColumns();
+        QVERIFY(!narrow.filter(QRegularExpression(QStringLiteral("^zylbddanalyse\\."))).isEmpty());
+        QVERIFY2(!narrow.filter(QRegularExpression(QStringLiteral("^zylbddcartocell\\."))).isEmpty(),
+                 qPrintable(narrow.join(QStringLiteral(", "))));
         // The bound was the widening's only: the session waits as the server says again.
         QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT @@SESSION.lock_wait_timeout = "
                                                              "@@GLOBAL.lock_wait_timeout AND "
@@ -982,7 +987,7 @@ void TestStoreServers::fixtureNeverRunsOnSQLiteForAServer()
 {
     QFETCH(bool, configured);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        QSKIP("Qt driver not installed");
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     LoopbackPort refusing(false);
     if (refusing.port() == 0)
         QSKIP("no loopback socket on this platform");

@@ -8,7 +8,8 @@ import "qrc:/Components/qmlcomponents/qml"
 ZylPopupFixedWindow {
     id: root
     objectName: "readSerialisedFileDialogue"
-    property string fileUrl: ""
+    // The file to import as the field holds it: chosen, or typed as a path.
+    readonly property string fileUrl: pathField.text.trim()
     property alias passwordField: passwordField
     property alias errorText: errorText
     property alias okButton: okButton
@@ -18,9 +19,16 @@ ZylPopupFixedWindow {
     widthContent: 540
     heightContent: 250
 
+    // The chooser gives a file:// address; the field shows its path.
+    function localPath(url) {
+        var text = url.toString();
+        if (text.indexOf("file://") !== 0)
+            return text;
+        var path = decodeURIComponent(text.substring(7));
+        return /^\/[A-Za-z]:/.test(path) ? path.substring(1) : path;
+    }
     function chooseFile(url) {
-        fileUrl = url;
-        pathField.text = url;
+        pathField.text = localPath(url);
         errorText.visible = false;
     }
     // Stays open with the reason when the import did not happen.
@@ -60,8 +68,9 @@ ZylPopupFixedWindow {
                 objectName: "pathField"
                 width: parent.width - 80
                 height: 25
-                readOnly: true
                 placeholderText: qsTr("Chemin du fichier")
+                onTextChanged: errorText.visible = false
+                onAccepted: root.importFile()
             }
             ZylButton {
                 objectName: "browseButton"
