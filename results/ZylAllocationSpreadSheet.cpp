@@ -346,7 +346,7 @@ bool ZylAllocationSpreadSheet::saveToBdd()
     if (m_analyseId < 0)
         return true;
     const ZylAllocationInputs inputs = inputsToSave();
-    if (!ZylBddAllocationInputs::save(m_analyseId, inputs)) {
+    if (!ZylBddAllocationInputs::saveChanges(m_analyseId, m_stored, inputs)) {
         // A deleted analysis has nothing left to receive the inputs.
         ZylAllocationInputs probe;
         return !ZylBddAllocationInputs::read(m_analyseId, probe);

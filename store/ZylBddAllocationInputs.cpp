@@ -110,6 +110,32 @@ bool ZylBddAllocationInputs::readScenarios(int idAnalyse, ZylAllocationScenarioC
 
 bool ZylBddAllocationInputs::save(int idAnalyse, const ZylAllocationInputs &inputs)
 {
+    return write(idAnalyse, &inputs, inputs.systemes);
+}
+
+bool ZylBddAllocationInputs::saveChanges(int idAnalyse, const ZylAllocationInputs &before,
+                                         const ZylAllocationInputs &inputs)
+{
+    bool rowChanged = inputs.complexite != before.complexite;
+    for (int g = 0; g < 5; ++g)
+        rowChanged = rowChanged || inputs.nplus[g] != before.nplus[g] || inputs.p0[g] != before.p0[g];
+    QHash<int, int> weights;
+    for (const ZylAllocationSysteme &systeme : before.systemes)
+        weights.insert(systeme.id, systeme.weight);
+    QVector<ZylAllocationSysteme> changed;
+    for (const ZylAllocationSysteme &systeme : inputs.systemes) {
+        const auto found = weights.constFind(systeme.id);
+        if (found == weights.constEnd() || found.value() != systeme.weight)
+            changed.append(systeme);
+    }
+    if (!rowChanged && changed.isEmpty())
+        return true;
+    return write(idAnalyse, rowChanged ? &inputs : nullptr, changed);
+}
+
+bool ZylBddAllocationInputs::write(int idAnalyse, const ZylAllocationInputs *analyseRow,
+                                   const QVector<ZylAllocationSysteme> &weights)
+{
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
@@ -117,15 +143,18 @@ bool ZylBddAllocationInputs::save(int idAnalyse, const ZylAllocationInputs &inpu
         qCDebug(lcAllocationStore) << "the analysis" << idAnalyse << "is gone: allocation inputs not written";
         return transaction.finish(false);
     }
-    QVariantList values{inputs.complexite};
-    for (int g = 0; g < 5; ++g)
-        values << inputs.nplus[g];
-    for (int g = 0; g < 5; ++g)
-        values << inputs.p0[g];
-    values << idAnalyse;
-    bool ok = ZylBddSql::run(ZylBddSql::updateStatement(kAnalyseTable, analyseColumns(), {kId}), values);
+    bool ok = true;
+    if (analyseRow) {
+        QVariantList values{analyseRow->complexite};
+        for (int g = 0; g < 5; ++g)
+            values << analyseRow->nplus[g];
+        for (int g = 0; g < 5; ++g)
+            values << analyseRow->p0[g];
+        values << idAnalyse;
+        ok = ZylBddSql::run(ZylBddSql::updateStatement(kAnalyseTable, analyseColumns(), {kId}), values);
+    }
     const QString weight = ZylBddSql::updateStatement(kSystemeTable, {QStringLiteral("tij")}, {kId, kAnalyseId});
-    for (const ZylAllocationSysteme &systeme : inputs.systemes) {
+    for (const ZylAllocationSysteme &systeme : weights) {
         if (!ok)
             break;
         ok = ZylBddSql::run(weight, {systeme.weight, systeme.id, idAnalyse});

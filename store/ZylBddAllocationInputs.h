@@ -52,9 +52,17 @@ public:
     // rows, each update filtered by the analysis. False, with nothing
     // written, when the analysis is gone or a statement fails.
     [[nodiscard]] static bool save(int idAnalyse, const ZylAllocationInputs &inputs);
+    // The same for what differs from before (what the caller read or last
+    // wrote): the analysis row when one of its values changed, the weight of
+    // each system whose weight changed. True, with no statement sent, when
+    // nothing changed.
+    [[nodiscard]] static bool saveChanges(int idAnalyse, const ZylAllocationInputs &before,
+                                          const ZylAllocationInputs &inputs);
 
 private:
     ZylBddAllocationInputs() = delete;
+    [[nodiscard]] static bool write(int idAnalyse, const ZylAllocationInputs *analyseRow,
+                                    const QVector<ZylAllocationSysteme> &weights);
 };
 
 #endif

@@ -2,8 +2,10 @@
 
 #include "ZylBddCartoExtent.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddMapBatch.h"
 #include "ZylBddSql.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -33,30 +35,94 @@ const QStringList &spanColumns()
     return columns;
 }
 
-// Binds the values of one cell row, positional, in the order of cellColumns().
-void bindCell(QSqlQuery &query, int idAnalyse, int row, int column, const QString &text, const QString &font,
-              const QString &color, int align, bool left, bool right, bool top, bool bottom, bool all,
-              double width, const QString &n1, const QString &n2, const QString &n3, const QString &n4,
-              const QString &fill)
+const QStringList &sizeColumns()
 {
-    query.bindValue(0, idAnalyse);
-    query.bindValue(1, row);
-    query.bindValue(2, column);
-    query.bindValue(3, text);
-    query.bindValue(4, font);
-    query.bindValue(5, color);
-    query.bindValue(6, align);
-    query.bindValue(7, left);
-    query.bindValue(8, right);
-    query.bindValue(9, top);
-    query.bindValue(10, bottom);
-    query.bindValue(11, all);
-    query.bindValue(12, width);
-    query.bindValue(13, n1);
-    query.bindValue(14, n2);
-    query.bindValue(15, n3);
-    query.bindValue(16, n4);
-    query.bindValue(17, fill);
+    static const QStringList columns = {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("position")};
+    return columns;
+}
+
+qint64 placeKey(int row, int column)
+{
+    return (qint64(row) << 32) | quint32(column);
+}
+
+// The values of one cell row as stored, in the order of cellColumns().
+QVariantList cellValues(int idAnalyse, const ZylCartoCell &cell)
+{
+    // A null value stays NULL in the nullable text column.
+    const QVariant text = cell.value().isValid() ? QVariant(ZylBddSql::text(cell.value())) : QVariant(QString());
+    return {idAnalyse,
+            cell.row(),
+            cell.column(),
+            text,
+            ZylBddSql::text(cell.fontText()),
+            ZylBddSql::text(cell.foregroundName()),
+            cell.alignment(),
+            cell.borderLeft(),
+            cell.borderRight(),
+            cell.borderTop(),
+            cell.borderBottom(),
+            cell.borderAll(),
+            double(cell.borderWidth()),
+            ZylBddSql::text(cell.sousSysteme()),
+            ZylBddSql::text(cell.itemRisque()),
+            ZylBddSql::text(cell.situationRisque()),
+            ZylBddSql::text(cell.remarque()),
+            ZylBddSql::text(cell.fillName())};
+}
+
+enum class Kind { Integer, Text, Flag, Real };
+
+Kind cellKind(int column)
+{
+    switch (column) {
+    case 3: case 4: case 5: case 13: case 14: case 15: case 16: case 17:
+        return Kind::Text;
+    case 7: case 8: case 9: case 10: case 11:
+        return Kind::Flag;
+    case 12:
+        return Kind::Real;
+    default:
+        return Kind::Integer;
+    }
+}
+
+// Whether a stored value reads as the value a write would store: NULL and
+// the empty text differ, the border width is kept as a float.
+bool sameValue(Kind kind, const QVariant &stored, const QVariant &wanted)
+{
+    if (stored.isNull())
+        return kind == Kind::Text && wanted.isNull();
+    bool ok = false;
+    switch (kind) {
+    case Kind::Text:
+        return !wanted.isNull() && stored.toString() == wanted.toString();
+    case Kind::Flag:
+        return stored.toBool() == wanted.toBool();
+    case Kind::Real:
+        return float(stored.toDouble(&ok)) == float(wanted.toDouble()) && ok;
+    case Kind::Integer:
+        break;
+    }
+    return stored.toLongLong(&ok) == wanted.toLongLong() && ok;
+}
+
+// A stored cell row (its id, then the columns after analyse_id) against the wanted values.
+bool sameCell(const QSqlQuery &stored, const QVariantList &wanted)
+{
+    for (int c = 1; c < wanted.size(); ++c)
+        if (!sameValue(cellKind(c), stored.value(c), wanted.at(c)))
+            return false;
+    return true;
+}
+
+// A stored size or span row (its id, then its integer columns).
+bool sameLine(const QSqlQuery &stored, const QVector<qint64> &wanted)
+{
+    for (int c = 0; c < wanted.size(); ++c)
+        if (!sameValue(Kind::Integer, stored.value(c + 1), wanted.at(c)))
+            return false;
+    return true;
 }
 
 // Height of the header rows whose names read upwards, "Fct/Ph/Ssyst111" whole.
@@ -131,26 +197,30 @@ bool ZylBddCartoManager::createDefaultCarto()
                                              {5, 1, 6, 1},  {0, 3, 0, 6},  {0, 7, 0, 14},
                                              {1, 7, 1, 10}, {1, 11, 1, 12}, {1, 13, 1, 14}};
 
-    QSqlQuery insert(ZylBddSql::database());
-    bool ok = insert.prepare(ZylBddSql::insertStatement(kCells, cellColumns()));
     const QString font = defaultFontText();
     const QString color = defaultTextColor();
-    for (const DefaultCell &cell : cells) {
-        bindCell(insert, idAnalyse, cell.row, cell.column, cell.text, font, color, 1, false, false, false, false,
-                 false, 0.5, empty, empty, empty, empty, empty);
-        ok = ok && insert.exec();
-    }
-    ok = ok && writeSpans(idAnalyse, spans);
+    QVector<QVariantList> rows;
+    for (const DefaultCell &cell : cells)
+        rows.append({idAnalyse, cell.row, cell.column, cell.text, font, color, 1, false, false, false, false, false,
+                     0.5, empty, empty, empty, empty, empty});
+    QVector<QVariantList> corners;
+    for (const ZylCartoSpanRect &span : spans)
+        corners.append({span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY(), idAnalyse});
 
-    QVector<ZylCartoHeaderSize> columns;
+    QVector<QVariantList> columns;
     for (int c = 0; c < 13; ++c)
-        columns.append(ZylCartoHeaderSize(100, 30, c));
+        columns.append({100, 100, c, idAnalyse});
     // Rows 1 and 2 write their names upwards: they are as tall as the
     // longest default name needs, so that a new map reads whole.
-    QVector<ZylCartoHeaderSize> rows;
-    for (int r = 0; r < 15; ++r)
-        rows.append(ZylCartoHeaderSize(30, r == 1 || r == 2 ? kTurnedHeaderHeight : 30, r));
-    return ok && writeSizes(idAnalyse, kHheaders, columns, true) && writeSizes(idAnalyse, kVheaders, rows, false);
+    QVector<QVariantList> rowSizes;
+    for (int r = 0; r < 15; ++r) {
+        const int height = r == 1 || r == 2 ? kTurnedHeaderHeight : 30;
+        rowSizes.append({height, height, r, idAnalyse});
+    }
+    const QStringList sizes = QStringList(sizeColumns()) << kAnalyseId;
+    return ZylBddMapBatch::insert(kCells, cellColumns(), rows)
+           && ZylBddMapBatch::insert(kSpans, QStringList(spanColumns()) << kAnalyseId, corners)
+           && ZylBddMapBatch::insert(kHheaders, sizes, columns) && ZylBddMapBatch::insert(kVheaders, sizes, rowSizes);
 }
 
 ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, bool *ok)
@@ -209,8 +279,7 @@ QVector<ZylCartoHeaderSize> ZylBddCartoManager::readSizes(int idAnalyse, const Q
     QVector<ZylCartoHeaderSize> sizes;
     bool done = false;
     QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(table, {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("position")},
-                                   {kAnalyseId}, {QStringLiteral("id")}),
+        ZylBddSql::selectStatement(table, sizeColumns(), {kAnalyseId}, {QStringLiteral("id")}),
         {idAnalyse}, &done);
     while (done && query.next())
         sizes.append(ZylCartoHeaderSize(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()));
@@ -316,114 +385,146 @@ bool ZylBddCartoManager::deleteCartoVheaders()
     return deleteRows(ZylBddSql::currentAnalyseId(), kVheaders);
 }
 
-bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells)
+// Only the cells that differ from the stored ones are written: a changed
+// cell is deleted and inserted anew, a cell gone is deleted. Cells are
+// matched by (row, column); a stored duplicate of a cell is deleted.
+bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells, int *written)
 {
-    if (!deleteRows(idAnalyse, kCells))
-        return false;
-    QSqlQuery insert(ZylBddSql::database());
-    if (!insert.prepare(ZylBddSql::insertStatement(kCells, cellColumns())))
-        return false;
+    QVector<QVariantList> wanted;
+    QHash<qint64, int> byPlace; // one wanted cell of each place, the last given
     for (const QVector<ZylCartoCell> &line : cells) {
         for (const ZylCartoCell &cell : line) {
-            // A null value stays NULL in the nullable text column.
-            const QString text = cell.value().isValid() ? ZylBddSql::text(cell.value()) : QString();
-            bindCell(insert, idAnalyse, cell.row(), cell.column(), text, ZylBddSql::text(cell.fontText()),
-                     ZylBddSql::text(cell.foregroundName()), cell.alignment(), cell.borderLeft(), cell.borderRight(),
-                     cell.borderTop(), cell.borderBottom(), cell.borderAll(), double(cell.borderWidth()),
-                     ZylBddSql::text(cell.sousSysteme()), ZylBddSql::text(cell.itemRisque()),
-                     ZylBddSql::text(cell.situationRisque()), ZylBddSql::text(cell.remarque()),
-                     ZylBddSql::text(cell.fillName()));
-            if (!insert.exec())
-                return false;
+            byPlace.insert(placeKey(cell.row(), cell.column()), wanted.size());
+            wanted.append(cellValues(idAnalyse, cell));
         }
     }
-    return true;
+    // Each place once: another cell given for the same place is always inserted.
+    QVector<bool> kept(wanted.size(), false);
+    QVector<bool> matchable(wanted.size(), false);
+    for (int index : qAsConst(byPlace))
+        matchable[index] = true;
+
+    QStringList columns = cellColumns();
+    columns.replace(0, QStringLiteral("id"));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kCells, columns, {kAnalyseId}), {idAnalyse}, &ok);
+    QVector<qint64> gone;
+    while (ok && query.next()) {
+        const int index = byPlace.value(placeKey(query.value(1).toInt(), query.value(2).toInt()), -1);
+        if (index >= 0 && matchable.at(index) && !kept.at(index) && sameCell(query, wanted.at(index)))
+            kept[index] = true;
+        else
+            gone.append(query.value(0).toLongLong());
+    }
+    if (!ok || !ZylBddSql::fetched(query))
+        return false;
+    QVector<QVariantList> added;
+    for (int i = 0; i < wanted.size(); ++i)
+        if (!kept.at(i))
+            added.append(wanted.at(i));
+    *written += gone.size() + added.size();
+    return ZylBddMapBatch::remove(kCells, gone) && ZylBddMapBatch::insert(kCells, cellColumns(), added);
+}
+
+// The stored lines of a table read in id order, the order its readers give.
+bool ZylBddCartoManager::writeLines(int idAnalyse, const QString &table, const QStringList &columns,
+                                    const QVector<QVector<qint64>> &wanted, int *written)
+{
+    QStringList selected = columns;
+    selected.prepend(QStringLiteral("id"));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(table, selected, {kAnalyseId}, {QStringLiteral("id")}),
+                                        {idAnalyse}, &ok);
+    QVector<qint64> changedIds;
+    QVector<QVector<qint64>> changedValues;
+    QVector<qint64> gone;
+    int index = 0;
+    while (ok && query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        if (index >= wanted.size()) {
+            gone.append(id);
+        } else if (!sameLine(query, wanted.at(index))) {
+            changedIds.append(id);
+            changedValues.append(wanted.at(index));
+        }
+        ++index;
+    }
+    if (!ok || !ZylBddSql::fetched(query))
+        return false;
+    // Lines beyond the stored ones go after them, in order: new ids are larger.
+    QVector<QVariantList> added;
+    for (int i = index; i < wanted.size(); ++i) {
+        QVariantList row;
+        for (qint64 value : wanted.at(i))
+            row << value;
+        added.append(row << idAnalyse);
+    }
+    *written += gone.size() + changedIds.size() + added.size();
+    return ZylBddMapBatch::remove(table, gone) && ZylBddMapBatch::updateIntegers(table, columns, changedIds, changedValues)
+           && ZylBddMapBatch::insert(table, QStringList(columns) << kAnalyseId, added);
 }
 
 bool ZylBddCartoManager::writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes,
-                                    bool widths)
+                                    bool widths, int *written)
 {
-    QSqlQuery insert(ZylBddSql::database());
-    if (!insert.prepare(ZylBddSql::insertStatement(
-            table, {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("position"), kAnalyseId})))
-        return false;
+    QVector<QVector<qint64>> wanted;
+    wanted.reserve(sizes.size());
     for (const ZylCartoHeaderSize &size : sizes) {
         // Only the meaningful dimension is taken from the record; the other
         // column is NOT NULL and gets the same value.
-        const int value = widths ? size.width() : size.height();
-        insert.bindValue(0, value);
-        insert.bindValue(1, value);
-        insert.bindValue(2, size.position());
-        insert.bindValue(3, idAnalyse);
-        if (!insert.exec())
-            return false;
+        const qint64 value = widths ? size.width() : size.height();
+        wanted.append({value, value, size.position()});
     }
-    return true;
+    return writeLines(idAnalyse, table, sizeColumns(), wanted, written);
 }
 
-bool ZylBddCartoManager::writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans)
+bool ZylBddCartoManager::writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans, int *written)
 {
-    QSqlQuery insert(ZylBddSql::database());
-    QStringList columns = spanColumns();
-    columns << kAnalyseId;
-    if (!insert.prepare(ZylBddSql::insertStatement(kSpans, columns)))
+    QVector<QVector<qint64>> wanted;
+    wanted.reserve(spans.size());
+    for (const ZylCartoSpanRect &span : spans)
+        wanted.append({span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY()});
+    return writeLines(idAnalyse, kSpans, spanColumns(), wanted, written);
+}
+
+// The analysis is stamped only when a row was written.
+bool ZylBddCartoManager::saveParts(const std::function<bool(int idAnalyse, int *written)> &write)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
         return false;
-    for (const ZylCartoSpanRect &span : spans) {
-        insert.bindValue(0, span.topLeftX());
-        insert.bindValue(1, span.topLeftY());
-        insert.bindValue(2, span.bottomRightX());
-        insert.bindValue(3, span.bottomRightY());
-        insert.bindValue(4, idAnalyse);
-        if (!insert.exec())
-            return false;
-    }
-    return true;
+    ZylBddGridTransaction transaction;
+    int written = 0;
+    const bool ok = write(idAnalyse, &written) && (written == 0 || ZylBddSql::stampAnalyse(idAnalyse));
+    return transaction.finish(ok);
 }
 
 bool ZylBddCartoManager::saveCartoCells(const CartoGrid &cells)
 {
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
-    if (idAnalyse < 0)
-        return false;
-    ZylBddGridTransaction transaction;
-    return transaction.finish(ZylBddSql::stampAnalyse(idAnalyse) && writeCells(idAnalyse, cells));
+    return saveParts([&](int idAnalyse, int *written) { return writeCells(idAnalyse, cells, written); });
 }
 
 bool ZylBddCartoManager::saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes)
 {
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
-    if (idAnalyse < 0)
-        return false;
-    ZylBddGridTransaction transaction;
-    return transaction.finish(deleteRows(idAnalyse, kHheaders) && writeSizes(idAnalyse, kHheaders, sizes, true));
+    return saveParts([&](int idAnalyse, int *written) { return writeSizes(idAnalyse, kHheaders, sizes, true, written); });
 }
 
 bool ZylBddCartoManager::saveCartoVheaders(const QVector<ZylCartoHeaderSize> &sizes)
 {
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
-    if (idAnalyse < 0)
-        return false;
-    ZylBddGridTransaction transaction;
-    return transaction.finish(deleteRows(idAnalyse, kVheaders) && writeSizes(idAnalyse, kVheaders, sizes, false));
+    return saveParts([&](int idAnalyse, int *written) { return writeSizes(idAnalyse, kVheaders, sizes, false, written); });
 }
 
 bool ZylBddCartoManager::saveCartoSpans(const QVector<ZylCartoSpanRect> &spans)
 {
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
-    if (idAnalyse < 0)
-        return false;
-    ZylBddGridTransaction transaction;
-    return transaction.finish(deleteRows(idAnalyse, kSpans) && writeSpans(idAnalyse, spans));
+    return saveParts([&](int idAnalyse, int *written) { return writeSpans(idAnalyse, spans, written); });
 }
 
 bool ZylBddCartoManager::saveCarto(const CartoGrid &cells, const QVector<ZylCartoHeaderSize> &hheaders,
                                    const QVector<ZylCartoHeaderSize> &vheaders,
                                    const QVector<ZylCartoSpanRect> &spans)
 {
-    if (ZylBddSql::currentAnalyseId() < 0)
-        return false;
-    ZylBddGridTransaction transaction;
-    const bool ok = saveCartoCells(cells) && saveCartoHheaders(hheaders) && saveCartoVheaders(vheaders)
-                    && saveCartoSpans(spans);
-    return transaction.finish(ok);
+    return saveParts([&](int idAnalyse, int *written) {
+        return writeCells(idAnalyse, cells, written) && writeSizes(idAnalyse, kHheaders, hheaders, true, written)
+               && writeSizes(idAnalyse, kVheaders, vheaders, false, written) && writeSpans(idAnalyse, spans, written);
+    });
 }

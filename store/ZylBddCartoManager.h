@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <functional>
+
 // Queries on the four map tables of an analysis: cells, merged blocks,
 // column sizes and row sizes.
 class ZylBddCartoManager : public QObject
@@ -31,8 +33,10 @@ public:
     static QVector<ZylCartoSpanRect> getCartoSpans();
     static int countCartoVheaders();
 
-    // Each save replaces the rows of the current analysis as a whole and
-    // returns false, with the old rows kept, when any statement fails.
+    // Each save makes the rows of the current analysis those given, writing
+    // only the rows that differ from the stored ones (a read of the same
+    // rows gives what was given), stamps the analysis when it wrote a row,
+    // and returns false, with the old rows kept, when any statement fails.
     [[nodiscard]] static bool saveCartoCells(const CartoGrid &cells);
     [[nodiscard]] static bool saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes);
     [[nodiscard]] static bool saveCartoVheaders(const QVector<ZylCartoHeaderSize> &sizes);
@@ -52,9 +56,16 @@ public:
 
 private:
     ZylBddCartoManager() = delete;
-    [[nodiscard]] static bool writeCells(int idAnalyse, const CartoGrid &cells);
-    [[nodiscard]] static bool writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes, bool widths);
-    [[nodiscard]] static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans);
+    // Each writer adds the number of rows it wrote (inserted, updated or deleted) to written.
+    [[nodiscard]] static bool saveParts(const std::function<bool(int idAnalyse, int *written)> &write);
+    [[nodiscard]] static bool writeCells(int idAnalyse, const CartoGrid &cells, int *written);
+    [[nodiscard]] static bool writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes,
+                                         bool widths, int *written);
+    [[nodiscard]] static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans, int *written);
+    // Lines read in id order (sizes, spans): the first ones are updated in
+    // place, the rest deleted or appended, so that the order holds.
+    [[nodiscard]] static bool writeLines(int idAnalyse, const QString &table, const QStringList &columns,
+                                         const QVector<QVector<qint64>> &wanted, int *written);
     [[nodiscard]] static bool deleteRows(int idAnalyse, const QString &table);
     static QVector<ZylCartoHeaderSize> readSizes(int idAnalyse, const QString &table, bool *ok);
 };

@@ -1,6 +1,7 @@
 #include "ZylBddIndexStore.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddMapBatch.h"
 #include "ZylBddSql.h"
 
 #include <QHash>
@@ -82,10 +83,10 @@ QVector<ZylBddIndexStore::Row> ZylBddIndexStore::rows(const Side &side, int idAn
 {
     QVector<Row> result;
     QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(side.table, {kId, kName, kIndex}, {kAnalyseId}, {kPosition, kId}), {idAnalyse},
-        ok);
+        ZylBddSql::selectStatement(side.table, {kId, kName, kIndex, kPosition}, {kAnalyseId}, {kPosition, kId}),
+        {idAnalyse}, ok);
     while (*ok && query.next())
-        result.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()});
+        result.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(), query.value(3)});
     return result;
 }
 
@@ -94,7 +95,8 @@ QVector<ZylBddIndexStore::Row> ZylBddIndexStore::rows(const Side &side, int idAn
 // where the list held a name that is gone, at the same rank) keeps its row
 // and code too, so its loss and effort values and the scenarios that use
 // the code stay attached. Other new texts get a new row, and rows whose
-// name is gone are deleted with their loss and effort rows.
+// name is gone are deleted with their loss and effort rows. Only the rows
+// that change are written.
 bool ZylBddIndexStore::rebuild(const Side &side, const QStringList &texts)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
@@ -102,15 +104,18 @@ bool ZylBddIndexStore::rebuild(const Side &side, const QStringList &texts)
         return false;
     ZylBddGridTransaction transaction;
     bool ok = false;
-    const QVector<Row> old = rows(side, idAnalyse, &ok);
+    QVector<Row> old = rows(side, idAnalyse, &ok);
     if (!ok)
         return transaction.finish(false);
 
     QStringList pairs; // texts in map order, each once, empties skipped
-    for (const QString &text : texts)
-        if (!text.isEmpty() && !pairs.contains(text))
+    QHash<QString, int> rank;
+    for (const QString &text : texts) {
+        if (!text.isEmpty() && !rank.contains(text)) {
+            rank.insert(text, pairs.size());
             pairs << text;
-    const QSet<QString> wanted(pairs.begin(), pairs.end());
+        }
+    }
     QSet<QString> present;
     for (const Row &row : old)
         present.insert(row.name);
@@ -121,34 +126,41 @@ bool ZylBddIndexStore::rebuild(const Side &side, const QStringList &texts)
         const QString &text = pairs.at(i);
         if (present.contains(text))
             continue;
-        if (i < old.size() && !wanted.contains(old.at(i).name) && !renamed.contains(old.at(i).id)) {
+        if (i < old.size() && !rank.contains(old.at(i).name) && !renamed.contains(old.at(i).id)) {
             ok = ZylBddSql::run(rename, {text, old.at(i).id});
             renamed.insert(old.at(i).id);
+            old[i].name = text;
         } else {
-            ok = insertRow(side, idAnalyse, text, codeFor(text), i);
+            // Placed where the ordering below puts every row.
+            ok = insertRow(side, idAnalyse, text, codeFor(text), i + 1);
         }
         present.insert(text);
     }
+    return transaction.finish(ok && placeRows(side, old, rank));
+}
 
-    // Ordering pass over every row of the analysis, the new ones included.
-    const QVector<Row> now = ok ? rows(side, idAnalyse, &ok) : QVector<Row>();
-    const QString place = ZylBddSql::updateStatement(side.table, {kPosition}, {kId});
-    const QString remove = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                               .arg(ZylBddSql::table(side.table), ZylBddSql::name(kId));
-    const QString removeLoss = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                   .arg(ZylBddSql::table(side.lossTable), ZylBddSql::name(side.lossKey));
-    for (const Row &row : now) {
-        if (!ok)
-            break;
-        const int pair = pairs.indexOf(row.name);
-        if (pair >= 0) {
-            ok = ZylBddSql::run(place, {pair + 1, row.id});
-        } else {
-            // The cascade needs foreign keys on; delete the loss rows explicitly too.
-            ok = ZylBddSql::run(removeLoss, {row.id}) && ZylBddSql::run(remove, {row.id});
+// Rows named in the map take their rank from one; the others are deleted
+// with their loss and effort rows (the cascade needs foreign keys on).
+bool ZylBddIndexStore::placeRows(const Side &side, const QVector<Row> &rows, const QHash<QString, int> &rank)
+{
+    QVector<qint64> moved;
+    QVector<QVector<qint64>> places;
+    QVector<qint64> gone;
+    for (const Row &row : rows) {
+        const int pair = rank.value(row.name, -1);
+        if (pair < 0) {
+            gone.append(row.id);
+            continue;
+        }
+        bool isInteger = false;
+        const qint64 stored = row.position.isNull() ? -1 : row.position.toLongLong(&isInteger);
+        if (!isInteger || stored != pair + 1) {
+            moved.append(row.id);
+            places.append(QVector<qint64>{pair + 1});
         }
     }
-    return transaction.finish(ok);
+    return ZylBddMapBatch::updateIntegers(side.table, {kPosition}, moved, places)
+           && ZylBddMapBatch::remove(side.lossTable, gone, side.lossKey) && ZylBddMapBatch::remove(side.table, gone);
 }
 
 // Writes an edited index grid back. Codes are renamed in the scenarios of

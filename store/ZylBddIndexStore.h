@@ -4,7 +4,9 @@
 #include "ZylCell.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
+#include <QVariant>
 
 // The shared logic of the danger and system index lists: one table of
 // (index code, header name, position) rows per analysis, which scenarios
@@ -40,8 +42,10 @@ private:
         int id;
         QString name;
         QString code;
+        QVariant position;
     };
     static QVector<Row> rows(const Side &side, int idAnalyse, bool *ok);
+    [[nodiscard]] static bool placeRows(const Side &side, const QVector<Row> &rows, const QHash<QString, int> &rank);
     [[nodiscard]] static bool renameCodes(const Side &side, int idAnalyse, const QHash<QString, QString> &renames);
 };
 

@@ -17,6 +17,7 @@
 #include "ZylNativePrinter.h"
 #include "../support/ZylModalGuard.h"
 #include "../support/ZylRowsRead.h"
+#include "../support/ZylStatementsRun.h"
 
 #include <QAction>
 #include <QDjango.h>
@@ -218,6 +219,33 @@ QString storedMap(int idAnalyse)
         heights << QString::number(size.height());
     parts << QStringLiteral("heights ") + heights.join(QLatin1Char(' '));
     return parts.join(QStringLiteral("; "));
+}
+
+// What the map shows in short: every cell's text, fill and notes, merged
+// blocks and line sizes.
+QString shownMap(ZylCartoMainTable &grid)
+{
+    QStringList parts;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QTableWidgetItem *cell = grid.item(r, c);
+            line << (cell ? cell->text() + "|" + cell->data(ZylExtendedItem::FillColorRole).value<QColor>().name()
+                                + "|" + notes(&grid, r, c).join("/")
+                          : QStringLiteral("-"));
+        }
+        parts << line.join(' ') + " h" + QString::number(grid.rowHeight(r));
+    }
+    QStringList widths;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        widths << QString::number(grid.columnWidth(c));
+    parts << widths.join(' ');
+    QStringList blocks;
+    for (const QRect &block : grid.getAllSpanedCells())
+        blocks << QStringLiteral("%1,%2 %3x%4").arg(block.top()).arg(block.left()).arg(block.height()).arg(block.width());
+    blocks.sort();
+    parts << blocks.join(' ');
+    return parts.join('\n');
 }
 
 // Another client of the same database: another user, or another instance of
@@ -567,25 +595,25 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("written");
-        QTest::newRow("nothing") << "" << false;
-        QTest::newRow("typed text") << "typed" << true;
-        QTest::newRow("note, outside the undo history") << "note" << true;
-        QTest::newRow("column width, by hand") << "width" << true;
-        QTest::newRow("merged block") << "merge" << true;
-        QTest::newRow("new table") << "table" << true;
+        QTest::addColumn<int>("rows"); // written on SQLite, the stamp included; -1: some
+        QTest::newRow("nothing") << "" << false << 0;
+        QTest::newRow("typed text, and the counter it changes") << "typed" << true << 5;
+        QTest::newRow("note, outside the undo history") << "note" << true << 3;
+        QTest::newRow("column width, by hand") << "width" << true << 2;
+        QTest::newRow("merged block") << "merge" << true << -1;
+        QTest::newRow("new table") << "table" << true << -1;
     }
     void saveWritesOnlyWhatChanged()
     {
         QFETCH(QString, change);
         QFETCH(bool, written);
+        QFETCH(int, rows);
         StoreFixture::age(m_analyse);
         const QDateTime aged = StoreFixture::modified(m_analyse);
-        const QString firstRow = QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %3 = ?")
-                                     .arg(StoreFixture::q("id"), StoreFixture::q("zylbddcartocell"),
-                                          StoreFixture::q("analyse_id"));
-        const QVariant firstId = StoreFixture::scalar(firstRow, {m_analyse});
         TestPage page;
         QVERIFY(page.populateFromBdd());
+        // The index lists of a new analysis take their places from the map once.
+        QVERIFY(page.saveIndexes());
         ZylCartoMainTable *grid = page.cartoTable();
         if (change == QLatin1String("typed")) {
             edit(page, 5, 5, QStringLiteral("1"));
@@ -603,10 +631,17 @@ private slots:
         }
         QCOMPARE(page.hasUnsavedChanges(), written);
 
-        page.saveAction->trigger();
+        {
+            ZylStatementsRun run;
+            page.saveAction->trigger();
+            // The rows that changed, no other.
+            if (run.isCounting() && rows >= 0)
+                QVERIFY2(run.rowsWritten() == rows, run.writeTexts().constData());
+            if (run.isCounting())
+                QCOMPARE(run.rowsWritten() > 0, written);
+        }
         QVERIFY(page.messages.isEmpty());
         QCOMPARE(StoreFixture::modified(m_analyse) != aged, written);
-        QCOMPARE(StoreFixture::scalar(firstRow, {m_analyse}) != firstId, written);
         // Written, the page is unchanged again.
         QVERIFY(!page.hasUnsavedChanges());
         const QDateTime saved = StoreFixture::modified(m_analyse);
@@ -1194,6 +1229,40 @@ private slots:
         TestPage again;
         QVERIFY(again.populateFromBdd());
         QCOMPARE(gridState(*again.cartoTable()), before);
+    }
+
+    // Lines inserted and deleted on the page are saved as the page shows
+    // them: what follows a line moves with it, texts, fills, notes, merged
+    // blocks and sizes alike.
+    void savedLineEditsComeBackShifted()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        for (int r = 3; r < 15; ++r)
+            for (int c = 3; c < 13; ++c)
+                grid->item(r, c)->setText(QString::number((r * 13 + c) % 3));
+        grid->item(9, 8)->setData(ZylExtendedItem::FillColorRole, QColor(Qt::yellow));
+        setNotes(grid, 10, 9, {"remarque", "sous-système", "item", "situation"});
+        grid->setSpan(11, 5, 2, 2);
+        grid->setRowHeight(12, 47);
+        grid->setColumnWidth(9, 83);
+        QVERIFY(page.writeMap());
+
+        select(grid, QRect(4, 5, 1, 1));
+        page.insertRows();
+        select(grid, QRect(6, 4, 1, 1));
+        page.insertColumns();
+        select(grid, QRect(4, 8, 1, 1));
+        page.deleteEntireRows();
+        select(grid, QRect(7, 4, 1, 1));
+        page.deleteEntireColumns();
+        const QString shown = shownMap(*grid);
+        QVERIFY(page.saveToBdd());
+
+        TestPage again;
+        QVERIFY(again.populateFromBdd());
+        QCOMPARE(shownMap(*again.cartoTable()), shown);
     }
 
     void deletionReachingUnselectedLinesAsksFirst_data()

@@ -6,6 +6,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylStoreTestDatabase.h"
+#include "../support/ZylStatementsRun.h"
 
 #include <QLineEdit>
 #include <QUndoStack>
@@ -95,6 +96,7 @@ private slots:
     void inputsGoToTheSheetsOwnAnalyse();
     void systemListChangeRebuilds();
     void nothingWrittenWithoutAnalyse();
+    void saveWritesOnlyWhatChanged();
 
 private:
     std::unique_ptr<ResultsFixture> m_store;
@@ -473,6 +475,32 @@ void TestAllocation::nothingWrittenWithoutAnalyse()
     QCOMPARE(sheet.getTable()->columnCount(), 6);
     QVERIFY(sheet.saveToBdd());
     QCOMPARE(StoreFixture::count(QStringLiteral("zylbddanalyse")), 0);
+}
+
+// Closing the sheet saves it: an unchanged sheet sends no statement, an
+// edited one writes the values that changed.
+void TestAllocation::saveWritesOnlyWhatChanged()
+{
+    const int id = m_store->createAnalyse();
+    QVERIFY(ResultsFixture::setSystemeIndexes(id, {"S1", "S2", "S3"}));
+    ZylAllocationSpreadSheet sheet;
+    const auto written = [&sheet](int rows) {
+        ZylStatementsRun run;
+        const bool saved = sheet.saveToBdd();
+        if (run.isCounting() && run.rowsWritten() != rows)
+            qWarning("%s", run.writeTexts().constData());
+        return saved && (!run.isCounting() || (run.rowsWritten() == rows && (rows > 0 || run.statements() == 0)));
+    };
+    QVERIFY(written(0));
+    typeInto(sheet, 0, 6, QStringLiteral("4"));
+    QVERIFY(written(1));
+    QCOMPARE(weightOf(id, "S2"), 4);
+    QCOMPARE(weightOf(id, "S3"), 1);
+    QVERIFY(written(0));
+    typeInto(sheet, 14, 3, QStringLiteral("7"));
+    QVERIFY(written(1));
+    QCOMPARE(analyseField(id, "g2Nplus").toInt(), 7);
+    QVERIFY(written(0));
 }
 
 QTEST_MAIN(TestAllocation)

@@ -3,6 +3,8 @@
 #include "ZylBddCartoManager.h"
 #include "ZylBddSchema.h"
 #include "ZylBddSql.h"
+#include "ZylMapEdits.h"
+#include "../support/ZylStatementsRun.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -76,6 +78,10 @@ private slots:
     void readersSayAFailedRead();
     void readersSayAReadCutShort_data();
     void readersSayAReadCutShort();
+    void saveWritesWhatChangedAndReadsBackAlike_data();
+    void saveWritesWhatChangedAndReadsBackAlike();
+    void largeMapSavesInAFewStatements();
+    void storedDuplicatesAndNullsAreWrittenOver();
 };
 
 void TestCartoStore::defaultMapLoads()
@@ -388,3 +394,125 @@ void TestCartoStore::readersSayAReadCutShort()
 
 QTEST_MAIN(TestCartoStore)
 #include "tst_cartostore.moc"
+
+// A save writes the rows that differ from the stored ones, and the map read
+// back is the map given, whatever the edit: lines inserted or deleted shift
+// what follows them.
+void TestCartoStore::saveWritesWhatChangedAndReadsBackAlike_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("rows"); // written on SQLite, the stamp included; -1: not counted
+    const QHash<QString, int> rows = {{"nothing", 0},   {"one cell", 3},    {"one note", 3},
+                                      {"one width", 2}, {"block added", 2}, {"emptied", 9 + 195 + 13 + 15 + 1}};
+    for (const QString &edit : ZylMapEdits::names())
+        QTest::newRow(qPrintable(edit)) << edit << rows.value(edit, -1);
+}
+
+void TestCartoStore::saveWritesWhatChangedAndReadsBackAlike()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, rows);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const ZylMapEdits wanted = ZylMapEdits::read(id).edited(edit);
+    StoreFixture::age(id);
+    const QDateTime aged = StoreFixture::modified(id);
+    {
+        ZylStatementsRun run;
+        QVERIFY(wanted.save());
+        if (run.isCounting() && rows >= 0)
+            QVERIFY2(run.rowsWritten() == rows, run.writeTexts().constData());
+        // Any edit of this map: reads of the four tables, a few writes.
+        if (run.isCounting())
+            QVERIFY2(run.writes() <= 6, run.writeTexts().constData());
+    }
+    QCOMPARE(ZylMapEdits::read(id).describe(), wanted.describe());
+    QCOMPARE(StoreFixture::modified(id) != aged, edit != QLatin1String("nothing"));
+
+    // The same map again: nothing to write.
+    ZylStatementsRun again;
+    QVERIFY(wanted.save());
+    if (again.isCounting())
+        QVERIFY2(again.writes() == 0, again.writeTexts().constData());
+}
+
+// A map of 200 x 50 cells: written whole, then one edit costs what it costs
+// on a small map, and the map read back is the one saved.
+void TestCartoStore::largeMapSavesInAFewStatements()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    ZylMapEdits map;
+    for (int r = 0; r < 200; ++r) {
+        map.cells.append(QVector<ZylCartoCell>());
+        for (int c = 0; c < 50; ++c) {
+            ZylCartoCell cell;
+            cell.setRow(r);
+            cell.setColumn(c);
+            cell.setValue(QStringLiteral("%1-%2").arg(r).arg(c));
+            cell.setFontText(ZylBddCartoManager::defaultFontText());
+            map.cells.last().append(cell);
+        }
+        map.heights.append(ZylCartoHeaderSize(0, 30 + r % 7, r));
+    }
+    for (int c = 0; c < 50; ++c)
+        map.widths.append(ZylCartoHeaderSize(100 + c, 0, c));
+    for (int r = 3; r + 2 < 200; r += 3)
+        map.spans.append(ZylCartoSpanRect(0, r, 0, r + 2));
+    {
+        ZylStatementsRun run;
+        QVERIFY(map.save());
+        // The default cells deleted, the new ones, the stamp; the sizes and
+        // blocks of the default map's lines updated in place, equal ones left
+        // (the widths of column 0, the heights of rows 0, 7 and 14).
+        if (run.isCounting())
+            QCOMPARE(run.rowsWritten(), 195 + 10000 + 1 + 49 + 197 + map.spans.size());
+    }
+    QCOMPARE(ZylMapEdits::read(id).describe(), map.describe());
+
+    for (const QString &edit : {QStringLiteral("one cell"), QStringLiteral("row inserted"),
+                                QStringLiteral("column deleted"), QStringLiteral("block removed")}) {
+        map = map.edited(edit);
+        ZylStatementsRun run;
+        QVERIFY(map.save());
+        // A line moves most cells: SQLite takes them in many small statements.
+        if (run.isCounting() && edit == QLatin1String("one cell")) {
+            QVERIFY2(run.statements() <= 20, qPrintable(QString::number(run.statements())));
+            QCOMPARE(run.rowsWritten(), 3);
+        }
+        QCOMPARE(ZylMapEdits::read(id).describe(), map.describe());
+    }
+}
+
+// Rows that another writer left (a cell stored twice, a NULL fill) are
+// made what a save stores.
+void TestCartoStore::storedDuplicatesAndNullsAreWrittenOver()
+{
+    using F = StoreFixture;
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const ZylMapEdits map = ZylMapEdits::read(id);
+    const QString cells = F::q("zylbddcartocell");
+    const QString where = QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 = ?")
+                              .arg(F::q("analyse_id"), F::q("row"), F::q("column"));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, %16, "
+                                   "%17, %18) SELECT %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, "
+                                   "%16, %17, %18 FROM %1")
+                        .arg(cells, F::q("analyse_id"), F::q("row"), F::q("column"), F::q("text"), F::q("font"),
+                             F::q("textColor"), F::q("align"), F::q("borderLeft"))
+                        .arg(F::q("borderRight"), F::q("borderTop"), F::q("borderBottom"), F::q("borderAll"),
+                             F::q("borderWidth"), F::q("sousSysteme"), F::q("itemRisque"), F::q("situationRisque"),
+                             F::q("remarque"))
+                        + where,
+                    {id, 5, 5}));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = NULL").arg(cells, F::q("fillColor")) + where, {id, 6, 6}));
+    QCOMPARE(F::count(QStringLiteral("zylbddcartocell"), id), 196);
+
+    QVERIFY(map.save());
+    QCOMPARE(F::count(QStringLiteral("zylbddcartocell"), id), 195);
+    QCOMPARE(F::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(cells) + where + QStringLiteral(" AND %1 = ''")
+                           .arg(F::q("fillColor")),
+                       {id, 6, 6}).toInt(),
+             1);
+    QCOMPARE(ZylMapEdits::read(id).describe(), map.describe());
+}

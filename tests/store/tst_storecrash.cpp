@@ -218,14 +218,15 @@ void TestStoreCrash::killDuringWrite_data()
         int count;
         bool kept;
     } points[] = {
-        {"map", "zylbddcartocell", 5000, true},
-        {"map", "zylbddcartohheader", 50, false},
-        {"map", "zylbddcartovheader", 1, false},
+        // A save inserts the cells in a few statements of many rows, and
+        // updates the sizes in place.
+        {"map", "zylbddcartocell", 3, true},
+        {"map", "zylbddcartocell", 8, false},
         {"map", "zylbddcartospan", 2, true},
         {"version", "zylbddcartohheader", 1, true},
         {"version", "zylbddcartospan", 1, false},
         {"version", "zylbddechellegravite", 1, true},
-        {"create", "zylbddcartocell", 100, true},
+        {"create", "zylbddcartocell", 3, true},
         {"create", "zylbddechellegravite", 10, false},
         {"create", "zylbddgestionfichereducrisque", 1, true},
     };

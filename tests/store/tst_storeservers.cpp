@@ -20,6 +20,7 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoManager.h"
+#include "ZylMapEdits.h"
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddServerText.h"
@@ -61,6 +62,8 @@ private slots:
     void mapNotePast64KiBKept();
     void anotherSessionWithinTheSameSecondIsSeen_data();
     void anotherSessionWithinTheSameSecondIsSeen();
+    void mapEditsReadBackAlike_data();
+    void mapEditsReadBackAlike();
     void earlierTextColumnsWidenedOnOpening();
     void narrowColumnsRefuseWhatDoesNotFit();
     void wideningWaitsBoundedlyForAnotherClient();
@@ -848,6 +851,38 @@ void TestStoreServers::anotherSessionWithinTheSameSecondIsSeen()
     QVERIFY(ZylBddSql::stampAnalyse(id));
     QVERIFY(ZylBddAnalyseStamp::changesByOthers(id, &now));
     QCOMPARE(now, seen + 1);
+}
+
+void TestStoreServers::mapEditsReadBackAlike_data()
+{
+    databaseRows();
+}
+
+// Each edit the map page makes, one after the other, then a map larger
+// than one statement's rows: the map read back is the one saved.
+void TestStoreServers::mapEditsReadBackAlike()
+{
+    ZYL_OPEN_DATABASE_ROW();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Carte"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    ZylMapEdits map = ZylMapEdits::read(id);
+    map.cells[3][3].setRemarque(QStringLiteral("Dépôt \U0001F525"));
+    for (const QString &edit : ZylMapEdits::names()) {
+        if (edit == QLatin1String("emptied"))
+            continue;
+        map = map.edited(edit);
+        QVERIFY2(map.save(), qPrintable(edit));
+        QVERIFY2(ZylMapEdits::read(id).describe() == map.describe(), qPrintable(edit));
+    }
+    QVERIFY(saveMap(QStringLiteral("A")));
+    map = ZylMapEdits::read(id);
+    map.cells[30][30].setValue(QStringLiteral("1"));
+    map = map.edited(QStringLiteral("row inserted"));
+    QVERIFY(map.save());
+    QCOMPARE(ZylMapEdits::read(id).describe(), map.describe());
+    map = map.edited(QStringLiteral("emptied"));
+    QVERIFY(map.save());
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddcartocell"), QStringLiteral("analyse_id = ?"), {id}), 0);
 }
 
 // A MySQL database made before its text columns were widened: TEXT in

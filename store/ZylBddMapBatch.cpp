@@ -1,0 +1,152 @@
+#include "ZylBddMapBatch.h"
+
+#include "ZylBddSql.h"
+
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The lowest limit among the servers (SQLite's default since 3.32).
+const int kMaxPlaceholders = 32766;
+// Qt names SQLite's placeholders, and SQLite looks a name up along the list
+// of them: a statement's preparation grows with the square of its
+// placeholders. SQLite is no round trip away; its statements stay small.
+const int kSqlitePlaceholders = 999;
+
+QString marks(int count)
+{
+    QString text;
+    text.reserve(count * 3);
+    for (int i = 0; i < count; ++i)
+        text += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return text;
+}
+
+// Runs the statement of each slice of count items (from, count): the text
+// for a full slice is prepared once and run again with new values.
+bool runSlices(int total, int step, const std::function<QString(int count)> &text,
+               const std::function<QVariantList(int from, int count)> &values)
+{
+    QSqlQuery query(ZylBddSql::database());
+    int prepared = 0;
+    for (int from = 0; from < total; from += step) {
+        const int count = std::min(step, total - from);
+        if (count != prepared) {
+            query = QSqlQuery(ZylBddSql::database());
+            if (!query.prepare(text(count)))
+                return false;
+            prepared = count;
+        }
+        const QVariantList bound = values(from, count);
+        for (int i = 0; i < bound.size(); ++i)
+            query.bindValue(i, bound.at(i));
+        if (!query.exec())
+            return false;
+    }
+    return true;
+}
+
+// PostgreSQL types a bare placeholder after THEN as text, which an integer
+// column refuses; MySQL's CAST knows no INTEGER.
+QString integerCast()
+{
+    return ZylBddSql::database().driverName() == QLatin1String("QMYSQL") ? QStringLiteral("CAST(? AS SIGNED)")
+                                                                       : QStringLiteral("CAST(? AS INTEGER)");
+}
+
+} // namespace
+
+int ZylBddMapBatch::placeholderLimit()
+{
+    if (sqlite3 *db = ZylBddSql::sqliteHandle())
+        return std::min(kSqlitePlaceholders, sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+    return kMaxPlaceholders;
+}
+
+int ZylBddMapBatch::rowsPerStatement(int perRow)
+{
+    return std::max(1, placeholderLimit() / std::max(1, perRow));
+}
+
+bool ZylBddMapBatch::insert(const QString &tableName, const QStringList &columns, const QVector<QVariantList> &rows)
+{
+    for (const QVariantList &row : rows)
+        if (row.size() != columns.size())
+            return false;
+    QStringList names;
+    for (const QString &column : columns)
+        names << ZylBddSql::name(column);
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                             .arg(ZylBddSql::table(tableName), names.join(QStringLiteral(", ")));
+    const QString tuple = QLatin1Char('(') + marks(columns.size()) + QLatin1Char(')');
+    const auto text = [&](int count) {
+        QStringList tuples;
+        for (int i = 0; i < count; ++i)
+            tuples << tuple;
+        return head + tuples.join(QStringLiteral(", "));
+    };
+    const auto values = [&](int from, int count) {
+        QVariantList bound;
+        bound.reserve(count * columns.size());
+        for (int i = from; i < from + count; ++i)
+            bound << rows.at(i);
+        return bound;
+    };
+    return runSlices(rows.size(), rowsPerStatement(columns.size()), text, values);
+}
+
+bool ZylBddMapBatch::remove(const QString &tableName, const QVector<qint64> &ids, const QString &column)
+{
+    const auto text = [&](int count) {
+        return QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
+            .arg(ZylBddSql::table(tableName), ZylBddSql::name(column), marks(count));
+    };
+    const auto values = [&](int from, int count) {
+        QVariantList bound;
+        bound.reserve(count);
+        for (int i = from; i < from + count; ++i)
+            bound << ids.at(i);
+        return bound;
+    };
+    return runSlices(ids.size(), rowsPerStatement(1), text, values);
+}
+
+// One statement per slice: UPDATE t SET a = CASE id WHEN ? THEN ? ... END, ...
+// WHERE id IN (...), the rows given once per column and once in the list.
+bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList &columns, const QVector<qint64> &ids,
+                                    const QVector<QVector<qint64>> &values)
+{
+    if (ids.size() != values.size() || columns.isEmpty())
+        return false;
+    for (const QVector<qint64> &row : values)
+        if (row.size() != columns.size())
+            return false;
+    const QString id = ZylBddSql::name(QStringLiteral("id"));
+    const QString when = QStringLiteral(" WHEN ? THEN ") + integerCast();
+    const auto text = [&](int count) {
+        QStringList sets;
+        for (const QString &column : columns) {
+            QString set = ZylBddSql::name(column) + QStringLiteral(" = CASE ") + id;
+            for (int i = 0; i < count; ++i)
+                set += when;
+            sets << set + QStringLiteral(" END");
+        }
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3 IN (%4)")
+            .arg(ZylBddSql::table(tableName), sets.join(QStringLiteral(", ")), id, marks(count));
+    };
+    const auto bound = [&](int from, int count) {
+        QVariantList list;
+        for (int c = 0; c < columns.size(); ++c)
+            for (int i = from; i < from + count; ++i)
+                list << ids.at(i) << values.at(i).at(c);
+        for (int i = from; i < from + count; ++i)
+            list << ids.at(i);
+        return list;
+    };
+    return runSlices(ids.size(), rowsPerStatement(2 * columns.size() + 1), text, bound);
+}
