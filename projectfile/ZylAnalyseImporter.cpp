@@ -117,22 +117,27 @@ bool ZylAnalyseImporter::indexes()
     for (int i = 0; i < m_record.indexDanger.size(); ++i) {
         const ZylIndexSerialiser &index = m_record.indexDanger.at(i);
         Row{danger}("analyse_id", m_analyse)("index", index.index)("name", index.name)("position", i);
-        qint64 id = -1;
-        if (!danger.insert(&id))
-            return false;
-        if (!m_dangers.contains(index.index))
-            m_dangers.insert(index.index, id);
+        danger.add();
+    }
+    QVector<qint64> ids;
+    if (!danger.flush(&ids))
+        return false;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (!m_dangers.contains(m_record.indexDanger.at(i).index))
+            m_dangers.insert(m_record.indexDanger.at(i).index, ids.at(i));
     }
     auto systeme = ZylSerialiserInserter::of<ZylBddIndexSysteme>();
     for (int i = 0; i < m_record.indexSysteme.size(); ++i) {
         const ZylIndexSerialiser &index = m_record.indexSysteme.at(i);
         Row{systeme}("analyse_id", m_analyse)("index", index.index)("name", index.name)("tij", index.tij)(
             "position", i);
-        qint64 id = -1;
-        if (!systeme.insert(&id))
-            return false;
-        if (!m_systemes.contains(index.index))
-            m_systemes.insert(index.index, id);
+        systeme.add();
+    }
+    if (!systeme.flush(&ids))
+        return false;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (!m_systemes.contains(m_record.indexSysteme.at(i).index))
+            m_systemes.insert(m_record.indexSysteme.at(i).index, ids.at(i));
     }
     return true;
 }
@@ -142,10 +147,9 @@ bool ZylAnalyseImporter::carto()
     const auto sizes = [this](ZylSerialiserInserter in, const QVector<ZylHeaderSerialiser> &rows) {
         for (const ZylHeaderSerialiser &h : rows) {
             Row{in}("analyse_id", m_analyse)("width", h.width)("height", h.height)("position", h.position);
-            if (!in.insert())
-                return false;
+            in.add();
         }
-        return true;
+        return in.flush();
     };
     if (!sizes(ZylSerialiserInserter::of<ZylBddCartoVheader>(), m_record.cartoVheaders)
         || !sizes(ZylSerialiserInserter::of<ZylBddCartoHheader>(), m_record.cartoHheaders)
@@ -155,9 +159,10 @@ bool ZylAnalyseImporter::carto()
     for (const ZylSpansSerialiser &s : m_record.cartoSpans) {
         Row{spans}("analyse_id", m_analyse)("topLeftX", s.topLeftX)("topLeftY", s.topLeftY)(
             "bottomRightX", s.bottomRightX)("bottomRightY", s.bottomRightY);
-        if (!spans.insert())
-            return false;
+        spans.add();
     }
+    if (!spans.flush())
+        return false;
     auto cells = ZylSerialiserInserter::of<ZylBddCartoCell>();
     for (const QVector<ZylCartoCellSerialiser> &row : m_record.cartoCells) {
         for (const ZylCartoCellSerialiser &c : row) {
@@ -166,11 +171,10 @@ bool ZylAnalyseImporter::carto()
                 "borderTop", c.borderTop)("borderBottom", c.borderBottom)("borderAll", c.borderAll)(
                 "borderWidth", c.borderWidth)("sousSysteme", c.sousSysteme)("itemRisque", c.itemRisque)(
                 "situationRisque", c.situationRisque)("remarque", c.remarque);
-            if (!cells.insert())
-                return false;
+            cells.add();
         }
     }
-    return true;
+    return cells.flush();
 }
 
 bool ZylAnalyseImporter::scales()
@@ -179,24 +183,25 @@ bool ZylAnalyseImporter::scales()
     for (int i = 0; i < m_record.ciblesImpact.size(); ++i) {
         const ZylCiblesImpactSerialiser &c = m_record.ciblesImpact.at(i);
         Row{cibles}("analyse_id", m_analyse)("name", c.name)("index", c.index)("position", i);
-        if (!cibles.insert())
-            return false;
+        cibles.add();
     }
+    if (!cibles.flush())
+        return false;
     auto criticite = ZylSerialiserInserter::of<ZylBddEchelleCriticite>();
     for (int i = 0; i < m_record.echelleCriticite.size(); ++i) {
         const ZylEchelleCriticiteSerialiser &c = m_record.echelleCriticite.at(i);
         Row{criticite}("analyse_id", m_analyse)("index", c.index)("level", c.level)("title", c.title)("position", i);
-        if (!criticite.insert())
-            return false;
+        criticite.add();
     }
+    if (!criticite.flush())
+        return false;
     const auto classes = [this](ZylSerialiserInserter in, const auto &rows) {
         for (const auto &c : rows) {
             Row{in}("analyse_id", m_analyse)("classe", c.classe)("level", c.level)("subIndex", c.subIndex)(
                 "titles", c.titles);
-            if (!in.insert())
-                return false;
+            in.add();
         }
-        return true;
+        return in.flush();
     };
     if (!classes(ZylSerialiserInserter::of<ZylBddEchelleEffort>(), m_record.echelleEffort)
         || !classes(ZylSerialiserInserter::of<ZylBddEchellePerte>(), m_record.echellePerte))
@@ -205,23 +210,24 @@ bool ZylAnalyseImporter::scales()
     for (const ZylEchelleGraviteSerialiser &g : m_record.echelleGravite) {
         Row{gravite}("analyse_id", m_analyse)("level", g.level)("name", g.name)("subIndex", g.subIndex)(
             "description", g.description)("nsi", g.nsi);
-        if (!gravite.insert())
-            return false;
+        gravite.add();
     }
+    if (!gravite.flush())
+        return false;
     auto vraisemblance = ZylSerialiserInserter::of<ZylBddEchelleVraisemblance>();
     for (const ZylEchelleVraisemblanceSerialiser &v : m_record.echelleVraisemblance) {
         Row{vraisemblance}("analyse_id", m_analyse)("niveau", v.niveau)("name", v.name)("frequence", v.frequence)(
             "recurrence", v.recurrence)("t", v.t)("tOccurence", v.tOccurence);
-        if (!vraisemblance.insert())
-            return false;
+        vraisemblance.add();
     }
+    if (!vraisemblance.flush())
+        return false;
     auto acceptabilite = ZylSerialiserInserter::of<ZylBddRefAccessibilite>();
     for (const ZylRefAcceptabiliteSerialiser &a : m_record.refAcceptabilite) {
         Row{acceptabilite}("analyse_id", m_analyse)("g1", a.g1)("g2", a.g2)("g3", a.g3)("g4", a.g4)("g5", a.g5);
-        if (!acceptabilite.insert())
-            return false;
+        acceptabilite.add();
     }
-    return true;
+    return acceptabilite.flush();
 }
 
 namespace {
@@ -247,10 +253,9 @@ bool ZylAnalyseImporter::perteEffort()
             Row row(in);
             row(link, *owner);
             putValues(row, p);
-            if (!in.insert())
-                return false;
+            in.add();
         }
-        return true;
+        return in.flush();
     };
     if (!perIndex(ZylSerialiserInserter::of<ZylBddPerteEffortDanger>(), "danger_id", m_record.perteEffortDanger,
                   m_dangers)
@@ -262,10 +267,9 @@ bool ZylAnalyseImporter::perteEffort()
         Row row(gravite);
         row("analyse_id", m_analyse)("index", p.index);
         putValues(row, p);
-        if (!gravite.insert())
-            return false;
+        gravite.add();
     }
-    return true;
+    return gravite.flush();
 }
 
 bool ZylAnalyseImporter::scenarios()
@@ -279,11 +283,15 @@ bool ZylAnalyseImporter::scenarios()
             "gi", s.gi)("vi", s.vi)("p", s.p)("e", s.e)("gr", s.gr)("vr", s.vr)("lpt", s.lpt)("lpf", s.lpf)(
             "lph", s.lph)("lpm", s.lpm)("lpe", s.lpe)("height", s.height)("consequences", s.consequences)(
             "assoCartoRow", s.assoCartoRow)("assoCartoColumn", s.assoCartoColumn)("uuid", s.uuid);
-        qint64 id = -1;
-        if (!in.insert(&id))
-            return false;
-        if (!m_scenarios.contains(s.uuid))
-            m_scenarios.insert(s.uuid, id);
+        in.add();
+    }
+    QVector<qint64> ids;
+    if (!in.flush(&ids))
+        return false;
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString &uuid = m_record.scenarios.at(i).uuid;
+        if (!m_scenarios.contains(uuid))
+            m_scenarios.insert(uuid, ids.at(i));
     }
     return true;
 }
@@ -295,13 +303,17 @@ bool ZylAnalyseImporter::gestions()
         Row{secu}("analyse_id", m_analyse)("name", g.name)("coverProg", g.coverProg)("coverReal", g.coverReal)(
             "cover", g.cover)("masterProg", g.masterProg)("masterReal", g.masterReal)("master", g.master)(
             "uuid", g.uuid)("poids", double(g.poids))("position", g.position);
-        qint64 id = -1;
-        if (!secu.insert(&id))
-            return false;
+        secu.add();
+    }
+    QVector<qint64> ids;
+    if (!secu.flush(&ids))
+        return false;
+    for (int i = 0; i < ids.size(); ++i) {
+        const ZylGestionFicheParamSecuSerialiser &g = m_record.gestionsParamSecu.at(i);
         if (!m_gestionsSecuBySource.contains(g.sourceId))
-            m_gestionsSecuBySource.insert(g.sourceId, id);
+            m_gestionsSecuBySource.insert(g.sourceId, ids.at(i));
         if (!m_gestionsSecu.contains(g.uuid))
-            m_gestionsSecu.insert(g.uuid, id);
+            m_gestionsSecu.insert(g.uuid, ids.at(i));
     }
     auto risque = ZylSerialiserInserter::of<ZylBddGestionFicheReducRisque>();
     for (const ZylGestionReducRisqueSerialiser &g : m_record.gestionsReducRisque) {
@@ -309,13 +321,16 @@ bool ZylAnalyseImporter::gestions()
             "coverReal", g.coverReal)("masterProg", g.masterProg)("masterReal", g.masterReal)("master", g.master)(
             "realProg", g.realProg)("realReal", g.realReal)("real", g.real)("remarques", g.remarques)(
             "uuid", g.uuid)("poids", double(g.poids))("position", g.position);
-        qint64 id = -1;
-        if (!risque.insert(&id))
-            return false;
+        risque.add();
+    }
+    if (!risque.flush(&ids))
+        return false;
+    for (int i = 0; i < ids.size(); ++i) {
+        const ZylGestionReducRisqueSerialiser &g = m_record.gestionsReducRisque.at(i);
         if (!m_gestionsRisqueBySource.contains(g.sourceId))
-            m_gestionsRisqueBySource.insert(g.sourceId, id);
+            m_gestionsRisqueBySource.insert(g.sourceId, ids.at(i));
         if (!m_gestionsRisque.contains(g.uuid))
-            m_gestionsRisque.insert(g.uuid, id);
+            m_gestionsRisque.insert(g.uuid, ids.at(i));
     }
     return true;
 }
@@ -335,9 +350,10 @@ bool ZylAnalyseImporter::fiches()
             "actionCheck", f.actionCheck)("tauxCov", f.tauxCov)("effetSecondaire", f.effetSecondaire)(
             "actionMaitrise", f.actionMaitrise)("tauxMaitrise", f.tauxMaitrise)("dispositions", f.dispositions)(
             "tauxActionsRealised", f.tauxActionsRealised)("causeNonAppli", f.causeNonAppli)("decisions", f.decisions);
-        if (!risque.insert())
-            return false;
+        risque.add();
     }
+    if (!risque.flush())
+        return false;
     auto secu = ZylSerialiserInserter::of<ZylBddFicheParamSecu>();
     for (const ZylFicheParamSecuSerialiser &f : m_record.fichesParamSecu) {
         const auto gestion = m_gestionsSecuBySource.constFind(f.gestionSourceId);
@@ -351,10 +367,9 @@ bool ZylAnalyseImporter::fiches()
             "descriptionsActions", f.descriptionsActions)("actionCheck", f.actionCheck)(
             "dispositionRealisation", f.dispositionRealisation)("tauxAvancementRealisation", f.tauxAvancementRealisation)(
             "observations", f.observations);
-        if (!secu.insert())
-            return false;
+        secu.add();
     }
-    return true;
+    return secu.flush();
 }
 
 bool ZylAnalyseImporter::links()
@@ -369,10 +384,9 @@ bool ZylAnalyseImporter::links()
                 continue;
             }
             Row{in}("scenario_id", *scenario)("fiche_id", *fiche);
-            if (!in.insert())
-                return false;
+            in.add();
         }
-        return true;
+        return in.flush();
     };
     return linkRows(ZylSerialiserInserter::of<ZylBddRisqueScenarioAsso>(), m_record.risqueScenarioAssos,
                     m_gestionsRisque)
@@ -390,8 +404,7 @@ bool ZylAnalyseImporter::importance()
     for (int i = 0; i < 4; ++i) {
         Row{in}("analyse_id", m_analyse)("importance", QCoreApplication::translate("ZylSerialiser", texts[i]))(
             "value", i)("position", i);
-        if (!in.insert())
-            return false;
+        in.add();
     }
-    return true;
+    return in.flush();
 }

@@ -2,7 +2,6 @@
 #define ZYLSERIALISERINSERTER_H
 
 #include <QHash>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -10,10 +9,12 @@
 #include <QDjango.h>
 #include <QDjangoMetaModel.h>
 
-// Inserts rows of one table with one prepared statement. Every column is
-// written, starting from the values of a default-constructed model object
-// (as the mapper's save would), so columns the file does not carry keep
-// their defaults.
+#include "ZylBddMultiInsert.h"
+
+// Inserts rows of one table, many per statement. Every column is written,
+// starting from the values of a default-constructed model object (as the
+// mapper's save would), so columns the file does not carry keep their
+// defaults.
 class ZylSerialiserInserter
 {
 public:
@@ -24,25 +25,24 @@ public:
         return ZylSerialiserInserter(QDjango::registerModel<T>(), defaults);
     }
 
-    bool isValid() const { return m_prepared; }
     // The slot of a column, looked up once by the caller.
     int column(const char *name) const;
     void set(int column, const QVariant &value) { m_values[column] = value; }
-    // Writes the row and puts the defaults back; *newId receives its id.
+    // Queues the row and puts the defaults back.
+    void add();
+    // Writes the queued rows; *newIds receives their ids in the order added.
+    [[nodiscard]] bool flush(QVector<qint64> *newIds = nullptr);
+    // Writes the row alone; *newId receives its id.
     [[nodiscard]] bool insert(qint64 *newId = nullptr);
 
 private:
     ZylSerialiserInserter(const QDjangoMetaModel &model, const QObject &defaults);
-    bool lastId(qint64 *newId);
 
-    QString m_table;
     QVector<QDjangoMetaField> m_fields;
     QVector<QVariant> m_defaults;
     QVector<QVariant> m_values;
     QHash<QString, int> m_slots;
-    QSqlQuery m_query;
-    bool m_prepared = false;
-    bool m_lastIdWorks = false;
+    ZylBddMultiInsert m_rows;
 };
 
 #endif

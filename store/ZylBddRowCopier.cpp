@@ -1,5 +1,7 @@
 #include "ZylBddRowCopier.h"
 
+#include "ZylBddMultiInsert.h"
+
 #include <QDjango.h>
 #include <QDjangoMetaModel.h>
 #include <QSqlDatabase>
@@ -79,11 +81,8 @@ bool ZylBddRowCopier::copyByRow(const QString &where, const QVariantList &values
 {
     QSqlDatabase db = QDjango::database();
     QStringList targets;
-    QStringList marks;
-    for (const QString &column : m_columns) {
+    for (const QString &column : m_columns)
         targets.append(quoted(column));
-        marks.append(QStringLiteral("?"));
-    }
     QSqlQuery select(db);
     select.setForwardOnly(true);
     select.prepare(QStringLiteral("SELECT %1,%2").arg(quoted(QStringLiteral("id")), targets.join(QLatin1Char(',')))
@@ -102,44 +101,32 @@ bool ZylBddRowCopier::copyByRow(const QString &where, const QVariantList &values
     }
     select.finish();
 
-    QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(m_table), targets.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
-        return false;
-    const bool lastIdWorks = db.driver()->hasFeature(QSqlDriver::LastInsertId);
+    ZylBddMultiInsert insert(m_table, m_columns);
+    QVector<qint64> sourceIds;
     for (const QVariantList &row : rows) {
+        QVariantList values;
         bool skip = false;
-        for (int i = 0; i < m_columns.size(); ++i) {
+        for (int i = 0; i < m_columns.size() && !skip; ++i) {
             const QString &column = m_columns.at(i);
             QVariant value = row.at(i + 1);
             if (m_fixed.contains(column)) {
                 value = m_fixed.value(column);
             } else if (const ZylIdMap *map = m_mapped.value(column)) {
                 const auto it = map->constFind(value.toLongLong());
-                if (it == map->constEnd()) {
-                    skip = true;
-                    break;
-                }
-                value = *it;
+                skip = it == map->constEnd();
+                value = skip ? QVariant() : QVariant(*it);
             }
-            insert.bindValue(i, value);
+            values.append(value);
         }
         if (skip)
             continue;
-        if (!insert.exec())
-            return false;
-        if (idMap) {
-            QVariant newId = lastIdWorks ? insert.lastInsertId() : QVariant();
-            if (!newId.isValid()) {
-                QSqlQuery max(db);
-                if (max.exec(QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoted(QStringLiteral("id")), quoted(m_table)))
-                    && max.next())
-                    newId = max.value(0);
-            }
-            if (!newId.isValid())
-                return false;
-            idMap->insert(row.at(0).toLongLong(), newId.toLongLong());
-        }
+        insert.add(values);
+        sourceIds.append(row.at(0).toLongLong());
     }
+    QVector<qint64> newIds;
+    if (!insert.write(idMap ? &newIds : nullptr))
+        return false;
+    for (int i = 0; idMap && i < newIds.size(); ++i)
+        idMap->insert(sourceIds.at(i), newIds.at(i));
     return true;
 }

@@ -10,8 +10,8 @@ class QDjangoMetaModel;
 
 using ZylIdMap = QHash<qint64, qint64>;
 
-// Copies rows of one table into new rows of the same table with prepared
-// statements, replacing some columns by fixed values or by the new ids of
+// Copies rows of one table into new rows of the same table, many rows per
+// statement, replacing some columns by fixed values or by the new ids of
 // rows copied before. Used for versions, where the mapper's one-object
 // saves are far too slow for whole analyses.
 class ZylBddRowCopier

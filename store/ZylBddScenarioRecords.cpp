@@ -1,6 +1,7 @@
 #include "ZylBddScenarioRecords.h"
 
 #include "ZylBddAnalyse.h"
+#include "ZylBddMultiInsert.h"
 #include "ZylBddScenario.h"
 #include "ZylBddSql.h"
 
@@ -94,17 +95,16 @@ bool insertRows(const QString &table, const QVector<QSqlRecord> &rows)
     const QSqlRecord &first = rows.first();
     for (int i = 0; i < first.count(); ++i)
         columns << first.fieldName(i);
-    QSqlQuery insert(ZylBddSql::database());
-    if (!insert.prepare(ZylBddSql::insertStatement(table, columns)))
-        return false;
+    ZylBddMultiInsert insert(table, columns);
     // The rows come from one query and share its field order.
     for (const QSqlRecord &row : rows) {
+        QVariantList values;
+        values.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i)
-            insert.bindValue(i, row.value(i));
-        if (!insert.exec())
-            return false;
+            values.append(row.value(i));
+        insert.add(values);
     }
-    return true;
+    return insert.write();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ZylBddSheetLinks.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddMultiInsert.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
@@ -70,14 +71,39 @@ bool readSheets(const QString &sql, const QVariantList &values, QVector<ZylLinke
     return true;
 }
 
-int countOf(const QString &sql, const QVariantList &values, bool *ok)
+// Which of the entries belong to the analysis, a slice of bound ids per query.
+bool entriesOfAnalyse(const Kind &kind, int idAnalyse, const QList<int> &entries, QSet<int> *out)
 {
-    QSqlQuery query = ZylBddSql::select(sql, values, ok);
-    if (!*ok || !query.next()) {
-        *ok = false;
-        return 0;
+    const int slice = 500;
+    for (int from = 0; from < entries.size(); from += slice) {
+        QVariantList values{idAnalyse};
+        QStringList marks;
+        for (int i = from; i < entries.size() && i < from + slice; ++i) {
+            values << entries.at(i);
+            marks << QStringLiteral("?");
+        }
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IN (%4)")
+                                                .arg(n("id"), t(kind.entries), n("analyse_id"),
+                                                     marks.join(QLatin1Char(','))),
+                                            values, &ok);
+        while (ok && query.next())
+            out->insert(query.value(0).toInt());
+        if (!ok || !ZylBddSql::fetched(query))
+            return false;
     }
-    return query.value(0).toInt();
+    return true;
+}
+
+bool linkedEntries(const Kind &kind, int scenarioId, QSet<int> *out)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n("fiche_id"), t(kind.links), n("scenario_id")),
+        {scenarioId}, &ok);
+    while (ok && query.next())
+        out->insert(query.value(0).toInt());
+    return ok && ZylBddSql::fetched(query);
 }
 
 } // namespace
@@ -123,28 +149,34 @@ bool ZylBddSheetLinks::link(int kind, int scenarioId, const QList<int> &entryIds
         return false;
     }
     const int idAnalyse = scenario.value(0).toInt();
-    const QString entryExists =
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?").arg(t(k.entries), n("id"), n("analyse_id"));
-    const QString linkExists =
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?").arg(t(k.links), n("scenario_id"), n("fiche_id"));
-    const QString insert =
-        ZylBddSql::insertStatement(QString::fromLatin1(k.links), {QStringLiteral("scenario_id"), QStringLiteral("fiche_id")});
-    QSet<int> done;
+    QList<int> wanted;
+    QSet<int> seen;
     for (int entry : entryIds) {
-        if (done.contains(entry))
-            continue;
-        done.insert(entry);
-        if (countOf(entryExists, {entry, idAnalyse}, &ok) != 1 || !ok) {
+        if (!seen.contains(entry)) {
+            seen.insert(entry);
+            wanted.append(entry);
+        }
+    }
+    QSet<int> known, linked;
+    if (!entriesOfAnalyse(k, idAnalyse, wanted, &known) || !linkedEntries(k, scenarioId, &linked)) {
+        qCWarning(lcStore) << "reading the sheet entries to link to scenario" << scenarioId << "failed";
+        transaction.rollback();
+        return false;
+    }
+    ZylBddMultiInsert insert(QString::fromLatin1(k.links), {QStringLiteral("scenario_id"), QStringLiteral("fiche_id")});
+    for (int entry : qAsConst(wanted)) {
+        if (!known.contains(entry)) {
             qCWarning(lcStore) << "no sheet entry" << entry << "in the scenario's analysis";
             transaction.rollback();
             return false;
         }
-        const int existing = countOf(linkExists, {scenarioId, entry}, &ok);
-        if (!ok || (existing == 0 && !ZylBddSql::run(insert, {scenarioId, entry}))) {
-            qCWarning(lcStore) << "linking sheet entry" << entry << "to scenario" << scenarioId << "failed";
-            transaction.rollback();
-            return false;
-        }
+        if (!linked.contains(entry))
+            insert.add({scenarioId, entry});
+    }
+    if (!insert.write()) {
+        qCWarning(lcStore) << "linking sheet entries to scenario" << scenarioId << "failed";
+        transaction.rollback();
+        return false;
     }
     return transaction.commit();
 }

@@ -15,9 +15,9 @@
 // A process killed (SIGKILL) in the middle of an import leaves a sound
 // database holding no new analysis or the whole one; killed in the middle of
 // an export over an existing file, it leaves the old file or the new one.
-// The child is killed after a delay or kills itself at the n-th insert into
-// a chosen table, which reaches the first and last steps of an import as
-// surely as the long ones.
+// The child is killed after a delay or kills itself at the n-th insert
+// statement into a chosen table, which reaches the first and last steps of
+// an import as surely as the long ones.
 namespace {
 const char *const childVariable = "QUORVANE_PROJECTFILE_CRASH_CHILD";
 const char *const bigFile = "big.quorvane";
@@ -115,7 +115,7 @@ void TestProjectFileCrash::runChild(const QString &mode, const QString &dir, int
 void TestProjectFileCrash::killDuringImport_data()
 {
     QTest::addColumn<int>("delay");
-    QTest::addColumn<QByteArray>("table"); // killed at an insert into it, when not empty
+    QTest::addColumn<QByteArray>("table"); // killed at an insert statement into it, when not empty
     QTest::addColumn<int>("count");
     for (int delay : {0, 90, 260, 610}) {
         if (everyCase || delay == 0 || delay == 610)
@@ -127,15 +127,17 @@ void TestProjectFileCrash::killDuringImport_data()
         int count;
         bool kept;
     } points[] = {
+        // Rows go many to a statement: on SQLite the 10 000 cells in about
+        // 170, the 2 000 scenarios in about 60, the 1 000 links of a kind in two.
         {"zylbddanalyse", 1, true},
         {"zylbddanalyserights", 1, false},
-        {"zylbddcartocell", 5000, true},
-        {"zylbddscenario", 1500, false},
-        {"zylbddgestionfichereducrisque", 200, false},
+        {"zylbddcartocell", 80, true},
+        {"zylbddscenario", 20, false},
+        {"zylbddgestionfichereducrisque", 2, false},
         {"zylbddficheparamsecu", 1, false},
-        {"zylbddrisquescenarioasso", 999, false},
-        {"zylbddsecuscenarioasso", 1000, true},
-        {"zylbddechelleimportance", 4, true},
+        {"zylbddrisquescenarioasso", 1, false},
+        {"zylbddsecuscenarioasso", 2, true},
+        {"zylbddechelleimportance", 1, true},
     };
     for (const auto &point : points) {
         if (everyCase || point.kept)

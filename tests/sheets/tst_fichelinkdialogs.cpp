@@ -1,4 +1,5 @@
 #include "ScenarioTestPage.h"
+#include "ZylBddSheetLinks.h"
 #include "ZylCartoFicheVisualisor.h"
 #include "ZylFicheChooserWidget.h"
 #include "ZylFicheLinkDialogs.h"
@@ -26,6 +27,7 @@ private slots:
     void validatingLinksTheSelectedRowsInOneGo();
     void validatingWithoutSelectionDoesNothing();
     void failedLinkWritesNothingAndSaysSo();
+    void storeLinksEachSheetOnceAndOnlyOfTheScenariosAnalysis();
     void markersAfterLinkOrUnlink_data();
     void markersAfterLinkOrUnlink();
     void removalAsksFirst();
@@ -210,6 +212,32 @@ void TestFicheLinkDialogs::failedLinkWritesNothingAndSaysSo()
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(count(page, 0, 0), 0);
     QCOMPARE(page.text(0, 18), QStringLiteral("Former"));
+}
+
+// The store's link, as every dialog writes it: a sheet already linked or
+// named twice gives one link; a sheet of another analysis refuses the whole
+// list, though a link to it would be a valid row.
+void TestFicheLinkDialogs::storeLinksEachSheetOnceAndOnlyOfTheScenariosAnalysis()
+{
+    StoreFixture db;
+    const int id = bareAnalyse(db);
+    const int s = StoreFixture::scenario(id, {}, 0);
+    const int a = sheet(0, 1, QStringLiteral("a"));
+    const int b = sheet(0, 2, QStringLiteral("b"));
+    QVERIFY(ZylBddSheetLinks::link(0, s, {a}));
+    QVERIFY(ZylBddSheetLinks::link(0, s, {b, a, b}));
+    QCOMPARE(links(0, s), 2);
+    QVector<ZylLinkedSheet> linked;
+    QVERIFY(ZylBddSheetLinks::linked(0, s, &linked));
+    QCOMPARE(linked.size(), 2);
+    QCOMPARE(linked.at(0).entryId, a);
+    QCOMPARE(linked.at(1).entryId, b);
+
+    bareAnalyse(db);
+    const int elsewhere = sheet(0, 3, QStringLiteral("c"));
+    const int c = StoreFixture::scenario(id, {}, 1);
+    QVERIFY(!ZylBddSheetLinks::link(0, c, {a, elsewhere}));
+    QCOMPARE(links(0, c), 0);
 }
 
 // Each case: the user's text of the kind's cell, the sheets linked before

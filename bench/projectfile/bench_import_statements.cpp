@@ -1,0 +1,185 @@
+// The statements an import of a project file sends to a PostgreSQL server,
+// each a round trip on a server across a network: the sample analysis S
+// (300 scenarios, a 17 x 13 map) and a large one L (5 000 scenarios, 10 000
+// map cells). Counted at the client library (every PQexec and PQsendQuery
+// of the driver, one statement each) on the test server of
+// tools/test-servers.sh; without it the program says so and prints nothing.
+
+#include "ZylBench.h"
+#include "ZylBenchDatabase.h"
+#include "ZylBddConnection.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylLargeProjectRecord.h"
+#include "ZylSampleAnalysis.h"
+#include "ZylSerialiser.h"
+#include "ZylSerialiserStream.h"
+#include "ZylSerialiserTypes.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
+
+#include <memory>
+
+namespace {
+long statements = 0;
+thread_local bool inside = false;
+
+// The client library's own function: the driver's plugin loads it, outside
+// the program's scope of names.
+void *realFunction(const char *name)
+{
+    void *library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+    return library ? dlsym(library, name) : nullptr;
+}
+
+// Counts one call of the client library, not the calls it makes itself.
+template <class Fn, class... Args>
+auto counted(const char *name, Args... args)
+{
+    static const Fn real = reinterpret_cast<Fn>(realFunction(name));
+    const bool outer = !inside;
+    if (outer)
+        ++statements;
+    inside = true;
+    auto result = real(args...);
+    if (outer)
+        inside = false;
+    return result;
+}
+}
+
+// The driver's calls land here first: the program exports these names.
+extern "C" {
+struct pg_conn;
+struct pg_result;
+pg_result *PQexec(pg_conn *conn, const char *query)
+{
+    return counted<pg_result *(*)(pg_conn *, const char *)>("PQexec", conn, query);
+}
+int PQsendQuery(pg_conn *conn, const char *query)
+{
+    return counted<int (*)(pg_conn *, const char *)>("PQsendQuery", conn, query);
+}
+}
+
+namespace {
+
+const QString kDatabase = QStringLiteral("bench_import_statements.db");
+
+QString env(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// An emptied database on the test server, the store on it, Default logged in.
+bool openServer()
+{
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
+        admin.setHostName(env("QUORVANE_PG_HOST"));
+        admin.setPort(env("QUORVANE_PG_PORT").toInt());
+        admin.setUserName(env("QUORVANE_PG_USER"));
+        admin.setDatabaseName(QStringLiteral("postgres"));
+        if (!admin.open())
+            return false;
+        QSqlQuery query(admin);
+        query.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(kDatabase));
+        if (!query.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(kDatabase)))
+            return false;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
+    if (!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), env("QUORVANE_PG_HOST"),
+                                             env("QUORVANE_PG_PORT").toInt(), kDatabase, env("QUORVANE_PG_USER"),
+                                             QString()))
+        return false;
+    const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
+    if (!user)
+        return false;
+    ZylCurrentSession::setCurrentUserId(user->pk());
+    return true;
+}
+
+bool writeRecord(const QString &path, const ZylAnalyseSerialiser &record)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(ZylSerialiserStream::Version);
+    out << record;
+    return out.status() == QDataStream::Ok;
+}
+
+// The statements of one import, -1 when it failed.
+long importCount(const QString &path)
+{
+    QString chosen = path;
+    QString pass;
+    ZylSerialiser importer;
+    const long before = statements;
+    if (!importer.readSerializedFile(chosen, pass))
+        return -1;
+    return statements - before;
+}
+
+// A count has a goal of its own: at most so many statements.
+void goal(const QString &name, long count, long most)
+{
+    ZylBench::say(QStringLiteral("GOAL  %1  ours  %2  goal <= %3  %4")
+                      .arg(name)
+                      .arg(count)
+                      .arg(most)
+                      .arg(count >= 0 && count <= most ? QStringLiteral("ok") : QStringLiteral("OVER")));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    zylRegisterSerialiserTypes();
+    ZylSerialiser::setReplaceQuestion([](const QString &) { return false; });
+    if (env("QUORVANE_PG_HOST").isEmpty()) {
+        ZylBench::say(QStringLiteral("no PostgreSQL test server (source tools/test-servers.sh): nothing counted"));
+        return 0;
+    }
+    QTemporaryDir files;
+    const QString small = files.filePath(QStringLiteral("S.quorvane"));
+    const QString large = files.filePath(QStringLiteral("L.quorvane"));
+    {
+        ZylBenchDatabase db;
+        ZylSampleAnalysis sample;
+        QString path = small;
+        QString pass = QStringLiteral("");
+        ZylSerialiser exporter;
+        if (!db.isOpen() || !sample.build()
+            || !exporter.serializeAnalyse(sample.summary().analyseId, path, pass, false)) {
+            ZylBench::say(QStringLiteral("the sample analysis could not be written: %1").arg(sample.error()));
+            return 1;
+        }
+        ZylLargeProjectRecord record(5000, 500, 5000);
+        record.setFilledIn(true);
+        if (!writeRecord(large, record.make(QStringLiteral("Grand site")))) {
+            ZylBench::say(QStringLiteral("the large file could not be written"));
+            return 1;
+        }
+    }
+    if (!openServer()) {
+        ZylBench::say(QStringLiteral("the PostgreSQL test server did not open: %1").arg(ZylBddConnection::lastError()));
+        return 1;
+    }
+    const long s = importCount(small);
+    const long l = importCount(large);
+    ZylBench::say(QStringLiteral("import statements on PostgreSQL: S %1, L %2").arg(s).arg(l));
+    goal(QStringLiteral("import of S, statements"), s, 150);
+    goal(QStringLiteral("import of L, statements"), l, 400);
+    return 0;
+}

@@ -1,0 +1,274 @@
+#include "ZylBddMultiInsert.h"
+
+#include "ZylBddSql.h"
+#include "ZylStoreLog.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The servers' own limits of bound values in one statement.
+const int kServerValues = 65535;
+// SQLite's limit is 32 766, but Qt hands it the values as named ones, each
+// looked up among the names before it: the time to prepare a statement
+// grows with the square of its values. A local file gains nothing from
+// longer statements.
+const int kSqliteValues = 1000;
+// MySQL refuses a statement larger than max_allowed_packet (16 MB by
+// default on MariaDB): a batch stops well below.
+const qint64 kBytesPerStatement = 4 * 1024 * 1024;
+
+int testValueLimit = 0;
+
+qint64 sizeOf(const QVariant &value)
+{
+    switch (value.type()) {
+    case QVariant::String:
+        return 8 + 3 * qint64(value.toString().size());
+    case QVariant::ByteArray:
+        return 8 + qint64(value.toByteArray().size());
+    default:
+        return 8;
+    }
+}
+
+qint64 sizeOf(const QVariantList &row)
+{
+    qint64 size = 0;
+    for (const QVariant &value : row)
+        size += sizeOf(value);
+    return size;
+}
+
+// MySQL gives the first id of a multi-row insert; the others follow it at
+// the server's step when its auto-increment lock hands out consecutive
+// values to such an insert (modes 0 and 1; MariaDB's default is 1). Qt's
+// driver gives no rows for MariaDB's INSERT ... RETURNING. Asked once per
+// connection; 0 when the ids do not follow each other.
+qint64 mysqlIdStep(const QSqlDatabase &db)
+{
+    static QString knownConnection;
+    static qint64 knownStep = 0;
+    const QVariant handle = db.driver()->handle();
+    const quintptr address =
+        handle.isValid() && handle.data() ? quintptr(*static_cast<void *const *>(handle.constData())) : 0;
+    const QString connection = QStringLiteral("%1 %2 %3:%4/%5")
+                                   .arg(address)
+                                   .arg(db.connectionName(), db.hostName())
+                                   .arg(db.port())
+                                   .arg(db.databaseName());
+    if (connection == knownConnection)
+        return knownStep;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT @@innodb_autoinc_lock_mode, @@auto_increment_increment")) || !query.next())
+        return 0;
+    const int mode = query.value(0).toInt();
+    knownStep = mode == 0 || mode == 1 ? std::max<qint64>(1, query.value(1).toLongLong()) : 0;
+    knownConnection = connection;
+    return knownStep;
+}
+
+} // namespace
+
+ZylBddMultiInsert::ZylBddMultiInsert(const QString &tableName, const QStringList &columns)
+    : m_table(tableName)
+    , m_columns(columns)
+{
+}
+
+void ZylBddMultiInsert::add(const QVariantList &values)
+{
+    m_rows.append(values);
+}
+
+bool ZylBddMultiInsert::returnsIds()
+{
+    const QSqlDatabase db = ZylBddSql::database();
+    const QString driver = db.driverName();
+    if (driver == QLatin1String("QPSQL"))
+        return true;
+    if (driver == QLatin1String("QSQLITE"))
+        return sqlite3_libversion_number() >= 3035000;
+    if (driver == QLatin1String("QMYSQL"))
+        return mysqlIdStep(db) > 0;
+    return false;
+}
+
+int ZylBddMultiInsert::valueLimit()
+{
+    const QString driver = ZylBddSql::database().driverName();
+    int limit = 0;
+    if (driver == QLatin1String("QPSQL") || driver == QLatin1String("QMYSQL")) {
+        limit = kServerValues;
+    } else if (driver == QLatin1String("QSQLITE")) {
+        // The library may be built with a lower limit than the default.
+        sqlite3 *handle = ZylBddSql::sqliteHandle();
+        limit = handle ? std::min(kSqliteValues, sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1)) : 999;
+    }
+    // Other drivers (ODBC) keep one row per statement: the database behind is unknown.
+    return testValueLimit > 0 && limit > 0 ? std::min(limit, testValueLimit) : limit;
+}
+
+void ZylBddMultiInsert::setValueLimitForTests(int limit)
+{
+    testValueLimit = limit;
+}
+
+int ZylBddMultiInsert::rowsPerStatement() const
+{
+    const int columns = std::max(1, int(m_columns.size()));
+    return std::max(1, valueLimit() / columns);
+}
+
+bool ZylBddMultiInsert::write(QVector<qint64> *newIds)
+{
+    if (newIds)
+        newIds->clear();
+    QVector<QVariantList> rows;
+    rows.swap(m_rows);
+    if (newIds && !returnsIds()) {
+        for (const QVariantList &row : rows) {
+            if (!writeAlone(row, newIds))
+                return false;
+        }
+        return true;
+    }
+    const int perStatement = rowsPerStatement();
+    for (int from = 0; from < rows.size();) {
+        int count = 0;
+        qint64 bytes = 0;
+        while (from + count < rows.size() && count < perStatement) {
+            bytes += sizeOf(rows.at(from + count));
+            if (count > 0 && bytes > kBytesPerStatement)
+                break;
+            ++count;
+        }
+        if (!writeBatch(rows, from, count, newIds))
+            return false;
+        from += count;
+    }
+    return true;
+}
+
+QString ZylBddMultiInsert::statement(int count, bool returning) const
+{
+    QStringList marks;
+    for (int i = 0; i < m_columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString row = QStringLiteral("(") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    QStringList names;
+    for (const QString &column : m_columns)
+        names << ZylBddSql::name(column);
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                      .arg(ZylBddSql::table(m_table), names.join(QStringLiteral(", ")));
+    sql.reserve(sql.size() + count * (row.size() + 2) + 20);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            sql += QStringLiteral(", ");
+        sql += row;
+    }
+    if (returning)
+        sql += QStringLiteral(" RETURNING ") + ZylBddSql::name(QStringLiteral("id"));
+    return sql;
+}
+
+// A batch of the same size as the last one reuses its prepared statement.
+bool ZylBddMultiInsert::prepareFor(int count, bool returning)
+{
+    if (m_preparedRows == count && m_preparedReturning == returning)
+        return true;
+    m_preparedRows = 0;
+    m_query = QSqlQuery(ZylBddSql::database());
+    m_query.setForwardOnly(true);
+    if (!m_query.prepare(statement(count, returning))) {
+        qCWarning(lcStore) << "preparing an insert of" << count << "rows into" << m_table
+                           << "failed:" << m_query.lastError().text();
+        return false;
+    }
+    m_preparedRows = count;
+    m_preparedReturning = returning;
+    return true;
+}
+
+bool ZylBddMultiInsert::writeBatch(const QVector<QVariantList> &rows, int from, int count, QVector<qint64> *newIds)
+{
+    const QSqlDatabase db = ZylBddSql::database();
+    const bool mysql = db.driverName() == QLatin1String("QMYSQL");
+    if (!prepareFor(count, newIds && !mysql))
+        return false;
+    int slot = 0;
+    for (int r = from; r < from + count; ++r) {
+        const QVariantList &row = rows.at(r);
+        for (int c = 0; c < m_columns.size(); ++c)
+            m_query.bindValue(slot++, row.value(c));
+    }
+    if (!m_query.exec()) {
+        qCWarning(lcStore) << "inserting" << count << "rows into" << m_table << "failed:" << m_query.lastError().text();
+        return false;
+    }
+    if (!newIds)
+        return true;
+    if (mysql)
+        return followingIds(count, mysqlIdStep(db), newIds);
+    // The ids come from a sequence (an auto-increment, a rowid) taken row by
+    // row in the order of the VALUES list, so they rise in that order, but
+    // RETURNING gives them in no promised order: sorted, they match the rows.
+    QVector<qint64> ids;
+    ids.reserve(count);
+    while (m_query.next()) {
+        bool ok = false;
+        ids.append(m_query.value(0).toLongLong(&ok));
+        if (!ok)
+            return false;
+    }
+    m_query.finish();
+    if (ids.size() != count) {
+        qCWarning(lcStore) << "an insert into" << m_table << "gave" << ids.size() << "ids for" << count << "rows";
+        return false;
+    }
+    std::sort(ids.begin(), ids.end());
+    *newIds += ids;
+    return true;
+}
+
+bool ZylBddMultiInsert::followingIds(int count, qint64 step, QVector<qint64> *newIds)
+{
+    bool ok = false;
+    const qint64 first = m_query.lastInsertId().toLongLong(&ok);
+    if (!ok || step <= 0 || m_query.numRowsAffected() != count) {
+        qCWarning(lcStore) << "an insert of" << count << "rows into" << m_table << "gave no ids";
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+        newIds->append(first + i * step);
+    return true;
+}
+
+// Without RETURNING: the row alone, and its id from the driver or, where it
+// has none, as the largest of the table (the caller holds the transaction).
+bool ZylBddMultiInsert::writeAlone(const QVariantList &row, QVector<qint64> *newIds)
+{
+    if (!prepareFor(1, false))
+        return false;
+    for (int c = 0; c < m_columns.size(); ++c)
+        m_query.bindValue(c, row.value(c));
+    if (!m_query.exec())
+        return false;
+    const QSqlDatabase db = ZylBddSql::database();
+    QVariant id = db.driver()->hasFeature(QSqlDriver::LastInsertId) ? m_query.lastInsertId() : QVariant();
+    if (!id.isValid()) {
+        QSqlQuery max(db);
+        if (max.exec(QStringLiteral("SELECT MAX(%1) FROM %2")
+                         .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(m_table)))
+            && max.next())
+            id = max.value(0);
+    }
+    bool ok = false;
+    newIds->append(id.toLongLong(&ok));
+    return ok;
+}

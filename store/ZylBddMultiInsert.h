@@ -1,0 +1,53 @@
+#ifndef ZYLBDDMULTIINSERT_H
+#define ZYLBDDMULTIINSERT_H
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// Writes many rows of one table with few statements: INSERT ... VALUES
+// (...), (...), every value bound, each statement within the server's limit
+// of bound values. On a server far away each statement is a round trip.
+// Where the same statement gives the new ids (RETURNING on PostgreSQL and
+// SQLite 3.35+, the first id and consecutive ones on MySQL and MariaDB with
+// their default auto-increment lock) the rows whose ids are wanted go in
+// batches too; elsewhere they are written one by one.
+class ZylBddMultiInsert
+{
+public:
+    ZylBddMultiInsert(const QString &tableName, const QStringList &columns);
+
+    // One row's values, in column order, as the driver binds them.
+    void add(const QVariantList &values);
+    int pending() const { return m_rows.size(); }
+    // Writes the rows added since the last write, in the order added. When
+    // newIds is given it receives their ids in that order. On failure some
+    // rows may be written: the caller holds the transaction.
+    [[nodiscard]] bool write(QVector<qint64> *newIds = nullptr);
+
+    // Whether the current connection gives the ids of a multi-row insert.
+    static bool returnsIds();
+    // The most values one statement binds on the current connection.
+    static int valueLimit();
+    // Tests lower the limit to cross it with few rows; 0 puts it back.
+    static void setValueLimitForTests(int limit);
+
+private:
+    int rowsPerStatement() const;
+    bool writeBatch(const QVector<QVariantList> &rows, int from, int count, QVector<qint64> *newIds);
+    bool followingIds(int count, qint64 step, QVector<qint64> *newIds);
+    bool writeAlone(const QVariantList &row, QVector<qint64> *newIds);
+    bool prepareFor(int count, bool returning);
+    QString statement(int count, bool returning) const;
+
+    QString m_table;
+    QStringList m_columns;
+    QVector<QVariantList> m_rows;
+    QSqlQuery m_query;
+    int m_preparedRows = 0;
+    bool m_preparedReturning = false;
+};
+
+#endif
