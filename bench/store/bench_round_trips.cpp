@@ -226,10 +226,14 @@ bool saveUnchangedScale()
 // The risk-reduction sheets page saved as it was read.
 bool saveUnchangedSheets(const Analysis &analysis)
 {
-    QVector<ZylGridRow> rows = ZylBddFichesManager::getGestionFichesReducRisque(analysis.id);
-    return !rows.isEmpty()
-           && ZylGestionFichesStore::saveEntries(ZylFicheKind::reducRisque(), analysis.id, rows,
-                                                 &ZylBddFichesManager::saveGestionFicheReducRisque);
+    const ZylFicheKind &kind = ZylFicheKind::reducRisque();
+    ZylBddRevisedRows held = ZylGestionFichesStore::heldEntries(kind);
+    bool read = false;
+    QVector<ZylGridRow> rows = ZylGestionFichesStore::readEntries(kind, analysis.id, held, &read);
+    return read && !rows.isEmpty()
+           && ZylGestionFichesStore::saveEntries(kind, analysis.id, held, rows,
+                                                 &ZylBddFichesManager::saveGestionFicheReducRisque, false)
+                  == ZylBddRevisedSave::Outcome::Written;
 }
 
 // The reads of the pages and charts that show the analysis.
