@@ -478,7 +478,7 @@ void TestAllocation::nothingWrittenWithoutAnalyse()
 }
 
 // Closing the sheet saves it: an unchanged sheet sends no statement, an
-// edited one writes the values that changed.
+// edited one writes the values that changed, and stamps the analysis.
 void TestAllocation::saveWritesOnlyWhatChanged()
 {
     const int id = m_store->createAnalyse();
@@ -487,6 +487,7 @@ void TestAllocation::saveWritesOnlyWhatChanged()
     const auto written = [&sheet](int rows) {
         ZylStatementsRun run;
         const bool saved = sheet.saveToBdd();
+        rows += rows > 0 ? 1 : 0; // the analysis's stamp
         if (run.isCounting() && run.rowsWritten() != rows)
             qWarning("%s", run.writeTexts().constData());
         return saved && (!run.isCounting() || (run.rowsWritten() == rows && (rows > 0 || run.statements() == 0)));
