@@ -3,8 +3,12 @@
 
 // Several reads that must see one state of the store: a transaction of their
 // own when none is open, committed (nothing was written) when they are done.
-// Inside a caller's transaction it does nothing. A server connection found
-// lost when the transaction begins is opened again first.
+// Inside another read transaction or a save's transaction it sends nothing:
+// a second BEGIN would be refused (SQLite), warned about and then ended by
+// the inner commit (PostgreSQL) or would commit the outer one (MySQL). On
+// PostgreSQL the transaction reads one snapshot (repeatable read); the other
+// servers' read transactions do already. A server connection found lost
+// when the transaction begins is opened again first.
 class ZylBddReadTransaction
 {
 public:
@@ -17,7 +21,8 @@ public:
     static bool isAnyOpen() { return s_depth > 0; }
 
 private:
-    bool m_own;
+    bool m_own = false;
+    bool m_nested = false;
     static int s_depth;
 };
 

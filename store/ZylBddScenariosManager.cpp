@@ -1,6 +1,7 @@
 #include "ZylBddScenariosManager.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRowsUpdate.h"
 #include "ZylCriticite.h"
 #include "ZylBddSql.h"
 #include "ZylGridValue.h"
@@ -544,6 +545,85 @@ bool ZylBddScenariosManager::saveScenariosHheader(const QVector<int> &widths)
     return transaction.finish(true);
 }
 
+namespace {
+
+// Updates of one scenario given more than once become one, the later values
+// over the earlier: the batches below write each row once.
+QVector<ZylScenarioUpdate> mergedById(const QVector<ZylScenarioUpdate> &updates)
+{
+    QVector<ZylScenarioUpdate> merged;
+    QHash<int, int> placeOfId;
+    for (const ZylScenarioUpdate &update : updates) {
+        const auto found = placeOfId.constFind(update.id);
+        if (found == placeOfId.constEnd()) {
+            placeOfId.insert(update.id, merged.size());
+            merged << update;
+            continue;
+        }
+        ZylScenarioUpdate &into = merged[*found];
+        for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it)
+            into.cells.insert(it.key(), it.value());
+        if (update.position >= 0)
+            into.position = update.position;
+        if (update.height >= 0)
+            into.height = update.height;
+    }
+    return merged;
+}
+
+const int kPositionBit = ZylScenarioColumn::Count;
+const int kHeightBit = ZylScenarioColumn::Count + 1;
+static_assert(ZylScenarioColumn::Count + 1 < 64, "one bit per field");
+
+// The fields an update writes, one bit each: stored grid columns, then position and height.
+quint64 fieldBits(const ZylScenarioUpdate &update)
+{
+    quint64 bits = 0;
+    for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it) {
+        const int c = it.key();
+        if (c > ZylScenarioColumn::Id && c < ZylScenarioColumn::Count && !ZylScenarioColumn::isDerived(c))
+            bits |= quint64(1) << c;
+    }
+    if (update.position >= 0)
+        bits |= quint64(1) << kPositionBit;
+    if (update.height >= 0)
+        bits |= quint64(1) << kHeightBit;
+    return bits;
+}
+
+QStringList fieldsOf(quint64 bits)
+{
+    QStringList fields;
+    for (int c = 0; c < ZylScenarioColumn::Count; ++c)
+        if (bits & (quint64(1) << c))
+            fields << ZylScenarioColumn::field(c);
+    if (bits & (quint64(1) << kPositionBit))
+        fields << kPosition;
+    if (bits & (quint64(1) << kHeightBit))
+        fields << QStringLiteral("height");
+    return fields;
+}
+
+// The values in the order of fieldsOf: columns ascending, then position and height.
+QVariantList valuesOf(const ZylScenarioUpdate &update, quint64 bits)
+{
+    QVariantList values;
+    for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
+        if (!(bits & (quint64(1) << c)))
+            continue;
+        const ZylCell cell(update.cells.value(c), 0, c);
+        values << (ZylScenarioColumn::isInteger(c) ? QVariant(cellInteger(cell))
+                                                   : QVariant(ZylBddSql::text(cell.value())));
+    }
+    if (update.position >= 0)
+        values << update.position;
+    if (update.height >= 0)
+        values << update.height;
+    return values;
+}
+
+} // namespace
+
 bool ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
@@ -554,57 +634,25 @@ bool ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate
     ZylBddGridTransaction transaction;
     if (!ZylBddSql::stampAnalyse(idAnalyse))
         return transaction.finish(false);
-    // One prepared statement per set of changed fields, found by the bits of
-    // those fields: a save after editing one column of many rows prepares once.
-    const int positionBit = ZylScenarioColumn::Count;
-    const int heightBit = ZylScenarioColumn::Count + 1;
-    static_assert(ZylScenarioColumn::Count + 1 < 64, "one bit per field");
-    QHash<quint64, std::shared_ptr<QSqlQuery>> statements;
-    for (const ZylScenarioUpdate &update : updates) {
-        quint64 bits = 0;
-        for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it) {
-            const int c = it.key();
-            if (c > ZylScenarioColumn::Id && c < ZylScenarioColumn::Count && !ZylScenarioColumn::isDerived(c))
-                bits |= quint64(1) << c;
-        }
-        if (update.position >= 0)
-            bits |= quint64(1) << positionBit;
-        if (update.height >= 0)
-            bits |= quint64(1) << heightBit;
+    // The rows that changed the same fields go together, a few statements
+    // for many rows: a save after editing one column of many rows is one
+    // batch. A row of another analysis matches nothing.
+    QVector<quint64> order;
+    QHash<quint64, std::shared_ptr<ZylBddRowsUpdate>> batches;
+    for (const ZylScenarioUpdate &update : mergedById(updates)) {
+        const quint64 bits = fieldBits(update);
         if (bits == 0)
             continue;
-        std::shared_ptr<QSqlQuery> &query = statements[bits];
-        if (!query) {
-            QStringList fields;
-            for (int c = 0; c < ZylScenarioColumn::Count; ++c)
-                if (bits & (quint64(1) << c))
-                    fields << ZylScenarioColumn::field(c);
-            if (bits & (quint64(1) << positionBit))
-                fields << kPosition;
-            if (bits & (quint64(1) << heightBit))
-                fields << QStringLiteral("height");
-            query = std::make_shared<QSqlQuery>(ZylBddSql::database());
-            if (!query->prepare(ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId})))
-                return transaction.finish(false);
+        std::shared_ptr<ZylBddRowsUpdate> &batch = batches[bits];
+        if (!batch) {
+            batch = std::make_shared<ZylBddRowsUpdate>(kScenarios, fieldsOf(bits), kAnalyseId, idAnalyse);
+            order << bits;
         }
-        // The values in the order of the fields: columns ascending, then position and height.
-        int i = 0;
-        for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
-            if (!(bits & (quint64(1) << c)))
-                continue;
-            const ZylCell cell(update.cells.value(c), 0, c);
-            query->bindValue(i++, ZylScenarioColumn::isInteger(c) ? QVariant(cellInteger(cell))
-                                                                  : QVariant(ZylBddSql::text(cell.value())));
-        }
-        if (update.position >= 0)
-            query->bindValue(i++, update.position);
-        if (update.height >= 0)
-            query->bindValue(i++, update.height);
-        query->bindValue(i++, update.id);
-        query->bindValue(i++, idAnalyse);
-        if (!query->exec())
-            return transaction.finish(false);
+        batch->add(update.id, valuesOf(update, bits));
     }
+    for (quint64 bits : order)
+        if (!batches.value(bits)->run())
+            return transaction.finish(false);
     return transaction.finish(true);
 }
 

@@ -4,12 +4,16 @@
 #include "ZylBddConnection.h"
 #include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
+#include "ZylStoreLog.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
 
 #include <QDjango.h>
 #include <QSqlDriver>
+#include <QSqlField>
+
+#include <sqlite3.h>
 
 QSqlDatabase ZylBddSql::database()
 {
@@ -79,9 +83,78 @@ QString ZylBddSql::selectStatement(const QString &tableName, const QStringList &
     return sql;
 }
 
-bool ZylBddSql::run(const QString &sql, const QVariantList &values)
+// PostgreSQL's driver prepares a statement on the server, executes it with
+// its values written in as literals and frees it: three round trips for a
+// statement run once. Such a statement goes as one instead, the values put
+// in as the driver writes them for its EXECUTE (it escapes them), each
+// number and truth value quoted so that the server takes it for the type
+// its place asks, as a parameter of a prepared statement would be.
+static bool onceOnServer(const QSqlDatabase &db)
 {
-    QSqlQuery query(database());
+    return db.driverName() == QLatin1String("QPSQL");
+}
+
+static QString literal(const QSqlDriver *driver, const QVariant &value)
+{
+    QSqlField field;
+    field.setType(value.type());
+    if (value.isNull())
+        field.clear();
+    else
+        field.setValue(value);
+    const QString text = driver->formatValue(field);
+    switch (value.type()) {
+    case QVariant::Bool:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+        if (!value.isNull() && !text.startsWith(QLatin1Char('\'')))
+            return QLatin1Char('\'') + text + QLatin1Char('\'');
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+// The statement with each ? mark outside quotes replaced by its value's
+// literal; false when the marks and the values do not match.
+static bool withValues(const QSqlDriver *driver, const QString &sql, const QVariantList &values, QString *out)
+{
+    QString text;
+    text.reserve(sql.size() + 16 * values.size());
+    QChar quote;
+    int next = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            if (next >= values.size())
+                return false;
+            text += literal(driver, values.at(next++));
+            continue;
+        }
+        text += c;
+    }
+    *out = text;
+    return next == values.size();
+}
+
+static bool execute(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    if (onceOnServer(ZylBddSql::database())) {
+        QString text;
+        if (!withValues(ZylBddSql::database().driver(), sql, values, &text)) {
+            qCWarning(lcStore) << "the values do not match the marks of" << sql;
+            return false;
+        }
+        return query.exec(text);
+    }
     if (!query.prepare(sql))
         return false;
     for (int i = 0; i < values.size(); ++i)
@@ -89,17 +162,17 @@ bool ZylBddSql::run(const QString &sql, const QVariantList &values)
     return query.exec();
 }
 
+bool ZylBddSql::run(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(database());
+    return execute(query, sql, values);
+}
+
 static QSqlQuery runSelect(const QString &sql, const QVariantList &values, bool *ok)
 {
     QSqlQuery query(ZylBddSql::database());
     query.setForwardOnly(true);
-    bool done = query.prepare(sql);
-    if (done) {
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        done = query.exec();
-    }
-    *ok = done;
+    *ok = execute(query, sql, values);
     return query;
 }
 
@@ -113,6 +186,17 @@ QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool
     if (ok)
         *ok = done;
     return query;
+}
+
+int ZylBddSql::parameterLimit()
+{
+    const QSqlDatabase db = database();
+    if (sqlite3 *handle = sqliteHandle(db))
+        return sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+    const QString driver = db.driverName();
+    if (driver == QLatin1String("QPSQL") || driver == QLatin1String("QMYSQL"))
+        return 65535;
+    return 999;
 }
 
 void ZylBddSql::readDone(bool ok, const QString &cause)

@@ -28,6 +28,8 @@ public:
                                    const QStringList &whereColumns);
     static QString selectStatement(const QString &tableName, const QStringList &columns,
                                    const QStringList &whereColumns, const QStringList &orderBy = QStringList());
+    // A statement run once: one round trip to a server (PostgreSQL's driver
+    // would take three to prepare, execute and free it).
     [[nodiscard]] static bool run(const QString &sql, const QVariantList &values);
     // A read; on a server connection lost since the last statement it runs
     // once more on the connection opened again. A read that fails is said
@@ -40,6 +42,9 @@ public:
     // After the rows of a read were taken: false, said as a failed read, when
     // the server failed while it sent them (a server sends rows as it goes).
     [[nodiscard]] static bool fetched(const QSqlQuery &query);
+
+    // The most values one statement may bind on this connection's server.
+    static int parameterLimit();
 
     // Id of the current analysis, or -1 when none is open (or its row is gone).
     static int currentAnalyseId();

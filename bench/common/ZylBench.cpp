@@ -151,6 +151,16 @@ QString underLine(const QString &name, double ours, double limit, const QString 
                       ours >= 0 && ours < limit);
 }
 
+QString countLine(const QString &name, int ours, int limit, const QString &unit, int before)
+{
+    const QString value = ours >= 0 ? measured(QString::number(ours), unit) : QStringLiteral("-");
+    const QString baseline = before >= 0 ? measured(QString::number(before), unit) : QStringLiteral("-");
+    return goalFields(name,
+                      {QStringLiteral("ours"), value, QStringLiteral("baseline"), baseline, QStringLiteral("count"),
+                       value, QStringLiteral("goal count <= %1 %2").arg(limit).arg(unit)},
+                      ours >= 0 && ours <= limit);
+}
+
 void reportGoal(const QString &name, double ours, double baseline, double maxRatio)
 {
     say(goalLine(name, ours, baseline, maxRatio));
@@ -159,6 +169,11 @@ void reportGoal(const QString &name, double ours, double baseline, double maxRat
 void reportUnder(const QString &name, double ours, double limit, const QString &unit)
 {
     say(underLine(name, ours, limit, unit));
+}
+
+void reportCount(const QString &name, int ours, int limit, const QString &unit, int before)
+{
+    say(countLine(name, ours, limit, unit, before));
 }
 
 void say(const QString &text)

@@ -34,10 +34,16 @@ void report(const QString &name, double ours, double baseline);
 // A figure that was not measured (negative) or a ratio without a baseline is OVER.
 QString goalLine(const QString &name, double ours, double baseline, double maxRatio);
 QString underLine(const QString &name, double ours, double limit, const QString &unit = QStringLiteral("ms"));
+// A count (statements, writes) at most the limit, with what it was before the
+// work on it when known (negative: not known):
+//   GOAL  <case>  ours  <n> <unit>  baseline  <b> <unit>  count  <n> <unit>  goal count <= <limit> <unit>  ok
+QString countLine(const QString &name, int ours, int limit, const QString &unit, int before = -1);
 // The goal on the ratio of ours to the baseline, printed.
 void reportGoal(const QString &name, double ours, double baseline, double maxRatio);
 // The goal on ours alone (a time, or a memory size in "MB"), printed.
 void reportUnder(const QString &name, double ours, double limit, const QString &unit = QStringLiteral("ms"));
+// The goal on a count, printed.
+void reportCount(const QString &name, int ours, int limit, const QString &unit, int before = -1);
 // A free line of text on the standard output.
 void say(const QString &text);
 

@@ -35,6 +35,8 @@ private slots:
     void ratioGoalLine();
     void timeGoalLine_data();
     void timeGoalLine();
+    void countGoalLine_data();
+    void countGoalLine();
     void runAllSummary_data();
     void runAllSummary();
 };
@@ -109,6 +111,34 @@ void TestBenchGoals::timeGoalLine()
     QFETCH(QString, unit);
     QFETCH(QString, line);
     QCOMPARE(ZylBench::underLine(name, ours, limit, unit), line);
+}
+
+void TestBenchGoals::countGoalLine_data()
+{
+    QTest::addColumn<int>("ours");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("at the limit") << 20 << 20 << 123
+                                  << "GOAL  save  ours  20 statements  baseline  123 statements  count  20 statements  "
+                                     "goal count <= 20 statements  ok";
+    QTest::newRow("over, nothing known before")
+        << 21 << 20 << -1
+        << "GOAL  save  ours  21 statements  baseline  -  count  21 statements  goal count <= 20 statements  OVER";
+    QTest::newRow("none allowed, none made")
+        << 0 << 0 << -1 << "GOAL  save  ours  0 statements  baseline  -  count  0 statements  goal count <= 0 statements  ok";
+    QTest::newRow("not measured") << -1 << 20 << -1
+                                  << "GOAL  save  ours  -  baseline  -  count  -  goal count <= 20 statements  OVER";
+}
+
+void TestBenchGoals::countGoalLine()
+{
+    QFETCH(int, ours);
+    QFETCH(int, limit);
+    QFETCH(int, before);
+    QFETCH(QString, line);
+    QCOMPARE(ZylBench::countLine(QStringLiteral("save"), ours, limit, QStringLiteral("statements"), before), line);
 }
 
 void TestBenchGoals::runAllSummary_data()

@@ -1,10 +1,13 @@
 #include "StoreFixture.h"
 
+#include "ZylBddReadTransaction.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylCriticite.h"
 #include "ZylScenarioColumn.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 class TestScenarioStore : public QObject
@@ -29,6 +32,11 @@ private slots:
     void counts();
     void widths();
     void noCurrentAnalysis();
+    void updatesInBatches_data();
+    void updatesInBatches();
+    void statementValuesKept_data();
+    void statementValuesKept();
+    void nestedReadsSeeOneState();
 };
 
 void TestScenarioStore::criticities_data()
@@ -312,6 +320,168 @@ void TestScenarioStore::noCurrentAnalysis()
     QVERIFY(!ZylBddScenariosManager::saveScenarios(row, 9, 99));
     QCOMPARE(StoreFixture::value("zylbddscenario", "height", s).toInt(), 30);
     QCOMPARE(ZylBddScenariosManager::getScenarios(id).size(), 1);
+}
+
+void TestScenarioStore::updatesInBatches_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one row") << 1;
+    QTest::newRow("a few rows") << 7;
+    // More rows than one statement takes: several batches, the last shorter.
+    QTest::newRow("beyond one batch") << 1100;
+}
+
+// The page's save of edited rows writes what one UPDATE per row would: each
+// row its own fields, the later of two edits of a row, nothing of another
+// analysis.
+void TestScenarioStore::updatesInBatches()
+{
+    QFETCH(int, rows);
+    StoreFixture db;
+    const int other = db.createAnalyse(QStringLiteral("other"));
+    const int foreign = StoreFixture::scenario(other, {{"remarques", "keep"}, {"gi", 1}});
+    const int id = db.createAnalyse();
+    QVector<int> ids;
+    for (int i = 0; i < rows; ++i)
+        ids << StoreFixture::scenario(id, {{"remarques", "before"}, {"gi", 1}, {"p", 1}}, i);
+
+    const QStringList texts = {QStringLiteral("l'eau"), QStringLiteral("C:\\dossier\\"), QStringLiteral("pourquoi ?"),
+                               QStringLiteral("\"cité\" Ω 漢"), QString()};
+    QVector<ZylScenarioUpdate> updates;
+    for (int i = 0; i < rows; ++i) {
+        ZylScenarioUpdate update;
+        update.id = ids.at(i);
+        if (i % 3 == 0)
+            update.cells.insert(ZylScenarioColumn::Remarques, texts.at(i % texts.size()));
+        if (i % 3 == 1) {
+            update.cells.insert(ZylScenarioColumn::Gi, 2 + i % 4);
+            update.position = rows + i;
+        }
+        if (i % 3 == 2)
+            update.height = 40 + i % 7;
+        updates << update;
+    }
+    // The first row edited again, the same field: the later value holds.
+    ZylScenarioUpdate again;
+    again.id = ids.at(0);
+    again.cells.insert(ZylScenarioColumn::Remarques, QStringLiteral("later"));
+    updates << again;
+    ZylScenarioUpdate elsewhere;
+    elsewhere.id = foreign;
+    elsewhere.cells.insert(ZylScenarioColumn::Remarques, QStringLiteral("changed"));
+    updates << elsewhere;
+    QVERIFY(ZylBddScenariosManager::saveScenarioUpdates(updates));
+
+    QHash<int, QVector<QVariant>> stored;
+    QSqlQuery query(ZylBddSql::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7")
+                           .arg(StoreFixture::q("id"), StoreFixture::q("remarques"), StoreFixture::q("gi"),
+                                StoreFixture::q("p"), StoreFixture::q("position"), StoreFixture::q("height"),
+                                StoreFixture::q("zylbddscenario"))));
+    while (query.next())
+        stored.insert(query.value(0).toInt(), {query.value(1), query.value(2), query.value(3), query.value(4),
+                                               query.value(5)});
+    for (int i = 0; i < rows; ++i) {
+        const QVector<QVariant> row = stored.value(ids.at(i));
+        QVERIFY2(row.size() == 5, qPrintable(QString::number(i)));
+        const QString remarques = i == 0 ? QStringLiteral("later")
+                                  : i % 3 == 0 ? texts.at(i % texts.size())
+                                               : QStringLiteral("before");
+        QCOMPARE(row.at(0).toString(), remarques);
+        QCOMPARE(row.at(1).toInt(), i % 3 == 1 ? 2 + i % 4 : 1);
+        QCOMPARE(row.at(2).toInt(), 1);
+        QCOMPARE(row.at(3).toInt(), i % 3 == 1 ? rows + i : i);
+        QCOMPARE(row.at(4).toInt(), i % 3 == 2 ? 40 + i % 7 : 30);
+    }
+    QCOMPARE(stored.value(foreign).value(0).toString(), QStringLiteral("keep"));
+}
+
+void TestScenarioStore::statementValuesKept_data()
+{
+    QTest::addColumn<QVariant>("text");
+    QTest::addColumn<QVariant>("lookup");
+    QTest::newRow("quote") << QVariant("l'eau") << QVariant("l'eau");
+    QTest::newRow("backslashes") << QVariant("C:\\a\\'b") << QVariant("C:\\a\\'b");
+    QTest::newRow("question mark") << QVariant("pourquoi ? ?") << QVariant("pourquoi ? ?");
+    QTest::newRow("double quotes and accents") << QVariant("\"Ω\" é 漢") << QVariant("\"Ω\" é 漢");
+    QTest::newRow("empty") << QVariant("") << QVariant("");
+    QTest::newRow("a number against text") << QVariant("42") << QVariant(42);
+}
+
+// A statement run once goes to the server with its values in it: they come
+// back as they were, whatever their characters, and a number still matches
+// a text column as a bound value does.
+void TestScenarioStore::statementValuesKept()
+{
+    QFETCH(QVariant, text);
+    QFETCH(QVariant, lookup);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {});
+    const QString update = ZylBddSql::updateStatement(QStringLiteral("zylbddscenario"),
+                                                      {QStringLiteral("remarques"), QStringLiteral("gi")},
+                                                      {QStringLiteral("id")});
+    QVERIFY(ZylBddSql::run(update, {text, QVariant(4), s}));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbddscenario"), {QStringLiteral("remarques"), QStringLiteral("gi")},
+                                   {QStringLiteral("remarques"), QStringLiteral("analyse_id")}),
+        {lookup, id}, &ok);
+    QVERIFY(ok);
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), text.toString());
+    QCOMPARE(query.value(1).toInt(), 4);
+    QVERIFY(!query.next());
+    // Fewer values than marks is refused, not sent.
+    QVERIFY(!ZylBddSql::run(update, {text, QVariant(5)}));
+    QCOMPARE(StoreFixture::value("zylbddscenario", "gi", s).toInt(), 4);
+}
+
+// Reads in one transaction see one state of the analysis, also when a read
+// inside opens its own (as the chart reads do): another session's change
+// committed meanwhile shows only after. The server's sessions, not SQLite's.
+void TestScenarioStore::nestedReadsSeeOneState()
+{
+    if (!ZylStoreTestDatabase::onPostgres())
+        QSKIP("another session's commit between reads: on the PostgreSQL test server");
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"remarques", "first"}});
+    const auto remarques = [s] {
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(
+            ZylBddSql::selectStatement(QStringLiteral("zylbddscenario"), {QStringLiteral("remarques")},
+                                       {QStringLiteral("id")}),
+            {s}, &ok);
+        return ok && query.next() ? query.value(0).toString() : QStringLiteral("<not read>");
+    };
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("other_session"));
+        other.setHostName(qEnvironmentVariable("QUORVANE_PG_HOST"));
+        other.setPort(qEnvironmentVariableIntValue("QUORVANE_PG_PORT"));
+        other.setUserName(qEnvironmentVariable("QUORVANE_PG_USER"));
+        other.setDatabaseName(ZylStoreTestDatabase::serverDatabaseName());
+        QVERIFY(other.open());
+        {
+            ZylBddReadTransaction outer;
+            QCOMPARE(remarques(), QStringLiteral("first"));
+            {
+                ZylBddReadTransaction inner;
+                QCOMPARE(remarques(), QStringLiteral("first"));
+            }
+            QSqlQuery change(other);
+            QVERIFY(change.exec(QStringLiteral("UPDATE %1 SET %2 = 'second' WHERE %3 = %4")
+                                    .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("remarques"),
+                                         StoreFixture::q("id"))
+                                    .arg(s)));
+            QCOMPARE(remarques(), QStringLiteral("first"));
+            QVERIFY(ZylBddReadTransaction::isAnyOpen());
+        }
+        QVERIFY(!ZylBddReadTransaction::isAnyOpen());
+        QCOMPARE(remarques(), QStringLiteral("second"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other_session"));
 }
 
 QTEST_MAIN(TestScenarioStore)

@@ -1,0 +1,89 @@
+#include "ZylBddRowsUpdate.h"
+
+#include "ZylBddSql.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+// A CASE of a few hundred branches stays quick to evaluate for every row.
+constexpr int kMaxRows = 500;
+
+} // namespace
+
+ZylBddRowsUpdate::ZylBddRowsUpdate(const QString &table, const QStringList &fields, const QString &scopeColumn,
+                                   const QVariant &scope)
+    : m_table(table)
+    , m_fields(fields)
+    , m_scopeColumn(scopeColumn)
+    , m_scope(scope)
+{
+}
+
+void ZylBddRowsUpdate::add(int id, const QVariantList &values)
+{
+    m_ids << id;
+    m_values << values;
+}
+
+int ZylBddRowsUpdate::rowsPerStatement(int fields, int parameterLimit)
+{
+    // Per row: its id and value in each field's CASE, and its id in the list;
+    // the scope once.
+    const int perRow = 2 * fields + 1;
+    return std::max(1, std::min(kMaxRows, (parameterLimit - 1) / perRow));
+}
+
+QString ZylBddRowsUpdate::statement(int rows) const
+{
+    const QString id = ZylBddSql::name(QStringLiteral("id"));
+    QString branches;
+    for (int r = 0; r < rows; ++r)
+        branches += QStringLiteral(" WHEN ? THEN ?");
+    QStringList sets;
+    for (const QString &field : m_fields) {
+        const QString name = ZylBddSql::name(field);
+        // The ELSE keeps the column's type for PostgreSQL, which would
+        // otherwise take the bound values for text.
+        sets << QStringLiteral("%1 = CASE %2%3 ELSE %1 END").arg(name, id, branches);
+    }
+    QStringList marks;
+    for (int r = 0; r < rows; ++r)
+        marks << QStringLiteral("?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 IN (%5)")
+        .arg(ZylBddSql::table(m_table), sets.join(QStringLiteral(", ")), ZylBddSql::name(m_scopeColumn), id,
+             marks.join(QStringLiteral(", ")));
+}
+
+bool ZylBddRowsUpdate::run() const
+{
+    // SQLite sends nothing over a network: a row per statement, prepared
+    // once, is quicker there than a long CASE evaluated for every row.
+    const int batch = ZylBddSql::sqliteHandle() ? 1 : rowsPerStatement(m_fields.size(), ZylBddSql::parameterLimit());
+    QSqlQuery query(ZylBddSql::database());
+    int prepared = -1;
+    for (int start = 0; start < m_ids.size(); start += batch) {
+        const int rows = std::min(batch, int(m_ids.size()) - start);
+        // Full batches share one prepared statement; only the last is shorter.
+        if (rows != prepared) {
+            if (!query.prepare(statement(rows)))
+                return false;
+            prepared = rows;
+        }
+        int i = 0;
+        for (int f = 0; f < m_fields.size(); ++f) {
+            for (int r = start; r < start + rows; ++r) {
+                query.bindValue(i++, m_ids.at(r));
+                query.bindValue(i++, m_values.at(r).value(f));
+            }
+        }
+        query.bindValue(i++, m_scope);
+        for (int r = start; r < start + rows; ++r)
+            query.bindValue(i++, m_ids.at(r));
+        if (!query.exec())
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#ifndef ZYLBDDROWSUPDATE_H
+#define ZYLBDDROWSUPDATE_H
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// The same fields of many rows of one table written by one statement per
+// batch instead of one per row: each field takes its row's value through a
+// CASE on the row's id, which every driver understands, and only the rows of
+// the scope (an analysis) are touched. A batch holds as many rows as the
+// server's limit of bound values allows, at most a few hundred (on SQLite,
+// which has no round trips to save, one).
+class ZylBddRowsUpdate
+{
+public:
+    ZylBddRowsUpdate(const QString &table, const QStringList &fields, const QString &scopeColumn,
+                     const QVariant &scope);
+
+    // A row: its id and a value per field, in the order of the fields. An id
+    // given twice keeps its first values: give each row once.
+    void add(int id, const QVariantList &values);
+    int rowCount() const { return m_ids.size(); }
+
+    // Sends the batches; false at the first that fails (the caller's
+    // transaction undoes the others).
+    [[nodiscard]] bool run() const;
+
+    // Rows per batch for a number of fields under a limit of bound values.
+    static int rowsPerStatement(int fields, int parameterLimit);
+
+private:
+    QString statement(int rows) const;
+
+    QString m_table;
+    QStringList m_fields;
+    QString m_scopeColumn;
+    QVariant m_scope;
+    QVector<int> m_ids;
+    QVector<QVariantList> m_values;
+};
+
+#endif
