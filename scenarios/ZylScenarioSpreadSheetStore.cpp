@@ -443,7 +443,7 @@ bool ZylScenarioSpreadSheet::writeChanges()
 
 QString ZylScenarioSpreadSheet::pageName() const
 {
-    return tr("le tableau des scénarios");
+    return tr("la page des scénarios");
 }
 
 // A cell that another session changed since the page read it, and that the
