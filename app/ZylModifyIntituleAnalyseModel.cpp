@@ -2,6 +2,7 @@
 
 #include "ZylAppLog.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylOtherSessionPrompt.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ ZylModifyIntituleAnalyseModel::ZylModifyIntituleAnalyseModel(QObject *parent)
 // that save writes here, where nobody can be asked, so a failure is logged.
 ZylModifyIntituleAnalyseModel::~ZylModifyIntituleAnalyseModel()
 {
-    if (!savedOnLeave() && !ZylModifyIntituleAnalyseModel::saveToBdd())
+    if (!savedOnLeave() && !save(false))
         qCWarning(lcApp) << "the edited analysis titles were not written back when the page closed";
 }
 
@@ -69,8 +70,45 @@ void ZylModifyIntituleAnalyseModel::setCellText(int col, int row, QVariant v)
 
 bool ZylModifyIntituleAnalyseModel::saveToBdd()
 {
+    return save(true);
+}
+
+QString ZylModifyIntituleAnalyseModel::pageName()
+{
+    return tr("la page des titres des analyses");
+}
+
+// A title or details that another session changed since the page read them,
+// and that the page changed too, is not written over without the user's
+// word; the page closing cannot ask, so it writes nothing and says so.
+bool ZylModifyIntituleAnalyseModel::save(bool mayAsk)
+{
     const ZylGrid edited = editedRows();
-    if (!edited.isEmpty() && !ZylBddAnalyseManager::saveAnalysesIntitules(edited))
+    if (edited.isEmpty()) {
+        saved = cells;
+        return true;
+    }
+    using Outcome = ZylBddRevisedSave::Outcome;
+    Outcome outcome = ZylBddAnalyseManager::saveAnalysesIntitules(edited, saved, false);
+    if (outcome == Outcome::OthersChanged) {
+        if (!mayAsk) {
+            qCWarning(lcApp) << "another session changed analysis titles since the page read them: not written over";
+            ZylOtherSessionPrompt::tellNotWritten(pageName());
+            saved = cells;
+            return true;
+        }
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylBddAnalyseManager::saveAnalysesIntitules(edited, saved, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            populate();
+            return true;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            return false;
+        }
+    }
+    if (outcome != Outcome::Written)
         return false; // kept as edited: a later save tries again
     saved = cells;
     return true;

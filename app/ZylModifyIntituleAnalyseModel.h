@@ -20,6 +20,9 @@ public slots:
 
 private:
     ZylGrid editedRows() const;
+    // Writes the edited rows; asks over another session's change when mayAsk.
+    bool save(bool mayAsk);
+    static QString pageName();
 
     ZylGrid saved; // the titles as the database holds them
 };

@@ -2,7 +2,7 @@
 
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
-#include "ZylBddGridTransaction.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylFinanceLog.h"
 #include "ZylFinancementCoutCalculSingleton.h"
 
@@ -22,6 +22,7 @@ void ZylFinancementCoutController::reload()
     m_incertitudeRisques = analyse->incertitudeReducRisque();
     m_ratioScenarRisques = analyse->ratioScenarRisques();
     m_incertitudeSecus = analyse->incertitudeParamSecu();
+    emit settingsChanged();
 }
 
 void ZylFinancementCoutController::setIncertitudeRisques(int value)
@@ -39,17 +40,34 @@ void ZylFinancementCoutController::setIncertitudeSecus(int value)
     write(m_incertitudeSecus, value, "incertitudeParamSecu");
 }
 
+// A setting that another session changed since this view read it is not
+// written over without the user's word.
 void ZylFinancementCoutController::write(int &member, int value, const char *column)
 {
     if (value == member)
         return;
+    const int read = member;
     member = value;
-    {
-        ZylBddGridTransaction transaction;
-        const bool written = ZylBddAnalyseManager::updateCurrentAnalyse({{QLatin1String(column), value}});
-        if (!transaction.finish(written))
-            qCWarning(lcFinance) << "the cost setting" << column << "could not be written";
+    using Outcome = ZylBddRevisedSave::Outcome;
+    const QVariantMap values = {{QLatin1String(column), value}};
+    Outcome outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, {{QLatin1String(column), read}}, false);
+    if (outcome == Outcome::OthersChanged) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, tr("la page des coûts"))) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, QVariantMap(), true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            reload();
+            outcome = Outcome::Written;
+            break;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            member = read;
+            emit settingsChanged();
+            return;
+        }
     }
+    if (outcome != Outcome::Written)
+        qCWarning(lcFinance) << "the cost setting" << column << "could not be written";
     // The costs and their charts follow in every case; a failed write is logged.
     ZylFinancementCoutCalculSingleton::instance()->recompute();
 }

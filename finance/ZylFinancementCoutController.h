@@ -10,9 +10,9 @@
 class ZylFinancementCoutController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int incertitudeRisques READ incertitudeRisques WRITE setIncertitudeRisques)
-    Q_PROPERTY(int ratioScenarRisques READ ratioScenarRisques WRITE setRatioScenarRisques)
-    Q_PROPERTY(int incertitudeSecus READ incertitudeSecus WRITE setIncertitudeSecus)
+    Q_PROPERTY(int incertitudeRisques READ incertitudeRisques WRITE setIncertitudeRisques NOTIFY settingsChanged)
+    Q_PROPERTY(int ratioScenarRisques READ ratioScenarRisques WRITE setRatioScenarRisques NOTIFY settingsChanged)
+    Q_PROPERTY(int incertitudeSecus READ incertitudeSecus WRITE setIncertitudeSecus NOTIFY settingsChanged)
 
 public:
     explicit ZylFinancementCoutController(QObject *parent = nullptr);
@@ -24,6 +24,10 @@ public:
     // Reads the settings of the analysis current now: the cost view outlives
     // the analysis it was first opened on.
     Q_INVOKABLE void reload();
+
+signals:
+    // The settings were read again (another session's change shown).
+    void settingsChanged();
 
 public slots:
     void setIncertitudeRisques(int value);

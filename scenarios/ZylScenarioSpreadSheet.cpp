@@ -131,6 +131,7 @@ ZylScenarioSpreadSheet::ZylScenarioSpreadSheet(QWidget *parent)
 
 ZylScenarioSpreadSheet::~ZylScenarioSpreadSheet()
 {
+    m_closing = true;
     saveToBdd();
     // The grid and its model outlive this part of the page: the model resets as
     // it goes, and the change tracking must not hear it.
@@ -534,9 +535,14 @@ bool ZylScenarioSpreadSheet::leavePage()
     });
 }
 
+// Nobody answers a question on the page's close: another session's change
+// of the page's cells is kept, and said.
 void ZylScenarioSpreadSheet::closeRequired()
 {
-    if (!leavePage())
+    m_closing = true;
+    const bool left = leavePage();
+    m_closing = false;
+    if (!left)
         return;
     askMainWindow("loadScenarioPageSignal");
     askMainWindow("showMainApp");

@@ -27,6 +27,7 @@ class QTableView;
 class QTableWidget;
 class ZylScenarioDelegate;
 class ZylScenarioRowFilter;
+struct ZylScenarioUpdate;
 class ZylScenarioTable;
 
 // The page "Tableau des scénarios": one row per accident scenario of the
@@ -217,6 +218,10 @@ private:
     // Rows that hold no scenario key: no save can write them.
     QList<int> rowsWithoutKey() const;
     static QVariant storedValue(int column, const QString &text);
+    QString pageName() const;
+    // Writes the page's changed cells; *settled when there is nothing more
+    // to write: the page shows another session's change, or is closing over it.
+    bool writeUpdates(const QVector<ZylScenarioUpdate> &updates, bool *settled);
     void exportTable(const QString &proposed, const QString &filter, const QString &suffix);
     void openSheetDialog(bool chooser, int kind);
     void openSheetList(int kind);
@@ -246,6 +251,9 @@ private:
     // Rows the last save could not write, for want of a key.
     QList<int> m_rowsNotSaved;
     bool m_tracking = true;
+    // The page is going (closed or destroyed): a save finding another
+    // session's change cannot ask.
+    bool m_closing = false;
     // While every row's markers are rebuilt, coherence is checked once at the end.
     bool m_relinking = false;
 };

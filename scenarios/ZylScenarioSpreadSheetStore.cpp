@@ -10,6 +10,7 @@
 #include "ZylScenarioItem.h"
 #include "ZylScenarioRowFilter.h"
 #include "ZylScenarioTable.h"
+#include "ZylOtherSessionPrompt.h"
 
 #include <QHeaderView>
 #include <QLoggingCategory>
@@ -395,8 +396,10 @@ bool ZylScenarioSpreadSheet::writeChanges()
             if (!(row.columns & (1u << c)) || ZylScenarioColumn::isDerived(c))
                 continue;
             const QVariant now = storedValue(c, ZylScenarioItem::userText(table->item(r, c)));
-            if (now != known->cells.value(c))
+            if (now != known->cells.value(c)) {
                 update.cells.insert(c, now);
+                update.before.insert(c, known->cells.value(c));
+            }
         }
         if (r != known->position)
             update.position = r;
@@ -407,10 +410,11 @@ bool ZylScenarioSpreadSheet::writeChanges()
             continue;
         updates << update;
     }
-    if (!ZylBddScenariosManager::saveScenarioUpdates(updates)) {
-        qCWarning(lcScenarios) << "the scenario table could not be saved";
+    bool settled = false;
+    if (!writeUpdates(updates, &settled))
         return false;
-    }
+    if (settled)
+        return true;
     // What the database holds now: only the written fields changed.
     for (const ZylScenarioUpdate &update : qAsConst(updates)) {
         Stored &stored = m_stored[update.id];
@@ -435,6 +439,47 @@ bool ZylScenarioSpreadSheet::writeChanges()
     }
     // The other rows are written; these ones cannot be, and that is a failure.
     return m_rowsNotSaved.isEmpty();
+}
+
+QString ZylScenarioSpreadSheet::pageName() const
+{
+    return tr("la page des scénarios");
+}
+
+// A cell that another session changed since the page read it, and that the
+// page changed too, is not written over without the user's word; the page
+// closing cannot ask, so it writes nothing, says so and goes.
+bool ZylScenarioSpreadSheet::writeUpdates(const QVector<ZylScenarioUpdate> &updates, bool *settled)
+{
+    using Outcome = ZylBddScenariosManager::SaveOutcome;
+    Outcome outcome = ZylBddScenariosManager::saveScenarioUpdates(updates, false);
+    if (outcome == Outcome::OthersChanged) {
+        if (m_closing) {
+            qCWarning(lcScenarios) << "another session changed scenario cells of the page since they were read: "
+                                      "not written over";
+            ZylOtherSessionPrompt::tellNotWritten(pageName());
+            // Said once: the page reads the table again when it is next shown.
+            forgetChanges();
+            *settled = true;
+            return true;
+        }
+        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylBddScenariosManager::saveScenarioUpdates(updates, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            populateFromBdd();
+            *settled = true;
+            return true;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            return false;
+        }
+    }
+    if (outcome != Outcome::Written) {
+        qCWarning(lcScenarios) << "the scenario table could not be saved";
+        return false;
+    }
+    return true;
 }
 
 bool ZylScenarioSpreadSheet::saveToBdd()

@@ -27,6 +27,7 @@
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRevisedRows.h"
 #include "ZylBddRights.h"
 #include "ZylBddRowReader.h"
 #include "ZylBddUser.h"
@@ -342,25 +343,69 @@ bool ZylBddAnalyseManager::setCurrentAnalyseId(const QVariant &id)
 
 bool ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values)
 {
-    if (values.isEmpty())
+    return updateCurrentAnalyse(values, QVariantMap(), true) == ZylBddRevisedSave::Outcome::Written;
+}
+
+// One read of the analysis's columns that the page read before.
+bool ZylBddAnalyseManager::columnsChangedElsewhere(int id, const QVariantMap &values, const QVariantMap &before,
+                                                   bool *changed)
+{
+    *changed = false;
+    QStringList columns;
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (values.contains(it.key()))
+            columns << it.key();
+    if (columns.isEmpty())
+        return true;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(QStringLiteral("zylbddanalyse"), columns,
+                                                                   {QStringLiteral("id")}),
+                                        {id}, &ok);
+    if (!ok)
         return false;
+    if (query.next()) {
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant stored = query.value(i);
+            if (!ZylBddRevisedRows::same(before.value(columns.at(i)), stored)
+                && !ZylBddRevisedRows::same(values.value(columns.at(i)), stored))
+                *changed = true;
+        }
+    }
+    return ZylBddSql::fetched(query);
+}
+
+ZylBddRevisedSave::Outcome ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values,
+                                                                      const QVariantMap &before, bool keepMine)
+{
+    using Outcome = ZylBddRevisedSave::Outcome;
+    if (values.isEmpty())
+        return Outcome::Failed;
     const QDjangoMetaModel model = QDjango::registerModel<ZylBddAnalyse>();
     const QByteArray key = model.primaryKey();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const QDjangoMetaField field = model.localField(it.key().toLatin1());
         if (!field.isValid() || it.key().toLatin1() == key || it.key() != field.name()) {
             qWarning() << "ZylBddAnalyseManager::updateCurrentAnalyse: not a column" << it.key();
-            return false;
+            return Outcome::Failed;
         }
     }
     ZylBddAnalyse *analyse = getCurrentAnalyse();
     if (!analyse)
-        return false;
+        return Outcome::Failed;
     ZylBddGridTransaction transaction; // a save of the open analysis: its rights are checked
     const int id = analyse->pk().toInt();
     delete analyse;
+    bool changed = false;
+    if (!keepMine && !columnsChangedElsewhere(id, values, before, &changed)) {
+        transaction.rollback();
+        return Outcome::Failed;
+    }
+    if (changed) {
+        transaction.rollback();
+        return Outcome::OthersChanged;
+    }
     const bool ok = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).update(values) >= 0;
-    return transaction.finish(ok && ZylBddSql::stampAnalyse(id));
+    return transaction.finish(ok && ZylBddSql::stampAnalyse(id)) ? Outcome::Written : Outcome::Failed;
 }
 
 bool ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
@@ -383,6 +428,109 @@ bool ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
         ok = transaction.finish(updated >= 0 && ZylBddSql::stampAnalyse(id)) && ok;
     }
     return ok;
+}
+
+namespace {
+const int kTitle = 3;
+const int kDetails = 4;
+
+QString titleText(const ZylGridRow &row, int column)
+{
+    return column < row.size() ? row.at(column).value().toString() : QString();
+}
+
+// The columns of a row that differ from the row as read (both when none was read).
+QVector<int> changedTitles(const ZylGridRow &row, const ZylGridRow *before)
+{
+    QVector<int> columns;
+    for (int c : {kTitle, kDetails})
+        if (!before || titleText(row, c) != titleText(*before, c))
+            columns << c;
+    return columns;
+}
+
+QString titleField(int column)
+{
+    return column == kTitle ? QStringLiteral("description") : QStringLiteral("details");
+}
+} // namespace
+
+// One read of the stored titles of the edited analyses.
+bool ZylBddAnalyseManager::titlesChangedElsewhere(const ZylGrid &cells, const QHash<int, ZylGridRow> &before,
+                                                  bool *changed)
+{
+    *changed = false;
+    QStringList marks;
+    QVariantList ids;
+    for (const ZylGridRow &row : cells)
+        if (row.size() >= 5 && before.contains(row.at(0).value().toInt())) {
+            marks << QStringLiteral("?");
+            ids << row.at(0).value().toInt();
+        }
+    if (ids.isEmpty())
+        return true;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (%5)")
+                                            .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(titleField(kTitle)),
+                                                 ZylBddSql::name(titleField(kDetails)),
+                                                 ZylBddSql::table(QStringLiteral("zylbddanalyse")), marks.join(QLatin1Char(','))),
+                                        ids, &ok);
+    QHash<int, QStringList> stored;
+    while (ok && query.next())
+        stored.insert(query.value(0).toInt(), {query.value(1).toString(), query.value(2).toString()});
+    if (!ok || !ZylBddSql::fetched(query))
+        return false;
+    for (const ZylGridRow &row : cells) {
+        if (row.size() < 5)
+            continue;
+        const int id = row.at(0).value().toInt();
+        const auto read = before.constFind(id);
+        const auto now = stored.constFind(id);
+        if (read == before.constEnd() || now == stored.constEnd())
+            continue;
+        for (int c : changedTitles(row, &*read)) {
+            const QString value = now->at(c == kTitle ? 0 : 1);
+            if (value != titleText(*read, c) && value != titleText(row, c))
+                *changed = true;
+        }
+    }
+    return true;
+}
+
+ZylBddRevisedSave::Outcome ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells, const ZylGrid &before,
+                                                                       bool keepMine)
+{
+    using Outcome = ZylBddRevisedSave::Outcome;
+    QHash<int, ZylGridRow> read;
+    for (const ZylGridRow &row : before)
+        if (!row.isEmpty())
+            read.insert(row.first().value().toInt(), row);
+    bool changed = false;
+    if (!keepMine && !titlesChangedElsewhere(cells, read, &changed))
+        return Outcome::Failed;
+    if (changed)
+        return Outcome::OthersChanged;
+    bool ok = true;
+    for (const ZylGridRow &row : cells) {
+        if (row.size() < 5)
+            continue;
+        const int id = row.at(0).value().toInt();
+        if (!isAccessible(id)) {
+            qWarning() << "ZylBddAnalyseManager::saveAnalysesIntitules: analysis not open to the current user" << id;
+            ok = false;
+            continue;
+        }
+        const auto found = read.constFind(id);
+        QVariantMap values;
+        for (int c : changedTitles(row, found == read.constEnd() ? nullptr : &*found))
+            values.insert(titleField(c), titleText(row, c));
+        if (values.isEmpty())
+            continue;
+        ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+        const int updated = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).update(values);
+        ok = transaction.finish(updated >= 0 && ZylBddSql::stampAnalyse(id)) && ok;
+    }
+    return ok ? Outcome::Written : Outcome::Failed;
 }
 
 bool ZylBddAnalyseManager::deleteAnalyse(int id)

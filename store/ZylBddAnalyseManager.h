@@ -1,10 +1,12 @@
 #ifndef ZYLBDDANALYSEMANAGER_H
 #define ZYLBDDANALYSEMANAGER_H
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 
+#include "ZylBddRevisedSave.h"
 #include "ZylCell.h"
 
 class ZylBddAnalyse;
@@ -35,8 +37,19 @@ public:
     [[nodiscard]] static bool setCurrentAnalyseId(const QVariant &id);
     // Only column names of the analysis table are accepted.
     [[nodiscard]] static bool updateCurrentAnalyse(const QVariantMap &values);
+    // The same over the values the page read (`before`, by column): a column
+    // that another session changed since is not written over, and nothing
+    // is (OthersChanged), unless keepMine.
+    [[nodiscard]] static ZylBddRevisedSave::Outcome updateCurrentAnalyse(const QVariantMap &values,
+                                                                         const QVariantMap &before, bool keepMine);
     // False when a row is refused (not open to the current user) or not written.
     [[nodiscard]] static bool saveAnalysesIntitules(const ZylGrid &cells);
+    // The same, writing of each row only the title or details that differ
+    // from `before` (the rows as the page read them, matched by id); a title
+    // or details that another session changed since is not written over,
+    // and nothing is (OthersChanged), unless keepMine.
+    [[nodiscard]] static ZylBddRevisedSave::Outcome saveAnalysesIntitules(const ZylGrid &cells, const ZylGrid &before,
+                                                                          bool keepMine);
     [[nodiscard]] static bool deleteAnalyse(int id);
 
     static ZylGrid getVersions();
@@ -53,6 +66,10 @@ public:
 private:
     ZylBddAnalyseManager() = delete;
     [[nodiscard]] static bool writeDefaults();
+    [[nodiscard]] static bool columnsChangedElsewhere(int id, const QVariantMap &values, const QVariantMap &before,
+                                                      bool *changed);
+    [[nodiscard]] static bool titlesChangedElsewhere(const ZylGrid &cells, const QHash<int, ZylGridRow> &before,
+                                                     bool *changed);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "ZylBddScenariosManager.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRevisedRows.h"
 #include "ZylBddRowsUpdate.h"
 #include "ZylCriticite.h"
 #include "ZylBddSql.h"
@@ -604,6 +605,13 @@ QStringList fieldsOf(quint64 bits)
     return fields;
 }
 
+// A cell's value as the table stores it.
+QVariant writtenForm(int column, const QVariant &value)
+{
+    const ZylCell cell(value, 0, column);
+    return ZylScenarioColumn::isInteger(column) ? QVariant(cellInteger(cell)) : QVariant(ZylBddSql::text(cell.value()));
+}
+
 // The values in the order of fieldsOf: columns ascending, then position and height.
 QVariantList valuesOf(const ZylScenarioUpdate &update, quint64 bits)
 {
@@ -611,9 +619,7 @@ QVariantList valuesOf(const ZylScenarioUpdate &update, quint64 bits)
     for (int c = 0; c < ZylScenarioColumn::Count; ++c) {
         if (!(bits & (quint64(1) << c)))
             continue;
-        const ZylCell cell(update.cells.value(c), 0, c);
-        values << (ZylScenarioColumn::isInteger(c) ? QVariant(cellInteger(cell))
-                                                   : QVariant(ZylBddSql::text(cell.value())));
+        values << writtenForm(c, update.cells.value(c));
     }
     if (update.position >= 0)
         values << update.position;
@@ -626,14 +632,99 @@ QVariantList valuesOf(const ZylScenarioUpdate &update, quint64 bits)
 
 bool ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates)
 {
+    return saveScenarioUpdates(updates, true) == SaveOutcome::Written;
+}
+
+namespace {
+// Ids per read of the check: within every driver's limit of bound values.
+const int kIdsPerCheck = 500;
+
+// A cell changed elsewhere: the stored value, as the page is given it, is
+// neither the one read nor the page's.
+bool cellChanged(const ZylScenarioUpdate &update, int column, QVariant stored, const QHash<int, QStringList> &lines)
+{
+    if (column == ZylScenarioColumn::Consequences)
+        stored = consequenceText(stored.toString(), lines);
+    const auto before = update.before.constFind(column);
+    if (before == update.before.constEnd())
+        return false;
+    return !ZylBddRevisedRows::same(writtenForm(column, *before), stored)
+           && !ZylBddRevisedRows::same(writtenForm(column, update.cells.value(column)), stored);
+}
+} // namespace
+
+// One read per batch of rows of the cells the page changed, locked on the
+// servers until the save ends so that nobody writes between look and write.
+bool ZylBddScenariosManager::othersChanged(int idAnalyse, const QVector<ZylScenarioUpdate> &updates, bool *changed)
+{
+    *changed = false;
+    QVector<int> columns;
+    QHash<int, const ZylScenarioUpdate *> byId;
+    for (const ZylScenarioUpdate &update : updates) {
+        for (auto it = update.before.constBegin(); it != update.before.constEnd(); ++it)
+            if (!columns.contains(it.key()) && update.cells.contains(it.key()) && !ZylScenarioColumn::isDerived(it.key()))
+                columns << it.key();
+        if (!update.before.isEmpty())
+            byId.insert(update.id, &update);
+    }
+    if (columns.isEmpty())
+        return true;
+    std::sort(columns.begin(), columns.end());
+    QStringList fields = {ZylBddSql::name(QStringLiteral("id"))};
+    for (int c : qAsConst(columns))
+        fields << ZylBddSql::name(ZylScenarioColumn::field(c));
+    const QString driver = ZylBddSql::database().driverName();
+    const QString lock = driver == QLatin1String("QSQLITE") ? QString() : QStringLiteral(" FOR UPDATE");
+    const QVector<int> ids = byId.keys().toVector();
+    const QHash<int, QStringList> lines =
+        columns.contains(ZylScenarioColumn::Consequences) ? gravityLines(idAnalyse) : QHash<int, QStringList>();
+    for (int first = 0; first < ids.size() && !*changed; first += kIdsPerCheck) {
+        const QVector<int> part = ids.mid(first, kIdsPerCheck);
+        QStringList marks;
+        QVariantList values = {idAnalyse};
+        for (int id : part) {
+            marks << QStringLiteral("?");
+            values << id;
+        }
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 IN (%5)%6")
+                                                .arg(fields.join(QStringLiteral(", ")), ZylBddSql::table(kScenarios),
+                                                     ZylBddSql::name(kAnalyseId), ZylBddSql::name(QStringLiteral("id")),
+                                                     marks.join(QLatin1Char(',')), lock),
+                                            values, &ok);
+        while (ok && query.next() && !*changed) {
+            const ZylScenarioUpdate *update = byId.value(query.value(0).toInt());
+            for (int k = 0; update && k < columns.size() && !*changed; ++k)
+                *changed = cellChanged(*update, columns.at(k), query.value(k + 1), lines);
+        }
+        if (!ok || (!*changed && !ZylBddSql::fetched(query)))
+            return false;
+    }
+    return true;
+}
+
+ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates,
+                                                                                bool keepMine)
+{
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
-        return false;
+        return SaveOutcome::Failed;
     if (updates.isEmpty())
-        return true;
+        return SaveOutcome::Written;
     ZylBddGridTransaction transaction;
-    if (!ZylBddSql::stampAnalyse(idAnalyse))
-        return transaction.finish(false);
+    bool changed = false;
+    if (!keepMine && !othersChanged(idAnalyse, updates, &changed)) {
+        transaction.rollback();
+        return SaveOutcome::Failed;
+    }
+    if (changed) {
+        transaction.rollback();
+        return SaveOutcome::OthersChanged;
+    }
+    if (!ZylBddSql::stampAnalyse(idAnalyse)) {
+        transaction.rollback();
+        return SaveOutcome::Failed;
+    }
     // The rows that changed the same fields go together, a few statements
     // for many rows: a save after editing one column of many rows is one
     // batch. A row of another analysis matches nothing.
@@ -651,9 +742,11 @@ bool ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate
         batch->add(update.id, valuesOf(update, bits));
     }
     for (quint64 bits : order)
-        if (!batches.value(bits)->run())
-            return transaction.finish(false);
-    return transaction.finish(true);
+        if (!batches.value(bits)->run()) {
+            transaction.rollback();
+            return SaveOutcome::Failed;
+        }
+    return transaction.finish(true) ? SaveOutcome::Written : SaveOutcome::Failed;
 }
 
 ZylScenarioNumbers ZylScenarioNumbers::fromGrid(const ZylGrid &scenarios, const QVector<int> &columns)

@@ -1,6 +1,7 @@
 #ifndef ZYLBDDSCENARIOSMANAGER_H
 #define ZYLBDDSCENARIOSMANAGER_H
 
+#include "ZylBddRevisedSave.h"
 #include "ZylCell.h"
 
 #include <QHash>
@@ -19,6 +20,9 @@ struct ZylScenarioUpdate
     QHash<int, QVariant> cells;
     int position = -1;
     int height = -1;
+    // The values the page read of the changed cells: a cell another session
+    // changed since then is not written over unless the page's user says so.
+    QHash<int, QVariant> before;
 };
 
 // Wanted columns of an analysis's scenarios, one vector per grid column (see
@@ -91,6 +95,13 @@ public:
     // analysis, in one transaction; Ci, Cr and unknown columns are skipped.
     // A scenario that is gone (deleted elsewhere) is not an error.
     [[nodiscard]] static bool saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates);
+    // OthersChanged: a cell the page changed was changed by another session
+    // since the page read it; nothing written.
+    using SaveOutcome = ZylBddRevisedSave::Outcome;
+    // The same, first looking (one read per few hundred rows) whether another
+    // session changed a cell that the page changed too since it read it
+    // (ZylScenarioUpdate::before); keepMine writes over it.
+    [[nodiscard]] static SaveOutcome saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates, bool keepMine);
 
     // The acceptability matrix in record order (likelihood 5 first), classes for
     // gravity 1 to 5; read it with zylCriticiteFromAcceptabilite.
@@ -100,6 +111,7 @@ private:
     ZylBddScenariosManager() = delete;
     static int countCriticite(bool initial, int level);
     static bool prepareUpdate(QSqlQuery &update);
+    [[nodiscard]] static bool othersChanged(int idAnalyse, const QVector<ZylScenarioUpdate> &updates, bool *changed);
     static bool writeRow(QSqlQuery &update, int idAnalyse, const ZylGridRow &row, int position, int height);
 };
 

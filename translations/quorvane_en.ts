@@ -4715,6 +4715,10 @@ The next backups will be attempted as usual; this message will only come back af
 <context>
     <name>ZylScenarioSpreadSheet</name>
     <message>
+        <source>la page des scénarios</source>
+        <translation>the scenario page</translation>
+    </message>
+    <message>
         <source>Tableau des scénarios</source>
         <translation>Scenario table</translation>
     </message>
@@ -6122,6 +6126,20 @@ post-processing</translation>
     <message>
         <source>Sensibilité 2</source>
         <translation>Sensitivity 2</translation>
+    </message>
+</context>
+<context>
+    <name>ZylModifyIntituleAnalyseModel</name>
+    <message>
+        <source>la page des titres des analyses</source>
+        <translation>the analysis titles page</translation>
+    </message>
+</context>
+<context>
+    <name>ZylFinancementCoutController</name>
+    <message>
+        <source>la page des coûts</source>
+        <translation>the cost page</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddStatus.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylPasswordDigest.h"
 #include "ZylCurrentSession.h"
 #include "ZylSerialiser.h"
@@ -30,6 +32,8 @@
 #include "ZylBddScenario.h"
 
 #include <QApplication>
+
+#include <memory>
 #include <QtTest>
 
 namespace {
@@ -110,6 +114,8 @@ private slots:
     void openVersionKeepsItsFamilyFromDeletion();
     void renamingStampsOnlyEditedAnalyses();
     void renamingKeepsATitle();
+    void renamingByTwoSessions_data();
+    void renamingByTwoSessions();
     void rightsAreSavedWhenThePageIsLeft();
     void withdrawnRightsAreSaidOnceWhenSavesAreRefused();
     void refusedSavesWhenAPageClosesAreLogged();
@@ -312,6 +318,106 @@ void TestControllers::renamingKeepsATitle()
     }
     ZylLoadAnalyseModel after;
     QCOMPARE(idOfRow(after, QStringLiteral("Usine B renommée")), id);
+}
+
+namespace {
+int rowOfId(const ZylTableModel &model, int id)
+{
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.getCellText(0, r).toInt() == id)
+            return r;
+    return -1;
+}
+
+QStringList titlesOf(int id)
+{
+    const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getAnalyseById(id));
+    return analyse ? QStringList{analyse->description(), analyse->details()} : QStringList();
+}
+
+bool setTitles(int id, const QString &title, const QString &details)
+{
+    const ZylGridRow row = {ZylCell(id, 0, 0), ZylCell(QString(), 0, 1), ZylCell(QString(), 0, 2),
+                            ZylCell(title, 0, 3), ZylCell(details, 0, 4)};
+    return ZylBddAnalyseManager::saveAnalysesIntitules(ZylGrid{row});
+}
+} // namespace
+
+// Two people on the titles page at once: A changes the title of an analysis
+// and leaves, then B changes the title or details of the same analysis and
+// leaves (or his page is closed). Different fields are both kept; the same
+// field asks B, and B's close writes nothing over A's change and says so.
+void TestControllers::renamingByTwoSessions_data()
+{
+    QTest::addColumn<int>("bColumn"); // A changes the title (3)
+    QTest::addColumn<QString>("bText");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("after");
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("different fields") << 4 << "B" << false << cancel << 0 << QStringList{"A", "B"};
+    QTest::newRow("same field, same text") << 3 << "A" << false << cancel << 0 << QStringList{"A", "d0"};
+    QTest::newRow("same field, cancel") << 3 << "B" << false << cancel << 1 << QStringList{"A", "d0"};
+    QTest::newRow("same field, keep mine") << 3 << "B" << false << keep << 1 << QStringList{"B", "d0"};
+    QTest::newRow("same field, reload") << 3 << "B" << false << reload << 1 << QStringList{"A", "d0"};
+    QTest::newRow("close, different fields") << 4 << "B" << true << cancel << 0 << QStringList{"A", "B"};
+    QTest::newRow("close, same field") << 3 << "B" << true << cancel << 0 << QStringList{"A", "d0"};
+}
+
+void TestControllers::renamingByTwoSessions()
+{
+    QFETCH(int, bColumn);
+    QFETCH(QString, bText);
+    QFETCH(bool, close);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(QStringList, after);
+    int id = -1;
+    {
+        ZylLoadAnalyseModel load;
+        id = idOfRow(load, QStringLiteral("Usine A"));
+    }
+    QVERIFY(id > 0);
+    const QStringList former = titlesOf(id);
+    QVERIFY(setTitles(id, QStringLiteral("t0"), QStringLiteral("d0")));
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    {
+        ZylModifyIntituleAnalyseModel pageA;
+        auto pageB = std::make_unique<ZylModifyIntituleAnalyseModel>();
+        pageA.setCellText(3, rowOfId(pageA, id), QStringLiteral("A"));
+        QVERIFY(pageA.saveToBdd());
+        pageB->setCellText(bColumn, rowOfId(*pageB, id), bText);
+        if (close) {
+            pageB.reset();
+        } else {
+            const bool written = questions == 0 || answer != int(ZylOtherSessionPrompt::Choice::Cancel);
+            QCOMPARE(pageB->saveToBdd(), written);
+            if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0)
+                QCOMPARE(pageB->getCellText(3, rowOfId(*pageB, id)).toString(), QStringLiteral("A"));
+            if (written)
+                QVERIFY(pageB->saveToBdd()); // its own write asks nothing
+            QCOMPARE(asked, questions);
+            QCOMPARE(titlesOf(id), after);
+            if (!written)
+                pageB->undo(); // so that its close writes nothing
+        }
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, questions);
+    QCOMPARE(titlesOf(id), after);
+    const bool kept = close && bColumn == 3;
+    QCOMPARE(told.count(), kept ? 1 : 0);
+    if (kept)
+        QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+    QVERIFY(setTitles(id, former.value(0), former.value(1)));
 }
 
 void TestControllers::rightsAreSavedWhenThePageIsLeft()

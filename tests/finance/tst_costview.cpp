@@ -5,6 +5,7 @@
 #include "ZylBddSql.h"
 #include "ZylFinancementCoutCalculSingleton.h"
 #include "ZylFinancementCoutController.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylFinancementCoutDelegate.h"
 #include "ZylFinancementCoutRisqueSpreadsheet.h"
 #include "ZylFinancementCoutSecuSpreadsheet.h"
@@ -79,6 +80,8 @@ private slots:
     void weightsAProjectFileCannotKeepAreRefused();
     void controllerWritesAndRecomputesOnlyOnChange_data();
     void controllerWritesAndRecomputesOnlyOnChange();
+    void controllersOfTwoSessions_data();
+    void controllersOfTwoSessions();
     void eachRequestShowsTheSettingsOfTheCurrentAnalysis();
     void escapeClosesTheViewButFirstACellEdit();
 
@@ -267,10 +270,68 @@ void TestCostView::controllerWritesAndRecomputesOnlyOnChange()
     QCOMPARE(done.count(), 0);
     QCOMPARE(analyseSetting(column, id), held + 7);
 
+    // Another session's value under the controller's own change: the user
+    // is asked, and here keeps his.
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice::KeepMine;
+    });
     QVERIFY(controller.setProperty(property, 42));
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, 1);
     QCOMPARE(done.count(), 1);
     QCOMPARE(analyseSetting(column, id), 42);
     QCOMPARE(controller.property(property).toInt(), 42);
+}
+
+// Two people's cost views on one analysis: A changes a setting, then B, who
+// read the settings before, changes one. Different settings are both kept;
+// the same one asks B. Successive changes of one view never ask.
+void TestCostView::controllersOfTwoSessions_data()
+{
+    QTest::addColumn<QByteArray>("bProperty"); // A changes the ratio
+    QTest::addColumn<int>("bValue");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("ratio");            // stored afterwards
+    QTest::addColumn<int>("bShows");           // B's ratio afterwards
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("different settings") << QByteArray("incertitudeSecus") << 33 << cancel << 0 << 61 << 50;
+    QTest::newRow("same setting, same value") << QByteArray("ratioScenarRisques") << 61 << cancel << 0 << 61 << 61;
+    QTest::newRow("same setting, cancel") << QByteArray("ratioScenarRisques") << 72 << cancel << 1 << 61 << 50;
+    QTest::newRow("same setting, keep mine") << QByteArray("ratioScenarRisques") << 72 << keep << 1 << 72 << 72;
+    QTest::newRow("same setting, reload") << QByteArray("ratioScenarRisques") << 72 << reload << 1 << 61 << 61;
+}
+
+void TestCostView::controllersOfTwoSessions()
+{
+    QFETCH(QByteArray, bProperty);
+    QFETCH(int, bValue);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, ratio);
+    QFETCH(int, bShows);
+    const int id = db->analyse();
+    QVERIFY(CostFixture::setSettings(0, 50));
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    ZylFinancementCoutController a;
+    ZylFinancementCoutController b;
+    QVERIFY(a.setProperty("ratioScenarRisques", 55));
+    QVERIFY(a.setProperty("ratioScenarRisques", 61));
+    QVERIFY(b.setProperty(bProperty, bValue));
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, questions);
+    QCOMPARE(analyseSetting("ratioScenarRisques", id), ratio);
+    QCOMPARE(b.ratioScenarRisques(), bShows);
+    if (bProperty == "incertitudeSecus")
+        QCOMPARE(analyseSetting("incertitudeParamSecu", id), bValue);
 }
 
 void TestCostView::eachRequestShowsTheSettingsOfTheCurrentAnalysis()

@@ -3,6 +3,8 @@
 
 #include "TableFileDump.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatus.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylFittedText.h"
 #include "ZylScenarioDelegate.h"
 #include "ZylScenarioItem.h"
@@ -60,6 +62,9 @@ private slots:
     void leavingAfterAFailedSaveAsks_data();
     void leavingAfterAFailedSaveAsks();
     void cellStillBeingEditedIsWrittenOnLeaving();
+    void twoSessionsOnOneScenario_data();
+    void twoSessionsOnOneScenario();
+    void oneSessionsSavesNeverAsk();
 };
 
 namespace {
@@ -828,3 +833,116 @@ void TestScenarioPage::cellStillBeingEditedIsWrittenOnLeaving()
 
 QTEST_MAIN(TestScenarioPage)
 #include "tst_scenariopage.moc"
+
+namespace {
+const int kA = ZylScenarioColumn::Remarques;
+const int kB = ZylScenarioColumn::SituationDanger;
+
+QString stored(int scenario, int column)
+{
+    return StoreFixture::value(QStringLiteral("zylbddscenario"), ZylScenarioColumn::field(column), scenario).toString();
+}
+} // namespace
+
+// Two people on one analysis, each with the scenario table open: A edits a
+// cell of the scenario and saves, then B edits a cell of the same scenario
+// and saves or closes the page. Different cells are both kept; the same cell
+// asks B, and B's close writes nothing over A's change and says so.
+void TestScenarioPage::twoSessionsOnOneScenario_data()
+{
+    QTest::addColumn<int>("bColumn"); // the column B edits (A edits kA)
+    QTest::addColumn<QString>("bText");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("after"); // kA, kB stored afterwards
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("different cells") << kB << "B" << false << cancel << 0 << QStringList{"A", "B"};
+    QTest::newRow("same cell, same text") << kA << "A" << false << cancel << 0 << QStringList{"A", "b0"};
+    QTest::newRow("same cell, cancel") << kA << "B" << false << cancel << 1 << QStringList{"A", "b0"};
+    QTest::newRow("same cell, keep mine") << kA << "B" << false << keep << 1 << QStringList{"B", "b0"};
+    QTest::newRow("same cell, reload") << kA << "B" << false << reload << 1 << QStringList{"A", "b0"};
+    QTest::newRow("close, different cells") << kB << "B" << true << cancel << 0 << QStringList{"A", "B"};
+    QTest::newRow("close, same cell") << kA << "B" << true << cancel << 0 << QStringList{"A", "b0"};
+}
+
+void TestScenarioPage::twoSessionsOnOneScenario()
+{
+    QFETCH(int, bColumn);
+    QFETCH(QString, bText);
+    QFETCH(bool, close);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(QStringList, after);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"remarques", "a0"}, {"situationDanger", "b0"}}, 0);
+    StoreFixture::scenario(id, {}, 1);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    {
+        ScenarioTestPage pageA;
+        ScenarioTestPage pageB;
+        pageA.populateFromBdd();
+        pageB.populateFromBdd();
+        pageA.edit(0, kA, QStringLiteral("A"));
+        QVERIFY(pageA.saveToBdd());
+
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        pageB.edit(0, bColumn, bText);
+        if (close) {
+            pageB.closeRequired();
+            QCOMPARE(pageB.calls.size(), 2); // the page goes all the same
+        } else {
+            const bool written = questions == 0 || answer != int(ZylOtherSessionPrompt::Choice::Cancel);
+            QCOMPARE(pageB.saveToBdd(), written);
+        }
+        QCOMPARE(asked, questions);
+        QCOMPARE(QStringList({stored(s, kA), stored(s, kB)}), after);
+        const bool kept = close && bColumn == kA;
+        QCOMPARE(told.count(), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+        if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0)
+            QCOMPARE(pageB.text(0, kA), QStringLiteral("A"));
+        pageB.messages.clear();
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, questions); // the pages' own closing saves asked nothing more
+}
+
+// One person alone, on two pages over time: his successive saves of the same
+// cells never ask.
+void TestScenarioPage::oneSessionsSavesNeverAsk()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"remarques", "a0"}}, 0);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    {
+        ScenarioTestPage page;
+        page.populateFromBdd();
+        page.edit(0, kA, QStringLiteral("un"));
+        QVERIFY(page.saveToBdd());
+        page.edit(0, kA, QStringLiteral("deux"));
+        page.edit(0, kB, QStringLiteral("trois"));
+        QVERIFY(page.saveToBdd());
+        ScenarioTestPage later;
+        later.populateFromBdd();
+        later.edit(0, kA, QStringLiteral("quatre"));
+        QVERIFY(later.saveToBdd());
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, 0);
+    QCOMPARE(stored(s, kA), QStringLiteral("quatre"));
+    QCOMPARE(stored(s, kB), QStringLiteral("trois"));
+}
