@@ -1,19 +1,21 @@
 #include "ZylRightUsersModel.h"
 
 #include "ZylAppLog.h"
-#include "ZylBddGridTransaction.h"
 #include "ZylBddUserManager.h"
+#include "ZylOtherSessionPrompt.h"
 
 ZylRightUsersModel::ZylRightUsersModel(QObject *parent)
     : ZylTableModel(parent)
+    , m_held(ZylBddUserManager::heldRights())
 {
 }
 
-// Leaving the page saves and asks after a failure; a page destroyed without
-// that save writes here, where nobody can be asked, so a failure is logged.
+// Leaving the page saves and asks; a page destroyed without that save writes
+// here, where nobody can be asked: another session's change is kept and said,
+// a failure is logged.
 ZylRightUsersModel::~ZylRightUsersModel()
 {
-    if (!savedOnLeave() && !ZylRightUsersModel::saveToBdd())
+    if (!savedOnLeave() && saveChanges(false) == Saved::Failed)
         qCWarning(lcApp) << "the rights of analysis" << idAnalyse << "were not written back when the page closed";
 }
 
@@ -25,17 +27,46 @@ void ZylRightUsersModel::setIdAnalyse(int arg)
 
 void ZylRightUsersModel::populateModel(int id)
 {
-    cells = ZylBddUserManager::getUsersRights(id);
+    cells = ZylBddUserManager::readUsersRights(id, m_held, &m_read);
     if (rowCount() > 0)
         buildRoleNames();
 }
 
 bool ZylRightUsersModel::saveToBdd()
 {
-    if (cells.isEmpty())
-        return true;
-    // Not a save of the open analysis: the store checks who may share this one.
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
-    // A refused write is rolled back whole: no user keeps half of the page's rights.
-    return transaction.finish(ZylBddUserManager::updateUsersRights(cells, idAnalyse));
+    return saveChanges(true) == Saved::Done;
+}
+
+QString ZylRightUsersModel::pageName()
+{
+    return tr("la page des droits sur l'analyse");
+}
+
+ZylRightUsersModel::Saved ZylRightUsersModel::saveChanges(bool mayAsk)
+{
+    // A page read in part is never written over what it did not read.
+    if (cells.isEmpty() || !m_read)
+        return Saved::Done;
+    using Outcome = ZylBddRevisedSave::Outcome;
+    Outcome outcome = ZylBddUserManager::saveUsersRights(cells, idAnalyse, m_held, false);
+    if (outcome == Outcome::OthersChanged) {
+        if (!mayAsk) {
+            qCWarning(lcApp) << "another session changed rights on analysis" << idAnalyse << "since they were read";
+            ZylOtherSessionPrompt::tellNotWritten(pageName());
+            return Saved::OthersKept;
+        }
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylBddUserManager::saveUsersRights(cells, idAnalyse, m_held, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            beginResetModel();
+            populateModel(idAnalyse);
+            endResetModel();
+            return Saved::Done;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            return Saved::Cancelled;
+        }
+    }
+    return outcome == Outcome::Written ? Saved::Done : Saved::Failed;
 }

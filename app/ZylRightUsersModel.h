@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ZylBddRevisedRows.h"
 #include "ZylTableModel.h"
 
 // The other users and their rights on one analysis; the rights are written
-// when the page is left.
+// when the page is left, only those the user changed since they were read.
 class ZylRightUsersModel : public ZylTableModel
 {
     Q_OBJECT
@@ -21,5 +22,12 @@ public slots:
     bool saveToBdd() override;
 
 private:
+    enum class Saved { Done, Cancelled, OthersKept, Failed };
+    // mayAsk: the user started the save and can answer over another session's change.
+    Saved saveChanges(bool mayAsk);
+    static QString pageName();
+
     int idAnalyse = -1;
+    ZylBddRevisedRows m_held;
+    bool m_read = false;
 };

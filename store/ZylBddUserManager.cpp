@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDjangoQuerySet.h>
+#include <QHash>
 #include <QSqlError>
 
 #include <memory>
@@ -432,4 +433,85 @@ bool ZylBddUserManager::updateUsersRights(const ZylGrid &cells, int idAnalyse)
     }
     delete analyse;
     return ok && ZylBddSql::stampAnalyse(idAnalyse);
+}
+
+namespace {
+// A rights row as the page holds and offers it: user, read-only, read-write, creator.
+QVariantList rightsValues(const QVariantList &stored)
+{
+    return {stored.value(0).toInt(), stored.value(1).toBool(), stored.value(2).toBool(), stored.value(3).toBool()};
+}
+} // namespace
+
+ZylBddRevisedRows ZylBddUserManager::heldRights()
+{
+    return ZylBddRevisedRows(QStringLiteral("zylbddanalyserights"),
+                             {QStringLiteral("user_id"), QStringLiteral("readOnly"), QStringLiteral("readWrite"),
+                              QStringLiteral("isUserTheCreator")});
+}
+
+ZylGrid ZylBddUserManager::readUsersRights(int idAnalyse, ZylBddRevisedRows &held, bool *ok)
+{
+    held.reset(idAnalyse);
+    ZylGrid grid = getUsersRights(idAnalyse);
+    *ok = ZylBddRights::mayChangeRights(idAnalyse) && held.read(idAnalyse);
+    if (!*ok)
+        return grid;
+    // The flags shown are those held: a change made between the two reads
+    // is then another session's, told by the save, not taken for the page's.
+    QHash<int, QVariantList> firstOfUser;
+    for (int id : held.ids()) {
+        const QVariantList values = rightsValues(held.values(id));
+        held.hold(id, held.revision(id), values);
+        if (!firstOfUser.contains(values.at(0).toInt()))
+            firstOfUser.insert(values.at(0).toInt(), values);
+    }
+    for (ZylGridRow &line : grid) {
+        const QVariantList values = firstOfUser.value(line.at(0).value().toInt());
+        const int row = line.at(0).row();
+        line[2] = ZylCell(values.value(1, false).toBool(), row, 2);
+        line[3] = ZylCell(values.value(2, false).toBool(), row, 3);
+    }
+    return grid;
+}
+
+ZylBddRevisedSave::Outcome ZylBddUserManager::saveUsersRights(const ZylGrid &cells, int idAnalyse,
+                                                              ZylBddRevisedRows &held, bool keepMine)
+{
+    if (!ZylBddRights::mayChangeRights(idAnalyse)) {
+        qCWarning(lcStore) << "saveUsersRights: only the creator or a super-user may change who shares analysis"
+                           << idAnalyse;
+        return ZylBddRevisedSave::Outcome::Failed;
+    }
+    const ZylBddRevisedRows before = held;
+    QHash<int, QVector<int>> rowsOfUser;
+    for (int id : held.ids())
+        rowsOfUser[held.values(id).value(0).toInt()] << id;
+    ZylBddRevisedSave save(held);
+    for (const ZylGridRow &line : cells) {
+        if (line.size() < 4)
+            continue;
+        const int userId = line.at(0).value().toInt();
+        const bool readOnly = line.at(2).value().toBool();
+        const bool readWrite = line.at(3).value().toBool();
+        const QVector<int> ids = rowsOfUser.value(userId);
+        for (int id : ids) {
+            const QVariantList read = held.values(id);
+            const QVariantList mine{userId, readOnly, readWrite, read.value(3).toBool()};
+            // A user's two flags are one choice: written together, so that
+            // keeping mine over another session's change keeps both.
+            if (mine != read)
+                held.hold(id, held.revision(id), {read.value(0), QVariant(), QVariant(), read.value(3)});
+            save.offer(id, mine);
+        }
+        if (ids.isEmpty() && (readOnly || readWrite))
+            save.add({userId, readOnly, readWrite, false});
+    }
+    // Not a save of the open analysis: the rights were checked above.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+    const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    const bool finished = transaction.finish(outcome != ZylBddRevisedSave::Outcome::Failed);
+    if (!finished || outcome != ZylBddRevisedSave::Outcome::Written)
+        held = before; // nothing reached the store
+    return finished ? outcome : ZylBddRevisedSave::Outcome::Failed;
 }

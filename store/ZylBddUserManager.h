@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
 #include "ZylCell.h"
 
 class ZylBddAnalyse;
@@ -42,6 +44,17 @@ public:
     // False as soon as a statement fails; the caller's transaction then
     // holds nothing of it.
     [[nodiscard]] static bool updateUsersRights(const ZylGrid &cells, int idAnalyse);
+    // The rights rows of an analysis as a page holds them for its save.
+    static ZylBddRevisedRows heldRights();
+    // As getUsersRights, with each user's flags from the rights rows read
+    // into held; *ok is false when the rows could not be read or the current
+    // user may not change who shares the analysis.
+    static ZylGrid readUsersRights(int idAnalyse, ZylBddRevisedRows &held, bool *ok);
+    // Writes only the flags the page changed since held was read: another
+    // session's change of other users' rights stays. Over its change of the
+    // same user's rights nothing is written unless keepMine.
+    [[nodiscard]] static ZylBddRevisedSave::Outcome saveUsersRights(const ZylGrid &cells, int idAnalyse,
+                                                                    ZylBddRevisedRows &held, bool keepMine);
     // Backs the name check of addUser on a shared server; a database that
     // already holds two users of one name keeps going without it.
     static void ensureUniqueNames();

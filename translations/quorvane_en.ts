@@ -3185,6 +3185,13 @@ If you quit now, their changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>ZylRightUsersModel</name>
+    <message>
+        <source>la page des droits sur l&apos;analyse</source>
+        <translation>the page of the rights on the analysis</translation>
+    </message>
+</context>
+<context>
     <name>ZylPageLeave</name>
     <message>
         <source>La page n&apos;a pas pu être enregistrée.

@@ -9,6 +9,8 @@
 #include "ZylVersionningModel.h"
 
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddStatus.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylBddConnection.h"
 #include "ZylBddStatus.h"
 #include "ZylOtherSessionPrompt.h"
@@ -117,6 +119,7 @@ private slots:
     void renamingByTwoSessions_data();
     void renamingByTwoSessions();
     void rightsAreSavedWhenThePageIsLeft();
+    void rightsChangedByAnotherSessionAreKept();
     void withdrawnRightsAreSaidOnceWhenSavesAreRefused();
     void refusedSavesWhenAPageClosesAreLogged();
     void deletingAProjectAnnouncesIt();
@@ -437,6 +440,40 @@ void TestControllers::rightsAreSavedWhenThePageIsLeft()
     ZylRightUsersModel reopened;
     reopened.setIdAnalyse(id);
     QCOMPARE(reopened.getCellText(3, 0).toBool(), true);
+}
+
+// Two rights pages on one analysis, both read before the first is left: the
+// second's save over the first's change of the same user asks, and its
+// close writes nothing over that change and says so.
+void TestControllers::rightsChangedByAnotherSessionAreKept()
+{
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&asked](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    {
+        ZylRightUsersModel a;
+        a.setIdAnalyse(id);
+        ZylRightUsersModel b;
+        b.setIdAnalyse(id);
+        a.setCellText(2, 0, true);
+        QVERIFY(a.saveOnLeave());
+        b.setCellText(3, 0, false);
+        QVERIFY(!b.saveOnLeave());
+        QCOMPARE(asked, 1);
+        QCOMPARE(told.count(), 0);
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+    ZylRightUsersModel reopened;
+    reopened.setIdAnalyse(id);
+    QCOMPARE(reopened.getCellText(2, 0).toBool(), true);
+    QCOMPARE(reopened.getCellText(3, 0).toBool(), true);
+    reopened.setCellText(2, 0, false); // as before, for what follows
 }
 
 // Bob opened the analysis while it was shared with him; the sharing is then

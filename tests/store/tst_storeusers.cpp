@@ -7,6 +7,7 @@
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddRights.h"
+#include "ZylBddSql.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
@@ -97,6 +98,8 @@ private slots:
     void rightsGridWrittenBack();
     void rightsOfUnknownAnalyseIgnored();
     void rightsGridTakesTheFirstRowOfEachUser();
+    void rightsOfTwoSessions_data();
+    void rightsOfTwoSessions();
     void blankUserNamesAreRefused_data();
     void blankUserNamesAreRefused();
     void onlyASuperUserMakesASuperUser();
@@ -638,6 +641,111 @@ void TestStoreUsers::takenNamesAreRefused()
     twin.setName(QStringLiteral("alice"));
     twin.setPassword(QStringLiteral("x"));
     QVERIFY(!twin.save());
+}
+
+namespace {
+// A user's rights as a page shows them: "r" read-only, "w" read-write, "" none.
+void setRights(ZylGrid &grid, int userId, const QString &rights)
+{
+    for (ZylGridRow &line : grid) {
+        if (line.at(0).value().toInt() == userId) {
+            line[2].setValue(rights.contains('r'));
+            line[3].setValue(rights.contains('w'));
+        }
+    }
+}
+
+// The user's stored rights rows on the analysis, each as "r", "w", "rw" or "".
+QStringList storedRights(int userId, int analyseId)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT %1, %2 FROM zylbddanalyserights WHERE %3 = ? AND %4 = ? ORDER BY id")
+            .arg(ZylStoreTestDatabase::q("readOnly"), ZylStoreTestDatabase::q("readWrite"),
+                 ZylStoreTestDatabase::q("user_id"), ZylStoreTestDatabase::q("analyse_id")),
+        {userId, analyseId}, &ok);
+    QStringList rows;
+    while (query.next())
+        rows << QString(query.value(0).toBool() ? "r" : "") + (query.value(1).toBool() ? "w" : "");
+    return rows;
+}
+} // namespace
+
+// Two people on the rights page of one analysis, both opened before A's
+// save: A changes user x's rights, then B saves his own changes. Another
+// user's rights are both kept silently (B no longer takes back what A gave);
+// x's rights changed by both are not written over unless B keeps his.
+void TestStoreUsers::rightsOfTwoSessions_data()
+{
+    QTest::addColumn<QString>("xBefore"); // x's stored rights before; "-" no row
+    QTest::addColumn<QString>("aX");      // what A gives x
+    QTest::addColumn<QString>("bX");      // what B gives x; "-" untouched
+    QTest::addColumn<QString>("bY");      // what B gives y; "-" untouched
+    QTest::addColumn<bool>("keepMine");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("x"); // x's stored rows afterwards
+    QTest::addColumn<QStringList>("y");
+    const int written = int(ZylBddRevisedSave::Outcome::Written);
+    const int others = int(ZylBddRevisedSave::Outcome::OthersChanged);
+    QTest::newRow("A gives read, B another user") << "-" << "r" << "-" << "w" << false << written
+                                                  << QStringList{"r"} << QStringList{"w"};
+    QTest::newRow("A changes a row, B another user") << "r" << "w" << "-" << "r" << false << written
+                                                     << QStringList{"w"} << QStringList{"r"};
+    QTest::newRow("A takes back, B nothing") << "w" << "" << "-" << "-" << false << written << QStringList{""}
+                                             << QStringList{};
+    QTest::newRow("same user, not kept") << "r" << "w" << "" << "w" << false << others << QStringList{"w"}
+                                         << QStringList{};
+    QTest::newRow("same user, kept") << "r" << "w" << "" << "w" << true << written << QStringList{""}
+                                     << QStringList{"w"};
+}
+
+void TestStoreUsers::rightsOfTwoSessions()
+{
+    QFETCH(QString, xBefore);
+    QFETCH(QString, aX);
+    QFETCH(QString, bX);
+    QFETCH(QString, bY);
+    QFETCH(bool, keepMine);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, x);
+    QFETCH(QStringList, y);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const int userX = insertPlainUser(QStringLiteral("x"), QStringLiteral("p"));
+    const int userY = insertPlainUser(QStringLiteral("y"), QStringLiteral("p"));
+    if (xBefore != "-")
+        giveRights(userX, id, xBefore.contains('r'), xBefore.contains('w'));
+
+    ZylBddRevisedRows heldA = ZylBddUserManager::heldRights();
+    ZylBddRevisedRows heldB = ZylBddUserManager::heldRights();
+    bool ok = false;
+    ZylGrid gridA = ZylBddUserManager::readUsersRights(id, heldA, &ok);
+    QVERIFY(ok);
+    ZylGrid gridB = ZylBddUserManager::readUsersRights(id, heldB, &ok);
+    QVERIFY(ok);
+    setRights(gridA, userX, aX);
+    QCOMPARE(ZylBddUserManager::saveUsersRights(gridA, id, heldA, false), ZylBddRevisedSave::Outcome::Written);
+
+    const qint64 stamp = db.scalar(QStringLiteral("SELECT revision FROM zylbddanalyse WHERE id = ?"), {id}).toLongLong();
+    if (bX != "-")
+        setRights(gridB, userX, bX);
+    if (bY != "-")
+        setRights(gridB, userY, bY);
+    QCOMPARE(int(ZylBddUserManager::saveUsersRights(gridB, id, heldB, keepMine)), outcome);
+    QCOMPARE(storedRights(userX, id), x);
+    QCOMPARE(storedRights(userY, id), y);
+    // A save with nothing changed writes nothing, not even the analysis's stamp.
+    const bool bWrote = outcome == int(ZylBddRevisedSave::Outcome::Written) && (bX != "-" || bY != "-");
+    QCOMPARE(db.scalar(QStringLiteral("SELECT revision FROM zylbddanalyse WHERE id = ?"), {id}).toLongLong() > stamp,
+             bWrote);
+    // The session's next save over its own writes asks nothing.
+    if (bWrote) {
+        setRights(gridB, userY, "r");
+        QCOMPARE(ZylBddUserManager::saveUsersRights(gridB, id, heldB, false), ZylBddRevisedSave::Outcome::Written);
+        QCOMPARE(storedRights(userY, id), QStringList{"r"});
+    }
 }
 
 QTEST_MAIN(TestStoreUsers)
