@@ -655,6 +655,16 @@ struct ScalePage
     QString b;
 };
 
+// The loss and effort values of one kind (the danger values hang on the map's dangers).
+Factory perteEffort(int kind)
+{
+    return [kind] {
+        auto *model = new ZylPerteEffortModel;
+        model->setTypeIndex(kind);
+        return model;
+    };
+}
+
 QVector<ScalePage> scalePages()
 {
     return {{"gravity", make<ZylGraviteModel>(), "zylbddechellegravite", 4, "description", "A", "B"},
@@ -663,7 +673,10 @@ QVector<ScalePage> scalePages()
             {"acceptability", make<ZylAccessibiliteModel>(), "zylbddrefaccessibilite", 2, "g2", "7", "8"},
             {"impact targets", make<ZylCibleImpactModel>(), "zylbddcibleimpact", 1, "name", "A", "B"},
             {"loss", make<ZylEchellePerteModel>(), "zylbddechelleperte", 4, "titles", "A", "B"},
-            {"effort", make<ZylEchelleEffortModel>(), "zylbddechelleeffort", 4, "titles", "A", "B"}};
+            {"effort", make<ZylEchelleEffortModel>(), "zylbddechelleeffort", 4, "titles", "A", "B"},
+            {"losses and efforts per danger", perteEffort(0), "zylbddperteeffortdanger", 4, "indexPerte2", "901", "902"},
+            {"losses and efforts per gravity class", perteEffort(2), "zylbddperteeffortgravite", 4, "indexPerte2",
+             "901", "902"}};
 }
 } // namespace
 
