@@ -3314,8 +3314,8 @@ If you leave it now, its changes will be lost.</translation>
 <context>
     <name>ZylPerteEffortModel</name>
     <message>
-        <source>les valeurs de perte et d&apos;effort</source>
-        <translation>the loss and effort values</translation>
+        <source>la page des valeurs de perte et d&apos;effort</source>
+        <translation>the loss and effort values page</translation>
     </message>
     <message>
         <source>Les valeurs de perte et d&apos;effort n&apos;ont pas pu être enregistrées.
