@@ -3,7 +3,7 @@
 #include "ZylBddCibleImpactManager.h"
 
 ZylCibleImpactModel::ZylCibleImpactModel(QObject *parent)
-    : ZylScaleTableModel(&ZylBddCibleImpactManager::getCiblesImpact, &ZylBddCibleImpactManager::saveCiblesImpact, 3, parent)
+    : ZylScaleTableModel(ZylBddCibleImpactManager::layout(), tr("la liste des cibles d'impact"), 3, parent)
 {
     load();
 }

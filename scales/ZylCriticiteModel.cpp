@@ -3,7 +3,7 @@
 #include "ZylCriticiteManager.h"
 
 ZylCriticiteModel::ZylCriticiteModel(QObject *parent)
-    : ZylScaleTableModel(&ZylCriticiteManager::getCriticite, &ZylCriticiteManager::saveCriticite, 4, parent)
+    : ZylScaleTableModel(ZylCriticiteManager::layout(), tr("l'échelle de criticité"), 4, parent)
 {
     load();
 }

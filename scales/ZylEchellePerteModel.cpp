@@ -3,7 +3,7 @@
 #include "ZylEchellePerteManager.h"
 
 ZylEchellePerteModel::ZylEchellePerteModel(QObject *parent)
-    : ZylScaleTableModel(&ZylEchellePerteManager::getEchellePerte, &ZylEchellePerteManager::saveEchellePerte, 8, parent)
+    : ZylScaleTableModel(ZylEchellePerteManager::layout(), tr("l'échelle des pertes"), 8, parent)
 {
     load();
 }

@@ -14,7 +14,7 @@ constexpr int nsiColumn = 5;
 } // namespace
 
 ZylGraviteModel::ZylGraviteModel(QObject *parent)
-    : ZylScaleTableModel(&ZylBddGraviteManager::getGravite, nullptr, 6, parent)
+    : ZylScaleTableModel(ZylBddGraviteManager::layout(), tr("l'échelle de gravité"), 6, parent)
 {
     load(true);
 }
@@ -78,7 +78,8 @@ void ZylGraviteModel::countConsequences()
     tauxConsequences = unidentifiedRate(rated, identified);
 }
 
-bool ZylGraviteModel::saveToBdd()
+ZylBddRevisedSave::Outcome ZylGraviteModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
 {
-    return ZylBddGraviteManager::saveGravite(cells, consequencesDifferentes, nbIntitule, tauxConsequences);
+    return ZylBddGraviteManager::saveGravite(cells, rows, keepMine, consequencesDifferentes, nbIntitule,
+                                             tauxConsequences);
 }

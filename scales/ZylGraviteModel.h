@@ -4,8 +4,8 @@
 
 // The gravity scale of the current analysis (id, level, name, sub-index,
 // description, NSI) with how the scenarios use its sub-indexes, counted once
-// when the model is made. The save writes the descriptions, the NSI and the
-// three figures of the summary.
+// when the model is made. The save writes the descriptions its user changed,
+// and the NSI and the three figures of the summary where they changed.
 class ZylGraviteModel : public ZylScaleTableModel
 {
     Q_OBJECT
@@ -28,11 +28,9 @@ public:
     // sub-index of the scale, rounded; 0 when nothing is rated.
     static int unidentifiedRate(int rated, int identified);
 
-public slots:
-    bool saveToBdd() override;
-
 protected:
     void populate() override;
+    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine) override;
 
 private:
     void countConsequences();

@@ -2,6 +2,7 @@
 
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddSql.h"
 #include "ZylPageLeave.h"
 #include "ZylPerteEffortManager.h"
 
@@ -13,7 +14,7 @@ constexpr int defaultUncertainty = 50;
 } // namespace
 
 ZylPerteEffortModel::ZylPerteEffortModel(QObject *parent)
-    : ZylScaleTableModel(nullptr, nullptr, 12, parent)
+    : ZylScaleTableModel(tr("la page des valeurs de perte et d'effort"), 12, parent)
 {
     const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
     if (analyse)
@@ -42,19 +43,7 @@ void ZylPerteEffortModel::setTypeIndex(int arg)
     beginResetModel();
     cells.clear();
     endResetModel();
-    switch (kind) {
-    case 0:
-        cells = ZylPerteEffortManager::getPerteEffortDanger();
-        break;
-    case 1:
-        cells = ZylPerteEffortManager::getPerteEffortSysteme();
-        break;
-    case 2:
-        cells = ZylPerteEffortManager::getPerteEffortGravite();
-        break;
-    default:
-        break;
-    }
+    populate();
     beginResetModel();
     if (!cells.isEmpty() && roleColumns.isEmpty())
         buildRoleNames();
@@ -90,18 +79,14 @@ int ZylPerteEffortModel::kindOfCostBasis(int basis)
     }
 }
 
-bool ZylPerteEffortModel::saveToBdd()
+void ZylPerteEffortModel::populate()
 {
-    switch (kind) {
-    case 0:
-        return ZylPerteEffortManager::savePerteEffortDanger(cells);
-    case 1:
-        return ZylPerteEffortManager::savePerteEffortSysteme(cells);
-    case 2:
-        return ZylPerteEffortManager::savePerteEffortGravite(cells);
-    default:
-        return true;
-    }
+    cells = ZylPerteEffortManager::readPerteEffort(kind, ZylBddSql::currentAnalyseId(), heldRows());
+}
+
+ZylBddRevisedSave::Outcome ZylPerteEffortModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
+{
+    return ZylPerteEffortManager::savePerteEffort(kind, cells, rows, keepMine);
 }
 
 bool ZylPerteEffortModel::exportTo(QString filepath)

@@ -4,7 +4,8 @@
 
 // The loss and effort values of one kind at a time (0 per danger, 1 per
 // system, 2 per gravity class) and the cost basis of the analysis. A switch of
-// kind writes the grid being left and starts a fresh undo history.
+// kind writes the grid being left and starts a fresh undo history. Saves
+// write only the values changed since they were read (see ZylScaleTableModel).
 class ZylPerteEffortModel : public ZylScaleTableModel
 {
     Q_OBJECT
@@ -42,11 +43,15 @@ public slots:
     void setTypeIndex(int arg);
     bool exportTo(QString filepath) override;
     void setPerteGlobale(int arg);
-    bool saveToBdd() override;
     void setEffortGlobale(int arg);
     // Written to the analysis at once; false when the write failed.
     bool setPerteEffortCheckbox(int perteEffortCheckbox, bool checked);
     bool setPerteEffortCheckbox(int perteEffortCheckbox);
+
+protected:
+    // Reads the values of the current kind, with their revisions.
+    void populate() override;
+    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine) override;
 
 private:
     bool dropUnwrittenEdits(bool edited);

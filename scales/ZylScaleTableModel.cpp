@@ -2,6 +2,8 @@
 
 #include "ZylExport.h"
 #include "ZylExportFactory.h"
+#include "ZylBddSql.h"
+#include "ZylOtherSessionPrompt.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -13,17 +15,77 @@ ZylScaleTableModel::ZylScaleTableModel(Loader loader, Saver saver, int exportTyp
 {
 }
 
+ZylScaleTableModel::ZylScaleTableModel(const ZylScaleTable::Layout &layout, const QString &page, int exportType,
+                                       QObject *parent)
+    : ZylTableModel(parent), loader(nullptr), saver(nullptr), exportType(exportType), layout(&layout), revised(true),
+      page(page), held(ZylScaleTable::heldRows(layout))
+{
+}
+
+ZylScaleTableModel::ZylScaleTableModel(const QString &page, int exportType, QObject *parent)
+    : ZylTableModel(parent), loader(nullptr), saver(nullptr), exportType(exportType), revised(true), page(page)
+{
+}
+
 ZylScaleTableModel::~ZylScaleTableModel()
 {
     // Models with a save of their own (gravity) write in their own destructor.
-    if (saver && !savedOnLeave() && !saver(cells))
+    if (revised && !closeSaved)
+        saveUnlessLeft();
+    else if (saver && !savedOnLeave() && !saver(cells))
         qCWarning(lcScaleModels) << "scale not written back when its page closed";
 }
 
 void ZylScaleTableModel::saveUnlessLeft()
 {
+    if (revised) {
+        closeSaved = true;
+        // Another session's change is kept and said by saveChanges: only a failure is left to log.
+        if (!savedOnLeave() && saveChanges(false) == Saved::Failed)
+            qCWarning(lcScaleModels) << metaObject()->className() << "not written back when its page closed";
+        return;
+    }
     if (!savedOnLeave() && !saveToBdd())
         qCWarning(lcScaleModels) << metaObject()->className() << "not written back when its page closed";
+}
+
+ZylBddRevisedSave::Outcome ZylScaleTableModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
+{
+    return layout ? ZylScaleTable::saveChanged(*layout, cells, rows, keepMine) : ZylBddRevisedSave::Outcome::Written;
+}
+
+ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
+{
+    using Outcome = ZylBddRevisedSave::Outcome;
+    Outcome outcome = writeChanges(held, false);
+    if (outcome == Outcome::OthersChanged) {
+        if (!mayAsk) {
+            qCWarning(lcScaleModels) << metaObject()->className()
+                                     << "rows changed by another session since they were read: not written over";
+            ZylOtherSessionPrompt::tellNotWritten(page);
+            return Saved::OthersKept;
+        }
+        switch (ZylOtherSessionPrompt::ask(nullptr, page)) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = writeChanges(held, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            reload();
+            return Saved::Done;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            return Saved::Cancelled;
+        }
+    }
+    return outcome == Outcome::Written ? Saved::Done : Saved::Failed;
+}
+
+// What is stored, in place of the page's edits, which cannot be undone any more.
+void ZylScaleTableModel::reload()
+{
+    beginResetModel();
+    populate();
+    endResetModel();
+    undoStack->clear();
 }
 
 QString ZylScaleTableModel::localPath(const QString &url)
@@ -38,7 +100,15 @@ QString ZylScaleTableModel::localPath(const QString &url)
 
 void ZylScaleTableModel::populate()
 {
-    cells = loader ? loader() : ZylGrid();
+    if (!layout) {
+        cells = loader ? loader() : ZylGrid();
+        return;
+    }
+    bool ok = false;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    cells = ZylScaleTable::read(*layout, idAnalyse, held, &ok);
+    if (!ok && idAnalyse >= 0)
+        qCWarning(lcScaleModels) << metaObject()->className() << "not read whole: its save writes nothing";
 }
 
 void ZylScaleTableModel::load(bool rolesEvenWhenEmpty)
@@ -52,6 +122,8 @@ void ZylScaleTableModel::load(bool rolesEvenWhenEmpty)
 
 bool ZylScaleTableModel::saveToBdd()
 {
+    if (revised)
+        return saveChanges(true) == Saved::Done;
     return saver ? saver(cells) : true;
 }
 

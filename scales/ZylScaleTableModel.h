@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
+#include "ZylScaleTable.h"
 #include "ZylTableModel.h"
 
 #include <QLoggingCategory>
@@ -9,6 +12,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcScaleModels)
 // Shared life of the scale table models: the grid is loaded once from the
 // scale's manager, edits stay on the model's undo stack, and the grid is
 // written back by the manager when the model goes (when it has a save).
+// A scale given by its layout holds its rows as read, with their revisions:
+// its save writes only the cells its user changed, asks before writing over
+// another session's change of the same rows, and its save as the page goes
+// writes nothing over such a change and says so.
 class ZylScaleTableModel : public ZylTableModel
 {
     Q_OBJECT
@@ -32,6 +39,25 @@ public slots:
 
 protected:
     ZylScaleTableModel(Loader loader, Saver saver, int exportType, QObject *parent);
+    // `page` names the page in what the user is told ("l'échelle de gravité").
+    ZylScaleTableModel(const ZylScaleTable::Layout &layout, const QString &page, int exportType, QObject *parent);
+    // Rows held with their revisions as a layout's are, read by the model's
+    // own populate (which fills heldRows) and written by its writeChanges.
+    ZylScaleTableModel(const QString &page, int exportType, QObject *parent);
+    ZylBddRevisedRows &heldRows() { return held; }
+
+    enum class Saved {
+        Done,      // written, or nothing to write
+        Cancelled, // the user chose to write nothing now
+        Failed,
+        OthersKept // another session changed the same rows: nothing written, said
+    };
+    // The save of a scale given by its layout; over another session's change
+    // of the same rows it asks when mayAsk, and otherwise writes nothing and
+    // says so through the store's status.
+    Saved saveChanges(bool mayAsk);
+    // Writes the rows changed since held was read; the gravity scale writes its counts too.
+    virtual ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &held, bool keepMine);
     // Saves for a model that goes: its page was left without its save (the
     // program destroyed it), or the user chose to leave after a failed save.
     // Nobody can be asked there, so a failure is logged.
@@ -44,7 +70,14 @@ protected:
     bool runExporter(int type, const QString &path);
 
 private:
+    void reload();
+
     Loader loader;
     Saver saver;
     int exportType;
+    const ZylScaleTable::Layout *layout = nullptr;
+    bool revised = false;
+    QString page;
+    ZylBddRevisedRows held{QString(), QStringList()};
+    bool closeSaved = false;
 };

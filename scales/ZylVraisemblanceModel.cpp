@@ -3,7 +3,7 @@
 #include "ZylBddVraisemblanceManager.h"
 
 ZylVraisemblanceModel::ZylVraisemblanceModel(QObject *parent)
-    : ZylScaleTableModel(&ZylBddVraisemblanceManager::getVraisemblance, &ZylBddVraisemblanceManager::saveVraisemblance, 9, parent)
+    : ZylScaleTableModel(ZylBddVraisemblanceManager::layout(), tr("l'échelle de vraisemblance"), 9, parent)
 {
     load();
 }

@@ -24,7 +24,16 @@ bool ZylBddRevisedRows::read(int owner, const QStringList &orderBy)
     QStringList order = orderBy;
     order << kId;
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(m_table, fields, {m_ownerColumn}, order), {owner}, &ok);
+    QStringList names;
+    for (const QString &field : qAsConst(fields))
+        names << ZylBddSql::name(field);
+    QStringList ordered;
+    for (const QString &field : qAsConst(order))
+        ordered << ZylBddSql::name(field);
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                            .arg(names.join(QStringLiteral(", ")), ZylBddSql::table(m_table),
+                                                 ownerCondition(), ordered.join(QStringLiteral(", "))),
+                                        {owner}, &ok);
     while (ok && query.next()) {
         QVariantList values;
         values.reserve(m_columns.size());
@@ -36,6 +45,15 @@ bool ZylBddRevisedRows::read(int owner, const QStringList &orderBy)
         return true;
     reset(owner);
     return false;
+}
+
+QString ZylBddRevisedRows::ownerCondition() const
+{
+    if (m_linkTable.isEmpty())
+        return ZylBddSql::name(m_ownerColumn) + QStringLiteral(" = ?");
+    return QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
+        .arg(ZylBddSql::name(m_ownerColumn), ZylBddSql::name(kId), ZylBddSql::table(m_linkTable),
+             ZylBddSql::name(QStringLiteral("analyse_id")));
 }
 
 void ZylBddRevisedRows::reset(int owner)

@@ -22,6 +22,12 @@ public:
     const QStringList &columns() const { return m_columns; }
     const QString &ownerColumn() const { return m_ownerColumn; }
     int owner() const { return m_owner; }
+    // Rows owned through another table: ownerColumn names a row of linkTable,
+    // whose "analyse_id" is the owner (the loss and effort values of each
+    // danger). A save of such rows adds none without an inserter.
+    void setOwnerLink(const QString &linkTable) { m_linkTable = linkTable; }
+    // The condition that keeps the owner's rows, with one value bound: the owner.
+    QString ownerCondition() const;
 
     // Reads the owner's rows (id, the columns, the revision) in one statement,
     // ordered by orderBy then id, in place of those held; false when the read
@@ -58,6 +64,7 @@ private:
     QString m_table;
     QStringList m_columns;
     QString m_ownerColumn;
+    QString m_linkTable;
     int m_owner = -1;
     QVector<int> m_order;
     QHash<int, Row> m_rows;

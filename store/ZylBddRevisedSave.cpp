@@ -114,9 +114,9 @@ bool ZylBddRevisedSave::readStored(QHash<int, qint64> *stored) const
         ids << update.id;
     for (int first = 0; first < ids.size(); first += kIdsPerRead) {
         const QVector<int> part = ids.mid(first, kIdsPerRead);
-        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %1 IN (%5)")
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 AND %1 IN (%5)")
                                 .arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::table(m_rows.table()),
-                                     ZylBddSql::name(m_rows.ownerColumn()), marks(part.size()));
+                                     m_rows.ownerCondition(), marks(part.size()));
         QVariantList values = {m_rows.owner()};
         for (int id : part)
             values << id;
@@ -197,9 +197,9 @@ bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
         const QString revision = ZylBddSql::name(kRevision);
         sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
         QSqlQuery query(ZylBddSql::database());
-        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 = ? AND COALESCE(%5, 0) = ?")
+        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 AND COALESCE(%5, 0) = ?")
                                .arg(ZylBddSql::table(m_rows.table()), sets.join(QStringLiteral(", ")),
-                                    ZylBddSql::name(kId), ZylBddSql::name(m_rows.ownerColumn()), revision))) {
+                                    ZylBddSql::name(kId), m_rows.ownerCondition(), revision))) {
             qCWarning(lcStore) << "row update of" << m_rows.table() << "not prepared:" << query.lastError().text();
             return false;
         }
@@ -260,8 +260,8 @@ bool ZylBddRevisedSave::removeRows(const QVector<int> &ids) const
         QVariantList values = {m_rows.owner()};
         for (int id : part)
             values << id;
-        if (!ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 IN (%4)")
-                                .arg(ZylBddSql::table(m_rows.table()), ZylBddSql::name(m_rows.ownerColumn()),
+        if (!ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 IN (%4)")
+                                .arg(ZylBddSql::table(m_rows.table()), m_rows.ownerCondition(),
                                      ZylBddSql::name(kId), marks(part.size())),
                             values))
             return false;

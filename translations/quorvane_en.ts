@@ -3321,6 +3321,10 @@ If you leave it now, its changes will be lost.</translation>
 <context>
     <name>ZylPerteEffortModel</name>
     <message>
+        <source>la page des valeurs de perte et d&apos;effort</source>
+        <translation>the loss and effort values page</translation>
+    </message>
+    <message>
         <source>Les valeurs de perte et d&apos;effort n&apos;ont pas pu être enregistrées.
 
 En changeant de tableau maintenant, leurs modifications seront perdues.</source>
@@ -6147,6 +6151,55 @@ post-processing</translation>
     <message>
         <source>la page des coûts</source>
         <translation>the cost page</translation>
+    </message>
+</context>
+<context>
+    <name>ZylGraviteModel</name>
+    <message>
+        <source>l&apos;échelle de gravité</source>
+        <translation>the gravity scale</translation>
+    </message>
+</context>
+<context>
+    <name>ZylVraisemblanceModel</name>
+    <message>
+        <source>l&apos;échelle de vraisemblance</source>
+        <translation>the likelihood scale</translation>
+    </message>
+</context>
+<context>
+    <name>ZylAccessibiliteModel</name>
+    <message>
+        <source>la grille d&apos;acceptabilité</source>
+        <translation>the acceptability grid</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCibleImpactModel</name>
+    <message>
+        <source>la liste des cibles d&apos;impact</source>
+        <translation>the list of impact targets</translation>
+    </message>
+</context>
+<context>
+    <name>ZylCriticiteModel</name>
+    <message>
+        <source>l&apos;échelle de criticité</source>
+        <translation>the criticity scale</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchellePerteModel</name>
+    <message>
+        <source>l&apos;échelle des pertes</source>
+        <translation>the loss scale</translation>
+    </message>
+</context>
+<context>
+    <name>ZylEchelleEffortModel</name>
+    <message>
+        <source>l&apos;échelle des efforts</source>
+        <translation>the effort scale</translation>
     </message>
 </context>
 </TS>

@@ -33,11 +33,19 @@ bool ZylBddAcceptabiliteManager::createDefaultAcceptabilite()
     return ok;
 }
 
+const ZylScaleTable::Layout &ZylBddAcceptabiliteManager::layout()
+{
+    static const ZylScaleTable::Layout kLayout = [] {
+        QVector<ZylScaleTable::Column> columns = {{QStringLiteral("id"), ZylScaleTable::Integer}};
+        columns << classColumns();
+        return ZylScaleTable::Layout{kTable, columns, classColumns(), {1, 2, 3, 4, 5}};
+    }();
+    return kLayout;
+}
+
 ZylGrid ZylBddAcceptabiliteManager::getAcceptabilite(int idAnalyse)
 {
-    QVector<ZylScaleTable::Column> columns = {{QStringLiteral("id"), ZylScaleTable::Integer}};
-    columns << classColumns();
-    return ZylScaleTable::load(kTable, columns, idAnalyse);
+    return ZylScaleTable::load(kTable, layout().columns, idAnalyse);
 }
 
 ZylGrid ZylBddAcceptabiliteManager::getAcceptabilite()
@@ -47,5 +55,5 @@ ZylGrid ZylBddAcceptabiliteManager::getAcceptabilite()
 
 bool ZylBddAcceptabiliteManager::saveAcceptabilite(const ZylGrid &grid)
 {
-    return ZylScaleTable::save(kTable, grid, classColumns(), {1, 2, 3, 4, 5});
+    return ZylScaleTable::save(kTable, grid, layout().fields, layout().gridColumns);
 }

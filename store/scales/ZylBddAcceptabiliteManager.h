@@ -2,6 +2,7 @@
 #define ZYLBDDACCEPTABILITEMANAGER_H
 
 #include "ZylCell.h"
+#include "ZylScaleTable.h"
 
 #include <QObject>
 
@@ -11,6 +12,8 @@ class ZylBddAcceptabiliteManager : public QObject
     Q_OBJECT
 public:
     [[nodiscard]] static bool createDefaultAcceptabilite();
+    // What its page reads and writes.
+    static const ZylScaleTable::Layout &layout();
     static ZylGrid getAcceptabilite(int idAnalyse);
     static ZylGrid getAcceptabilite();
     [[nodiscard]] static bool saveAcceptabilite(const ZylGrid &grid);

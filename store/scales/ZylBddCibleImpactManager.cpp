@@ -24,13 +24,21 @@ bool ZylBddCibleImpactManager::createDefaultCiblesImpact()
     return ok;
 }
 
+const ZylScaleTable::Layout &ZylBddCibleImpactManager::layout()
+{
+    static const ZylScaleTable::Layout kLayout{kTable,
+                                               {{QStringLiteral("id"), ZylScaleTable::Integer},
+                                                {QStringLiteral("name"), ZylScaleTable::Text},
+                                                {QStringLiteral("index"), ZylScaleTable::Text}},
+                                               {{QStringLiteral("name"), ZylScaleTable::Text},
+                                                {QStringLiteral("index"), ZylScaleTable::Text}},
+                                               {1, 2}};
+    return kLayout;
+}
+
 ZylGrid ZylBddCibleImpactManager::getCiblesImpact(int idAnalyse)
 {
-    return ZylScaleTable::load(kTable,
-                               {{QStringLiteral("id"), ZylScaleTable::Integer},
-                                {QStringLiteral("name"), ZylScaleTable::Text},
-                                {QStringLiteral("index"), ZylScaleTable::Text}},
-                               idAnalyse);
+    return ZylScaleTable::load(kTable, layout().columns, idAnalyse);
 }
 
 ZylGrid ZylBddCibleImpactManager::getCiblesImpact()
@@ -40,8 +48,5 @@ ZylGrid ZylBddCibleImpactManager::getCiblesImpact()
 
 bool ZylBddCibleImpactManager::saveCiblesImpact(const ZylGrid &grid)
 {
-    return ZylScaleTable::save(kTable, grid,
-                               {{QStringLiteral("name"), ZylScaleTable::Text},
-                                {QStringLiteral("index"), ZylScaleTable::Text}},
-                               {1, 2});
+    return ZylScaleTable::save(kTable, grid, layout().fields, layout().gridColumns);
 }

@@ -2,6 +2,7 @@
 #define ZYLBDDCIBLEIMPACTMANAGER_H
 
 #include "ZylCell.h"
+#include "ZylScaleTable.h"
 
 #include <QObject>
 
@@ -11,6 +12,8 @@ class ZylBddCibleImpactManager : public QObject
     Q_OBJECT
 public:
     [[nodiscard]] static bool createDefaultCiblesImpact();
+    // What its page reads and writes.
+    static const ZylScaleTable::Layout &layout();
     static ZylGrid getCiblesImpact(int idAnalyse);
     static ZylGrid getCiblesImpact();
     [[nodiscard]] static bool saveCiblesImpact(const ZylGrid &grid);

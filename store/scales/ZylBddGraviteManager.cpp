@@ -4,6 +4,8 @@
 #include "ZylBddSql.h"
 #include "ZylScaleTable.h"
 
+#include <QSqlQuery>
+
 namespace {
 const QString kTable = QStringLiteral("zylbddechellegravite");
 }
@@ -35,16 +37,23 @@ bool ZylBddGraviteManager::createDefaultGravite()
     return ok;
 }
 
+const ZylScaleTable::Layout &ZylBddGraviteManager::layout()
+{
+    static const ZylScaleTable::Layout kLayout{kTable,
+                                               {{QStringLiteral("id"), ZylScaleTable::Integer},
+                                                {QStringLiteral("level"), ZylScaleTable::Text},
+                                                {QStringLiteral("name"), ZylScaleTable::Text},
+                                                {QStringLiteral("subIndex"), ZylScaleTable::DecimalText},
+                                                {QStringLiteral("description"), ZylScaleTable::Text},
+                                                {QStringLiteral("nsi"), ZylScaleTable::DecimalText}},
+                                               {{QStringLiteral("description"), ZylScaleTable::Text}},
+                                               {4}};
+    return kLayout;
+}
+
 ZylGrid ZylBddGraviteManager::getGravite(int idAnalyse)
 {
-    return ZylScaleTable::load(kTable,
-                               {{QStringLiteral("id"), ZylScaleTable::Integer},
-                                {QStringLiteral("level"), ZylScaleTable::Text},
-                                {QStringLiteral("name"), ZylScaleTable::Text},
-                                {QStringLiteral("subIndex"), ZylScaleTable::DecimalText},
-                                {QStringLiteral("description"), ZylScaleTable::Text},
-                                {QStringLiteral("nsi"), ZylScaleTable::DecimalText}},
-                               idAnalyse);
+    return ZylScaleTable::load(kTable, layout().columns, idAnalyse);
 }
 
 ZylGrid ZylBddGraviteManager::getGravite()
@@ -71,4 +80,63 @@ bool ZylBddGraviteManager::saveGravite(const ZylGrid &grid, int nbConsequencesNS
                                             {QStringLiteral("nsi"), ZylScaleTable::Integer}},
                                            {4, 5});
     return transaction.finish(ok);
+}
+
+ZylBddRevisedSave::Outcome ZylBddGraviteManager::saveGravite(const ZylGrid &grid, ZylBddRevisedRows &held,
+                                                             bool keepMine, int nbConsequencesNSI,
+                                                             int nbScenariosNSI, int rateConsequencesNSI)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return ZylBddRevisedSave::Outcome::Failed;
+    const ZylBddRevisedRows before = held;
+    ZylBddGridTransaction transaction;
+    const ZylBddRevisedSave::Outcome outcome = ZylScaleTable::saveChanged(layout(), grid, held, keepMine);
+    if (outcome != ZylBddRevisedSave::Outcome::Written) {
+        transaction.rollback();
+        return outcome;
+    }
+    // Read for another analysis: nothing of it goes into the open one.
+    const bool ok = held.owner() != idAnalyse
+                    || writeCounts(idAnalyse, grid, {nbConsequencesNSI, nbScenariosNSI, rateConsequencesNSI});
+    if (!transaction.finish(ok)) {
+        held = before;
+        return ZylBddRevisedSave::Outcome::Failed;
+    }
+    return outcome;
+}
+
+// The counts follow from the scenarios, which every session counts alike: they
+// are nobody's edit, so they raise no revision and are written only where the
+// store holds other figures (a page with nothing new writes nothing).
+bool ZylBddGraviteManager::writeCounts(int idAnalyse, const ZylGrid &grid, const QVariantList &figures)
+{
+    QSqlQuery nsi(ZylBddSql::database());
+    if (!nsi.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND COALESCE(%2, -1) <> ?")
+                         .arg(ZylBddSql::table(kTable), ZylBddSql::name(QStringLiteral("nsi")),
+                              ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(QStringLiteral("analyse_id")))))
+        return false;
+    for (const ZylGridRow &line : grid) {
+        bool isId = false;
+        const int id = line.value(0).value().toInt(&isId);
+        if (!isId)
+            continue;
+        const QVariant count = ZylBddSql::integer(line.value(5).value());
+        nsi.bindValue(0, count);
+        nsi.bindValue(1, id);
+        nsi.bindValue(2, idAnalyse);
+        nsi.bindValue(3, count);
+        if (!nsi.exec())
+            return false;
+    }
+    const QStringList names = {QStringLiteral("nbConsequencesNSI"), QStringLiteral("nbScenariosNSI"),
+                               QStringLiteral("rateConsequencesNSI")};
+    QStringList differ;
+    for (const QString &name : names)
+        differ << QStringLiteral("COALESCE(%1, -1) <> ?").arg(ZylBddSql::name(name));
+    QVariantList values = figures;
+    values << idAnalyse << figures;
+    return ZylBddSql::run(ZylBddSql::updateStatement(QStringLiteral("zylbddanalyse"), names, {QStringLiteral("id")})
+                              + QStringLiteral(" AND (%1)").arg(differ.join(QStringLiteral(" OR "))),
+                          values);
 }

@@ -29,17 +29,26 @@ bool ZylBddVraisemblanceManager::createDefaultVraisemblance()
     return ok;
 }
 
+const ZylScaleTable::Layout &ZylBddVraisemblanceManager::layout()
+{
+    static const ZylScaleTable::Layout kLayout{kTable,
+                                               {{QStringLiteral("id"), ZylScaleTable::Integer},
+                                                {QStringLiteral("niveau"), ZylScaleTable::Text},
+                                                {QStringLiteral("name"), ZylScaleTable::Text},
+                                                {QStringLiteral("frequence"), ZylScaleTable::Text},
+                                                {QStringLiteral("recurrence"), ZylScaleTable::Text},
+                                                {QStringLiteral("t"), ZylScaleTable::Text},
+                                                {QStringLiteral("tOccurence"), ZylScaleTable::Text}},
+                                               {{QStringLiteral("frequence"), ZylScaleTable::Text},
+                                                {QStringLiteral("recurrence"), ZylScaleTable::Text},
+                                                {QStringLiteral("tOccurence"), ZylScaleTable::Text}},
+                                               {3, 4, 6}};
+    return kLayout;
+}
+
 ZylGrid ZylBddVraisemblanceManager::getVraisemblance(int idAnalyse)
 {
-    return ZylScaleTable::load(kTable,
-                               {{QStringLiteral("id"), ZylScaleTable::Integer},
-                                {QStringLiteral("niveau"), ZylScaleTable::Text},
-                                {QStringLiteral("name"), ZylScaleTable::Text},
-                                {QStringLiteral("frequence"), ZylScaleTable::Text},
-                                {QStringLiteral("recurrence"), ZylScaleTable::Text},
-                                {QStringLiteral("t"), ZylScaleTable::Text},
-                                {QStringLiteral("tOccurence"), ZylScaleTable::Text}},
-                               idAnalyse);
+    return ZylScaleTable::load(kTable, layout().columns, idAnalyse);
 }
 
 ZylGrid ZylBddVraisemblanceManager::getVraisemblance()
@@ -49,9 +58,5 @@ ZylGrid ZylBddVraisemblanceManager::getVraisemblance()
 
 bool ZylBddVraisemblanceManager::saveVraisemblance(const ZylGrid &grid)
 {
-    return ZylScaleTable::save(kTable, grid,
-                               {{QStringLiteral("frequence"), ZylScaleTable::Text},
-                                {QStringLiteral("recurrence"), ZylScaleTable::Text},
-                                {QStringLiteral("tOccurence"), ZylScaleTable::Text}},
-                               {3, 4, 6});
+    return ZylScaleTable::save(kTable, grid, layout().fields, layout().gridColumns);
 }

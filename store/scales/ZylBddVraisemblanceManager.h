@@ -2,6 +2,7 @@
 #define ZYLBDDVRAISEMBLANCEMANAGER_H
 
 #include "ZylCell.h"
+#include "ZylScaleTable.h"
 
 #include <QObject>
 
@@ -11,6 +12,8 @@ class ZylBddVraisemblanceManager : public QObject
     Q_OBJECT
 public:
     [[nodiscard]] static bool createDefaultVraisemblance();
+    // What its page reads and writes.
+    static const ZylScaleTable::Layout &layout();
     static ZylGrid getVraisemblance(int idAnalyse);
     static ZylGrid getVraisemblance();
     [[nodiscard]] static bool saveVraisemblance(const ZylGrid &grid);

@@ -23,18 +23,25 @@ bool ZylClassScaleTable::createDefaults(const QString &table, const QString &pre
     return ok;
 }
 
+ZylScaleTable::Layout ZylClassScaleTable::layout(const QString &table)
+{
+    return {table,
+            {{QStringLiteral("id"), ZylScaleTable::Integer},
+             {QStringLiteral("classe"), ZylScaleTable::Text},
+             {QStringLiteral("level"), ZylScaleTable::Text},
+             {QStringLiteral("subIndex"), ZylScaleTable::Integer},
+             {QStringLiteral("titles"), ZylScaleTable::Text}},
+            {{QStringLiteral("titles"), ZylScaleTable::Raw}},
+            {4}};
+}
+
 ZylGrid ZylClassScaleTable::load(const QString &table, int idAnalyse)
 {
-    return ZylScaleTable::load(table,
-                               {{QStringLiteral("id"), ZylScaleTable::Integer},
-                                {QStringLiteral("classe"), ZylScaleTable::Text},
-                                {QStringLiteral("level"), ZylScaleTable::Text},
-                                {QStringLiteral("subIndex"), ZylScaleTable::Integer},
-                                {QStringLiteral("titles"), ZylScaleTable::Text}},
-                               idAnalyse);
+    return ZylScaleTable::load(table, layout(table).columns, idAnalyse);
 }
 
 bool ZylClassScaleTable::save(const QString &table, const ZylGrid &grid)
 {
-    return ZylScaleTable::save(table, grid, {{QStringLiteral("titles"), ZylScaleTable::Raw}}, {4});
+    const ZylScaleTable::Layout scale = layout(table);
+    return ZylScaleTable::save(table, grid, scale.fields, scale.gridColumns);
 }

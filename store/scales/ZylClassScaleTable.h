@@ -2,6 +2,7 @@
 #define ZYLCLASSSCALETABLE_H
 
 #include "ZylCell.h"
+#include "ZylScaleTable.h"
 
 #include <QStringList>
 
@@ -13,6 +14,8 @@ class ZylClassScaleTable
 public:
     [[nodiscard]] static bool createDefaults(const QString &table, const QString &prefix, const QStringList &levels,
                                const QStringList &titles);
+    // What the page of the scale in this table reads and writes (the titles).
+    static ZylScaleTable::Layout layout(const QString &table);
     static ZylGrid load(const QString &table, int idAnalyse);
     [[nodiscard]] static bool save(const QString &table, const ZylGrid &grid);
 

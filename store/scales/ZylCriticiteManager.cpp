@@ -27,14 +27,21 @@ bool ZylCriticiteManager::createDefaultCriticite()
     return ok;
 }
 
+const ZylScaleTable::Layout &ZylCriticiteManager::layout()
+{
+    static const ZylScaleTable::Layout kLayout{kTable,
+                                               {{QStringLiteral("id"), ZylScaleTable::Integer},
+                                                {QStringLiteral("index"), ZylScaleTable::Text},
+                                                {QStringLiteral("level"), ZylScaleTable::Text},
+                                                {QStringLiteral("title"), ZylScaleTable::Text}},
+                                               {{QStringLiteral("title"), ZylScaleTable::Text}},
+                                               {3}};
+    return kLayout;
+}
+
 ZylGrid ZylCriticiteManager::getCriticite(int idAnalyse)
 {
-    return ZylScaleTable::load(kTable,
-                               {{QStringLiteral("id"), ZylScaleTable::Integer},
-                                {QStringLiteral("index"), ZylScaleTable::Text},
-                                {QStringLiteral("level"), ZylScaleTable::Text},
-                                {QStringLiteral("title"), ZylScaleTable::Text}},
-                               idAnalyse);
+    return ZylScaleTable::load(kTable, layout().columns, idAnalyse);
 }
 
 ZylGrid ZylCriticiteManager::getCriticite()
@@ -44,5 +51,5 @@ ZylGrid ZylCriticiteManager::getCriticite()
 
 bool ZylCriticiteManager::saveCriticite(const ZylGrid &grid)
 {
-    return ZylScaleTable::save(kTable, grid, {{QStringLiteral("title"), ZylScaleTable::Text}}, {3});
+    return ZylScaleTable::save(kTable, grid, layout().fields, layout().gridColumns);
 }

@@ -14,6 +14,12 @@ bool ZylEchelleEffortManager::createDefaultEchelleEffort()
         {tr("Effort nul"), tr("Très faible à faible effort"), tr("Effort modéré"), tr("Effort important à très important")});
 }
 
+const ZylScaleTable::Layout &ZylEchelleEffortManager::layout()
+{
+    static const ZylScaleTable::Layout kLayout = ZylClassScaleTable::layout(kTable);
+    return kLayout;
+}
+
 ZylGrid ZylEchelleEffortManager::getEchelleEffort(int idAnalyse)
 {
     return ZylClassScaleTable::load(kTable, idAnalyse);

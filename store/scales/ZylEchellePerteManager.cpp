@@ -14,6 +14,12 @@ bool ZylEchellePerteManager::createDefaultEchellePerte()
         {tr("Aucune perte"), tr("Très faible à faible perte"), tr("Perte modérée"), tr("Perte importante à très importante")});
 }
 
+const ZylScaleTable::Layout &ZylEchellePerteManager::layout()
+{
+    static const ZylScaleTable::Layout kLayout = ZylClassScaleTable::layout(kTable);
+    return kLayout;
+}
+
 ZylGrid ZylEchellePerteManager::getEchellePerte(int idAnalyse)
 {
     return ZylClassScaleTable::load(kTable, idAnalyse);

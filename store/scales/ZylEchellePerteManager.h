@@ -2,6 +2,7 @@
 #define ZYLECHELLEPERTEMANAGER_H
 
 #include "ZylCell.h"
+#include "ZylScaleTable.h"
 
 #include <QObject>
 
@@ -11,6 +12,8 @@ class ZylEchellePerteManager : public QObject
     Q_OBJECT
 public:
     [[nodiscard]] static bool createDefaultEchellePerte();
+    // What its page reads and writes.
+    static const ZylScaleTable::Layout &layout();
     static ZylGrid getEchellePerte(int idAnalyse);
     static ZylGrid getEchellePerte();
     [[nodiscard]] static bool saveEchellePerte(const ZylGrid &grid);

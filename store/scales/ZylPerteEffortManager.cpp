@@ -90,8 +90,8 @@ bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
 // One pass over the index rows joined to their values, in index order; an
 // index with several value rows keeps its first. found(row, rows) is called
 // for an index with values (the index code in column 1, the value row's id
-// in 2, the eight values from 3 on), missing(row, index, code) for one
-// without.
+// in 2, the eight values from 3 on, its revision in 11), missing(row, index,
+// code) for one without.
 template <class Found, class Missing>
 static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missing)
 {
@@ -102,6 +102,7 @@ static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missin
                            QStringLiteral("v.") + ZylBddSql::name(kId)};
     for (const QString &field : valueFields())
         columns << QStringLiteral("v.") + ZylBddSql::name(field);
+    columns << QStringLiteral("v.") + ZylBddSql::name(QStringLiteral("revision"));
     const QString sql = QStringLiteral("SELECT %1 FROM %2 i LEFT JOIN %3 v ON v.%4 = i.%5 WHERE i.%6 = ? "
                                        "ORDER BY i.%5, v.%5")
                             .arg(columns.join(QStringLiteral(", ")), ZylBddSql::table(tables.index),
@@ -124,7 +125,7 @@ static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missin
 }
 
 // Indexes without values get their default row once the read is over.
-ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
+ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held)
 {
     ZylGrid grid;
     if (idAnalyse < 0)
@@ -139,8 +140,10 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
     QVector<Missing> missing;
     walkPerIndex(
         danger, idAnalyse,
-        [&grid](int row, const ZylBddRowReader &rows) {
+        [&grid, held](int row, const ZylBddRowReader &rows) {
             grid.append(gridRow(row, rows.integer(2), rows.text(1), rows, 3));
+            if (held)
+                held->hold(rows.integer(2), rows.integer(11), values(grid.last()));
         },
         [&grid, &missing](int row, int index, const QString &code) {
             missing.append({grid.size(), row, index, code});
@@ -164,8 +167,11 @@ ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse)
         if (!ZylBddSql::run(insert, defaults))
             continue;
         QSqlQuery created = ZylBddSql::select(select, {index.index}, &found);
-        if (found && created.next())
-            grid[index.at] = gridRow(index.row, created.value(0).toInt(), index.code, created, 1);
+        if (!found || !created.next())
+            continue;
+        grid[index.at] = gridRow(index.row, created.value(0).toInt(), index.code, created, 1);
+        if (held)
+            held->hold(created.value(0).toInt(), 0, values(grid.at(index.at)));
     }
     // A row whose defaults could not be written is left out.
     grid.erase(std::remove_if(grid.begin(), grid.end(), [](const ZylGridRow &line) { return line.isEmpty(); }),
@@ -185,17 +191,72 @@ ZylGrid ZylPerteEffortManager::getPerteEffortSysteme(int idAnalyse)
 
 ZylGrid ZylPerteEffortManager::getPerteEffortGravite(int idAnalyse)
 {
+    return loadGravite(idAnalyse, nullptr);
+}
+
+ZylGrid ZylPerteEffortManager::loadGravite(int idAnalyse, ZylBddRevisedRows *held)
+{
     ZylGrid grid;
     if (idAnalyse < 0)
         return grid;
     QStringList fields = {kId, QStringLiteral("index")};
-    fields << valueFields();
+    fields << valueFields() << QStringLiteral("revision");
     bool ok = false;
     QSqlQuery query =
         ZylBddSql::select(ZylBddSql::selectStatement(kGravite, fields, {kAnalyseId}, {kId}), {idAnalyse}, &ok);
-    while (ok && query.next())
+    while (ok && query.next()) {
         grid.append(gridRow(grid.size(), query.value(0).toInt(), query.value(1).toString(), query, 2));
+        if (held)
+            held->hold(query.value(0).toInt(), query.value(10).toLongLong(), values(grid.last()));
+    }
     return grid;
+}
+
+QVariantList ZylPerteEffortManager::values(const ZylGridRow &line)
+{
+    QVariantList values;
+    for (int i = 0; i < 8; ++i)
+        values << ZylBddSql::integer(line.value(2 + i).value());
+    return values;
+}
+
+ZylBddRevisedRows ZylPerteEffortManager::heldRows(int kind)
+{
+    if (kind != 0 && kind != 1)
+        return ZylBddRevisedRows(kGravite, valueFields());
+    const IndexTables tables = indexTables(kind == 0);
+    ZylBddRevisedRows rows(tables.values, valueFields(), tables.owner);
+    rows.setOwnerLink(tables.index);
+    return rows;
+}
+
+ZylGrid ZylPerteEffortManager::readPerteEffort(int kind, int idAnalyse, ZylBddRevisedRows &held)
+{
+    held = heldRows(kind);
+    held.reset(idAnalyse);
+    if (kind == 0 || kind == 1)
+        return loadPerIndex(kind == 0, idAnalyse, &held);
+    return kind == 2 ? loadGravite(idAnalyse, &held) : ZylGrid();
+}
+
+ZylBddRevisedSave::Outcome ZylPerteEffortManager::savePerteEffort(int kind, const ZylGrid &grid,
+                                                                  ZylBddRevisedRows &held, bool keepMine)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return ZylBddRevisedSave::Outcome::Failed;
+    // Read for another analysis, or as another kind: never written over the open one.
+    if (idAnalyse != held.owner() || kind < 0 || kind > 2)
+        return ZylBddRevisedSave::Outcome::Written;
+    ZylBddRevisedSave save(held);
+    for (const ZylGridRow &line : grid) {
+        bool isId = false;
+        const int id = line.value(0).value().toInt(&isId);
+        // Every row a page shows was read or made with the defaults: it adds none.
+        if (isId && held.contains(id))
+            save.offer(id, values(line));
+    }
+    return save.write(idAnalyse, keepMine);
 }
 
 // Stored numbers repeat (the values are a handful of levels): each one is

@@ -1,6 +1,8 @@
 #ifndef ZYLPERTEEFFORTMANAGER_H
 #define ZYLPERTEEFFORTMANAGER_H
 
+#include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
 #include "ZylCell.h"
 
 #include <QObject>
@@ -27,13 +29,28 @@ public:
     static QList<QStringList> getPerteEffortDangerTexts();
     static QList<QStringList> getPerteEffortSystemeTexts();
 
+    // The values of one kind (0 per danger, 1 per system, 2 per gravity
+    // class) as a page holds them between its read and its save.
+    static ZylBddRevisedRows heldRows(int kind);
+    // As the loads above, with each row's values and revision into held (in
+    // place of what it held).
+    static ZylGrid readPerteEffort(int kind, int idAnalyse, ZylBddRevisedRows &held);
+    // Writes the values of the rows held that changed since they were read,
+    // with the stamp, in one transaction; nothing changed writes nothing.
+    // Nothing is written over another session's change of one of those rows
+    // since, unless keepMine (see ZylBddRevisedSave).
+    [[nodiscard]] static ZylBddRevisedSave::Outcome savePerteEffort(int kind, const ZylGrid &grid,
+                                                                    ZylBddRevisedRows &held, bool keepMine);
+
     [[nodiscard]] static bool savePerteEffortDanger(const ZylGrid &grid);
     [[nodiscard]] static bool savePerteEffortSysteme(const ZylGrid &grid);
     [[nodiscard]] static bool savePerteEffortGravite(const ZylGrid &grid);
 
 private:
     ZylPerteEffortManager() = delete;
-    static ZylGrid loadPerIndex(bool danger, int idAnalyse);
+    static ZylGrid loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held = nullptr);
+    static ZylGrid loadGravite(int idAnalyse, ZylBddRevisedRows *held);
+    static QVariantList values(const ZylGridRow &line);
     static QList<QStringList> textsPerIndex(bool danger, int idAnalyse);
     [[nodiscard]] static bool save(const QString &table, const QString &owner, const ZylGrid &grid, bool stamp);
 };

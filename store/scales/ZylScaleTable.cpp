@@ -8,6 +8,7 @@
 namespace {
 const QString kId = QStringLiteral("id");
 const QString kAnalyseId = QStringLiteral("analyse_id");
+const QString kRevision = QStringLiteral("revision");
 } // namespace
 
 QVariant ZylScaleTable::convert(const QVariant &value, Kind kind)
@@ -25,6 +26,21 @@ QVariant ZylScaleTable::convert(const QVariant &value, Kind kind)
     return value;
 }
 
+ZylGridRow ZylScaleTable::gridRow(const QSqlQuery &query, int first, const QVector<Column> &columns, int row)
+{
+    ZylGridRow line;
+    line.reserve(columns.size());
+    for (int c = 0; c < columns.size(); ++c) {
+        const QVariant stored = query.value(first + c);
+        // A NULL text (the untitled lines of the loss and effort scales) stays null.
+        QVariant value = columns.at(c).kind == Raw ? stored : convert(stored, columns.at(c).kind);
+        if (columns.at(c).kind == Text && stored.isNull())
+            value = QString();
+        line.append(ZylCell(value, row, c));
+    }
+    return line;
+}
+
 ZylGrid ZylScaleTable::load(const QString &table, const QVector<Column> &columns, int idAnalyse)
 {
     ZylGrid grid;
@@ -36,21 +52,69 @@ ZylGrid ZylScaleTable::load(const QString &table, const QVector<Column> &columns
     bool ok = false;
     QSqlQuery query =
         ZylBddSql::select(ZylBddSql::selectStatement(table, fields, {kAnalyseId}, {kId}), {idAnalyse}, &ok);
-    while (ok && query.next()) {
-        const int row = grid.size();
-        ZylGridRow line;
-        line.reserve(columns.size());
-        for (int c = 0; c < columns.size(); ++c) {
-            const QVariant stored = query.value(c);
-            // A NULL text (the untitled lines of the loss and effort scales) stays null.
-            QVariant value = columns.at(c).kind == Raw ? stored : convert(stored, columns.at(c).kind);
-            if (columns.at(c).kind == Text && stored.isNull())
-                value = QString();
-            line.append(ZylCell(value, row, c));
-        }
+    while (ok && query.next())
+        grid.append(gridRow(query, 0, columns, grid.size()));
+    return grid;
+}
+
+ZylBddRevisedRows ZylScaleTable::heldRows(const Layout &layout)
+{
+    QStringList names;
+    for (const Column &field : layout.fields)
+        names << field.field;
+    return ZylBddRevisedRows(layout.table, names);
+}
+
+QVariantList ZylScaleTable::fieldValues(const Layout &layout, const ZylGridRow &line)
+{
+    QVariantList values;
+    for (int i = 0; i < layout.fields.size(); ++i)
+        values << convert(line.value(layout.gridColumns.at(i)).value(), layout.fields.at(i).kind);
+    return values;
+}
+
+ZylGrid ZylScaleTable::read(const Layout &layout, int idAnalyse, ZylBddRevisedRows &held, bool *ok)
+{
+    ZylGrid grid;
+    held.reset(idAnalyse);
+    *ok = idAnalyse >= 0;
+    if (!*ok)
+        return grid;
+    QStringList fields = {kRevision};
+    for (const Column &column : layout.columns)
+        fields << column.field;
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(layout.table, fields, {kAnalyseId}, {kId}), {idAnalyse}, ok);
+    while (*ok && query.next()) {
+        const ZylGridRow line = gridRow(query, 1, layout.columns, grid.size());
+        // Held as the page writes them back, so that an untouched row is not written.
+        held.hold(line.value(0).value().toInt(), query.value(0).toLongLong(), fieldValues(layout, line));
         grid.append(line);
     }
+    *ok = *ok && ZylBddSql::fetched(query);
+    if (!*ok)
+        held.reset(idAnalyse);
     return grid;
+}
+
+ZylBddRevisedSave::Outcome ZylScaleTable::saveChanged(const Layout &layout, const ZylGrid &grid,
+                                                      ZylBddRevisedRows &held, bool keepMine)
+{
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return ZylBddRevisedSave::Outcome::Failed;
+    // Read for another analysis: never written into the open one.
+    if (idAnalyse != held.owner())
+        return ZylBddRevisedSave::Outcome::Written;
+    ZylBddRevisedSave save(held);
+    for (const ZylGridRow &line : grid) {
+        bool isId = false;
+        const int id = line.value(0).value().toInt(&isId);
+        // The rows of a scale are made with the analysis: the page adds none.
+        if (isId && held.contains(id))
+            save.offer(id, fieldValues(layout, line));
+    }
+    return save.write(idAnalyse, keepMine);
 }
 
 bool ZylScaleTable::save(const QString &table, const ZylGrid &grid, const QVector<Column> &fields,

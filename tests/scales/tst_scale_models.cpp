@@ -2,6 +2,7 @@
 
 #include "ZylAccessibiliteModel.h"
 #include "ZylBddIndexStore.h"
+#include "ZylBddStatus.h"
 #include "ZylCibleImpactModel.h"
 #include "ZylCriticiteModel.h"
 #include "ZylEchelleEffortModel.h"
@@ -10,6 +11,7 @@
 #include "ZylGraviteModel.h"
 #include "ZylIndexDangerModel.h"
 #include "ZylIndexSystemeModel.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylPageLeave.h"
 #include "ZylPerteEffortModel.h"
 #include "ZylVraisemblanceModel.h"
@@ -96,6 +98,13 @@ private slots:
     void renamedCodeReachesTheScenarios();
     void failedSaveWhenThePageClosesIsLogged_data();
     void failedSaveWhenThePageClosesIsLogged();
+    void twoSessionsOnOneScale_data();
+    void twoSessionsOnOneScale();
+    void oneSessionsSavesNeverAsk();
+
+private:
+    int m_otherQuestions = 0;
+    ZylOtherSessionPrompt::Choice m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
 void TestScaleModels::initTestCase()
@@ -156,7 +165,8 @@ void TestScaleModels::onlyItsColumnsAreStored()
         QCOMPARE(model->getCellText(column, 0).toString(), QStringLiteral("edited"));
     }
     QCOMPARE(stored(table, field, id).toString(), isStored ? QStringLiteral("edited") : before);
-    QVERIFY(StoreFixture::modified(idAnalyse) > QDateTime::currentDateTime().addDays(-1));
+    // An edit of a column the page does not write leaves the analysis as it was.
+    QCOMPARE(StoreFixture::modified(idAnalyse) > QDateTime::currentDateTime().addDays(-1), isStored);
 }
 
 void TestScaleModels::undoneEditIsNotStored()
@@ -420,8 +430,7 @@ void TestScaleModels::perteEffortSwitchAfterAFailedSaveAsks()
         QVERIFY(ZylStoreTestDatabase::exec(
             QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(QLatin1String(what), table)));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written back before another table")));
-    model.setTypeIndex(1); // nothing typed: nothing to lose, no question
+    model.setTypeIndex(1); // nothing typed: nothing written, nothing to lose, no question
     QCOMPARE(questions, 0);
     QCOMPARE(model.getTypeIndex(), 1);
     model.setTypeIndex(0);
@@ -631,6 +640,165 @@ void TestScaleModels::failedSaveWhenThePageClosesIsLogged()
                 .arg(QLatin1String(what), table)));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not written back when its page closed")));
     model.reset();
+}
+
+namespace {
+// A scale page and the column of it that its user edits (one the page writes).
+struct ScalePage
+{
+    const char *name;
+    Factory factory;
+    QString table;
+    int column;
+    QString field;
+    QString a; // what user A writes, then user B
+    QString b;
+};
+
+// The loss and effort values of one kind (the danger values hang on the map's dangers).
+Factory perteEffort(int kind)
+{
+    return [kind] {
+        auto *model = new ZylPerteEffortModel;
+        model->setTypeIndex(kind);
+        return model;
+    };
+}
+
+QVector<ScalePage> scalePages()
+{
+    return {{"gravity", make<ZylGraviteModel>(), "zylbddechellegravite", 4, "description", "A", "B"},
+            {"likelihood", make<ZylVraisemblanceModel>(), "zylbddechellevraisemblance", 3, "frequence", "A", "B"},
+            {"criticity", make<ZylCriticiteModel>(), "zylbddechellecriticite", 3, "title", "A", "B"},
+            {"acceptability", make<ZylAccessibiliteModel>(), "zylbddrefaccessibilite", 2, "g2", "7", "8"},
+            {"impact targets", make<ZylCibleImpactModel>(), "zylbddcibleimpact", 1, "name", "A", "B"},
+            {"loss", make<ZylEchellePerteModel>(), "zylbddechelleperte", 4, "titles", "A", "B"},
+            {"effort", make<ZylEchelleEffortModel>(), "zylbddechelleeffort", 4, "titles", "A", "B"},
+            {"losses and efforts per danger", perteEffort(0), "zylbddperteeffortdanger", 4, "indexPerte2", "901", "902"},
+            {"losses and efforts per gravity class", perteEffort(2), "zylbddperteeffortgravite", 4, "indexPerte2",
+             "901", "902"}};
+}
+} // namespace
+
+// Two people on one analysis, each with the same scale page open (B's opened
+// before A's save): A edits row 0 and saves, then B edits a row and saves or
+// closes the page. Different rows are both kept in silence; the same row asks
+// B, and B's close writes nothing over A's change and says so.
+void TestScaleModels::twoSessionsOnOneScale_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("bRow");     // the row B edits
+    QTest::addColumn<bool>("close");   // B closes the page rather than saving
+    QTest::addColumn<int>("answer");   // B's answer, if asked
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("keptB");   // row 0 holds B's value afterwards
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    for (const ScalePage &page : scalePages()) {
+        auto row = [&](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(page.name), QLatin1String(what))))
+                   << page.factory << page.table << page.column << page.field << page.a << page.b;
+        };
+        row("different rows") << 1 << false << cancel << false << false;
+        row("same row, cancel") << 0 << false << cancel << true << false;
+        row("same row, keep mine") << 0 << false << keep << true << true;
+        row("same row, reload") << 0 << false << reload << true << false;
+        row("close, different rows") << 1 << true << cancel << false << false;
+        row("close, same row") << 0 << true << cancel << false << false;
+    }
+}
+
+void TestScaleModels::twoSessionsOnOneScale()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    QFETCH(QString, field);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, bRow);
+    QFETCH(bool, close);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, keptB);
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    db.createAnalyse();
+    m_otherQuestions = 0;
+    m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+        ++m_otherQuestions;
+        return m_otherAnswer;
+    });
+    std::unique_ptr<ZylTableModel> pageA(factory());
+    std::unique_ptr<ZylTableModel> pageB(factory());
+    const int first = pageA->getCellText(0, 0).toInt();
+    const int second = pageA->getCellText(0, 1).toInt();
+    const QString secondBefore = stored(table, field, second).toString();
+    pageA->setCellText(column, 0, a);
+    QVERIFY(pageA->saveToBdd());
+    pageA.reset();
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    pageB->setCellText(column, bRow, b);
+    if (close) {
+        pageB.reset();
+    } else {
+        const bool written = !asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel);
+        QCOMPARE(pageB->saveToBdd(), written);
+        if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && asked)
+            QCOMPARE(pageB->getCellText(column, 0).toString(), a);
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(m_otherQuestions, asked ? 1 : 0);
+    QCOMPARE(stored(table, field, first).toString(), keptB ? b : a);
+    QCOMPARE(stored(table, field, second).toString(), bRow == 1 ? b : secondBefore);
+    const bool othersKept = close && bRow == 0;
+    QCOMPARE(told.count(), othersKept ? 1 : 0);
+    if (othersKept)
+        QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+}
+
+// One person alone, with every scale page open: successive saves of each
+// page, over its own earlier saves and the other pages', never ask; a page
+// with nothing changed writes nothing, not even the analysis's stamp.
+void TestScaleModels::oneSessionsSavesNeverAsk()
+{
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int idAnalyse = db.createAnalyse();
+    int questions = 0;
+    ZylOtherSessionPrompt::setAsk([&questions](QWidget *, const QString &) {
+        ++questions;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    std::vector<std::unique_ptr<ZylTableModel>> pages;
+    for (const ScalePage &page : scalePages())
+        pages.emplace_back(page.factory());
+    // Counts of the scenarios written at the first save, whatever it is.
+    QVERIFY(pages.front()->saveToBdd());
+    const qint64 revision = analyseField(idAnalyse, QStringLiteral("revision")).toLongLong();
+    for (auto &page : pages)
+        QVERIFY(page->saveToBdd());
+    QCOMPARE(analyseField(idAnalyse, QStringLiteral("revision")).toLongLong(), revision);
+    for (const QString &value : {QStringLiteral("1"), QStringLiteral("2")}) {
+        for (int i = 0; i < int(pages.size()); ++i) {
+            const ScalePage page = scalePages().at(i);
+            pages[i]->setCellText(page.column, 0, value);
+            QVERIFY(pages[i]->saveToBdd());
+            QCOMPARE(stored(page.table, page.field, pages[i]->getCellText(0, 0).toInt()).toString(), value);
+        }
+    }
+    pages.clear();
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(questions, 0);
+    QVERIFY(analyseField(idAnalyse, QStringLiteral("revision")).toLongLong() > revision);
 }
 
 QTEST_GUILESS_MAIN(TestScaleModels)
