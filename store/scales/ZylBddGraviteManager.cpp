@@ -4,6 +4,7 @@
 #include "ZylBddSql.h"
 #include "ZylScaleTable.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -111,32 +112,54 @@ ZylBddRevisedSave::Outcome ZylBddGraviteManager::saveGravite(const ZylGrid &grid
 // store holds other figures (a page with nothing new writes nothing).
 bool ZylBddGraviteManager::writeCounts(int idAnalyse, const ZylGrid &grid, const QVariantList &figures)
 {
-    QSqlQuery nsi(ZylBddSql::database());
-    if (!nsi.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND COALESCE(%2, -1) <> ?")
-                         .arg(ZylBddSql::table(kTable), ZylBddSql::name(QStringLiteral("nsi")),
-                              ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(QStringLiteral("analyse_id")))))
+    // One read of the stored counts: an unchanged page sends no write at all.
+    bool ok = false;
+    QSqlQuery stored = ZylBddSql::select(
+        ZylBddSql::selectStatement(kTable, {QStringLiteral("id"), QStringLiteral("nsi")}, {QStringLiteral("analyse_id")}),
+        {idAnalyse}, &ok);
+    if (!ok)
         return false;
+    QHash<int, QVariant> storedCounts;
+    while (stored.next())
+        storedCounts.insert(stored.value(0).toInt(), stored.value(1));
+    if (!ZylBddSql::fetched(stored))
+        return false;
+    QSqlQuery nsi(ZylBddSql::database());
+    bool prepared = false;
     for (const ZylGridRow &line : grid) {
         bool isId = false;
         const int id = line.value(0).value().toInt(&isId);
         if (!isId)
             continue;
         const QVariant count = ZylBddSql::integer(line.value(5).value());
+        const QVariant held = storedCounts.value(id);
+        if (!held.isNull() && held.toInt() == count.toInt())
+            continue;
+        if (!prepared
+            && !(prepared = nsi.prepare(ZylBddSql::updateStatement(kTable, {QStringLiteral("nsi")},
+                                                                   {QStringLiteral("id"), QStringLiteral("analyse_id")}))))
+            return false;
         nsi.bindValue(0, count);
         nsi.bindValue(1, id);
         nsi.bindValue(2, idAnalyse);
-        nsi.bindValue(3, count);
         if (!nsi.exec())
             return false;
     }
     const QStringList names = {QStringLiteral("nbConsequencesNSI"), QStringLiteral("nbScenariosNSI"),
                                QStringLiteral("rateConsequencesNSI")};
-    QStringList differ;
-    for (const QString &name : names)
-        differ << QStringLiteral("COALESCE(%1, -1) <> ?").arg(ZylBddSql::name(name));
+    QSqlQuery analyse = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbddanalyse"), names, {QStringLiteral("id")}), {idAnalyse}, &ok);
+    if (!ok)
+        return false;
+    bool same = analyse.next();
+    for (int i = 0; same && i < names.size(); ++i)
+        same = !analyse.value(i).isNull() && analyse.value(i).toInt() == figures.at(i).toInt();
+    if (!ZylBddSql::fetched(analyse))
+        return false;
+    if (same)
+        return true;
     QVariantList values = figures;
-    values << idAnalyse << figures;
-    return ZylBddSql::run(ZylBddSql::updateStatement(QStringLiteral("zylbddanalyse"), names, {QStringLiteral("id")})
-                              + QStringLiteral(" AND (%1)").arg(differ.join(QStringLiteral(" OR "))),
+    values << idAnalyse;
+    return ZylBddSql::run(ZylBddSql::updateStatement(QStringLiteral("zylbddanalyse"), names, {QStringLiteral("id")}),
                           values);
 }
