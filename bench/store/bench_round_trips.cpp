@@ -276,6 +276,9 @@ Figures measure(ZylBenchPgProxy &proxy, const Analysis &analysis, const QString 
     const QVector<ZylScenarioUpdate> edits = hundredEdits(analysis, round);
     f.scenarioSave = counted(proxy, QStringLiteral("the scenario save"),
                              [&] { return ZylBddScenariosManager::saveScenarioUpdates(edits); });
+    // The page's first opening brings the stored counts of consequences up to
+    // the scenarios (a write where they were stale); the count is of the next.
+    saveUnchangedScale();
     f.scaleSave = counted(proxy, QStringLiteral("the unchanged scale save"), saveUnchangedScale);
     f.sheetsSave = counted(proxy, QStringLiteral("the unchanged sheets save"),
                            [&] { return saveUnchangedSheets(analysis); });
