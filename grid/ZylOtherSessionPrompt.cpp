@@ -32,15 +32,19 @@ ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::ask(QWidget *parent, const 
 
 ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::askInBox(QWidget *parent, const QString &page)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Modifié ailleurs"),
-                    tr("Des lignes de %1 ont été modifiées ou supprimées par une autre session (un autre utilisateur, "
+    return choose(parent, tr("Modifié ailleurs"),
+                  tr("Des lignes de %1 ont été modifiées ou supprimées par une autre session (un autre utilisateur, "
                        "ou un autre Quorvane VNX ouvert sur la même base de données) depuis qu'elles ont été lues, "
                        "et vous les avez modifiées aussi.\n\n"
                        "« Garder mes modifications » les remplace par celles affichées ici. « Recharger » affiche ce "
                        "qui est enregistré : les modifications faites ici depuis le dernier enregistrement sont alors "
                        "perdues.")
-                        .arg(page),
-                    QMessageBox::NoButton, parent);
+                        .arg(page));
+}
+
+ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::choose(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton *keep = box.addButton(tr("Garder mes modifications"), QMessageBox::AcceptRole);
     QPushButton *reload = box.addButton(tr("Recharger"), QMessageBox::DestructiveRole);

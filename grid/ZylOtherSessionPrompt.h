@@ -28,6 +28,8 @@ public:
     // the other session's change: said through the store's status, which
     // the main window shows.
     static void tellNotWritten(const QString &page);
+    // The question in a box of this title and text, with the three answers.
+    static Choice choose(QWidget *parent, const QString &title, const QString &text);
 
     // Replaces the question (an empty function restores it).
     static void setAsk(Ask hook);

@@ -8,6 +8,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylCartoCellFormat.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylCartoLinkCounts.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCurrentSession.h"
@@ -325,22 +326,20 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleOtherSessions(bool mayAsk)
 
 ZylCartoSpreadsheet::OtherSessionChoice ZylCartoSpreadsheet::askAfterOtherSession()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Cartographie modifiée ailleurs"),
+    switch (ZylOtherSessionPrompt::choose(this, tr("Cartographie modifiée ailleurs"),
                     tr("Cette analyse a été modifiée par une autre session (un autre utilisateur, ou un autre "
                        "Quorvane VNX ouvert sur la même base de données) depuis que la cartographie a été lue.\n\n"
                        "« Garder mes modifications » remplace la cartographie enregistrée par celle affichée ici. "
                        "« Recharger » affiche la cartographie enregistrée : les modifications faites ici depuis le "
-                       "dernier enregistrement sont alors perdues."),
-                    QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *keep = box.addButton(tr("Garder mes modifications"), QMessageBox::AcceptRole);
-    QPushButton *reload = box.addButton(tr("Recharger"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
-    box.exec();
-    if (box.clickedButton() == keep)
+                       "dernier enregistrement sont alors perdues."))) {
+    case ZylOtherSessionPrompt::Choice::KeepMine:
         return OtherSessionChoice::KeepMine;
-    return box.clickedButton() == reload ? OtherSessionChoice::Reload : OtherSessionChoice::Cancel;
+    case ZylOtherSessionPrompt::Choice::Reload:
+        return OtherSessionChoice::Reload;
+    case ZylOtherSessionPrompt::Choice::Cancel:
+        break;
+    }
+    return OtherSessionChoice::Cancel;
 }
 
 bool ZylCartoSpreadsheet::saveByUserSlot()
