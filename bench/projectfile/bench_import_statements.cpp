@@ -12,14 +12,12 @@
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylLargeProjectRecord.h"
+#include "ZylProjectRecordFile.h"
 #include "ZylSampleAnalysis.h"
 #include "ZylSerialiser.h"
-#include "ZylSerialiserStream.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -107,17 +105,6 @@ bool openServer()
     return true;
 }
 
-bool writeRecord(const QString &path, const ZylAnalyseSerialiser &record)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setVersion(ZylSerialiserStream::Version);
-    out << record;
-    return out.status() == QDataStream::Ok;
-}
-
 // The statements of one import, -1 when it failed.
 long importCount(const QString &path)
 {
@@ -167,7 +154,7 @@ int main(int argc, char **argv)
         }
         ZylLargeProjectRecord record(5000, 500, 5000);
         record.setFilledIn(true);
-        if (!writeRecord(large, record.make(QStringLiteral("Grand site")))) {
+        if (!ZylProjectRecordFile::write(large, record.make(QStringLiteral("Grand site")))) {
             ZylBench::say(QStringLiteral("the large file could not be written"));
             return 1;
         }

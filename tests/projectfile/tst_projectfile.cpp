@@ -11,6 +11,7 @@
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
+#include "ZylProjectRecordFile.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserStream.h"
 #include "ZylSerialiserTypes.h"
@@ -127,31 +128,6 @@ void TestProjectFile::exportGivesTheHandWrittenBytes()
     QCOMPARE(written.size(), expected.size());
 }
 
-namespace {
-// The record with what differs between two exports of one analysis blanked.
-QByteArray comparable(const QString &path)
-{
-    ZylSerialiser serialiser;
-    if (!serialiser.readFile(path))
-        return QByteArray();
-    ZylAnalyseSerialiser r = serialiser.record();
-    r.uuid.clear();
-    const auto blankScenario = [](ZylScenarioSerialiser &s) { s.uuid.clear(); s.sourceId = 0; };
-    const auto blankGestion = [](auto &g) { g.uuid.clear(); g.sourceId = 0; };
-    for (auto &s : r.scenarios) blankScenario(s);
-    for (auto &g : r.gestionsParamSecu) blankGestion(g);
-    for (auto &g : r.gestionsReducRisque) blankGestion(g);
-    for (auto &f : r.fichesParamSecu) f.gestionSourceId = 0;
-    for (auto &f : r.fichesReducRisque) f.gestionSourceId = 0;
-    for (auto &l : r.paramSecuAssos) { blankScenario(l.scenario); blankGestion(l.fiche); }
-    for (auto &l : r.risqueScenarioAssos) { blankScenario(l.scenario); blankGestion(l.fiche); }
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(ZylSerialiserStream::Version);
-    out << r;
-    return bytes;
-}
-}
 
 void TestProjectFile::exportImportExportDiffersOnlyInUuidsAndSourceIds()
 {
@@ -168,7 +144,8 @@ void TestProjectFile::exportImportExportDiffersOnlyInUuidsAndSourceIds()
     ZylSerialiser exporter;
     QVERIFY(exporter.serializeAnalyse(imported, second, empty, false));
     QVERIFY(readAll(first) != readAll(second));
-    const QByteArray a = comparable(first), b = comparable(second);
+    const QByteArray a = ZylProjectRecordFile::comparable(first, ZylProjectRecordFile::Blank::Keys),
+                     b = ZylProjectRecordFile::comparable(second, ZylProjectRecordFile::Blank::Keys);
     for (int i = 0; i < qMin(a.size(), b.size()); ++i)
         QVERIFY2(a.at(i) == b.at(i), qPrintable(QStringLiteral("first difference at byte %1: %2").arg(i).arg(QString::fromLatin1(a.mid(i - 40, 80).toHex()))));
     QCOMPARE(a.size(), b.size());
@@ -230,14 +207,7 @@ void TestProjectFile::importedVersionIsAWorkingAnalyse()
     record.version = 3;
     record.description = QStringLiteral("Version trois");
     const QString path = m_files.filePath(QStringLiteral("version.quorvane"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QDataStream out(&file);
-        out.setVersion(ZylSerialiserStream::Version);
-        out << record;
-        QCOMPARE(out.status(), QDataStream::Ok);
-    }
+    QVERIFY(ZylProjectRecordFile::write(path, record));
     QString url = QUrl::fromLocalFile(path).toString();
     QString pass;
     ZylSerialiser importer;
@@ -633,13 +603,7 @@ bool rewritten(const QString &from, const QString &to, const std::function<void(
         return false;
     ZylAnalyseSerialiser record = reader.record();
     change(record);
-    QFile file(to);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setVersion(ZylSerialiserStream::Version);
-    out << record;
-    return out.status() == QDataStream::Ok;
+    return ZylProjectRecordFile::write(to, record);
 }
 }
 

@@ -1,6 +1,5 @@
 #include <QDjango.h>
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QtTest>
 
@@ -8,8 +7,8 @@
 #include "ZylCrashChild.h"
 #include "ZylCrashKillPoint.h"
 #include "ZylLargeProjectRecord.h"
+#include "ZylProjectRecordFile.h"
 #include "ZylSerialiser.h"
-#include "ZylSerialiserStream.h"
 #include "ZylStoreTestDatabase.h"
 
 // A process killed (SIGKILL) in the middle of an import leaves a sound
@@ -37,17 +36,6 @@ const bool everyCase = true;
 ZylAnalyseSerialiser bigRecord(const QString &description)
 {
     return ZylLargeProjectRecord(2000, 200, 1000).make(description);
-}
-
-bool writeRecord(const QString &path, const ZylAnalyseSerialiser &record)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setVersion(ZylSerialiserStream::Version);
-    out << record;
-    return out.status() == QDataStream::Ok && file.commit();
 }
 
 // The child: imports the big file, or exports two analyses in turn over the
@@ -152,7 +140,7 @@ void TestProjectFileCrash::killDuringImport()
     QFETCH(int, count);
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY(writeRecord(db.path() + QLatin1Char('/') + QLatin1String(bigFile), bigRecord(QStringLiteral("Gros site"))));
+    QVERIFY(ZylProjectRecordFile::write(db.path() + QLatin1Char('/') + QLatin1String(bigFile), bigRecord(QStringLiteral("Gros site"))));
     const QList<int> before = ZylAnalyseShape::analyseIds();
 
     runChild(QStringLiteral("import"), db.path(), delay, table, count);
@@ -192,7 +180,7 @@ void TestProjectFileCrash::killDuringExportOverAnExistingFile()
     for (const QString &description : {QStringLiteral("Alpha"), QStringLiteral("Beta")}) {
         ZylSerialiser importer;
         const QString path = db.path() + QLatin1Char('/') + QLatin1String(bigFile);
-        QVERIFY(writeRecord(path, bigRecord(description)));
+        QVERIFY(ZylProjectRecordFile::write(path, bigRecord(description)));
         QVERIFY(importer.readFile(path));
         QVERIFY(importer.importAnalyse());
     }

@@ -6,8 +6,8 @@
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylLargeProjectRecord.h"
+#include "ZylProjectRecordFile.h"
 #include "ZylSerialiser.h"
-#include "ZylSerialiserStream.h"
 #include "ZylSerialiserTypes.h"
 #include "ZylStoreTestDatabase.h"
 
@@ -39,35 +39,6 @@ namespace {
 
 const int kBatchValues = 200;
 
-// The analysis's file as read back, without what each import makes anew
-// (uuids, the source ids that are row ids) nor what a version changes.
-QByteArray comparable(const QString &path)
-{
-    ZylSerialiser serialiser;
-    if (!serialiser.readFile(path))
-        return QByteArray();
-    ZylAnalyseSerialiser r = serialiser.record();
-    r.uuid.clear();
-    r.version = 0;
-    r.versionDetails.clear();
-    r.dateCreated = QDateTime();
-    r.dateLastModified = QDateTime();
-    const auto blankScenario = [](ZylScenarioSerialiser &s) { s.uuid.clear(); s.sourceId = 0; };
-    const auto blankGestion = [](auto &g) { g.uuid.clear(); g.sourceId = 0; };
-    for (auto &s : r.scenarios) blankScenario(s);
-    for (auto &g : r.gestionsParamSecu) blankGestion(g);
-    for (auto &g : r.gestionsReducRisque) blankGestion(g);
-    for (auto &f : r.fichesParamSecu) f.gestionSourceId = 0;
-    for (auto &f : r.fichesReducRisque) f.gestionSourceId = 0;
-    for (auto &l : r.paramSecuAssos) { blankScenario(l.scenario); blankGestion(l.fiche); }
-    for (auto &l : r.risqueScenarioAssos) { blankScenario(l.scenario); blankGestion(l.fiche); }
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(ZylSerialiserStream::Version);
-    out << r;
-    return bytes;
-}
-
 // A few hundred rows of each kind: small batches cross many statement ends.
 ZylAnalyseSerialiser makeRecord()
 {
@@ -76,17 +47,6 @@ ZylAnalyseSerialiser makeRecord()
     ZylAnalyseSerialiser record = large.make(QStringLiteral("Dépôt à l'été 🌞"));
     record.cartoCells.resize(12);
     return record;
-}
-
-bool writeRecord(const QString &path, const ZylAnalyseSerialiser &record)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setVersion(ZylSerialiserStream::Version);
-    out << record;
-    return out.status() == QDataStream::Ok && file.flush();
 }
 
 // Imports the file into the open store; the new analysis's id, or -1.
@@ -103,7 +63,8 @@ QByteArray exported(int id, const QString &path)
     QString target = path;
     QString pass = QStringLiteral("");
     ZylSerialiser exporter;
-    return exporter.serializeAnalyse(id, target, pass, false) ? comparable(path) : QByteArray();
+    return exporter.serializeAnalyse(id, target, pass, false) ? ZylProjectRecordFile::comparable(path, ZylProjectRecordFile::Blank::KeysAndStamps)
+                                                              : QByteArray();
 }
 
 // The version saved from the open analysis, or -1.
@@ -137,7 +98,7 @@ void TestProjectFileServers::initTestCase()
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion([](const QString &) { return false; });
     m_file = m_files.filePath(QStringLiteral("site.quorvane"));
-    QVERIFY(writeRecord(m_file, makeRecord()));
+    QVERIFY(ZylProjectRecordFile::write(m_file, makeRecord()));
     // The reference: a row per statement, as the import always wrote.
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
