@@ -408,26 +408,10 @@ ZylBddRevisedSave::Outcome ZylBddAnalyseManager::updateCurrentAnalyse(const QVar
     return transaction.finish(ok && ZylBddSql::stampAnalyse(id)) ? Outcome::Written : Outcome::Failed;
 }
 
+// Every title and details of the rows, whatever was read before.
 bool ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells)
 {
-    bool ok = true;
-    for (const ZylGridRow &row : cells) {
-        if (row.size() < 5)
-            continue;
-        const int id = row.at(0).value().toInt();
-        if (!isAccessible(id)) {
-            qWarning() << "ZylBddAnalyseManager::saveAnalysesIntitules: analysis not open to the current user" << id;
-            ok = false;
-            continue;
-        }
-        ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
-        const int updated = QDjangoQuerySet<ZylBddAnalyse>()
-                                .filter(equals("pk", id))
-                                .update({{QStringLiteral("details"), row.at(4).value().toString()},
-                                         {QStringLiteral("description"), row.at(3).value().toString()}});
-        ok = transaction.finish(updated >= 0 && ZylBddSql::stampAnalyse(id)) && ok;
-    }
-    return ok;
+    return saveAnalysesIntitules(cells, ZylGrid(), true) == ZylBddRevisedSave::Outcome::Written;
 }
 
 namespace {
