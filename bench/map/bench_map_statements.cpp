@@ -91,16 +91,6 @@ Count allocationClose()
     return {run.statements(), run.writes()};
 }
 
-void reportCount(const QString &name, qint64 ours, qint64 limit)
-{
-    const QString value = ours >= 0 ? QStringLiteral("%1 statements").arg(ours) : QStringLiteral("-");
-    ZylBench::say((QStringList{QStringLiteral("GOAL"), name, QStringLiteral("ours"), value, QStringLiteral("baseline"),
-                               QStringLiteral("-"), QStringLiteral("count"), value,
-                               QStringLiteral("goal count <= %1 statements").arg(limit),
-                               ours >= 0 && ours <= limit ? QStringLiteral("ok") : QStringLiteral("OVER")})
-                      .join(QStringLiteral("  ")));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -128,13 +118,18 @@ int main(int argc, char **argv)
                       .arg(smallMap.writes)
                       .arg(largeMap.statements)
                       .arg(largeMap.writes));
-    reportCount(QStringLiteral("map save after one edit, L 200 x 50"), largeMap.statements, 60);
-    reportCount(QStringLiteral("map save after one edit, L within 3x of S"), largeMap.statements,
-                smallMap.statements >= 0 ? 3 * smallMap.statements : -1);
+    const QString statements = QStringLiteral("statements");
+    ZylBench::reportCount(QStringLiteral("map save after one edit, L 200 x 50"), int(largeMap.statements), 60,
+                          statements);
+    ZylBench::reportCount(QStringLiteral("map save after one edit, L within 3x of S"), int(largeMap.statements),
+                          smallMap.statements >= 0 ? int(3 * smallMap.statements) : -1, statements);
     ZylBench::say(QStringLiteral("allocation sheet closed unchanged: S %1 statements, L %2 statements")
                       .arg(smallAllocation.statements)
                       .arg(largeAllocation.statements));
-    reportCount(QStringLiteral("allocation sheet closed unchanged, writes on S"), smallAllocation.writes, 0);
-    reportCount(QStringLiteral("allocation sheet closed unchanged, writes on L"), largeAllocation.writes, 0);
+    const QString writes = QStringLiteral("writes");
+    ZylBench::reportCount(QStringLiteral("allocation sheet closed unchanged, writes on S"), int(smallAllocation.writes),
+                          0, writes);
+    ZylBench::reportCount(QStringLiteral("allocation sheet closed unchanged, writes on L"), int(largeAllocation.writes),
+                          0, writes);
     return 0;
 }
