@@ -100,6 +100,7 @@ struct Figures
     ZylBenchPgProxy::Counts compute;
     ZylBenchPgProxy::Counts dangersChart;
     ZylBenchPgProxy::Counts readActions;
+    QString readActionSteps;
 };
 
 [[noreturn]] void fail(const QString &what)
@@ -325,32 +326,73 @@ bool dangersChartProperties()
     return readProperties(model);
 }
 
+// The statements of each step of a counted action, by name, when a proxy
+// counts them (none: the action is timed, not counted).
+class Steps
+{
+public:
+    explicit Steps(ZylBenchPgProxy *proxy = nullptr)
+        : m_proxy(proxy)
+    {
+    }
+    void step(const QString &name)
+    {
+        if (!m_proxy)
+            return;
+        const ZylBenchPgProxy::Counts c = m_proxy->take();
+        m_total.statements += c.statements;
+        m_total.writes += c.writes;
+        m_parts << QStringLiteral("%1 %2").arg(name).arg(c.statements);
+    }
+    ZylBenchPgProxy::Counts total() const { return m_total; }
+    QString parts() const { return m_parts.join(QStringLiteral(", ")); }
+
+private:
+    ZylBenchPgProxy *m_proxy;
+    ZylBenchPgProxy::Counts m_total;
+    QStringList m_parts;
+};
+
 // The read actions of the pages that show the analysis, each as its page
 // opens: the map, the scenario table, the gravity scale and the two sheets
 // management pages, the results map, the statistics, the major scenarios,
 // the three chart models, the export and a backup. The pages live until the
 // count is over (a page closing may save: that is not a read).
-bool readActions(const Analysis &analysis, const QString &dir, std::vector<std::unique_ptr<QObject>> &pages)
+bool readActions(const Analysis &analysis, const QString &dir, std::vector<std::unique_ptr<QObject>> &pages,
+                 Steps &steps)
 {
     auto keep = [&pages](auto *page) {
         pages.emplace_back(page);
         return page;
     };
     bool ok = keep(new ZylCartoSpreadsheet)->populateFromBdd();
+    steps.step(QStringLiteral("map"));
     keep(new ZylScenarioSpreadSheet)->populateFromBdd();
+    steps.step(QStringLiteral("scenarios"));
     ok = ok && keep(new ZylGraviteModel)->rowCount() > 0;
-    keep(new ZylGestionFichesRisqueSpreadsheet)->populateFromBdd();
-    keep(new ZylGestionFichesSecuSpreadsheet)->populateFromBdd();
+    steps.step(QStringLiteral("gravity"));
+    // A sheets management page reads its entries as it is made.
+    keep(new ZylGestionFichesRisqueSpreadsheet);
+    keep(new ZylGestionFichesSecuSpreadsheet);
+    steps.step(QStringLiteral("sheets"));
     keep(new ZylCartoResultsSpreadsheet)->populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
+    steps.step(QStringLiteral("results map"));
     keep(new ZylStatsSpreadsheet)->populateStatsDanger();
+    steps.step(QStringLiteral("statistics"));
     keep(new ZylScenariosMajeursSpreadSheet)->populate();
+    steps.step(QStringLiteral("major scenarios"));
     ok = ok && readProperties(*keep(new AnalyseGlobaleModel));
+    steps.step(QStringLiteral("global chart"));
     ok = ok && readProperties(*keep(new ZylAnalyseDangersModel));
+    steps.step(QStringLiteral("dangers chart"));
     ok = ok && readProperties(*keep(new ZylAnalyseFonctionModel));
+    steps.step(QStringLiteral("functions chart"));
     ok = ok && !exportOf(analysis, dir).isEmpty();
+    steps.step(QStringLiteral("export"));
     ZylSerialisationBackup *backup = keep(new ZylSerialisationBackup(dir + QStringLiteral("/documents")));
     ok = ok && QMetaObject::invokeMethod(backup, "SerializeProjectSlot", Qt::DirectConnection)
          && !backup->lastFile().isEmpty();
+    steps.step(QStringLiteral("backup"));
     return ok;
 }
 
@@ -383,7 +425,11 @@ Figures measure(ZylBenchPgProxy &proxy, const Analysis &analysis, const QString 
     f.compute = counted(proxy, QStringLiteral("the compute"), compute);
     f.dangersChart = counted(proxy, QStringLiteral("the dangers chart properties"), dangersChartProperties);
     std::vector<std::unique_ptr<QObject>> pages;
-    f.readActions = counted(proxy, QStringLiteral("the read actions"), [&] { return readActions(analysis, dir, pages); });
+    Steps steps(&proxy);
+    proxy.take();
+    check(readActions(analysis, dir, pages, steps), QStringLiteral("the read actions failed"));
+    f.readActions = steps.total();
+    f.readActionSteps = steps.parts();
     pages.clear();
     return f;
 }
@@ -403,6 +449,7 @@ void sayCounts(const QString &size, const Figures &f)
     line(QStringLiteral("compute"), f.compute);
     line(QStringLiteral("dangers chart model's properties"), f.dangersChart);
     line(QStringLiteral("read actions together"), f.readActions);
+    ZylBench::say(QStringLiteral("%1 read actions, statements of each: %2").arg(size, f.readActionSteps));
 }
 
 // Ours beside the count of the same action before the statements were cut.
@@ -433,7 +480,8 @@ void timeThroughDelay(ZylBenchPgProxy &proxy, const Analysis &analysis, const QS
     const double computed = secondsOf(compute);
     const double dangers = secondsOf(dangersChartProperties);
     std::vector<std::unique_ptr<QObject>> pages;
-    const double actions = secondsOf([&] { return readActions(analysis, dir, pages); });
+    Steps uncounted;
+    const double actions = secondsOf([&] { return readActions(analysis, dir, pages, uncounted); });
     proxy.setDelayMs(0);
     pages.clear();
     ZylBench::say(QStringLiteral("S through 20 ms per round trip: map save %1 s, import %2 s, scenario save %3 s, "
