@@ -1,6 +1,7 @@
 #include "AnalyseGlobaleModel.h"
 
 #include "ZylBddAcceptabiliteManager.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSituations.h"
 #include "ZylBddSql.h"
 #include "ZylGlobalCharts.h"
@@ -29,6 +30,8 @@ QVariantList withTotal(const QVector<int> &values)
 // are read. A failed read counts nowhere.
 QVector<int> situationsPerMaxClass(bool residual)
 {
+    // The matrix and the map of one state of the analysis.
+    ZylBddReadTransaction transaction;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     const ZylGrid acceptabilite = ZylBddAcceptabiliteManager::getAcceptabilite(idAnalyse);
     QVector<ZylSituation> situations;

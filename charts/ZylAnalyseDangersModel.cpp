@@ -27,6 +27,8 @@ QVariantMap ZylAnalyseDangersModel::formattedResultsNbDangerScenariosChart()
 {
     ZylGrid index;
     const ZylCategoryCharts::BlockCounts counts = ZylCategoryReads::countMap(Member::Danger, index);
+    countIndex = index;
+    counted = true;
     nsdCounts = toList(counts.situations);
     nscCounts = toList(counts.scenarios);
     return ZylCategoryCharts::countRadar(index, nsdCounts, nscCounts);
@@ -34,12 +36,14 @@ QVariantMap ZylAnalyseDangersModel::formattedResultsNbDangerScenariosChart()
 
 QVariantList ZylAnalyseDangersModel::formattedResultsNbDangerScenariosLegend() const
 {
-    return ZylCategoryCharts::countLegend(ZylCategoryReads::indexRows(Member::Danger), nsdCounts, nscCounts);
+    return ZylCategoryCharts::countLegend(counted ? countIndex : ZylCategoryReads::indexRows(Member::Danger), nsdCounts,
+                                    nscCounts);
 }
 
 QVariantMap ZylAnalyseDangersModel::formattedResultsNbDangerScenariosBar() const
 {
-    return ZylCategoryCharts::countBar(ZylCategoryReads::indexRows(Member::Danger), nsdCounts, nscCounts);
+    return ZylCategoryCharts::countBar(counted ? countIndex : ZylCategoryReads::indexRows(Member::Danger), nsdCounts,
+                                    nscCounts);
 }
 
 QVariantMap ZylAnalyseDangersModel::formattedResultsKiviatInitChart() const

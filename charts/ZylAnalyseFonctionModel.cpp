@@ -27,6 +27,8 @@ QVariantMap ZylAnalyseFonctionModel::formattedResultsNbSystemeScenariosChart()
 {
     ZylGrid index;
     const ZylCategoryCharts::BlockCounts counts = ZylCategoryReads::countMap(Member::Fonction, index);
+    countIndex = index;
+    counted = true;
     nsdCounts = toList(counts.situations);
     nscCounts = toList(counts.scenarios);
     return ZylCategoryCharts::countRadar(index, nsdCounts, nscCounts);
@@ -34,12 +36,14 @@ QVariantMap ZylAnalyseFonctionModel::formattedResultsNbSystemeScenariosChart()
 
 QVariantList ZylAnalyseFonctionModel::formattedResultsNbSystemeScenariosLegend() const
 {
-    return ZylCategoryCharts::countLegend(ZylCategoryReads::indexRows(Member::Fonction), nsdCounts, nscCounts);
+    return ZylCategoryCharts::countLegend(counted ? countIndex : ZylCategoryReads::indexRows(Member::Fonction), nsdCounts,
+                                    nscCounts);
 }
 
 QVariantMap ZylAnalyseFonctionModel::formattedResultsNbSystemeScenariosBar() const
 {
-    return ZylCategoryCharts::countBar(ZylCategoryReads::indexRows(Member::Fonction), nsdCounts, nscCounts);
+    return ZylCategoryCharts::countBar(counted ? countIndex : ZylCategoryReads::indexRows(Member::Fonction), nsdCounts,
+                                    nscCounts);
 }
 
 QVariantMap ZylAnalyseFonctionModel::formattedResultsKiviatInitChart() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylCell.h"
 #include "ZylResultsManagerInterface.h"
 
 #include <QVariantList>
@@ -8,8 +9,9 @@
 // Chart data of the analysis per function, phase and sub-system (QML singleton
 // "ZylAnalyseFonctionsModel"). Every property is rebuilt at each read: the
 // counts from the stored map, the others from the window's results engine.
-// The counts of the last read of the count chart are kept for its table and
-// bar chart, so pages read the count chart first.
+// The counts of the last read of the count chart, with the index rows read
+// with them, are kept for its table and bar chart, so pages read the count
+// chart first.
 class ZylAnalyseFonctionModel : public ZylResultsManagerInterface
 {
     Q_OBJECT
@@ -44,4 +46,7 @@ private:
     // Situations and scenarios per map block, as the last count chart read them.
     QVariantList nsdCounts;
     QVariantList nscCounts;
+    // The index rows the counts were read with, for the table and the bar.
+    ZylGrid countIndex;
+    bool counted = false;
 };

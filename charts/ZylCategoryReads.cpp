@@ -25,15 +25,20 @@ const ZylResultsEngine &engine()
 
 ZylGrid indexRows(ZylCategoryCharts::Member member)
 {
-    return member == ZylCategoryCharts::Member::Danger ? ZylBddIndexDangerManager::getIndexDanger()
-                                                       : ZylBddIndexSystemeManager::getIndexSysteme();
+    return indexRows(member, ZylBddSql::currentAnalyseId());
+}
+
+ZylGrid indexRows(ZylCategoryCharts::Member member, int idAnalyse)
+{
+    return member == ZylCategoryCharts::Member::Danger ? ZylBddIndexDangerManager::getIndexDanger(idAnalyse)
+                                                       : ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse);
 }
 
 ZylCategoryCharts::BlockCounts countMap(ZylCategoryCharts::Member member, ZylGrid &index)
 {
     ZylBddReadTransaction transaction;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
-    index = indexRows(member);
+    index = indexRows(member, idAnalyse);
     ZylCartoExtent extent;
     QVector<ZylSituation> situations;
     // Only the number of scenarios of each situation counts: no list is kept.

@@ -14,7 +14,9 @@ const ZylResultsEngine &engine();
 // block, read in one transaction. A failed read of the map counts no block.
 ZylCategoryCharts::BlockCounts countMap(ZylCategoryCharts::Member member, ZylGrid &index);
 
-// The index rows of the member, in stored order.
+// The index rows of the member, in stored order: of the current analysis, or
+// of one already looked up.
 ZylGrid indexRows(ZylCategoryCharts::Member member);
+ZylGrid indexRows(ZylCategoryCharts::Member member, int idAnalyse);
 
 } // namespace ZylCategoryReads

@@ -1,6 +1,6 @@
 #include "ZylResultsEngine.h"
 
-#include "ZylBddSql.h"
+#include "ZylCurrentSession.h"
 #include "ZylGridValue.h"
 #include "ZylResultsInputs.h"
 #include "ZylScenarioColumn.h"
@@ -279,8 +279,12 @@ double valueAt(const QVector<QVariant> &values, int index)
 
 bool ZylResultsEngine::compute()
 {
+    // The read looks the analysis up itself: an id of none or of an analysis
+    // gone reads nothing.
+    bool converts = false;
+    const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt(&converts);
     ZylResultsInputs inputs;
-    if (!ZylResultsInputs::read(ZylBddSql::currentAnalyseId(), inputs) || inputs.scenarioCount() == 0) {
+    if (!converts || !ZylResultsInputs::read(idAnalyse, inputs) || inputs.scenarioCount() == 0) {
         clear();
         return false;
     }

@@ -3,7 +3,7 @@
 #include "ZylBddCibleImpactManager.h"
 #include "ZylBddEvtRedouteTreeSheet.h"
 #include "ZylBddGraviteManager.h"
-#include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenarioLinks.h"
@@ -233,18 +233,18 @@ void ZylScenariosMajeursSpreadSheet::populate()
     QHash<int, ZylScenarioSheets> links;
     bool linksRead = false;
     {
-        // One snapshot of the analysis: nothing written elsewhere slips in between the reads.
-        ZylBddGridTransaction transaction;
-        dangers = ZylBddIndexDangerManager::getIndexDanger();
-        systemes = ZylBddIndexSystemeManager::getIndexSysteme();
-        gravite = ZylBddGraviteManager::getGravite();
-        widths = ZylBddScenariosManager::getScenariosHheader();
-        heights = ZylBddScenariosManager::getScenariosHeights();
-        scenarios = ZylBddScenariosManager::getScenarios();
-        targets = ZylBddCibleImpactManager::getCiblesImpact();
-        linksRead = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
-        if (!transaction.commit())
-            transaction.rollback();
+        // One snapshot of the analysis: nothing written elsewhere slips in
+        // between the reads, and the analysis is looked up once.
+        ZylBddReadTransaction transaction;
+        const int idAnalyse = ZylBddSql::currentAnalyseId();
+        dangers = ZylBddIndexDangerManager::getIndexDanger(idAnalyse);
+        systemes = ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse);
+        gravite = ZylBddGraviteManager::getGravite(idAnalyse);
+        widths = ZylBddScenariosManager::getScenariosHheader(idAnalyse);
+        heights = ZylBddScenariosManager::getScenariosHeights(idAnalyse);
+        scenarios = ZylBddScenariosManager::getScenarios(idAnalyse);
+        targets = ZylBddCibleImpactManager::getCiblesImpact(idAnalyse);
+        linksRead = ZylBddScenarioLinks::load(idAnalyse, &links);
     }
 
     dangerList.clear();

@@ -3,6 +3,7 @@
 #include "ZylBddAcceptabiliteManager.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddScenarioLinks.h"
 #include "ZylBddSql.h"
 #include "ZylCriticite.h"
@@ -67,10 +68,12 @@ ZylAnalyseConsistencyCheck::Findings ZylAnalyseConsistencyCheck::evaluate()
     const QString line = tr(" -- ligne ");
 
     Findings found;
+    // The lists and the scenarios of one state of the analysis, looked up once.
+    ZylBddReadTransaction transaction;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
-    const QSet<QString> dangers = codes(ZylBddIndexDangerManager::getIndexDanger());
-    const QSet<QString> systemes = codes(ZylBddIndexSystemeManager::getIndexSysteme());
-    const ZylGrid matrix = ZylBddAcceptabiliteManager::getAcceptabilite();
+    const QSet<QString> dangers = codes(ZylBddIndexDangerManager::getIndexDanger(idAnalyse));
+    const QSet<QString> systemes = codes(ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse));
+    const ZylGrid matrix = ZylBddAcceptabiliteManager::getAcceptabilite(idAnalyse);
     // One read of every link: a failed read counts as no link.
     QHash<int, ZylScenarioSheets> links;
     if (!ZylBddScenarioLinks::load(idAnalyse, &links))

@@ -4,6 +4,7 @@
 #include "ZylBddGraviteManager.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
@@ -132,14 +133,17 @@ void ZylScenarioSpreadSheet::populateFromBdd()
         if (table->isRowHidden(r))
             table->setRowHidden(r, false);
     m_rowFilter->rowsRebuilt();
+    // The rows, their links and the lists of one state of the analysis,
+    // looked up once.
+    ZylBddReadTransaction transaction;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
 
-    const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger();
-    const ZylGrid systemes = ZylBddIndexSystemeManager::getIndexSysteme();
-    const ZylGrid gravite = ZylBddGraviteManager::getGravite();
-    const QVector<int> widths = ZylBddScenariosManager::getScenariosHheader();
-    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios();
-    const QVector<int> heights = ZylBddScenariosManager::getScenariosHeights();
+    const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger(idAnalyse);
+    const ZylGrid systemes = ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse);
+    const ZylGrid gravite = ZylBddGraviteManager::getGravite(idAnalyse);
+    const QVector<int> widths = ZylBddScenariosManager::getScenariosHheader(idAnalyse);
+    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios(idAnalyse);
+    const QVector<int> heights = ZylBddScenariosManager::getScenariosHeights(idAnalyse);
     acceptabiliteMatrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
 
     dangerList.clear();

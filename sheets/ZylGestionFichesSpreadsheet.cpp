@@ -4,6 +4,7 @@
 #include "InsertRowsCommand.h"
 #include "RowsColsWidget.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
 #include "ZylFicheItem.h"
 #include "ZylGestionFichesLayout.h"
@@ -133,6 +134,8 @@ void ZylGestionFichesSpreadsheet::createHeaders()
 void ZylGestionFichesSpreadsheet::populateFromBdd()
 {
     undoStack->clear();
+    // The entries, their links and the counts of one state of the analysis.
+    ZylBddReadTransaction transaction;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     ZylGestionFichesTable *gridTable = grid();
     bool read = idAnalyse >= 0;
@@ -194,7 +197,7 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
         gridTable->prepareDataRow(kHeaderRows);
     quiet.unblock();
 
-    writeSummaries(linkTotal);
+    writeSummaries(idAnalyse, linkTotal);
     recountBands();
     for (int r = 0; r < kHeaderRows; ++r)
         table->itemOrCreate(r, ZylGestionFichesLayout::LinkColumn)->setFlags(kReadOnly);
@@ -208,10 +211,9 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
     saveRowHeights();
 }
 
-void ZylGestionFichesSpreadsheet::writeSummaries(int linkTotal)
+void ZylGestionFichesSpreadsheet::writeSummaries(int idAnalyse, int linkTotal)
 {
-    const ZylGestionFichesStore::CriticiteCounts counts =
-        ZylGestionFichesStore::criticiteCounts(ZylBddSql::currentAnalyseId());
+    const ZylGestionFichesStore::CriticiteCounts counts = ZylGestionFichesStore::criticiteCounts(idAnalyse);
     if (m_layout.reduc) {
         table->itemOrCreate(0, 1)->setText(QString::number(counts.initiale3));
         table->itemOrCreate(1, 1)->setText(QString::number(counts.initiale2));

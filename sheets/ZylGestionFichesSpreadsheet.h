@@ -68,7 +68,7 @@ protected:
 private:
     void openFiche(int row);
     void recountBands();
-    void writeSummaries(int linkTotal);
+    void writeSummaries(int idAnalyse, int linkTotal);
     int bandValue(int row, int start) const;
     ZylGridRow entryRow(int row) const;
     QString pageName() const;

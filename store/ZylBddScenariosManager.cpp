@@ -384,8 +384,12 @@ ZylGrid ZylBddScenariosManager::getScenarios()
 
 QVector<int> ZylBddScenariosManager::getScenariosHheader()
 {
+    return getScenariosHheader(ZylBddSql::currentAnalyseId());
+}
+
+QVector<int> ZylBddScenariosManager::getScenariosHheader(int idAnalyse)
+{
     QVector<int> widths;
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return widths;
     bool ok = false;
@@ -399,8 +403,12 @@ QVector<int> ZylBddScenariosManager::getScenariosHheader()
 
 QVector<int> ZylBddScenariosManager::getScenariosHeights()
 {
+    return getScenariosHeights(ZylBddSql::currentAnalyseId());
+}
+
+QVector<int> ZylBddScenariosManager::getScenariosHeights(int idAnalyse)
+{
     QVector<int> heights;
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return heights;
     bool ok = false;

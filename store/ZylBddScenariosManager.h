@@ -76,7 +76,9 @@ public:
     // read without building the scenario rows.
     static QStringList getConsequenceTexts(int idAnalyse);
     static QVector<int> getScenariosHheader();
+    static QVector<int> getScenariosHheader(int idAnalyse);
     static QVector<int> getScenariosHeights();
+    static QVector<int> getScenariosHeights(int idAnalyse);
 
     static int countCriticiteInitiale2();
     static int countCriticiteResiduelle2();

@@ -66,12 +66,11 @@ QStringList usedConsequences(const ZylGrid &outer, const ZylGrid &scenarios, int
     return usedConsequenceTexts(outer, distinctInOrder(texts), keyColumn);
 }
 
-// The distinct texts of one scenario column of the current analysis, as the
+// The distinct texts of one scenario column of the analysis, as the
 // scenario grid holds them, read without loading whole scenario rows.
-QSet<QString> scenarioTexts(int column)
+QSet<QString> scenarioTexts(int column, int idAnalyse)
 {
     QSet<QString> texts;
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return texts;
     bool ok = false;
@@ -164,8 +163,13 @@ QStringList getUsedSystemeNames()
 
 UsedIndexRows getUsedDangerRows()
 {
-    return usedIndexRows(ZylBddIndexDangerManager::getIndexDanger(), scenarioTexts(ZylScenarioColumn::IndexDanger),
-                         indexCodeColumn);
+    return getUsedDangerRows(ZylBddSql::currentAnalyseId());
+}
+
+UsedIndexRows getUsedDangerRows(int idAnalyse)
+{
+    return usedIndexRows(ZylBddIndexDangerManager::getIndexDanger(idAnalyse),
+                         scenarioTexts(ZylScenarioColumn::IndexDanger, idAnalyse), indexCodeColumn);
 }
 
 QStringList getDangerIndexesAmong(const QSet<QString> &codes)
@@ -185,8 +189,13 @@ QStringList getConsequencesAmong(const QVector<QString> &texts)
 
 UsedIndexRows getUsedSystemeRows()
 {
-    return usedIndexRows(ZylBddIndexSystemeManager::getIndexSysteme(), scenarioTexts(ZylScenarioColumn::IndexSysteme),
-                         indexCodeColumn);
+    return getUsedSystemeRows(ZylBddSql::currentAnalyseId());
+}
+
+UsedIndexRows getUsedSystemeRows(int idAnalyse)
+{
+    return usedIndexRows(ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse),
+                         scenarioTexts(ZylScenarioColumn::IndexSysteme, idAnalyse), indexCodeColumn);
 }
 
 } // namespace ZylUtils

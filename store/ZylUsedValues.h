@@ -24,11 +24,14 @@ struct UsedIndexRows
     QStringList names;
 };
 UsedIndexRows getUsedDangerRows();
+// The same for an analysis already looked up (a page that reads several lists).
+UsedIndexRows getUsedDangerRows(int idAnalyse);
 // The codes of the danger index rows that are among `codes`, each once, in
 // index-list order: the used codes when the caller already knows which
 // texts the scenarios hold.
 QStringList getDangerIndexesAmong(const QSet<QString> &codes);
 UsedIndexRows getUsedSystemeRows();
+UsedIndexRows getUsedSystemeRows(int idAnalyse);
 // The same for the system index rows.
 QStringList getSystemeIndexesAmong(const QSet<QString> &codes);
 // The consequences of `texts` (one per scenario, as the scenario grid shows

@@ -1,6 +1,7 @@
 // Statements sent to a PostgreSQL server by the actions of the program, on
 // the sample analysis S (300 scenarios, 17 x 13 map) and a large one L (5 000
-// scenarios, a 200 x 50 map). On a server across a network each statement
+// scenarios, a 200 x 50 map), each action through the functions its page
+// calls. On a server across a network each statement
 // costs a round trip: the count is the figure. The store talks to the test
 // server through a proxy on loopback that counts the round trips and the
 // writes among them, and that can hold each request 20 ms, for the time the
@@ -9,7 +10,13 @@
 // Skips (exit 0) when the PostgreSQL test server is not configured
 // (tools/test-servers.sh).
 
+#include "AnalyseGlobaleModel.h"
+#include "ZylAllocationSpreadSheet.h"
+#include "ZylAnalyseConsistencyCheck.h"
+#include "ZylAnalyseDangersModel.h"
+#include "ZylAnalyseFonctionModel.h"
 #include "ZylBench.h"
+#include "ZylBenchEngineHost.h"
 #include "ZylBenchPgProxy.h"
 
 #include "ZylBddCartoManager.h"
@@ -23,18 +30,29 @@
 #include "ZylBddSql.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
+#include "ZylCartoResultsSpreadsheet.h"
+#include "ZylCartoSpreadsheet.h"
 #include "ZylCategoryReads.h"
 #include "ZylCurrentSession.h"
 #include "ZylFicheKind.h"
+#include "ZylGestionFichesRisqueSpreadsheet.h"
+#include "ZylGestionFichesSecuSpreadsheet.h"
 #include "ZylGestionFichesStore.h"
 #include "ZylGraviteModel.h"
+#include "ZylResultsEngine.h"
+#include "ZylResultsEngineHost.h"
 #include "ZylSampleAnalysis.h"
 #include "ZylScenarioColumn.h"
+#include "ZylScenarioSpreadSheet.h"
+#include "ZylScenariosMajeursSpreadSheet.h"
+#include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
+#include "ZylStatsSpreadsheet.h"
 #include "ZylStoreTestDatabase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QMetaProperty>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -53,6 +71,14 @@ constexpr int kScenarioSaveBefore = 120;
 constexpr int kScaleWritesBefore = 32; // of 70 statements
 constexpr int kSheetsWritesBefore = 20; // of 30 statements after the cut (its writes were the same)
 constexpr int kReadsBefore = 152;
+// Counted when the statements were first counted, before any was cut (S / L);
+// through 20 ms per round trip S took then: allocation page 1.0 s, dangers
+// chart properties 2.6 s, read actions 14 s, compute 1.9 s.
+constexpr int kAllocationBefore[2] = {46, 175};
+constexpr int kAllocationWritesBefore = 48; // L: one per system
+constexpr int kDangersChartBefore = 118;
+constexpr int kReadActionsBefore = 688;
+constexpr int kComputeBefore[2] = {88, 316};
 
 struct Analysis
 {
@@ -70,6 +96,11 @@ struct Figures
     ZylBenchPgProxy::Counts scaleSave;
     ZylBenchPgProxy::Counts sheetsSave;
     ZylBenchPgProxy::Counts reads;
+    ZylBenchPgProxy::Counts allocation;
+    ZylBenchPgProxy::Counts compute;
+    ZylBenchPgProxy::Counts dangersChart;
+    ZylBenchPgProxy::Counts readActions;
+    QString readActionSteps;
 };
 
 [[noreturn]] void fail(const QString &what)
@@ -258,6 +289,113 @@ bool readAll(const Analysis &analysis)
     return ok;
 }
 
+// The safety-allocation page opened (the sheet made, then computed for the
+// chart page) and closed with nothing changed.
+bool allocationOpenedAndClosed()
+{
+    ZylAllocationSpreadSheet sheet;
+    sheet.compute();
+    return sheet.analyseId() >= 0 && sheet.saveToBdd();
+}
+
+// The compute of the side menu: the consistency check, then the engine.
+bool compute()
+{
+    if (!ZylAnalyseConsistencyCheck::evaluate().errors.isEmpty())
+        return false;
+    ZylResultsEngineHost *host = ZylResultsEngineHost::instance();
+    if (!host->resultsEngine())
+        host->setResultsEngine(new ZylResultsEngine);
+    return host->resultsEngine()->compute();
+}
+
+// Every property of a chart model read once, in declared order, as its QML
+// page binds them.
+bool readProperties(QObject &model)
+{
+    const QMetaObject *meta = model.metaObject();
+    bool ok = meta->propertyCount() > meta->propertyOffset();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        ok = ok && meta->property(i).read(&model).isValid();
+    return ok;
+}
+
+bool dangersChartProperties()
+{
+    ZylAnalyseDangersModel model;
+    return readProperties(model);
+}
+
+// The statements of each step of a counted action, by name, when a proxy
+// counts them (none: the action is timed, not counted).
+class Steps
+{
+public:
+    explicit Steps(ZylBenchPgProxy *proxy = nullptr)
+        : m_proxy(proxy)
+    {
+    }
+    void step(const QString &name)
+    {
+        if (!m_proxy)
+            return;
+        const ZylBenchPgProxy::Counts c = m_proxy->take();
+        m_total.statements += c.statements;
+        m_total.writes += c.writes;
+        m_parts << QStringLiteral("%1 %2").arg(name).arg(c.statements);
+    }
+    ZylBenchPgProxy::Counts total() const { return m_total; }
+    QString parts() const { return m_parts.join(QStringLiteral(", ")); }
+
+private:
+    ZylBenchPgProxy *m_proxy;
+    ZylBenchPgProxy::Counts m_total;
+    QStringList m_parts;
+};
+
+// The read actions of the pages that show the analysis, each as its page
+// opens: the map, the scenario table, the gravity scale and the two sheets
+// management pages, the results map, the statistics, the major scenarios,
+// the three chart models, the export and a backup. The pages live until the
+// count is over (a page closing may save: that is not a read).
+bool readActions(const Analysis &analysis, const QString &dir, std::vector<std::unique_ptr<QObject>> &pages,
+                 Steps &steps)
+{
+    auto keep = [&pages](auto *page) {
+        pages.emplace_back(page);
+        return page;
+    };
+    bool ok = keep(new ZylCartoSpreadsheet)->populateFromBdd();
+    steps.step(QStringLiteral("map"));
+    keep(new ZylScenarioSpreadSheet)->populateFromBdd();
+    steps.step(QStringLiteral("scenarios"));
+    ok = ok && keep(new ZylGraviteModel)->rowCount() > 0;
+    steps.step(QStringLiteral("gravity"));
+    // A sheets management page reads its entries as it is made.
+    keep(new ZylGestionFichesRisqueSpreadsheet);
+    keep(new ZylGestionFichesSecuSpreadsheet);
+    steps.step(QStringLiteral("sheets"));
+    keep(new ZylCartoResultsSpreadsheet)->populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
+    steps.step(QStringLiteral("results map"));
+    keep(new ZylStatsSpreadsheet)->populateStatsDanger();
+    steps.step(QStringLiteral("statistics"));
+    keep(new ZylScenariosMajeursSpreadSheet)->populate();
+    steps.step(QStringLiteral("major scenarios"));
+    ok = ok && readProperties(*keep(new AnalyseGlobaleModel));
+    steps.step(QStringLiteral("global chart"));
+    ok = ok && readProperties(*keep(new ZylAnalyseDangersModel));
+    steps.step(QStringLiteral("dangers chart"));
+    ok = ok && readProperties(*keep(new ZylAnalyseFonctionModel));
+    steps.step(QStringLiteral("functions chart"));
+    ok = ok && !exportOf(analysis, dir).isEmpty();
+    steps.step(QStringLiteral("export"));
+    ZylSerialisationBackup *backup = keep(new ZylSerialisationBackup(dir + QStringLiteral("/documents")));
+    ok = ok && QMetaObject::invokeMethod(backup, "SerializeProjectSlot", Qt::DirectConnection)
+         && !backup->lastFile().isEmpty();
+    steps.step(QStringLiteral("backup"));
+    return ok;
+}
+
 ZylBenchPgProxy::Counts counted(ZylBenchPgProxy &proxy, const QString &what, const std::function<bool()> &action)
 {
     proxy.take();
@@ -283,6 +421,16 @@ Figures measure(ZylBenchPgProxy &proxy, const Analysis &analysis, const QString 
     f.sheetsSave = counted(proxy, QStringLiteral("the unchanged sheets save"),
                            [&] { return saveUnchangedSheets(analysis); });
     f.reads = counted(proxy, QStringLiteral("the reads"), [&] { return readAll(analysis); });
+    f.allocation = counted(proxy, QStringLiteral("the allocation page opened and closed"), allocationOpenedAndClosed);
+    f.compute = counted(proxy, QStringLiteral("the compute"), compute);
+    f.dangersChart = counted(proxy, QStringLiteral("the dangers chart properties"), dangersChartProperties);
+    std::vector<std::unique_ptr<QObject>> pages;
+    Steps steps(&proxy);
+    proxy.take();
+    check(readActions(analysis, dir, pages, steps), QStringLiteral("the read actions failed"));
+    f.readActions = steps.total();
+    f.readActionSteps = steps.parts();
+    pages.clear();
     return f;
 }
 
@@ -297,6 +445,18 @@ void sayCounts(const QString &size, const Figures &f)
     line(QStringLiteral("gravity scale saved unchanged"), f.scaleSave);
     line(QStringLiteral("sheets page saved unchanged"), f.sheetsSave);
     line(QStringLiteral("reads (map, scenarios, index, scale, charts, export)"), f.reads);
+    line(QStringLiteral("allocation page opened and closed, no edit"), f.allocation);
+    line(QStringLiteral("compute"), f.compute);
+    line(QStringLiteral("dangers chart model's properties"), f.dangersChart);
+    line(QStringLiteral("read actions together"), f.readActions);
+    ZylBench::say(QStringLiteral("%1 read actions, statements of each: %2").arg(size, f.readActionSteps));
+}
+
+// Ours beside the count of the same action before the statements were cut.
+void sayBefore(const QString &what, int small, int smallBefore, int large, int largeBefore)
+{
+    const QString l = large < 0 ? QString() : QStringLiteral(", L %1 (before %2)").arg(large).arg(largeBefore);
+    ZylBench::say(QStringLiteral("%1: S %2 statements (before %3)%4").arg(what).arg(small).arg(smallBefore).arg(l));
 }
 
 double secondsOf(const std::function<bool()> &action)
@@ -316,18 +476,32 @@ void timeThroughDelay(ZylBenchPgProxy &proxy, const Analysis &analysis, const QS
     const double scenarios = secondsOf([&] { return ZylBddScenariosManager::saveScenarioUpdates(edits); });
     const double scale = secondsOf(saveUnchangedScale);
     const double reads = secondsOf([&] { return readAll(analysis); });
+    const double allocation = secondsOf(allocationOpenedAndClosed);
+    const double computed = secondsOf(compute);
+    const double dangers = secondsOf(dangersChartProperties);
+    std::vector<std::unique_ptr<QObject>> pages;
+    Steps uncounted;
+    const double actions = secondsOf([&] { return readActions(analysis, dir, pages, uncounted); });
     proxy.setDelayMs(0);
+    pages.clear();
     ZylBench::say(QStringLiteral("S through 20 ms per round trip: map save %1 s, import %2 s, scenario save %3 s, "
                                  "unchanged scale save %4 s, reads %5 s")
                       .arg(map, 0, 'f', 2).arg(imported, 0, 'f', 2).arg(scenarios, 0, 'f', 2).arg(scale, 0, 'f', 2)
                       .arg(reads, 0, 'f', 2));
+    ZylBench::say(QStringLiteral("S through 20 ms per round trip: allocation page opened and closed %1 s, compute "
+                                 "%2 s, dangers chart properties %3 s, read actions together %4 s")
+                      .arg(allocation, 0, 'f', 2).arg(computed, 0, 'f', 2).arg(dangers, 0, 'f', 2)
+                      .arg(actions, 0, 'f', 2));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The pages are widgets: offscreen unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("bench_round_trips"));
     if (!qEnvironmentVariableIsSet("QUORVANE_PG_HOST") || !qEnvironmentVariableIsSet("QUORVANE_PG_PORT")) {
         ZylBench::say(QStringLiteral("bench_round_trips: skipped, no PostgreSQL test server "
@@ -351,6 +525,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
     check(user != nullptr, QStringLiteral("Default could not log in"));
     ZylCurrentSession::setCurrentUserId(user->pk());
+    ZylBenchEngineHost host;
 
     const Analysis small = makeAnalysis(QStringLiteral("S"), 300, ZylSampleAnalysis::kRows, ZylSampleAnalysis::kColumns);
     const Analysis large = makeAnalysis(QStringLiteral("L"), 5000, 200, 50);
@@ -374,6 +549,18 @@ int main(int argc, char *argv[])
                           QStringLiteral("writes"), kSheetsWritesBefore);
     ZylBench::reportCount(QStringLiteral("reads of S, half of today's"), s.reads.statements, kReadsBefore / 2, unit,
                           kReadsBefore);
+    ZylBench::reportCount(QStringLiteral("read actions of S together, half of before"), s.readActions.statements,
+                          kReadActionsBefore / 2, unit, kReadActionsBefore);
+    ZylBench::reportCount(QStringLiteral("allocation page opened and closed unchanged, writes on S"),
+                          s.allocation.writes, 0, QStringLiteral("writes"));
+    ZylBench::reportCount(QStringLiteral("allocation page opened and closed unchanged, writes on L"),
+                          l.allocation.writes, 0, QStringLiteral("writes"), kAllocationWritesBefore);
+    sayBefore(QStringLiteral("allocation page opened and closed"), s.allocation.statements, kAllocationBefore[0],
+              l.allocation.statements, kAllocationBefore[1]);
+    sayBefore(QStringLiteral("compute"), s.compute.statements, kComputeBefore[0], l.compute.statements,
+              kComputeBefore[1]);
+    sayBefore(QStringLiteral("dangers chart model's properties"), s.dangersChart.statements, kDangersChartBefore, -1,
+              -1);
 
     ZylBddSql::database().close();
     QDir::setCurrent(previousDir);

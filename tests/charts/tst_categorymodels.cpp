@@ -160,6 +160,7 @@ private slots:
     void countsPerBlock_data();
     void countsPerBlock();
     void countTableAndBarShowTheLastCount();
+    void countTableAndBarKeepTheIndexReadWithTheCounts();
     void kiviatAfterCompute_data();
     void kiviatAfterCompute();
     void decisionAfterCompute_data();
@@ -320,6 +321,27 @@ void TestCategoryModels::countTableAndBarShowTheLastCount()
     QCOMPARE(texts(model.formattedResultsNbDangerScenariosLegend().at(2)), QStringList({"3", "1", "0"}));
     (void)model.formattedResultsNbDangerScenariosChart();
     QCOMPARE(texts(model.formattedResultsNbDangerScenariosLegend().at(2)), QStringList({"1"}));
+}
+
+// The table and the bar pair each count with the index row it was counted
+// for: an index changed by another session after the count shows at the
+// next count, never beside counts it was not read with.
+void TestCategoryModels::countTableAndBarKeepTheIndexReadWithTheCounts()
+{
+    ZylAnalyseDangersModel model;
+    (void)model.formattedResultsNbDangerScenariosChart();
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = 'Renamed', %3 = 'DX' WHERE %3 = 'D1'")
+                                           .arg(StoreFixture::q("zylbddindexdanger"), StoreFixture::q("name"),
+                                                StoreFixture::q("index"))));
+    QVariantList legend = model.formattedResultsNbDangerScenariosLegend();
+    QCOMPARE(texts(legend.at(0)), QStringList({"Name D1", "Name D2", "Name D3", "Name D4"}));
+    QCOMPARE(texts(legend.at(1)), QStringList({"D1", "D2", "D3", "D4"}));
+    QCOMPARE(texts(model.formattedResultsNbDangerScenariosBar().value("labels")), QStringList({"D1", "D2", "D3", "D4"}));
+
+    (void)model.formattedResultsNbDangerScenariosChart();
+    legend = model.formattedResultsNbDangerScenariosLegend();
+    QCOMPARE(texts(legend.at(0)), QStringList({"Renamed", "Name D2", "Name D3", "Name D4"}));
+    QCOMPARE(texts(model.formattedResultsNbDangerScenariosBar().value("labels")), QStringList({"DX", "D2", "D3", "D4"}));
 }
 
 void TestCategoryModels::kiviatAfterCompute_data()

@@ -71,6 +71,7 @@ private slots:
     void labelsRebuiltAtEveryCompute();
     void resultsOfAnotherAnalyseReadEmpty();
     void computeWithoutAnalyseFails();
+    void computeReadsTheStoredCostMode();
 };
 
 void TestResultsEngine::initTestCase()
@@ -490,6 +491,28 @@ void TestResultsEngine::computeWithoutAnalyseFails()
     // An analysis without scenarios has nothing to compute either.
     db.createAnalyse(QStringLiteral("Vide"));
     QVERIFY(!engine.compute());
+}
+
+// The analysis row gives the cost mode; an id that names no analysis any
+// more computes nothing.
+void TestResultsEngine::computeReadsTheStoredCostMode()
+{
+    ResultsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    QVERIFY(db.buildWorkedAnalyse());
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = 2 WHERE %3 = ?")
+                                           .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("financementCheckBox"),
+                                                StoreFixture::q("id")),
+                                       {db.analyseId()}));
+    ZylResultsEngine engine;
+    QVERIFY(engine.compute());
+    QCOMPARE(engine.costMode, 2);
+    QVERIFY(!engine.categoryStatistics.isEmpty());
+
+    db.setCurrent(db.analyseId() + 1000);
+    QVERIFY(!engine.compute());
+    QCOMPARE(engine.analyseId(), -1);
+    QCOMPARE(engine.costMode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestResultsEngine)

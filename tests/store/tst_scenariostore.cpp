@@ -316,6 +316,9 @@ void TestScenarioStore::noCurrentAnalysis()
     db.setCurrent(-1);
     QVERIFY(ZylBddScenariosManager::getScenarios().isEmpty());
     QVERIFY(ZylBddScenariosManager::getScenariosHheader().isEmpty());
+    // A page that looked its analysis up once reads it by its id.
+    QCOMPARE(ZylBddScenariosManager::getScenariosHheader(id).size(), 25);
+    QCOMPARE(ZylBddScenariosManager::getScenariosHeights(id), QVector<int>({30}));
     QCOMPARE(ZylBddScenariosManager::countCriticiteInitiale3(), 0);
     QVERIFY(!ZylBddScenariosManager::saveScenarios(row, 9, 99));
     QCOMPARE(StoreFixture::value("zylbddscenario", "height", s).toInt(), 30);
