@@ -5322,6 +5322,10 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylAllocationSpreadSheet</name>
     <message>
+        <source>la feuille des allocations de sécurité</source>
+        <translation>the safety allocation sheet</translation>
+    </message>
+    <message>
         <source>Allocations Quantitatives de Sécurité</source>
         <translation>Quantitative Safety Allocations</translation>
     </message>
