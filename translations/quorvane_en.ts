@@ -2839,14 +2839,6 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylGestionFichesSpreadsheet</name>
     <message>
-        <source>la gestion des fiches de réduction des risques</source>
-        <translation>the management of the risk-reduction sheets</translation>
-    </message>
-    <message>
-        <source>la gestion des fiches de paramètres de sécurité</source>
-        <translation>the management of the safety-parameter sheets</translation>
-    </message>
-    <message>
         <source>0%</source>
         <translation>0%</translation>
     </message>
@@ -2969,6 +2961,14 @@ If you leave the page now, its changes will be lost.</translation>
 </context>
 <context>
     <name>ZylGestionFichesTable</name>
+    <message>
+        <source>la gestion des fiches de réduction des risques</source>
+        <translation>the management of the risk-reduction sheets</translation>
+    </message>
+    <message>
+        <source>la gestion des fiches de paramètres de sécurité</source>
+        <translation>the management of the safety-parameter sheets</translation>
+    </message>
     <message>
         <source>Copier</source>
         <translation>Copy</translation>
