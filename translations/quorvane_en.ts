@@ -2710,12 +2710,20 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylFicheRisquesController</name>
     <message>
+        <source>la fiche de réduction des risques</source>
+        <translation>the risk-reduction sheet</translation>
+    </message>
+    <message>
         <source>Action</source>
         <translation>Action</translation>
     </message>
 </context>
 <context>
     <name>ZylFicheSecuriteController</name>
+    <message>
+        <source>la fiche de paramètre de sécurité</source>
+        <translation>the safety-parameter sheet</translation>
+    </message>
     <message>
         <source>Paramètre</source>
         <translation>Parameter</translation>
