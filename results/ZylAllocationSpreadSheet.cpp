@@ -3,6 +3,7 @@
 #include "ZylAllocationDelegate.h"
 #include "ZylBaseTableWidget.h"
 #include "ZylBddSql.h"
+#include "ZylOtherSessionPrompt.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -89,7 +90,7 @@ ZylAllocationSpreadSheet::ZylAllocationSpreadSheet(QWidget *parent)
 
 ZylAllocationSpreadSheet::~ZylAllocationSpreadSheet()
 {
-    if (!saveToBdd())
+    if (saveChanges(false) == Saved::Failed)
         qCWarning(lcAllocation) << "the allocation inputs of the analysis" << m_analyseId << "could not be written";
     undoStack->disconnect();
 }
@@ -149,7 +150,8 @@ void ZylAllocationSpreadSheet::populate()
 
     m_analyseId = ZylBddSql::currentAnalyseId();
     m_stored = ZylAllocationInputs();
-    if (m_analyseId >= 0 && !ZylBddAllocationInputs::read(m_analyseId, m_stored)) {
+    m_held.reset(-1);
+    if (m_analyseId >= 0 && !ZylBddAllocationInputs::read(m_analyseId, m_stored, m_held)) {
         qCWarning(lcAllocation) << "the allocation inputs of the analysis" << m_analyseId << "could not be read";
         m_analyseId = -1;
         m_stored = ZylAllocationInputs();
@@ -230,7 +232,7 @@ void ZylAllocationSpreadSheet::followCurrentAnalyse()
     if (same)
         return;
     qCDebug(lcAllocation) << "allocation sheet rebuilt: analysis" << m_analyseId << "->" << current;
-    if (!saveToBdd())
+    if (saveChanges(false) == Saved::Failed)
         qCWarning(lcAllocation) << "the allocation inputs of the analysis" << m_analyseId << "could not be written";
     populate();
 }
@@ -341,18 +343,48 @@ ZylAllocationInputs ZylAllocationSpreadSheet::inputsToSave() const
     return inputs;
 }
 
-bool ZylAllocationSpreadSheet::saveToBdd()
+QString ZylAllocationSpreadSheet::pageName() const
+{
+    return tr("la feuille des allocations de sécurité");
+}
+
+ZylAllocationSpreadSheet::Saved ZylAllocationSpreadSheet::saveChanges(bool mayAsk)
 {
     if (m_analyseId < 0)
-        return true;
+        return Saved::Done;
+    using Outcome = ZylBddRevisedSave::Outcome;
     const ZylAllocationInputs inputs = inputsToSave();
-    if (!ZylBddAllocationInputs::saveChanges(m_analyseId, m_stored, inputs)) {
+    Outcome outcome = ZylBddAllocationInputs::saveChanges(m_analyseId, m_stored, inputs, m_held, false);
+    if (outcome == Outcome::OthersChanged) {
+        if (!mayAsk) {
+            qCWarning(lcAllocation) << "another session changed allocation inputs since they were read: not written over";
+            ZylOtherSessionPrompt::tellNotWritten(pageName());
+            return Saved::OthersKept;
+        }
+        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylBddAllocationInputs::saveChanges(m_analyseId, m_stored, inputs, m_held, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            populate();
+            compute();
+            return Saved::Done;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            return Saved::Cancelled;
+        }
+    }
+    if (outcome != Outcome::Written) {
         // A deleted analysis has nothing left to receive the inputs.
         ZylAllocationInputs probe;
-        return !ZylBddAllocationInputs::read(m_analyseId, probe);
+        return ZylBddAllocationInputs::read(m_analyseId, probe) ? Saved::Failed : Saved::Done;
     }
     m_stored = inputs;
-    return true;
+    return Saved::Done;
+}
+
+bool ZylAllocationSpreadSheet::saveToBdd()
+{
+    return saveChanges(true) == Saved::Done;
 }
 
 // ---------------------------------------------------------------- export

@@ -17,8 +17,10 @@ class ZylAllocationDelegate;
 // The sheet belongs to the analysis it was built for. When another analysis
 // becomes current or the system list changes, it first saves its inputs to
 // its own analysis (when that still exists), then rebuilds from the current
-// one. It writes its inputs only in saveToBdd() (its destructor and the
-// window's close path), and never stamps the analysis.
+// one. It writes its inputs only in saveToBdd() (the window's close path),
+// its destructor and that rebuild; only the values its user changed, and
+// none over another session's change of the same value: saveToBdd() asks,
+// the others write nothing and say so.
 class ZylAllocationSpreadSheet : public ZylResultSpreadSheet
 {
     Q_OBJECT
@@ -57,6 +59,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    enum class Saved { Done, Cancelled, OthersKept, Failed };
+    // mayAsk: the user started the save and may be asked about another
+    // session's change; otherwise nothing is written over it.
+    Saved saveChanges(bool mayAsk);
+    QString pageName() const;
     void followCurrentAnalyse();
     void buildLayout();
     void setText(int row, int column, const QString &text);
@@ -72,5 +79,7 @@ private:
     QVector<ZylAllocationSysteme> m_systemes;
     // The inputs as read from the store, for the cells the user did not change.
     ZylAllocationInputs m_stored;
+    // The system rows as read or last written, with their revisions.
+    ZylBddRevisedRows m_held = ZylBddAllocationInputs::heldSystemes();
     QMap<QString, QList<float>> m_allocations;
 };

@@ -3,6 +3,7 @@
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddSql.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylPageLeave.h"
 #include "ZylPerteEffortManager.h"
 
@@ -124,9 +125,31 @@ void ZylPerteEffortModel::setEffortGlobale(int arg)
 
 bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox, bool checked)
 {
+    const int read = costBasis;
     costBasis = checked ? perteEffortCheckbox : -1;
     emit perteEffortCheckboxChanged();
-    return ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), costBasis}});
+    // Another session's choice since this page read it is not replaced
+    // without the user's word.
+    using Outcome = ZylBddRevisedSave::Outcome;
+    const QString column = QStringLiteral("financementCheckBox");
+    const QVariantMap values = {{column, costBasis}};
+    Outcome outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, {{column, read}}, false);
+    if (outcome != Outcome::OthersChanged)
+        return outcome == Outcome::Written;
+    switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+    case ZylOtherSessionPrompt::Choice::KeepMine:
+        return ZylBddAnalyseManager::updateCurrentAnalyse(values, QVariantMap(), true) == Outcome::Written;
+    case ZylOtherSessionPrompt::Choice::Reload: {
+        const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
+        costBasis = analyse ? analyse->financementCheckBox() : read;
+        break;
+    }
+    case ZylOtherSessionPrompt::Choice::Cancel:
+        costBasis = read;
+        break;
+    }
+    emit perteEffortCheckboxChanged();
+    return false;
 }
 
 bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox)

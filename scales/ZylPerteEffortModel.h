@@ -44,7 +44,8 @@ public slots:
     bool exportTo(QString filepath) override;
     void setPerteGlobale(int arg);
     void setEffortGlobale(int arg);
-    // Written to the analysis at once; false when the write failed.
+    // Written to the analysis at once, asking over another session's choice
+    // made since the read; false when nothing was written.
     bool setPerteEffortCheckbox(int perteEffortCheckbox, bool checked);
     bool setPerteEffortCheckbox(int perteEffortCheckbox);
 

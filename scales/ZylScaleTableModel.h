@@ -62,6 +62,8 @@ protected:
     // program destroyed it), or the user chose to leave after a failed save.
     // Nobody can be asked there, so a failure is logged.
     void saveUnlessLeft();
+    // The page as its user is told of it.
+    const QString &pageName() const { return page; }
 
     void populate() override;
     // Loads the grid; role names once the grid has rows (or always when asked).

@@ -435,7 +435,7 @@ bool ZylScenarioSpreadSheet::writeChanges()
     for (int c = 0; c < Col::Count; ++c)
         widths << table->columnWidth(c);
     if (widths != m_storedWidths) {
-        if (!ZylBddScenariosManager::saveScenariosHheader(widths)) {
+        if (!ZylBddScenariosManager::saveScenariosHheader(widths, m_storedWidths)) {
             qCWarning(lcScenarios) << "the scenario column widths could not be saved";
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylSheetsLog.h"
 
 #include <QSqlError>
@@ -12,6 +13,17 @@ const QString kId = QStringLiteral("id");
 const QString kAnalyseId = QStringLiteral("analyse_id");
 const QString kGestionId = QStringLiteral("gestion_id");
 const QString kName = QStringLiteral("name");
+
+// An update that raises the row's revision too: the management page and
+// another session's form tell this write from their own.
+QString revised(const QString &update)
+{
+    const QString where = QStringLiteral(" WHERE ");
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    QString sql = update;
+    sql.insert(sql.indexOf(where), QStringLiteral(", %1 = COALESCE(%1, 0) + 1").arg(revision));
+    return sql;
+}
 } // namespace
 
 ZylFicheRecord::ZylFicheRecord(const ZylFicheKind &kind)
@@ -42,8 +54,7 @@ bool ZylFicheRecord::load(int entryId)
     QVariantMap values;
     for (int i = 0; i < m_kind.detailFields.size(); ++i) {
         const QString &field = m_kind.detailFields.at(i);
-        const QVariant stored = detail.value(i);
-        values.insert(field, m_kind.isInteger(field) ? QVariant(stored.toInt()) : QVariant(ZylBddSql::text(stored)));
+        values.insert(field, normalised(field, detail.value(i)));
     }
     if (detail.next()) {
         qCWarning(lcSheets) << "more than one sheet for entry" << entryId << "in" << m_kind.detailTable;
@@ -88,27 +99,69 @@ QStringList ZylFicheRecord::changedFields() const
     return fields;
 }
 
-bool ZylFicheRecord::save(const QString &namePrefix)
+QVariant ZylFicheRecord::normalised(const QString &field, const QVariant &stored) const
 {
-    return m_loaded && write(m_kind.detailFields, namePrefix);
+    return m_kind.isInteger(field) ? QVariant(stored.toInt()) : QVariant(ZylBddSql::text(stored));
 }
 
-bool ZylFicheRecord::saveChanges(const QString &namePrefix)
+ZylFicheRecord::Saved ZylFicheRecord::saveChanges(const QString &namePrefix, const QString &page, bool mayAsk)
 {
     if (!m_loaded)
-        return false;
+        return Saved::Failed;
     const QStringList fields = changedFields();
-    return fields.isEmpty() || write(fields, namePrefix);
+    if (fields.isEmpty())
+        return Saved::Done;
+    bool othersChanged = false;
+    if (write(fields, namePrefix, false, &othersChanged))
+        return Saved::Done;
+    if (!othersChanged)
+        return Saved::Failed;
+    if (!mayAsk) {
+        qCWarning(lcSheets) << "another session changed sheet" << m_entryId << "since it was read: not written over";
+        ZylOtherSessionPrompt::tellNotWritten(page);
+        return Saved::OthersKept;
+    }
+    switch (ZylOtherSessionPrompt::ask(nullptr, page)) {
+    case ZylOtherSessionPrompt::Choice::KeepMine:
+        return write(fields, namePrefix, true, &othersChanged) ? Saved::Done : Saved::Failed;
+    case ZylOtherSessionPrompt::Choice::Reload:
+        return load(m_entryId) ? Saved::Reloaded : Saved::Failed;
+    case ZylOtherSessionPrompt::Choice::Cancel:
+        break;
+    }
+    return Saved::Cancelled;
 }
 
-bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix)
+// One read of the stored fields: another session's value differs both from
+// the one read and from the form's.
+bool ZylFicheRecord::changedElsewhere(const QStringList &fields, bool *changed) const
 {
+    *changed = false;
+    bool ok = false;
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(m_kind.detailTable, fields, {kGestionId}), {m_entryId}, &ok);
+    if (!ok || !query.next())
+        return false;
+    for (int i = 0; i < fields.size(); ++i) {
+        const QVariant stored = normalised(fields.at(i), query.value(i));
+        if (stored != m_saved.value(fields.at(i)) && stored != m_values.value(fields.at(i)))
+            *changed = true;
+    }
+    return true;
+}
+
+bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix, bool keepMine, bool *othersChanged)
+{
+    *othersChanged = false;
     ZylBddGridTransaction transaction;
     // The entry must still be the one read, in the analysis it was read from.
     bool ok = false;
     QSqlQuery entry = ZylBddSql::select(ZylBddSql::selectStatement(m_kind.entryTable, {kId}, {kId, kAnalyseId}),
                                         {m_entryId, m_analyseId}, &ok);
     if (!ok || !entry.next())
+        return transaction.finish(false);
+    entry.finish();
+    if (!keepMine && (!changedElsewhere(fields, othersChanged) || *othersChanged))
         return transaction.finish(false);
 
     QVariantList values;
@@ -117,7 +170,7 @@ bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix)
         values << (m_kind.isInteger(field) ? QVariant(value.toInt()) : QVariant(ZylBddSql::text(value)));
     }
     values << m_entryId;
-    if (!ZylBddSql::run(ZylBddSql::updateStatement(m_kind.detailTable, fields, {kGestionId}), values))
+    if (!ZylBddSql::run(revised(ZylBddSql::updateStatement(m_kind.detailTable, fields, {kGestionId})), values))
         return transaction.finish(false);
 
     // The entry's name and rates follow the fields they come from.
@@ -135,10 +188,11 @@ bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix)
     }
     if (!columns.isEmpty()) {
         entryValues << m_entryId << m_analyseId;
-        if (!ZylBddSql::run(ZylBddSql::updateStatement(m_kind.entryTable, columns, {kId, kAnalyseId}), entryValues))
+        if (!ZylBddSql::run(revised(ZylBddSql::updateStatement(m_kind.entryTable, columns, {kId, kAnalyseId})),
+                            entryValues))
             return transaction.finish(false);
     }
-    if (!transaction.finish(true)) {
+    if (!transaction.finish(ZylBddSql::stampAnalyse(m_analyseId))) {
         qCWarning(lcSheets) << "sheet" << m_entryId << "of" << m_kind.detailTable << "not saved";
         return false;
     }

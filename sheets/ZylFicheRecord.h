@@ -22,12 +22,16 @@ public:
     int integer(const QString &field) const { return m_values.value(field).toInt(); }
     void setValue(const QString &field, const QVariant &value) { m_values.insert(field, value); }
 
-    // Writes every field, then the entry's name (namePrefix, a space, the
-    // number) and rates, in one transaction; false when nothing was written.
-    bool save(const QString &namePrefix);
-    // The same for what changed since the load or the last save only, so
-    // values changed meanwhile elsewhere (the management page) stay.
-    bool saveChanges(const QString &namePrefix);
+    enum class Saved { Done, Reloaded, Cancelled, OthersKept, Failed };
+    // Writes the fields changed since the load or the last save, then the
+    // entry's name (namePrefix, a space, the number) and rates when their
+    // fields changed, in one transaction with a stamp of the analysis:
+    // values changed meanwhile elsewhere (the management page, another
+    // session's form) stay. A field that another session changed too since
+    // the read is not written over: the user is asked (mayAsk; `page` names
+    // the form), or nothing is written and that is said. Done when written
+    // or nothing to write; Reloaded when the user chose to see what is stored.
+    Saved saveChanges(const QString &namePrefix, const QString &page, bool mayAsk);
     bool hasChanges() const { return !changedFields().isEmpty(); }
 
     // Names of the risk-reduction entries sharing a scenario with a
@@ -40,7 +44,11 @@ public:
 
 private:
     QStringList changedFields() const;
-    bool write(const QStringList &fields, const QString &namePrefix);
+    // False with *othersChanged when another session changed one of the
+    // fields since the read (only checked unless keepMine).
+    bool write(const QStringList &fields, const QString &namePrefix, bool keepMine, bool *othersChanged);
+    bool changedElsewhere(const QStringList &fields, bool *changed) const;
+    QVariant normalised(const QString &field, const QVariant &stored) const;
 
     const ZylFicheKind &m_kind;
     int m_entryId = -1;

@@ -14,7 +14,7 @@ ZylFicheRisquesController::~ZylFicheRisquesController()
     // Keeps edits made since the last save, and only those: the management
     // page may have changed the entry's name or rates in the meantime.
     if (m_sheet.isLoaded())
-        (void)m_sheet.saveChanges(tr("Action"));
+        (void)m_sheet.saveChanges(tr("Action"), pageName(), false);
     delete m_exporter;
 }
 
@@ -25,9 +25,17 @@ void ZylFicheRisquesController::setPk(int id)
         emit pkChanged();
 }
 
+QString ZylFicheRisquesController::pageName()
+{
+    return tr("la fiche de réduction des risques");
+}
+
 bool ZylFicheRisquesController::save()
 {
-    return m_sheet.save(tr("Action"));
+    const ZylFicheRecord::Saved saved = m_sheet.saveChanges(tr("Action"), pageName(), true);
+    if (saved == ZylFicheRecord::Saved::Reloaded)
+        emit pkChanged(); // the form shows what is stored
+    return saved == ZylFicheRecord::Saved::Done;
 }
 
 bool ZylFicheRisquesController::exportTo(QString filePath)

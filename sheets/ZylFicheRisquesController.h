@@ -97,6 +97,7 @@ public slots:
     void setDecisions(QString value) { m_sheet.setValue(QStringLiteral("decisions"), value); }
 
 private:
+    static QString pageName();
     int m_pk = -1;
     ZylFicheRecord m_sheet;
     ZylExport *m_exporter = nullptr;

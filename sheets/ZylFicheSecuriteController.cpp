@@ -14,7 +14,7 @@ ZylFicheSecuriteController::~ZylFicheSecuriteController()
     // Keeps edits made since the last save, and only those: the management
     // page may have changed the entry's name or rates in the meantime.
     if (m_sheet.isLoaded())
-        (void)m_sheet.saveChanges(tr("Paramètre"));
+        (void)m_sheet.saveChanges(tr("Paramètre"), pageName(), false);
     delete m_exporter;
 }
 
@@ -26,9 +26,17 @@ void ZylFicheSecuriteController::setPk(int id)
         emit pkChanged();
 }
 
+QString ZylFicheSecuriteController::pageName()
+{
+    return tr("la fiche de paramètre de sécurité");
+}
+
 bool ZylFicheSecuriteController::save()
 {
-    return m_sheet.save(tr("Paramètre"));
+    const ZylFicheRecord::Saved saved = m_sheet.saveChanges(tr("Paramètre"), pageName(), true);
+    if (saved == ZylFicheRecord::Saved::Reloaded)
+        emit pkChanged(); // the form shows what is stored
+    return saved == ZylFicheRecord::Saved::Done;
 }
 
 bool ZylFicheSecuriteController::exportTo(QString filepath)

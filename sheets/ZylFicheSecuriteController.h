@@ -95,6 +95,7 @@ public slots:
     void setActionMaitrise(QString value) { m_sheet.setValue(QStringLiteral("actionMaitrise"), value); }
 
 private:
+    static QString pageName();
     int m_pk = -1;
     ZylFicheRecord m_sheet;
     QStringList m_associatedFiches;

@@ -76,6 +76,7 @@ void ZylGestionFichesSpreadsheet::build(ZylGestionFichesTable *gridTable, const 
         saveRowHeights();
     });
     connect(grid(), &ZylGestionFichesTable::openFicheRequested, this, &ZylGestionFichesSpreadsheet::openFiche);
+    connect(grid(), &ZylGestionFichesTable::reloadRequested, this, &ZylGestionFichesSpreadsheet::populateFromBdd);
 
     populateFromBdd();
 }
@@ -284,8 +285,7 @@ bool ZylGestionFichesSpreadsheet::save()
 
 QString ZylGestionFichesSpreadsheet::pageName() const
 {
-    return m_layout.reduc ? tr("la gestion des fiches de réduction des risques")
-                          : tr("la gestion des fiches de paramètres de sécurité");
+    return grid()->pageName();
 }
 
 ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool mayAsk)

@@ -106,6 +106,35 @@ bool ZylGestionFichesStore::removeEntries(const ZylFicheKind &kind, int idAnalys
     return transaction.finish(removeWhere(kind, condition, values));
 }
 
+ZylBddRevisedSave::Outcome ZylGestionFichesStore::removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
+                                                                    ZylBddRevisedRows &held, const QList<int> &ids,
+                                                                    bool keepMine)
+{
+    using Outcome = ZylBddRevisedSave::Outcome;
+    const ZylBddRevisedRows before = held;
+    ZylBddGridTransaction transaction;
+    ZylBddRevisedSave save(held);
+    save.setRemover([&kind](int owner, const QVector<int> &removed) {
+        return removeEntries(kind, owner, QList<int>(removed.cbegin(), removed.cend()));
+    });
+    QList<int> unread;
+    for (int id : ids) {
+        if (held.contains(id))
+            save.remove(id);
+        else
+            unread << id;
+    }
+    Outcome outcome = save.write(idAnalyse, keepMine);
+    if (outcome == Outcome::Written && !unread.isEmpty())
+        outcome = removeEntries(kind, idAnalyse, unread) && ZylBddSql::stampAnalyse(idAnalyse) ? Outcome::Written
+                                                                                               : Outcome::Failed;
+    if (!transaction.finish(outcome == Outcome::Written)) {
+        held = before;
+        return outcome == Outcome::Written ? Outcome::Failed : outcome;
+    }
+    return outcome;
+}
+
 bool ZylGestionFichesStore::removeAllEntries(const ZylFicheKind &kind, int idAnalyse)
 {
     ZylBddGridTransaction transaction;

@@ -36,6 +36,13 @@ public:
     // false (nothing deleted) on any failure.
     [[nodiscard]] static bool removeEntries(const ZylFicheKind &kind, int idAnalyse, const QList<int> &ids);
     [[nodiscard]] static bool removeAllEntries(const ZylFicheKind &kind, int idAnalyse);
+    // Deletes entries the page holds as read, as its save deletes them: none
+    // when another session changed one of them since it was read, unless
+    // keepMine; one stamp of the analysis. Entries the page did not read go
+    // without the check.
+    [[nodiscard]] static ZylBddRevisedSave::Outcome removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
+                                                                      ZylBddRevisedRows &held, const QList<int> &ids,
+                                                                      bool keepMine);
     // Writes each entry's position (id, position pairs).
     [[nodiscard]] static bool writePositions(const ZylFicheKind &kind, int idAnalyse,
                                              const QVector<QPair<int, int>> &positions);

@@ -7,6 +7,7 @@
 #include "ZylGestionFichesDelegate.h"
 #include "ZylGestionFichesLayout.h"
 #include "ZylGestionFichesStore.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylPastedText.h"
 #include "ZylSheetsLog.h"
 #include "ZylSheetsPrompts.h"
@@ -312,15 +313,33 @@ bool ZylGestionFichesTable::removeEntries()
     QList<int> ids;
     if (!confirmRemoval(rows.first, rows.second, ids))
         return false;
-    if (!ZylGestionFichesStore::removeEntries(*m_layout.kind, m_analyseId, ids)) {
+    using Outcome = ZylBddRevisedSave::Outcome;
+    Outcome outcome = ZylGestionFichesStore::removeHeldEntries(*m_layout.kind, m_analyseId, m_held, ids, false);
+    if (outcome == Outcome::OthersChanged) {
+        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylGestionFichesStore::removeHeldEntries(*m_layout.kind, m_analyseId, m_held, ids, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            emit reloadRequested();
+            return false;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            return false;
+        }
+    }
+    if (outcome != Outcome::Written) {
         ZylSheetsPrompts::warn(this, tr("Les fiches n'ont pas pu être supprimées."));
         return false;
     }
     removeRows(rows.first, rows.second);
-    for (int id : ids)
-        m_held.forget(id);
     emit entriesChanged();
     return true;
+}
+
+QString ZylGestionFichesTable::pageName() const
+{
+    return m_layout.reduc ? tr("la gestion des fiches de réduction des risques")
+                          : tr("la gestion des fiches de paramètres de sécurité");
 }
 
 bool ZylGestionFichesTable::confirmRemoval(int firstRow, int rowCount, QList<int> &ids)

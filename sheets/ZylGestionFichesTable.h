@@ -46,7 +46,11 @@ public:
     void updateFrozenTablesGeometry() override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
-    // The context-menu operations; false when nothing was written.
+    // The page as its user is told of it ("la gestion des fiches de ...").
+    QString pageName() const;
+
+    // The context-menu operations; false when nothing was written. The
+    // removal asks over another session's change of an entry it removes.
     bool addEntries();
     bool removeEntries();
     // Asks before the entries of data rows go with their sheets and links,
@@ -57,6 +61,8 @@ public:
 signals:
     // Entries were added or removed in the database and in the grid.
     void entriesChanged();
+    // The user chose to see what is stored, dropping the page's changes.
+    void reloadRequested();
     // A double-click on the name of the entry of a data row.
     void openFicheRequested(int row);
 

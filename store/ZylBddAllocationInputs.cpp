@@ -6,6 +6,7 @@
 #include "ZylBddSql.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -17,6 +18,7 @@ const QString kAnalyseTable = QStringLiteral("zylbddanalyse");
 const QString kSystemeTable = QStringLiteral("zylbddindexsysteme");
 const QString kAnalyseId = QStringLiteral("analyse_id");
 const QString kId = QStringLiteral("id");
+const QString kWeight = QStringLiteral("tij");
 
 QStringList analyseColumns()
 {
@@ -50,6 +52,17 @@ void ZylAllocationScenarioCounts::add(const QString &systeme, int gravite)
 
 bool ZylBddAllocationInputs::read(int idAnalyse, ZylAllocationInputs &inputs)
 {
+    ZylBddRevisedRows held = heldSystemes();
+    return read(idAnalyse, inputs, held);
+}
+
+ZylBddRevisedRows ZylBddAllocationInputs::heldSystemes()
+{
+    return ZylBddRevisedRows(kSystemeTable, {QStringLiteral("index"), kWeight});
+}
+
+bool ZylBddAllocationInputs::read(int idAnalyse, ZylAllocationInputs &inputs, ZylBddRevisedRows &held)
+{
     if (idAnalyse < 0)
         return false;
     ZylBddReadTransaction transaction;
@@ -64,9 +77,17 @@ bool ZylBddAllocationInputs::read(int idAnalyse, ZylAllocationInputs &inputs)
         read.nplus[g] = query.value(1 + g).toInt();
         read.p0[g] = query.value(6 + g).toDouble();
     }
-    if (!readSystemes(idAnalyse, read.systemes))
+    ZylBddRevisedRows systemes = held;
+    if (!systemes.read(idAnalyse, {QStringLiteral("position")}))
         return false;
+    for (int id : systemes.ids()) {
+        const QVariantList values = systemes.values(id);
+        read.systemes.append({id, values.at(0).toString(), values.at(1).toInt()});
+        // Held as the sheet gives them back, so that an unchanged weight is not written.
+        systemes.hold(id, systemes.revision(id), {read.systemes.last().code, read.systemes.last().weight});
+    }
     inputs = read;
+    held = systemes;
     return true;
 }
 
@@ -113,24 +134,120 @@ bool ZylBddAllocationInputs::save(int idAnalyse, const ZylAllocationInputs &inpu
     return write(idAnalyse, &inputs, inputs.systemes);
 }
 
-bool ZylBddAllocationInputs::saveChanges(int idAnalyse, const ZylAllocationInputs &before,
-                                         const ZylAllocationInputs &inputs)
+QVariantList ZylBddAllocationInputs::analyseValues(const ZylAllocationInputs &inputs)
 {
-    bool rowChanged = inputs.complexite != before.complexite;
+    QVariantList values{inputs.complexite};
     for (int g = 0; g < 5; ++g)
-        rowChanged = rowChanged || inputs.nplus[g] != before.nplus[g] || inputs.p0[g] != before.p0[g];
+        values << inputs.nplus[g];
+    for (int g = 0; g < 5; ++g)
+        values << inputs.p0[g];
+    return values;
+}
+
+// One read of the analysis row's values that the sheet changed: another
+// session's value differs both from the one read and from the sheet's.
+bool ZylBddAllocationInputs::analyseChangedElsewhere(int idAnalyse, const QVector<int> &columns,
+                                                     const QVariantList &before, const QVariantList &mine,
+                                                     bool *changed)
+{
+    *changed = false;
+    if (columns.isEmpty())
+        return true;
+    bool ok = false;
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(kAnalyseTable, analyseColumns(), {kId}), {idAnalyse}, &ok);
+    if (!ok || !query.next())
+        return false;
+    for (int c : columns) {
+        const double stored = query.value(c).toDouble();
+        if (stored != before.at(c).toDouble() && stored != mine.at(c).toDouble())
+            *changed = true;
+    }
+    return ZylBddSql::fetched(query);
+}
+
+bool ZylBddAllocationInputs::writeAnalyseColumns(int idAnalyse, const QVector<int> &columns,
+                                                 const QVariantList &values)
+{
+    const QStringList all = analyseColumns();
+    QStringList names;
+    QVariantList bound;
+    for (int c : columns) {
+        names << all.at(c);
+        bound << values.at(c);
+    }
+    bound << idAnalyse;
+    return ZylBddSql::run(ZylBddSql::updateStatement(kAnalyseTable, names, {kId}), bound);
+}
+
+ZylBddRevisedSave::Outcome ZylBddAllocationInputs::saveChanges(int idAnalyse, const ZylAllocationInputs &before,
+                                                               const ZylAllocationInputs &inputs,
+                                                               ZylBddRevisedRows &held, bool keepMine)
+{
+    using Outcome = ZylBddRevisedSave::Outcome;
+    const QVariantList read = analyseValues(before);
+    const QVariantList mine = analyseValues(inputs);
+    QVector<int> columns;
+    for (int c = 0; c < mine.size(); ++c) {
+        if (mine.at(c) != read.at(c))
+            columns << c;
+    }
     QHash<int, int> weights;
     for (const ZylAllocationSysteme &systeme : before.systemes)
         weights.insert(systeme.id, systeme.weight);
     QVector<ZylAllocationSysteme> changed;
     for (const ZylAllocationSysteme &systeme : inputs.systemes) {
         const auto found = weights.constFind(systeme.id);
-        if (found == weights.constEnd() || found.value() != systeme.weight)
+        if (held.contains(systeme.id) && (found == weights.constEnd() || found.value() != systeme.weight))
             changed.append(systeme);
     }
-    if (!rowChanged && changed.isEmpty())
-        return true;
-    return write(idAnalyse, rowChanged ? &inputs : nullptr, changed);
+    if (columns.isEmpty() && changed.isEmpty())
+        return Outcome::Written;
+    if (idAnalyse < 0)
+        return Outcome::Failed;
+
+    const ZylBddRevisedRows kept = held;
+    ZylBddGridTransaction transaction;
+    bool othersChanged = false;
+    if (!analyseExists(idAnalyse)
+        || (!keepMine && !analyseChangedElsewhere(idAnalyse, columns, read, mine, &othersChanged))) {
+        transaction.rollback();
+        return Outcome::Failed;
+    }
+    if (othersChanged) {
+        transaction.rollback();
+        return Outcome::OthersChanged;
+    }
+    QVector<ZylAllocationSysteme> standing;
+    if (keepMine && !changed.isEmpty() && !readSystemes(idAnalyse, standing)) {
+        transaction.rollback();
+        return Outcome::Failed;
+    }
+    QSet<int> standingIds;
+    for (const ZylAllocationSysteme &systeme : qAsConst(standing))
+        standingIds.insert(systeme.id);
+    ZylBddRevisedSave save(held);
+    for (const ZylAllocationSysteme &systeme : qAsConst(changed)) {
+        if (!keepMine || standingIds.contains(systeme.id))
+            save.offer(systeme.id, {held.values(systeme.id).value(0), systeme.weight});
+    }
+    bool ok = columns.isEmpty() || writeAnalyseColumns(idAnalyse, columns, mine);
+    Outcome outcome = Outcome::Written;
+    if (ok && save.hasChanges())
+        outcome = save.write(idAnalyse, keepMine);
+    else
+        ok = ok && ZylBddSql::stampAnalyse(idAnalyse);
+    if (outcome != Outcome::Written) {
+        transaction.rollback();
+        held = kept;
+        return outcome;
+    }
+    if (!transaction.finish(ok)) {
+        qCWarning(lcAllocationStore) << "allocation inputs of the analysis" << idAnalyse << "not written";
+        held = kept;
+        return Outcome::Failed;
+    }
+    return Outcome::Written;
 }
 
 bool ZylBddAllocationInputs::write(int idAnalyse, const ZylAllocationInputs *analyseRow,

@@ -1,6 +1,9 @@
 #ifndef ZYLBDDALLOCATIONINPUTS_H
 #define ZYLBDDALLOCATIONINPUTS_H
 
+#include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
+
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -43,6 +46,10 @@ class ZylBddAllocationInputs
 public:
     // False, with inputs untouched, when the analysis does not exist or a read fails.
     [[nodiscard]] static bool read(int idAnalyse, ZylAllocationInputs &inputs);
+    // The same, holding the system rows with their revisions for saveChanges().
+    [[nodiscard]] static bool read(int idAnalyse, ZylAllocationInputs &inputs, ZylBddRevisedRows &held);
+    // The system rows as held for this sheet: their code and weight.
+    static ZylBddRevisedRows heldSystemes();
     // The systems only (position order), to see whether the list changed.
     [[nodiscard]] static bool readSystemes(int idAnalyse, QVector<ZylAllocationSysteme> &systemes);
     // The scenarios of the analysis counted by system code and initial gravity,
@@ -52,17 +59,28 @@ public:
     // rows, each update filtered by the analysis. False, with nothing
     // written, when the analysis is gone or a statement fails.
     [[nodiscard]] static bool save(int idAnalyse, const ZylAllocationInputs &inputs);
-    // The same for what differs from before (what the caller read or last
-    // wrote): the analysis row when one of its values changed, the weight of
-    // each system whose weight changed. True, with no statement sent, when
-    // nothing changed.
-    [[nodiscard]] static bool saveChanges(int idAnalyse, const ZylAllocationInputs &before,
-                                          const ZylAllocationInputs &inputs);
+    // What differs from before (what the caller read or last wrote): the
+    // values of the analysis row that changed, the weight of each system
+    // whose weight changed; no statement is sent when nothing changed. A
+    // value of the analysis row that another session changed too, or the
+    // weight of a system another session changed or deleted (its row's
+    // revision in `held`), is not written over, and nothing is
+    // (OthersChanged), unless keepMine. "Keep mine" does not make a deleted
+    // system again. After a write, `held` holds the rows as stored.
+    [[nodiscard]] static ZylBddRevisedSave::Outcome saveChanges(int idAnalyse, const ZylAllocationInputs &before,
+                                                                const ZylAllocationInputs &inputs,
+                                                                ZylBddRevisedRows &held, bool keepMine);
 
 private:
     ZylBddAllocationInputs() = delete;
     [[nodiscard]] static bool write(int idAnalyse, const ZylAllocationInputs *analyseRow,
                                     const QVector<ZylAllocationSysteme> &weights);
+    static QVariantList analyseValues(const ZylAllocationInputs &inputs);
+    [[nodiscard]] static bool analyseChangedElsewhere(int idAnalyse, const QVector<int> &columns,
+                                                      const QVariantList &before, const QVariantList &mine,
+                                                      bool *changed);
+    [[nodiscard]] static bool writeAnalyseColumns(int idAnalyse, const QVector<int> &columns,
+                                                  const QVariantList &values);
 };
 
 #endif

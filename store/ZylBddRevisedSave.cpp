@@ -6,6 +6,9 @@
 #include "ZylStoreLog.h"
 
 #include <QSet>
+
+#include <algorithm>
+#include <functional>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -85,6 +88,10 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
         return Outcome::Failed;
     }
     findConflicts(stored);
+    if (!findAddedElsewhere(idAnalyse, &stored, keepMine)) {
+        transaction.rollback();
+        return Outcome::Failed;
+    }
     if (!m_conflicts.isEmpty() && !keepMine) {
         transaction.rollback();
         return Outcome::OthersChanged;
@@ -145,6 +152,68 @@ void ZylBddRevisedSave::findConflicts(const QHash<int, qint64> &stored)
         if (found != stored.constEnd() && *found != m_rows.revision(id))
             m_conflicts.changed << id;
     }
+}
+
+// Rows of the owner, not read by the page, whose key is that of a row the
+// page adds: another session added them since. Read with a lock on the
+// analysis first, so that two sessions adding the same key at once come one
+// after the other and the later one sees the other's row. "Keep mine" turns
+// each such addition into a write over the row found.
+bool ZylBddRevisedSave::findAddedElsewhere(int idAnalyse, QHash<int, qint64> *stored, bool keepMine)
+{
+    if (m_addedKey < 0 || m_added.isEmpty())
+        return true;
+    const bool sqlite = ZylBddSql::database().driverName() == QLatin1String("QSQLITE");
+    const QString lock = sqlite ? QString() : QStringLiteral(" FOR UPDATE");
+    if (idAnalyse >= 0 && !sqlite) {
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?%3")
+                                                .arg(ZylBddSql::name(kId),
+                                                     ZylBddSql::table(QStringLiteral("zylbddanalyse")), lock),
+                                            {idAnalyse}, &ok);
+        if (!ok)
+            return false; // the lock is held once the statement ran
+        query.finish();
+    }
+    QHash<QString, int> addedOfKey;
+    QVariantList values = {m_rows.owner()};
+    for (int i = 0; i < m_added.size(); ++i) {
+        const QVariant key = m_added.at(i).value(m_addedKey);
+        addedOfKey.insert(key.toString(), i);
+        values << key;
+    }
+    QStringList fields = {ZylBddSql::name(kId), ZylBddSql::name(kRevision)};
+    for (const QString &column : m_rows.columns())
+        fields << ZylBddSql::name(column);
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 IN (%5)%6")
+                                            .arg(fields.join(QStringLiteral(", ")), ZylBddSql::table(m_rows.table()),
+                                                 m_rows.ownerCondition(), ZylBddSql::name(m_rows.columns().at(m_addedKey)),
+                                                 marks(m_added.size()), lock),
+                                        values, &ok);
+    QVector<int> taken; // indexes of the additions found stored
+    while (ok && query.next()) {
+        const int id = query.value(0).toInt();
+        const int added = addedOfKey.value(query.value(m_addedKey + 2).toString(), -1);
+        if (m_rows.contains(id) || added < 0 || taken.contains(added))
+            continue;
+        m_conflicts.changed << id;
+        if (!keepMine)
+            continue;
+        QVariantList read;
+        for (int i = 0; i < m_rows.columns().size(); ++i)
+            read << query.value(i + 2);
+        m_rows.hold(id, query.value(1).toLongLong(), read);
+        stored->insert(id, query.value(1).toLongLong());
+        offer(id, m_added.at(added));
+        taken << added;
+    }
+    if (!ok || !ZylBddSql::fetched(query))
+        return false;
+    std::sort(taken.begin(), taken.end(), std::greater<int>());
+    for (int added : qAsConst(taken))
+        m_added.removeAt(added);
+    return true;
 }
 
 bool ZylBddRevisedSave::writeUpdates(const QHash<int, qint64> &stored, bool keepMine)

@@ -53,6 +53,13 @@ public:
     // that offers all of its rows.
     void removeUnoffered();
 
+    // The column (an index of the rows' columns) that names a row among the
+    // owner's, for a table without a key on it (a user's rights on an
+    // analysis): a row the page adds whose value there another session
+    // added since the page read is that session's change, not a second row;
+    // "keep mine" writes over that row.
+    void setAddedKey(int column) { m_addedKey = column; }
+
     // A plain INSERT / DELETE unless the table needs more.
     void setInserter(Inserter inserter) { m_inserter = std::move(inserter); }
     void setRemover(Remover remover) { m_remover = std::move(remover); }
@@ -77,6 +84,7 @@ private:
     };
     [[nodiscard]] bool readStored(QHash<int, qint64> *stored) const;
     void findConflicts(const QHash<int, qint64> &stored);
+    [[nodiscard]] bool findAddedElsewhere(int idAnalyse, QHash<int, qint64> *stored, bool keepMine);
     [[nodiscard]] bool writeUpdates(const QHash<int, qint64> &stored, bool keepMine);
     [[nodiscard]] bool writeAdded();
     [[nodiscard]] bool writeRemovals();
@@ -90,6 +98,7 @@ private:
     QVector<QVariantList> m_added;
     QVector<int> m_removed;
     QVector<int> m_offered;
+    int m_addedKey = -1;
     Inserter m_inserter;
     Remover m_remover;
     Conflicts m_conflicts;

@@ -535,6 +535,11 @@ bool ZylBddScenariosManager::saveScenarios(const ZylGrid &rows, const QVector<in
 
 bool ZylBddScenariosManager::saveScenariosHheader(const QVector<int> &widths)
 {
+    return saveScenariosHheader(widths, QVector<int>());
+}
+
+bool ZylBddScenariosManager::saveScenariosHheader(const QVector<int> &widths, const QVector<int> &before)
+{
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0 || widths.size() < ZylScenarioColumn::Count)
         return false;
@@ -547,10 +552,16 @@ bool ZylBddScenariosManager::saveScenariosHheader(const QVector<int> &widths)
     if (!ok || ids.size() != ZylScenarioColumn::Count)
         return false;
     ZylBddGridTransaction transaction;
-    const QString update = ZylBddSql::updateStatement(kWidths, {QStringLiteral("width"), kPosition}, {kId});
-    for (int i = 0; i < ids.size(); ++i)
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    const QString update = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = COALESCE(%4, 0) + 1 WHERE %5 = ?")
+                               .arg(ZylBddSql::table(kWidths), ZylBddSql::name(QStringLiteral("width")),
+                                    ZylBddSql::name(kPosition), revision, ZylBddSql::name(kId));
+    for (int i = 0; i < ids.size(); ++i) {
+        if (i < before.size() && before.at(i) == widths.at(i))
+            continue;
         if (!ZylBddSql::run(update, {widths.at(i), i, ids.at(i)}))
             return transaction.finish(false);
+    }
     return transaction.finish(true);
 }
 

@@ -93,6 +93,9 @@ public:
     // The whole table in one transaction: row i gets position i and height heights[i].
     [[nodiscard]] static bool saveScenarios(const ZylGrid &rows, const QVector<int> &heights);
     [[nodiscard]] static bool saveScenariosHheader(const QVector<int> &widths);
+    // The same for the widths that differ from `before` (as the page read
+    // or last wrote them) only: another session's widths of other columns stay.
+    [[nodiscard]] static bool saveScenariosHheader(const QVector<int> &widths, const QVector<int> &before);
     // Writes only the given fields of the given scenarios of the current
     // analysis, in one transaction; Ci, Cr and unknown columns are skipped.
     // A scenario that is gone (deleted elsewhere) is not an error.

@@ -488,6 +488,9 @@ ZylBddRevisedSave::Outcome ZylBddUserManager::saveUsersRights(const ZylGrid &cel
     for (int id : held.ids())
         rowsOfUser[held.values(id).value(0).toInt()] << id;
     ZylBddRevisedSave save(held);
+    // No key keeps one row per user: a user given rights by another session
+    // since the read has his row, which this save asks to write over.
+    save.setAddedKey(0);
     for (const ZylGridRow &line : cells) {
         if (line.size() < 4)
             continue;

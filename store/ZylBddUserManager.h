@@ -52,7 +52,9 @@ public:
     static ZylGrid readUsersRights(int idAnalyse, ZylBddRevisedRows &held, bool *ok);
     // Writes only the flags the page changed since held was read: another
     // session's change of other users' rights stays. Over its change of the
-    // same user's rights nothing is written unless keepMine.
+    // same user's rights, or rights it gave a user the page gives rights to
+    // (no row when read), nothing is written unless keepMine, which keeps
+    // one row per user.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveUsersRights(const ZylGrid &cells, int idAnalyse,
                                                                     ZylBddRevisedRows &held, bool keepMine);
     // Backs the name check of addUser on a shared server; a database that

@@ -2710,12 +2710,20 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylFicheRisquesController</name>
     <message>
+        <source>la fiche de réduction des risques</source>
+        <translation>the risk-reduction sheet</translation>
+    </message>
+    <message>
         <source>Action</source>
         <translation>Action</translation>
     </message>
 </context>
 <context>
     <name>ZylFicheSecuriteController</name>
+    <message>
+        <source>la fiche de paramètre de sécurité</source>
+        <translation>the safety-parameter sheet</translation>
+    </message>
     <message>
         <source>Paramètre</source>
         <translation>Parameter</translation>
@@ -2839,14 +2847,6 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylGestionFichesSpreadsheet</name>
     <message>
-        <source>la gestion des fiches de réduction des risques</source>
-        <translation>the management of the risk-reduction sheets</translation>
-    </message>
-    <message>
-        <source>la gestion des fiches de paramètres de sécurité</source>
-        <translation>the management of the safety-parameter sheets</translation>
-    </message>
-    <message>
         <source>0%</source>
         <translation>0%</translation>
     </message>
@@ -2969,6 +2969,14 @@ If you leave the page now, its changes will be lost.</translation>
 </context>
 <context>
     <name>ZylGestionFichesTable</name>
+    <message>
+        <source>la gestion des fiches de réduction des risques</source>
+        <translation>the management of the risk-reduction sheets</translation>
+    </message>
+    <message>
+        <source>la gestion des fiches de paramètres de sécurité</source>
+        <translation>the management of the safety-parameter sheets</translation>
+    </message>
     <message>
         <source>Copier</source>
         <translation>Copy</translation>
@@ -5321,6 +5329,10 @@ If you leave the page now, its changes will be lost.</translation>
 </context>
 <context>
     <name>ZylAllocationSpreadSheet</name>
+    <message>
+        <source>la feuille des allocations de sécurité</source>
+        <translation>the safety allocation sheet</translation>
+    </message>
     <message>
         <source>Allocations Quantitatives de Sécurité</source>
         <translation>Quantitative Safety Allocations</translation>

@@ -5,6 +5,8 @@
 #include "ZylAllocationSpreadSheet.h"
 #include "ZylBaseTableWidget.h"
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddStatus.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylStoreTestDatabase.h"
 #include "../support/ZylStatementsRun.h"
 
@@ -97,9 +99,13 @@ private slots:
     void systemListChangeRebuilds();
     void nothingWrittenWithoutAnalyse();
     void saveWritesOnlyWhatChanged();
+    void twoSessionsOnOneAnalysis_data();
+    void twoSessionsOnOneAnalysis();
 
 private:
     std::unique_ptr<ResultsFixture> m_store;
+    int m_questions = 0;
+    ZylOtherSessionPrompt::Choice m_answer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
 void TestAllocation::initTestCase()
@@ -112,6 +118,12 @@ void TestAllocation::init()
     m_store.reset();
     m_store.reset(new ResultsFixture);
     QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
+    m_questions = 0;
+    m_answer = ZylOtherSessionPrompt::Choice::Cancel;
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+        ++m_questions;
+        return m_answer;
+    });
 }
 
 void TestAllocation::computation_data()
@@ -502,6 +514,107 @@ void TestAllocation::saveWritesOnlyWhatChanged()
     QVERIFY(written(1));
     QCOMPARE(analyseField(id, "g2Nplus").toInt(), 7);
     QVERIFY(written(0));
+    typeInto(sheet, 0, 6, QStringLiteral("5"));
+    typeInto(sheet, 14, 3, QStringLiteral("8"));
+    QVERIFY(written(2));
+    QCOMPARE(m_questions, 0); // its own saves are no other session's
+}
+
+namespace {
+// A cell of the sheet: row, column.
+using Cell = QPair<int, int>;
+const Cell kComplexite{0, 3};
+const Cell kWeightS1{0, 5};
+const Cell kWeightS2{0, 6};
+const Cell kNplusG2{14, 3};
+} // namespace
+
+// Two people's allocation sheets on one analysis: B changes a value, A
+// changes one (or deletes system S2, as the index list would) and saves,
+// then B saves or closes. Different values are
+// both kept; the same one asks B, whose close writes nothing over A's and
+// says so. "Keep mine" does not make a deleted system again.
+void TestAllocation::twoSessionsOnOneAnalysis_data()
+{
+    QTest::addColumn<Cell>("aCell"); // (-1, -1): A deletes S2
+    QTest::addColumn<Cell>("bCell");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QVector<int>>("stored"); // complexite, g2 N+, S1, S2 (-1: gone)
+    const Cell deleteS2{-1, -1};
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    // A types 40 (complexity) or 3 (any other cell), B 60 or 5.
+    QTest::newRow("different systems") << kWeightS1 << kWeightS2 << false << cancel << 0 << QVector<int>{25, 2, 3, 5};
+    QTest::newRow("different values of the analysis")
+        << kComplexite << kNplusG2 << false << cancel << 0 << QVector<int>{40, 5, 1, 1};
+    QTest::newRow("same weight, cancel") << kWeightS1 << kWeightS1 << false << cancel << 1 << QVector<int>{25, 2, 3, 1};
+    QTest::newRow("same weight, keep mine") << kWeightS1 << kWeightS1 << false << keep << 1 << QVector<int>{25, 2, 5, 1};
+    QTest::newRow("same weight, reload") << kWeightS1 << kWeightS1 << false << reload << 1 << QVector<int>{25, 2, 3, 1};
+    QTest::newRow("same value, cancel") << kComplexite << kComplexite << false << cancel << 1
+                                        << QVector<int>{40, 2, 1, 1};
+    QTest::newRow("same value, keep mine") << kComplexite << kComplexite << false << keep << 1
+                                           << QVector<int>{60, 2, 1, 1};
+    QTest::newRow("system deleted, keep mine") << deleteS2 << kWeightS2 << false << keep << 1
+                                               << QVector<int>{25, 2, 1, -1};
+    QTest::newRow("close, different systems") << kWeightS1 << kWeightS2 << true << cancel << 0
+                                              << QVector<int>{25, 2, 3, 5};
+    QTest::newRow("close, same weight") << kWeightS1 << kWeightS1 << true << cancel << 0 << QVector<int>{25, 2, 3, 1};
+    QTest::newRow("close, same value") << kComplexite << kComplexite << true << cancel << 0
+                                       << QVector<int>{40, 2, 1, 1};
+}
+
+void TestAllocation::twoSessionsOnOneAnalysis()
+{
+    QFETCH(Cell, aCell);
+    QFETCH(Cell, bCell);
+    QFETCH(bool, close);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(QVector<int>, stored);
+    const int id = m_store->createAnalyse();
+    QVERIFY(ResultsFixture::setSystemeIndexes(id, {"S1", "S2"}));
+    m_answer = ZylOtherSessionPrompt::Choice(answer);
+    ZylAllocationSpreadSheet a;
+    auto b = std::make_unique<ZylAllocationSpreadSheet>();
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    // B's edit first: an edit recomputes, and a sheet whose system list
+    // changed under it rebuilds there.
+    typeInto(*b, bCell.first, bCell.second, bCell == kComplexite ? QStringLiteral("60") : QStringLiteral("5"));
+    if (aCell.first < 0) {
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                               .arg(StoreFixture::q("zylbddindexsysteme"), StoreFixture::q("index")),
+                                           {QStringLiteral("S2")}));
+    } else {
+        typeInto(a, aCell.first, aCell.second, aCell == kComplexite ? QStringLiteral("40") : QStringLiteral("3"));
+        QVERIFY(a.saveToBdd());
+    }
+
+    if (close) {
+        b.reset();
+    } else {
+        const bool asked = questions > 0;
+        QCOMPARE(b->saveToBdd(), !asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel));
+    }
+    QCOMPARE(m_questions, questions);
+    const int s2 = StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?")
+                                            .arg(StoreFixture::q("zylbddindexsysteme"), StoreFixture::q("analyse_id"),
+                                                 StoreFixture::q("index")),
+                                        {id, QStringLiteral("S2")})
+                           .toInt() > 0
+                       ? weightOf(id, "S2")
+                       : -1;
+    QCOMPARE(QVector<int>({analyseField(id, "allocationComplexite").toInt(), analyseField(id, "g2Nplus").toInt(),
+                           weightOf(id, "S1"), s2}),
+             stored);
+    const bool kept = close && aCell == bCell;
+    QCOMPARE(told.count(), kept ? 1 : 0);
+    if (kept)
+        QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+    if (b && answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0)
+        QCOMPARE(cell(*b, bCell.first, bCell.second), QStringLiteral("3"));
 }
 
 QTEST_MAIN(TestAllocation)

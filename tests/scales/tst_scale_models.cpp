@@ -101,6 +101,8 @@ private slots:
     void twoSessionsOnOneScale_data();
     void twoSessionsOnOneScale();
     void oneSessionsSavesNeverAsk();
+    void costBasisOfTwoSessions_data();
+    void costBasisOfTwoSessions();
 
 private:
     int m_otherQuestions = 0;
@@ -799,6 +801,51 @@ void TestScaleModels::oneSessionsSavesNeverAsk()
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(questions, 0);
     QVERIFY(analyseField(idAnalyse, QStringLiteral("revision")).toLongLong() > revision);
+}
+
+// Two people's loss and effort pages: A chooses the cost basis, then B,
+// who read it before, chooses. The same choice asks nothing; another asks
+// B. A's successive choices never ask.
+void TestScaleModels::costBasisOfTwoSessions_data()
+{
+    QTest::addColumn<int>("bBasis");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("stored"); // afterwards
+    QTest::addColumn<int>("bShows");
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("same choice") << 2 << cancel << 0 << 2 << 2;
+    QTest::newRow("another, cancel") << 1 << cancel << 1 << 2 << 0;
+    QTest::newRow("another, keep mine") << 1 << keep << 1 << 1 << 1;
+    QTest::newRow("another, reload") << 1 << reload << 1 << 2 << 2;
+}
+
+void TestScaleModels::costBasisOfTwoSessions()
+{
+    QFETCH(int, bBasis);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, stored);
+    QFETCH(int, bShows);
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    m_otherQuestions = 0;
+    m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+        ++m_otherQuestions;
+        return m_otherAnswer;
+    });
+    ZylPerteEffortModel a;
+    ZylPerteEffortModel b;
+    QVERIFY(a.setPerteEffortCheckbox(1, true));
+    QVERIFY(a.setPerteEffortCheckbox(2, true));
+    QCOMPARE(b.setPerteEffortCheckbox(bBasis, true), questions == 0 || answer == int(ZylOtherSessionPrompt::Choice::KeepMine));
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(m_otherQuestions, questions);
+    QCOMPARE(analyseField(idAnalyse, QStringLiteral("financementCheckBox")).toInt(), stored);
+    QCOMPARE(b.getPerteEffortCheckbox(), bShows);
 }
 
 QTEST_GUILESS_MAIN(TestScaleModels)

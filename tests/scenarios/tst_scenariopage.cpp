@@ -65,6 +65,7 @@ private slots:
     void twoSessionsOnOneScenario_data();
     void twoSessionsOnOneScenario();
     void oneSessionsSavesNeverAsk();
+    void twoSessionsWidenDifferentColumns();
 };
 
 namespace {
@@ -829,6 +830,31 @@ void TestScenarioPage::cellStillBeingEditedIsWrittenOnLeaving()
     page.closeRequired();
     QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s).toString(), QStringLiteral("tapé"));
     QVERIFY(!grid->indexWidget(cell)); // the editor is closed
+}
+
+// Two people's scenario pages: A widens one column and saves, then B, who
+// read the widths before, widens another and saves. Both widths are kept.
+void TestScenarioPage::twoSessionsWidenDifferentColumns()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {}, 0);
+    const auto storedWidth = [id](int column) {
+        return StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+                                        .arg(q("width"), q("zylbddscenarioshheader"), q("analyse_id"), q("position")),
+                                    {id, column})
+            .toInt();
+    };
+    ScenarioTestPage a;
+    a.populateFromBdd();
+    ScenarioTestPage b;
+    b.populateFromBdd();
+    a.getTable()->setColumnWidth(3, 151);
+    QVERIFY(a.saveToBdd());
+    b.getTable()->setColumnWidth(5, 162);
+    QVERIFY(b.saveToBdd());
+    QCOMPARE(storedWidth(3), 151);
+    QCOMPARE(storedWidth(5), 162);
 }
 
 QTEST_MAIN(TestScenarioPage)

@@ -1,9 +1,12 @@
 #include "SheetsFixture.h"
 
 #include "ZylFicheRisquesController.h"
+#include "ZylBddStatus.h"
 #include "ZylFicheSecuriteController.h"
+#include "ZylOtherSessionPrompt.h"
 
 #include <QSignalSpy>
+#include <memory>
 #include <QtTest>
 
 // The two form controllers against a temporary database.
@@ -25,6 +28,8 @@ private slots:
     void entryOfAnotherAnalysisIsNotLoaded();
     void exportRefusesWhatItCannotWrite_data();
     void exportRefusesWhatItCannotWrite();
+    void formsOfTwoSessions_data();
+    void formsOfTwoSessions();
 };
 
 // A sheet inserted between rows 1 and 2 of a page that had five sheets is numbered 6.
@@ -72,8 +77,8 @@ void TestFicheControllers::saveRenamesTheEntryAndWritesItsRates()
     QCOMPARE(SheetsFixture::sheetValue(true, "numFiche", entry).toInt(), 3);
     QCOMPARE(SheetsFixture::sheetValue(true, "programme", entry).toString(), QStringLiteral("Programme X"));
     QCOMPARE(SheetsFixture::sheetValue(true, "decisions", entry).toString(), QStringLiteral("Décider"));
-    // The form does not stamp the analysis.
-    QCOMPARE(StoreFixture::modified(db.analyse()), before);
+    // Like every save of the analysis, the form's stamps it.
+    QVERIFY(StoreFixture::modified(db.analyse()) > before);
     // Saving twice writes the same.
     QVERIFY(controller.save());
     QCOMPARE(SheetsFixture::entryValue(true, "name", entry).toString(), QStringLiteral("Action 3"));
@@ -288,6 +293,70 @@ void TestFicheControllers::exportRefusesWhatItCannotWrite()
     QVERIFY(!secu.exportTo(url));
     QCOMPARE(finished.count(), 0);
     QVERIFY(!QFile::exists(QDir::temp().filePath("fiche.xls")));
+}
+
+// Two people's forms of one sheet, both opened before A's saves: A writes
+// the person in charge twice, then B changes a field and saves or leaves.
+// Other fields are both kept; the same field asks B, whose leaving writes
+// nothing over A's and says so. A's successive saves never ask.
+void TestFicheControllers::formsOfTwoSessions_data()
+{
+    QTest::addColumn<QByteArray>("bField");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("responsable"); // stored afterwards
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("other field") << QByteArray("decisions") << false << cancel << 0 << "A2";
+    QTest::newRow("same field, cancel") << QByteArray("responsable") << false << cancel << 1 << "A2";
+    QTest::newRow("same field, keep mine") << QByteArray("responsable") << false << keep << 1 << "B";
+    QTest::newRow("same field, reload") << QByteArray("responsable") << false << reload << 1 << "A2";
+    QTest::newRow("leaving, other field") << QByteArray("decisions") << true << cancel << 0 << "A2";
+    QTest::newRow("leaving, same field") << QByteArray("responsable") << true << cancel << 0 << "A2";
+}
+
+void TestFicheControllers::formsOfTwoSessions()
+{
+    QFETCH(QByteArray, bField);
+    QFETCH(bool, close);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(QString, responsable);
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    ZylFicheRisquesController a;
+    auto b = std::make_unique<ZylFicheRisquesController>();
+    a.setPk(entry);
+    b->setPk(entry);
+    a.setResponsable("A");
+    QVERIFY(a.save());
+    a.setResponsable("A2");
+    QVERIFY(a.save());
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    QVERIFY(b->setProperty(bField, QStringLiteral("B")));
+    if (close) {
+        b.reset();
+    } else {
+        const bool written = questions == 0 || answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
+        QCOMPARE(b->save(), written);
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, questions);
+    QCOMPARE(SheetsFixture::sheetValue(true, "responsable", entry).toString(), responsable);
+    if (bField == "decisions")
+        QCOMPARE(SheetsFixture::sheetValue(true, "decisions", entry).toString(), QStringLiteral("B"));
+    QCOMPARE(told.count(), close && bField == "responsable" ? 1 : 0);
+    if (b && answer == int(ZylOtherSessionPrompt::Choice::Reload))
+        QCOMPARE(b->responsable(), QStringLiteral("A2"));
 }
 
 QTEST_GUILESS_MAIN(TestFicheControllers)

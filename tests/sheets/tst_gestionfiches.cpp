@@ -75,6 +75,8 @@ private slots:
     void twoSessionsOnOneAnalysis_data();
     void twoSessionsOnOneAnalysis();
     void oneSessionsSavesNeverAsk();
+    void contextRemovalOfTwoSessions_data();
+    void contextRemovalOfTwoSessions();
 
 private:
     // The default entry of a new analysis goes, then entries with these covers.
@@ -822,5 +824,63 @@ void TestGestionFiches::oneSessionsSavesNeverAsk()
         const qint64 saved = analyseRevision(m_db->analyse());
         QVERIFY(page->saveToBdd());
         QCOMPARE(analyseRevision(m_db->analyse()), saved);
+    }
+}
+
+// The context menu's removal is written at once, as a deletion of the
+// entries B read: over A's later edit of one of them B is asked; an entry
+// A edited elsewhere, or deleted too, asks nothing. B's next save writes
+// nothing of A's rows back.
+void TestGestionFiches::contextRemovalOfTwoSessions_data()
+{
+    QTest::addColumn<QString>("a"); // what A does to the entries and saves
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("removed"); // B's removal written
+    QTest::addColumn<QStringList>("names");
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("another row edited") << "edit 4" << cancel << 0 << true << QStringList{"A", "Fiche 2"};
+    QTest::newRow("removed by both") << "delete 5" << cancel << 0 << true << QStringList{"Fiche 0", "Fiche 2"};
+    QTest::newRow("same row edited, cancel") << "edit 5" << cancel << 1 << false
+                                             << QStringList{"Fiche 0", "A", "Fiche 2"};
+    QTest::newRow("same row edited, keep mine") << "edit 5" << keep << 1 << true << QStringList{"Fiche 0", "Fiche 2"};
+    QTest::newRow("same row edited, reload") << "edit 5" << reload << 1 << false
+                                             << QStringList{"Fiche 0", "A", "Fiche 2"};
+}
+
+void TestGestionFiches::contextRemovalOfTwoSessions()
+{
+    QFETCH(QString, a);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, removed);
+    QFETCH(QStringList, names);
+    m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
+    for (bool reduc : {true, false}) {
+        m_otherQuestions = 0;
+        entries({0, 25, 50}, reduc);
+        auto pageA = managementPage(reduc);
+        auto pageB = managementPage(reduc);
+        if (a == "delete 5") {
+            select(pageA->getTable(), 5, 5);
+            pageA->deleteEntireRows();
+        } else {
+            setName(*pageA, a == "edit 4" ? 4 : 5, "A");
+        }
+        QVERIFY(pageA->saveToBdd());
+
+        auto *tb = static_cast<ZylGestionFichesTable *>(pageB->getTable());
+        select(tb, 5, 5);
+        QCOMPARE(tb->removeEntries(), removed);
+        QCOMPARE(m_otherQuestions, questions);
+        QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
+        QCOMPARE(tb->rowCount(), removed ? 6 : 7);
+        if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
+            QCOMPARE(text(tb, 5, 1), QStringLiteral("A"));
+        QVERIFY(pageB->saveToBdd());
+        QCOMPARE(m_otherQuestions, questions);
+        QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
     }
 }

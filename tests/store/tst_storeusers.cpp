@@ -697,6 +697,11 @@ void TestStoreUsers::rightsOfTwoSessions_data()
                                          << QStringList{};
     QTest::newRow("same user, kept") << "r" << "w" << "" << "w" << true << written << QStringList{""}
                                      << QStringList{"w"};
+    // No row for x when both read: B's addition meets A's, never a second row.
+    QTest::newRow("both add the user, not kept") << "-" << "r" << "w" << "-" << false << others << QStringList{"r"}
+                                                 << QStringList{};
+    QTest::newRow("both add the user, kept") << "-" << "r" << "w" << "w" << true << written << QStringList{"w"}
+                                             << QStringList{"w"};
 }
 
 void TestStoreUsers::rightsOfTwoSessions()
