@@ -267,11 +267,18 @@ ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGr
 
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
-    QHash<QString, QString> renames;
-    if (!scenarioRenames(side, idAnalyse, newCodes, held, &renames)) {
+    bool ok = true;
+    const QVector<Row> stored = newCodes.isEmpty() ? QVector<Row>() : rows(side, idAnalyse, &ok);
+    if (!ok) {
         transaction.rollback();
         return Outcome::Failed;
     }
+    // Two rows with one code: the scenarios could not tell them apart.
+    if (!keepMine && codeTaken(stored, newCodes)) {
+        transaction.rollback();
+        return Outcome::OthersChanged;
+    }
+    const QHash<QString, QString> renames = scenarioRenames(stored, newCodes, held);
     const Outcome outcome = save.write(idAnalyse, keepMine);
     if (outcome != Outcome::Written) {
         transaction.rollback();
@@ -293,15 +300,11 @@ ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGr
 
 // The stored code is the one to follow: after "keep mine" over another
 // session's rename, the scenarios hold that session's code.
-bool ZylBddIndexStore::scenarioRenames(const Side &side, int idAnalyse, const QHash<int, QString> &newCodes,
-                                       const ZylBddRevisedRows &held, QHash<QString, QString> *renames)
+QHash<QString, QString> ZylBddIndexStore::scenarioRenames(const QVector<Row> &stored,
+                                                          const QHash<int, QString> &newCodes,
+                                                          const ZylBddRevisedRows &held)
 {
-    if (newCodes.isEmpty())
-        return true;
-    bool ok = false;
-    const QVector<Row> stored = rows(side, idAnalyse, &ok);
-    if (!ok)
-        return false;
+    QHash<QString, QString> renames;
     QSet<QString> kept;
     QSet<int> storedIds;
     for (const Row &row : stored) {
@@ -309,21 +312,33 @@ bool ZylBddIndexStore::scenarioRenames(const Side &side, int idAnalyse, const QH
         const auto found = newCodes.constFind(row.id);
         if (found == newCodes.constEnd() || *found == row.code)
             kept.insert(row.code);
-        else if (!renames->contains(row.code))
-            renames->insert(row.code, *found);
+        else if (!renames.contains(row.code))
+            renames.insert(row.code, *found);
     }
     // A row that another session deleted and this save writes again: its
     // scenarios still hold the code read.
     for (auto it = newCodes.constBegin(); it != newCodes.constEnd(); ++it) {
         const QString read = held.values(it.key()).value(0).toString();
-        if (!storedIds.contains(it.key()) && !renames->contains(read))
-            renames->insert(read, it.value());
+        if (!storedIds.contains(it.key()) && !renames.contains(read))
+            renames.insert(read, it.value());
     }
     // A code that another row keeps still names that row: its scenarios stay
     // with it, and only the renamed duplicate row changes.
     for (const QString &code : qAsConst(kept))
-        renames->remove(code);
-    return true;
+        renames.remove(code);
+    return renames;
+}
+
+bool ZylBddIndexStore::codeTaken(const QVector<Row> &stored, const QHash<int, QString> &newCodes)
+{
+    QSet<QString> wanted;
+    for (const QString &code : newCodes)
+        wanted.insert(code);
+    for (const Row &row : stored) {
+        if (!newCodes.contains(row.id) && wanted.contains(row.code))
+            return true;
+    }
+    return false;
 }
 
 bool ZylBddIndexStore::renameCodes(const Side &side, int idAnalyse, const QHash<QString, QString> &renames)

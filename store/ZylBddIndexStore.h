@@ -73,8 +73,11 @@ private:
     static QVector<int> heldIdsInGrid(const ZylGrid &grid, const ZylBddRevisedRows &held);
     // Old code -> new code in the scenarios, for the rows whose code the page
     // changed (newCodes), from the code stored now.
-    [[nodiscard]] static bool scenarioRenames(const Side &side, int idAnalyse, const QHash<int, QString> &newCodes,
-                                              const ZylBddRevisedRows &held, QHash<QString, QString> *renames);
+    static QHash<QString, QString> scenarioRenames(const QVector<Row> &stored, const QHash<int, QString> &newCodes,
+                                                   const ZylBddRevisedRows &held);
+    // Whether a new code is one that another row holds once written: the
+    // page made its codes unique, so another session gave it.
+    static bool codeTaken(const QVector<Row> &stored, const QHash<int, QString> &newCodes);
 };
 
 #endif

@@ -96,7 +96,8 @@ void TestIndexModels::twoSessionsOnOneIndexList_data()
 {
     QTest::addColumn<bool>("danger");
     QTest::addColumn<QString>("a");      // "code": A's page; "rename", "order", "drop": A's map
-    QTest::addColumn<int>("bRow");       // the row whose code B changes to "B<row>"
+    QTest::addColumn<int>("bRow");       // the row whose code B changes
+    QTest::addColumn<QString>("bCode");  // to this code
     QTest::addColumn<bool>("close");     // B closes the page rather than saving
     QTest::addColumn<int>("answer");     // B's answer, if asked
     QTest::addColumn<int>("questions");
@@ -111,23 +112,25 @@ void TestIndexModels::twoSessionsOnOneIndexList_data()
                    << danger;
         };
         const QStringList a0c1 = {"A0", "c1"};
-        row("different rows") << "code" << 1 << false << cancel << 0 << QStringList{"A0", "B1"}
+        row("different rows") << "code" << 1 << "B1" << false << cancel << 0 << QStringList{"A0", "B1"}
                               << QStringList{"A0", "B1"};
-        row("same row, cancel") << "code" << 0 << false << cancel << 1 << a0c1 << a0c1;
-        row("same row, keep mine") << "code" << 0 << false << keep << 1 << QStringList{"B0", "c1"}
+        row("same row, cancel") << "code" << 0 << "B0" << false << cancel << 1 << a0c1 << a0c1;
+        row("same row, keep mine") << "code" << 0 << "B0" << false << keep << 1 << QStringList{"B0", "c1"}
                                    << QStringList{"B0", "c1"};
-        row("same row, reload") << "code" << 0 << false << reload << 1 << a0c1 << a0c1;
-        row("close, different rows") << "code" << 1 << true << cancel << 0 << QStringList{"A0", "B1"}
+        row("same row, reload") << "code" << 0 << "B0" << false << reload << 1 << a0c1 << a0c1;
+        row("close, different rows") << "code" << 1 << "B1" << true << cancel << 0 << QStringList{"A0", "B1"}
                                      << QStringList{"A0", "B1"};
-        row("close, same row") << "code" << 0 << true << cancel << 0 << a0c1 << a0c1;
-        row("map renamed the header") << "rename" << 0 << false << cancel << 1 << QStringList{"c0", "c1"}
+        row("close, same row") << "code" << 0 << "B0" << true << cancel << 0 << a0c1 << a0c1;
+        row("map renamed the header") << "rename" << 0 << "B0" << false << cancel << 1 << QStringList{"c0", "c1"}
                                       << QStringList{"c0", "c1"};
-        row("map moved the header") << "order" << 0 << false << cancel << 1 << QStringList{"c1", "c0"}
+        row("map moved the header") << "order" << 0 << "B0" << false << cancel << 1 << QStringList{"c1", "c0"}
                                     << QStringList{"c0", "c1"};
-        row("map dropped another header") << "drop" << 0 << false << cancel << 0 << QStringList{"B0"}
+        row("map dropped another header") << "drop" << 0 << "B0" << false << cancel << 0 << QStringList{"B0"}
                                           << QStringList{"B0", "c1"};
-        row("map dropped the header, keep mine") << "drop" << 1 << false << keep << 1 << QStringList{"c0", "B1"}
+        row("map dropped the header, keep mine") << "drop" << 1 << "B1" << false << keep << 1 << QStringList{"c0", "B1"}
                                                  << QStringList{"c0", "B1"};
+        // The codes each page made unique would not be, both kept.
+        row("same code on another row") << "code" << 1 << "A0" << false << cancel << 1 << a0c1 << a0c1;
     }
 }
 
@@ -136,6 +139,7 @@ void TestIndexModels::twoSessionsOnOneIndexList()
     QFETCH(bool, danger);
     QFETCH(QString, a);
     QFETCH(int, bRow);
+    QFETCH(QString, bCode);
     QFETCH(bool, close);
     QFETCH(int, answer);
     QFETCH(int, questions);
@@ -172,7 +176,7 @@ void TestIndexModels::twoSessionsOnOneIndexList()
     pageA.reset();
 
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
-    pageB->setCellText(2, bRow, QStringLiteral("B%1").arg(bRow));
+    pageB->setCellText(2, bRow, bCode);
     if (close) {
         pageB.reset();
     } else {
