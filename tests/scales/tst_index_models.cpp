@@ -95,7 +95,7 @@ private:
 void TestIndexModels::twoSessionsOnOneIndexList_data()
 {
     QTest::addColumn<bool>("danger");
-    QTest::addColumn<QString>("a");      // "code": A's page; "rename", "order", "drop": A's map
+    QTest::addColumn<QString>("a"); // "code": A's page; "rename", "add", "order", "drop": A's map
     QTest::addColumn<int>("bRow");       // the row whose code B changes
     QTest::addColumn<QString>("bCode");  // to this code
     QTest::addColumn<bool>("close");     // B closes the page rather than saving
@@ -125,6 +125,8 @@ void TestIndexModels::twoSessionsOnOneIndexList_data()
                                       << QStringList{"c0", "c1"};
         row("map moved the header") << "order" << 0 << "B0" << false << cancel << 1 << QStringList{"c1", "c0"}
                                     << QStringList{"c0", "c1"};
+        row("map added a header") << "add" << 0 << "B0" << false << cancel << 0 << QStringList{"B0", "c1", "NOU_U"}
+                                  << QStringList{"B0", "c1"};
         row("map dropped another header") << "drop" << 0 << "B0" << false << cancel << 0 << QStringList{"B0"}
                                           << QStringList{"B0", "c1"};
         row("map dropped the header, keep mine") << "drop" << 1 << "B1" << false << keep << 1 << QStringList{"c0", "B1"}
@@ -168,6 +170,8 @@ void TestIndexModels::twoSessionsOnOneIndexList()
         QVERIFY(pageA->saveToBdd());
     } else if (a == QLatin1String("rename")) {
         QVERIFY(mapSaved(danger, {QStringLiteral("Renommé"), texts.at(1)}));
+    } else if (a == QLatin1String("add")) {
+        QVERIFY(mapSaved(danger, {texts.at(0), texts.at(1), QStringLiteral("Nouveau")}));
     } else if (a == QLatin1String("order")) {
         QVERIFY(mapSaved(danger, {texts.at(1), texts.at(0)}));
     } else {
