@@ -232,36 +232,8 @@ ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGr
     // Read for another analysis: never written into the open one.
     if (idAnalyse != held.owner())
         return Outcome::Written;
-    const QVector<int> order = heldIdsInGrid(grid, held);
-    const QSet<int> inGrid(order.cbegin(), order.cend());
-    QVector<int> readOrder;
-    for (int id : held.ids()) {
-        if (inGrid.contains(id))
-            readOrder << id;
-    }
-    // Places only order the list: written when the grid's order is not the one read.
-    const bool moved = order != readOrder;
     ZylBddRevisedSave save(held);
-    QHash<int, QString> newCodes;
-    int position = 0;
-    QSet<int> offered;
-    for (const ZylGridRow &line : grid) {
-        bool isId = false;
-        const int id = line.value(0).value().toInt(&isId);
-        if (!isId || line.size() < 3 || !held.contains(id) || offered.contains(id))
-            continue;
-        offered.insert(id);
-        const QVariantList read = held.values(id);
-        QVariantList values = read;
-        values[0] = ZylBddSql::text(line.at(2).value());
-        values[1] = ZylBddSql::text(line.at(1).value());
-        if (moved)
-            values[2] = position;
-        ++position;
-        if (!ZylBddRevisedRows::same(values.at(0), read.at(0)))
-            newCodes.insert(id, values.at(0).toString());
-        save.offer(id, values);
-    }
+    const QHash<int, QString> newCodes = offerGrid(grid, held, save);
     if (!save.hasChanges())
         return Outcome::Written;
 
@@ -296,6 +268,41 @@ ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGr
     }
     held.arrange(heldIdsInGrid(grid, held));
     return Outcome::Written;
+}
+
+QHash<int, QString> ZylBddIndexStore::offerGrid(const ZylGrid &grid, const ZylBddRevisedRows &held,
+                                                ZylBddRevisedSave &save)
+{
+    const QVector<int> order = heldIdsInGrid(grid, held);
+    const QSet<int> inGrid(order.cbegin(), order.cend());
+    QVector<int> readOrder;
+    for (int id : held.ids()) {
+        if (inGrid.contains(id))
+            readOrder << id;
+    }
+    // Places only order the list: written when the grid's order is not the one read.
+    const bool moved = order != readOrder;
+    QHash<int, QString> newCodes;
+    int position = 0;
+    QSet<int> offered;
+    for (const ZylGridRow &line : grid) {
+        bool isId = false;
+        const int id = line.value(0).value().toInt(&isId);
+        if (!isId || line.size() < 3 || !held.contains(id) || offered.contains(id))
+            continue;
+        offered.insert(id);
+        const QVariantList read = held.values(id);
+        QVariantList values = read;
+        values[0] = ZylBddSql::text(line.at(2).value());
+        values[1] = ZylBddSql::text(line.at(1).value());
+        if (moved)
+            values[2] = position;
+        ++position;
+        if (!ZylBddRevisedRows::same(values.at(0), read.at(0)))
+            newCodes.insert(id, values.at(0).toString());
+        save.offer(id, values);
+    }
+    return newCodes;
 }
 
 // The stored code is the one to follow: after "keep mine" over another

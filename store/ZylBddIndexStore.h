@@ -69,6 +69,9 @@ private:
     static QVector<Row> rows(const Side &side, int idAnalyse, bool *ok);
     [[nodiscard]] static bool placeRows(const Side &side, const QVector<Row> &rows, const QHash<QString, int> &rank);
     [[nodiscard]] static bool renameCodes(const Side &side, int idAnalyse, const QHash<QString, QString> &renames);
+    // Offers the grid's rows that were read to the save; gives the codes
+    // they change, by row id.
+    static QHash<int, QString> offerGrid(const ZylGrid &grid, const ZylBddRevisedRows &held, ZylBddRevisedSave &save);
     // The ids of the grid's rows that were read, each once, in grid order.
     static QVector<int> heldIdsInGrid(const ZylGrid &grid, const ZylBddRevisedRows &held);
     // Old code -> new code in the scenarios, for the rows whose code the page
