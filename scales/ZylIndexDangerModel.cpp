@@ -1,10 +1,9 @@
 #include "ZylIndexDangerModel.h"
 
-#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexStore.h"
 
 ZylIndexDangerModel::ZylIndexDangerModel(QObject *parent)
-    : ZylIndexModel(&ZylBddIndexDangerManager::getIndexDanger, &ZylBddIndexDangerManager::saveIndexDanger,
-                    1, parent)
+    : ZylIndexModel(ZylBddIndexStore::danger(), tr("la liste des index des dangers"), 1, parent)
 {
     load();
 }

@@ -1,5 +1,7 @@
 #include "ZylIndexModel.h"
 
+#include "ZylBddSql.h"
+
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -18,8 +20,8 @@ QString randomId()
 
 } // namespace
 
-ZylIndexModel::ZylIndexModel(Loader loader, Saver saver, int exportType, QObject *parent)
-    : ZylScaleTableModel(loader, nullptr, exportType, parent), indexSaver(saver)
+ZylIndexModel::ZylIndexModel(const ZylBddIndexStore::Side &side, const QString &page, int exportType, QObject *parent)
+    : ZylScaleTableModel(page, exportType, parent), side(side)
 {
 }
 
@@ -58,8 +60,18 @@ void ZylIndexModel::makeIndexesUnique()
     }
 }
 
-bool ZylIndexModel::saveToBdd()
+void ZylIndexModel::populate()
+{
+    bool ok = false;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    cells = ZylBddIndexStore::read(side, idAnalyse, heldRows(), &ok);
+    if (!ok && idAnalyse >= 0)
+        qCWarning(lcScaleModels) << metaObject()->className() << "not read whole: its save writes nothing";
+}
+
+// Every save, the one as the page closes included, writes unique codes.
+ZylBddRevisedSave::Outcome ZylIndexModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
 {
     makeIndexesUnique();
-    return indexSaver ? indexSaver(cells) : true;
+    return ZylBddIndexStore::saveChanged(side, cells, rows, keepMine);
 }

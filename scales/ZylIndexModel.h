@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ZylBddIndexStore.h"
 #include "ZylScaleTableModel.h"
 
 // Shared behaviour of the danger and system index models: the grid
 // [id, name, code] of the current analysis, codes made unique before every
-// save and export, so the scenarios can tell the rows apart.
+// save and export, so the scenarios can tell the rows apart. Rows are held
+// with their revisions: a save writes only the codes its user changed and
+// asks before writing over another session's change of the same rows.
 class ZylIndexModel : public ZylScaleTableModel
 {
     Q_OBJECT
@@ -17,12 +20,11 @@ public:
     // through the undo stack; afterwards no two codes are equal.
     void makeIndexesUnique();
 
-public slots:
-    bool saveToBdd() override;
-
 protected:
-    ZylIndexModel(Loader loader, Saver saver, int exportType, QObject *parent);
+    ZylIndexModel(const ZylBddIndexStore::Side &side, const QString &page, int exportType, QObject *parent);
+    void populate() override;
+    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine) override;
 
 private:
-    Saver indexSaver;
+    const ZylBddIndexStore::Side &side;
 };

@@ -1,10 +1,9 @@
 #include "ZylIndexSystemeModel.h"
 
-#include "ZylBddIndexSystemeManager.h"
+#include "ZylBddIndexStore.h"
 
 ZylIndexSystemeModel::ZylIndexSystemeModel(QObject *parent)
-    : ZylIndexModel(&ZylBddIndexSystemeManager::getIndexSysteme, &ZylBddIndexSystemeManager::saveIndexSysteme,
-                    2, parent)
+    : ZylIndexModel(ZylBddIndexStore::systeme(), tr("la liste des index des systèmes"), 2, parent)
 {
     load();
 }

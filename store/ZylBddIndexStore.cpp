@@ -14,6 +14,8 @@ const QString kName = QStringLiteral("name");
 const QString kIndex = QStringLiteral("index");
 const QString kPosition = QStringLiteral("position");
 const QString kAnalyseId = QStringLiteral("analyse_id");
+const QString kTij = QStringLiteral("tij");
+const QString kRevision = QStringLiteral("revision");
 } // namespace
 
 const ZylBddIndexStore::Side &ZylBddIndexStore::danger()
@@ -43,7 +45,7 @@ bool ZylBddIndexStore::insertRow(const Side &side, int idAnalyse, const QString 
     QStringList columns = {kIndex, kName, kPosition, kAnalyseId};
     QVariantList values = {code, name, position, idAnalyse};
     if (side.withTij) {
-        columns << QStringLiteral("tij");
+        columns << kTij;
         values << 1;
     }
     return ZylBddSql::run(ZylBddSql::insertStatement(side.table, columns), values);
@@ -120,7 +122,9 @@ bool ZylBddIndexStore::rebuild(const Side &side, const QStringList &texts)
     for (const Row &row : old)
         present.insert(row.name);
 
-    const QString rename = ZylBddSql::updateStatement(side.table, {kName}, {kId});
+    const QString rename = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
+                               .arg(ZylBddSql::table(side.table), ZylBddSql::name(kName), ZylBddSql::name(kRevision),
+                                    ZylBddSql::name(kId));
     QSet<int> renamed;
     for (int i = 0; i < pairs.size() && ok; ++i) {
         const QString &text = pairs.at(i);
@@ -159,55 +163,189 @@ bool ZylBddIndexStore::placeRows(const Side &side, const QVector<Row> &rows, con
             places.append(QVector<qint64>{pair + 1});
         }
     }
-    return ZylBddMapBatch::updateIntegers(side.table, {kPosition}, moved, places)
+    return ZylBddMapBatch::updateIntegersRaisingRevision(side.table, {kPosition}, moved, places)
            && ZylBddMapBatch::remove(side.lossTable, gone, side.lossKey) && ZylBddMapBatch::remove(side.table, gone);
 }
 
-// Writes an edited index grid back. Codes are renamed in the scenarios of
-// the current analysis from the stored code to the new one, all renames of
-// the grid applied together, so swapped or chained codes stay apart.
 bool ZylBddIndexStore::save(const Side &side, const ZylGrid &grid)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return false;
+    ZylBddRevisedRows held = heldRows(side);
+    if (!held.read(idAnalyse, {kPosition}))
+        return false;
+    ZylGrid edited = grid;
+    return saveChanged(side, edited, held, false) == ZylBddRevisedSave::Outcome::Written;
+}
+
+ZylBddRevisedRows ZylBddIndexStore::heldRows(const Side &side)
+{
+    QStringList columns = {kIndex, kName, kPosition};
+    if (side.withTij)
+        columns << kTij;
+    return ZylBddRevisedRows(side.table, columns);
+}
+
+ZylGrid ZylBddIndexStore::read(const Side &side, int idAnalyse, ZylBddRevisedRows &held, bool *ok)
+{
+    ZylGrid grid;
+    held = heldRows(side);
+    held.reset(idAnalyse);
+    *ok = idAnalyse >= 0 && held.read(idAnalyse, {kPosition});
+    if (!*ok)
+        return grid;
+    grid.reserve(held.ids().size());
+    for (int id : held.ids()) {
+        const QVariantList values = held.values(id);
+        const int row = grid.size();
+        grid.append({ZylCell(id, row, 0), ZylCell(ZylBddSql::text(values.value(1)), row, 1),
+                     ZylCell(ZylBddSql::text(values.value(0)), row, 2)});
+    }
+    return grid;
+}
+
+QVector<int> ZylBddIndexStore::heldIdsInGrid(const ZylGrid &grid, const ZylBddRevisedRows &held)
+{
+    QVector<int> ids;
+    QSet<int> seen;
+    for (const ZylGridRow &line : grid) {
+        bool isId = false;
+        const int id = line.value(0).value().toInt(&isId);
+        if (isId && line.size() >= 3 && held.contains(id) && !seen.contains(id)) {
+            ids << id;
+            seen.insert(id);
+        }
+    }
+    return ids;
+}
+
+// Codes of rows written together: swapped or chained codes stay apart, all
+// renames of the save applied at once.
+ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGrid &grid, ZylBddRevisedRows &held,
+                                                         bool keepMine)
+{
+    using Outcome = ZylBddRevisedSave::Outcome;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return Outcome::Failed;
+    // Read for another analysis: never written into the open one.
+    if (idAnalyse != held.owner())
+        return Outcome::Written;
+    ZylBddRevisedSave save(held);
+    const QHash<int, QString> newCodes = offerGrid(grid, held, save);
+    if (!save.hasChanges())
+        return Outcome::Written;
+
+    const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
-    if (!ZylBddSql::stampAnalyse(idAnalyse))
-        return transaction.finish(false);
+    bool ok = true;
+    const QVector<Row> stored = newCodes.isEmpty() ? QVector<Row>() : rows(side, idAnalyse, &ok);
+    if (!ok) {
+        transaction.rollback();
+        return Outcome::Failed;
+    }
+    // Two rows with one code: the scenarios could not tell them apart.
+    if (!keepMine && codeTaken(stored, newCodes)) {
+        transaction.rollback();
+        return Outcome::OthersChanged;
+    }
+    const QHash<QString, QString> renames = scenarioRenames(stored, newCodes, held);
+    const Outcome outcome = save.write(idAnalyse, keepMine);
+    if (outcome != Outcome::Written) {
+        transaction.rollback();
+        held = before;
+        return outcome;
+    }
+    if (!transaction.finish(renameCodes(side, idAnalyse, renames))) {
+        held = before;
+        return Outcome::Failed;
+    }
+    for (ZylGridRow &line : grid) {
+        const auto found = save.recreated().constFind(line.value(0).value().toInt());
+        if (!line.isEmpty() && found != save.recreated().constEnd())
+            line[0] = ZylCell(found.value(), line.at(0).row(), 0);
+    }
+    held.arrange(heldIdsInGrid(grid, held));
+    return Outcome::Written;
+}
 
-    bool ok = false;
-    QHash<int, QString> stored;
-    for (const Row &row : rows(side, idAnalyse, &ok))
-        stored.insert(row.id, row.code);
-    if (!ok)
-        return transaction.finish(false);
+QHash<int, QString> ZylBddIndexStore::offerGrid(const ZylGrid &grid, const ZylBddRevisedRows &held,
+                                                ZylBddRevisedSave &save)
+{
+    const QVector<int> order = heldIdsInGrid(grid, held);
+    const QSet<int> inGrid(order.cbegin(), order.cend());
+    QVector<int> readOrder;
+    for (int id : held.ids()) {
+        if (inGrid.contains(id))
+            readOrder << id;
+    }
+    // Places only order the list: written when the grid's order is not the one read.
+    const bool moved = order != readOrder;
+    QHash<int, QString> newCodes;
+    int position = 0;
+    QSet<int> offered;
+    for (const ZylGridRow &line : grid) {
+        bool isId = false;
+        const int id = line.value(0).value().toInt(&isId);
+        if (!isId || line.size() < 3 || !held.contains(id) || offered.contains(id))
+            continue;
+        offered.insert(id);
+        const QVariantList read = held.values(id);
+        QVariantList values = read;
+        values[0] = ZylBddSql::text(line.at(2).value());
+        values[1] = ZylBddSql::text(line.at(1).value());
+        if (moved)
+            values[2] = position;
+        ++position;
+        if (!ZylBddRevisedRows::same(values.at(0), read.at(0)))
+            newCodes.insert(id, values.at(0).toString());
+        save.offer(id, values);
+    }
+    return newCodes;
+}
 
+// The stored code is the one to follow: after "keep mine" over another
+// session's rename, the scenarios hold that session's code.
+QHash<QString, QString> ZylBddIndexStore::scenarioRenames(const QVector<Row> &stored,
+                                                          const QHash<int, QString> &newCodes,
+                                                          const ZylBddRevisedRows &held)
+{
     QHash<QString, QString> renames;
     QSet<QString> kept;
-    const QString update = ZylBddSql::updateStatement(side.table, {kIndex, kName, kPosition}, {kId});
-    int position = 0;
-    for (const ZylGridRow &line : grid) {
-        if (line.size() < 3)
-            continue;
-        bool isId = false;
-        const int id = line.at(0).value().toInt(&isId);
-        // Only rows of the current analysis are written.
-        if (!isId || !stored.contains(id))
-            continue;
-        const QString code = ZylBddSql::text(line.at(2).value());
-        if (stored.value(id) == code)
-            kept.insert(code);
-        else if (!renames.contains(stored.value(id)))
-            renames.insert(stored.value(id), code);
-        if (!ZylBddSql::run(update, {code, ZylBddSql::text(line.at(1).value()), position, id}))
-            return transaction.finish(false);
-        ++position;
+    QSet<int> storedIds;
+    for (const Row &row : stored) {
+        storedIds.insert(row.id);
+        const auto found = newCodes.constFind(row.id);
+        if (found == newCodes.constEnd() || *found == row.code)
+            kept.insert(row.code);
+        else if (!renames.contains(row.code))
+            renames.insert(row.code, *found);
+    }
+    // A row that another session deleted and this save writes again: its
+    // scenarios still hold the code read.
+    for (auto it = newCodes.constBegin(); it != newCodes.constEnd(); ++it) {
+        const QString read = held.values(it.key()).value(0).toString();
+        if (!storedIds.contains(it.key()) && !renames.contains(read))
+            renames.insert(read, it.value());
     }
     // A code that another row keeps still names that row: its scenarios stay
     // with it, and only the renamed duplicate row changes.
     for (const QString &code : qAsConst(kept))
         renames.remove(code);
-    return transaction.finish(renameCodes(side, idAnalyse, renames));
+    return renames;
+}
+
+bool ZylBddIndexStore::codeTaken(const QVector<Row> &stored, const QHash<int, QString> &newCodes)
+{
+    QSet<QString> wanted;
+    for (const QString &code : newCodes)
+        wanted.insert(code);
+    for (const Row &row : stored) {
+        if (!newCodes.contains(row.id) && wanted.contains(row.code))
+            return true;
+    }
+    return false;
 }
 
 bool ZylBddIndexStore::renameCodes(const Side &side, int idAnalyse, const QHash<QString, QString> &renames)

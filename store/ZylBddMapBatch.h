@@ -25,6 +25,11 @@ public:
     // values of row ids.at(i), in the order of columns.
     [[nodiscard]] static bool updateIntegers(const QString &tableName, const QStringList &columns,
                                              const QVector<qint64> &ids, const QVector<QVector<qint64>> &values);
+    // As updateIntegers, and each row's revision goes up by one: for rows
+    // that a page holds with their revisions (the index lists).
+    [[nodiscard]] static bool updateIntegersRaisingRevision(const QString &tableName, const QStringList &columns,
+                                                            const QVector<qint64> &ids,
+                                                            const QVector<QVector<qint64>> &values);
     // Placeholders one statement may hold on the open connection.
     static int placeholderLimit();
 
@@ -32,6 +37,9 @@ private:
     ZylBddMapBatch() = delete;
     // How many rows of perRow placeholders one statement takes.
     static int rowsPerStatement(int perRow);
+    [[nodiscard]] static bool updateIntegers(const QString &tableName, const QStringList &columns,
+                                             const QVector<qint64> &ids, const QVector<QVector<qint64>> &values,
+                                             bool raiseRevision);
 };
 
 #endif

@@ -6214,4 +6214,18 @@ post-processing</translation>
         <translation>the effort scale</translation>
     </message>
 </context>
+<context>
+    <name>ZylIndexDangerModel</name>
+    <message>
+        <source>la liste des index des dangers</source>
+        <translation>the danger index list</translation>
+    </message>
+</context>
+<context>
+    <name>ZylIndexSystemeModel</name>
+    <message>
+        <source>la liste des index des systèmes</source>
+        <translation>the system index list</translation>
+    </message>
+</context>
 </TS>

@@ -39,6 +39,8 @@
 #include "ZylGestionFichesSecuSpreadsheet.h"
 #include "ZylGestionFichesStore.h"
 #include "ZylGraviteModel.h"
+#include "ZylIndexDangerModel.h"
+#include "ZylIndexSystemeModel.h"
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
 #include "ZylSampleAnalysis.h"
@@ -70,6 +72,7 @@ constexpr int kImportBefore[2] = {1441, 25872};
 constexpr int kScenarioSaveBefore = 120;
 constexpr int kScaleWritesBefore = 32; // of 70 statements
 constexpr int kSheetsWritesBefore = 20; // of 30 statements after the cut (its writes were the same)
+constexpr int kIndexWritesBefore = 12; // of 32 statements
 constexpr int kReadsBefore = 152;
 // Counted when the statements were first counted, before any was cut (S / L);
 // through 20 ms per round trip S took then: allocation page 1.0 s, dangers
@@ -95,6 +98,7 @@ struct Figures
     ZylBenchPgProxy::Counts scenarioSave;
     ZylBenchPgProxy::Counts scaleSave;
     ZylBenchPgProxy::Counts sheetsSave;
+    ZylBenchPgProxy::Counts indexSave;
     ZylBenchPgProxy::Counts reads;
     ZylBenchPgProxy::Counts allocation;
     ZylBenchPgProxy::Counts compute;
@@ -252,6 +256,14 @@ bool saveUnchangedScale()
 {
     ZylGraviteModel model;
     return model.rowCount() > 0;
+}
+
+// The danger and system index pages opened and closed, which saves them.
+bool saveUnchangedIndexes()
+{
+    ZylIndexDangerModel dangers;
+    ZylIndexSystemeModel systems;
+    return dangers.rowCount() > 0 && systems.rowCount() > 0;
 }
 
 // The risk-reduction sheets page saved as it was read.
@@ -420,6 +432,9 @@ Figures measure(ZylBenchPgProxy &proxy, const Analysis &analysis, const QString 
     f.scaleSave = counted(proxy, QStringLiteral("the unchanged scale save"), saveUnchangedScale);
     f.sheetsSave = counted(proxy, QStringLiteral("the unchanged sheets save"),
                            [&] { return saveUnchangedSheets(analysis); });
+    // Their first opening makes the codes of the map's headers unique (a write where two were alike).
+    saveUnchangedIndexes();
+    f.indexSave = counted(proxy, QStringLiteral("the unchanged index save"), saveUnchangedIndexes);
     f.reads = counted(proxy, QStringLiteral("the reads"), [&] { return readAll(analysis); });
     f.allocation = counted(proxy, QStringLiteral("the allocation page opened and closed"), allocationOpenedAndClosed);
     f.compute = counted(proxy, QStringLiteral("the compute"), compute);
@@ -444,6 +459,7 @@ void sayCounts(const QString &size, const Figures &f)
     line(QStringLiteral("scenario save, 100 edited rows"), f.scenarioSave);
     line(QStringLiteral("gravity scale saved unchanged"), f.scaleSave);
     line(QStringLiteral("sheets page saved unchanged"), f.sheetsSave);
+    line(QStringLiteral("index pages saved unchanged"), f.indexSave);
     line(QStringLiteral("reads (map, scenarios, index, scale, charts, export)"), f.reads);
     line(QStringLiteral("allocation page opened and closed, no edit"), f.allocation);
     line(QStringLiteral("compute"), f.compute);
@@ -547,6 +563,8 @@ int main(int argc, char *argv[])
                           QStringLiteral("writes"), kScaleWritesBefore);
     ZylBench::reportCount(QStringLiteral("sheets page saved unchanged, writes"), s.sheetsSave.writes, 0,
                           QStringLiteral("writes"), kSheetsWritesBefore);
+    ZylBench::reportCount(QStringLiteral("index pages saved unchanged, writes"), s.indexSave.writes, 0,
+                          QStringLiteral("writes"), kIndexWritesBefore);
     ZylBench::reportCount(QStringLiteral("reads of S, half of today's"), s.reads.statements, kReadsBefore / 2, unit,
                           kReadsBefore);
     ZylBench::reportCount(QStringLiteral("read actions of S together, half of before"), s.readActions.statements,

@@ -5,8 +5,12 @@
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
+#include "ZylBddStatus.h"
 #include "ZylContentScale.h"
+#include "ZylIndexDangerModel.h"
 #include "ZylMainWindow.h"
+#include "ZylOtherSessionPrompt.h"
+#include "ZylPageLeave.h"
 #include "ZylQmlRegistration.h"
 #include "ZylScenarioSpreadSheet.h"
 #include "ZylSerialisationBackup.h"
@@ -296,6 +300,47 @@ private slots:
         QCOMPARE(storedNames(ZylBddIndexDangerManager::getIndexDanger(map.analyse), 2).value(0),
                  QStringLiteral("P7"));
         QVERIFY(closedByLeaving);
+    }
+
+    // The index window holds the index pages' models. Closed over another
+    // session's change of a code it changed too, it asks; answered "cancel"
+    // and left all the same, it writes nothing over that change and says so.
+    void indexWindowClosedOverAnotherSessionsCodeAsks()
+    {
+        IndexWindowOnTheMap map;
+        QVERIFY(map.view);
+        auto *dangers = qobject_cast<ZylTableModel *>(
+            qvariant_cast<QObject *>(map.view->rootObject()->property("dangers")));
+        QVERIFY(dangers);
+        {
+            ZylIndexDangerModel other; // another session's index page, opened as late
+            other.setCellText(2, 0, QStringLiteral("AUTRE"));
+            QVERIFY(other.saveToBdd());
+        }
+        int questions = 0;
+        int leaveAnyway = 0;
+        ZylOtherSessionPrompt::setAsk([&questions](QWidget *, const QString &) {
+            ++questions;
+            return ZylOtherSessionPrompt::Choice::Cancel;
+        });
+        ZylPageLeave::setAnswerForTests([&leaveAnyway](const QString &) {
+            ++leaveAnyway;
+            return true;
+        });
+        auto restore = qScopeGuard([] {
+            ZylOtherSessionPrompt::setAsk({});
+            ZylPageLeave::setAnswerForTests({});
+        });
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        dangers->setCellText(2, 0, QStringLiteral("P7")); // as the cell's editor writes
+        closeIndexWindows(map.page);
+        QVERIFY(map.view.isNull());
+        QCOMPARE(questions, 1);
+        QCOMPARE(leaveAnyway, 1);
+        QCOMPARE(storedNames(ZylBddIndexDangerManager::getIndexDanger(map.analyse), 2).value(0),
+                 QStringLiteral("AUTRE"));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
     }
 
     // The backup saves the map page on show before it compares the analysis
