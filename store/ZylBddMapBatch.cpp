@@ -127,6 +127,9 @@ bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList 
         if (row.size() != columns.size())
             return false;
     const QString id = ZylBddSql::name(QStringLiteral("id"));
+    // Every write of a row raises its revision, unless the caller sets it.
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    const bool raised = !columns.contains(QStringLiteral("revision"));
     const QString when = QStringLiteral(" WHEN ? THEN ") + integerCast();
     const auto text = [&](int count) {
         QStringList sets;
@@ -136,6 +139,8 @@ bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList 
                 set += when;
             sets << set + QStringLiteral(" END");
         }
+        if (raised)
+            sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3 IN (%4)")
             .arg(ZylBddSql::table(tableName), sets.join(QStringLiteral(", ")), id, marks(count));
     };

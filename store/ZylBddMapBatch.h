@@ -22,7 +22,8 @@ public:
     [[nodiscard]] static bool remove(const QString &tableName, const QVector<qint64> &ids,
                                      const QString &column = QStringLiteral("id"));
     // Sets integer columns of the rows of these ids: values.at(i) holds the
-    // values of row ids.at(i), in the order of columns.
+    // values of row ids.at(i), in the order of columns. The rows' revision
+    // goes up by one, unless "revision" is among the columns.
     [[nodiscard]] static bool updateIntegers(const QString &tableName, const QStringList &columns,
                                              const QVector<qint64> &ids, const QVector<QVector<qint64>> &values);
     // Placeholders one statement may hold on the open connection.
