@@ -574,12 +574,19 @@ QVariantList ZylBddCartoManager::cellValues(int idAnalyse, const ZylCartoCell &c
     return ::cellValues(idAnalyse, cell);
 }
 
+// As the stored values compare (sameValue): a null value only matches a
+// null one, other texts are stored non-null, the border width as a float.
 bool ZylBddCartoManager::sameCell(const ZylCartoCell &stored, const ZylCartoCell &wanted)
 {
-    const QVariantList before = ::cellValues(0, stored);
-    const QVariantList after = ::cellValues(0, wanted);
-    for (int c = 1; c < after.size(); ++c)
-        if (!sameValue(cellKind(c), before.at(c), after.at(c)))
-            return false;
-    return true;
+    const QVariant &before = stored.value();
+    const QVariant &after = wanted.value();
+    if (before.isValid() != after.isValid() || (before.isValid() && before.toString() != after.toString()))
+        return false;
+    return stored.fontText() == wanted.fontText() && stored.foregroundName() == wanted.foregroundName()
+           && stored.alignment() == wanted.alignment() && stored.borderLeft() == wanted.borderLeft()
+           && stored.borderRight() == wanted.borderRight() && stored.borderTop() == wanted.borderTop()
+           && stored.borderBottom() == wanted.borderBottom() && stored.borderAll() == wanted.borderAll()
+           && stored.borderWidth() == wanted.borderWidth() && stored.sousSysteme() == wanted.sousSysteme()
+           && stored.itemRisque() == wanted.itemRisque() && stored.situationRisque() == wanted.situationRisque()
+           && stored.remarque() == wanted.remarque() && stored.fillName() == wanted.fillName();
 }

@@ -80,6 +80,7 @@ bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
 
 ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine)
     : m_idAnalyse(idAnalyse)
+    , m_read(read)
     , m_written(mine)
 {
     m_widths.table = kHheaders;
@@ -91,32 +92,46 @@ ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mi
     compareSpans(read.spans);
 }
 
+// A cell is looked for at its place in the grid first: cells are read by
+// row and column, and a map read whole has each place once. The index by
+// place is made only for a grid with holes.
+const ZylCartoCell *ZylBddCartoMerge::cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
+                                             QHash<qint64, const ZylCartoCell *> *index)
+{
+    if (row >= 0 && row < grid.size() && column >= 0 && column < grid.at(row).size()) {
+        const ZylCartoCell &cell = grid.at(row).at(column);
+        if (cell.row() == row && cell.column() == column)
+            return &cell;
+    }
+    if (index->isEmpty()) {
+        for (const QVector<ZylCartoCell> &line : grid)
+            for (const ZylCartoCell &cell : line)
+                index->insert(placeKey(cell.row(), cell.column()), &cell);
+    }
+    return index->value(placeKey(row, column), nullptr);
+}
+
 void ZylBddCartoMerge::compareCells(const ZylBddCartoManager::CartoGrid &read)
 {
-    QHash<qint64, const ZylCartoCell *> before;
-    for (const QVector<ZylCartoCell> &line : read) {
-        for (const ZylCartoCell &cell : line) {
-            const qint64 key = placeKey(cell.row(), cell.column());
-            before.insert(key, &cell);
-            m_readCells.insert(key, cell.revision());
-        }
-    }
-    QSet<qint64> kept;
+    QHash<qint64, const ZylCartoCell *> readIndex;
     for (const QVector<ZylCartoCell> &line : qAsConst(m_written.cells)) {
         for (const ZylCartoCell &cell : line) {
-            const qint64 key = placeKey(cell.row(), cell.column());
-            kept.insert(key);
-            const ZylCartoCell *old = before.value(key, nullptr);
+            const ZylCartoCell *old = cellAt(read, cell.row(), cell.column(), &readIndex);
             if (old && ZylBddCartoManager::sameCell(*old, cell))
                 continue;
+            const qint64 key = placeKey(cell.row(), cell.column());
             m_touchedCells.insert(key, old ? old->revision() : -1);
             m_changedCells.insert(key, cell);
         }
     }
-    for (auto it = m_readCells.cbegin(); it != m_readCells.cend(); ++it) {
-        if (!kept.contains(it.key())) {
-            m_touchedCells.insert(it.key(), it.value());
-            m_removedCells.insert(it.key());
+    QHash<qint64, const ZylCartoCell *> mineIndex;
+    for (const QVector<ZylCartoCell> &line : read) {
+        for (const ZylCartoCell &cell : line) {
+            if (!cellAt(m_written.cells, cell.row(), cell.column(), &mineIndex)) {
+                const qint64 key = placeKey(cell.row(), cell.column());
+                m_touchedCells.insert(key, cell.revision());
+                m_removedCells.insert(key);
+            }
         }
     }
 }
@@ -182,9 +197,13 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
 {
     m_othersChanged = false;
     if (!hasChanges()) {
-        holdRevisions(-1);
+        // The page's map is the one read, row for row.
+        m_written = m_read;
         return Outcome::Written;
     }
+    for (const QVector<ZylCartoCell> &line : qAsConst(m_read.cells))
+        for (const ZylCartoCell &cell : line)
+            m_readCells.insert(placeKey(cell.row(), cell.column()), cell.revision());
     ZylBddGridTransaction transaction;
     qint64 revision = 0;
     Stored cells;

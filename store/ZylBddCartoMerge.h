@@ -63,6 +63,8 @@ private:
     // Key (place, position or block): its stored rows, in id order.
     using Stored = QHash<qint64, QVector<StoredRow>>;
 
+    static const ZylCartoCell *cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
+                                      QHash<qint64, const ZylCartoCell *> *index);
     void compareCells(const ZylBddCartoManager::CartoGrid &read);
     static void compareLines(Lines &lines, const QVector<ZylCartoHeaderSize> &read,
                              const QVector<ZylCartoHeaderSize> &mine);
@@ -79,8 +81,9 @@ private:
     void holdRevisions(qint64 revision);
 
     int m_idAnalyse;
+    Map m_read;
     Map m_written;
-    Revisions m_readCells;
+    Revisions m_readCells; // made by a write
     Revisions m_touchedCells;
     QSet<qint64> m_removedCells;
     QHash<qint64, ZylCartoCell> m_changedCells;
