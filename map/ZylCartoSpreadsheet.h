@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylBddCartoMerge.h"
 #include "ZylSpreadSheet.h"
 
 #include <QHash>
@@ -38,7 +39,9 @@ public:
     int heldAnalyse() const { return m_heldAnalyse; }
     // Changes the database does not hold yet: edits, notes, line sizes.
     bool hasUnsavedChanges() const;
-    // Writes the whole map, asking nothing; false when nothing (or not all) was written.
+    // Writes what the page changed since it read the map, asking nothing;
+    // false when it was not written, another session's change of the same
+    // cells, sizes or blocks among the causes.
     bool writeMap();
     // First-level header names, each once, in map order.
     QStringList dangerNames() const;
@@ -147,8 +150,15 @@ private:
     // user chose not to save now.
     enum class Saved { Done, Failed, Cancelled };
     Saved saveChanges(bool mayAsk);
-    // Whether the map may be written over what another session stored.
-    Saved settleOtherSessions(bool mayAsk);
+    // What a write of the page's changes came to; Clash: another session
+    // changed cells, sizes or blocks that this page changed too, and nothing
+    // was written.
+    enum class Merged { Written, Clash, Failed };
+    Merged writeMerged(bool keepMine);
+    // Asks after a clash, and writes or reloads as the user answers.
+    Saved settleClash(bool mayAsk);
+    // The map as the page shows it, in its stored form.
+    ZylBddCartoMerge::Map shownMap() const;
     // The page now matches the database.
     void markWritten();
     QVector<int> lineSizes(Qt::Orientation orientation) const;
@@ -175,8 +185,9 @@ private:
     bool m_changedSinceWrite = false;
     QVector<int> m_writtenWidths;
     QVector<int> m_writtenHeights;
-    // Changes by other sessions seen on the held analysis when it was read or written.
-    int m_othersChanges = 0;
+    // The held map as last read or written, with its rows' revisions: what
+    // the next save compares with.
+    ZylBddCartoMerge::Map m_read;
     bool m_asking = false;
     QPointer<QWidget> m_indexWindow;
     // Tie counts read once for a load, by (row, column).

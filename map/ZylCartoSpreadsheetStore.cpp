@@ -1,6 +1,5 @@
 #include "ZylCartoSpreadsheet.h"
 
-#include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoTies.h"
@@ -129,12 +128,11 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     if (idAnalyse >= 0 && ZylBddCartoExtent::countStored(idAnalyse, storedRows, storedColumns)
         && !ZylCartoExtent::fits(storedRows, storedColumns))
         return refuseOversizedMap(idAnalyse, storedRows, storedColumns);
-    // Looked at before the map: another session's save from here on is news at the next save.
-    bool whole = idAnalyse >= 0 && ZylBddAnalyseStamp::changesByOthers(idAnalyse, &m_othersChanges);
+    m_read = ZylBddCartoMerge::Map();
     bool read = false;
     const ZylBddCartoManager::CartoGrid cells =
         idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse, &read) : ZylBddCartoManager::CartoGrid();
-    whole = whole && read;
+    bool whole = idAnalyse >= 0 && read;
     if (cells.isEmpty()) {
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
         table->setRowCount(0);
@@ -193,6 +191,8 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     if (!whole)
         qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "was read in part: it is not written over";
     m_heldAnalyse = whole ? idAnalyse : -1;
+    if (whole)
+        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans};
     markWritten();
     return whole;
 }
@@ -234,9 +234,9 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
     m_grid->countCellTypes(rows, columns);
     // An empty map made for the current analysis replaces its map at the next save.
+    // Compared with the stored map as it stands now, read whole.
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
-    if (idAnalyse >= 0 && m_heldAnalyse != idAnalyse
-        && ZylBddAnalyseStamp::changesByOthers(idAnalyse, &m_othersChanges))
+    if (idAnalyse >= 0 && m_heldAnalyse != idAnalyse && ZylBddCartoMerge::read(idAnalyse, &m_read))
         m_heldAnalyse = idAnalyse;
     m_shownAnalyse = idAnalyse;
     m_changedSinceWrite = true;
@@ -289,25 +289,25 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     }
     if (!closeIndexWindow())
         return Saved::Cancelled;
-    const Saved settled = settleOtherSessions(mayAsk);
-    // A reload leaves nothing to write.
-    if (settled != Saved::Done || !hasUnsavedChanges())
-        return settled;
-    return writeMap() ? Saved::Done : Saved::Failed;
+    switch (writeMerged(false)) {
+    case Merged::Written:
+        return Saved::Done;
+    case Merged::Clash:
+        return settleClash(mayAsk);
+    case Merged::Failed:
+        break;
+    }
+    return Saved::Failed;
 }
 
-ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleOtherSessions(bool mayAsk)
+ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
 {
-    int changes = 0;
-    if (!ZylBddAnalyseStamp::changesByOthers(m_heldAnalyse, &changes))
-        return Saved::Failed;
-    if (changes == m_othersChanges)
-        return Saved::Done;
     if (m_asking) // a backup while the user answers: the answer decides
         return Saved::Cancelled;
     if (!mayAsk) {
-        qCWarning(lcMap) << "another session changed the analysis" << m_heldAnalyse
-                         << "since its map was read: not written over";
+        qCWarning(lcMap) << "another session changed cells of the analysis" << m_heldAnalyse
+                         << "that the map page changed too: not written over";
+        ZylOtherSessionPrompt::tellNotWritten(tr("la cartographie"));
         return Saved::Failed;
     }
     m_asking = true;
@@ -315,7 +315,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleOtherSessions(bool mayAsk)
     m_asking = false;
     switch (choice) {
     case OtherSessionChoice::KeepMine:
-        return Saved::Done;
+        return writeMerged(true) == Merged::Written ? Saved::Done : Saved::Failed;
     case OtherSessionChoice::Reload:
         return populateFromBdd() ? Saved::Done : Saved::Failed;
     case OtherSessionChoice::Cancel:
@@ -327,9 +327,10 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleOtherSessions(bool mayAsk)
 ZylCartoSpreadsheet::OtherSessionChoice ZylCartoSpreadsheet::askAfterOtherSession()
 {
     switch (ZylOtherSessionPrompt::choose(this, tr("Cartographie modifiée ailleurs"),
-                    tr("Cette analyse a été modifiée par une autre session (un autre utilisateur, ou un autre "
-                       "Quorvane VNX ouvert sur la même base de données) depuis que la cartographie a été lue.\n\n"
-                       "« Garder mes modifications » remplace la cartographie enregistrée par celle affichée ici. "
+                    tr("Des cellules, des tailles ou des fusions que vous avez modifiées l'ont aussi été par une "
+                       "autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de "
+                       "données) depuis que la cartographie a été lue.\n\n"
+                       "« Garder mes modifications » enregistre les vôtres à leur place. "
                        "« Recharger » affiche la cartographie enregistrée : les modifications faites ici depuis le "
                        "dernier enregistrement sont alors perdues."))) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
@@ -366,45 +367,62 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
 
 bool ZylCartoSpreadsheet::writeMap()
 {
-    qCDebug(lcMap, "void ZylCartoSpreadsheet::saveToBdd()");
-    if (!holdsCurrentMap()) {
-        qCDebug(lcMap) << "the page holds no map of the current analysis: nothing written";
-        return false;
-    }
+    return writeMerged(false) == Merged::Written;
+}
+
+ZylBddCartoMerge::Map ZylCartoSpreadsheet::shownMap() const
+{
     const int rows = table->rowCount();
     const int columns = table->columnCount();
-    ZylBddCartoManager::CartoGrid cells;
-    cells.reserve(rows);
+    ZylBddCartoMerge::Map map;
+    map.cells.reserve(rows);
     FormatTexts formats;
     for (int r = 0; r < rows; ++r) {
         QVector<ZylCartoCell> line;
         line.reserve(columns);
         for (int c = 0; c < columns; ++c)
             line.append(recordFromItem(*table->itemOrCreate(r, c), r, c, formats));
-        cells.append(line);
+        map.cells.append(line);
     }
-    QVector<ZylCartoHeaderSize> widths;
     for (int c = 0; c < columns; ++c)
-        widths.append(ZylCartoHeaderSize(table->columnWidth(c), 0, c));
-    QVector<ZylCartoHeaderSize> heights;
+        map.widths.append(ZylCartoHeaderSize(table->columnWidth(c), 0, c));
     for (int r = 0; r < rows; ++r)
-        heights.append(ZylCartoHeaderSize(0, table->rowHeight(r), r));
-    QVector<ZylCartoSpanRect> spans;
+        map.heights.append(ZylCartoHeaderSize(0, table->rowHeight(r), r));
     for (const QRect &block : table->getAllSpanedCells())
-        spans.append(ZylCartoSpanRect(block.left(), block.top(), block.right(), block.bottom()));
+        map.spans.append(ZylCartoSpanRect(block.left(), block.top(), block.right(), block.bottom()));
+    return map;
+}
 
+// Only what the page changed since it read the map is written. Another
+// session's changes elsewhere stay, and the page then shows them: read
+// again, once its own are stored.
+ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
+{
+    if (!holdsCurrentMap()) {
+        qCDebug(lcMap) << "the page holds no map of the current analysis: nothing written";
+        return Merged::Failed;
+    }
+    ZylBddCartoMerge merge(m_heldAnalyse, m_read, shownMap());
     ZylBddGridTransaction transaction;
-    const bool ok = ZylBddCartoManager::saveCarto(cells, widths, heights, spans) && writeIndexes();
+    const ZylBddCartoMerge::Outcome outcome = merge.write(keepMine);
+    if (outcome == ZylBddCartoMerge::Outcome::OthersChanged) {
+        transaction.rollback();
+        return Merged::Clash;
+    }
+    // The index lists follow the header bands as stored: with another
+    // session's changes, once the page shows them.
+    const bool others = merge.othersChanged();
+    const bool ok = outcome == ZylBddCartoMerge::Outcome::Written && (others || writeIndexes());
     if (!transaction.finish(ok)) {
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse << "was not written";
-        return false;
+        return Merged::Failed;
     }
+    m_read = merge.written();
     markWritten();
-    // The stamp just written is this process's own.
-    int changes = 0;
-    if (ZylBddAnalyseStamp::changesByOthers(m_heldAnalyse, &changes))
-        m_othersChanges = changes;
-    return true;
+    if (others && !(populateFromBdd() && saveIndexes()))
+        qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse
+                         << "was written, but another session's changes are not all shown";
+    return Merged::Written;
 }
 
 QStringList ZylCartoSpreadsheet::headerNames(bool dangers) const

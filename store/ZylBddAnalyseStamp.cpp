@@ -85,7 +85,7 @@ bool ZylBddAnalyseStamp::changesByOthers(int idAnalyse, int *count)
     return true;
 }
 
-bool ZylBddAnalyseStamp::stamp(int idAnalyse)
+bool ZylBddAnalyseStamp::stamp(int idAnalyse, qint64 *revision)
 {
     qint64 before = 0;
     QString uuid;
@@ -105,5 +105,7 @@ bool ZylBddAnalyseStamp::stamp(int idAnalyse)
     if (written != before + 1 && !analyse.own.contains(written - 1))
         ++analyse.byOthers;
     keepOwn(analyse, written);
+    if (revision)
+        *revision = written;
     return true;
 }

@@ -19,8 +19,8 @@ public:
     // read fails.
     [[nodiscard]] static bool changesByOthers(int idAnalyse, int *count);
     // Stamps the analysis now, having looked first, and keeps the revision
-    // written as this process's own.
-    [[nodiscard]] static bool stamp(int idAnalyse);
+    // written as this process's own; gives it in revision when asked.
+    [[nodiscard]] static bool stamp(int idAnalyse, qint64 *revision = nullptr);
 
 private:
     ZylBddAnalyseStamp() = delete;

@@ -1,5 +1,6 @@
 #include "ZylBddCartoManager.h"
 
+#include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddMapBatch.h"
@@ -15,6 +16,7 @@ const QString kSpans = QStringLiteral("zylbddcartospan");
 const QString kHheaders = QStringLiteral("zylbddcartohheader");
 const QString kVheaders = QStringLiteral("zylbddcartovheader");
 const QString kAnalyseId = QStringLiteral("analyse_id");
+const QString kRevision = QStringLiteral("revision");
 
 const QStringList &cellColumns()
 {
@@ -108,7 +110,7 @@ bool sameValue(Kind kind, const QVariant &stored, const QVariant &wanted)
 }
 
 // A stored cell row (its id, then the columns after analyse_id) against the wanted values.
-bool sameCell(const QSqlQuery &stored, const QVariantList &wanted)
+bool sameStoredCell(const QSqlQuery &stored, const QVariantList &wanted)
 {
     for (int c = 1; c < wanted.size(); ++c)
         if (!sameValue(cellKind(c), stored.value(c), wanted.at(c)))
@@ -228,6 +230,7 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, b
     CartoGrid grid;
     QStringList columns = cellColumns();
     columns.removeFirst();
+    columns << kRevision;
     bool done = false;
     QSqlQuery query = ZylBddSql::select(
         ZylBddSql::selectStatement(kCells, columns, {kAnalyseId}, {QStringLiteral("row"), QStringLiteral("column")}),
@@ -258,6 +261,7 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, b
         cell.setSituationRisque(query.value(14).toString());
         cell.setRemarque(query.value(15).toString());
         cell.setFillName(query.value(16).toString());
+        cell.setRevision(query.value(17).toLongLong());
 
         if (!line.isEmpty() && cell.row() != lineRow) {
             grid.append(line);
@@ -279,10 +283,13 @@ QVector<ZylCartoHeaderSize> ZylBddCartoManager::readSizes(int idAnalyse, const Q
     QVector<ZylCartoHeaderSize> sizes;
     bool done = false;
     QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(table, sizeColumns(), {kAnalyseId}, {QStringLiteral("id")}),
+        ZylBddSql::selectStatement(table, QStringList(sizeColumns()) << kRevision, {kAnalyseId}, {QStringLiteral("id")}),
         {idAnalyse}, &done);
-    while (done && query.next())
-        sizes.append(ZylCartoHeaderSize(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()));
+    while (done && query.next()) {
+        ZylCartoHeaderSize size(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt());
+        size.setRevision(query.value(3).toLongLong());
+        sizes.append(size);
+    }
     done = done && ZylBddSql::fetched(query);
     if (ok)
         *ok = done;
@@ -304,7 +311,8 @@ QVector<ZylCartoSpanRect> ZylBddCartoManager::getCartoSpans(int idAnalyse, bool 
     QVector<ZylCartoSpanRect> spans;
     bool done = false;
     QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(kSpans, spanColumns(), {kAnalyseId}, {QStringLiteral("id")}), {idAnalyse}, &done);
+        ZylBddSql::selectStatement(kSpans, QStringList(spanColumns()) << kRevision, {kAnalyseId}, {QStringLiteral("id")}),
+        {idAnalyse}, &done);
     while (done && query.next()) {
         // Read whole: a 64-bit corner cut to int would draw another block.
         qint64 corners[4];
@@ -313,8 +321,11 @@ QVector<ZylCartoSpanRect> ZylBddCartoManager::getCartoSpans(int idAnalyse, bool 
             corners[i] = query.value(i).toLongLong();
             inMap = inMap && ZylCartoExtent::isLine(corners[i]);
         }
-        if (inMap)
-            spans.append(ZylCartoSpanRect(int(corners[0]), int(corners[1]), int(corners[2]), int(corners[3])));
+        if (inMap) {
+            ZylCartoSpanRect span{int(corners[0]), int(corners[1]), int(corners[2]), int(corners[3])};
+            span.setRevision(query.value(4).toLongLong());
+            spans.append(span);
+        }
     }
     done = done && ZylBddSql::fetched(query);
     if (ok)
@@ -388,7 +399,7 @@ bool ZylBddCartoManager::deleteCartoVheaders()
 // Only the cells that differ from the stored ones are written: a changed
 // cell is deleted and inserted anew, a cell gone is deleted. Cells are
 // matched by (row, column); a stored duplicate of a cell is deleted.
-bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells, int *written)
+bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells, const Stamp &stamp)
 {
     QVector<QVariantList> wanted;
     QHash<qint64, int> byPlace; // one wanted cell of each place, the last given
@@ -411,7 +422,7 @@ bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells, int *
     QVector<qint64> gone;
     while (ok && query.next()) {
         const int index = byPlace.value(placeKey(query.value(1).toInt(), query.value(2).toInt()), -1);
-        if (index >= 0 && matchable.at(index) && !kept.at(index) && sameCell(query, wanted.at(index)))
+        if (index >= 0 && matchable.at(index) && !kept.at(index) && sameStoredCell(query, wanted.at(index)))
             kept[index] = true;
         else
             gone.append(query.value(0).toLongLong());
@@ -422,13 +433,20 @@ bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells, int *
     for (int i = 0; i < wanted.size(); ++i)
         if (!kept.at(i))
             added.append(wanted.at(i));
-    *written += gone.size() + added.size();
-    return ZylBddMapBatch::remove(kCells, gone) && ZylBddMapBatch::insert(kCells, cellColumns(), added);
+    if (gone.isEmpty() && added.isEmpty())
+        return true;
+    qint64 revision = 0;
+    if (!stamp(&revision))
+        return false;
+    for (QVariantList &row : added)
+        row << revision;
+    return ZylBddMapBatch::remove(kCells, gone)
+           && ZylBddMapBatch::insert(kCells, QStringList(cellColumns()) << kRevision, added);
 }
 
 // The stored lines of a table read in id order, the order its readers give.
 bool ZylBddCartoManager::writeLines(int idAnalyse, const QString &table, const QStringList &columns,
-                                    const QVector<QVector<qint64>> &wanted, int *written)
+                                    const QVector<QVector<qint64>> &wanted, const Stamp &stamp)
 {
     QStringList selected = columns;
     selected.prepend(QStringLiteral("id"));
@@ -452,20 +470,27 @@ bool ZylBddCartoManager::writeLines(int idAnalyse, const QString &table, const Q
     if (!ok || !ZylBddSql::fetched(query))
         return false;
     // Lines beyond the stored ones go after them, in order: new ids are larger.
+    if (gone.isEmpty() && changedIds.isEmpty() && index >= wanted.size())
+        return true;
+    qint64 revision = 0;
+    if (!stamp(&revision))
+        return false;
+    for (QVector<qint64> &values : changedValues)
+        values << revision;
     QVector<QVariantList> added;
     for (int i = index; i < wanted.size(); ++i) {
         QVariantList row;
         for (qint64 value : wanted.at(i))
             row << value;
-        added.append(row << idAnalyse);
+        added.append(row << idAnalyse << revision);
     }
-    *written += gone.size() + changedIds.size() + added.size();
-    return ZylBddMapBatch::remove(table, gone) && ZylBddMapBatch::updateIntegers(table, columns, changedIds, changedValues)
-           && ZylBddMapBatch::insert(table, QStringList(columns) << kAnalyseId, added);
+    return ZylBddMapBatch::remove(table, gone)
+           && ZylBddMapBatch::updateIntegers(table, QStringList(columns) << kRevision, changedIds, changedValues)
+           && ZylBddMapBatch::insert(table, QStringList(columns) << kAnalyseId << kRevision, added);
 }
 
 bool ZylBddCartoManager::writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes,
-                                    bool widths, int *written)
+                                    bool widths, const Stamp &stamp)
 {
     QVector<QVector<qint64>> wanted;
     wanted.reserve(sizes.size());
@@ -475,56 +500,93 @@ bool ZylBddCartoManager::writeSizes(int idAnalyse, const QString &table, const Q
         const qint64 value = widths ? size.width() : size.height();
         wanted.append({value, value, size.position()});
     }
-    return writeLines(idAnalyse, table, sizeColumns(), wanted, written);
+    return writeLines(idAnalyse, table, sizeColumns(), wanted, stamp);
 }
 
-bool ZylBddCartoManager::writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans, int *written)
+bool ZylBddCartoManager::writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans, const Stamp &stamp)
 {
     QVector<QVector<qint64>> wanted;
     wanted.reserve(spans.size());
     for (const ZylCartoSpanRect &span : spans)
         wanted.append({span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY()});
-    return writeLines(idAnalyse, kSpans, spanColumns(), wanted, written);
+    return writeLines(idAnalyse, kSpans, spanColumns(), wanted, stamp);
 }
 
-// The analysis is stamped only when a row was written.
-bool ZylBddCartoManager::saveParts(const std::function<bool(int idAnalyse, int *written)> &write)
+// The analysis is stamped once, when the first row is written: its new
+// revision is that of every row the save writes.
+bool ZylBddCartoManager::saveParts(const std::function<bool(int idAnalyse, const Stamp &stamp)> &write)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return false;
     ZylBddGridTransaction transaction;
-    int written = 0;
-    const bool ok = write(idAnalyse, &written) && (written == 0 || ZylBddSql::stampAnalyse(idAnalyse));
-    return transaction.finish(ok);
+    qint64 stamped = -1;
+    const Stamp stamp = [&](qint64 *revision) {
+        if (stamped < 0 && !ZylBddAnalyseStamp::stamp(idAnalyse, &stamped)) {
+            stamped = -1;
+            return false;
+        }
+        *revision = stamped;
+        return true;
+    };
+    return transaction.finish(write(idAnalyse, stamp));
 }
 
 bool ZylBddCartoManager::saveCartoCells(const CartoGrid &cells)
 {
-    return saveParts([&](int idAnalyse, int *written) { return writeCells(idAnalyse, cells, written); });
+    return saveParts([&](int idAnalyse, const Stamp &stamp) { return writeCells(idAnalyse, cells, stamp); });
 }
 
 bool ZylBddCartoManager::saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes)
 {
-    return saveParts([&](int idAnalyse, int *written) { return writeSizes(idAnalyse, kHheaders, sizes, true, written); });
+    return saveParts(
+        [&](int idAnalyse, const Stamp &stamp) { return writeSizes(idAnalyse, kHheaders, sizes, true, stamp); });
 }
 
 bool ZylBddCartoManager::saveCartoVheaders(const QVector<ZylCartoHeaderSize> &sizes)
 {
-    return saveParts([&](int idAnalyse, int *written) { return writeSizes(idAnalyse, kVheaders, sizes, false, written); });
+    return saveParts(
+        [&](int idAnalyse, const Stamp &stamp) { return writeSizes(idAnalyse, kVheaders, sizes, false, stamp); });
 }
 
 bool ZylBddCartoManager::saveCartoSpans(const QVector<ZylCartoSpanRect> &spans)
 {
-    return saveParts([&](int idAnalyse, int *written) { return writeSpans(idAnalyse, spans, written); });
+    return saveParts([&](int idAnalyse, const Stamp &stamp) { return writeSpans(idAnalyse, spans, stamp); });
 }
 
 bool ZylBddCartoManager::saveCarto(const CartoGrid &cells, const QVector<ZylCartoHeaderSize> &hheaders,
                                    const QVector<ZylCartoHeaderSize> &vheaders,
                                    const QVector<ZylCartoSpanRect> &spans)
 {
-    return saveParts([&](int idAnalyse, int *written) {
-        return writeCells(idAnalyse, cells, written) && writeSizes(idAnalyse, kHheaders, hheaders, true, written)
-               && writeSizes(idAnalyse, kVheaders, vheaders, false, written) && writeSpans(idAnalyse, spans, written);
+    return saveParts([&](int idAnalyse, const Stamp &stamp) {
+        return writeCells(idAnalyse, cells, stamp) && writeSizes(idAnalyse, kHheaders, hheaders, true, stamp)
+               && writeSizes(idAnalyse, kVheaders, vheaders, false, stamp) && writeSpans(idAnalyse, spans, stamp);
     });
+}
+
+const QStringList &ZylBddCartoManager::cellColumns()
+{
+    return ::cellColumns();
+}
+
+QVariantList ZylBddCartoManager::cellValues(int idAnalyse, const ZylCartoCell &cell)
+{
+    return ::cellValues(idAnalyse, cell);
+}
+
+// As the stored values compare (sameValue): a null value only matches a
+// null one, other texts are stored non-null, the border width as a float.
+bool ZylBddCartoManager::sameCell(const ZylCartoCell &stored, const ZylCartoCell &wanted)
+{
+    const QVariant &before = stored.value();
+    const QVariant &after = wanted.value();
+    if (before.isValid() != after.isValid() || (before.isValid() && before.toString() != after.toString()))
+        return false;
+    return stored.fontText() == wanted.fontText() && stored.foregroundName() == wanted.foregroundName()
+           && stored.alignment() == wanted.alignment() && stored.borderLeft() == wanted.borderLeft()
+           && stored.borderRight() == wanted.borderRight() && stored.borderTop() == wanted.borderTop()
+           && stored.borderBottom() == wanted.borderBottom() && stored.borderAll() == wanted.borderAll()
+           && stored.borderWidth() == wanted.borderWidth() && stored.sousSysteme() == wanted.sousSysteme()
+           && stored.itemRisque() == wanted.itemRisque() && stored.situationRisque() == wanted.situationRisque()
+           && stored.remarque() == wanted.remarque() && stored.fillName() == wanted.fillName();
 }

@@ -35,8 +35,9 @@ public:
 
     // Each save makes the rows of the current analysis those given, writing
     // only the rows that differ from the stored ones (a read of the same
-    // rows gives what was given), stamps the analysis when it wrote a row,
-    // and returns false, with the old rows kept, when any statement fails.
+    // rows gives what was given), stamps the analysis when it wrote a row
+    // (the rows written take the analysis's new revision), and returns
+    // false, with the old rows kept, when any statement fails.
     [[nodiscard]] static bool saveCartoCells(const CartoGrid &cells);
     [[nodiscard]] static bool saveCartoHheaders(const QVector<ZylCartoHeaderSize> &sizes);
     [[nodiscard]] static bool saveCartoVheaders(const QVector<ZylCartoHeaderSize> &sizes);
@@ -50,22 +51,29 @@ public:
     [[nodiscard]] static bool deleteCartoSpans();
     [[nodiscard]] static bool deleteCartoVheaders();
 
+    // The columns of a cell row, analyse_id first, and a cell's values in their order.
+    static const QStringList &cellColumns();
+    static QVariantList cellValues(int idAnalyse, const ZylCartoCell &cell);
+    // Whether a cell would store as the stored one does (its place and revision aside).
+    static bool sameCell(const ZylCartoCell &stored, const ZylCartoCell &wanted);
+
     // Stored forms of the font (Arial, 9 points) and text colour of a new cell.
     static QString defaultFontText();
     static QString defaultTextColor();
 
 private:
     ZylBddCartoManager() = delete;
-    // Each writer adds the number of rows it wrote (inserted, updated or deleted) to written.
-    [[nodiscard]] static bool saveParts(const std::function<bool(int idAnalyse, int *written)> &write);
-    [[nodiscard]] static bool writeCells(int idAnalyse, const CartoGrid &cells, int *written);
+    // Stamps the analysis once per save and gives its new revision, that of the rows written.
+    using Stamp = std::function<bool(qint64 *revision)>;
+    [[nodiscard]] static bool saveParts(const std::function<bool(int idAnalyse, const Stamp &stamp)> &write);
+    [[nodiscard]] static bool writeCells(int idAnalyse, const CartoGrid &cells, const Stamp &stamp);
     [[nodiscard]] static bool writeSizes(int idAnalyse, const QString &table, const QVector<ZylCartoHeaderSize> &sizes,
-                                         bool widths, int *written);
-    [[nodiscard]] static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans, int *written);
+                                         bool widths, const Stamp &stamp);
+    [[nodiscard]] static bool writeSpans(int idAnalyse, const QVector<ZylCartoSpanRect> &spans, const Stamp &stamp);
     // Lines read in id order (sizes, spans): the first ones are updated in
     // place, the rest deleted or appended, so that the order holds.
     [[nodiscard]] static bool writeLines(int idAnalyse, const QString &table, const QStringList &columns,
-                                         const QVector<QVector<qint64>> &wanted, int *written);
+                                         const QVector<QVector<qint64>> &wanted, const Stamp &stamp);
     [[nodiscard]] static bool deleteRows(int idAnalyse, const QString &table);
     static QVector<ZylCartoHeaderSize> readSizes(int idAnalyse, const QString &table, bool *ok);
 };

@@ -163,7 +163,7 @@ bool ZylBddIndexStore::placeRows(const Side &side, const QVector<Row> &rows, con
             places.append(QVector<qint64>{pair + 1});
         }
     }
-    return ZylBddMapBatch::updateIntegersRaisingRevision(side.table, {kPosition}, moved, places)
+    return ZylBddMapBatch::updateIntegers(side.table, {kPosition}, moved, places)
            && ZylBddMapBatch::remove(side.lossTable, gone, side.lossKey) && ZylBddMapBatch::remove(side.table, gone);
 }
 

@@ -116,22 +116,10 @@ bool ZylBddMapBatch::remove(const QString &tableName, const QVector<qint64> &ids
     return runSlices(ids.size(), rowsPerStatement(1), text, values);
 }
 
-bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList &columns, const QVector<qint64> &ids,
-                                    const QVector<QVector<qint64>> &values)
-{
-    return updateIntegers(tableName, columns, ids, values, false);
-}
-
-bool ZylBddMapBatch::updateIntegersRaisingRevision(const QString &tableName, const QStringList &columns,
-                                                   const QVector<qint64> &ids, const QVector<QVector<qint64>> &values)
-{
-    return updateIntegers(tableName, columns, ids, values, true);
-}
-
 // One statement per slice: UPDATE t SET a = CASE id WHEN ? THEN ? ... END, ...
 // WHERE id IN (...), the rows given once per column and once in the list.
 bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList &columns, const QVector<qint64> &ids,
-                                    const QVector<QVector<qint64>> &values, bool raiseRevision)
+                                    const QVector<QVector<qint64>> &values)
 {
     if (ids.size() != values.size() || columns.isEmpty())
         return false;
@@ -139,6 +127,9 @@ bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList 
         if (row.size() != columns.size())
             return false;
     const QString id = ZylBddSql::name(QStringLiteral("id"));
+    // Every write of a row raises its revision, unless the caller sets it.
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    const bool raised = !columns.contains(QStringLiteral("revision"));
     const QString when = QStringLiteral(" WHEN ? THEN ") + integerCast();
     const auto text = [&](int count) {
         QStringList sets;
@@ -148,8 +139,8 @@ bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList 
                 set += when;
             sets << set + QStringLiteral(" END");
         }
-        if (raiseRevision)
-            sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(ZylBddSql::name(QStringLiteral("revision")));
+        if (raised)
+            sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
         return QStringLiteral("UPDATE %1 SET %2 WHERE %3 IN (%4)")
             .arg(ZylBddSql::table(tableName), sets.join(QStringLiteral(", ")), id, marks(count));
     };

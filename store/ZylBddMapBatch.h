@@ -22,14 +22,10 @@ public:
     [[nodiscard]] static bool remove(const QString &tableName, const QVector<qint64> &ids,
                                      const QString &column = QStringLiteral("id"));
     // Sets integer columns of the rows of these ids: values.at(i) holds the
-    // values of row ids.at(i), in the order of columns.
+    // values of row ids.at(i), in the order of columns. The rows' revision
+    // goes up by one, unless "revision" is among the columns.
     [[nodiscard]] static bool updateIntegers(const QString &tableName, const QStringList &columns,
                                              const QVector<qint64> &ids, const QVector<QVector<qint64>> &values);
-    // As updateIntegers, and each row's revision goes up by one: for rows
-    // that a page holds with their revisions (the index lists).
-    [[nodiscard]] static bool updateIntegersRaisingRevision(const QString &tableName, const QStringList &columns,
-                                                            const QVector<qint64> &ids,
-                                                            const QVector<QVector<qint64>> &values);
     // Placeholders one statement may hold on the open connection.
     static int placeholderLimit();
 
@@ -37,9 +33,6 @@ private:
     ZylBddMapBatch() = delete;
     // How many rows of perRow placeholders one statement takes.
     static int rowsPerStatement(int perRow);
-    [[nodiscard]] static bool updateIntegers(const QString &tableName, const QStringList &columns,
-                                             const QVector<qint64> &ids, const QVector<QVector<qint64>> &values,
-                                             bool raiseRevision);
 };
 
 #endif

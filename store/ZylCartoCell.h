@@ -53,6 +53,9 @@ public:
     void setSituationRisque(const QString &text) { m_situationRisque = text; }
     QString remarque() const { return m_remarque; }
     void setRemarque(const QString &text) { m_remarque = text; }
+    // The revision of the stored row, as read or last written (0 for none).
+    qint64 revision() const { return m_revision; }
+    void setRevision(qint64 revision) { m_revision = revision; }
 
 private:
     QVariant m_value;
@@ -72,6 +75,7 @@ private:
     QString m_itemRisque;
     QString m_situationRisque;
     QString m_remarque;
+    qint64 m_revision = 0;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef ZYLCARTOSPANRECT_H
 #define ZYLCARTOSPANRECT_H
 
+#include <QtGlobal>
+
 // A merged block of the map: X values are columns, Y values rows, both corners inclusive.
 class ZylCartoSpanRect
 {
@@ -16,6 +18,9 @@ public:
     void setBottomRightX(int value) { m_bottomRightX = value; }
     int bottomRightY() const { return m_bottomRightY; }
     void setBottomRightY(int value) { m_bottomRightY = value; }
+    // The revision of the stored row, as read or last written (0 for none).
+    qint64 revision() const { return m_revision; }
+    void setRevision(qint64 revision) { m_revision = revision; }
 
     // Both corners in order and inside a grid of rows x columns; checked
     // corner by corner, so that no extent is computed from a stray block.
@@ -36,6 +41,7 @@ private:
     int m_topLeftY = 0;
     int m_bottomRightX = 0;
     int m_bottomRightY = 0;
+    qint64 m_revision = 0;
 };
 
 #endif

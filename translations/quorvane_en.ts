@@ -1883,12 +1883,16 @@ Delete these columns too?</translation>
         <translation>Map changed elsewhere</translation>
     </message>
     <message>
-        <source>Cette analyse a été modifiée par une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) depuis que la cartographie a été lue.
+        <source>Des cellules, des tailles ou des fusions que vous avez modifiées l&apos;ont aussi été par une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) depuis que la cartographie a été lue.
 
-« Garder mes modifications » remplace la cartographie enregistrée par celle affichée ici. « Recharger » affiche la cartographie enregistrée : les modifications faites ici depuis le dernier enregistrement sont alors perdues.</source>
-        <translation>This analysis was changed by another session (another user, or another Quorvane VNX open on the same database) since the map was read.
+« Garder mes modifications » enregistre les vôtres à leur place. « Recharger » affiche la cartographie enregistrée : les modifications faites ici depuis le dernier enregistrement sont alors perdues.</source>
+        <translation>Cells, sizes or merged blocks that you changed were also changed by another session (another user, or another Quorvane VNX open on the same database) since the map was read.
 
-“Keep my changes” replaces the saved map with the one shown here. “Reload” shows the saved map: the changes made here since the last save are then lost.</translation>
+“Keep my changes” saves yours in their place. “Reload” shows the saved map: the changes made here since the last save are then lost.</translation>
+    </message>
+    <message>
+        <source>la cartographie</source>
+        <translation>the map</translation>
     </message>
     <message>
         <source>Garder mes modifications</source>

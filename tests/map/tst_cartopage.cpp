@@ -194,6 +194,19 @@ QString storedText(int idAnalyse, int row, int column)
                                                                : QStringLiteral("<missing>");
 }
 
+// Cells (3, 3) and (4, 4), widths of columns 4 and 5, the rows of cells and the blocks stored.
+QString storedShort(int idAnalyse)
+{
+    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse);
+    const auto width = [&widths](int column) {
+        return column < widths.size() ? QString::number(widths.at(column).width()) : QStringLiteral("<missing>");
+    };
+    return QStringList({storedText(idAnalyse, 3, 3), storedText(idAnalyse, 4, 4), width(4), width(5),
+                        QString::number(ZylBddCartoManager::getCartoCells(idAnalyse).size()),
+                        QString::number(ZylBddCartoManager::getCartoSpans(idAnalyse).size())})
+        .join('/');
+}
+
 // The stored map in short: its cells, merged blocks and line sizes.
 QString storedMap(int idAnalyse)
 {
@@ -294,28 +307,35 @@ public:
     }
 
     // Saves a cell of the map and stamps the analysis, as the program does.
-    // The store holds an SQLite file for itself alone: there the other
-    // session's writes go through the store's connection, unknown to the store.
     bool saveCell(int idAnalyse, int row, int column, const QString &value)
     {
+        return write(idAnalyse,
+                     QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ? AND %5 = ? AND %6 = ?")
+                         .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("text"), StoreFixture::q("revision"),
+                              StoreFixture::q("analyse_id"), StoreFixture::q("row"), StoreFixture::q("column")),
+                     {value, idAnalyse, row, column});
+    }
+
+    // A write of the map's rows (raising their revisions, as the program
+    // does), then the analysis stamped. The store holds an SQLite file for
+    // itself alone: there the other session's writes go through the store's
+    // connection, unknown to the store.
+    bool write(int idAnalyse, const QString &sql, const QVariantList &values)
+    {
         const QSqlDatabase db = ZylStoreTestDatabase::onPostgres() ? m_db : QDjango::database();
-        QSqlQuery cell(db);
-        cell.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %5 = ?")
-                         .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("text"),
-                              StoreFixture::q("analyse_id"), StoreFixture::q("row"), StoreFixture::q("column")));
-        cell.addBindValue(value);
-        cell.addBindValue(idAnalyse);
-        cell.addBindValue(row);
-        cell.addBindValue(column);
+        QSqlQuery rows(db);
+        rows.prepare(sql);
+        for (const QVariant &value : values)
+            rows.addBindValue(value);
         QSqlQuery stamp(db);
         // The date as this program's own last save left it: only the revision tells.
         stamp.prepare(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ?")
                           .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("revision"), StoreFixture::q("id")));
         stamp.addBindValue(idAnalyse);
-        const bool done = cell.exec() && cell.numRowsAffected() == 1 && stamp.exec();
+        const bool done = rows.exec() && rows.numRowsAffected() > 0 && stamp.exec();
         if (!done)
-            qWarning() << "the other client could not save:" << cell.lastError().text() << stamp.lastError().text()
-                       << cell.numRowsAffected();
+            qWarning() << "the other client could not save:" << rows.lastError().text() << stamp.lastError().text()
+                       << rows.numRowsAffected();
         return done;
     }
 
@@ -650,26 +670,121 @@ private slots:
         QCOMPARE(page.otherSessionQuestions, 0);
     }
 
-    // No lock is taken on a shared database: a save over an analysis that
-    // another session saved since the page read its map says so and asks
-    // (keep mine, or reload); nothing is written over it unasked. The page's
-    // own successive saves, and the other pages of the program, never ask.
+    // No lock is taken on a shared database. Two sessions changing
+    // different cells, sizes or blocks of one map both keep their changes,
+    // silently, and the page then shows the other's; what the other deleted
+    // stays deleted. The page's own successive saves never ask.
+    void twoSessionsKeepTheirOwnChanges_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        // Cells (3, 3) and (4, 4), widths of columns 4 and 5, rows, blocks.
+        QTest::addColumn<QString>("after");
+        QTest::newRow("different cells") << "cell 4 4" << "cell 3 3" << "1/2/100/100/15/9";
+        QTest::newRow("different widths") << "width 5" << "width 4" << "//77/88/15/9";
+        QTest::newRow("a line the other deleted") << "last row" << "cell 3 3" << "1//100/100/14/7";
+        QTest::newRow("a block the other removed") << "block" << "cell 3 3" << "1//100/100/15/8";
+        QTest::newRow("a block the other added") << "new block" << "cell 3 3" << "1//100/100/15/10";
+    }
+    void twoSessionsKeepTheirOwnChanges()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(QString, after);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        if (mine == QLatin1String("cell 3 3"))
+            edit(page, 3, 3, QStringLiteral("1"));
+        else
+            grid->setColumnWidth(4, 77);
+
+        OtherClient other;
+        QVERIFY(other.isOpen());
+        const QString sizes = StoreFixture::q("zylbddcartohheader");
+        const QString spans = StoreFixture::q("zylbddcartospan");
+        const QString analyse = StoreFixture::q("analyse_id");
+        if (theirs == QLatin1String("cell 4 4")) {
+            QVERIFY(other.saveCell(m_analyse, 4, 4, QStringLiteral("2")));
+        } else if (theirs == QLatin1String("width 5")) {
+            QVERIFY(other.write(m_analyse,
+                                QStringLiteral("UPDATE %1 SET %2 = 88, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ? AND %5 = 5")
+                                    .arg(sizes, StoreFixture::q("width"), StoreFixture::q("revision"), analyse,
+                                         StoreFixture::q("position")),
+                                {m_analyse}));
+        } else if (theirs == QLatin1String("last row")) {
+            QVERIFY(other.write(m_analyse,
+                                QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 14")
+                                    .arg(StoreFixture::q("zylbddcartocell"), analyse, StoreFixture::q("row")),
+                                {m_analyse}));
+            QVERIFY(other.write(m_analyse,
+                                QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 14")
+                                    .arg(StoreFixture::q("zylbddcartovheader"), analyse, StoreFixture::q("position")),
+                                {m_analyse}));
+            // With the blocks that reached it.
+            QVERIFY(other.write(m_analyse,
+                                QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 14")
+                                    .arg(spans, analyse, StoreFixture::q("bottomRightY")),
+                                {m_analyse}));
+        } else if (theirs == QLatin1String("block")) {
+            QVERIFY(other.write(m_analyse,
+                                QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 5 AND %4 = 1")
+                                    .arg(spans, analyse, StoreFixture::q("topLeftX"), StoreFixture::q("topLeftY")),
+                                {m_analyse}));
+        } else {
+            QVERIFY(other.write(m_analyse,
+                                QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, 8, 8, 9, 9, 1)")
+                                    .arg(spans, analyse, StoreFixture::q("topLeftX"), StoreFixture::q("topLeftY"),
+                                         StoreFixture::q("bottomRightX"), StoreFixture::q("bottomRightY"),
+                                         StoreFixture::q("revision")),
+                                {m_analyse}));
+        }
+
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(storedShort(m_analyse), after);
+        // The page shows the other session's changes with its own.
+        QCOMPARE(QStringList({text(grid, 3, 3), text(grid, 4, 4), QString::number(grid->columnWidth(4)),
+                              QString::number(grid->columnWidth(5)), QString::number(grid->rowCount()),
+                              QString::number(grid->getAllSpanedCells().size())})
+                     .join('/'),
+                 after);
+        // Nothing of theirs is written back by the next save.
+        edit(page, 6, 6, QStringLiteral("10"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(storedShort(m_analyse), after);
+        QCOMPARE(storedText(m_analyse, 6, 6), QStringLiteral("10"));
+        QVERIFY(page.messages.isEmpty());
+    }
+
+    // The same cell or size changed by another session since the page read
+    // it: the save says so and asks (keep mine, reload, cancel); nothing is
+    // written over it unasked. The page's own successive saves, and the
+    // other pages of the program, never ask.
     void saveAfterAnotherSessionAsks_data()
     {
+        QTest::addColumn<QString>("thing");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("saved");
-        QTest::addColumn<QString>("shown"); // cells (3, 3) and (4, 4) afterwards
+        QTest::addColumn<QString>("shown"); // the cell (3, 3) or the width of column 4 afterwards
         QTest::addColumn<QString>("stored");
-        QTest::newRow("keep mine") << int(TestPage::OtherSessionChoice::KeepMine) << true << "1/" << "1/";
-        QTest::newRow("reload") << int(TestPage::OtherSessionChoice::Reload) << true << "/2" << "/2";
-        QTest::newRow("cancel") << int(TestPage::OtherSessionChoice::Cancel) << false << "1/" << "/2";
+        QTest::newRow("cell, keep mine") << "cell" << int(TestPage::OtherSessionChoice::KeepMine) << true << "1" << "1";
+        QTest::newRow("cell, reload") << "cell" << int(TestPage::OtherSessionChoice::Reload) << true << "2" << "2";
+        QTest::newRow("cell, cancel") << "cell" << int(TestPage::OtherSessionChoice::Cancel) << false << "1" << "2";
+        QTest::newRow("width, keep mine") << "width" << int(TestPage::OtherSessionChoice::KeepMine) << true << "77"
+                                          << "77";
+        QTest::newRow("width, cancel") << "width" << int(TestPage::OtherSessionChoice::Cancel) << false << "77"
+                                       << "88";
     }
     void saveAfterAnotherSessionAsks()
     {
+        QFETCH(QString, thing);
         QFETCH(int, answer);
         QFETCH(bool, saved);
         QFETCH(QString, shown);
         QFETCH(QString, stored);
+        const bool cell = thing == QLatin1String("cell");
         TestPage page;
         page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
         QVERIFY(page.populateFromBdd());
@@ -681,17 +796,30 @@ private slots:
         QVERIFY(page.saveToBdd());
         QCOMPARE(page.otherSessionQuestions, 0);
 
-        edit(page, 3, 3, QStringLiteral("1"));
+        ZylCartoMainTable *grid = page.cartoTable();
         OtherClient other;
         QVERIFY(other.isOpen());
-        QVERIFY(other.saveCell(m_analyse, 4, 4, QStringLiteral("2")));
+        if (cell) {
+            edit(page, 3, 3, QStringLiteral("1"));
+            QVERIFY(other.saveCell(m_analyse, 3, 3, QStringLiteral("2")));
+        } else {
+            grid->setColumnWidth(4, 77);
+            QVERIFY(other.write(m_analyse,
+                                QStringLiteral("UPDATE %1 SET %2 = 88, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ? AND %5 = 4")
+                                    .arg(StoreFixture::q("zylbddcartohheader"), StoreFixture::q("width"),
+                                         StoreFixture::q("revision"), StoreFixture::q("analyse_id"),
+                                         StoreFixture::q("position")),
+                                {m_analyse}));
+        }
         QCOMPARE(page.saveToBdd(), saved);
         QCOMPARE(page.otherSessionQuestions, 1);
-        QCOMPARE(text(page.cartoTable(), 3, 3) + "/" + text(page.cartoTable(), 4, 4), shown);
-        QCOMPARE(storedText(m_analyse, 3, 3) + "/" + storedText(m_analyse, 4, 4), stored);
+        const auto shownNow = [&] { return cell ? text(grid, 3, 3) : QString::number(grid->columnWidth(4)); };
+        QCOMPARE(shownNow(), shown);
+        QCOMPARE(cell ? storedText(m_analyse, 3, 3) : storedShort(m_analyse).section('/', 2, 2), stored);
         QCOMPARE(storedText(m_analyse, 5, 6), QStringLiteral("1"));
 
-        // Once answered, the page asks again only after another session saves again.
+        // Once answered, the page asks again only while its change still
+        // meets the other session's.
         edit(page, 6, 6, QStringLiteral("10"));
         QCOMPARE(page.saveToBdd(), saved);
         QCOMPARE(page.otherSessionQuestions, saved ? 1 : 2);
@@ -699,34 +827,40 @@ private slots:
     }
 
     // The page's end (the program closing) saves what it holds, but nobody is
-    // left there to answer: another session's save since the map was read
-    // stays, and the page's edit is not written over it. Nothing is asked.
+    // left there to answer: another session's change of the same cell stays,
+    // the page's edit is not written over it, and the store's status says
+    // so; another cell of the other session's is no reason to lose the edit.
     void pageEndNeverWritesOverAnotherSession_data()
     {
-        QTest::addColumn<bool>("otherSaves");
-        QTest::addColumn<QString>("stored"); // cells (3, 3) and (4, 4) afterwards
-        QTest::newRow("no other session") << false << "1/";
-        QTest::newRow("another session saved") << true << "/2";
+        QTest::addColumn<int>("otherCell"); // the column of row 3 the other session saves, -1 for none
+        QTest::addColumn<QString>("stored"); // cells (3, 3) and (3, 4) afterwards
+        QTest::newRow("no other session") << -1 << "1/";
+        QTest::newRow("another session saved another cell") << 4 << "1/2";
+        QTest::newRow("another session saved the same cell") << 3 << "2/";
     }
     void pageEndNeverWritesOverAnotherSession()
     {
-        QFETCH(bool, otherSaves);
+        QFETCH(int, otherCell);
         QFETCH(QString, stored);
         // A box the page's end opened would be its base class's own, unanswered here.
         ZylModalGuard *guard = ZylModalGuard::install();
         const int closed = guard->closedTexts().size();
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
         {
             TestPage page;
             QVERIFY(page.populateFromBdd());
             edit(page, 3, 3, QStringLiteral("1"));
-            if (otherSaves) {
+            if (otherCell >= 0) {
                 OtherClient other;
                 QVERIFY(other.isOpen());
-                QVERIFY(other.saveCell(m_analyse, 4, 4, QStringLiteral("2")));
+                QVERIFY(other.saveCell(m_analyse, 3, otherCell, QStringLiteral("2")));
             }
         }
         QCOMPARE(guard->closedTexts().size(), closed);
-        QCOMPARE(storedText(m_analyse, 3, 3) + "/" + storedText(m_analyse, 4, 4), stored);
+        QCOMPARE(storedText(m_analyse, 3, 3) + "/" + storedText(m_analyse, 3, 4), stored);
+        QCOMPARE(told.count(), otherCell == 3 ? 1 : 0);
+        if (otherCell == 3)
+            QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
     }
 
     // Leaving the map by its back action or for the scenario table saves it;

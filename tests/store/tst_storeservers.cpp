@@ -20,6 +20,7 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoManager.h"
+#include "ZylBddCartoMerge.h"
 #include "ZylMapEdits.h"
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
@@ -62,6 +63,8 @@ private slots:
     void mapNotePast64KiBKept();
     void anotherSessionWithinTheSameSecondIsSeen_data();
     void anotherSessionWithinTheSameSecondIsSeen();
+    void mapCellsOfTwoSessionsWithinOneSecond_data();
+    void mapCellsOfTwoSessionsWithinOneSecond();
     void mapEditsReadBackAlike_data();
     void mapEditsReadBackAlike();
     void earlierTextColumnsWidenedOnOpening();
@@ -851,6 +854,76 @@ void TestStoreServers::anotherSessionWithinTheSameSecondIsSeen()
     QVERIFY(ZylBddSql::stampAnalyse(id));
     QVERIFY(ZylBddAnalyseStamp::changesByOthers(id, &now));
     QCOMPARE(now, seen + 1);
+}
+
+void TestStoreServers::mapCellsOfTwoSessionsWithinOneSecond_data()
+{
+    databaseRows();
+}
+
+// Two sessions save cells of one map within the same second (MariaDB keeps
+// dates to the second): the cells' revisions tell. Different cells are both
+// kept, silently; the same cell clashes, and is written only when kept.
+void TestStoreServers::mapCellsOfTwoSessionsWithinOneSecond()
+{
+    ZYL_OPEN_DATABASE_ROW();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Deux"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const bool server = label != QLatin1String("SQLite");
+    // Another program's save of a cell, as this program saves one.
+    const auto otherSaves = [&](int row, int column, const QString &text) {
+        QSqlDatabase other = server ? QSqlDatabase::cloneDatabase(QDjango::database(), QStringLiteral("sameSecond"))
+                                    : QDjango::database();
+        bool done = other.isOpen() || other.open();
+        QSqlQuery cell(other);
+        done = done
+               && cell.exec(QStringLiteral("UPDATE %1 SET %2 = '%3', %4 = COALESCE(%4, 0) + 1 WHERE %5 = %6 AND %7 = %8 "
+                                           "AND %9 = %10")
+                                .arg(ZylStoreTestDatabase::q("zylbddcartocell"), ZylStoreTestDatabase::q("text"), text,
+                                     ZylStoreTestDatabase::q("revision"), ZylStoreTestDatabase::q("analyse_id"))
+                                .arg(id)
+                                .arg(ZylStoreTestDatabase::q("row"))
+                                .arg(row)
+                                .arg(ZylStoreTestDatabase::q("column"))
+                                .arg(column))
+               && cell.numRowsAffected() == 1
+               && QSqlQuery(other).exec(QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = %3 WHERE %4 = %5")
+                                            .arg(ZylStoreTestDatabase::q("zylbddanalyse"),
+                                                 ZylStoreTestDatabase::q("revision"),
+                                                 ZylStoreTestDatabase::q("dateLastModified"),
+                                                 ZylStoreTestDatabase::q("id"))
+                                            .arg(id));
+        if (server)
+            other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("sameSecond"));
+        return done;
+    };
+    const auto stored = [id](int row, int column) {
+        return ZylBddCartoManager::getCartoCells(id).value(row).value(column).value().toString();
+    };
+
+    ZylBddCartoMerge::Map read;
+    QVERIFY(ZylBddCartoMerge::read(id, &read));
+    QVERIFY(read.cells.size() > 5 && read.cells.at(5).size() > 5);
+    QVERIFY(otherSaves(4, 4, QStringLiteral("B")));
+    ZylBddCartoMerge::Map mine = read;
+    mine.cells[3][3].setValue(QStringLiteral("A"));
+    ZylBddCartoMerge different(id, read, mine);
+    QCOMPARE(different.write(false), ZylBddCartoMerge::Outcome::Written);
+    QVERIFY(different.othersChanged());
+    QCOMPARE(stored(3, 3) + stored(4, 4), QStringLiteral("AB"));
+
+    // The next save compares with what the first one wrote: its own cell is no clash.
+    mine = different.written();
+    mine.cells[3][3].setValue(QStringLiteral("A2"));
+    QVERIFY(otherSaves(5, 5, QStringLiteral("B")));
+    ZylBddCartoMerge same(id, different.written(), mine);
+    QVERIFY(otherSaves(3, 3, QStringLiteral("B2")));
+    QCOMPARE(same.write(false), ZylBddCartoMerge::Outcome::OthersChanged);
+    QCOMPARE(stored(3, 3), QStringLiteral("B2"));
+    QCOMPARE(same.write(true), ZylBddCartoMerge::Outcome::Written);
+    QCOMPARE(stored(3, 3) + stored(5, 5), QStringLiteral("A2B"));
 }
 
 void TestStoreServers::mapEditsReadBackAlike_data()
