@@ -1281,11 +1281,18 @@ void TestStoreServers::lostConnectionAroundStatements()
     // The connection, not the read, failed: never said as a failed read.
     QVERIFY(!ZylBddStatus::isFailing(ZylBddStatus::ReadFailed));
 
-    // The next read finds the server again; the statements kept start over.
+    // The next read finds the server again; the statements kept start over
+    // (inside a save, where a statement the server does not know would fail
+    // the save).
     QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
     QCOMPARE(keptStatements(), 0);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(runKept(kept, {QStringLiteral("Retrouvée")}));
+    {
+        ZylBddGridTransaction again;
+        bool written = true;
+        for (int i = 0; i < 3; ++i)
+            written = written && runKept(kept, {QStringLiteral("Retrouvée")});
+        QVERIFY(again.finish(written));
+    }
     QCOMPARE(keptStatements(), 1);
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse"), QStringLiteral("description = ?"),
                                          {QStringLiteral("Retrouvée")}),
