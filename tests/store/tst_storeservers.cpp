@@ -1047,10 +1047,11 @@ QTEST_MAIN(TestStoreServers)
 #include "tst_storeservers.moc"
 
 namespace {
-// The same value, bit for bit where it is a double (-0.0 and 0.0 differ).
-bool sameValue(const QVariant &got, const QVariant &expected)
+// The same value, bit for bit where it is a double (-0.0 and 0.0 differ),
+// of the same type when sameType.
+bool sameValue(const QVariant &got, const QVariant &expected, bool sameType = true)
 {
-    if (got.userType() != expected.userType() || got.isNull() != expected.isNull())
+    if ((sameType && got.userType() != expected.userType()) || got.isNull() != expected.isNull())
         return false;
     if (expected.userType() == QMetaType::Double) {
         const double a = got.toDouble();
@@ -1161,22 +1162,38 @@ void TestStoreServers::boundValuesComeBackExactly()
             QVERIFY(ZylBddSql::run(insert, {id, value}));
     }
 
+    // A row written by Qt's driver itself (id 0): stored and read alike.
+    QSqlQuery driver(ZylBddSql::database());
+    QVERIFY(driver.prepare(insert));
+    driver.bindValue(0, 0);
+    driver.bindValue(1, value);
+    QVERIFY2(driver.exec(), qPrintable(driver.lastError().text()));
+    QVERIFY(driver.exec(QStringLiteral("SELECT v FROM zyl_bound ORDER BY id")));
+    QVariantList driverRead;
+    while (driver.next())
+        driverRead << driver.value(0);
+
     bool ok = false;
     QSqlQuery read = ZylBddSql::select(QStringLiteral("SELECT v FROM zyl_bound ORDER BY id"), {}, &ok);
     QVERIFY(ok);
     int seen = 0;
     while (read.next()) {
-        ++seen;
-        QVERIFY2(sameValue(read.value(0), value), qPrintable(shown(read.value(0)) + QStringLiteral(" for ") + shown(value)));
+        // Read as the driver reads it (which gives a positive bigint as unsigned)...
+        QVERIFY2(sameValue(read.value(0), driverRead.value(seen), false),
+                 qPrintable(shown(read.value(0)) + QStringLiteral(", the driver read ") + shown(driverRead.value(seen))));
+        // ...and written exactly (the driver writes -0.0 as 0).
+        if (seen > 0)
+            QVERIFY2(sameValue(read.value(0), value), qPrintable(shown(read.value(0)) + QStringLiteral(" for ") + shown(value)));
         QCOMPARE(read.isNull(0), value.isNull());
+        ++seen;
     }
     QVERIFY(ZylBddSql::fetched(read));
-    QCOMPARE(seen, rows);
+    QCOMPARE(seen, rows + 1);
     // The value bound in a condition finds its rows.
     QSqlQuery found = ZylBddSql::select(QStringLiteral("SELECT COUNT(*) FROM zyl_bound WHERE v IS NOT DISTINCT FROM ?"),
                                         {value}, &ok);
     QVERIFY(ok && found.next());
-    QCOMPARE(found.value(0).toInt(), rows);
+    QCOMPARE(found.value(0).toInt(), rows + 1);
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse")), 0);
     QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE zyl_bound"), {}));
 }
