@@ -12,7 +12,6 @@
 
 #include <QDjango.h>
 #include <QSqlDriver>
-#include <QSqlField>
 
 #include <sqlite3.h>
 
