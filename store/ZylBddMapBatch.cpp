@@ -32,12 +32,12 @@ QString marks(int count)
 bool runSlices(int total, int step, const std::function<QString(int count)> &text,
                const std::function<QVariantList(int from, int count)> &values)
 {
-    QSqlQuery query(ZylBddSql::database());
+    QSqlQuery query;
     int prepared = 0;
     for (int from = 0; from < total; from += step) {
         const int count = std::min(step, total - from);
         if (count != prepared) {
-            query = QSqlQuery(ZylBddSql::database());
+            query = ZylBddSql::keptQuery();
             if (!query.prepare(text(count)))
                 return false;
             prepared = count;

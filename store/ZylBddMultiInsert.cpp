@@ -183,7 +183,7 @@ bool ZylBddMultiInsert::prepareFor(int count, bool returning)
     if (m_preparedRows == count && m_preparedReturning == returning)
         return true;
     m_preparedRows = 0;
-    m_query = QSqlQuery(ZylBddSql::database());
+    m_query = ZylBddSql::keptQuery();
     m_query.setForwardOnly(true);
     if (!m_query.prepare(statement(count, returning))) {
         qCWarning(lcStore) << "preparing an insert of" << count << "rows into" << m_table

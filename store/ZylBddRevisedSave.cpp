@@ -265,7 +265,7 @@ bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
             sets << ZylBddSql::name(column) + QStringLiteral(" = ?");
         const QString revision = ZylBddSql::name(kRevision);
         sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
-        QSqlQuery query(ZylBddSql::database());
+        QSqlQuery query = ZylBddSql::keptQuery();
         if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 AND COALESCE(%5, 0) = ?")
                                .arg(ZylBddSql::table(m_rows.table()), sets.join(QStringLiteral(", ")),
                                     ZylBddSql::name(kId), m_rows.ownerCondition(), revision))) {
@@ -303,7 +303,7 @@ int ZylBddRevisedSave::insertRow(const QVariantList &values) const
     const bool returning = db.driverName() == QLatin1String("QPSQL");
     if (returning)
         sql += QStringLiteral(" RETURNING ") + ZylBddSql::name(kId);
-    QSqlQuery query(db);
+    QSqlQuery query = ZylBddSql::keptQuery();
     if (!query.prepare(sql))
         return -1;
     query.addBindValue(m_rows.owner());

@@ -62,7 +62,7 @@ bool ZylBddRowsUpdate::run() const
     // SQLite sends nothing over a network: a row per statement, prepared
     // once, is quicker there than a long CASE evaluated for every row.
     const int batch = ZylBddSql::sqliteHandle() ? 1 : rowsPerStatement(m_fields.size(), ZylBddSql::parameterLimit());
-    QSqlQuery query(ZylBddSql::database());
+    QSqlQuery query = ZylBddSql::keptQuery();
     int prepared = -1;
     for (int start = 0; start < m_ids.size(); start += batch) {
         const int rows = std::min(batch, int(m_ids.size()) - start);

@@ -2,6 +2,7 @@
 
 #include "ZylBddAnalyseStamp.h"
 #include "ZylBddConnection.h"
+#include "ZylBddPgResult.h"
 #include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
@@ -11,7 +12,6 @@
 
 #include <QDjango.h>
 #include <QSqlDriver>
-#include <QSqlField>
 
 #include <sqlite3.h>
 
@@ -83,109 +83,56 @@ QString ZylBddSql::selectStatement(const QString &tableName, const QStringList &
     return sql;
 }
 
-// PostgreSQL's driver prepares a statement on the server, executes it with
-// its values written in as literals and frees it: three round trips for a
-// statement run once. Such a statement goes as one instead, the values put
-// in as the driver writes them for its EXECUTE (it escapes them), each
-// number and truth value quoted so that the server takes it for the type
-// its place asks, as a parameter of a prepared statement would be.
-static bool onceOnServer(const QSqlDatabase &db)
+// PostgreSQL's driver takes three round trips for a statement with values
+// (PREPARE, EXECUTE, DEALLOCATE): a statement run once goes through libpq
+// in one, its values bound as parameters.
+static bool onLibpq(const QSqlDatabase &db)
 {
-    return db.driverName() == QLatin1String("QPSQL");
+    return db.driverName() == QLatin1String("QPSQL") && ZylBddPgResult::connectionOf(db.driver()) != nullptr;
 }
 
-static QString literal(const QSqlDriver *driver, const QVariant &value)
+static QSqlQuery runQuery(const QString &sql, const QVariantList &values, bool *ok)
 {
-    QSqlField field;
-    field.setType(value.type());
-    if (value.isNull())
-        field.clear();
-    else
-        field.setValue(value);
-    const QString text = driver->formatValue(field);
-    switch (value.type()) {
-    case QVariant::Bool:
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-    case QVariant::Double:
-        if (!value.isNull() && !text.startsWith(QLatin1Char('\'')))
-            return QLatin1Char('\'') + text + QLatin1Char('\'');
-        break;
-    default:
-        break;
+    const QSqlDatabase db = ZylBddSql::database();
+    if (onLibpq(db)) {
+        auto *result = new ZylBddPgResult(db.driver(), ZylBddPgResult::Reuse::Once);
+        *ok = result->run(sql, values.toVector());
+        return QSqlQuery(result);
     }
-    return text;
-}
-
-// The statement with each ? mark outside quotes replaced by its value's
-// literal; false when the marks and the values do not match.
-static bool withValues(const QSqlDriver *driver, const QString &sql, const QVariantList &values, QString *out)
-{
-    QString text;
-    text.reserve(sql.size() + 16 * values.size());
-    QChar quote;
-    int next = 0;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if (c == QLatin1Char('?')) {
-            if (next >= values.size())
-                return false;
-            text += literal(driver, values.at(next++));
-            continue;
-        }
-        text += c;
-    }
-    *out = text;
-    return next == values.size();
-}
-
-static bool execute(QSqlQuery &query, const QString &sql, const QVariantList &values)
-{
-    if (onceOnServer(ZylBddSql::database())) {
-        QString text;
-        if (!withValues(ZylBddSql::database().driver(), sql, values, &text)) {
-            qCWarning(lcStore) << "the values do not match the marks of" << sql;
-            return false;
-        }
-        return query.exec(text);
-    }
-    if (!query.prepare(sql))
-        return false;
-    for (int i = 0; i < values.size(); ++i)
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    *ok = query.prepare(sql);
+    for (int i = 0; *ok && i < values.size(); ++i)
         query.bindValue(i, values.at(i));
-    return query.exec();
+    *ok = *ok && query.exec();
+    return query;
 }
 
 bool ZylBddSql::run(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(database());
-    return execute(query, sql, values);
-}
-
-static QSqlQuery runSelect(const QString &sql, const QVariantList &values, bool *ok)
-{
-    QSqlQuery query(ZylBddSql::database());
-    query.setForwardOnly(true);
-    *ok = execute(query, sql, values);
-    return query;
+    bool ok = false;
+    runQuery(sql, values, &ok);
+    return ok;
 }
 
 QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool *ok)
 {
     bool done = false;
-    QSqlQuery query = runSelect(sql, values, &done);
+    QSqlQuery query = runQuery(sql, values, &done);
     if (!done && ZylBddConnection::regainLostConnection())
-        query = runSelect(sql, values, &done);
+        query = runQuery(sql, values, &done);
     readDone(done, query.lastError().text());
     if (ok)
         *ok = done;
     return query;
+}
+
+QSqlQuery ZylBddSql::keptQuery()
+{
+    const QSqlDatabase db = database();
+    if (onLibpq(db))
+        return QSqlQuery(new ZylBddPgResult(db.driver(), ZylBddPgResult::Reuse::Kept));
+    return QSqlQuery(db);
 }
 
 int ZylBddSql::parameterLimit()

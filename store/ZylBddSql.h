@@ -28,9 +28,14 @@ public:
                                    const QStringList &whereColumns);
     static QString selectStatement(const QString &tableName, const QStringList &columns,
                                    const QStringList &whereColumns, const QStringList &orderBy = QStringList());
-    // A statement run once: one round trip to a server (PostgreSQL's driver
-    // would take three to prepare, execute and free it).
+    // A statement run once, its values bound: one round trip to a server
+    // (PostgreSQL's driver would take three to prepare, execute and free it).
     [[nodiscard]] static bool run(const QString &sql, const QVariantList &values);
+    // A query to prepare() a statement that repeats, within a save and from
+    // one save to the next: on PostgreSQL the statement stays prepared for
+    // the connection's life, and each exec() is one round trip. Elsewhere
+    // an ordinary query of the connection.
+    static QSqlQuery keptQuery();
     // A read; on a server connection lost since the last statement it runs
     // once more on the connection opened again. A read that fails is said
     // to the user (see readDone), not only to the caller.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,7 @@ struct ZylBenchPgProxy::Link
     int serverSingleBytes = 0; // answers of one byte to come
     QSet<QByteArray> writeStatements;
     QByteArray bound;
+    int executed = 0; // since the relay last took them
 
     // The number of writes in the client's complete messages, taken off the buffer.
     int clientWrites()
@@ -108,6 +110,8 @@ struct ZylBenchPgProxy::Link
     int messageWrites(char type, const QByteArray &payload)
     {
         int at = 0;
+        if (type == 'Q' || type == 'E')
+            ++executed;
         if (type == 'Q')
             return queryWrites(cString(payload, &at));
         if (type == 'P') {
@@ -215,6 +219,7 @@ ZylBenchPgProxy::Counts ZylBenchPgProxy::take()
     Counts counts;
     counts.statements = m_statements.exchange(0);
     counts.writes = m_writes.exchange(0);
+    counts.executed = m_executed.exchange(0);
     return counts;
 }
 
@@ -263,6 +268,7 @@ void ZylBenchPgProxy::relay(int client)
             if (side == 0) {
                 link.fromClient.append(buffer, int(got));
                 m_writes += link.clientWrites();
+                m_executed += std::exchange(link.executed, 0);
                 // A distant server: the request travels a while before it lands.
                 if (m_delayMs > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(m_delayMs.load()));

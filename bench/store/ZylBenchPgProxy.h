@@ -10,8 +10,10 @@
 #include <vector>
 
 // A PostgreSQL server seen through a proxy on loopback, which reads the
-// protocol on its way: it counts the round trips of statements (each ends
-// with the server's "ready for query") and, of them, the writes (INSERT,
+// protocol on its way: it counts the round trips (each ends with the
+// server's "ready for query"), the statements executed (a simple query, or
+// an execution of a prepared one: a PREPARE or a DEALLOCATE sent as a query
+// counts as one, a Parse message as none) and, of them, the writes (INSERT,
 // UPDATE, DELETE, also when prepared first and executed later). It can hold
 // each message of the client for a delay, as a distant server would.
 class ZylBenchPgProxy
@@ -19,7 +21,8 @@ class ZylBenchPgProxy
 public:
     struct Counts
     {
-        int statements = 0;
+        int statements = 0; // round trips, the cost
+        int executed = 0;
         int writes = 0;
     };
 
@@ -49,6 +52,7 @@ private:
     std::atomic<int> m_delayMs{0};
     std::atomic<int> m_statements{0};
     std::atomic<int> m_writes{0};
+    std::atomic<int> m_executed{0};
     std::thread m_acceptor;
     std::mutex m_mutex;
     std::vector<std::thread> m_relays;

@@ -3,8 +3,8 @@
 // scenarios, a 200 x 50 map), each action through the functions its page
 // calls. On a server across a network each statement
 // costs a round trip: the count is the figure. The store talks to the test
-// server through a proxy on loopback that counts the round trips and the
-// writes among them, and that can hold each request 20 ms, for the time the
+// server through a proxy on loopback that counts the round trips, the
+// statements executed and the writes among them, and that can hold each request 20 ms, for the time the
 // same actions take on a distant server (S only: L would take minutes).
 //
 // Skips (exit 0) when the PostgreSQL test server is not configured
@@ -452,7 +452,11 @@ Figures measure(ZylBenchPgProxy &proxy, const Analysis &analysis, const QString 
 void sayCounts(const QString &size, const Figures &f)
 {
     auto line = [&](const QString &what, const ZylBenchPgProxy::Counts &c) {
-        ZylBench::say(QStringLiteral("%1 %2  statements %3  writes %4").arg(size, what.leftJustified(40)).arg(c.statements, 6).arg(c.writes, 6));
+        ZylBench::say(QStringLiteral("%1 %2  round trips %3  statements %4  writes %5")
+                          .arg(size, what.leftJustified(40))
+                          .arg(c.statements, 6)
+                          .arg(c.executed, 6)
+                          .arg(c.writes, 6));
     };
     line(QStringLiteral("map save after one edited cell"), f.mapSave);
     line(QStringLiteral("import of a project file"), f.import);

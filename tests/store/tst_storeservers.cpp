@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cstring>
+#include <limits>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -72,6 +74,12 @@ private slots:
     void wideningWaitsBoundedlyForAnotherClient();
     void fixtureNeverRunsOnSQLiteForAServer_data();
     void fixtureNeverRunsOnSQLiteForAServer();
+    void boundValuesComeBackExactly_data();
+    void boundValuesComeBackExactly();
+    void failedStatementSaysWhatTheDriverSays();
+    void repeatedStatementsStayPreparedWhileConnected();
+    void lostConnectionAroundStatements_data();
+    void lostConnectionAroundStatements();
 };
 
 namespace {
@@ -1110,3 +1118,273 @@ void TestStoreServers::fixtureNeverRunsOnSQLiteForAServer()
 
 QTEST_MAIN(TestStoreServers)
 #include "tst_storeservers.moc"
+
+namespace {
+// The same value, bit for bit where it is a double (-0.0 and 0.0 differ),
+// of the same type when sameType.
+bool sameValue(const QVariant &got, const QVariant &expected, bool sameType = true)
+{
+    if ((sameType && got.userType() != expected.userType()) || got.isNull() != expected.isNull())
+        return false;
+    if (expected.userType() == QMetaType::Double) {
+        const double a = got.toDouble();
+        const double b = expected.toDouble();
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    return got == expected;
+}
+
+QString shown(const QVariant &value)
+{
+    return QStringLiteral("%1 %2%3")
+        .arg(QString::fromLatin1(value.typeName()),
+             value.userType() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray().toHex())
+                                                       : value.toString(),
+             value.isNull() ? QStringLiteral(" (null)") : QString());
+}
+
+// The statements this connection keeps prepared (Qt's driver names its own otherwise).
+int keptStatements()
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'zyl%'"), {}, &ok);
+    return ok && query.next() ? query.value(0).toInt() : -1;
+}
+
+bool runKept(const QString &sql, const QVariantList &values, QString *error = nullptr)
+{
+    QSqlQuery query = ZylBddSql::keptQuery();
+    bool ok = query.prepare(sql);
+    for (int i = 0; ok && i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    ok = ok && query.exec();
+    if (error)
+        *error = query.lastError().text();
+    return ok;
+}
+
+// The server ends this connection, as a restart or a network cut would.
+void endConnectionOnServer()
+{
+    QSqlQuery(ZylBddSql::database()).exec(QStringLiteral("SELECT pg_terminate_backend(pg_backend_pid())"));
+}
+}
+
+void TestStoreServers::boundValuesComeBackExactly_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("kept");
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte.append(char(b));
+    const QVector<QPair<const char *, QPair<QString, QVariant>>> cases = {
+        {"quotes", {"TEXT", QStringLiteral("l'analyse \"Zoé\" ''")}},
+        {"backslashes", {"TEXT", QStringLiteral("C:\\dossier\\n\\x00 \\'")}},
+        {"four-byte unicode", {"TEXT", QStringLiteral("漢字 \U0001F9EF \U0001D11E é")}},
+        {"marks inside a value", {"TEXT", QStringLiteral("? $1 :name ?")}},
+        {"injection", {"TEXT", QStringLiteral("x'); DROP TABLE zyl_bound; --")}},
+        {"empty text", {"TEXT", QVariant(QStringLiteral(""))}},
+        {"null text", {"TEXT", QVariant(QString())}},
+        {"largest int", {"INTEGER", std::numeric_limits<int>::max()}},
+        {"smallest int", {"INTEGER", std::numeric_limits<int>::min()}},
+        {"largest bigint", {"BIGINT", std::numeric_limits<qlonglong>::max()}},
+        {"smallest bigint", {"BIGINT", std::numeric_limits<qlonglong>::min()}},
+        {"null integer", {"INTEGER", QVariant(QVariant::Int)}},
+        {"tenth", {"DOUBLE PRECISION", 0.1}},
+        {"third", {"DOUBLE PRECISION", 1.0 / 3.0}},
+        {"tiny", {"DOUBLE PRECISION", 1e-7}},
+        {"negative zero", {"DOUBLE PRECISION", -0.0}},
+        {"largest double", {"DOUBLE PRECISION", -std::numeric_limits<double>::max()}},
+        {"denormal", {"DOUBLE PRECISION", std::numeric_limits<double>::denorm_min()}},
+        {"numeric", {"NUMERIC", 12.375}},
+        {"true", {"BOOLEAN", true}},
+        {"false", {"BOOLEAN", false}},
+        {"every byte", {"BYTEA", everyByte}},
+        {"empty bytes", {"BYTEA", QByteArray("")}},
+        {"date", {"DATE", QDate(2026, 2, 28)}},
+        {"timestamp", {"TIMESTAMP", QDateTime(QDate(2026, 7, 14), QTime(23, 59, 58, 999))}},
+        {"timestamp with zone", {"TIMESTAMP WITH TIME ZONE", QDateTime(QDate(1999, 12, 31), QTime(0, 0, 1, 5))}},
+    };
+    for (bool kept : {false, true}) {
+        for (const auto &c : cases)
+            QTest::newRow(qPrintable(QString::fromLatin1(c.first) + (kept ? QStringLiteral(", kept") : QString())))
+                << c.second.first << c.second.second << kept;
+    }
+}
+
+// Values bound to a statement reach the server as values (never as SQL)
+// and come back with their type and content, through a statement run once
+// and one kept prepared (run three times: unprepared, prepared, reused).
+void TestStoreServers::boundValuesComeBackExactly()
+{
+    QFETCH(QString, type);
+    QFETCH(QVariant, value);
+    QFETCH(bool, kept);
+    ZYL_OPEN_DATABASE(QStringLiteral("PostgreSQL"), QStringLiteral("exact"), QString());
+    QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE IF EXISTS zyl_bound"), {}));
+    QVERIFY(ZylBddSql::run(QStringLiteral("CREATE TABLE zyl_bound (id INTEGER, v %1)").arg(type), {}));
+    const QString insert = QStringLiteral("INSERT INTO zyl_bound (id, v) VALUES (?, ?)");
+    const int rows = kept ? 3 : 1;
+    for (int id = 1; id <= rows; ++id) {
+        QString error;
+        if (kept)
+            QVERIFY2(runKept(insert, {id, value}, &error), qPrintable(error));
+        else
+            QVERIFY(ZylBddSql::run(insert, {id, value}));
+    }
+
+    // A row written by Qt's driver itself (id 0): stored and read alike.
+    QSqlQuery driver(ZylBddSql::database());
+    QVERIFY(driver.prepare(insert));
+    driver.bindValue(0, 0);
+    driver.bindValue(1, value);
+    QVERIFY2(driver.exec(), qPrintable(driver.lastError().text()));
+    QVERIFY(driver.exec(QStringLiteral("SELECT v FROM zyl_bound ORDER BY id")));
+    QVariantList driverRead;
+    while (driver.next())
+        driverRead << driver.value(0);
+
+    bool ok = false;
+    QSqlQuery read = ZylBddSql::select(QStringLiteral("SELECT v FROM zyl_bound ORDER BY id"), {}, &ok);
+    QVERIFY(ok);
+    int seen = 0;
+    while (read.next()) {
+        // Read as the driver reads it (which gives a positive bigint as unsigned)...
+        QVERIFY2(sameValue(read.value(0), driverRead.value(seen), false),
+                 qPrintable(shown(read.value(0)) + QStringLiteral(", the driver read ") + shown(driverRead.value(seen))));
+        // ...and written exactly (the driver writes -0.0 as 0).
+        if (seen > 0)
+            QVERIFY2(sameValue(read.value(0), value), qPrintable(shown(read.value(0)) + QStringLiteral(" for ") + shown(value)));
+        QCOMPARE(read.isNull(0), value.isNull());
+        ++seen;
+    }
+    QVERIFY(ZylBddSql::fetched(read));
+    QCOMPARE(seen, rows + 1);
+    // The value bound in a condition finds its rows.
+    QSqlQuery found = ZylBddSql::select(QStringLiteral("SELECT COUNT(*) FROM zyl_bound WHERE v IS NOT DISTINCT FROM ?"),
+                                        {value}, &ok);
+    QVERIFY(ok && found.next());
+    QCOMPARE(found.value(0).toInt(), rows + 1);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse")), 0);
+    QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE zyl_bound"), {}));
+}
+
+// A statement the server refuses fails with the driver's own error (the
+// callers print it, and the user reads it for a failed read).
+void TestStoreServers::failedStatementSaysWhatTheDriverSays()
+{
+    ZYL_OPEN_DATABASE(QStringLiteral("PostgreSQL"), QStringLiteral("exact"), QString());
+    const QString sql = QStringLiteral("SELECT nothere FROM zylbddanalyse");
+    QSqlQuery driver(ZylBddSql::database());
+    QVERIFY(!driver.exec(sql));
+    QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    bool ok = true;
+    const QSqlQuery mine = ZylBddSql::select(sql, {}, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(mine.lastError().text(), driver.lastError().text());
+    QCOMPARE(mine.lastError().nativeErrorCode(), QStringLiteral("42703"));
+    QCOMPARE(mine.lastError().type(), driver.lastError().type());
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.at(0).at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::ReadFailed);
+    QVERIFY2(said.at(0).at(1).toString().contains(QStringLiteral("nothere")), qPrintable(said.at(0).at(1).toString()));
+
+    // A write refused, once and kept, and the connection goes on.
+    QVERIFY(!ZylBddSql::run(QStringLiteral("UPDATE zylbddanalyse SET nothere = ?"), {1}));
+    QString error;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!runKept(QStringLiteral("UPDATE zylbddanalyse SET nothere = ?"), {i}, &error));
+        QVERIFY2(error.contains(QStringLiteral("(42703)")), qPrintable(error));
+    }
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse")), 0);
+}
+
+// One-off statements leave nothing prepared; a statement that repeats is
+// prepared once and reused across queries; the statements kept are bounded.
+void TestStoreServers::repeatedStatementsStayPreparedWhileConnected()
+{
+    ZYL_OPEN_DATABASE(QStringLiteral("PostgreSQL"), QStringLiteral("exact"), QString());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(ZylBddSql::run(QStringLiteral("UPDATE zylbddanalyse SET description = description WHERE id = ?"), {i}));
+    QCOMPARE(keptStatements(), 0);
+
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM zylbddanalyse WHERE id <> ?");
+    QVERIFY(runKept(count, {1}));
+    QCOMPARE(keptStatements(), 0); // run once: unprepared
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(runKept(count, {i}));
+    QCOMPARE(keptStatements(), 1);
+
+    for (int n = 0; n < 100; ++n) {
+        for (int twice = 0; twice < 2; ++twice)
+            QVERIFY(runKept(QStringLiteral("SELECT COUNT(*) FROM zylbddanalyse WHERE id <> ? AND %1 = %1").arg(n), {n}));
+    }
+    const int kept = keptStatements();
+    QVERIFY2(kept > 0 && kept <= 64, qPrintable(QString::number(kept)));
+    QVERIFY(runKept(count, {7}));
+}
+
+void TestStoreServers::lostConnectionAroundStatements_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("inSave");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("read, connection opened again") << "read" << false << true;
+    QTest::newRow("read in a save, failed") << "read" << true << false;
+    QTest::newRow("write, refused") << "write" << false << false;
+    QTest::newRow("kept statement, refused") << "kept" << false << false;
+}
+
+// A connection the server ended: a read outside a save opens it again and
+// goes on; in a save, or a write, fails; the statements kept prepared are
+// those of the new connection afterwards (the old connection's are gone
+// with it, and never asked for on the new one).
+void TestStoreServers::lostConnectionAroundStatements()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, inSave);
+    QFETCH(bool, succeeds);
+    ZYL_OPEN_DATABASE(QStringLiteral("PostgreSQL"), QStringLiteral("exact"), QString());
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Perdue"), QString()));
+    const QString kept = QStringLiteral("UPDATE zylbddanalyse SET description = ? WHERE id > 0");
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(runKept(kept, {QStringLiteral("Perdue")}));
+    QCOMPARE(keptStatements(), 1);
+
+    QScopedPointer<ZylBddGridTransaction> save(inSave ? new ZylBddGridTransaction : nullptr);
+    endConnectionOnServer();
+    bool ok = false;
+    if (statement == QLatin1String("read")) {
+        QSqlQuery read = ZylBddSql::select(QStringLiteral("SELECT description FROM zylbddanalyse"), {}, &ok);
+        if (ok)
+            QVERIFY(read.next() && read.value(0).toString() == QStringLiteral("Perdue"));
+    } else if (statement == QLatin1String("write")) {
+        ok = ZylBddSql::run(QStringLiteral("UPDATE zylbddanalyse SET description = ?"), {QStringLiteral("Ailleurs")});
+    } else {
+        ok = runKept(kept, {QStringLiteral("Ailleurs")});
+    }
+    QCOMPARE(ok, succeeds);
+    if (save)
+        save->rollback();
+    save.reset();
+    // The connection, not the read, failed: never said as a failed read.
+    QVERIFY(!ZylBddStatus::isFailing(ZylBddStatus::ReadFailed));
+
+    // The next read finds the server again; the statements kept start over
+    // (inside a save, where a statement the server does not know would fail
+    // the save).
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+    QCOMPARE(keptStatements(), 0);
+    {
+        ZylBddGridTransaction again;
+        bool written = true;
+        for (int i = 0; i < 3; ++i)
+            written = written && runKept(kept, {QStringLiteral("Retrouvée")});
+        QVERIFY(again.finish(written));
+    }
+    QCOMPARE(keptStatements(), 1);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse"), QStringLiteral("description = ?"),
+                                         {QStringLiteral("Retrouvée")}),
+             1);
+}

@@ -1,0 +1,282 @@
+#include "ZylBddPgResult.h"
+
+#include "ZylBddPgParams.h"
+#include "ZylBddPgStatements.h"
+#include "ZylBddPgValue.h"
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+
+#include <libpq-fe.h>
+
+namespace {
+// The server's codes for a prepared statement it no longer has, and for
+// one whose columns changed under it (a table made again).
+const char kStatementGone[] = "26000";
+const char kResultTypeChanged[] = "0A000";
+
+QString sqlState(const PGresult *result)
+{
+    return QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+}
+}
+
+ZylBddPgResult::ZylBddPgResult(const QSqlDriver *driver, Reuse reuse)
+    : QSqlResult(driver)
+    , m_reuse(reuse)
+{
+}
+
+ZylBddPgResult::~ZylBddPgResult()
+{
+    PQclear(m_result);
+}
+
+PGconn *ZylBddPgResult::connectionOf(const QSqlDriver *driver)
+{
+    if (!driver || !driver->isOpen() || driver->isOpenError())
+        return nullptr;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
+    // The rows of a query of the driver still coming, read row by row, are
+    // thrown away as the driver does before its own next statement (that
+    // query then says its rows were lost).
+    if (connection && PQtransactionStatus(connection) == PQTRANS_ACTIVE) {
+        while (PGresult *pending = PQgetResult(connection))
+            PQclear(pending);
+    }
+    return connection;
+}
+
+QByteArray ZylBddPgResult::numbered(const QString &sql, int *count)
+{
+    QString text;
+    text.reserve(sql.size() + 16);
+    QChar quote;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            text += QLatin1Char('$') + QString::number(++n);
+            continue;
+        }
+        text += c;
+    }
+    *count = n;
+    return text.toUtf8();
+}
+
+bool ZylBddPgResult::run(const QString &sql, const QVector<QVariant> &values)
+{
+    setQuery(sql);
+    if (!prepare(sql))
+        return false;
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(i, values.at(i), QSql::In);
+    return exec();
+}
+
+bool ZylBddPgResult::prepare(const QString &query)
+{
+    clearRows();
+    m_sql = numbered(query, &m_marks);
+    return true;
+}
+
+bool ZylBddPgResult::exec()
+{
+    clearRows();
+    PGconn *connection = connectionOf(driver());
+    if (!connection) {
+        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLResult", "Unable to create query"),
+                               QCoreApplication::translate("QSqlQuery", "Driver not loaded"),
+                               QSqlError::ConnectionError));
+        return false;
+    }
+    QVector<QVariant> values = boundValues();
+    if (values.size() != m_marks) {
+        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLResult", "Unable to create query"),
+                               QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(m_marks),
+                               QSqlError::StatementError));
+        return false;
+    }
+    return send(connection, values);
+}
+
+bool ZylBddPgResult::reset(const QString &query)
+{
+    if (!prepare(query))
+        return false;
+    PGconn *connection = connectionOf(driver());
+    if (!connection)
+        return false;
+    return send(connection, QVector<QVariant>());
+}
+
+bool ZylBddPgResult::send(PGconn *connection, const QVector<QVariant> &values)
+{
+    PGresult *result = nullptr;
+    if (m_reuse == Reuse::Kept)
+        result = sendKept(connection, values);
+    if (!result) {
+        const ZylBddPgParams params(values);
+        result = PQexecParams(connection, m_sql.constData(), params.count(), params.types(), params.values(),
+                              params.lengths(), params.formats(), 0);
+    }
+    return take(connection, result);
+}
+
+// The statement's prepared form, prepared on its second run; null when it
+// runs unprepared this time.
+PGresult *ZylBddPgResult::sendKept(PGconn *connection, const QVector<QVariant> &values)
+{
+    ZylBddPgStatements *kept = ZylBddPgStatements::of(connection);
+    if (!kept)
+        return nullptr;
+    const ZylBddPgParams params(values);
+    // A date and time is typed: its statement is another one than with a NULL there.
+    QByteArray key = m_sql;
+    for (int i = 0; i < params.count(); ++i) {
+        if (params.types()[i] != 0)
+            key += '\0' + QByteArray::number(i) + ':' + QByteArray::number(params.types()[i]);
+    }
+    bool known = false;
+    const QByteArray name = kept->nameFor(key, &known);
+    if (name.isEmpty())
+        return nullptr;
+    if (!known) {
+        PGresult *prepared = PQprepare(connection, name.constData(), m_sql.constData(), params.count(), params.types());
+        if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
+            return prepared; // its error is the statement's
+        PQclear(prepared);
+        kept->add(key, name);
+    }
+    PGresult *result = PQexecPrepared(connection, name.constData(), params.count(), params.values(), params.lengths(),
+                                      params.formats(), 0);
+    const QString state = sqlState(result);
+    if (state == QLatin1String(kStatementGone) || state == QLatin1String(kResultTypeChanged)) {
+        kept->remove(key);
+        // Outside a transaction nothing was undone by the failure: once
+        // more, unprepared.
+        if (PQtransactionStatus(connection) == PQTRANS_IDLE) {
+            PQclear(result);
+            return nullptr;
+        }
+    }
+    return result;
+}
+
+bool ZylBddPgResult::take(PGconn *connection, PGresult *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        // As the driver says it: its message, then the server's code.
+        const QString code = sqlState(result);
+        QString message = QString::fromUtf8(PQerrorMessage(connection));
+        if (result)
+            message += QStringLiteral("(%1)").arg(code);
+        PQclear(result);
+        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLResult", "Unable to create query"),
+                               message, QSqlError::StatementError, code));
+        return false;
+    }
+    m_result = result;
+    const int columns = PQnfields(result);
+    m_rows = status == PGRES_TUPLES_OK ? PQntuples(result) : 0;
+    m_types.resize(columns);
+    for (int c = 0; c < columns; ++c) {
+        m_types[c] = PQftype(result, c);
+        QSqlField field(QString::fromUtf8(PQfname(result, c)), ZylBddPgValue::typeOf(m_types.at(c)));
+        field.setSqlType(int(m_types.at(c)));
+        m_record.append(field);
+    }
+    setSelect(status == PGRES_TUPLES_OK);
+    setActive(true);
+    return true;
+}
+
+void ZylBddPgResult::clearRows()
+{
+    PQclear(m_result);
+    m_result = nullptr;
+    m_rows = 0;
+    m_record.clear();
+    m_types.clear();
+    setAt(QSql::BeforeFirstRow);
+    setActive(false);
+}
+
+QVariant ZylBddPgResult::data(int i)
+{
+    if (!m_result || i < 0 || i >= m_types.size() || at() < 0 || at() >= m_rows)
+        return QVariant();
+    return ZylBddPgValue::fromText(PQgetvalue(m_result, at(), i), PQgetlength(m_result, at(), i), m_types.at(i),
+                                   PQgetisnull(m_result, at(), i));
+}
+
+bool ZylBddPgResult::isNull(int i)
+{
+    if (!m_result || i < 0 || i >= m_types.size() || at() < 0 || at() >= m_rows)
+        return true;
+    return PQgetisnull(m_result, at(), i);
+}
+
+bool ZylBddPgResult::fetch(int i)
+{
+    if (!isActive() || i < 0 || i >= m_rows)
+        return false;
+    setAt(i);
+    return true;
+}
+
+bool ZylBddPgResult::fetchFirst()
+{
+    return fetch(0);
+}
+
+bool ZylBddPgResult::fetchLast()
+{
+    return fetch(m_rows - 1);
+}
+
+int ZylBddPgResult::size()
+{
+    return isSelect() && m_result ? m_rows : -1;
+}
+
+int ZylBddPgResult::numRowsAffected()
+{
+    return m_result ? QByteArray(PQcmdTuples(m_result)).toInt() : -1;
+}
+
+QSqlRecord ZylBddPgResult::record() const
+{
+    return m_record;
+}
+
+// As the driver: the last value a sequence gave on this connection.
+QVariant ZylBddPgResult::lastInsertId() const
+{
+    PGconn *connection = isActive() ? connectionOf(driver()) : nullptr;
+    if (!connection)
+        return QVariant();
+    PGresult *result = PQexec(connection, "SELECT lastval()");
+    QVariant id;
+    if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
+        id = QByteArray(PQgetvalue(result, 0, 0)).toLongLong();
+    PQclear(result);
+    return id;
+}
+
+void ZylBddPgResult::detachFromResultSet()
+{
+    // The rows are all here already; finish() only ends the reading.
+}
