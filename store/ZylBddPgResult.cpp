@@ -21,6 +21,18 @@ QString sqlState(const PGresult *result)
 {
     return QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
 }
+
+// The driver's own words, in the driver's contexts: Qt's catalogue
+// translates them as it does the driver's, ours holds none of them.
+QString driverText(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+QString cannotCreateQuery()
+{
+    return QStringLiteral("QPSQL: ") + driverText("QPSQLResult", "Unable to create query");
+}
 }
 
 ZylBddPgResult::ZylBddPgResult(const QSqlDriver *driver, Reuse reuse)
@@ -96,14 +108,14 @@ bool ZylBddPgResult::exec()
     clearRows();
     PGconn *connection = connectionOf(driver());
     if (!connection) {
-        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLResult", "Unable to create query"),
-                               QCoreApplication::translate("QSqlQuery", "Driver not loaded"),
+        setLastError(QSqlError(cannotCreateQuery(),
+                               driverText("QSqlQuery", "Driver not loaded"),
                                QSqlError::ConnectionError));
         return false;
     }
     QVector<QVariant> values = boundValues();
     if (values.size() != m_marks) {
-        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLResult", "Unable to create query"),
+        setLastError(QSqlError(cannotCreateQuery(),
                                QStringLiteral("%1 values for %2 parameters").arg(values.size()).arg(m_marks),
                                QSqlError::StatementError));
         return false;
@@ -184,7 +196,7 @@ bool ZylBddPgResult::take(PGconn *connection, PGresult *result)
         if (result)
             message += QStringLiteral("(%1)").arg(code);
         PQclear(result);
-        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLResult", "Unable to create query"),
+        setLastError(QSqlError(cannotCreateQuery(),
                                message, QSqlError::StatementError, code));
         return false;
     }
