@@ -353,6 +353,7 @@ public:
             return;
         const ZylBenchPgProxy::Counts c = m_proxy->take();
         m_total.statements += c.statements;
+        m_total.executed += c.executed;
         m_total.writes += c.writes;
         m_parts << QStringLiteral("%1 %2").arg(name).arg(c.statements);
     }
@@ -469,7 +470,7 @@ void sayCounts(const QString &size, const Figures &f)
     line(QStringLiteral("compute"), f.compute);
     line(QStringLiteral("dangers chart model's properties"), f.dangersChart);
     line(QStringLiteral("read actions together"), f.readActions);
-    ZylBench::say(QStringLiteral("%1 read actions, statements of each: %2").arg(size, f.readActionSteps));
+    ZylBench::say(QStringLiteral("%1 read actions, round trips of each: %2").arg(size, f.readActionSteps));
 }
 
 // Ours beside the count of the same action before the statements were cut.
