@@ -14,6 +14,10 @@ struct ZylFicheCoutRecord
     int reserved = 0;
     int position = 0;     // the sheet's display order
     int count = 0;        // scenario links that contributed
+    // The weight as stored (not rounded to a float) and the sheet row's
+    // revision, as read: what a write of the weight is checked against.
+    double poidsRead = 1.0;
+    qint64 revision = 0;
 };
 
 Q_DECLARE_METATYPE(ZylFicheCoutRecord)

@@ -73,6 +73,8 @@ struct Accumulator
             record.label = ZylFinancementCoutComputation::label(prefix, sheet.name);
             record.cost = share;
             record.poids = float(sheet.poids);
+            record.poidsRead = sheet.poids;
+            record.revision = sheet.revision;
             record.position = sheet.position;
             record.count = 1;
             indexOf.insert(ficheId, records.size());

@@ -14,7 +14,8 @@ QVector<ZylFicheCoutRecord> ZylFinancementCoutRisqueSpreadsheet::records() const
     return ZylFinancementCoutCalculSingleton::instance()->getCoutsReducRisque();
 }
 
-bool ZylFinancementCoutRisqueSpreadsheet::writePoids(int ficheId, double poids)
+ZylBddFichesManager::PoidsOutcome ZylFinancementCoutRisqueSpreadsheet::writePoids(
+    int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine)
 {
-    return ZylBddFichesManager::setPoidsReducRisque(ficheId, poids);
+    return ZylBddFichesManager::setPoidsReducRisque(ficheId, poids, read, keepMine);
 }

@@ -11,5 +11,7 @@ public:
 
 protected:
     QVector<ZylFicheCoutRecord> records() const override;
-    [[nodiscard]] bool writePoids(int ficheId, double poids) override;
+    [[nodiscard]] ZylBddFichesManager::PoidsOutcome writePoids(int ficheId, double poids,
+                                                               const ZylBddFichesManager::PoidsRead &read,
+                                                               bool keepMine) override;
 };

@@ -14,7 +14,8 @@ QVector<ZylFicheCoutRecord> ZylFinancementCoutSecuSpreadsheet::records() const
     return ZylFinancementCoutCalculSingleton::instance()->getCoutsParamSecu();
 }
 
-bool ZylFinancementCoutSecuSpreadsheet::writePoids(int ficheId, double poids)
+ZylBddFichesManager::PoidsOutcome ZylFinancementCoutSecuSpreadsheet::writePoids(
+    int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine)
 {
-    return ZylBddFichesManager::setPoidsParamSecu(ficheId, poids);
+    return ZylBddFichesManager::setPoidsParamSecu(ficheId, poids, read, keepMine);
 }

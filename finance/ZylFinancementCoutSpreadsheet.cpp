@@ -7,6 +7,7 @@
 #include "ZylFinancementCoutCalculSingleton.h"
 #include "ZylFinancementCoutDelegate.h"
 #include "ZylHeaderDelegate.h"
+#include "ZylOtherSessionPrompt.h"
 
 #include <QHeaderView>
 #include <QtMath>
@@ -112,6 +113,7 @@ void ZylFinancementCoutSpreadsheet::populateFromBdd()
     const QVector<ZylFicheCoutRecord> list = records();
     table->setUpdatesEnabled(false);
     table->setRowCount(list.size());
+    m_read.clear();
     for (int row = 0; row < list.size(); ++row) {
         const ZylFicheCoutRecord &record = list.at(row);
         const bool hasUnit = record.cost > 0 && record.count > 0;
@@ -121,6 +123,7 @@ void ZylFinancementCoutSpreadsheet::populateFromBdd()
         setCell(row, CountColumn, QString::number(record.count), false);
         setCell(row, PoidsColumn, QString::number(record.poids, 'f', 2), true);
         setCell(row, UnitCostColumn, amountText(hasUnit ? record.cost / record.count : 0.0), false);
+        m_read.insert(record.ficheId, {record.poidsRead, record.revision});
     }
     table->setUpdatesEnabled(true);
 }
@@ -140,8 +143,27 @@ void ZylFinancementCoutSpreadsheet::cellDataChangedSlot(int row, int column, QSt
     const int ficheId = table->cellText(row, IdColumn).toInt();
     if (poids < 0.0)
         qCWarning(lcFinance) << "a negative weight is refused:" << newText;
-    else if (!writePoids(ficheId, poids))
+    else if (!writeWeight(ficheId, poids))
         qCWarning(lcFinance) << "the weight of the sheet" << ficheId << "could not be written";
     // Recomputes whatever happened: the repopulated cell then shows the stored weight.
     ZylFinancementCoutCalculSingleton::instance()->recompute();
+}
+
+bool ZylFinancementCoutSpreadsheet::writeWeight(int ficheId, double poids)
+{
+    using Outcome = ZylBddFichesManager::PoidsOutcome;
+    const ZylBddFichesManager::PoidsRead read = m_read.value(ficheId);
+    Outcome outcome = writePoids(ficheId, poids, read, false);
+    if (outcome == Outcome::OthersChanged) {
+        switch (ZylOtherSessionPrompt::ask(this, tr("la page des coûts"))) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = writePoids(ficheId, poids, read, true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            // Nothing written: the recompute that follows shows the stored weight.
+            return true;
+        }
+    }
+    return outcome == Outcome::Written;
 }

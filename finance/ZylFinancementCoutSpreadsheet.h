@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ZylBddFichesManager.h"
 #include "ZylFicheCoutRecord.h"
 #include "ZylSpreadSheet.h"
 
+#include <QHash>
 #include <QVector>
 
 class QQuickWidget;
@@ -33,12 +35,19 @@ protected:
 
     void createToolBar() override;
     virtual QVector<ZylFicheCoutRecord> records() const = 0;
-    [[nodiscard]] virtual bool writePoids(int ficheId, double poids) = 0;
+    // Writes a sheet's weight against the weight as the page read it.
+    [[nodiscard]] virtual ZylBddFichesManager::PoidsOutcome
+    writePoids(int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine) = 0;
 
 private:
     void setCell(int row, int column, const QString &text, bool editable);
+    // Writes a weight typed on the page; a weight another session changed
+    // since the page read it asks first. False when the write failed.
+    bool writeWeight(int ficheId, double poids);
 
     QString m_headerSource;
     QQuickWidget *m_header = nullptr;
     ZylFinancementCoutDelegate *m_delegate = nullptr;
+    // Each sheet's weight as last shown, by sheet id.
+    QHash<int, ZylBddFichesManager::PoidsRead> m_read;
 };

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 ZylScenarioDeleteEntireRows::ZylScenarioDeleteEntireRows(ZylScenarioTable *grid, int row, int count,
                                                          ZylScenarioSpreadSheet *page)
     : m_grid(grid)
@@ -27,6 +29,12 @@ ZylScenarioDeleteEntireRows::~ZylScenarioDeleteEntireRows()
     qDeleteAll(m_cells);
 }
 
+void ZylScenarioDeleteEntireRows::useArchive(ZylBddScenarioRecords::Archive archive)
+{
+    m_archive = std::move(archive);
+    m_archived = true;
+}
+
 void ZylScenarioDeleteEntireRows::redo()
 {
     if (m_count <= 0 || m_done)
@@ -42,8 +50,8 @@ void ZylScenarioDeleteEntireRows::redo()
             m_ids << id;
     }
     ZylBddGridTransaction transaction;
-    m_succeeded = ZylBddScenarioRecords::archive(m_ids, &m_archive) && ZylBddScenarioRecords::remove(m_ids)
-                  && transaction.finish(true);
+    const bool archived = std::exchange(m_archived, false) || ZylBddScenarioRecords::archive(m_ids, &m_archive);
+    m_succeeded = archived && ZylBddScenarioRecords::remove(m_ids) && transaction.finish(true);
     if (!m_succeeded)
         return;
     // The cells themselves are kept: undo puts them back as they stood.

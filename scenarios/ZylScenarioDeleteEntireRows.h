@@ -24,6 +24,9 @@ public:
     void redo() override;
 
     bool succeeded() const { return m_succeeded; }
+    // The rows' records as the page has just read them: the first deletion
+    // reads them no more.
+    void useArchive(ZylBddScenarioRecords::Archive archive);
 
 private:
     ZylScenarioTable *m_grid;
@@ -37,6 +40,7 @@ private:
     QVector<int> m_heights;
     QList<int> m_ids;
     ZylBddScenarioRecords::Archive m_archive;
+    bool m_archived = false;
     bool m_done = false;
     bool m_succeeded = true;
 };

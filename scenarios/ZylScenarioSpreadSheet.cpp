@@ -318,7 +318,12 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
     if (range.height() < 1 || table->rowCount() == 0)
         return;
     const int count = qMin(range.height(), table->rowCount() - range.top());
+    ZylBddScenarioRecords::Archive archive;
+    if (!deletionAgreed(range.top(), count, &archive))
+        return;
     auto *command = new ZylScenarioDeleteEntireRows(scenarioTable(), range.top(), range.height(), this);
+    if (!archive.scenarios.isEmpty())
+        command->useArchive(std::move(archive));
     undoStack->push(command);
     if (!command->succeeded())
         showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));

@@ -1,6 +1,7 @@
 #ifndef ZYLSCENARIOSPREADSHEET_H
 #define ZYLSCENARIOSPREADSHEET_H
 
+#include "ZylBddScenarioRecords.h"
 #include "ZylScenarioChoiceHost.h"
 #include "ZylSpreadSheet.h"
 
@@ -222,6 +223,11 @@ private:
     // Writes the page's changed cells; *settled when there is nothing more
     // to write: the page shows another session's change, or is closing over it.
     bool writeUpdates(const QVector<ZylScenarioUpdate> &updates, bool *settled);
+    // Before rows are deleted: true to delete them, with *archive their
+    // records as read now (left empty when the deletion must read them
+    // again). Rows another session changed since the page read them ask
+    // first (delete anyway, reload, cancel).
+    bool deletionAgreed(int first, int count, ZylBddScenarioRecords::Archive *archive);
     void exportTable(const QString &proposed, const QString &filter, const QString &suffix);
     void openSheetDialog(bool chooser, int kind);
     void openSheetList(int kind);

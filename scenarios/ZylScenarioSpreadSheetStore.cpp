@@ -486,6 +486,37 @@ bool ZylScenarioSpreadSheet::writeUpdates(const QVector<ZylScenarioUpdate> &upda
     return true;
 }
 
+bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenarioRecords::Archive *archive)
+{
+    QList<int> ids;
+    for (int r = first; r < first + count; ++r)
+        if (rowId(r) >= 0)
+            ids << rowId(r);
+    // The records the deletion keeps for its undo tell whether someone else
+    // changed the rows: no read of its own.
+    if (!ZylBddScenarioRecords::archive(ids, archive)) {
+        *archive = {};
+        return true; // the deletion reads again, and says so when it fails
+    }
+    const auto read = [this](int id) -> const QVector<QVariant> * {
+        const auto known = m_stored.constFind(id);
+        return known == m_stored.constEnd() ? nullptr : &known->cells;
+    };
+    if (!ZylBddScenariosManager::changedSinceRead(archive->scenarios, read))
+        return true;
+    *archive = {};
+    switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+    case ZylOtherSessionPrompt::Choice::KeepMine:
+        return true;
+    case ZylOtherSessionPrompt::Choice::Reload:
+        populateFromBdd();
+        return false;
+    case ZylOtherSessionPrompt::Choice::Cancel:
+        break;
+    }
+    return false;
+}
+
 bool ZylScenarioSpreadSheet::saveToBdd()
 {
     if (writeChanges())

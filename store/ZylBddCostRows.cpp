@@ -14,8 +14,9 @@ QString n(const char *identifier)
 
 bool readSheets(const QString &table, int idAnalyse, QHash<int, ZylCostSheetRow> *out)
 {
-    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ?")
-                            .arg(n("id"), n("name"), n("poids"), n("position"), ZylBddSql::table(table), n("analyse_id"));
+    const QString sql = QStringLiteral("SELECT %1, %2, %3, %4, COALESCE(%7, 0) FROM %5 WHERE %6 = ?")
+                            .arg(n("id"), n("name"), n("poids"), n("position"), ZylBddSql::table(table), n("analyse_id"),
+                                 n("revision"));
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
     if (!ok)
@@ -25,6 +26,7 @@ bool readSheets(const QString &table, int idAnalyse, QHash<int, ZylCostSheetRow>
         sheet.name = query.value(1).toString();
         sheet.poids = query.value(2).toDouble();
         sheet.position = query.value(3).toInt();
+        sheet.revision = query.value(4).toLongLong();
         out->insert(query.value(0).toInt(), sheet);
     }
     return true;

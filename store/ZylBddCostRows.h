@@ -2,6 +2,7 @@
 #define ZYLBDDCOSTROWS_H
 
 #include <QHash>
+#include <QtGlobal>
 #include <QString>
 #include <QVector>
 
@@ -23,6 +24,7 @@ struct ZylCostSheetRow
     QString name;
     double poids = 1.0;
     int position = 0;
+    qint64 revision = 0; // of the management row, for a write of its weight
 };
 
 struct ZylCostLinkRow

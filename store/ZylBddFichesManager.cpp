@@ -176,33 +176,66 @@ bool ZylBddFichesManager::saveGestionFicheParamSecu(ZylGridRow &row, int positio
     return save(paramSecu(), row, position);
 }
 
-bool ZylBddFichesManager::setPoids(const Kind &kind, int id, double poids)
+// The entry is read locked, on the servers, until the write: nobody writes
+// between the look and the write. `read` null writes over any change.
+ZylBddFichesManager::PoidsOutcome ZylBddFichesManager::setPoids(const Kind &kind, int id, double poids,
+                                                                const PoidsRead *read)
 {
     if (!(std::abs(poids) < PoidsLimit)) { // NaN too
         qCWarning(lcStore) << "a weight a project file cannot keep is refused:" << poids;
-        return false;
+        return PoidsOutcome::Failed;
     }
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
-        return false;
+        return PoidsOutcome::Failed;
     ZylBddGridTransaction transaction;
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    const QString weight = ZylBddSql::name(QStringLiteral("poids"));
+    const bool sqlite = ZylBddSql::database().driverName() == QLatin1String("QSQLITE");
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kind.table, {kAnalyseId}, {kId}), {id}, &ok);
-    if (!ok || !query.next() || query.value(0).toInt() != idAnalyse)
-        return transaction.finish(false); // missing, or an entry of another analysis
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1, %2, COALESCE(%3, 0) FROM %4 WHERE %5 = ?%6")
+                                            .arg(ZylBddSql::name(kAnalyseId), weight, revision,
+                                                 ZylBddSql::table(kind.table), ZylBddSql::name(kId),
+                                                 sqlite ? QString() : QStringLiteral(" FOR UPDATE")),
+                                        {id}, &ok);
+    if (!ok || !query.next() || query.value(0).toInt() != idAnalyse) {
+        transaction.rollback(); // missing, or an entry of another analysis
+        return PoidsOutcome::Failed;
+    }
+    const bool changedElsewhere =
+        read && query.value(2).toLongLong() != read->revision && query.value(1).toDouble() != read->poids;
     query.finish();
-    const bool written = ZylBddSql::run(ZylBddSql::updateStatement(kind.table, {QStringLiteral("poids")}, {kId, kAnalyseId}),
-                                        {poids, id, idAnalyse})
-                         && ZylBddSql::stampAnalyse(idAnalyse);
-    return transaction.finish(written);
+    if (changedElsewhere) {
+        transaction.rollback();
+        return PoidsOutcome::OthersChanged;
+    }
+    const bool written =
+        ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ? AND %5 = ?")
+                           .arg(ZylBddSql::table(kind.table), weight, revision, ZylBddSql::name(kId),
+                                ZylBddSql::name(kAnalyseId)),
+                       {poids, id, idAnalyse})
+        && ZylBddSql::stampAnalyse(idAnalyse);
+    return transaction.finish(written) ? PoidsOutcome::Written : PoidsOutcome::Failed;
 }
 
 bool ZylBddFichesManager::setPoidsReducRisque(int id, double poids)
 {
-    return setPoids(reducRisque(), id, poids);
+    return setPoids(reducRisque(), id, poids, nullptr) == PoidsOutcome::Written;
 }
 
 bool ZylBddFichesManager::setPoidsParamSecu(int id, double poids)
 {
-    return setPoids(paramSecu(), id, poids);
+    return setPoids(paramSecu(), id, poids, nullptr) == PoidsOutcome::Written;
+}
+
+ZylBddFichesManager::PoidsOutcome ZylBddFichesManager::setPoidsReducRisque(int id, double poids,
+                                                                           const PoidsRead &read, bool keepMine)
+{
+    return setPoids(reducRisque(), id, poids, keepMine ? nullptr : &read);
+}
+
+ZylBddFichesManager::PoidsOutcome ZylBddFichesManager::setPoidsParamSecu(int id, double poids, const PoidsRead &read,
+                                                                         bool keepMine)
+{
+    return setPoids(paramSecu(), id, poids, keepMine ? nullptr : &read);
 }

@@ -1,6 +1,7 @@
 #ifndef ZYLBDDFICHESMANAGER_H
 #define ZYLBDDFICHESMANAGER_H
 
+#include "ZylBddRevisedSave.h"
 #include "ZylCell.h"
 
 #include <QObject>
@@ -28,8 +29,23 @@ public:
     // Writes the weight of one entry of the current analysis, in one
     // transaction with a stamp of the analysis; false for an entry of another
     // analysis, a weight a project file cannot keep or a failed write.
+    // Each write raises the entry's revision.
     [[nodiscard]] static bool setPoidsReducRisque(int id, double poids);
     [[nodiscard]] static bool setPoidsParamSecu(int id, double poids);
+
+    // A weight as a page read it: the value as stored and the entry's revision.
+    struct PoidsRead
+    {
+        double poids = 1.0;
+        qint64 revision = 0;
+    };
+    using PoidsOutcome = ZylBddRevisedSave::Outcome;
+    // The same, against the weight the page read: OthersChanged, nothing
+    // written, when another session changed that weight since (the entry's
+    // revision moved and so did its weight: a change of its other fields is
+    // no question); keepMine writes over it.
+    [[nodiscard]] static PoidsOutcome setPoidsReducRisque(int id, double poids, const PoidsRead &read, bool keepMine);
+    [[nodiscard]] static PoidsOutcome setPoidsParamSecu(int id, double poids, const PoidsRead &read, bool keepMine);
 
     // A project file keeps the whole part of a weight in 16 bits: weights
     // stay strictly between -PoidsLimit and PoidsLimit.
@@ -43,7 +59,7 @@ private:
     static ZylGrid load(const Kind &kind, int idAnalyse);
     [[nodiscard]] static bool save(const Kind &kind, ZylGridRow &row, int position);
     static int insertEntry(const Kind &kind, int idAnalyse);
-    [[nodiscard]] static bool setPoids(const Kind &kind, int id, double poids);
+    [[nodiscard]] static PoidsOutcome setPoids(const Kind &kind, int id, double poids, const PoidsRead *read);
 };
 
 #endif

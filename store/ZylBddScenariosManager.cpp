@@ -722,6 +722,63 @@ bool ZylBddScenariosManager::othersChanged(int idAnalyse, const QVector<ZylScena
     return true;
 }
 
+namespace {
+// A stored value against the page's, first as plain text, then as the page
+// was given it (the text a load makes of it, the consequence with its line).
+using GravityLines = std::function<const QHash<int, QStringList> &()>;
+
+bool sameAsRead(int column, const QVariant &stored, const QVariant &read, const GravityLines &lines)
+{
+    if (ZylScenarioColumn::isInteger(column))
+        return stored.toInt() == read.toInt();
+    // Most cells are texts on both sides, compared without a copy.
+    if (stored.userType() == QMetaType::QString && read.userType() == QMetaType::QString
+        && *static_cast<const QString *>(stored.constData()) == *static_cast<const QString *>(read.constData()))
+        return true;
+    const QString text = stored.toString();
+    if (text == read.toString())
+        return true;
+    if (column == ZylScenarioColumn::Consequences)
+        return consequenceText(text, lines()).toString() == read.toString();
+    return ZylBddSql::text(stored) == read.toString();
+}
+} // namespace
+
+bool ZylBddScenariosManager::changedSinceRead(const QVector<QSqlRecord> &records, const ReadCells &read)
+{
+    if (records.isEmpty())
+        return false;
+    // The records share their field order: each field is found once.
+    const QSqlRecord &first = records.first();
+    QVector<QPair<int, int>> fields; // grid column, field
+    for (int c = ZylScenarioColumn::Id + 1; c < ZylScenarioColumn::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            fields.append({c, first.indexOf(ZylScenarioColumn::field(c))});
+    const int idField = first.indexOf(kId);
+    bool linesRead = false;
+    QHash<int, QStringList> lines;
+    const auto gravity = [&]() -> const QHash<int, QStringList> & {
+        if (!linesRead)
+            lines = gravityLines(ZylBddSql::currentAnalyseId());
+        linesRead = true;
+        return lines;
+    };
+    for (const QSqlRecord &record : records) {
+        const QVector<QVariant> *cells = read(record.value(idField).toInt());
+        if (!cells)
+            continue;
+        for (const QPair<int, int> &field : qAsConst(fields)) {
+            if (field.second < 0)
+                continue;
+            static const QVariant none;
+            const QVariant &held = field.first < cells->size() ? cells->at(field.first) : none;
+            if (!sameAsRead(field.first, record.value(field.second), held, gravity))
+                return true;
+        }
+    }
+    return false;
+}
+
 ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates,
                                                                                 bool keepMine)
 {

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QObject>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 // The fields of one scenario that changed on the scenario table: grid column
@@ -107,6 +109,15 @@ public:
     // session changed a cell that the page changed too since it read it
     // (ZylScenarioUpdate::before); keepMine writes over it.
     [[nodiscard]] static SaveOutcome saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates, bool keepMine);
+
+    // The stored cells of a scenario as a page read them, by grid column (see
+    // ZylScenarioColumn, as ZylScenarioUpdate::before holds them); null for
+    // a scenario the page has not read.
+    using ReadCells = std::function<const QVector<QVariant> *(int id)>;
+    // Whether a stored cell of these scenario records (whole records of the
+    // current analysis, as read for a deletion) is not the one the page read:
+    // another session changed it since. Position and height are not cells.
+    static bool changedSinceRead(const QVector<QSqlRecord> &records, const ReadCells &read);
 
     // The acceptability matrix in record order (likelihood 5 first), classes for
     // gravity 1 to 5; read it with zylCriticiteFromAcceptabilite.

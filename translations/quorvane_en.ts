@@ -5915,6 +5915,10 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylFinancementCoutSpreadsheet</name>
     <message>
+        <source>la page des coûts</source>
+        <translation>the cost page</translation>
+    </message>
+    <message>
         <source>id</source>
         <translation>id</translation>
     </message>

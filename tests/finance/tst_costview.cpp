@@ -82,6 +82,8 @@ private slots:
     void controllerWritesAndRecomputesOnlyOnChange();
     void controllersOfTwoSessions_data();
     void controllersOfTwoSessions();
+    void weightsOfTwoSessions_data();
+    void weightsOfTwoSessions();
     void eachRequestShowsTheSettingsOfTheCurrentAnalysis();
     void escapeClosesTheViewButFirstACellEdit();
 
@@ -332,6 +334,68 @@ void TestCostView::controllersOfTwoSessions()
     QCOMPARE(b.ratioScenarRisques(), bShows);
     if (bProperty == "incertitudeSecus")
         QCOMPARE(analyseSetting("incertitudeParamSecu", id), bValue);
+}
+
+// Two people's cost views on one analysis: B's view shows the weights, then
+// A changes a sheet, then B types the weight of "A 1". Another sheet's weight,
+// or another field of the same sheet, asks nothing; the same weight asks
+// B. B's next edit of his own weight never asks.
+void TestCostView::weightsOfTwoSessions_data()
+{
+    QTest::addColumn<int>("aChange"); // 0: weight of A 2, 1: remarks of A 1, 2: weight of A 1 (3)
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<double>("stored"); // A 1's weight afterwards
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("other sheet's weight") << 0 << cancel << 0 << 2.0;
+    QTest::newRow("same sheet's remarks") << 1 << cancel << 0 << 2.0;
+    QTest::newRow("same weight, keep mine") << 2 << keep << 1 << 2.0;
+    QTest::newRow("same weight, reload") << 2 << reload << 1 << 3.0;
+    QTest::newRow("same weight, cancel") << 2 << cancel << 1 << 3.0;
+}
+
+void TestCostView::weightsOfTwoSessions()
+{
+    QFETCH(int, aChange);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(double, stored);
+    ZylFinancementCoutCalculSingleton::instance()->recompute();
+    const QString entries = QStringLiteral("zylbddgestionfichereducrisque");
+    const auto revision = [&](int sheet) {
+        return StoreFixture::value(entries, QStringLiteral("revision"), sheet).toLongLong();
+    };
+    switch (aChange) {
+    case 0: QVERIFY(ZylBddFichesManager::setPoidsReducRisque(action2, 3.0)); break;
+    case 1: // as the sheets management page writes a row
+        QVERIFY(ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
+                                   .arg(StoreFixture::q(entries), StoreFixture::q("remarques"),
+                                        StoreFixture::q("revision"), StoreFixture::q("id")),
+                               {QStringLiteral("revue"), action1}));
+        break;
+    default: QVERIFY(ZylBddFichesManager::setPoidsReducRisque(action1, 3.0));
+    }
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const qint64 before = revision(action1);
+    typeWeight("A 1", "2");
+    QCOMPARE(asked, questions);
+    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), stored);
+    QCOMPARE(revision(action1), stored == 2.0 ? before + 1 : before);
+    ZylBaseTableWidget *table = view->risquePage()->getTable();
+    QCOMPARE(table->cellText(rowOf(table, "A 1"), Page::PoidsColumn), QString::number(stored, 'f', 2));
+    if (aChange == 0)
+        QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action2), 3.0);
+
+    typeWeight("A 1", "5.25");
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, questions);
+    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 5.25);
 }
 
 void TestCostView::eachRequestShowsTheSettingsOfTheCurrentAnalysis()

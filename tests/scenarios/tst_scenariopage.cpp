@@ -66,6 +66,8 @@ private slots:
     void twoSessionsOnOneScenario();
     void oneSessionsSavesNeverAsk();
     void twoSessionsWidenDifferentColumns();
+    void twoSessionsDeleteRows_data();
+    void twoSessionsDeleteRows();
 };
 
 namespace {
@@ -971,4 +973,66 @@ void TestScenarioPage::oneSessionsSavesNeverAsk()
     QCOMPARE(asked, 0);
     QCOMPARE(stored(s, kA), QStringLiteral("quatre"));
     QCOMPARE(stored(s, kB), QStringLiteral("trois"));
+}
+
+// A deletes or edits a scenario and saves; B, who read the table before,
+// then deletes the first two rows. Rows nobody else touched go silently, a
+// row A deleted already is no error, a row A edited asks B first.
+void TestScenarioPage::twoSessionsDeleteRows_data()
+{
+    QTest::addColumn<int>("aChange"); // 0: edits row 2, 1: edits row 1, 2: deletes row 0
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("left"); // scenarios stored afterwards
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("other row edited") << 0 << cancel << 0 << 1;
+    QTest::newRow("row deleted already") << 2 << cancel << 0 << 1;
+    QTest::newRow("row edited, delete anyway") << 1 << keep << 1 << 1;
+    QTest::newRow("row edited, reload") << 1 << reload << 1 << 3;
+    QTest::newRow("row edited, cancel") << 1 << cancel << 1 << 3;
+}
+
+void TestScenarioPage::twoSessionsDeleteRows()
+{
+    QFETCH(int, aChange);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, left);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    for (int i = 0; i < 3; ++i)
+        StoreFixture::scenario(id, {{"remarques", QStringLiteral("r%1").arg(i)}}, i);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    {
+        ScenarioTestPage pageA;
+        ScenarioTestPage pageB;
+        pageA.populateFromBdd();
+        pageB.populateFromBdd();
+        if (aChange == 2) {
+            pageA.select(0, 1);
+            pageA.deleteEntireRows();
+        } else {
+            pageA.edit(aChange == 0 ? 2 : 1, kA, QStringLiteral("A"));
+            QVERIFY(pageA.saveToBdd());
+        }
+        pageB.select(0, 1, 2);
+        pageB.deleteEntireRows();
+        QCOMPARE(asked, questions);
+        QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), left);
+        QCOMPARE(pageB.getTable()->rowCount(), left);
+        QVERIFY(pageB.messages.isEmpty());
+        if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0)
+            QCOMPARE(pageB.text(1, kA), QStringLiteral("A"));
+        if (left == 1) { // the deletion undoes whole
+            pageB.undoStack->undo();
+            QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), aChange == 2 ? 2 : 3);
+        }
+    }
+    ZylOtherSessionPrompt::setAsk({});
 }
