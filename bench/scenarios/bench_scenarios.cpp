@@ -189,12 +189,14 @@ void rawLoad(int idAnalyse)
             table.setItem(r, c, new QTableWidgetItem(rows.at(r).value(c)));
 }
 
+// The same writes as the page's into another text column: written into the
+// page's own column, they would be another session's change to the page.
 void rawSave(int idAnalyse, const QList<int> &ids, int round)
 {
     QSqlDatabase db = ZylBddSql::database();
     db.transaction();
     QSqlQuery update(db);
-    update.prepare(ZylBddSql::updateStatement("zylbddscenario", {"remarques"}, {"id", "analyse_id"}));
+    update.prepare(ZylBddSql::updateStatement("zylbddscenario", {"causeContact"}, {"id", "analyse_id"}));
     for (int id : ids) {
         update.bindValue(0, QStringLiteral("raw %1").arg(round));
         update.bindValue(1, id);
