@@ -8,7 +8,10 @@
 # Exports: QUORVANE_PG_HOST, QUORVANE_PG_PORT, QUORVANE_PG_USER;
 #          QUORVANE_MYSQL_HOST, QUORVANE_MYSQL_PORT, QUORVANE_MYSQL_USER,
 #          QUORVANE_MYSQL_PASSWORD; ODBCINI and QUORVANE_ODBC_DSN (a
-#          PostgreSQL data source through unixODBC).
+#          PostgreSQL data source through unixODBC); QUORVANE_PGBOUNCER_PORT
+#          (pgbouncer in transaction mode in front of that PostgreSQL, with
+#          two server connections per database and user, so that clients
+#          take turns on them).
 #
 # Each server also gets a spare copy, not started: tools/spare-server.sh
 # (QUORVANE_SPARE_CTL) starts, stops and names it for the tests that stop,
@@ -24,6 +27,7 @@ mkdir -p "$QUORVANE_SPARE_DIR"
 quorvane_pg_ctl=""
 quorvane_pg_data=""
 quorvane_my_pid=""
+quorvane_bouncer_pid=""
 
 # Runs a command as the given system user when we are root (the servers
 # refuse root), as ourselves otherwise.
@@ -82,6 +86,43 @@ ODBC
   export ODBCINI="$quorvane_servers_dir/odbc.ini" QUORVANE_ODBC_DSN=quorvane_odbc.db
 }
 
+# pgbouncer as most sites run it: transaction pooling, where each transaction
+# (each statement outside one) may run on another server connection.
+quorvane_start_pgbouncer() {
+  local bin=/usr/sbin/pgbouncer port dir
+  [ -x "$bin" ] && [ -n "${QUORVANE_PG_PORT:-}" ] || return 1
+  port="$(quorvane_free_port)" || return 1
+  dir="$quorvane_servers_dir/bouncer"
+  mkdir -p "$dir"
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
+  echo '"quorvane" ""' >"$dir/users.txt"
+  cat >"$dir/pgbouncer.ini" <<BOUNCER
+[databases]
+* = host=127.0.0.1 port=$QUORVANE_PG_PORT
+
+[pgbouncer]
+listen_addr = 127.0.0.1
+listen_port = $port
+unix_socket_dir =
+auth_type = trust
+auth_file = $dir/users.txt
+pool_mode = transaction
+default_pool_size = 2
+max_client_conn = 200
+ignore_startup_parameters = extra_float_digits
+logfile = $dir/pgbouncer.log
+pidfile = $dir/pgbouncer.pid
+BOUNCER
+  quorvane_as postgres "$bin" -d "$dir/pgbouncer.ini" >"$dir/start.log" 2>&1 || return 1
+  for _ in $(seq 1 60); do
+    quorvane_bouncer_pid="$(cat "$dir/pgbouncer.pid" 2>/dev/null || true)"
+    [ -n "$quorvane_bouncer_pid" ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.25
+  done
+  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || return 1
+  export QUORVANE_PGBOUNCER_PORT="$port"
+}
+
 quorvane_start_mariadb() {
   local port dir
   command -v mariadbd >/dev/null || return 1
@@ -115,6 +156,13 @@ quorvane_stop_servers() {
   # Spares a test left running.
   if [ -n "${QUORVANE_PG_SPARE_PORT:-}" ]; then "$QUORVANE_SPARE_CTL" stop pg || true; fi
   if [ -n "${QUORVANE_MYSQL_SPARE_PORT:-}" ]; then "$QUORVANE_SPARE_CTL" stop mysql || true; fi
+  if [ -n "$quorvane_bouncer_pid" ]; then
+    kill "$quorvane_bouncer_pid" 2>/dev/null || true
+    for _ in $(seq 1 40); do
+      kill -0 "$quorvane_bouncer_pid" 2>/dev/null || break
+      sleep 0.25
+    done
+  fi
   if [ -n "$quorvane_pg_ctl" ]; then
     quorvane_as postgres "$quorvane_pg_ctl" -D "$quorvane_pg_data" -m immediate stop >/dev/null 2>&1 || true
   fi
@@ -149,6 +197,13 @@ else
   echo "test servers: PostgreSQL did not start; its tests will skip"
   quorvane_require_servers
   unset QUORVANE_PG_HOST QUORVANE_PG_PORT QUORVANE_PG_USER ODBCINI QUORVANE_ODBC_DSN QUORVANE_PG_SPARE_PORT
+fi
+if quorvane_start_pgbouncer; then
+  echo "test servers: pgbouncer on 127.0.0.1:$QUORVANE_PGBOUNCER_PORT"
+else
+  echo "test servers: pgbouncer did not start; its tests will skip"
+  quorvane_require_servers
+  unset QUORVANE_PGBOUNCER_PORT
 fi
 if quorvane_start_mariadb; then
   echo "test servers: MariaDB on 127.0.0.1:$QUORVANE_MYSQL_PORT"
