@@ -2,6 +2,8 @@
 
 #include "ZylStoreLog.h"
 
+#include <QRandomGenerator>
+
 #include <libpq-events.h>
 #include <libpq-fe.h>
 
@@ -40,9 +42,23 @@ struct ZylBddPgStatementsEvents
     }
 };
 
-ZylBddPgStatements::ZylBddPgStatements(PGconn *connection)
+ZylBddPgStatements::ZylBddPgStatements(PGconn *connection, bool pooled)
     : m_connection(connection)
+    , m_pooled(pooled)
 {
+    // 64 random bits: two clients' names never meet on a shared server connection.
+    m_token = QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+}
+
+// A pooler gives the client a process id of its own making (its key to
+// cancel a statement); the server process that answers has another.
+bool ZylBddPgStatements::pooled(PGconn *connection, bool *known)
+{
+    PGresult *result = PQexec(connection, "SELECT pg_backend_pid()");
+    *known = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
+    const bool differs = *known && QByteArray(PQgetvalue(result, 0, 0)).toInt() != PQbackendPID(connection);
+    PQclear(result);
+    return differs;
 }
 
 ZylBddPgStatements *ZylBddPgStatements::of(PGconn *connection)
@@ -51,10 +67,17 @@ ZylBddPgStatements *ZylBddPgStatements::of(PGconn *connection)
         return nullptr;
     if (auto *cache = static_cast<ZylBddPgStatements *>(PQinstanceData(connection, ZylBddPgStatementsEvents::onEvent)))
         return cache;
+    // Unknown yet (in a failed transaction): nothing is kept this time.
+    bool known = false;
+    const bool behindPooler = pooled(connection, &known);
+    if (!known)
+        return nullptr;
+    if (behindPooler)
+        qCInfo(lcStore) << "a pooler stands before the server: statements are not kept prepared";
     // Registering twice is refused; the data is set once it is registered.
     if (!PQregisterEventProc(connection, ZylBddPgStatementsEvents::onEvent, "quorvane statements", nullptr))
         return nullptr;
-    auto *cache = new ZylBddPgStatements(connection);
+    auto *cache = new ZylBddPgStatements(connection, behindPooler);
     if (!PQsetInstanceData(connection, ZylBddPgStatementsEvents::onEvent, cache)) {
         delete cache;
         return nullptr;
@@ -64,6 +87,9 @@ ZylBddPgStatements *ZylBddPgStatements::of(PGconn *connection)
 
 QByteArray ZylBddPgStatements::nameFor(const QByteArray &sql, bool *known)
 {
+    *known = false;
+    if (m_pooled)
+        return QByteArray();
     const auto found = m_names.constFind(sql);
     *known = found != m_names.constEnd();
     if (*known) {
@@ -98,7 +124,7 @@ void ZylBddPgStatements::remove(const QByteArray &sql)
 
 QByteArray ZylBddPgStatements::newName()
 {
-    return "zyl_" + QByteArray::number(++m_next);
+    return "zyl_" + m_token + '_' + QByteArray::number(++m_next);
 }
 
 void ZylBddPgStatements::touch(const QByteArray &sql)
