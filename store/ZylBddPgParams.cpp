@@ -86,5 +86,7 @@ ZylBddPgParams::ZylBddPgParams(const QVector<QVariant> &values)
         m_pointers[i] = isNull ? nullptr : m_values.at(i).constData();
         m_lengths[i] = m_values.at(i).size();
         m_formats[i] = binary ? 1 : 0;
+        if (m_refused < 0 && !binary && m_values.at(i).contains('\0'))
+            m_refused = i;
     }
 }

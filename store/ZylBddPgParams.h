@@ -11,6 +11,10 @@
 // for a prepared statement's parameters; only a date and time is typed (with
 // its zone, as Qt's driver writes it) so that a column without a zone gets
 // it in the session's zone, as before.
+//
+// PostgreSQL's text cannot hold a NUL character, and libpq would end a
+// text parameter at the first one: such a value is refused before anything
+// is sent (refused() names it), never stored cut.
 class ZylBddPgParams
 {
 public:
@@ -21,6 +25,8 @@ public:
     const char *const *values() const { return m_pointers.constData(); }
     const int *lengths() const { return m_lengths.constData(); }
     const int *formats() const { return m_formats.constData(); }
+    // The place of the first text the server cannot hold whole, or -1.
+    int refused() const { return m_refused; }
 
     // The text of one value as the server reads it; isNull set for NULL.
     static QByteArray text(const QVariant &value, bool *isNull, bool *binary, unsigned int *type);
@@ -31,6 +37,7 @@ private:
     QVector<int> m_lengths;
     QVector<int> m_formats;
     QVector<unsigned int> m_types;
+    int m_refused = -1;
 };
 
 #endif

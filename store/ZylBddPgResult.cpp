@@ -1,8 +1,10 @@
 #include "ZylBddPgResult.h"
 
+#include "ZylBddMarkColumn.h"
 #include "ZylBddPgParams.h"
 #include "ZylBddPgStatements.h"
 #include "ZylBddPgValue.h"
+#include "ZylStoreLog.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -99,6 +101,7 @@ bool ZylBddPgResult::run(const QString &sql, const QVector<QVariant> &values)
 bool ZylBddPgResult::prepare(const QString &query)
 {
     clearRows();
+    m_query = query;
     m_sql = numbered(query, &m_marks);
     return true;
 }
@@ -135,11 +138,13 @@ bool ZylBddPgResult::reset(const QString &query)
 
 bool ZylBddPgResult::send(PGconn *connection, const QVector<QVariant> &values)
 {
+    const ZylBddPgParams params(values);
+    if (params.refused() >= 0)
+        return refuse(params);
     PGresult *result = nullptr;
     if (m_reuse == Reuse::Kept)
-        result = sendKept(connection, values);
+        result = sendKept(connection, params);
     if (!result) {
-        const ZylBddPgParams params(values);
         result = PQexecParams(connection, m_sql.constData(), params.count(), params.types(), params.values(),
                               params.lengths(), params.formats(), 0);
     }
@@ -148,12 +153,11 @@ bool ZylBddPgResult::send(PGconn *connection, const QVector<QVariant> &values)
 
 // The statement's prepared form, prepared on its second run; null when it
 // runs unprepared this time.
-PGresult *ZylBddPgResult::sendKept(PGconn *connection, const QVector<QVariant> &values)
+PGresult *ZylBddPgResult::sendKept(PGconn *connection, const ZylBddPgParams &params)
 {
     ZylBddPgStatements *kept = ZylBddPgStatements::of(connection);
     if (!kept)
         return nullptr;
-    const ZylBddPgParams params(values);
     // A date and time is typed: its statement is another one than with a NULL there.
     QByteArray key = m_sql;
     for (int i = 0; i < params.count(); ++i) {
@@ -184,6 +188,23 @@ PGresult *ZylBddPgResult::sendKept(PGconn *connection, const QVector<QVariant> &
         }
     }
     return result;
+}
+
+// A text holding a NUL: the server's text cannot hold it, and libpq would
+// send it cut at the NUL. Said with the column it was meant for.
+bool ZylBddPgResult::refuse(const ZylBddPgParams &params)
+{
+    const QString column = ZylBddMarkColumn::of(m_query, params.refused());
+    const QString where = column.isEmpty()
+        ? QCoreApplication::translate("ZylBddPgResult", "Le texte de la valeur n° %1").arg(params.refused() + 1)
+        : QCoreApplication::translate("ZylBddPgResult", "Le texte du champ « %1 »").arg(column);
+    const QString message = where
+        + QCoreApplication::translate("ZylBddPgResult",
+                                      " contient un caractère nul (\\0), que PostgreSQL ne peut pas enregistrer : "
+                                      "rien n'a été écrit.");
+    qCWarning(lcStore).noquote() << message;
+    setLastError(QSqlError(cannotCreateQuery(), message, QSqlError::StatementError));
+    return false;
 }
 
 bool ZylBddPgResult::take(PGconn *connection, PGresult *result)

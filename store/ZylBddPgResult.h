@@ -7,6 +7,7 @@
 
 typedef struct pg_conn PGconn;
 typedef struct pg_result PGresult;
+class ZylBddPgParams;
 
 // A statement on the PostgreSQL connection of Qt's driver, sent through
 // libpq with its values bound as parameters: one round trip, where the
@@ -51,11 +52,13 @@ protected:
 
 private:
     bool send(PGconn *connection, const QVector<QVariant> &values);
-    PGresult *sendKept(PGconn *connection, const QVector<QVariant> &values);
+    PGresult *sendKept(PGconn *connection, const ZylBddPgParams &params);
+    bool refuse(const ZylBddPgParams &params);
     bool take(PGconn *connection, PGresult *result);
     void clearRows();
 
     Reuse m_reuse;
+    QString m_query;  // as written, with ? marks
     QByteArray m_sql; // with $n marks
     int m_marks = 0;
     PGresult *m_result = nullptr;

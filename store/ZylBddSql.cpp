@@ -4,6 +4,7 @@
 #include "ZylBddConnection.h"
 #include "ZylBddPgResult.h"
 #include "ZylBddStatus.h"
+#include "ZylBddTextGuardResult.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
 
@@ -99,7 +100,7 @@ static QSqlQuery runQuery(const QString &sql, const QVariantList &values, bool *
         *ok = result->run(sql, values.toVector());
         return QSqlQuery(result);
     }
-    QSqlQuery query(db);
+    QSqlQuery query = ZylBddTextGuardResult::needed(db) ? QSqlQuery(new ZylBddTextGuardResult(db)) : QSqlQuery(db);
     query.setForwardOnly(true);
     *ok = query.prepare(sql);
     for (int i = 0; *ok && i < values.size(); ++i)
@@ -132,6 +133,8 @@ QSqlQuery ZylBddSql::keptQuery()
     const QSqlDatabase db = database();
     if (onLibpq(db))
         return QSqlQuery(new ZylBddPgResult(db.driver(), ZylBddPgResult::Reuse::Kept));
+    if (ZylBddTextGuardResult::needed(db))
+        return QSqlQuery(new ZylBddTextGuardResult(db));
     return QSqlQuery(db);
 }
 
