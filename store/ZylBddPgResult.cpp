@@ -66,6 +66,12 @@ PGconn *ZylBddPgResult::connectionOf(const QSqlDriver *driver)
     return connection;
 }
 
+QTimeZone ZylBddPgResult::sessionZone(const QSqlDriver *driver)
+{
+    PGconn *connection = connectionOf(driver);
+    return connection ? ZylBddPgValue::zoneNamed(PQparameterStatus(connection, "TimeZone")) : QTimeZone();
+}
+
 QByteArray ZylBddPgResult::numbered(const QString &sql, int *count)
 {
     QString text;
@@ -222,6 +228,7 @@ bool ZylBddPgResult::take(PGconn *connection, PGresult *result)
         return false;
     }
     m_result = result;
+    m_sessionZone = ZylBddPgValue::zoneNamed(PQparameterStatus(connection, "TimeZone"));
     const int columns = PQnfields(result);
     m_rows = status == PGRES_TUPLES_OK ? PQntuples(result) : 0;
     m_types.resize(columns);
@@ -252,7 +259,7 @@ QVariant ZylBddPgResult::data(int i)
     if (!m_result || i < 0 || i >= m_types.size() || at() < 0 || at() >= m_rows)
         return QVariant();
     return ZylBddPgValue::fromText(PQgetvalue(m_result, at(), i), PQgetlength(m_result, at(), i), m_types.at(i),
-                                   PQgetisnull(m_result, at(), i));
+                                   PQgetisnull(m_result, at(), i), m_sessionZone);
 }
 
 bool ZylBddPgResult::isNull(int i)

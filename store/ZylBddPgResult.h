@@ -3,6 +3,7 @@
 
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QTimeZone>
 #include <QVector>
 
 typedef struct pg_conn PGconn;
@@ -28,6 +29,9 @@ public:
     // The connection of the driver when it is open and free for a statement
     // (no other one's rows still coming), else null.
     static PGconn *connectionOf(const QSqlDriver *driver);
+    // The zone the server writes and reads its dates without a zone in, for
+    // the driver's connection (invalid when unknown).
+    static QTimeZone sessionZone(const QSqlDriver *driver);
     // A statement written with ? marks, written with $1, $2... as the server
     // wants them; count receives the number of marks.
     static QByteArray numbered(const QString &sql, int *count);
@@ -65,6 +69,7 @@ private:
     int m_rows = 0;
     QSqlRecord m_record;
     QVector<unsigned int> m_types;
+    QTimeZone m_sessionZone; // the server's, for its dates without a zone
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QTime>
 
 #include <libpq-fe.h>
@@ -65,6 +66,31 @@ QDateTime moment(QString text)
         text += QStringLiteral(":00");
     return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
 }
+
+// "2024-05-01 10:20:30.5", a time of the session's zone.
+QDateTime wallTime(const QString &text, const QTimeZone &zone)
+{
+    const QDateTime read = QDateTime::fromString(text, Qt::ISODate);
+    if (!zone.isValid() || !read.isValid() || read.timeSpec() != Qt::LocalTime)
+        return read.toLocalTime();
+    return QDateTime(read.date(), read.time(), zone).toLocalTime();
+}
+}
+
+QTimeZone ZylBddPgValue::zoneNamed(const QByteArray &name)
+{
+    // Looked up once per name: QTimeZone reads the system's zone files.
+    static thread_local QHash<QByteArray, QTimeZone> known;
+    const auto found = known.constFind(name);
+    if (found != known.constEnd())
+        return found.value();
+    QTimeZone zone;
+    if (name == "UTC" || name == "Etc/UTC" || name == "GMT")
+        zone = QTimeZone::utc();
+    else if (!name.isEmpty() && QTimeZone::isTimeZoneIdAvailable(name))
+        zone = QTimeZone(name);
+    known.insert(name, zone);
+    return zone;
 }
 
 QVariant::Type ZylBddPgValue::typeOf(unsigned int type)
@@ -96,7 +122,8 @@ QVariant::Type ZylBddPgValue::typeOf(unsigned int type)
     }
 }
 
-QVariant ZylBddPgValue::fromText(const char *text, int length, unsigned int type, bool isNull)
+QVariant ZylBddPgValue::fromText(const char *text, int length, unsigned int type, bool isNull,
+                                 const QTimeZone &sessionZone)
 {
     const QVariant::Type qtType = typeOf(type);
     if (isNull)
@@ -118,6 +145,8 @@ QVariant ZylBddPgValue::fromText(const char *text, int length, unsigned int type
     case QVariant::Time:
         return QTime::fromString(QString::fromLatin1(raw), Qt::ISODate);
     case QVariant::DateTime:
+        if (type == Timestamp)
+            return wallTime(QString::fromLatin1(raw), sessionZone);
         return moment(QString::fromLatin1(raw));
     default:
         return QString::fromUtf8(text, length);

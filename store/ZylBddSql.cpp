@@ -198,6 +198,15 @@ QString ZylBddSql::text(const QVariant &value)
     return result.isNull() ? QStringLiteral("") : result;
 }
 
+QDateTime ZylBddSql::driverDate(const QDateTime &read)
+{
+    const QSqlDatabase db = database();
+    if (!read.isValid() || read.timeSpec() != Qt::LocalTime || db.driverName() != QLatin1String("QPSQL"))
+        return read;
+    const QTimeZone zone = ZylBddPgResult::sessionZone(db.driver());
+    return zone.isValid() ? QDateTime(read.date(), read.time(), zone).toLocalTime() : read;
+}
+
 int ZylBddSql::integer(const QVariant &value)
 {
     bool ok = false;

@@ -1,6 +1,7 @@
 #ifndef ZYLBDDSQL_H
 #define ZYLBDDSQL_H
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -58,6 +59,10 @@ public:
 
     // A text for a NOT NULL text column: a null string becomes the empty text.
     static QString text(const QVariant &value);
+    // A date and time the mapper read through Qt's driver: PostgreSQL's
+    // driver takes a date without a zone for a local time, where the server
+    // wrote it in its session's zone.
+    static QDateTime driverDate(const QDateTime &read);
     static int integer(const QVariant &value);
 };
 
