@@ -101,7 +101,9 @@ ZylBddSchemaUpgrade upgradeOfTables()
         if (!names.isEmpty())
             decimals.insert(model.table().toLower(), names);
     }
-    return ZylBddSchemaUpgrade(columns, decimals);
+    ZylBddSchemaUpgrade upgrade(columns, decimals);
+    upgrade.setRevisedTables(ZylBddSchema::revisedTables());
+    return upgrade;
 }
 
 bool tableExists(const QString &table)

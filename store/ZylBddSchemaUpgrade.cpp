@@ -106,15 +106,19 @@ bool ZylBddSchemaUpgrade::run()
         m_problem = tr("les tables de la base de données n'ont pas pu être lues : %1").arg(m_cause);
         return false;
     }
-    if (plan.isEmpty())
+    if (plan.isEmpty()) {
+        addRevisionTriggers();
         return true;
+    }
     const bool applied = isPostgres(m_driver) ? applyInOneTransaction(plan)
                          : isMySql(m_driver)  ? applyPerTable(plan)
                                               : applyPerClause(plan);
     // Another program may have done what failed here meanwhile.
     Plan left;
-    if (readPlan(&left) && left.isEmpty())
+    if (readPlan(&left) && left.isEmpty()) {
+        addRevisionTriggers();
         return true;
+    }
     if (applied)
         m_cause = tr("des colonnes manquent encore après sa mise à jour");
     m_problem = m_refused ? tr("cette base de données a été faite par une version précédente du programme, et ce "
@@ -261,4 +265,99 @@ void ZylBddSchemaUpgrade::noteFailure(const QString &sql, const QSqlError &error
     qCInfo(lcStore) << sql << "failed:" << error.text();
     m_cause = error.text().trimmed();
     m_refused = m_refused || isRefusal(error);
+}
+
+QString ZylBddSchemaUpgrade::triggerName(const QString &table)
+{
+    return table + QLatin1String(TriggerSuffix);
+}
+
+bool ZylBddSchemaUpgrade::readMissingTriggers(QStringList *tables)
+{
+    QString sql;
+    if (isPostgres(m_driver))
+        sql = QStringLiteral("SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                             "WHERE c.relnamespace = current_schema()::regnamespace AND NOT t.tgisinternal");
+    else if (isMySql(m_driver))
+        sql = QStringLiteral("SELECT TRIGGER_NAME FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE()");
+    else
+        return false; // SQLite: see addRevisionTriggers(); another server: its own dialect
+    QSqlQuery query(ZylBddSql::database());
+    if (!query.exec(sql)) {
+        qCInfo(lcStore) << "the triggers could not be read:" << query.lastError().text();
+        return false;
+    }
+    QStringList existing;
+    while (query.next())
+        existing.append(query.value(0).toString().toLower());
+    const QSqlDatabase db = ZylBddSql::database();
+    tables->clear();
+    for (const QString &table : qAsConst(m_revised)) {
+        if (!existing.contains(triggerName(table).toLower()) && db.record(table).contains(QLatin1String(RevisionColumn)))
+            tables->append(table);
+    }
+    return true;
+}
+
+// Each trigger raises the revision only when the write left it as it was:
+// the store's own writes, which raise it themselves, are not raised twice.
+QStringList ZylBddSchemaUpgrade::triggerStatements(const QStringList &tables) const
+{
+    const QString revision = ZylBddSql::name(QLatin1String(RevisionColumn));
+    QStringList statements;
+    if (isPostgres(m_driver)) {
+        statements.append(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                         "BEGIN IF NEW.%2 IS NOT DISTINCT FROM OLD.%2 THEN "
+                                         "NEW.%2 := COALESCE(OLD.%2, 0) + 1; END IF; RETURN NEW; END $$")
+                              .arg(QLatin1String(RaiseFunction), revision));
+    }
+    for (const QString &table : tables) {
+        const QString name = ZylBddSql::name(triggerName(table));
+        const QString quoted = ZylBddSql::table(table);
+        if (isPostgres(m_driver)) {
+            statements.append(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 FOR EACH ROW EXECUTE FUNCTION %3()")
+                                  .arg(name, quoted, QLatin1String(RaiseFunction)));
+        } else {
+            statements.append(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 BEFORE UPDATE ON %2 FOR EACH ROW "
+                                             "IF NEW.%3 <=> OLD.%3 THEN SET NEW.%3 = COALESCE(OLD.%3, 0) + 1; END IF")
+                                  .arg(name, quoted, revision));
+        }
+    }
+    return statements;
+}
+
+void ZylBddSchemaUpgrade::addRevisionTriggers()
+{
+    QStringList tables;
+    if (!readMissingTriggers(&tables) || tables.isEmpty())
+        return;
+    QSqlDatabase db = ZylBddSql::database();
+    QSqlQuery query(db);
+    const bool mySql = isMySql(m_driver) && boundMySqlLockWaits(query);
+    const auto restore = qScopeGuard([mySql] {
+        if (mySql)
+            restoreMySqlLockWaits();
+    });
+    const bool inTransaction = isPostgres(m_driver) && db.transaction();
+    bool ok = !inTransaction || query.exec(QStringLiteral("SET LOCAL lock_timeout = '%1s'").arg(LockWaitSeconds));
+    QString cause = ok ? QString() : query.lastError().text();
+    for (const QString &sql : triggerStatements(tables)) {
+        if (ok && !query.exec(sql)) {
+            ok = false;
+            cause = query.lastError().text();
+        }
+    }
+    if (inTransaction && (ok ? !db.commit() : !db.rollback())) {
+        ok = false;
+        cause = db.lastError().text();
+    }
+    if (ok)
+        return;
+    // Another program that made them at the same moment is no failure.
+    QStringList left;
+    if (readMissingTriggers(&left) && left.isEmpty())
+        return;
+    qCWarning(lcStore) << "writes made outside the program are not seen by its saves: the revision triggers were "
+                          "not made:"
+                       << cause;
 }

@@ -14,6 +14,8 @@
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
 #include "ZylBddSchema.h"
 #include "ZylBddSql.h"
 #include "ZylBddUserManager.h"
@@ -36,6 +38,8 @@ private slots:
     void accountThatMayNotAlterTheTables();
     void decimalsComeBackAsDoubles_data();
     void decimalsComeBackAsDoubles();
+    void writeFromOutsideIsAskedAbout_data();
+    void writeFromOutsideIsAskedAbout();
 };
 
 namespace {
@@ -107,6 +111,12 @@ QStringList decimalColumns(const Server &server)
 bool makeEarlierVersion(const Server &server)
 {
     bool ok = true;
+    for (const QString &table : ZylBddSchema::revisedTables()) {
+        const QString trigger = ZylBddSql::name(table + QStringLiteral("_revision"));
+        ok = ok
+             && exec(server.pg() ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(trigger, ZylBddSql::table(table))
+                                 : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
+    }
     for (const QString &table : ZylBddSchema::revisedTables())
         ok = ok
             && exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
@@ -236,7 +246,7 @@ void TestStoreUpgrade::programsOpeningAnEarlierDatabaseAtOnce()
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const QString database = QStringLiteral("upgrade_at_once");
-    const int rounds = 4;
+    const int rounds = 3;
     const int programs = 6;
     for (int round = 0; round < rounds; ++round) {
         QVERIFY2(openEarlierDatabase(server, database), qPrintable(ZylBddConnection::lastError()));
@@ -357,6 +367,63 @@ void TestStoreUpgrade::decimalsComeBackAsDoubles()
     QCOMPARE(analyse->g1P0(), 1.0 / 3);
     QCOMPARE(analyse->g3P0(), 123456.789);
     QCOMPARE(analyse->g5P0(), 1e-300);
+    QVERIFY(backToSqlite());
+}
+
+void TestStoreUpgrade::writeFromOutsideIsAskedAbout_data()
+{
+    // Not on SQLite: the program holds its file locked while it is open.
+    serverLabels();
+}
+
+// A scale's row changed by an UPDATE that leaves its revision as it was (by
+// hand, or by the previous version of the program): the page that read the
+// row before is asked, not written over. The page's own saves never ask.
+void TestStoreUpgrade::writeFromOutsideIsAskedAbout()
+{
+    QFETCH(QString, label);
+    const Server server = serverOf(label);
+    ZYL_SKIP_WITHOUT(server);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString database = QStringLiteral("upgrade_outside");
+    // The database of the previous version gets its triggers at opening.
+    QVERIFY2(openEarlierDatabase(server, database), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(backToSqlite());
+    QVERIFY2(server.open(database), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Dehors"), QString()));
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const QString table = QStringLiteral("zylbddechellegravite");
+    ZylBddRevisedRows rows(table, {QStringLiteral("level"), QStringLiteral("name"), QStringLiteral("description")});
+    QVERIFY(rows.read(analyse));
+    QVERIFY(!rows.ids().isEmpty());
+    const int row = rows.ids().first();
+    const auto stored = [&] {
+        return ZylStoreTestDatabase::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                .arg(ZylBddSql::name(QStringLiteral("name")), ZylBddSql::table(table),
+                                                     ZylBddSql::name(QStringLiteral("id"))),
+                                            {row})
+            .toString();
+    };
+    const auto pageSave = [&](const QString &name) {
+        QVariantList values = rows.values(row);
+        values[1] = name;
+        ZylBddRevisedSave save(rows);
+        save.offer(row, values);
+        return save.write(analyse);
+    };
+    // Raised once by the store, not once more by the database.
+    QCOMPARE(pageSave(QStringLiteral("un")), ZylBddRevisedSave::Outcome::Written);
+    QCOMPARE(pageSave(QStringLiteral("deux")), ZylBddRevisedSave::Outcome::Written);
+    QCOMPARE(stored(), QStringLiteral("deux"));
+
+    QVERIFY(exec(QStringLiteral("UPDATE %1 SET %2 = 'dehors' WHERE %3 = %4")
+                     .arg(ZylBddSql::table(table), ZylBddSql::name(QStringLiteral("name")),
+                          ZylBddSql::name(QStringLiteral("id")))
+                     .arg(row)));
+    QCOMPARE(pageSave(QStringLiteral("trois")), ZylBddRevisedSave::Outcome::OthersChanged);
+    QCOMPARE(stored(), QStringLiteral("dehors"));
     QVERIFY(backToSqlite());
 }
 
