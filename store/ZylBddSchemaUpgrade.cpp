@@ -357,7 +357,9 @@ void ZylBddSchemaUpgrade::addRevisionTriggers()
     QStringList left;
     if (readMissingTriggers(&left) && left.isEmpty())
         return;
-    qCWarning(lcStore) << "writes made outside the program are not seen by its saves: the revision triggers were "
-                          "not made:"
+    // MySQL shows an account only the triggers it may make: one without the
+    // right cannot tell whether they are there.
+    qCWarning(lcStore) << "the revision triggers could not be made; where they are missing, writes made outside "
+                          "the program are not seen by its saves:"
                        << cause;
 }
