@@ -102,7 +102,12 @@ ZylBddSchemaUpgrade upgradeOfTables()
             decimals.insert(model.table().toLower(), names);
     }
     ZylBddSchemaUpgrade upgrade(columns, decimals);
-    upgrade.setRevisedTables(ZylBddSchema::revisedTables());
+    // The analysis row's revision is the stamp of every save of the analysis,
+    // and the program writes the row's own fields (its dates, its titles)
+    // without raising it: a trigger would take those for another session's.
+    QStringList raised = ZylBddSchema::revisedTables();
+    raised.removeAll(QStringLiteral("zylbddanalyse"));
+    upgrade.setRevisedTables(raised);
     return upgrade;
 }
 
