@@ -217,6 +217,14 @@ bool watchAndPrepare(const QSqlDatabase &db)
     return prepared;
 }
 
+// Why a database opened could not be prepared: the schema's own reason
+// when it gave one (an earlier version that this account may not upgrade).
+QString preparationProblem()
+{
+    const QString problem = ZylBddSchema::problem();
+    return problem.isEmpty() ? tr("la base de données n'a pas pu être préparée.") : problem;
+}
+
 void forgetCurrentConnection()
 {
     QString name;
@@ -261,7 +269,7 @@ bool ZylBddConnection::openDefaultDatabase()
         return false;
     }
     if (!watchAndPrepare(db)) {
-        setFailure(tr("la base de données n'a pas pu être préparée."));
+        setFailure(preparationProblem());
         return false;
     }
     ZylBddStatus::recoverAll();
@@ -432,15 +440,22 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
 
     QString details;
     QString problem = driver == QLatin1String("QSQLITE") ? openSqlite(db, &details) : openServer(db);
+    bool prepared = true;
     if (problem.isEmpty()) {
         QDjango::setDatabase(db);
-        if (!watchAndPrepare(db))
-            problem = tr("la base de données n'a pas pu être préparée.");
+        prepared = watchAndPrepare(db);
+        if (!prepared)
+            problem = preparationProblem();
     }
     if (!problem.isEmpty()) {
         qCWarning(lcStore) << "cannot use" << driver << name << problem;
         db = QSqlDatabase();
         fallBackToDefault(wasDefault);
+        // The database opened but stays unused: whoever works on goes on in the local file.
+        if (!prepared && QDjango::database().connectionName() == QLatin1String(DefaultConnectionName)
+            && QDjango::database().isOpen())
+            problem += QLatin1Char('\n') + tr("Le programme travaille à nouveau dans son fichier local %1.")
+                                              .arg(QLatin1String(DefaultDatabaseFile));
         setFailure(problem, details);
         delete previousUser;
         return false;

@@ -26,6 +26,7 @@
 #include "ZylBddRefAccessibilite.h"
 #include "ZylBddRisqueScenarioAsso.h"
 #include "ZylBddScenariosHheader.h"
+#include "ZylBddSchemaUpgrade.h"
 #include "ZylBddSecuScenarioAsso.h"
 #include "ZylBddServerText.h"
 #include "ZylBddSql.h"
@@ -82,39 +83,55 @@ const AddedColumn addedColumns[] = {{"zylbddcartocell", "fillColor", "text"}};
 const char *const kRevision = "revision";
 const char *const kRevisionType = "integer";
 
-bool addColumn(const QSqlDatabase &db, const QString &table, const QString &column, const QString &type)
+QString lastProblem;
+
+// Every column added since the first version, and per table its decimal
+// columns, as this version makes them.
+ZylBddSchemaUpgrade upgradeOfTables()
 {
-    const QSqlRecord record = db.record(table);
-    if (record.isEmpty() || record.contains(column))
-        return true;
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                       .arg(ZylBddSql::table(table), ZylBddSql::name(column), type)))
-        return true;
-    qCWarning(lcStore) << "column" << column << "not added to" << table << ":" << query.lastError().text();
+    QVector<ZylBddSchemaUpgrade::Column> columns;
+    for (const AddedColumn &added : addedColumns)
+        columns.append({QString::fromLatin1(added.table), QString::fromLatin1(added.column),
+                        QString::fromLatin1(added.type)});
+    for (const QString &table : ZylBddSchema::revisedTables())
+        columns.append({table, QString::fromLatin1(kRevision), QString::fromLatin1(kRevisionType)});
+    QMap<QString, QStringList> decimals;
+    for (const QDjangoMetaModel &model : models()) {
+        const QStringList names = ZylBddSchemaUpgrade::decimalColumnsOf(model.createTableSql());
+        if (!names.isEmpty())
+            decimals.insert(model.table().toLower(), names);
+    }
+    ZylBddSchemaUpgrade upgrade(columns, decimals);
+    // The analysis row's revision is the stamp of every save of the analysis,
+    // and the program writes the row's own fields (its dates, its titles)
+    // without raising it: a trigger would take those for another session's.
+    QStringList raised = ZylBddSchema::revisedTables();
+    raised.removeAll(QStringLiteral("zylbddanalyse"));
+    upgrade.setRevisedTables(raised);
+    return upgrade;
+}
+
+bool tableExists(const QString &table)
+{
+    for (const QString &name : QDjango::database().tables()) {
+        if (name.compare(table, Qt::CaseInsensitive) == 0)
+            return true;
+    }
     return false;
 }
 
-bool addMissingColumns()
-{
-    const QSqlDatabase db = QDjango::database();
-    bool ok = true;
-    for (const AddedColumn &added : addedColumns)
-        ok = addColumn(db, QString::fromLatin1(added.table), QString::fromLatin1(added.column),
-                       QString::fromLatin1(added.type))
-             && ok;
-    for (const QString &table : ZylBddSchema::revisedTables())
-        ok = addColumn(db, table, QString::fromLatin1(kRevision), QString::fromLatin1(kRevisionType)) && ok;
-    return ok;
-}
-
+// Another program that opens the same new database at once may make the
+// table first: that is no failure.
 bool createTable(const QDjangoMetaModel &model)
 {
-    if (QDjango::database().driverName() != QLatin1String("QMYSQL"))
-        return model.createTable();
+    QStringList statements = ZylBddSchemaUpgrade::doubleStatements(model.createTableSql());
+    if (QDjango::database().driverName() == QLatin1String("QMYSQL"))
+        statements = ZylBddServerText::createStatements(statements);
     QSqlQuery query(QDjango::database());
-    for (const QString &sql : ZylBddServerText::createStatements(model.createTableSql())) {
+    for (const QString &sql : qAsConst(statements)) {
         if (!query.exec(sql)) {
+            if (tableExists(model.table()))
+                return true;
             qCWarning(lcStore) << "table" << model.table() << "not created:" << query.lastError().text();
             return false;
         }
@@ -143,11 +160,21 @@ bool ZylBddSchema::createMissingTables()
         if (!lower.contains(model.table().toLower()) && !createTable(model))
             ok = false;
     }
-    ok = addMissingColumns() && ok;
+    lastProblem.clear();
+    ZylBddSchemaUpgrade upgrade = upgradeOfTables();
+    if (!upgrade.run()) {
+        lastProblem = upgrade.problem();
+        ok = false;
+    }
     // A database whose text columns cannot be widened works as before.
     if (!ZylBddServerText::widen())
         qCWarning(lcStore) << "the text columns keep the server's limits";
     return ok;
+}
+
+QString ZylBddSchema::problem()
+{
+    return lastProblem;
 }
 
 QStringList ZylBddSchema::revisedTables()

@@ -12,9 +12,13 @@ public:
     static void registerModels();
     // Registers the classes and creates every table missing from the
     // mapper's database, with its foreign-key indexes, and every column
-    // added to a table since; false when one could not be created. On a
+    // added to a table since, its decimal columns widened to doubles (see
+    // ZylBddSchemaUpgrade); false when one could not be created. On a
     // MySQL server, the text columns are then widened (ZylBddServerText).
     [[nodiscard]] static bool createMissingTables();
+    // Why the last createMissingTables() could not bring the tables up to
+    // date, for the user; empty after a success or another failure.
+    static QString problem();
     // The table names, in creation order.
     static QStringList tableNames();
     // The tables whose rows carry a revision (an integer column "revision",

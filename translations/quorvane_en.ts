@@ -742,6 +742,25 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     </message>
 </context>
 <context>
+    <name>ZylBddSchemaUpgrade</name>
+    <message>
+        <source>les tables de la base de données n&apos;ont pas pu être lues : %1</source>
+        <translation>the tables of the database could not be read: %1</translation>
+    </message>
+    <message>
+        <source>des colonnes manquent encore après sa mise à jour</source>
+        <translation>columns are still missing after its upgrade</translation>
+    </message>
+    <message>
+        <source>cette base de données a été faite par une version précédente du programme, et ce compte n&apos;a pas le droit d&apos;en modifier les tables. Son propriétaire doit l&apos;ouvrir une fois avec cette version du programme ; chacun pourra ensuite s&apos;y connecter.</source>
+        <translation>this database was made by an earlier version of the program, and this account may not change its tables. Its owner must open it once with this version of the program; everyone can then connect to it.</translation>
+    </message>
+    <message>
+        <source>cette base de données a été faite par une version précédente du programme et n&apos;a pas pu être mise à jour : %1</source>
+        <translation>this database was made by an earlier version of the program and could not be upgraded: %1</translation>
+    </message>
+</context>
+<context>
     <name>ZylBddConnection</name>
     <message>
         <source>la base de données est utilisée par un autre programme.</source>
@@ -754,6 +773,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
     <message>
         <source>la base de données n&apos;a pas pu être préparée.</source>
         <translation>the database could not be prepared.</translation>
+    </message>
+    <message>
+        <source>Le programme travaille à nouveau dans son fichier local %1.</source>
+        <translation>The program works in its local file %1 again.</translation>
     </message>
     <message>
         <source>le type de base de données &quot;%1&quot; n&apos;est pas pris en charge.</source>

@@ -91,8 +91,9 @@ private slots:
         const int first = rows.ids().first();
         QCOMPARE(rows.values(first).at(1).toString(), name(first));
         // A row of an older version has no revision yet: read as 0.
-        QVERIFY(ZylStoreTestDatabase::exec(
-            QStringLiteral("UPDATE %1 SET %2 = NULL").arg(StoreFixture::q(kTable), StoreFixture::q("revision"))));
+        // Only rows that have one: a server raises a revision left as it was.
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IS NOT NULL")
+                                               .arg(StoreFixture::q(kTable), StoreFixture::q("revision"))));
         QVERIFY(rows.read(analyse));
         QCOMPARE(rows.revision(first), qint64(0));
         QCOMPARE(rows.revision(-5), qint64(-1));

@@ -1,0 +1,91 @@
+#ifndef ZYLBDDSCHEMAUPGRADE_H
+#define ZYLBDDSCHEMAUPGRADE_H
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Brings the tables of a database made by an earlier version up to this
+// one at opening: the columns added since, the decimal columns widened to
+// doubles, and on a server the trigger of each table with a revision that
+// raises it on a write that left it as it was (another program's, an UPDATE
+// by hand), so that the store's saves see that write as another session's.
+// Any number of programs may open the same database at once: what another
+// one changed meanwhile is no error. An up-to-date database costs reads
+// only, so that an account that may not alter the tables opens it; one that
+// is not up to date is refused to such an account, with the reason in plain
+// words (problem()).
+class ZylBddSchemaUpgrade
+{
+public:
+    struct Column
+    {
+        QString table;
+        QString column;
+        QString type;
+    };
+
+    // The columns that must exist, and per table the columns that hold a
+    // double (any other type of them is widened).
+    ZylBddSchemaUpgrade(const QVector<Column> &columns, const QMap<QString, QStringList> &decimals);
+
+    // False, with the tables as they were or as another program left them,
+    // when the database could not be brought up to date; problem() then
+    // says why, for the user.
+    [[nodiscard]] bool run();
+    QString problem() const { return m_problem; }
+
+    // The mapper's statements that create a table, with its decimal columns
+    // as doubles: its "real" is a 4-byte float on PostgreSQL and on SQL
+    // Server, and on MySQL under REAL_AS_FLOAT.
+    static QStringList doubleStatements(const QStringList &statements);
+    // The tables whose revision the database raises itself.
+    void setRevisedTables(const QStringList &tables) { m_revised = tables; }
+
+    // The decimal columns that the mapper's create statements declare.
+    static QStringList decimalColumnsOf(const QStringList &statements);
+
+    // How long one statement of the upgrade waits for another client's
+    // transaction on a table (and every reader of that table behind it).
+    static constexpr int LockWaitSeconds = 2;
+    // Tries of a PostgreSQL upgrade that ran out of that wait.
+    static constexpr int Attempts = 3;
+
+    static constexpr const char *RevisionColumn = "revision";
+    // The PostgreSQL function of the triggers.
+    static constexpr const char *RaiseFunction = "zyl_raise_revision";
+    // Of the trigger of a table: the table's name then this.
+    static constexpr const char *TriggerSuffix = "_revision";
+
+private:
+    // Per table, the clauses of ALTER TABLE still needed; false when the
+    // database could not be read.
+    using Plan = QMap<QString, QStringList>;
+    [[nodiscard]] bool readPlan(Plan *plan);
+    [[nodiscard]] bool narrowDecimals(Plan *plan);
+    [[nodiscard]] bool applyInOneTransaction(const Plan &plan);
+    [[nodiscard]] bool applyPerTable(const Plan &plan);
+    [[nodiscard]] bool applyPerClause(const Plan &plan);
+    // On PostgreSQL and MySQL. The triggers are not needed to work: a server
+    // that refuses them (an account without the right, MySQL's binary log
+    // asking for SUPER) only leaves outside writes unseen, as before. An
+    // SQLite file has none: the program holds it locked from its opening to
+    // its closing, so that nobody writes it while a page holds rows read,
+    // and any trigger on a table doubles the cost of the rows' updates.
+    void addRevisionTriggers();
+    static QString triggerName(const QString &table);
+    [[nodiscard]] bool readMissingTriggers(QStringList *tables);
+    QStringList triggerStatements(const QStringList &tables) const;
+    void noteFailure(const QString &sql, const class QSqlError &error);
+
+    QVector<Column> m_columns;
+    QMap<QString, QStringList> m_decimals;
+    QStringList m_revised;
+    QString m_driver;
+    QString m_problem;
+    QString m_cause;
+    bool m_refused = false;
+};
+
+#endif
