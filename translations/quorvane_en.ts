@@ -2734,6 +2734,13 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>ZylFicheRecord</name>
+    <message>
+        <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session a supprimé cette fiche, avec ses liens vers les scénarios, depuis qu&apos;elle a été ouverte.</source>
+        <translation>The changes to %1 were not saved: another session deleted this sheet, with its links to the scenarios, since it was opened.</translation>
+    </message>
+</context>
+<context>
     <name>ZylFicheWidget</name>
     <message>
         <source>Fiche</source>
