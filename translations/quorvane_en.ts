@@ -2977,6 +2977,13 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Le tableau vide n&apos;a pas pu être créé.</source>
         <translation>The empty table could not be created.</translation>
     </message>
+    <message numerus="yes">
+        <source>Une autre session a supprimé %n des fiches modifiées ici, avec leurs fiches détaillées et leurs liens vers les scénarios : elles ne peuvent pas être recréées ainsi. Rien n&apos;a été enregistré ; rechargez la page pour voir ce qui est enregistré.</source>
+        <translation>
+            <numerusform>Another session deleted %n of the sheets changed here, with its detailed sheet and its links to the scenarios: it cannot be made again this way. Nothing was saved; reload the page to see what is stored.</numerusform>
+            <numerusform>Another session deleted %n of the sheets changed here, with their detailed sheets and their links to the scenarios: they cannot be made again this way. Nothing was saved; reload the page to see what is stored.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZylGestionFichesTable</name>
