@@ -3094,6 +3094,13 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>ZylIndexModel</name>
+    <message>
+        <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session a donné le code « %2 » à une autre ligne, et deux lignes ne peuvent porter le même code (les scénarios ne les distingueraient plus). Changez ce code, ou rechargez la page.</source>
+        <translation>The changes to %1 were not saved: another session gave the code “%2” to another row, and two rows cannot hold the same code (the scenarios could no longer tell them apart). Change this code, or reload the page.</translation>
+    </message>
+</context>
+<context>
     <name>ZylLoadAnalyse</name>
     <message>
         <source>Information</source>
