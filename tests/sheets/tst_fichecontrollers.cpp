@@ -491,6 +491,7 @@ void TestFicheControllers::formOverItsEntryOfTwoSessions()
         ++asked;
         return ZylOtherSessionPrompt::Choice(answer);
     });
+    const int entries = SheetsFixture::entryCount(true, db.analyse());
     auto b = std::make_unique<ZylFicheRisquesController>();
     b->setPk(entry);
     if (a == QLatin1String("cover")) {
@@ -515,14 +516,16 @@ void TestFicheControllers::formOverItsEntryOfTwoSessions()
     if (close) {
         b.reset();
     } else {
-        const int cancelled = int(ZylOtherSessionPrompt::Choice::Cancel);
-        QCOMPARE(b->save(), !gone && (questions == 0 || answer != cancelled));
+        // True when written: asked nothing, or kept B's.
+        const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+        QCOMPARE(b->save(), !gone && (questions == 0 || answer == keep));
     }
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(asked, questions);
     if (gone) {
-        QCOMPARE(SheetsFixture::entryCount(true, db.analyse()), 0);
-        QCOMPARE(StoreFixture::count(SheetsFixture::sheetTable(true)), 0);
+        // Never made again, with or without its sheet.
+        QCOMPARE(SheetsFixture::entryCount(true, db.analyse()), entries - 1);
+        QCOMPARE(SheetsFixture::sheetCount(true, entry), 0);
         // The form lets its user leave: nothing is held to write.
         if (b)
             QVERIFY(!b->isLoaded());
