@@ -121,9 +121,12 @@ void ZylFinancementCoutSpreadsheet::populateFromBdd()
         setCell(row, LabelColumn, record.label, false);
         setCell(row, CostColumn, amountText(record.cost), false);
         setCell(row, CountColumn, QString::number(record.count), false);
-        setCell(row, PoidsColumn, QString::number(record.poids, 'f', 2), true);
+        const auto typed = m_typed.constFind(record.ficheId);
+        const bool unsaved = typed != m_typed.constEnd();
+        setCell(row, PoidsColumn, unsaved ? typed->text : QString::number(record.poids, 'f', 2), true);
         setCell(row, UnitCostColumn, amountText(hasUnit ? record.cost / record.count : 0.0), false);
-        m_read.insert(record.ficheId, {record.poidsRead, record.revision});
+        m_read.insert(record.ficheId, unsaved ? typed->read
+                                              : ZylBddFichesManager::PoidsRead{record.poidsRead, record.revision});
     }
     table->setUpdatesEnabled(true);
 }
@@ -143,16 +146,17 @@ void ZylFinancementCoutSpreadsheet::cellDataChangedSlot(int row, int column, QSt
     const int ficheId = table->cellText(row, IdColumn).toInt();
     if (poids < 0.0)
         qCWarning(lcFinance) << "a negative weight is refused:" << newText;
-    else if (!writeWeight(ficheId, poids))
+    else if (!writeWeight(ficheId, poids, newText))
         qCWarning(lcFinance) << "the weight of the sheet" << ficheId << "could not be written";
     // Recomputes whatever happened: the repopulated cell then shows the stored weight.
     ZylFinancementCoutCalculSingleton::instance()->recompute();
 }
 
-bool ZylFinancementCoutSpreadsheet::writeWeight(int ficheId, double poids)
+bool ZylFinancementCoutSpreadsheet::writeWeight(int ficheId, double poids, const QString &typed)
 {
     using Outcome = ZylBddFichesManager::PoidsOutcome;
     const ZylBddFichesManager::PoidsRead read = m_read.value(ficheId);
+    m_typed.remove(ficheId);
     Outcome outcome = writePoids(ficheId, poids, read, false);
     if (outcome == Outcome::OthersChanged) {
         switch (ZylOtherSessionPrompt::ask(this, tr("la page des coûts"))) {
@@ -160,8 +164,12 @@ bool ZylFinancementCoutSpreadsheet::writeWeight(int ficheId, double poids)
             outcome = writePoids(ficheId, poids, read, true);
             break;
         case ZylOtherSessionPrompt::Choice::Reload:
-        case ZylOtherSessionPrompt::Choice::Cancel:
             // Nothing written: the recompute that follows shows the stored weight.
+            return true;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            // Nothing written, and the typed weight stays on the page, unsaved,
+            // against the weight read: its next edit asks again.
+            m_typed.insert(ficheId, {typed, read});
             return true;
         }
     }

@@ -43,11 +43,19 @@ private:
     void setCell(int row, int column, const QString &text, bool editable);
     // Writes a weight typed on the page; a weight another session changed
     // since the page read it asks first. False when the write failed.
-    bool writeWeight(int ficheId, double poids);
+    bool writeWeight(int ficheId, double poids, const QString &typed);
 
     QString m_headerSource;
     QQuickWidget *m_header = nullptr;
     ZylFinancementCoutDelegate *m_delegate = nullptr;
     // Each sheet's weight as last shown, by sheet id.
     QHash<int, ZylBddFichesManager::PoidsRead> m_read;
+    // Weights typed and not written (the user cancelled over another
+    // session's change), with the weight read they were typed over.
+    struct Typed
+    {
+        QString text;
+        ZylBddFichesManager::PoidsRead read;
+    };
+    QHash<int, Typed> m_typed;
 };

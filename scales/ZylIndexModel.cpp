@@ -1,6 +1,7 @@
 #include "ZylIndexModel.h"
 
 #include "ZylBddSql.h"
+#include "ZylBddStatus.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -73,5 +74,15 @@ void ZylIndexModel::populate()
 ZylBddRevisedSave::Outcome ZylIndexModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
 {
     makeIndexesUnique();
-    return ZylBddIndexStore::saveChanged(side, cells, rows, keepMine);
+    QString taken;
+    const ZylBddRevisedSave::Outcome outcome = ZylBddIndexStore::saveChanged(side, cells, rows, keepMine, &taken);
+    if (!taken.isNull()) {
+        qCWarning(lcScaleModels) << metaObject()->className() << "keeps a code another row holds: not written";
+        ZylBddStatus::tell(ZylBddStatus::OthersKept,
+                           tr("Les modifications de %1 n'ont pas été enregistrées : une autre session a donné le "
+                              "code « %2 » à une autre ligne, et deux lignes ne peuvent porter le même code (les "
+                              "scénarios ne les distingueraient plus). Changez ce code, ou rechargez la page.")
+                               .arg(pageName(), taken));
+    }
+    return outcome;
 }

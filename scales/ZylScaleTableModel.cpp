@@ -68,7 +68,11 @@ ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
         switch (ZylOtherSessionPrompt::ask(nullptr, page)) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = writeChanges(held, true);
-            break;
+            if (outcome != Outcome::Written)
+                break;
+            // The page shows what is stored: what it wrote and what it kept of the other session's.
+            reload();
+            return Saved::Done;
         case ZylOtherSessionPrompt::Choice::Reload:
             reload();
             return Saved::Done;

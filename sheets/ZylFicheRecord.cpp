@@ -1,10 +1,13 @@
 #include "ZylFicheRecord.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatus.h"
 #include "ZylOtherSessionPrompt.h"
 #include "ZylSheetsLog.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -13,6 +16,7 @@ const QString kId = QStringLiteral("id");
 const QString kAnalyseId = QStringLiteral("analyse_id");
 const QString kGestionId = QStringLiteral("gestion_id");
 const QString kName = QStringLiteral("name");
+const QString kRevision = QStringLiteral("revision");
 
 // An update that raises the row's revision too: the management page and
 // another session's form tell this write from their own.
@@ -39,13 +43,21 @@ bool ZylFicheRecord::load(int entryId)
     if (idAnalyse < 0 || entryId < 0)
         return false;
 
-    // Only a sheet of the open analysis is read.
-    bool ok = false;
-    QSqlQuery entry = ZylBddSql::select(ZylBddSql::selectStatement(m_kind.entryTable, {kId}, {kId, kAnalyseId}),
-                                        {entryId, idAnalyse}, &ok);
-    if (!ok || !entry.next())
+    // Only a sheet of the open analysis is read, with its entry's name and
+    // rates as one state: the save compares them with what is stored then.
+    ZylBddReadTransaction transaction;
+    QStringList entryColumns = {kName};
+    for (const ZylFicheKind::Rate &rate : m_kind.rates)
+        entryColumns << rate.entryColumn;
+    QVariantList entryRead;
+    qint64 revision = 0;
+    bool found = false;
+    if (!readStored(m_kind.entryTable, entryColumns, {kId, kAnalyseId}, {entryId, idAnalyse}, &entryRead, &revision,
+                    &found)
+        || !found)
         return false;
 
+    bool ok = false;
     QSqlQuery detail = ZylBddSql::select(ZylBddSql::selectStatement(m_kind.detailTable, m_kind.detailFields,
                                                                     {kGestionId}),
                                          {entryId}, &ok);
@@ -69,6 +81,10 @@ bool ZylFicheRecord::load(int entryId)
     if (values.value(QStringLiteral("numFiche")).toInt() <= 0)
         values.insert(QStringLiteral("numFiche"), creationNumber(m_kind, idAnalyse, entryId));
 
+    m_entrySaved.clear();
+    m_entrySaved.insert(kName, ZylBddSql::text(entryRead.value(0)));
+    for (int i = 1; i < entryColumns.size(); ++i)
+        m_entrySaved.insert(entryColumns.at(i), entryRead.value(i).toInt());
     m_analyseId = idAnalyse;
     m_values = values;
     m_loaded = true;
@@ -111,10 +127,18 @@ ZylFicheRecord::Saved ZylFicheRecord::saveChanges(const QString &namePrefix, con
     const QStringList fields = changedFields();
     if (fields.isEmpty())
         return Saved::Done;
-    bool othersChanged = false;
-    if (write(fields, namePrefix, false, &othersChanged))
+    // Nothing is left to write then: the form may go.
+    const auto gone = [&] {
+        tellGone(page);
+        m_loaded = false;
+        return Saved::Gone;
+    };
+    Written written;
+    if (write(fields, namePrefix, false, &written))
         return Saved::Done;
-    if (!othersChanged)
+    if (written.gone)
+        return gone();
+    if (!written.othersChanged)
         return Saved::Failed;
     if (!mayAsk) {
         qCWarning(lcSheets) << "another session changed sheet" << m_entryId << "since it was read: not written over";
@@ -123,7 +147,10 @@ ZylFicheRecord::Saved ZylFicheRecord::saveChanges(const QString &namePrefix, con
     }
     switch (ZylOtherSessionPrompt::ask(nullptr, page)) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
-        return write(fields, namePrefix, true, &othersChanged) ? Saved::Done : Saved::Failed;
+        if (write(fields, namePrefix, true, &written))
+            // The form shows what is stored: its own fields and the others' kept.
+            return load(m_entryId) ? Saved::KeptMine : Saved::Failed;
+        return written.gone ? gone() : Saved::Failed;
     case ZylOtherSessionPrompt::Choice::Reload:
         return load(m_entryId) ? Saved::Reloaded : Saved::Failed;
     case ZylOtherSessionPrompt::Choice::Cancel:
@@ -132,65 +159,130 @@ ZylFicheRecord::Saved ZylFicheRecord::saveChanges(const QString &namePrefix, con
     return Saved::Cancelled;
 }
 
-// One read of the stored fields: another session's value differs both from
-// the one read and from the form's.
-bool ZylFicheRecord::changedElsewhere(const QStringList &fields, bool *changed) const
+void ZylFicheRecord::tellGone(const QString &page)
 {
-    *changed = false;
-    bool ok = false;
-    QSqlQuery query =
-        ZylBddSql::select(ZylBddSql::selectStatement(m_kind.detailTable, fields, {kGestionId}), {m_entryId}, &ok);
-    if (!ok || !query.next())
-        return false;
-    for (int i = 0; i < fields.size(); ++i) {
-        const QVariant stored = normalised(fields.at(i), query.value(i));
-        if (stored != m_saved.value(fields.at(i)) && stored != m_values.value(fields.at(i)))
-            *changed = true;
-    }
-    return true;
+    qCWarning(lcSheets) << "the entry of the sheet was deleted by another session: not written";
+    ZylBddStatus::tell(ZylBddStatus::OthersKept,
+                       QCoreApplication::translate("ZylFicheRecord",
+                                                   "Les modifications de %1 n'ont pas été enregistrées : une autre "
+                                                   "session a supprimé cette fiche, avec ses liens vers les "
+                                                   "scénarios, depuis qu'elle a été ouverte.")
+                           .arg(page));
 }
 
-bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix, bool keepMine, bool *othersChanged)
+QVariantMap ZylFicheRecord::entryColumns(const QStringList &fields, const QString &namePrefix) const
 {
-    *othersChanged = false;
-    ZylBddGridTransaction transaction;
-    // The entry must still be the one read, in the analysis it was read from.
+    QVariantMap columns;
+    if (fields.contains(QStringLiteral("numFiche")))
+        columns.insert(kName, namePrefix + QLatin1Char(' ') + QString::number(integer(QStringLiteral("numFiche"))));
+    for (const ZylFicheKind::Rate &rate : m_kind.rates) {
+        if (fields.contains(rate.detailField))
+            columns.insert(rate.entryColumn, integer(rate.detailField));
+    }
+    return columns;
+}
+
+bool ZylFicheRecord::readStored(const QString &table, const QStringList &columns, const QStringList &where,
+                                const QVariantList &keys, QVariantList *values, qint64 *revision, bool *found)
+{
+    *found = false;
+    values->clear();
     bool ok = false;
-    QSqlQuery entry = ZylBddSql::select(ZylBddSql::selectStatement(m_kind.entryTable, {kId}, {kId, kAnalyseId}),
-                                        {m_entryId, m_analyseId}, &ok);
-    if (!ok || !entry.next())
+    QSqlQuery query =
+        ZylBddSql::select(ZylBddSql::selectStatement(table, QStringList(columns) << kRevision, where), keys, &ok);
+    if (!ok)
+        return false;
+    if (query.next()) {
+        *found = true;
+        for (int i = 0; i < columns.size(); ++i)
+            values->append(query.value(i));
+        *revision = query.value(columns.size()).toLongLong();
+    }
+    return ZylBddSql::fetched(query);
+}
+
+bool ZylFicheRecord::updateAt(const QString &table, const QStringList &columns, const QVariantList &values,
+                              const QStringList &where, const QVariantList &keys, qint64 revision, bool *lost)
+{
+    *lost = false;
+    const QString revisionName = ZylBddSql::name(kRevision);
+    const QString sql = revised(ZylBddSql::updateStatement(table, columns, where))
+                        + QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(revisionName);
+    QSqlQuery query(ZylBddSql::database());
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : values + keys)
+        query.addBindValue(value);
+    query.addBindValue(revision);
+    if (!query.exec()) {
+        qCWarning(lcSheets) << "sheet write failed:" << query.lastError().text();
+        return false;
+    }
+    // Another session wrote the row between this save's read and its write.
+    *lost = query.numRowsAffected() != 1;
+    return !*lost;
+}
+
+bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix, bool keepMine, Written *result)
+{
+    *result = Written();
+    ZylBddGridTransaction transaction;
+    // The entry must still be the one read, in the analysis it was read from;
+    // its name and rates are compared as the sheet's fields are.
+    const QVariantMap columns = entryColumns(fields, namePrefix);
+    const QStringList entryKeys = {kId, kAnalyseId};
+    QVariantList entryStored;
+    qint64 entryRevision = 0;
+    bool found = false;
+    if (!readStored(m_kind.entryTable, columns.keys(), entryKeys, {m_entryId, m_analyseId}, &entryStored,
+                    &entryRevision, &found))
         return transaction.finish(false);
-    entry.finish();
-    if (!keepMine && (!changedElsewhere(fields, othersChanged) || *othersChanged))
+    if (!found) {
+        result->gone = true;
         return transaction.finish(false);
+    }
+    QVariantList detailStored;
+    qint64 detailRevision = 0;
+    if (!readStored(m_kind.detailTable, fields, {kGestionId}, {m_entryId}, &detailStored, &detailRevision, &found))
+        return transaction.finish(false);
+    if (!found) {
+        result->gone = true;
+        return transaction.finish(false);
+    }
+    if (!keepMine) {
+        for (int i = 0; i < fields.size(); ++i) {
+            const QVariant stored = normalised(fields.at(i), detailStored.at(i));
+            if (stored != m_saved.value(fields.at(i)) && stored != m_values.value(fields.at(i)))
+                result->othersChanged = true;
+        }
+        int i = 0;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it, ++i) {
+            const QVariant &read = m_entrySaved.value(it.key());
+            const QVariant stored = read.type() == QVariant::Int ? QVariant(entryStored.at(i).toInt())
+                                                                 : QVariant(ZylBddSql::text(entryStored.at(i)));
+            if (stored != read && stored != it.value())
+                result->othersChanged = true;
+        }
+        if (result->othersChanged)
+            return transaction.finish(false);
+    }
 
     QVariantList values;
     for (const QString &field : fields) {
         const QVariant value = m_values.value(field);
         values << (m_kind.isInteger(field) ? QVariant(value.toInt()) : QVariant(ZylBddSql::text(value)));
     }
-    values << m_entryId;
-    if (!ZylBddSql::run(revised(ZylBddSql::updateStatement(m_kind.detailTable, fields, {kGestionId})), values))
+    bool lost = false;
+    if (!updateAt(m_kind.detailTable, fields, values, {kGestionId}, {m_entryId}, detailRevision, &lost)) {
+        result->othersChanged = lost;
         return transaction.finish(false);
-
+    }
     // The entry's name and rates follow the fields they come from.
-    QStringList columns;
-    QVariantList entryValues;
-    if (fields.contains(QStringLiteral("numFiche"))) {
-        columns << kName;
-        entryValues << namePrefix + QLatin1Char(' ') + QString::number(integer(QStringLiteral("numFiche")));
-    }
-    for (const ZylFicheKind::Rate &rate : m_kind.rates) {
-        if (fields.contains(rate.detailField)) {
-            columns << rate.entryColumn;
-            entryValues << integer(rate.detailField);
-        }
-    }
-    if (!columns.isEmpty()) {
-        entryValues << m_entryId << m_analyseId;
-        if (!ZylBddSql::run(revised(ZylBddSql::updateStatement(m_kind.entryTable, columns, {kId, kAnalyseId})),
-                            entryValues))
-            return transaction.finish(false);
+    if (!columns.isEmpty()
+        && !updateAt(m_kind.entryTable, columns.keys(), columns.values(), entryKeys, {m_entryId, m_analyseId},
+                     entryRevision, &lost)) {
+        result->othersChanged = lost;
+        return transaction.finish(false);
     }
     if (!transaction.finish(ZylBddSql::stampAnalyse(m_analyseId))) {
         qCWarning(lcSheets) << "sheet" << m_entryId << "of" << m_kind.detailTable << "not saved";
@@ -198,6 +290,8 @@ bool ZylFicheRecord::write(const QStringList &fields, const QString &namePrefix,
     }
     for (const QString &field : fields)
         m_saved.insert(field, m_values.value(field));
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        m_entrySaved.insert(it.key(), it.value());
     return true;
 }
 

@@ -22,15 +22,27 @@ public:
     int integer(const QString &field) const { return m_values.value(field).toInt(); }
     void setValue(const QString &field, const QVariant &value) { m_values.insert(field, value); }
 
-    enum class Saved { Done, Reloaded, Cancelled, OthersKept, Failed };
+    enum class Saved {
+        Done,
+        KeptMine, // written over another session's change: the form holds what is stored
+        Reloaded,
+        Cancelled,
+        OthersKept,
+        Gone, // another session deleted the entry: nothing written
+        Failed
+    };
     // Writes the fields changed since the load or the last save, then the
     // entry's name (namePrefix, a space, the number) and rates when their
     // fields changed, in one transaction with a stamp of the analysis:
     // values changed meanwhile elsewhere (the management page, another
     // session's form) stay. A field that another session changed too since
     // the read is not written over: the user is asked (mayAsk; `page` names
-    // the form), or nothing is written and that is said. Done when written
-    // or nothing to write; Reloaded when the user chose to see what is stored.
+    // the form), or nothing is written and that is said. The same holds for
+    // the entry's name and rates this save writes. Done when written or
+    // nothing to write; KeptMine after "keep mine"; Reloaded when the user
+    // chose to see what is stored; Gone when the entry was deleted
+    // meanwhile, which is said (its sheet and links went with it: nothing is
+    // made again, and the form holds nothing more to write).
     Saved saveChanges(const QString &namePrefix, const QString &page, bool mayAsk);
     bool hasChanges() const { return !changedFields().isEmpty(); }
 
@@ -44,10 +56,26 @@ public:
 
 private:
     QStringList changedFields() const;
-    // False with *othersChanged when another session changed one of the
-    // fields since the read (only checked unless keepMine).
-    bool write(const QStringList &fields, const QString &namePrefix, bool keepMine, bool *othersChanged);
-    bool changedElsewhere(const QStringList &fields, bool *changed) const;
+    struct Written
+    {
+        bool othersChanged = false; // another session changed what the save writes
+        bool gone = false;          // the entry is no longer stored
+    };
+    // The entry's columns a save of these fields writes, with their values.
+    QVariantMap entryColumns(const QStringList &fields, const QString &namePrefix) const;
+    // False with othersChanged when another session changed one of the
+    // fields or entry columns since the read (only checked unless keepMine).
+    bool write(const QStringList &fields, const QString &namePrefix, bool keepMine, Written *result);
+    // Reads the stored values of columns of a row and its revision; false
+    // when the read failed, *found false when the row is gone.
+    static bool readStored(const QString &table, const QStringList &columns, const QStringList &where,
+                           const QVariantList &keys, QVariantList *values, qint64 *revision, bool *found);
+    // An update carrying the revision read: false when it failed, and
+    // *lost when another session wrote the row since that read.
+    static bool updateAt(const QString &table, const QStringList &columns, const QVariantList &values,
+                         const QStringList &where, const QVariantList &keys, qint64 revision, bool *lost);
+    // Says that the entry was deleted by another session.
+    static void tellGone(const QString &page);
     QVariant normalised(const QString &field, const QVariant &stored) const;
 
     const ZylFicheKind &m_kind;
@@ -56,4 +84,5 @@ private:
     bool m_loaded = false;
     QVariantMap m_values;
     QVariantMap m_saved; // as last read or written
+    QVariantMap m_entrySaved; // the entry's name and rates, as last read or written
 };

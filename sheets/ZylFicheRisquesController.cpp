@@ -33,9 +33,11 @@ QString ZylFicheRisquesController::pageName()
 bool ZylFicheRisquesController::save()
 {
     const ZylFicheRecord::Saved saved = m_sheet.saveChanges(tr("Action"), pageName(), true);
-    if (saved == ZylFicheRecord::Saved::Reloaded)
+    if (saved == ZylFicheRecord::Saved::Reloaded || saved == ZylFicheRecord::Saved::KeptMine)
         emit pkChanged(); // the form shows what is stored
-    return saved == ZylFicheRecord::Saved::Done;
+    // A sheet deleted meanwhile is said by the record and no longer loaded:
+    // the form can leave.
+    return saved == ZylFicheRecord::Saved::Done || saved == ZylFicheRecord::Saved::KeptMine;
 }
 
 bool ZylFicheRisquesController::exportTo(QString filePath)

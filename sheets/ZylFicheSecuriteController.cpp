@@ -34,9 +34,11 @@ QString ZylFicheSecuriteController::pageName()
 bool ZylFicheSecuriteController::save()
 {
     const ZylFicheRecord::Saved saved = m_sheet.saveChanges(tr("Paramètre"), pageName(), true);
-    if (saved == ZylFicheRecord::Saved::Reloaded)
+    if (saved == ZylFicheRecord::Saved::Reloaded || saved == ZylFicheRecord::Saved::KeptMine)
         emit pkChanged(); // the form shows what is stored
-    return saved == ZylFicheRecord::Saved::Done;
+    // A sheet deleted meanwhile is said by the record and no longer loaded:
+    // the form can leave.
+    return saved == ZylFicheRecord::Saved::Done || saved == ZylFicheRecord::Saved::KeptMine;
 }
 
 bool ZylFicheSecuriteController::exportTo(QString filepath)

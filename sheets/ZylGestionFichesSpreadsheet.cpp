@@ -332,10 +332,25 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
             return Saved::OthersKept;
         }
         switch (ZylOtherSessionPrompt::ask(this, pageName())) {
-        case ZylOtherSessionPrompt::Choice::KeepMine:
+        case ZylOtherSessionPrompt::Choice::KeepMine: {
+            QVector<int> gone;
             outcome = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, gridTable->heldEntries(), rows,
-                                                         m_layout.saveEntry, true);
+                                                         m_layout.saveEntry, true, &gone);
+            if (!gone.isEmpty()) {
+                ZylSheetsPrompts::warn(this, tr("Une autre session a supprimé %n des fiches modifiées ici, avec leurs "
+                                                "fiches détaillées et leurs liens vers les scénarios : elles ne "
+                                                "peuvent pas être recréées ainsi. Rien n'a été enregistré ; "
+                                                "rechargez la page pour voir ce qui est enregistré.",
+                                                nullptr, gone.size()));
+                return Saved::Cancelled;
+            }
+            if (outcome == Outcome::Written) {
+                // The page shows what is stored: its own rows and the other session's kept.
+                populateFromBdd();
+                return Saved::Done;
+            }
             break;
+        }
         case ZylOtherSessionPrompt::Choice::Reload:
             populateFromBdd();
             return Saved::Done;
@@ -370,11 +385,17 @@ bool ZylGestionFichesSpreadsheet::saveToBdd()
     return false;
 }
 
-// The page's close: nobody answers a question then. Another session's change
-// is kept, and said; the page goes all the same.
+// Leaving the page saves as its save does: over another session's change of
+// the same entries its user is asked, and "Cancel" stays on the page.
 void ZylGestionFichesSpreadsheet::closeRequired()
 {
-    if (saveChanges(false) == Saved::Failed) {
+    switch (saveChanges(true)) {
+    case Saved::Done:
+    case Saved::OthersKept:
+        break;
+    case Saved::Cancelled:
+        return;
+    case Saved::Failed:
         ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré."));
         return;
     }

@@ -14,6 +14,7 @@ struct ZylGestionFichesLayout;
 // under four header rows with their counters. Cell edits go through the undo
 // stack until the page saves (its save action, leaving it, and before a
 // double-click opens an entry's form); it never saves in its destructor.
+// Leaving it asks, as its save does, over another session's change.
 class ZylGestionFichesSpreadsheet : public ZylSpreadSheet
 {
     Q_OBJECT

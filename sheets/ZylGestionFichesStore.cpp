@@ -198,13 +198,65 @@ ZylGrid ZylGestionFichesStore::readEntries(const ZylFicheKind &kind, int idAnaly
     return grid;
 }
 
+bool ZylGestionFichesStore::changedGone(const ZylFicheKind &kind, int idAnalyse, const ZylBddRevisedRows &held,
+                                        const QVector<ZylGridRow> &rows, QVector<int> *gone)
+{
+    QVector<int> changed;
+    for (const ZylGridRow &row : rows) {
+        bool isId = false;
+        const int id = row.value(0).value().toInt(&isId);
+        if (!isId || !held.contains(id))
+            continue;
+        const QVariantList values = entryValues(kind, row);
+        const QVariantList read = held.values(id);
+        for (int i = 0; i < values.size(); ++i) {
+            if (!ZylBddRevisedRows::same(values.at(i), read.value(i))) {
+                changed << id;
+                break;
+            }
+        }
+    }
+    // In parts, within the bound values a statement may carry.
+    const int part = qMax(1, qMin(500, ZylBddSql::parameterLimit() - 1));
+    QSet<int> stored;
+    for (int first = 0; first < changed.size(); first += part) {
+        QStringList marks;
+        QVariantList values = {idAnalyse};
+        for (int id : changed.mid(first, part)) {
+            marks << QStringLiteral("?");
+            values << id;
+        }
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IN (%4)")
+                                                .arg(n("id"), ZylBddSql::table(kind.entryTable), n("analyse_id"),
+                                                     marks.join(QLatin1Char(','))),
+                                            values, &ok);
+        while (ok && query.next())
+            stored.insert(query.value(0).toInt());
+        if (!ok || !ZylBddSql::fetched(query))
+            return false;
+    }
+    for (int id : qAsConst(changed)) {
+        if (!stored.contains(id))
+            *gone << id;
+    }
+    return true;
+}
+
 ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind &kind, int idAnalyse,
                                                               ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
                                                               bool (*createEntry)(ZylGridRow &row, int position),
-                                                              bool keepMine)
+                                                              bool keepMine, QVector<int> *gone)
 {
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
+    QVector<int> deleted;
+    if (keepMine && (!changedGone(kind, idAnalyse, held, rows, &deleted) || !deleted.isEmpty())) {
+        transaction.rollback();
+        if (gone)
+            *gone = deleted;
+        return ZylBddRevisedSave::Outcome::Failed;
+    }
     ZylBddRevisedSave save(held);
     save.setInserter([createEntry](int, const QVariantList &values) {
         ZylGridRow row = {ZylCell(QVariant(), 0, 0)};

@@ -63,11 +63,18 @@ public:
     // order changed. Nothing is written when another session changed or
     // deleted one of the entries written since it was read, unless keepMine
     // (see ZylBddRevisedSave); one stamp of the analysis for the whole save.
+    // "Keep mine" never writes again an entry that another session deleted:
+    // its sheet and scenario links went with it, and a user cannot make an
+    // entry with them back. Then nothing is written (Failed) and those
+    // entries are in *gone.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                 ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
                                                                 bool (*createEntry)(ZylGridRow &row, int position),
-                                                                bool keepMine);
+                                                                bool keepMine, QVector<int> *gone = nullptr);
 
 private:
+    // Entries held and changed by the rows that are no longer stored.
+    static bool changedGone(const ZylFicheKind &kind, int idAnalyse, const ZylBddRevisedRows &held,
+                            const QVector<ZylGridRow> &rows, QVector<int> *gone);
     static bool removeWhere(const ZylFicheKind &kind, const QString &entryCondition, const QVariantList &values);
 };

@@ -223,7 +223,7 @@ QVector<int> ZylBddIndexStore::heldIdsInGrid(const ZylGrid &grid, const ZylBddRe
 // Codes of rows written together: swapped or chained codes stay apart, all
 // renames of the save applied at once.
 ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGrid &grid, ZylBddRevisedRows &held,
-                                                         bool keepMine)
+                                                         bool keepMine, QString *takenCode)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
@@ -239,16 +239,24 @@ ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGr
 
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
-    bool ok = true;
-    const QVector<Row> stored = newCodes.isEmpty() ? QVector<Row>() : rows(side, idAnalyse, &ok);
+    // Two sessions giving codes at once come one after the other on a
+    // server: the later one's check reads the other's codes.
+    bool ok = newCodes.isEmpty() || lockAnalyse(idAnalyse);
+    const QVector<Row> stored = newCodes.isEmpty() || !ok ? QVector<Row>() : rows(side, idAnalyse, &ok);
     if (!ok) {
         transaction.rollback();
         return Outcome::Failed;
     }
-    // Two rows with one code: the scenarios could not tell them apart.
-    if (!keepMine && codeTaken(stored, newCodes)) {
+    // Two rows with one code: the scenarios could not tell them apart. Asked
+    // first; "keep mine" is refused as well, being no answer to it.
+    const QString taken = codeTaken(stored, newCodes);
+    if (!taken.isNull()) {
         transaction.rollback();
-        return Outcome::OthersChanged;
+        if (!keepMine)
+            return Outcome::OthersChanged;
+        if (takenCode)
+            *takenCode = taken;
+        return Outcome::Failed;
     }
     const QHash<QString, QString> renames = scenarioRenames(stored, newCodes, held);
     const Outcome outcome = save.write(idAnalyse, keepMine);
@@ -336,16 +344,28 @@ QHash<QString, QString> ZylBddIndexStore::scenarioRenames(const QVector<Row> &st
     return renames;
 }
 
-bool ZylBddIndexStore::codeTaken(const QVector<Row> &stored, const QHash<int, QString> &newCodes)
+bool ZylBddIndexStore::lockAnalyse(int idAnalyse)
+{
+    if (ZylBddSql::database().driverName() == QLatin1String("QSQLITE"))
+        return true; // a write transaction holds the whole file
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? FOR UPDATE")
+            .arg(ZylBddSql::name(kId), ZylBddSql::table(QStringLiteral("zylbddanalyse"))),
+        {idAnalyse}, &ok);
+    return ok;
+}
+
+QString ZylBddIndexStore::codeTaken(const QVector<Row> &stored, const QHash<int, QString> &newCodes)
 {
     QSet<QString> wanted;
     for (const QString &code : newCodes)
         wanted.insert(code);
     for (const Row &row : stored) {
         if (!newCodes.contains(row.id) && wanted.contains(row.code))
-            return true;
+            return row.code.isNull() ? QString(QLatin1String("")) : row.code;
     }
-    return false;
+    return QString();
 }
 
 bool ZylBddIndexStore::renameCodes(const Side &side, int idAnalyse, const QHash<QString, QString> &renames)

@@ -51,9 +51,12 @@ public:
     // and rows read that the grid leaves out stay as they are. Nothing is
     // written over another session's change of one of those rows, unless
     // keepMine (see ZylBddRevisedSave); a row written again gets its new id
-    // in grid column 0.
+    // in grid column 0. "Keep mine" never leaves two rows with one code: a
+    // code of the grid that another row holds once written is refused
+    // (Failed, nothing written, the code in *takenCode).
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveChanged(const Side &side, ZylGrid &grid,
-                                                                ZylBddRevisedRows &held, bool keepMine);
+                                                                ZylBddRevisedRows &held, bool keepMine,
+                                                                QString *takenCode = nullptr);
 
     // Code of a new header text: first three characters, "_", last character, upper-cased.
     static QString codeFor(const QString &text);
@@ -78,9 +81,11 @@ private:
     // changed (newCodes), from the code stored now.
     static QHash<QString, QString> scenarioRenames(const QVector<Row> &stored, const QHash<int, QString> &newCodes,
                                                    const ZylBddRevisedRows &held);
-    // Whether a new code is one that another row holds once written: the
+    // Holds the analysis's row until the transaction ends (on a server).
+    [[nodiscard]] static bool lockAnalyse(int idAnalyse);
+    // A new code that another row holds once written (empty when none): the
     // page made its codes unique, so another session gave it.
-    static bool codeTaken(const QVector<Row> &stored, const QHash<int, QString> &newCodes);
+    static QString codeTaken(const QVector<Row> &stored, const QHash<int, QString> &newCodes);
 };
 
 #endif

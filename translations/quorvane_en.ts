@@ -2757,6 +2757,13 @@ If you leave the page now, its changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>ZylFicheRecord</name>
+    <message>
+        <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session a supprimé cette fiche, avec ses liens vers les scénarios, depuis qu&apos;elle a été ouverte.</source>
+        <translation>The changes to %1 were not saved: another session deleted this sheet, with its links to the scenarios, since it was opened.</translation>
+    </message>
+</context>
+<context>
     <name>ZylFicheWidget</name>
     <message>
         <source>Fiche</source>
@@ -2993,6 +3000,13 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Le tableau vide n&apos;a pas pu être créé.</source>
         <translation>The empty table could not be created.</translation>
     </message>
+    <message numerus="yes">
+        <source>Une autre session a supprimé %n des fiches modifiées ici, avec leurs fiches détaillées et leurs liens vers les scénarios : elles ne peuvent pas être recréées ainsi. Rien n&apos;a été enregistré ; rechargez la page pour voir ce qui est enregistré.</source>
+        <translation>
+            <numerusform>Another session deleted %n of the sheets changed here, with its detailed sheet and its links to the scenarios: it cannot be made again this way. Nothing was saved; reload the page to see what is stored.</numerusform>
+            <numerusform>Another session deleted %n of the sheets changed here, with their detailed sheets and their links to the scenarios: they cannot be made again this way. Nothing was saved; reload the page to see what is stored.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZylGestionFichesTable</name>
@@ -3100,6 +3114,13 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>Index Système</source>
         <translation>System Index</translation>
+    </message>
+</context>
+<context>
+    <name>ZylIndexModel</name>
+    <message>
+        <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session a donné le code « %2 » à une autre ligne, et deux lignes ne peuvent porter le même code (les scénarios ne les distingueraient plus). Changez ce code, ou rechargez la page.</source>
+        <translation>The changes to %1 were not saved: another session gave the code “%2” to another row, and two rows cannot hold the same code (the scenarios could no longer tell them apart). Change this code, or reload the page.</translation>
     </message>
 </context>
 <context>

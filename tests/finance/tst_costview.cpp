@@ -388,14 +388,20 @@ void TestCostView::weightsOfTwoSessions()
     QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), stored);
     QCOMPARE(revision(action1), stored == 2.0 ? before + 1 : before);
     ZylBaseTableWidget *table = view->risquePage()->getTable();
-    QCOMPARE(table->cellText(rowOf(table, "A 1"), Page::PoidsColumn), QString::number(stored, 'f', 2));
+    // Cancel leaves the typed weight on the page, unsaved, as typed.
+    const bool cancelled = questions > 0 && answer == int(ZylOtherSessionPrompt::Choice::Cancel);
+    QCOMPARE(table->cellText(rowOf(table, "A 1"), Page::PoidsColumn),
+             cancelled ? QStringLiteral("2") : QString::number(stored, 'f', 2));
     if (aChange == 0)
         QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action2), 3.0);
 
+    // The next edit of B's own weight asks nothing; one left typed over A's
+    // is over it still, and asks again.
     typeWeight("A 1", "5.25");
     ZylOtherSessionPrompt::setAsk({});
-    QCOMPARE(asked, questions);
-    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), 5.25);
+    QCOMPARE(asked, cancelled ? questions + 1 : questions);
+    QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), cancelled ? 3.0 : 5.25);
+    QCOMPARE(table->cellText(rowOf(table, "A 1"), Page::PoidsColumn), QStringLiteral("5.25"));
 }
 
 void TestCostView::eachRequestShowsTheSettingsOfTheCurrentAnalysis()

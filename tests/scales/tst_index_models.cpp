@@ -95,7 +95,7 @@ private:
 void TestIndexModels::twoSessionsOnOneIndexList_data()
 {
     QTest::addColumn<bool>("danger");
-    QTest::addColumn<QString>("a"); // "code": A's page; "rename", "add", "order", "drop": A's map
+    QTest::addColumn<QString>("a"); // "code", "codes" (rows 0 and 1): A's page; "rename", "add", "order", "drop": A's map
     QTest::addColumn<int>("bRow");       // the row whose code B changes
     QTest::addColumn<QString>("bCode");  // to this code
     QTest::addColumn<bool>("close");     // B closes the page rather than saving
@@ -131,8 +131,13 @@ void TestIndexModels::twoSessionsOnOneIndexList_data()
                                           << QStringList{"B0", "c1"};
         row("map dropped the header, keep mine") << "drop" << 1 << "B1" << false << keep << 1 << QStringList{"c0", "B1"}
                                                  << QStringList{"c0", "B1"};
-        // The codes each page made unique would not be, both kept.
+        // The codes each page made unique would not be, both kept: asked,
+        // and "keep mine" refused, said, as no answer to it.
         row("same code on another row") << "code" << 1 << "A0" << false << cancel << 1 << a0c1 << a0c1;
+        row("same code on another row, keep mine") << "code" << 1 << "A0" << false << keep << 1 << a0c1 << a0c1;
+        // After "keep mine" the page shows what is stored, A's other row too.
+        row("same row, keep mine, A's other row") << "codes" << 0 << "B0" << false << keep << 1
+                                                  << QStringList{"B0", "A1"} << QStringList{"B0", "A1"};
     }
 }
 
@@ -168,6 +173,10 @@ void TestIndexModels::twoSessionsOnOneIndexList()
     if (a == QLatin1String("code")) {
         pageA->setCellText(2, 0, QStringLiteral("A0"));
         QVERIFY(pageA->saveToBdd());
+    } else if (a == QLatin1String("codes")) {
+        pageA->setCellText(2, 0, QStringLiteral("A0"));
+        pageA->setCellText(2, 1, QStringLiteral("A1"));
+        QVERIFY(pageA->saveToBdd());
     } else if (a == QLatin1String("rename")) {
         QVERIFY(mapSaved(danger, {QStringLiteral("Renommé"), texts.at(1)}));
     } else if (a == QLatin1String("add")) {
@@ -185,11 +194,14 @@ void TestIndexModels::twoSessionsOnOneIndexList()
         pageB.reset();
     } else {
         const bool asked = questions > 0;
-        QCOMPARE(pageB->saveToBdd(), !asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel));
-        if (asked && answer == int(ZylOtherSessionPrompt::Choice::Reload))
+        const bool keptMine = asked && answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
+        const bool refused = keptMine && bCode == QLatin1String("A0");
+        QCOMPARE(pageB->saveToBdd(), !refused && (!asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel)));
+        // After reloading or keeping his own, B's page shows what is stored.
+        if (asked && answer != int(ZylOtherSessionPrompt::Choice::Cancel) && !refused)
             QCOMPARE(pageB->indexList(), column(storedList(danger), 2));
         // Once settled, the page's next save asks nothing more.
-        if (!asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel))
+        if ((!asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel)) && !refused)
             QVERIFY(pageB->saveToBdd());
     }
     ZylOtherSessionPrompt::setAsk({});
@@ -199,7 +211,8 @@ void TestIndexModels::twoSessionsOnOneIndexList()
     QCOMPARE((QStringList{StoreFixture::value("zylbddscenario", field, onFirst).toString(),
                           StoreFixture::value("zylbddscenario", field, onSecond).toString()}),
              withDefaults(scenarios, danger));
-    const bool othersKept = close && bRow == 0;
+    const bool othersKept = (close && bRow == 0)
+                            || (bCode == QLatin1String("A0") && answer == int(ZylOtherSessionPrompt::Choice::KeepMine));
     QCOMPARE(told.count(), othersKept ? 1 : 0);
     if (othersKept)
         QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);

@@ -699,6 +699,7 @@ void TestScaleModels::twoSessionsOnOneScale_data()
     QTest::addColumn<int>("answer");   // B's answer, if asked
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("keptB");   // row 0 holds B's value afterwards
+    QTest::addColumn<bool>("aBoth");   // A edits row 1 too
     const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
     const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
     const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
@@ -707,12 +708,14 @@ void TestScaleModels::twoSessionsOnOneScale_data()
             return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(page.name), QLatin1String(what))))
                    << page.factory << page.table << page.column << page.field << page.a << page.b;
         };
-        row("different rows") << 1 << false << cancel << false << false;
-        row("same row, cancel") << 0 << false << cancel << true << false;
-        row("same row, keep mine") << 0 << false << keep << true << true;
-        row("same row, reload") << 0 << false << reload << true << false;
-        row("close, different rows") << 1 << true << cancel << false << false;
-        row("close, same row") << 0 << true << cancel << false << false;
+        row("different rows") << 1 << false << cancel << false << false << false;
+        row("same row, cancel") << 0 << false << cancel << true << false << false;
+        row("same row, keep mine") << 0 << false << keep << true << true << false;
+        // B's page then shows what is stored: A's other row too.
+        row("same row, keep mine, A's other row") << 0 << false << keep << true << true << true;
+        row("same row, reload") << 0 << false << reload << true << false << false;
+        row("close, different rows") << 1 << true << cancel << false << false << false;
+        row("close, same row") << 0 << true << cancel << false << false << false;
     }
 }
 
@@ -729,6 +732,7 @@ void TestScaleModels::twoSessionsOnOneScale()
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, keptB);
+    QFETCH(bool, aBoth);
     StoreFixture db;
     QVERIFY2(db.isOpen(), qPrintable(db.error()));
     db.createAnalyse();
@@ -744,6 +748,8 @@ void TestScaleModels::twoSessionsOnOneScale()
     const int second = pageA->getCellText(0, 1).toInt();
     const QString secondBefore = stored(table, field, second).toString();
     pageA->setCellText(column, 0, a);
+    if (aBoth)
+        pageA->setCellText(column, 1, a);
     QVERIFY(pageA->saveToBdd());
     pageA.reset();
 
@@ -756,11 +762,16 @@ void TestScaleModels::twoSessionsOnOneScale()
         QCOMPARE(pageB->saveToBdd(), written);
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && asked)
             QCOMPARE(pageB->getCellText(column, 0).toString(), a);
+        if (answer == int(ZylOtherSessionPrompt::Choice::KeepMine) && asked) {
+            QCOMPARE(pageB->getCellText(column, 0).toString(), b);
+            if (aBoth)
+                QCOMPARE(pageB->getCellText(column, 1).toString(), a);
+        }
     }
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(m_otherQuestions, asked ? 1 : 0);
     QCOMPARE(stored(table, field, first).toString(), keptB ? b : a);
-    QCOMPARE(stored(table, field, second).toString(), bRow == 1 ? b : secondBefore);
+    QCOMPARE(stored(table, field, second).toString(), bRow == 1 ? b : aBoth ? a : secondBefore);
     const bool othersKept = close && bRow == 0;
     QCOMPARE(told.count(), othersKept ? 1 : 0);
     if (othersKept)

@@ -3,9 +3,15 @@
 #include "ZylFicheRisquesController.h"
 #include "ZylBddStatus.h"
 #include "ZylFicheSecuriteController.h"
+#include "ZylGestionFichesStore.h"
 #include "ZylOtherSessionPrompt.h"
+#include "ZylBddSql.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 #include <memory>
 #include <QtTest>
 
@@ -30,7 +36,75 @@ private slots:
     void exportRefusesWhatItCannotWrite();
     void formsOfTwoSessions_data();
     void formsOfTwoSessions();
+    void formOverItsEntryOfTwoSessions_data();
+    void formOverItsEntryOfTwoSessions();
+    void entryWrittenWhileTheFormSaves();
 };
+
+namespace {
+// A's management page: writes one column of an entry as its save does.
+bool managementPageSaves(int entry, const QString &column, const QVariant &value)
+{
+    const ZylFicheKind &kind = ZylFicheKind::reducRisque();
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    ZylBddRevisedRows held = ZylGestionFichesStore::heldEntries(kind);
+    bool ok = false;
+    const ZylGrid grid = ZylGestionFichesStore::readEntries(kind, idAnalyse, held, &ok);
+    const int cell = kind.entryFields.indexOf(column) + 1;
+    if (!ok || cell <= 0)
+        return false;
+    QVector<ZylGridRow> rows(grid.cbegin(), grid.cend());
+    for (ZylGridRow &row : rows) {
+        if (row.at(0).value().toInt() == entry)
+            row[cell] = ZylCell(value, row.at(cell).row(), cell);
+    }
+    return ZylGestionFichesStore::saveEntries(kind, idAnalyse, held, rows, [](ZylGridRow &, int) { return false; },
+                                              false)
+           == ZylBddRevisedSave::Outcome::Written;
+}
+
+// Another program on the server: it writes an entry's rate in a transaction
+// of its own, held open a moment after the write.
+class EntryRateWriter : public QThread
+{
+public:
+    EntryRateWriter(const QString &connection, int entry, int cover)
+        : m_connection(connection), m_entry(entry), m_cover(cover)
+    {
+    }
+    QSemaphore written;
+    bool ok = false;
+
+protected:
+    void run() override
+    {
+        const QString name = QStringLiteral("entryRateWriter");
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(m_connection, name);
+            if (db.open() && db.transaction()) {
+                QSqlQuery query(db);
+                query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
+                                  .arg(StoreFixture::q(SheetsFixture::entryTable(true)), StoreFixture::q("cover"),
+                                       StoreFixture::q("revision"), StoreFixture::q("id")));
+                query.addBindValue(m_cover);
+                query.addBindValue(m_entry);
+                ok = query.exec() && query.numRowsAffected() == 1;
+                written.release();
+                msleep(400);
+                ok = db.commit() && ok;
+            } else {
+                written.release();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+private:
+    QString m_connection;
+    int m_entry;
+    int m_cover;
+};
+} // namespace
 
 // A sheet inserted between rows 1 and 2 of a page that had five sheets is numbered 6.
 void TestFicheControllers::newSheetIsNumberedInCreationOrder()
@@ -357,6 +431,149 @@ void TestFicheControllers::formsOfTwoSessions()
     QCOMPARE(told.count(), close && bField == "responsable" ? 1 : 0);
     if (b && answer == int(ZylOtherSessionPrompt::Choice::Reload))
         QCOMPARE(b->responsable(), QStringLiteral("A2"));
+}
+
+// A's management page (or A's form) changes an entry, then B's form of its
+// sheet, opened before, saves or closes. The entry's name and rates the
+// form writes are compared as its own fields are: the same one asks B, and
+// B's close writes nothing over it and says so; "keep mine" leaves B's form
+// showing what is stored. An entry A deleted is never made again: B's save
+// fails, and says why, save and close alike.
+void TestFicheControllers::formOverItsEntryOfTwoSessions_data()
+{
+    QTest::addColumn<QString>("a"); // "cover", "name", "remarques": A's page; "form": A's form; "delete"
+    QTest::addColumn<QByteArray>("bField");
+    QTest::addColumn<QVariant>("bValue");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("column"); // of the entry, stored afterwards
+    QTest::addColumn<QVariant>("stored");
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    const QByteArray rate = "tauxCov";
+    QTest::newRow("rate, other field") << "cover" << QByteArray("decisions") << QVariant("B") << false << cancel << 0
+                                       << "cover" << QVariant(25);
+    QTest::newRow("rate, cancel") << "cover" << rate << QVariant(75) << false << cancel << 1 << "cover" << QVariant(25);
+    QTest::newRow("rate, keep mine") << "cover" << rate << QVariant(75) << false << keep << 1 << "cover" << QVariant(75);
+    QTest::newRow("rate, reload") << "cover" << rate << QVariant(75) << false << reload << 1 << "cover" << QVariant(25);
+    QTest::newRow("rate, close") << "cover" << rate << QVariant(75) << true << cancel << 0 << "cover" << QVariant(25);
+    QTest::newRow("name, cancel") << "name" << QByteArray("numFiche") << QVariant(9) << false << cancel << 1 << "name"
+                                  << QVariant("Renommée");
+    QTest::newRow("name, keep mine") << "name" << QByteArray("numFiche") << QVariant(9) << false << keep << 1 << "name"
+                                     << QVariant("Action 9");
+    QTest::newRow("name, close") << "name" << QByteArray("numFiche") << QVariant(9) << true << cancel << 0 << "name"
+                                 << QVariant("Renommée");
+    QTest::newRow("other column of the entry") << "remarques" << rate << QVariant(75) << false << cancel << 0 << "cover"
+                                               << QVariant(75);
+    QTest::newRow("A's form, keep mine") << "form" << rate << QVariant(75) << false << keep << 1 << "cover"
+                                         << QVariant(75);
+    QTest::newRow("deleted, save") << "delete" << rate << QVariant(75) << false << keep << 0 << "cover" << QVariant();
+    QTest::newRow("deleted, close") << "delete" << rate << QVariant(75) << true << keep << 0 << "cover" << QVariant();
+}
+
+void TestFicheControllers::formOverItsEntryOfTwoSessions()
+{
+    QFETCH(QString, a);
+    QFETCH(QByteArray, bField);
+    QFETCH(QVariant, bValue);
+    QFETCH(bool, close);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const int entries = SheetsFixture::entryCount(true, db.analyse());
+    auto b = std::make_unique<ZylFicheRisquesController>();
+    b->setPk(entry);
+    if (a == QLatin1String("cover")) {
+        QVERIFY(managementPageSaves(entry, "cover", 25));
+    } else if (a == QLatin1String("name")) {
+        QVERIFY(managementPageSaves(entry, "name", QStringLiteral("Renommée")));
+    } else if (a == QLatin1String("remarques")) {
+        QVERIFY(managementPageSaves(entry, "remarques", QStringLiteral("vu")));
+    } else if (a == QLatin1String("form")) {
+        ZylFicheRisquesController formA;
+        formA.setPk(entry);
+        formA.setTauxCov(25);
+        formA.setDecisions("A");
+        QVERIFY(formA.save());
+    } else {
+        QVERIFY(ZylGestionFichesStore::removeEntries(ZylFicheKind::reducRisque(), db.analyse(), {entry}));
+    }
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    QVERIFY(b->setProperty(bField, bValue));
+    const bool gone = a == QLatin1String("delete");
+    if (close) {
+        b.reset();
+    } else {
+        // True when written: asked nothing, or kept B's.
+        const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+        QCOMPARE(b->save(), !gone && (questions == 0 || answer == keep));
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, questions);
+    if (gone) {
+        // Never made again, with or without its sheet.
+        QCOMPARE(SheetsFixture::entryCount(true, db.analyse()), entries - 1);
+        QCOMPARE(SheetsFixture::sheetCount(true, entry), 0);
+        // The form lets its user leave: nothing is held to write.
+        if (b)
+            QVERIFY(!b->isLoaded());
+    } else {
+        QCOMPARE(SheetsFixture::entryValue(true, column, entry), stored);
+    }
+    QCOMPARE(told.count(), gone || (close && a != QLatin1String("remarques")) ? 1 : 0);
+    if (!told.isEmpty())
+        QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+    if (b && answer == int(ZylOtherSessionPrompt::Choice::KeepMine) && !gone) {
+        // B's form shows what is stored: its own and A's other fields.
+        QCOMPARE(b->property(bField), bValue);
+        if (a == QLatin1String("form"))
+            QCOMPARE(b->decisions(), QStringLiteral("A"));
+        // Its next save asks nothing more.
+        b->setResponsable("B encore");
+        QVERIFY(b->save());
+    }
+}
+
+// On a server, another program writes the entry's rate after B's save read
+// it and before B's write of it: B's write, carrying the revision read,
+// changes nothing, and B is asked.
+void TestFicheControllers::entryWrittenWhileTheFormSaves()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    if (!ZylStoreTestDatabase::onPostgres())
+        QSKIP("two connections writing at once: a server's");
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    ZylFicheRisquesController b;
+    b.setPk(entry);
+    b.setTauxCov(75);
+    EntryRateWriter other(ZylBddSql::database().connectionName(), entry, 25);
+    other.start();
+    other.written.acquire();
+    // B's read sees the rate read; its write waits for the other's commit.
+    QVERIFY(!b.save());
+    other.wait();
+    ZylOtherSessionPrompt::setAsk({});
+    QVERIFY(other.ok);
+    QCOMPARE(asked, 1);
+    QCOMPARE(SheetsFixture::entryValue(true, "cover", entry).toInt(), 25);
 }
 
 QTEST_GUILESS_MAIN(TestFicheControllers)

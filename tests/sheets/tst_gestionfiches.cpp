@@ -710,8 +710,9 @@ qint64 analyseRevision(int idAnalyse)
 // Two people on one analysis, each with the page open (B's opened before
 // A's save): A changes the entries, then B saves or closes the page.
 // Different rows are both kept, a row A deleted stays deleted, one A added
-// stays; the same row asks B, and B's close writes nothing over A's change
-// and says so.
+// stays; the same row asks B, on a save and on leaving the page alike; after
+// "keep mine" B's page shows what is stored, and an entry A deleted is never
+// made again by it.
 void TestGestionFiches::twoSessionsOnOneAnalysis_data()
 {
     QTest::addColumn<QString>("a");   // what A does and saves
@@ -735,10 +736,19 @@ void TestGestionFiches::twoSessionsOnOneAnalysis_data()
                                       << QStringList{"A", "Fiche 1", "Fiche 2"};
     QTest::newRow("row deleted, edited") << "delete 5" << 5 << "save" << cancel << 1
                                          << QStringList{"Fiche 0", "Fiche 2"};
+    // Its sheet and links are gone with it: never made again empty, said.
+    QTest::newRow("row deleted, edited, keep mine") << "delete 5" << 5 << "save" << keep << 1
+                                                    << QStringList{"Fiche 0", "Fiche 2"};
+    // After "keep mine" B's page shows what is stored, A's other row too.
+    QTest::newRow("same row, keep mine, A's other row") << "edit 4 5" << 4 << "save" << keep << 1
+                                                        << QStringList{"B", "A5", "Fiche 2"};
     QTest::newRow("close, different rows") << "edit 4" << 5 << "close" << cancel << 0
                                            << QStringList{"A", "B", "Fiche 2"};
-    QTest::newRow("close, same row") << "edit 4" << 4 << "close" << cancel << 0
+    // Leaving asks as a save does; "Cancel" stays on the page.
+    QTest::newRow("close, same row") << "edit 4" << 4 << "close" << cancel << 1
                                      << QStringList{"A", "Fiche 1", "Fiche 2"};
+    QTest::newRow("close, same row, keep mine") << "edit 4" << 4 << "close" << keep << 1
+                                                << QStringList{"B", "Fiche 1", "Fiche 2"};
 }
 
 void TestGestionFiches::twoSessionsOnOneAnalysis()
@@ -751,8 +761,11 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
     QFETCH(QStringList, names);
     m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
     const bool asked = questions > 0;
+    const bool keptMine = asked && answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const bool refused = keptMine && a == "delete 5" && bRow == 5;
     for (bool reduc : {true, false}) {
         m_otherQuestions = 0;
+        m_warnings.clear();
         entries({0, 25, 50}, reduc);
         FakeWindow window;
         auto pageA = managementPage(reduc);
@@ -760,6 +773,9 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         ZylBaseTableWidget *ta = pageA->getTable();
         if (a == "edit 4") {
             setName(*pageA, 4, "A");
+        } else if (a == "edit 4 5") {
+            setName(*pageA, 4, "A");
+            setName(*pageA, 5, "A5");
         } else if (a == "delete 5") {
             select(ta, 5, 5);
             pageA->deleteEntireRows();
@@ -773,21 +789,24 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
         setName(*pageB, bRow, "B");
         if (b == "save") {
-            const bool written = !asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel);
+            const bool written = !asked || (answer != int(ZylOtherSessionPrompt::Choice::Cancel) && !refused);
             QCOMPARE(pageB->saveToBdd(), written);
         } else {
             actionWithShortcut(pageB.get(), QKeySequence("Ctrl+Q"))->trigger();
-            QCOMPARE(window.shown, 1); // the page goes all the same
+            QCOMPARE(window.shown, asked && answer == int(ZylOtherSessionPrompt::Choice::Cancel) ? 0 : 1);
         }
         QCOMPARE(m_otherQuestions, questions);
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
-        const bool kept = b == "close" && bRow == 4;
-        QCOMPARE(told.count(), kept ? 1 : 0);
-        if (kept)
-            QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+        QCOMPARE(told.count(), 0);
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && asked)
             QCOMPARE(text(pageB->getTable(), 4, 1), QStringLiteral("A"));
-        QVERIFY(m_warnings.isEmpty());
+        if (keptMine && !refused) {
+            for (int i = 0; i < names.size(); ++i)
+                QCOMPARE(text(pageB->getTable(), 4 + i, 1), names.at(i));
+        }
+        QCOMPARE(m_warnings.size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(SheetsFixture::entryCount(reduc, m_db->analyse()), 2);
     }
 }
 
