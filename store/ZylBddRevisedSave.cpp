@@ -96,9 +96,9 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
         transaction.rollback();
         return Outcome::OthersChanged;
     }
-    bool ok = writeUpdates(stored, keepMine);
+    bool ok = writeUpdates(stored, keepMine) && writeAdded() && writeRemovals(stored, keepMine)
+              && (idAnalyse < 0 || ZylBddSql::stampAnalyse(idAnalyse));
     m_prepared.clear();
-    ok = ok && writeAdded() && writeRemovals() && (idAnalyse < 0 || ZylBddSql::stampAnalyse(idAnalyse));
     if (!m_conflicts.isEmpty() && !keepMine) {
         // Another session wrote a row between the check and this write.
         transaction.rollback();
@@ -113,17 +113,25 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
     return Outcome::Written;
 }
 
-// One read of the stored revisions of the rows this save writes over or deletes.
+// One read of the stored revisions of the rows this save writes over or
+// deletes, the owner's condition checked here once for all of them. On a
+// server it locks those rows until the save ends: a session whose save of
+// one of them has not committed yet is waited for, and its row is then read
+// as it committed it; nobody changes them between this check and the writes.
+// SQLite's single writer gives the same: a save that read before another's
+// commit cannot write after it.
 bool ZylBddRevisedSave::readStored(QHash<int, qint64> *stored) const
 {
     QVector<int> ids = m_removed;
     for (const Update &update : m_updates)
         ids << update.id;
+    const bool sqlite = ZylBddSql::database().driverName() == QLatin1String("QSQLITE");
+    const QString lock = sqlite ? QString() : QStringLiteral(" ORDER BY %1 FOR UPDATE").arg(ZylBddSql::name(kId));
     for (int first = 0; first < ids.size(); first += kIdsPerRead) {
         const QVector<int> part = ids.mid(first, kIdsPerRead);
-        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 AND %1 IN (%5)")
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 AND %1 IN (%5)%6")
                                 .arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::table(m_rows.table()),
-                                     m_rows.ownerCondition(), marks(part.size()));
+                                     m_rows.ownerCondition(), marks(part.size()), lock);
         QVariantList values = {m_rows.owner()};
         for (int id : part)
             values << id;
@@ -245,9 +253,23 @@ bool ZylBddRevisedSave::writeAdded()
     return true;
 }
 
-bool ZylBddRevisedSave::writeRemovals()
+// Rows already gone were deleted by another session too: nothing to do.
+bool ZylBddRevisedSave::writeRemovals(const QHash<int, qint64> &stored, bool keepMine)
 {
-    return m_removed.isEmpty() || removeRows(m_removed);
+    QVector<int> present;
+    for (int id : qAsConst(m_removed)) {
+        if (stored.contains(id))
+            present << id;
+    }
+    if (present.isEmpty())
+        return true;
+    if (m_remover)
+        return m_remover(m_rows.owner(), present);
+    for (int id : qAsConst(present)) {
+        if (!removeRow(id, keepMine ? stored.value(id) : m_rows.revision(id)))
+            return false;
+    }
+    return true;
 }
 
 // Written only at the revision expected: a row changed since by another
@@ -266,9 +288,10 @@ bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
         const QString revision = ZylBddSql::name(kRevision);
         sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
         QSqlQuery query = ZylBddSql::keptQuery();
-        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 AND COALESCE(%5, 0) = ?")
+        // By id and revision alone: the owner was checked as the revisions were read.
+        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND COALESCE(%4, 0) = ?")
                                .arg(ZylBddSql::table(m_rows.table()), sets.join(QStringLiteral(", ")),
-                                    ZylBddSql::name(kId), m_rows.ownerCondition(), revision))) {
+                                    ZylBddSql::name(kId), revision))) {
             qCWarning(lcStore) << "row update of" << m_rows.table() << "not prepared:" << query.lastError().text();
             return false;
         }
@@ -279,7 +302,6 @@ bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
     for (int i : update.changed)
         query.bindValue(place++, update.values.at(i));
     query.bindValue(place++, update.id);
-    query.bindValue(place++, m_rows.owner());
     query.bindValue(place, expected);
     if (!query.exec()) {
         qCWarning(lcStore) << "row" << update.id << "of" << m_rows.table() << "not written:" << query.lastError().text();
@@ -320,20 +342,30 @@ int ZylBddRevisedSave::insertRow(const QVariantList &values) const
     return isId ? value : -1;
 }
 
-bool ZylBddRevisedSave::removeRows(const QVector<int> &ids) const
+// Deleted only at the revision expected, as a row is written over.
+bool ZylBddRevisedSave::removeRow(int id, qint64 expected)
 {
-    if (m_remover)
-        return m_remover(m_rows.owner(), ids);
-    for (int first = 0; first < ids.size(); first += kIdsPerRead) {
-        const QVector<int> part = ids.mid(first, kIdsPerRead);
-        QVariantList values = {m_rows.owner()};
-        for (int id : part)
-            values << id;
-        if (!ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 IN (%4)")
-                                .arg(ZylBddSql::table(m_rows.table()), m_rows.ownerCondition(),
-                                     ZylBddSql::name(kId), marks(part.size())),
-                            values))
+    auto found = m_prepared.find(QString());
+    if (found == m_prepared.end()) {
+        QSqlQuery query = ZylBddSql::keptQuery();
+        if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(%3, 0) = ?")
+                               .arg(ZylBddSql::table(m_rows.table()), ZylBddSql::name(kId),
+                                    ZylBddSql::name(kRevision)))) {
+            qCWarning(lcStore) << "row deletion of" << m_rows.table() << "not prepared:" << query.lastError().text();
             return false;
+        }
+        found = m_prepared.insert(QString(), query);
+    }
+    QSqlQuery &query = *found;
+    query.bindValue(0, id);
+    query.bindValue(1, expected);
+    if (!query.exec()) {
+        qCWarning(lcStore) << "row" << id << "of" << m_rows.table() << "not deleted:" << query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        m_conflicts.changed << id;
+        return false;
     }
     return true;
 }
