@@ -15,8 +15,13 @@
 namespace {
 const QString kId = QStringLiteral("id");
 const QString kRevision = QStringLiteral("revision");
-// Ids per statement of the check: within every driver's limit of bound values.
-const int kIdsPerRead = 500;
+// Ids per statement of the check: within every driver's limit of bound
+// values. Fewer on SQLite: its Qt driver looks each bound value's name up
+// among all of them, a cost that grows with the square of their count.
+int idsPerRead()
+{
+    return ZylBddSql::database().driverName() == QLatin1String("QSQLITE") ? 100 : 500;
+}
 
 QString marks(int count)
 {
@@ -127,22 +132,41 @@ bool ZylBddRevisedSave::readStored(QHash<int, qint64> *stored) const
         ids << update.id;
     const bool sqlite = ZylBddSql::database().driverName() == QLatin1String("QSQLITE");
     const QString lock = sqlite ? QString() : QStringLiteral(" ORDER BY %1 FOR UPDATE").arg(ZylBddSql::name(kId));
-    for (int first = 0; first < ids.size(); first += kIdsPerRead) {
-        const QVector<int> part = ids.mid(first, kIdsPerRead);
-        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 AND %1 IN (%5)%6")
-                                .arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::table(m_rows.table()),
-                                     m_rows.ownerCondition(), marks(part.size()), lock);
+    const QString select = QStringLiteral("SELECT %1, %2 FROM %3 WHERE ")
+                               .arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::table(m_rows.table()));
+    // A save of most of the rows read reads the owner's rows whole, in one
+    // statement, rather than naming each.
+    if (ids.size() * 2 > m_rows.ids().size()) {
+        const QSet<int> wanted(ids.cbegin(), ids.cend());
+        return readRevisions(select + m_rows.ownerCondition() + lock, {m_rows.owner()}, wanted, stored);
+    }
+    const int perRead = idsPerRead();
+    for (int first = 0; first < ids.size(); first += perRead) {
+        const QVector<int> part = ids.mid(first, perRead);
         QVariantList values = {m_rows.owner()};
         for (int id : part)
             values << id;
-        bool ok = false;
-        QSqlQuery query = ZylBddSql::select(sql, values, &ok);
-        while (ok && query.next())
-            stored->insert(query.value(0).toInt(), query.value(1).toLongLong());
-        if (!ok || !ZylBddSql::fetched(query))
+        const QString sql = select
+                            + QStringLiteral("%1 AND %2 IN (%3)%4")
+                                  .arg(m_rows.ownerConditionForIds(), ZylBddSql::name(kId), marks(part.size()), lock);
+        if (!readRevisions(sql, values, QSet<int>(), stored))
             return false;
     }
     return true;
+}
+
+// The rows' ids and revisions a statement reads, of the ids wanted (all when none named).
+bool ZylBddRevisedSave::readRevisions(const QString &sql, const QVariantList &values, const QSet<int> &wanted,
+                                      QHash<int, qint64> *stored)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    while (ok && query.next()) {
+        const int id = query.value(0).toInt();
+        if (wanted.isEmpty() || wanted.contains(id))
+            stored->insert(id, query.value(1).toLongLong());
+    }
+    return ok && ZylBddSql::fetched(query);
 }
 
 void ZylBddRevisedSave::findConflicts(const QHash<int, qint64> &stored)

@@ -2,6 +2,7 @@
 #define ZYLBDDREVISEDSAVE_H
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <QVector>
@@ -87,6 +88,8 @@ private:
         QVector<int> changed; // indexes of the columns that differ
     };
     [[nodiscard]] bool readStored(QHash<int, qint64> *stored) const;
+    [[nodiscard]] static bool readRevisions(const QString &sql, const QVariantList &values, const QSet<int> &wanted,
+                                            QHash<int, qint64> *stored);
     void findConflicts(const QHash<int, qint64> &stored);
     [[nodiscard]] bool findAddedElsewhere(int idAnalyse, QHash<int, qint64> *stored, bool keepMine);
     [[nodiscard]] bool writeUpdates(const QHash<int, qint64> &stored, bool keepMine);

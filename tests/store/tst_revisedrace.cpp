@@ -87,18 +87,19 @@ public:
                 b.setDatabaseName(names.at(2));
                 b.setUserName(names.at(3));
                 b.setPassword(names.at(4));
-                QSqlQuery write(b);
-                m_written = b.open() && b.transaction() && write.prepare(writeOf(deletes));
-                if (m_written) {
-                    write.addBindValue(id);
-                    m_written = write.exec() && write.numRowsAffected() == 1;
+                {
+                    QSqlQuery write(b);
+                    m_written = b.open() && b.transaction() && write.prepare(writeOf(deletes));
+                    if (m_written) {
+                        write.addBindValue(id);
+                        m_written = write.exec() && write.numRowsAffected() == 1;
+                    }
+                    if (!m_written)
+                        qWarning() << "session B could not write:" << write.lastError().text() << b.lastError().text();
+                    m_open.release();
+                    m_release.acquire();
+                    m_written = m_written && b.commit();
                 }
-                if (!m_written)
-                    qWarning() << "session B could not write:" << write.lastError().text() << b.lastError().text();
-                m_open.release();
-                m_release.acquire();
-                m_written = m_written && b.commit();
-                write = QSqlQuery();
                 b.close();
             }
             QSqlDatabase::removeDatabase(QStringLiteral("sessionB"));
