@@ -152,23 +152,29 @@ bool ZylAnalyseFinancementModel::cibleImpactCompute()
     std::optional<ZylScenarioNumbers> scenarios;
     ZylGrid perteEffort;
     int mode = -1;
+    int idAnalyse = -1;
     {
-        // One state of the store for every read; the loss and effort grids may
-        // create the rows of new indexes, which the commit keeps.
+        // One state of the store for every read, and nothing written in it.
         ZylBddReadTransaction transaction;
         const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
         if (!analyse) {
             qCDebug(lcFinance) << "cibleImpactCompute: no analysis open";
             return false;
         }
-        const int idAnalyse = analyse->pk().toInt();
+        idAnalyse = analyse->pk().toInt();
         cibles = ZylBddCibleImpactManager::getCiblesImpact(idAnalyse);
         mode = analyse->financementCheckBox();
         scenarios = ZylBddScenariosManager::getScenarioNumbers(idAnalyse, ZylCibleImpactCostComputation::scenarioColumns(mode));
         if (!scenarios)
             return false;
         perteEffort = perteEffortOfMode(mode, idAnalyse);
+        if (!transaction.end())
+            return false;
     }
+    // Dangers or systems read without values count at their defaults, written now.
+    if ((mode == 0 || mode == 1) && ZylPerteEffortManager::hasUnstoredRows(perteEffort)
+        && !ZylPerteEffortManager::writeMissingDefaults(mode == 1, idAnalyse))
+        qCWarning(lcFinance) << "cibleImpactCompute: default loss and effort values not written";
     m_records = ZylCibleImpactCostComputation::compute(cibles, *scenarios, perteEffort, mode);
     qCDebug(lcFinance) << "cibleImpactCompute:" << m_records.size() << "targets over" << scenarios->count()
                        << "scenarios, cost mode" << mode;

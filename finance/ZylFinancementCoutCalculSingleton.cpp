@@ -48,20 +48,23 @@ void ZylFinancementCoutCalculSingleton::recompute()
     m_paramSecu.clear();
     ZylFinancementCoutComputation::Input input;
     bool haveInput = false;
+    int idAnalyse = -1;
     {
-        // One state of the store for every read; the loss and effort grids may
-        // create the missing rows of new indexes, which the commit keeps.
+        // One state of the store for every read, and nothing written in it.
         ZylBddReadTransaction transaction;
         const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
         if (analyse) {
-            const int idAnalyse = analyse->pk().toInt();
+            idAnalyse = analyse->pk().toInt();
             input.mode = analyse->financementCheckBox();
             input.ratio = analyse->ratioScenarRisques();
             input.effortGrid = effortGrid(input.mode, idAnalyse);
             haveInput = ZylBddCostRows::read(idAnalyse, &input.rows);
         }
+        // Reads that did not end as one state are not computed on.
+        haveInput = transaction.end() && haveInput;
     }
     if (haveInput) {
+        writeMissingDefaults(input.mode, idAnalyse, input.effortGrid);
         const ZylFinancementCoutComputation::Result result = ZylFinancementCoutComputation::compute(input);
         m_reducRisque = result.reducRisque;
         m_paramSecu = result.paramSecu;
@@ -69,4 +72,14 @@ void ZylFinancementCoutCalculSingleton::recompute()
         qCDebug(lcFinance) << "no cost computed: no analysis open, or its rows could not be read";
     }
     emit recomputeDone();
+}
+
+// The dangers or systems the read found without values computed on their
+// defaults; their rows are written now, after the read, on their own.
+void ZylFinancementCoutCalculSingleton::writeMissingDefaults(int mode, int idAnalyse, const ZylGrid &effortGrid)
+{
+    if ((mode != 0 && mode != 1) || !ZylPerteEffortManager::hasUnstoredRows(effortGrid))
+        return;
+    if (!ZylPerteEffortManager::writeMissingDefaults(mode == 1, idAnalyse))
+        qCWarning(lcFinance) << "default loss and effort values not written; the costs stand on them unstored";
 }

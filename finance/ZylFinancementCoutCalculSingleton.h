@@ -34,6 +34,7 @@ signals:
 
 private:
     ZylFinancementCoutCalculSingleton() = default;
+    static void writeMissingDefaults(int mode, int idAnalyse, const ZylGrid &effortGrid);
 
     QVector<ZylFicheCoutRecord> m_paramSecu;
     QVector<ZylFicheCoutRecord> m_reducRisque;

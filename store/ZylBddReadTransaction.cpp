@@ -3,7 +3,9 @@
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
+#include "ZylStoreLog.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 int ZylBddReadTransaction::s_depth = 0;
@@ -39,9 +41,26 @@ ZylBddReadTransaction::ZylBddReadTransaction()
 
 ZylBddReadTransaction::~ZylBddReadTransaction()
 {
+    static_cast<void>(end()); // a failure is said there
+}
+
+bool ZylBddReadTransaction::end()
+{
     if (!m_own && !m_nested)
-        return;
+        return true;
     --s_depth;
-    if (m_own)
-        ZylBddSql::database().commit();
+    m_nested = false;
+    if (!m_own)
+        return true;
+    m_own = false;
+    QSqlDatabase db = ZylBddSql::database();
+    if (db.commit())
+        return true;
+    const QString cause = db.lastError().text();
+    qCWarning(lcStore) << "read transaction not committed:" << cause;
+    // A refused commit leaves the transaction open on some drivers.
+    if (!db.rollback())
+        qCWarning(lcStore) << "read transaction not rolled back either:" << db.lastError().text();
+    ZylBddSql::readDone(false, cause);
+    return false;
 }

@@ -9,13 +9,21 @@
 // PostgreSQL the transaction reads one snapshot (repeatable read); the other
 // servers' read transactions do already. A server connection found lost
 // when the transaction begins is opened again first.
+// Nothing is written inside one: a write there would be kept or lost with a
+// commit that nobody checks; write before or after, in a transaction of its own.
 class ZylBddReadTransaction
 {
 public:
     ZylBddReadTransaction();
+    // Ends it as end() does; a failure is said, as a failed read.
     ~ZylBddReadTransaction();
     ZylBddReadTransaction(const ZylBddReadTransaction &) = delete;
     ZylBddReadTransaction &operator=(const ZylBddReadTransaction &) = delete;
+
+    // Ends the transaction now: false when the server refused its commit
+    // (the reads may not have seen one state), said as a failed read. An
+    // inner one leaves the end to the outer one: true.
+    [[nodiscard]] bool end();
 
     // Reads of one transaction are running on the connection.
     static bool isAnyOpen() { return s_depth > 0; }

@@ -49,11 +49,23 @@ bool ZylBddRevisedRows::read(int owner, const QStringList &orderBy)
 
 QString ZylBddRevisedRows::ownerCondition() const
 {
+    return ownerConditionOn(ZylBddSql::name(m_ownerColumn));
+}
+
+// A unary plus keeps SQLite from reaching the rows through the owner's
+// index: it would look up every id once for every row of the owner.
+QString ZylBddRevisedRows::ownerConditionForIds() const
+{
+    const bool sqlite = ZylBddSql::database().driverName() == QLatin1String("QSQLITE");
+    return ownerConditionOn((sqlite ? QStringLiteral("+") : QString()) + ZylBddSql::name(m_ownerColumn));
+}
+
+QString ZylBddRevisedRows::ownerConditionOn(const QString &column) const
+{
     if (m_linkTable.isEmpty())
-        return ZylBddSql::name(m_ownerColumn) + QStringLiteral(" = ?");
+        return column + QStringLiteral(" = ?");
     return QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
-        .arg(ZylBddSql::name(m_ownerColumn), ZylBddSql::name(kId), ZylBddSql::table(m_linkTable),
-             ZylBddSql::name(QStringLiteral("analyse_id")));
+        .arg(column, ZylBddSql::name(kId), ZylBddSql::table(m_linkTable), ZylBddSql::name(QStringLiteral("analyse_id")));
 }
 
 void ZylBddRevisedRows::reset(int owner)

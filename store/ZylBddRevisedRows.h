@@ -28,6 +28,9 @@ public:
     void setOwnerLink(const QString &linkTable) { m_linkTable = linkTable; }
     // The condition that keeps the owner's rows, with one value bound: the owner.
     QString ownerCondition() const;
+    // The same, for a read of rows named by their ids ("id IN (...)"): the
+    // ids lead, the owner is checked on the rows they name.
+    QString ownerConditionForIds() const;
 
     // Reads the owner's rows (id, the columns, the revision) in one statement,
     // ordered by orderBy then id, in place of those held; false when the read
@@ -56,6 +59,8 @@ public:
     static bool same(const QVariant &held, const QVariant &read);
 
 private:
+    QString ownerConditionOn(const QString &column) const;
+
     struct Row
     {
         qint64 revision = 0;

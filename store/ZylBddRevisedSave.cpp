@@ -15,8 +15,13 @@
 namespace {
 const QString kId = QStringLiteral("id");
 const QString kRevision = QStringLiteral("revision");
-// Ids per statement of the check: within every driver's limit of bound values.
-const int kIdsPerRead = 500;
+// Ids per statement of the check: within every driver's limit of bound
+// values. Fewer on SQLite: its Qt driver looks each bound value's name up
+// among all of them, a cost that grows with the square of their count.
+int idsPerRead()
+{
+    return ZylBddSql::database().driverName() == QLatin1String("QSQLITE") ? 100 : 500;
+}
 
 QString marks(int count)
 {
@@ -96,9 +101,9 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
         transaction.rollback();
         return Outcome::OthersChanged;
     }
-    bool ok = writeUpdates(stored, keepMine);
+    bool ok = writeUpdates(stored, keepMine) && writeAdded() && writeRemovals(stored, keepMine)
+              && (idAnalyse < 0 || ZylBddSql::stampAnalyse(idAnalyse));
     m_prepared.clear();
-    ok = ok && writeAdded() && writeRemovals() && (idAnalyse < 0 || ZylBddSql::stampAnalyse(idAnalyse));
     if (!m_conflicts.isEmpty() && !keepMine) {
         // Another session wrote a row between the check and this write.
         transaction.rollback();
@@ -113,28 +118,55 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
     return Outcome::Written;
 }
 
-// One read of the stored revisions of the rows this save writes over or deletes.
+// One read of the stored revisions of the rows this save writes over or
+// deletes, the owner's condition checked here once for all of them. On a
+// server it locks those rows until the save ends: a session whose save of
+// one of them has not committed yet is waited for, and its row is then read
+// as it committed it; nobody changes them between this check and the writes.
+// SQLite's single writer gives the same: a save that read before another's
+// commit cannot write after it.
 bool ZylBddRevisedSave::readStored(QHash<int, qint64> *stored) const
 {
     QVector<int> ids = m_removed;
     for (const Update &update : m_updates)
         ids << update.id;
-    for (int first = 0; first < ids.size(); first += kIdsPerRead) {
-        const QVector<int> part = ids.mid(first, kIdsPerRead);
-        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 AND %1 IN (%5)")
-                                .arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::table(m_rows.table()),
-                                     m_rows.ownerCondition(), marks(part.size()));
+    const bool sqlite = ZylBddSql::database().driverName() == QLatin1String("QSQLITE");
+    const QString lock = sqlite ? QString() : QStringLiteral(" ORDER BY %1 FOR UPDATE").arg(ZylBddSql::name(kId));
+    const QString select = QStringLiteral("SELECT %1, %2 FROM %3 WHERE ")
+                               .arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::table(m_rows.table()));
+    // A save of most of the rows read reads the owner's rows whole, in one
+    // statement, rather than naming each.
+    if (ids.size() * 2 > m_rows.ids().size()) {
+        const QSet<int> wanted(ids.cbegin(), ids.cend());
+        return readRevisions(select + m_rows.ownerCondition() + lock, {m_rows.owner()}, wanted, stored);
+    }
+    const int perRead = idsPerRead();
+    for (int first = 0; first < ids.size(); first += perRead) {
+        const QVector<int> part = ids.mid(first, perRead);
         QVariantList values = {m_rows.owner()};
         for (int id : part)
             values << id;
-        bool ok = false;
-        QSqlQuery query = ZylBddSql::select(sql, values, &ok);
-        while (ok && query.next())
-            stored->insert(query.value(0).toInt(), query.value(1).toLongLong());
-        if (!ok || !ZylBddSql::fetched(query))
+        const QString sql = select
+                            + QStringLiteral("%1 AND %2 IN (%3)%4")
+                                  .arg(m_rows.ownerConditionForIds(), ZylBddSql::name(kId), marks(part.size()), lock);
+        if (!readRevisions(sql, values, QSet<int>(), stored))
             return false;
     }
     return true;
+}
+
+// The rows' ids and revisions a statement reads, of the ids wanted (all when none named).
+bool ZylBddRevisedSave::readRevisions(const QString &sql, const QVariantList &values, const QSet<int> &wanted,
+                                      QHash<int, qint64> *stored)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    while (ok && query.next()) {
+        const int id = query.value(0).toInt();
+        if (wanted.isEmpty() || wanted.contains(id))
+            stored->insert(id, query.value(1).toLongLong());
+    }
+    return ok && ZylBddSql::fetched(query);
 }
 
 void ZylBddRevisedSave::findConflicts(const QHash<int, qint64> &stored)
@@ -245,9 +277,23 @@ bool ZylBddRevisedSave::writeAdded()
     return true;
 }
 
-bool ZylBddRevisedSave::writeRemovals()
+// Rows already gone were deleted by another session too: nothing to do.
+bool ZylBddRevisedSave::writeRemovals(const QHash<int, qint64> &stored, bool keepMine)
 {
-    return m_removed.isEmpty() || removeRows(m_removed);
+    QVector<int> present;
+    for (int id : qAsConst(m_removed)) {
+        if (stored.contains(id))
+            present << id;
+    }
+    if (present.isEmpty())
+        return true;
+    if (m_remover)
+        return m_remover(m_rows.owner(), present);
+    for (int id : qAsConst(present)) {
+        if (!removeRow(id, keepMine ? stored.value(id) : m_rows.revision(id)))
+            return false;
+    }
+    return true;
 }
 
 // Written only at the revision expected: a row changed since by another
@@ -266,9 +312,10 @@ bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
         const QString revision = ZylBddSql::name(kRevision);
         sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
         QSqlQuery query = ZylBddSql::keptQuery();
-        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 AND COALESCE(%5, 0) = ?")
+        // By id and revision alone: the owner was checked as the revisions were read.
+        if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND COALESCE(%4, 0) = ?")
                                .arg(ZylBddSql::table(m_rows.table()), sets.join(QStringLiteral(", ")),
-                                    ZylBddSql::name(kId), m_rows.ownerCondition(), revision))) {
+                                    ZylBddSql::name(kId), revision))) {
             qCWarning(lcStore) << "row update of" << m_rows.table() << "not prepared:" << query.lastError().text();
             return false;
         }
@@ -279,7 +326,6 @@ bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
     for (int i : update.changed)
         query.bindValue(place++, update.values.at(i));
     query.bindValue(place++, update.id);
-    query.bindValue(place++, m_rows.owner());
     query.bindValue(place, expected);
     if (!query.exec()) {
         qCWarning(lcStore) << "row" << update.id << "of" << m_rows.table() << "not written:" << query.lastError().text();
@@ -320,20 +366,30 @@ int ZylBddRevisedSave::insertRow(const QVariantList &values) const
     return isId ? value : -1;
 }
 
-bool ZylBddRevisedSave::removeRows(const QVector<int> &ids) const
+// Deleted only at the revision expected, as a row is written over.
+bool ZylBddRevisedSave::removeRow(int id, qint64 expected)
 {
-    if (m_remover)
-        return m_remover(m_rows.owner(), ids);
-    for (int first = 0; first < ids.size(); first += kIdsPerRead) {
-        const QVector<int> part = ids.mid(first, kIdsPerRead);
-        QVariantList values = {m_rows.owner()};
-        for (int id : part)
-            values << id;
-        if (!ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 AND %3 IN (%4)")
-                                .arg(ZylBddSql::table(m_rows.table()), m_rows.ownerCondition(),
-                                     ZylBddSql::name(kId), marks(part.size())),
-                            values))
+    auto found = m_prepared.find(QString());
+    if (found == m_prepared.end()) {
+        QSqlQuery query = ZylBddSql::keptQuery();
+        if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND COALESCE(%3, 0) = ?")
+                               .arg(ZylBddSql::table(m_rows.table()), ZylBddSql::name(kId),
+                                    ZylBddSql::name(kRevision)))) {
+            qCWarning(lcStore) << "row deletion of" << m_rows.table() << "not prepared:" << query.lastError().text();
             return false;
+        }
+        found = m_prepared.insert(QString(), query);
+    }
+    QSqlQuery &query = *found;
+    query.bindValue(0, id);
+    query.bindValue(1, expected);
+    if (!query.exec()) {
+        qCWarning(lcStore) << "row" << id << "of" << m_rows.table() << "not deleted:" << query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() != 1) {
+        m_conflicts.changed << id;
+        return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #define ZYLBDDREVISEDSAVE_H
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
 #include <QVector>
@@ -16,9 +17,12 @@ class ZylBddRevisedRows;
 // rows the page deleted are deleted, in one transaction; each written row's
 // revision goes up by one. Before anything is written, one read finds the
 // rows among those that another session changed or deleted since the page
-// read them: then nothing is written, unless the page's user chose to keep
-// his own (keepMine). After a write, the rows held are those now stored, so
-// the page's next save asks nothing about its own writes.
+// read them (on a server it locks them, waiting for a save of theirs not yet
+// committed): then nothing is written, unless the page's user chose to keep
+// his own (keepMine). Every update and deletion carries the revision it
+// expects and must change its one row, else it is another's change too.
+// After a write, the rows held are those now stored, so the page's next save
+// asks nothing about its own writes.
 class ZylBddRevisedSave
 {
 public:
@@ -38,6 +42,7 @@ public:
     // gives its id, or -1 when it failed.
     using Inserter = std::function<int(int owner, const QVariantList &values)>;
     // Deletes rows of the owner (and what hangs on them); false when it failed.
+    // Given only rows still stored at the revision checked, locked on a server.
     using Remover = std::function<bool(int owner, const QVector<int> &ids)>;
 
     explicit ZylBddRevisedSave(ZylBddRevisedRows &rows);
@@ -83,14 +88,16 @@ private:
         QVector<int> changed; // indexes of the columns that differ
     };
     [[nodiscard]] bool readStored(QHash<int, qint64> *stored) const;
+    [[nodiscard]] static bool readRevisions(const QString &sql, const QVariantList &values, const QSet<int> &wanted,
+                                            QHash<int, qint64> *stored);
     void findConflicts(const QHash<int, qint64> &stored);
     [[nodiscard]] bool findAddedElsewhere(int idAnalyse, QHash<int, qint64> *stored, bool keepMine);
     [[nodiscard]] bool writeUpdates(const QHash<int, qint64> &stored, bool keepMine);
     [[nodiscard]] bool writeAdded();
-    [[nodiscard]] bool writeRemovals();
+    [[nodiscard]] bool writeRemovals(const QHash<int, qint64> &stored, bool keepMine);
     [[nodiscard]] bool updateRow(const Update &update, qint64 expected);
     int insertRow(const QVariantList &values) const;
-    [[nodiscard]] bool removeRows(const QVector<int> &ids) const;
+    [[nodiscard]] bool removeRow(int id, qint64 expected);
     void holdWritten(const QHash<int, qint64> &stored);
 
     ZylBddRevisedRows &m_rows;
@@ -104,7 +111,8 @@ private:
     Conflicts m_conflicts;
     QVector<int> m_addedIds;
     QHash<int, int> m_recreated;
-    // One prepared UPDATE per set of columns written, for this save.
+    // One prepared UPDATE per set of columns written (the DELETE under the
+    // empty key), for this save.
     QHash<QString, QSqlQuery> m_prepared;
 };
 

@@ -1,8 +1,10 @@
 #include "ZylPerteEffortManager.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddRowReader.h"
 #include "ZylBddSql.h"
+#include "ZylStoreLog.h"
 
 #include <QHash>
 #include <QSet>
@@ -124,59 +126,96 @@ static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missin
     }
 }
 
-// Indexes without values get their default row once the read is over.
-ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held)
+// One pass over the index rows and their values. An index without values
+// has its defaults in the grid without a row id (nothing of it is stored)
+// when unstored, and is left out otherwise; *complete says whether there
+// was none.
+ZylGrid ZylPerteEffortManager::walkGrid(bool danger, int idAnalyse, ZylBddRevisedRows *held, bool unstored,
+                                        bool *complete)
 {
     ZylGrid grid;
-    if (idAnalyse < 0)
-        return grid;
-    struct Missing
-    {
-        int at;
-        int row;
-        int index;
-        QString code;
-    };
-    QVector<Missing> missing;
+    *complete = true;
     walkPerIndex(
         danger, idAnalyse,
-        [&grid, held](int row, const ZylBddRowReader &rows) {
-            grid.append(gridRow(row, rows.integer(2), rows.text(1), rows, 3));
+        [&grid, held](int, const ZylBddRowReader &rows) {
+            grid.append(gridRow(grid.size(), rows.integer(2), rows.text(1), rows, 3));
             if (held)
                 held->hold(rows.integer(2), rows.integer(11), values(grid.last()));
         },
-        [&grid, &missing](int row, int index, const QString &code) {
-            missing.append({grid.size(), row, index, code});
-            grid.append(ZylGridRow());
+        [&grid, complete, unstored](int, int, const QString &code) {
+            *complete = false;
+            if (!unstored)
+                return;
+            const int row = grid.size();
+            ZylGridRow line = {ZylCell(QVariant(), row, 0), ZylCell(code, row, 1)};
+            for (int i = 0; i < kIndexDefaults.size(); ++i)
+                line.append(ZylCell(kIndexDefaults.at(i), row, 2 + i));
+            grid.append(line);
         });
-    if (missing.isEmpty())
-        return grid;
+    return grid;
+}
 
-    // A danger or system the map gained since the last load: give it the defaults.
+// Indexes without values (a danger or system the map gained since the last
+// load) get their default row, written in a transaction of its own and read
+// again. Inside a read transaction nothing is written, and when the write
+// fails nothing is claimed stored: the rows keep their defaults without an
+// id (whoever holds the read writes them after it, writeMissingDefaults),
+// or are left out of a page's read (held), which could not save them.
+ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held)
+{
+    if (idAnalyse < 0)
+        return ZylGrid();
+    bool complete = true;
+    ZylGrid grid = walkGrid(danger, idAnalyse, held, !held, &complete);
+    if (complete || ZylBddReadTransaction::isAnyOpen())
+        return grid;
+    if (!writeMissingDefaults(danger, idAnalyse)) {
+        qCWarning(lcStore) << "default loss and effort values not written";
+        return grid;
+    }
+    if (held)
+        held->reset(idAnalyse);
+    return walkGrid(danger, idAnalyse, held, !held, &complete);
+}
+
+bool ZylPerteEffortManager::writeMissingDefaults(bool danger, int idAnalyse)
+{
+    if (ZylBddReadTransaction::isAnyOpen()) {
+        qCWarning(lcStore) << "default loss and effort values not written inside a read";
+        return false;
+    }
     const IndexTables tables = indexTables(danger);
-    QStringList fields = {kId};
-    fields << valueFields();
-    const QString select = ZylBddSql::selectStatement(tables.values, fields, {tables.owner});
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+    bool ok = false;
+    QSqlQuery missing = ZylBddSql::select(
+        QStringLiteral("SELECT i.%1 FROM %2 i WHERE i.%3 = ? AND NOT EXISTS (SELECT 1 FROM %4 v WHERE v.%5 = i.%1)")
+            .arg(ZylBddSql::name(kId), ZylBddSql::table(tables.index), ZylBddSql::name(kAnalyseId),
+                 ZylBddSql::table(tables.values), ZylBddSql::name(tables.owner)),
+        {idAnalyse}, &ok);
+    QVector<int> indexes;
+    while (ok && missing.next())
+        indexes << missing.value(0).toInt();
+    if (!ok || !ZylBddSql::fetched(missing))
+        return transaction.finish(false);
     QStringList insertFields = valueFields();
     insertFields << tables.owner;
     const QString insert = ZylBddSql::insertStatement(tables.values, insertFields);
-    for (const Missing &index : qAsConst(missing)) {
+    for (int index : qAsConst(indexes)) {
         QVariantList defaults = kIndexDefaults;
-        defaults << index.index;
-        bool found = false;
+        defaults << index;
         if (!ZylBddSql::run(insert, defaults))
-            continue;
-        QSqlQuery created = ZylBddSql::select(select, {index.index}, &found);
-        if (!found || !created.next())
-            continue;
-        grid[index.at] = gridRow(index.row, created.value(0).toInt(), index.code, created, 1);
-        if (held)
-            held->hold(created.value(0).toInt(), 0, values(grid.at(index.at)));
+            return transaction.finish(false);
     }
-    // A row whose defaults could not be written is left out.
-    grid.erase(std::remove_if(grid.begin(), grid.end(), [](const ZylGridRow &line) { return line.isEmpty(); }),
-               grid.end());
-    return grid;
+    return transaction.finish(true);
+}
+
+bool ZylPerteEffortManager::hasUnstoredRows(const ZylGrid &grid)
+{
+    for (const ZylGridRow &line : grid) {
+        if (!line.isEmpty() && line.at(0).value().isNull())
+            return true;
+    }
+    return false;
 }
 
 ZylGrid ZylPerteEffortManager::getPerteEffortDanger(int idAnalyse)

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] static bool createDefaultPerteEffortGravite();
 
     // The danger and system loads first give every index row without
-    // values its default row.
+    // values its default row (see loadPerIndex): inside a read transaction
+    // such a row has its defaults and no id, and nothing is written.
     static ZylGrid getPerteEffortDanger(int idAnalyse);
     static ZylGrid getPerteEffortSysteme(int idAnalyse);
     static ZylGrid getPerteEffortGravite(int idAnalyse);
@@ -42,6 +43,12 @@ public:
     [[nodiscard]] static ZylBddRevisedSave::Outcome savePerteEffort(int kind, const ZylGrid &grid,
                                                                     ZylBddRevisedRows &held, bool keepMine);
 
+    // Writes the default values of every danger (or system) of the analysis
+    // that has none, in a transaction of its own; never inside a read.
+    [[nodiscard]] static bool writeMissingDefaults(bool danger, int idAnalyse);
+    // Whether a grid of the loads above has rows not stored (no id).
+    static bool hasUnstoredRows(const ZylGrid &grid);
+
     [[nodiscard]] static bool savePerteEffortDanger(const ZylGrid &grid);
     [[nodiscard]] static bool savePerteEffortSysteme(const ZylGrid &grid);
     [[nodiscard]] static bool savePerteEffortGravite(const ZylGrid &grid);
@@ -49,6 +56,7 @@ public:
 private:
     ZylPerteEffortManager() = delete;
     static ZylGrid loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held = nullptr);
+    static ZylGrid walkGrid(bool danger, int idAnalyse, ZylBddRevisedRows *held, bool unstored, bool *complete);
     static ZylGrid loadGravite(int idAnalyse, ZylBddRevisedRows *held);
     static QVariantList values(const ZylGridRow &line);
     static QList<QStringList> textsPerIndex(bool danger, int idAnalyse);

@@ -228,6 +228,44 @@ private slots:
         QCOMPARE(name(written), QStringLiteral("encore B"));
     }
 
+    // The owner is checked once, as the revisions are read: a row held that
+    // now belongs to another analysis is gone from this one, and neither
+    // written over nor deleted there.
+    void rowOfAnotherOwnerIsNeverWritten_data()
+    {
+        QTest::addColumn<bool>("deletes");
+        QTest::newRow("changed") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void rowOfAnotherOwnerIsNeverWritten()
+    {
+        QFETCH(bool, deletes);
+        StoreFixture db;
+        const int other = db.createAnalyse(QStringLiteral("Autre"));
+        const int analyse = db.createAnalyse();
+        ZylBddRevisedRows rows = dangers();
+        QVERIFY(rows.read(analyse));
+        const int row = rows.ids().first();
+        // Moved at the same revision, as no save of the store would.
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                               .arg(StoreFixture::q(kTable), StoreFixture::q("analyse_id"),
+                                                    StoreFixture::q("id")),
+                                           {other, row}));
+        ZylBddRevisedSave save(rows);
+        if (deletes) {
+            save.remove(row);
+        } else {
+            QVariantList values = rows.values(row);
+            values[1] = QStringLiteral("par A");
+            save.offer(row, values);
+        }
+        const QString before = name(row);
+        QCOMPARE(save.write(analyse), deletes ? Outcome::Written : Outcome::OthersChanged);
+        QCOMPARE(save.conflicts().deleted, deletes ? QVector<int>() : QVector<int>{row});
+        QCOMPARE(name(row), before);
+        QCOMPARE(StoreFixture::value(kTable, QStringLiteral("analyse_id"), row).toInt(), other);
+    }
+
     // One page's successive saves of the same row never ask; another
     // program's write in between, on its own connection, does.
     void ownSavesNeverAskAnotherProgramDoes()
