@@ -777,7 +777,7 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("told");        // messages to the page's user
         QTest::newRow("row inserted above") << "insert row 5" << QPoint(5, 10) << 0 << "11,5=1 10,5=a9 12,5=a11" << 16 << 0;
-        QTest::newRow("row inserted below") << "insert row 12" << QPoint(5, 10) << 0 << "10,5=1 11,5=a11 12,5=" << 16 << 0;
+        QTest::newRow("row inserted below") << "insert row 12" << QPoint(5, 10) << 0 << "10,5=1 11,5=a11 14,5=a13" << 16 << 0;
         QTest::newRow("column inserted before") << "insert column 4" << QPoint(5, 10) << 0 << "10,6=1 10,5=" << 15 << 0;
         QTest::newRow("row deleted above") << "delete row 4" << QPoint(5, 10) << 0 << "9,5=1 10,5=a11 8,5=a9" << 14 << 0;
         QTest::newRow("moved cell changed there") << "insert row 5, edit" << QPoint(5, 10) << 1 << "11,5=1 10,5=a9" << 16 << 0;
@@ -857,7 +857,8 @@ private slots:
             for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it)
                 QCOMPARE(text(page.cartoTable(), it.key().first, it.key().second), it.value());
         }
-        QVERIFY(!ZylBddIndexDangerManager::getIndexDanger().contains(QStringLiteral("1")));
+        for (const ZylGridRow &row : ZylBddIndexDangerManager::getIndexDanger())
+            QVERIFY(row.value(1).value().toString() != QLatin1String("1"));
     }
 
     // A band cell typed into from the grid takes the name typed; a
