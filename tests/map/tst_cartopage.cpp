@@ -49,7 +49,11 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -859,6 +863,97 @@ private slots:
         }
         for (const ZylGridRow &row : ZylBddIndexDangerManager::getIndexDanger())
             QVERIFY(row.value(1).value().toString() != QLatin1String("1"));
+    }
+
+    // Another session inserts a row and commits while this page's save
+    // waits for the analysis: the save places the edit by what stands once
+    // it may go on, on the row of the danger it was made on.
+    void saveWaitingForAnotherSessionsInsertionFollowsItsRow()
+    {
+        if (!ZylStoreTestDatabase::onPostgres())
+            QSKIP("Two connections at once: on the PostgreSQL test server (tst_cartopage_postgres)");
+        {
+            TestPage made;
+            QVERIFY(made.populateFromBdd());
+            for (int r = 3; r < 15; ++r)
+                made.cartoTable()->item(r, 5)->setText(QStringLiteral("a%1").arg(r));
+            QVERIFY(made.writeMap());
+        }
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        edit(page, 10, 5, QStringLiteral("1"));
+
+        // A row inserted at 5 as another program would: cells and row sizes
+        // moved down, the new row's cells, the analysis stamped first.
+        const QString cells = StoreFixture::q("zylbddcartocell");
+        const QString heights = StoreFixture::q("zylbddcartovheader");
+        const QString analyse = StoreFixture::q("analyse_id");
+        const QString revision = StoreFixture::q("revision");
+        QStringList columns;
+        QStringList copied;
+        for (const QString &column : ZylBddCartoManager::cellColumns()) {
+            columns << StoreFixture::q(column);
+            copied << (column == QLatin1String("row") ? QStringLiteral("5")
+                       : column == QLatin1String("text") ? QStringLiteral("''")
+                                                         : StoreFixture::q(column));
+        }
+        const QString id = QString::number(m_analyse);
+        const QStringList statements = {
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4")
+                .arg(StoreFixture::q("zylbddanalyse"), revision, StoreFixture::q("id"), id),
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
+                .arg(cells, StoreFixture::q("row"), revision, analyse, id),
+            QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, 1000 FROM %1 WHERE %5 = %6 AND %7 = 4")
+                .arg(cells, columns.join(", "), revision, copied.join(", "), analyse, id, StoreFixture::q("row")),
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
+                .arg(heights, StoreFixture::q("position"), revision, analyse, id),
+            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (30, 30, 5, %7, 1000)")
+                .arg(heights, StoreFixture::q("width"), StoreFixture::q("height"), StoreFixture::q("position"),
+                     analyse, revision, id)};
+        const QSqlDatabase mine = QDjango::database();
+        const QString driver = mine.driverName();
+        const QString host = mine.hostName();
+        const QString name = mine.databaseName();
+        const QString user = mine.userName();
+        const QString password = mine.password();
+        const int port = mine.port();
+        std::promise<bool> holding;
+        std::future<bool> held = holding.get_future();
+        std::atomic<bool> committed{false};
+        std::thread other([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(driver, QStringLiteral("raceClient"));
+                db.setHostName(host);
+                db.setDatabaseName(name);
+                db.setUserName(user);
+                db.setPassword(password);
+                db.setPort(port);
+                bool ok = db.open() && db.transaction();
+                for (const QString &sql : statements) {
+                    QSqlQuery query(db);
+                    ok = ok && query.exec(sql);
+                    if (!ok)
+                        qWarning() << "the other session could not write:" << query.lastError().text();
+                }
+                holding.set_value(ok);
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                committed = ok && db.commit();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("raceClient"));
+        });
+        const bool writing = held.wait_for(std::chrono::seconds(20)) == std::future_status::ready && held.get();
+        const bool saved = writing && page.saveToBdd();
+        other.join();
+        QVERIFY(writing);
+        QVERIFY(committed);
+        QVERIFY(saved);
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(storedText(m_analyse, 11, 5), QStringLiteral("1"));
+        QCOMPARE(storedText(m_analyse, 10, 5), QStringLiteral("a9"));
+        QCOMPARE(storedText(m_analyse, 5, 5), QString());
+        QCOMPARE(page.cartoTable()->rowCount(), 16);
+        QCOMPARE(text(page.cartoTable(), 11, 5), QStringLiteral("1"));
     }
 
     // A band cell typed into from the grid takes the name typed; a
