@@ -71,6 +71,23 @@ void ZylCartoSpreadsheet::connectGrid()
                     m_changedSinceWrite = true;
             });
     const auto changed = [this] { m_changedSinceWrite = true; };
+    // A line keeps the id of the stored line it was read as, wherever it goes.
+    const auto inserted = [](QVector<qint64> &ids, int first, int last) {
+        if (first >= 0 && first <= ids.size() && last >= first)
+            ids.insert(first, last - first + 1, 0);
+    };
+    const auto removed = [](QVector<qint64> &ids, int first, int last) {
+        if (first >= 0 && first < ids.size() && last >= first)
+            ids.remove(first, qMin(last, ids.size() - 1) - first + 1);
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this, inserted](const QModelIndex &, int first, int last) { inserted(m_rowIds, first, last); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this, removed](const QModelIndex &, int first, int last) { removed(m_rowIds, first, last); });
+    connect(model, &QAbstractItemModel::columnsInserted, this,
+            [this, inserted](const QModelIndex &, int first, int last) { inserted(m_columnIds, first, last); });
+    connect(model, &QAbstractItemModel::columnsRemoved, this,
+            [this, removed](const QModelIndex &, int first, int last) { removed(m_columnIds, first, last); });
     connect(model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(model, &QAbstractItemModel::columnsInserted, this, changed);

@@ -110,6 +110,8 @@ protected:
     virtual bool confirmLeaveAfterFailedSave();
     // Asked when another session changed the analysis since the map was read.
     virtual OtherSessionChoice askAfterOtherSession();
+    // The question's first words when the automatic save (the backup) raises it.
+    QString byAutomaticSave() const;
     // Commits the open cell, saves, and asks after a failed save: true leaves.
     bool leavePage();
     // Reaches the main window, which holds the page on its stack.
@@ -153,7 +155,8 @@ private:
     // What a write of the page's changes came to; Clash: another session
     // changed cells, sizes or blocks that this page changed too, and nothing
     // was written.
-    enum class Merged { Written, Clash, Failed };
+    // Unplaced: both the page and another session inserted or deleted lines.
+    enum class Merged { Written, Clash, Unplaced, Failed };
     Merged writeMerged(bool keepMine);
     // Asks after a clash, and writes or reloads as the user answers.
     Saved settleClash(bool mayAsk);
@@ -161,6 +164,15 @@ private:
     ZylBddCartoMerge::Map shownMap() const;
     // The page now matches the database.
     void markWritten();
+    // The line ids of the map read or written.
+    void holdLineIds(const ZylBddCartoMerge::Map &map);
+    // The map read, as the page shows it: where the page reads a value into
+    // its own form, only the user's edits count as changes.
+    ZylBddCartoManager::CartoGrid cellsAsShown(const ZylBddCartoManager::CartoGrid &cells) const;
+    // Tells the user of his edits that had no place left to go.
+    void tellDropped(int count);
+    // Says that the page's edits have no place on another session's lines.
+    void tellUnplaced();
     QVector<int> lineSizes(Qt::Orientation orientation) const;
     // Closes the index window, which writes its lists; false when the user
     // stays with what it could not write.
@@ -188,7 +200,12 @@ private:
     // The held map as last read or written, with its rows' revisions: what
     // the next save compares with.
     ZylBddCartoMerge::Map m_read;
+    // The ids of the stored lines each row and column was read as (0: a
+    // line not stored yet): what the page's edits belong to.
+    QVector<qint64> m_rowIds;
+    QVector<qint64> m_columnIds;
     bool m_asking = false;
+    bool m_writingCounts = false;
     QPointer<QWidget> m_indexWindow;
     // Tie counts read once for a load, by (row, column).
     QHash<QPair<int, int>, int> m_loadCounts;

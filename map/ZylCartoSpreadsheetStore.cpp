@@ -140,8 +140,10 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         markWritten();
         return false;
     }
-    const int rows = cells.size();
-    const int columns = cells.first().size();
+    // A cell goes to its own row and column: a row stored in part leaves holes, never shifts.
+    int rows = 0;
+    int columns = 0;
+    ZylBddCartoManager::extent(cells, &rows, &columns);
     if (!ZylCartoExtent::fits(rows, columns))
         return refuseOversizedMap(idAnalyse, rows, columns);
     const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse, &read);
@@ -167,11 +169,10 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
     ZylCartoCellFormat format;
-    for (int i = 0; i < rows; ++i) {
-        const QVector<ZylCartoCell> &line = cells.at(i);
-        for (int j = 0; j < line.size() && j < columns; ++j)
-            fillFromRecord(i, j, line.at(j), format);
-    }
+    for (const QVector<ZylCartoCell> &line : cells)
+        for (const ZylCartoCell &cell : line)
+            if (cell.row() >= 0 && cell.column() >= 0)
+                fillFromRecord(cell.row(), cell.column(), cell, format);
     model->blockSignals(blocked);
     m_loadCounts.clear();
     emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
@@ -184,6 +185,8 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         table->setRowHeight(r, r < heights.size() ? heights.at(r).height() : kDefaultRowHeight);
     saveColumnWidths();
     saveRowHeights();
+    // Before the counters are worked out again: those stored are what the page read.
+    const ZylBddCartoManager::CartoGrid shownCells = cellsAsShown(cells);
 
     connect(table, &QTableWidget::cellChanged, m_grid, &ZylCartoMainTable::countCellTypes);
     m_grid->countCellTypes(rows, columns);
@@ -192,9 +195,46 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "was read in part: it is not written over";
     m_heldAnalyse = whole ? idAnalyse : -1;
     if (whole)
-        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans};
+        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells};
+    holdLineIds(m_read);
     markWritten();
+    // Counters stored out of date (another session's types) are the page's to write.
+    for (const QVector<ZylCartoCell> &line : shownCells) {
+        for (const ZylCartoCell &cell : line) {
+            const QTableWidgetItem *counter = cell.row() == 1 && cell.column() < kBand ? table->item(1, cell.column())
+                                                                                      : nullptr;
+            if (whole && counter && counter->text() != cell.value().toString())
+                m_changedSinceWrite = true;
+        }
+    }
     return whole;
+}
+
+ZylBddCartoManager::CartoGrid ZylCartoSpreadsheet::cellsAsShown(const ZylBddCartoManager::CartoGrid &cells) const
+{
+    ZylBddCartoManager::CartoGrid shown = cells;
+    FormatTexts formats;
+    for (QVector<ZylCartoCell> &line : shown) {
+        for (ZylCartoCell &cell : line) {
+            const QTableWidgetItem *item = table->item(cell.row(), cell.column());
+            if (!item)
+                continue;
+            const qint64 revision = cell.revision();
+            cell = recordFromItem(*item, cell.row(), cell.column(), formats);
+            cell.setRevision(revision);
+        }
+    }
+    return shown;
+}
+
+void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
+{
+    m_rowIds.fill(0, table->rowCount());
+    m_columnIds.fill(0, table->columnCount());
+    for (int r = 0; r < m_rowIds.size() && r < map.heights.size(); ++r)
+        m_rowIds[r] = map.heights.at(r).id();
+    for (int c = 0; c < m_columnIds.size() && c < map.widths.size(); ++c)
+        m_columnIds[c] = map.widths.at(c).id();
 }
 
 // Not held: a refused map is never written over.
@@ -239,6 +279,8 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     if (idAnalyse >= 0 && m_heldAnalyse != idAnalyse && ZylBddCartoMerge::read(idAnalyse, &m_read))
         m_heldAnalyse = idAnalyse;
     m_shownAnalyse = idAnalyse;
+    m_rowIds.fill(0, rows);
+    m_columnIds.fill(0, columns);
     m_changedSinceWrite = true;
 }
 
@@ -293,6 +335,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     case Merged::Written:
         return Saved::Done;
     case Merged::Clash:
+    case Merged::Unplaced:
         return settleClash(mayAsk);
     case Merged::Failed:
         break;
@@ -315,7 +358,17 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
     m_asking = false;
     switch (choice) {
     case OtherSessionChoice::KeepMine:
-        return writeMerged(true) == Merged::Written ? Saved::Done : Saved::Failed;
+        switch (writeMerged(true)) {
+        case Merged::Written:
+            return Saved::Done;
+        case Merged::Unplaced:
+            tellUnplaced();
+            return Saved::Cancelled;
+        case Merged::Clash:
+        case Merged::Failed:
+            break;
+        }
+        return Saved::Failed;
     case OtherSessionChoice::Reload:
         return populateFromBdd() ? Saved::Done : Saved::Failed;
     case OtherSessionChoice::Cancel:
@@ -327,7 +380,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
 ZylCartoSpreadsheet::OtherSessionChoice ZylCartoSpreadsheet::askAfterOtherSession()
 {
     switch (ZylOtherSessionPrompt::choose(this, tr("Cartographie modifiée ailleurs"),
-                    tr("Des cellules, des tailles ou des fusions que vous avez modifiées l'ont aussi été par une "
+                    byAutomaticSave() + tr("Des cellules, des tailles ou des fusions que vous avez modifiées l'ont aussi été par une "
                        "autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de "
                        "données) depuis que la cartographie a été lue.\n\n"
                        "« Garder mes modifications » enregistre les vôtres à leur place. "
@@ -341,6 +394,14 @@ ZylCartoSpreadsheet::OtherSessionChoice ZylCartoSpreadsheet::askAfterOtherSessio
         break;
     }
     return OtherSessionChoice::Cancel;
+}
+
+QString ZylCartoSpreadsheet::byAutomaticSave() const
+{
+    if (!property("automaticSave").toBool())
+        return QString();
+    return tr("Cette question vient de l'enregistrement automatique de la cartographie, toutes les deux minutes.")
+           + QStringLiteral("\n\n");
 }
 
 bool ZylCartoSpreadsheet::saveByUserSlot()
@@ -365,6 +426,33 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
     return false;
 }
 
+void ZylCartoSpreadsheet::tellDropped(int count)
+{
+    if (count <= 0)
+        return;
+    qCWarning(lcMap) << count << "changes of the map had their row or column deleted by another session";
+    auto *box = new QMessageBox(
+        QMessageBox::Information, tr("Cartographie"),
+        tr("%n modification(s) n'ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne ou la "
+           "colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.",
+           nullptr, count),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+}
+
+void ZylCartoSpreadsheet::tellUnplaced()
+{
+    auto *box = new QMessageBox(
+        QMessageBox::Information, tr("Cartographie"),
+        tr("Une autre session a inséré ou supprimé des lignes ou des colonnes de la cartographie, et vous aussi : vos "
+           "modifications ne peuvent pas être placées sur les siennes. Rien n'a été enregistré ; rechargez la "
+           "cartographie pour voir la sienne, puis refaites les vôtres."),
+        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+}
+
 bool ZylCartoSpreadsheet::writeMap()
 {
     return writeMerged(false) == Merged::Written;
@@ -384,10 +472,14 @@ ZylBddCartoMerge::Map ZylCartoSpreadsheet::shownMap() const
             line.append(recordFromItem(*table->itemOrCreate(r, c), r, c, formats));
         map.cells.append(line);
     }
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < columns; ++c) {
         map.widths.append(ZylCartoHeaderSize(table->columnWidth(c), 0, c));
-    for (int r = 0; r < rows; ++r)
+        map.widths.last().setId(m_columnIds.value(c));
+    }
+    for (int r = 0; r < rows; ++r) {
         map.heights.append(ZylCartoHeaderSize(0, table->rowHeight(r), r));
+        map.heights.last().setId(m_rowIds.value(r));
+    }
     for (const QRect &block : table->getAllSpanedCells())
         map.spans.append(ZylCartoSpanRect(block.left(), block.top(), block.right(), block.bottom()));
     return map;
@@ -403,11 +495,15 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
         return Merged::Failed;
     }
     ZylBddCartoMerge merge(m_heldAnalyse, m_read, shownMap());
+    // The counters are worked out from the types shown, and again once
+    // another session's are: never a reason to ask.
+    for (int c = 0; c < kBand; ++c)
+        merge.markDerived(1, c);
     ZylBddGridTransaction transaction;
     const ZylBddCartoMerge::Outcome outcome = merge.write(keepMine);
-    if (outcome == ZylBddCartoMerge::Outcome::OthersChanged) {
+    if (outcome == ZylBddCartoMerge::Outcome::OthersChanged || outcome == ZylBddCartoMerge::Outcome::LinesMoved) {
         transaction.rollback();
-        return Merged::Clash;
+        return outcome == ZylBddCartoMerge::Outcome::LinesMoved ? Merged::Unplaced : Merged::Clash;
     }
     // The index lists follow the header bands as stored: with another
     // session's changes, once the page shows them.
@@ -418,10 +514,20 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
         return Merged::Failed;
     }
     m_read = merge.written();
+    holdLineIds(m_read);
     markWritten();
+    tellDropped(merge.dropped());
     if (others && !(populateFromBdd() && saveIndexes()))
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse
                          << "was written, but another session's changes are not all shown";
+    // The counters of what is now shown, once.
+    if (others && !m_writingCounts && hasUnsavedChanges()) {
+        m_writingCounts = true;
+        const Merged counted = writeMerged(false);
+        m_writingCounts = false;
+        if (counted != Merged::Written)
+            qCWarning(lcMap) << "the counters of the map of the analysis" << m_heldAnalyse << "were not written";
+    }
     return Merged::Written;
 }
 

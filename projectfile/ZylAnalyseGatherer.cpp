@@ -192,8 +192,9 @@ bool ZylAnalyseGatherer::carto(int id)
     if (!cells)
         return false;
 
-    const auto sizes = [&](const char *table, QVector<ZylHeaderSerialiser> &out) {
-        return eachRow(m_fit, table, "width height position", id, "id", [&](const QSqlQuery &q) {
+    // The map's lines in line order: one inserted among others has a larger id.
+    const auto sizes = [&](const char *table, QVector<ZylHeaderSerialiser> &out, const char *order = "id") {
+        return eachRow(m_fit, table, "width height position", id, order, [&](const QSqlQuery &q) {
             ZylHeaderSerialiser h;
             h.width = m_fit.whole16(q, 0);
             h.height = m_fit.whole16(q, 1);
@@ -201,7 +202,8 @@ bool ZylAnalyseGatherer::carto(int id)
             out.append(h);
         });
     };
-    return sizes("zylbddcartohheader", m_record.cartoHheaders) && sizes("zylbddcartovheader", m_record.cartoVheaders)
+    return sizes("zylbddcartohheader", m_record.cartoHheaders, "position id")
+           && sizes("zylbddcartovheader", m_record.cartoVheaders, "position id")
            && sizes("zylbddscenarioshheader", m_record.scenariosHheaders)
            && eachRow(m_fit, "zylbddcartospan", "topLeftX topLeftY bottomRightX bottomRightY", id, "id",
                       [&](const QSqlQuery &q) {

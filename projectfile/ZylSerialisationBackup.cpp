@@ -103,8 +103,12 @@ QString ZylSerialisationBackup::fileName(const QString &description, const QDate
 void ZylSerialisationBackup::flushVisiblePage()
 {
     QObject *page = pageProvider() ? pageProvider()() : nullptr;
-    if (page && (page->inherits("ZylCartoSpreadsheet") || page->inherits("ZylScenarioSpreadSheet")))
+    if (page && (page->inherits("ZylCartoSpreadsheet") || page->inherits("ZylScenarioSpreadSheet"))) {
+        // A question the save raises says that it comes from here.
+        page->setProperty("automaticSave", true);
         QMetaObject::invokeMethod(page, "saveToBdd", Qt::DirectConnection);
+        page->setProperty("automaticSave", QVariant());
+    }
 }
 
 void ZylSerialisationBackup::SerializeProjectSlot()

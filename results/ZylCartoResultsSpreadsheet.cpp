@@ -166,8 +166,9 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
         return;
     }
     const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(idAnalyse);
-    const int rows = cells.size();
-    const int columns = rows > 0 ? cells.first().size() : 0;
+    int rows = 0;
+    int columns = 0;
+    ZylBddCartoManager::extent(cells, &rows, &columns);
     // The counters live in (1,0)..(1,2): a smaller map has nowhere to show them.
     if (rows < 2 || columns < kBand) {
         qCDebug(lcResultsPages) << "map of results: no map to show for the analysis" << idAnalyse;
@@ -208,10 +209,14 @@ void ZylCartoResultsSpreadsheet::populateFromBdd(ZylCartoResultsSpreadsheet::Typ
     table->setUpdatesEnabled(false);
     ZylCartoCellFormat format;
     const Paints paints;
-    for (int i = 0; i < rows; ++i) {
-        const QVector<ZylCartoCell> &line = cells.at(i);
-        for (int j = 0; j < line.size() && j < columns; ++j) {
-            ZylExtendedItem *cell = itemFromRecord(line.at(j), format, paints);
+    // Each cell at its own row and column.
+    for (const QVector<ZylCartoCell> &line : cells) {
+        for (const ZylCartoCell &record : line) {
+            const int i = record.row();
+            const int j = record.column();
+            if (i < 0 || j < 0)
+                continue;
+            ZylExtendedItem *cell = itemFromRecord(record, format, paints);
             if (i >= kBand && j >= kBand) {
                 const bool typeOne = cell->text() == QLatin1String("1");
                 const LargestRisk &risk = risks.at(i * columns + j);

@@ -225,7 +225,7 @@ bool ZylBddCartoManager::createDefaultCarto()
            && ZylBddMapBatch::insert(kHheaders, sizes, columns) && ZylBddMapBatch::insert(kVheaders, sizes, rowSizes);
 }
 
-ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, bool *ok)
+ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, bool *ok, const QString &lock)
 {
     CartoGrid grid;
     QStringList columns = cellColumns();
@@ -233,7 +233,8 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, b
     columns << kRevision;
     bool done = false;
     QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(kCells, columns, {kAnalyseId}, {QStringLiteral("row"), QStringLiteral("column")}),
+        ZylBddSql::selectStatement(kCells, columns, {kAnalyseId}, {QStringLiteral("row"), QStringLiteral("column")})
+            + lock,
         {idAnalyse}, &done);
     if (ok)
         *ok = done;
@@ -282,12 +283,15 @@ QVector<ZylCartoHeaderSize> ZylBddCartoManager::readSizes(int idAnalyse, const Q
 {
     QVector<ZylCartoHeaderSize> sizes;
     bool done = false;
+    // In line order: a line inserted before others has a larger id.
     QSqlQuery query = ZylBddSql::select(
-        ZylBddSql::selectStatement(table, QStringList(sizeColumns()) << kRevision, {kAnalyseId}, {QStringLiteral("id")}),
+        ZylBddSql::selectStatement(table, QStringList(sizeColumns()) << kRevision << QStringLiteral("id"), {kAnalyseId},
+                                   {QStringLiteral("position"), QStringLiteral("id")}),
         {idAnalyse}, &done);
     while (done && query.next()) {
         ZylCartoHeaderSize size(query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt());
         size.setRevision(query.value(3).toLongLong());
+        size.setId(query.value(4).toLongLong());
         sizes.append(size);
     }
     done = done && ZylBddSql::fetched(query);
@@ -562,6 +566,18 @@ bool ZylBddCartoManager::saveCarto(const CartoGrid &cells, const QVector<ZylCart
         return writeCells(idAnalyse, cells, stamp) && writeSizes(idAnalyse, kHheaders, hheaders, true, stamp)
                && writeSizes(idAnalyse, kVheaders, vheaders, false, stamp) && writeSpans(idAnalyse, spans, stamp);
     });
+}
+
+void ZylBddCartoManager::extent(const CartoGrid &cells, int *rows, int *columns)
+{
+    *rows = 0;
+    *columns = 0;
+    for (const QVector<ZylCartoCell> &line : cells) {
+        for (const ZylCartoCell &cell : line) {
+            *rows = qMax(*rows, cell.row() + 1);
+            *columns = qMax(*columns, cell.column() + 1);
+        }
+    }
 }
 
 const QStringList &ZylBddCartoManager::cellColumns()

@@ -22,7 +22,13 @@ public:
 
     // Each reader sets ok, when given, to whether every row was read: a read
     // that failed gives what came before the failure, maybe nothing.
-    static CartoGrid getCartoCells(int idAnalyse, bool *ok = nullptr);
+    // Cells come row by row, each with its own row and column: a line holds
+    // the stored cells of one row, in column order, with any hole left out.
+    // lock: a clause put after the statement (a locking read).
+    static CartoGrid getCartoCells(int idAnalyse, bool *ok = nullptr, const QString &lock = QString());
+    // The rows and columns the cells reach (a cell's place, never its order, counts).
+    static void extent(const CartoGrid &cells, int *rows, int *columns);
+    // Sizes in line order (position, then id), each with its row's id.
     static QVector<ZylCartoHeaderSize> getCartoHheaders(int idAnalyse, bool *ok = nullptr);
     static QVector<ZylCartoHeaderSize> getCartoVheaders(int idAnalyse, bool *ok = nullptr);
     // A block with a corner beyond the largest map (ZylCartoExtent) is left out.

@@ -86,10 +86,15 @@ ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mi
     m_widths.table = kHheaders;
     m_heights.table = kVheaders;
     m_heights.widths = false;
-    compareCells(read.cells);
+    compareCells(read.shownCells.isEmpty() ? read.cells : read.shownCells);
     compareLines(m_widths, read.widths, mine.widths);
     compareLines(m_heights, read.heights, mine.heights);
     compareSpans(read.spans);
+}
+
+void ZylBddCartoMerge::markDerived(int row, int column)
+{
+    m_derived.insert(placeKey(row, column));
 }
 
 // A cell is looked for at its place in the grid first: cells are read by
@@ -136,25 +141,33 @@ void ZylBddCartoMerge::compareCells(const ZylBddCartoManager::CartoGrid &read)
     }
 }
 
+// A line is its id: one that moved (by the page's own insertions or
+// deletions) or changed size is written over; one without id is added.
 void ZylBddCartoMerge::compareLines(Lines &lines, const QVector<ZylCartoHeaderSize> &read,
                                     const QVector<ZylCartoHeaderSize> &mine)
 {
-    QHash<qint64, int> before; // position: size read
+    QHash<qint64, QPair<qint64, int>> before; // id: position and size read
     for (const ZylCartoHeaderSize &size : read) {
-        if (lines.read.contains(size.position()))
-            continue; // a stored duplicate: the first is the one read
-        lines.read.insert(size.position(), size.revision());
-        before.insert(size.position(), lines.widths ? size.width() : size.height());
+        if (lines.read.contains(size.id()))
+            continue;
+        lines.read.insert(size.id(), size.revision());
+        lines.readOrder << size.id();
+        before.insert(size.id(), qMakePair(qint64(size.position()), lines.widths ? size.width() : size.height()));
     }
     QSet<qint64> kept;
     for (const ZylCartoHeaderSize &size : mine) {
-        const qint64 key = size.position();
-        kept.insert(key);
-        const auto old = before.constFind(key);
-        if (old != before.constEnd() && *old == (lines.widths ? size.width() : size.height()))
+        const auto old = before.constFind(size.id());
+        if (size.id() <= 0 || old == before.constEnd() || kept.contains(size.id())) {
+            lines.mineOrder << 0;
+            lines.added << size;
             continue;
-        lines.touched.insert(key, revisionAt(lines.read, key));
-        lines.mine.insert(key, size);
+        }
+        lines.mineOrder << size.id();
+        kept.insert(size.id());
+        if (old->first == size.position() && old->second == (lines.widths ? size.width() : size.height()))
+            continue;
+        lines.touched.insert(size.id(), lines.read.value(size.id()));
+        lines.mine.insert(size.id(), size);
     }
     for (auto it = lines.read.cbegin(); it != lines.read.cend(); ++it) {
         if (!kept.contains(it.key())) {
@@ -188,14 +201,18 @@ void ZylBddCartoMerge::compareSpans(const QVector<ZylCartoSpanRect> &read)
 bool ZylBddCartoMerge::hasChanges() const
 {
     return !m_touchedCells.isEmpty() || !m_widths.touched.isEmpty() || !m_heights.touched.isEmpty()
-           || !m_touchedSpans.isEmpty();
+           || !m_widths.added.isEmpty() || !m_heights.added.isEmpty() || !m_touchedSpans.isEmpty();
 }
 
 // The analysis is stamped first: a save of the same analysis by another
 // session waits for this one's end, and what is read next is what stands.
+// Where another session inserted, deleted or moved lines, the page's edits
+// go to the lines they were made in; where the page did too, they have no
+// place the program can tell.
 ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
 {
     m_othersChanged = false;
+    m_dropped = 0;
     if (!hasChanges()) {
         // The page's map is the one read, row for row.
         m_written = m_read;
@@ -204,35 +221,159 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     for (const QVector<ZylCartoCell> &line : qAsConst(m_read.cells))
         for (const ZylCartoCell &cell : line)
             m_readCells.insert(placeKey(cell.row(), cell.column()), cell.revision());
+    // What moving the changes onto another session's lines alters, for a
+    // write asked again (the user keeping his own) to start from.
+    const Revisions touchedCells = m_touchedCells;
+    const QSet<qint64> removedCells = m_removedCells;
+    const QHash<qint64, ZylCartoCell> changedCells = m_changedCells;
+    const QSet<qint64> derived = m_derived;
+    const Revisions touchedSpans = m_touchedSpans;
+    const QSet<qint64> removedSpans = m_removedSpans;
+    const QVector<ZylCartoSpanRect> addedSpans = m_addedSpans;
+    const Lines widthLines = m_widths;
+    const Lines heightLines = m_heights;
+    const auto restore = [&] {
+        m_touchedCells = touchedCells;
+        m_removedCells = removedCells;
+        m_changedCells = changedCells;
+        m_derived = derived;
+        m_touchedSpans = touchedSpans;
+        m_removedSpans = removedSpans;
+        m_addedSpans = addedSpans;
+        m_widths = widthLines;
+        m_heights = heightLines;
+    };
     ZylBddGridTransaction transaction;
     qint64 revision = 0;
     Stored cells;
-    Stored widths;
-    Stored heights;
+    StoredLines widths;
+    StoredLines heights;
     Stored spans;
     if (!ZylBddAnalyseStamp::stamp(m_idAnalyse, &revision)
         || !readStored(kCells, {QStringLiteral("row"), QStringLiteral("column")}, &cells)
-        || !readStored(kHheaders, {QStringLiteral("position")}, &widths)
-        || !readStored(kVheaders, {QStringLiteral("position")}, &heights) || !readStored(kSpans, kSpanColumns, &spans)) {
+        || !readLines(kHheaders, &widths) || !readLines(kVheaders, &heights) || !readStored(kSpans, kSpanColumns, &spans)) {
         transaction.rollback();
         return Outcome::Failed;
     }
-    const bool clash = clashes(m_touchedCells, m_removedCells, cells)
-                       || clashes(m_widths.touched, m_widths.removed, widths)
-                       || clashes(m_heights.touched, m_heights.removed, heights) || spanClashes(spans);
-    if (clash && !keepMine) {
+    const bool othersMoved = widths.order != m_widths.readOrder || heights.order != m_heights.readOrder;
+    const bool mineMoved = m_widths.mineOrder != m_widths.readOrder || m_heights.mineOrder != m_heights.readOrder;
+    if (othersMoved && mineMoved) {
         transaction.rollback();
+        return keepMine ? Outcome::LinesMoved : Outcome::OthersChanged;
+    }
+    bool clash = false;
+    if (othersMoved) {
+        bool failed = false;
+        clash = !placeOnStored(heights, widths, &failed);
+        if (failed) {
+            restore();
+            transaction.rollback();
+            return Outcome::Failed;
+        }
+    }
+    clash = clash || clashes(m_touchedCells, m_removedCells, cells, m_derived)
+            || clashes(m_widths.touched, m_widths.removed, widths.rows)
+            || clashes(m_heights.touched, m_heights.removed, heights.rows) || spanClashes(spans);
+    if (clash && !keepMine) {
+        restore();
+        transaction.rollback();
+        m_dropped = 0;
         return Outcome::OthersChanged;
     }
-    const bool ok = writeCells(cells, revision) && writeLines(m_widths, widths, revision)
-                    && writeLines(m_heights, heights, revision) && writeSpans(spans, revision);
-    if (!transaction.finish(ok))
+    const bool ok = writeCells(cells, revision) && writeLines(m_widths, widths, revision, othersMoved)
+                    && writeLines(m_heights, heights, revision, othersMoved) && writeSpans(spans, revision)
+                    && learnIds(m_widths) && learnIds(m_heights);
+    if (!transaction.finish(ok)) {
+        restore();
         return Outcome::Failed;
-    m_othersChanged = differs(m_readCells, m_touchedCells, cells) || differs(m_widths.read, m_widths.touched, widths)
-                      || differs(m_heights.read, m_heights.touched, heights)
+    }
+    m_othersChanged = othersMoved || differs(m_readCells, m_touchedCells, cells)
+                      || differs(m_widths.read, m_widths.touched, widths.rows)
+                      || differs(m_heights.read, m_heights.touched, heights.rows)
                       || differs(m_readSpans, m_touchedSpans, spans);
     holdRevisions(revision);
     return Outcome::Written;
+}
+
+// A cell moved by another session's insertion or deletion is rewritten at
+// its new place with a new revision: what tells a change there is its
+// content against the one read.
+bool ZylBddCartoMerge::placeOnStored(const StoredLines &rows, const StoredLines &columns, bool *failed)
+{
+    const auto storedPlace = [](const Lines &lines, const StoredLines &stored, qint64 read) -> qint64 {
+        const qint64 id = lines.readOrder.value(int(read), 0);
+        return id > 0 ? stored.position.value(id, -1) : -1;
+    };
+    bool ok = false;
+    const ZylBddCartoManager::CartoGrid now = ZylBddCartoManager::getCartoCells(m_idAnalyse, &ok, latest());
+    if (!ok) {
+        *failed = true;
+        return false;
+    }
+    QHash<qint64, const ZylCartoCell *> storedIndex;
+    for (const QVector<ZylCartoCell> &line : now)
+        for (const ZylCartoCell &cell : line)
+            storedIndex.insert(placeKey(cell.row(), cell.column()), &cell);
+    QHash<qint64, const ZylCartoCell *> readIndex;
+    bool same = true;
+    Revisions touched;
+    QSet<qint64> removed;
+    QHash<qint64, ZylCartoCell> changed;
+    QSet<qint64> derived;
+    for (auto it = m_touchedCells.cbegin(); it != m_touchedCells.cend(); ++it) {
+        const qint64 row = storedPlace(m_heights, rows, it.key() >> 32);
+        const qint64 column = storedPlace(m_widths, columns, it.key() & 0xffffffff);
+        if (row < 0 || column < 0) {
+            ++m_dropped; // its row or column is gone
+            same = false;
+            continue;
+        }
+        const qint64 key = placeKey(row, column);
+        const ZylCartoCell *read = cellAt(m_read.cells, int(it.key() >> 32), int(it.key() & 0xffffffff), &readIndex);
+        const ZylCartoCell *stored = storedIndex.value(key, nullptr);
+        const bool unchanged = read ? stored && ZylBddCartoManager::sameCell(*stored, *read) : !stored;
+        same = same && (unchanged || isDerived(it.key()));
+        touched.insert(key, unchanged && stored ? stored->revision() : it.value());
+        if (m_removedCells.contains(it.key()))
+            removed.insert(key);
+        if (isDerived(it.key()))
+            derived.insert(key);
+        const auto mine = m_changedCells.constFind(it.key());
+        if (mine != m_changedCells.constEnd()) {
+            ZylCartoCell cell = *mine;
+            cell.setRow(int(row));
+            cell.setColumn(int(column));
+            changed.insert(key, cell);
+        }
+    }
+    // Blocks are told by their corners: moved lines leave them no sure place.
+    if (!m_touchedSpans.isEmpty()) {
+        m_dropped += m_touchedSpans.size();
+        same = false;
+        m_touchedSpans.clear();
+        m_removedSpans.clear();
+        m_addedSpans.clear();
+    }
+    // The page's line sizes go to lines another session deleted no more.
+    for (Lines *lines : {&m_widths, &m_heights}) {
+        const StoredLines &stored = lines->widths ? columns : rows;
+        for (auto it = lines->touched.begin(); it != lines->touched.end();) {
+            if (stored.rows.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            ++m_dropped;
+            same = false;
+            lines->mine.remove(it.key());
+            lines->removed.remove(it.key());
+            it = lines->touched.erase(it);
+        }
+    }
+    m_touchedCells = touched;
+    m_removedCells = removed;
+    m_changedCells = changed;
+    m_derived = derived;
+    return same;
 }
 
 // The id and revision of every row of the analysis, by key: a place, a
@@ -270,11 +411,32 @@ bool ZylBddCartoMerge::readStored(const QString &table, const QStringList &keyCo
     return ok && ZylBddSql::fetched(query);
 }
 
+bool ZylBddCartoMerge::readLines(const QString &table, StoredLines *stored) const
+{
+    const QStringList names = {ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::name(QStringLiteral("position"))};
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %5")
+                                                .arg(names.join(QStringLiteral(", ")), ZylBddSql::table(table),
+                                                     ZylBddSql::name(kAnalyseId), names.at(2), names.at(0))
+                                            + latest(),
+                                        {m_idAnalyse}, &ok);
+    while (ok && query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        stored->rows[id].append(StoredRow{id, query.value(1).toLongLong()});
+        stored->position.insert(id, stored->order.size());
+        stored->order << id;
+    }
+    return ok && ZylBddSql::fetched(query);
+}
+
 // A row deleted by both is gone as both wished; one added at the same place
 // by both, or changed since the read, clashes.
-bool ZylBddCartoMerge::clashes(const Revisions &touched, const QSet<qint64> &removed, const Stored &stored)
+bool ZylBddCartoMerge::clashes(const Revisions &touched, const QSet<qint64> &removed, const Stored &stored,
+                               const QSet<qint64> &skipped)
 {
     for (auto it = touched.cbegin(); it != touched.cend(); ++it) {
+        if (skipped.contains(it.key()))
+            continue;
         const auto found = stored.constFind(it.key());
         if (found == stored.constEnd()) {
             if (it.value() >= 0 && !removed.contains(it.key()))
@@ -329,36 +491,56 @@ bool ZylBddCartoMerge::writeCells(const Stored &stored, qint64 revision) const
            && ZylBddMapBatch::insert(kCells, QStringList(ZylBddCartoManager::cellColumns()) << kRevision, added);
 }
 
-// A line keeps its row (the rows' id order is the lines' order); a line
-// added goes after the stored ones.
-bool ZylBddCartoMerge::writeLines(const Lines &lines, const Stored &stored, qint64 revision) const
+// A line keeps its row, its id: moved, it takes its new position.
+bool ZylBddCartoMerge::writeLines(const Lines &lines, const StoredLines &stored, qint64 revision,
+                                  bool storedPlaces) const
 {
     QVector<qint64> gone;
     QVector<qint64> ids;
     QVector<QVector<qint64>> values;
     QVector<QVariantList> added;
-    QList<qint64> positions = lines.touched.keys();
-    std::sort(positions.begin(), positions.end());
-    for (qint64 position : qAsConst(positions)) {
-        const QVector<StoredRow> rows = stored.value(position);
-        const bool removed = lines.removed.contains(position);
-        for (int i = removed ? 0 : 1; i < rows.size(); ++i)
-            gone << rows.at(i).id;
-        if (removed)
+    QList<qint64> touched = lines.touched.keys();
+    std::sort(touched.begin(), touched.end());
+    // Only the meaningful dimension counts; the other NOT NULL column gets the same value.
+    const auto sizeOf = [&](const ZylCartoHeaderSize &size) -> qint64 {
+        return lines.widths ? size.width() : size.height();
+    };
+    for (qint64 id : qAsConst(touched)) {
+        if (lines.removed.contains(id)) {
+            for (const StoredRow &row : stored.rows.value(id))
+                gone << row.id;
             continue;
-        const ZylCartoHeaderSize size = lines.mine.value(position);
-        // Only the meaningful dimension counts; the other NOT NULL column gets the same value.
-        const qint64 value = lines.widths ? size.width() : size.height();
-        if (rows.isEmpty()) {
-            added << QVariantList{value, value, position, m_idAnalyse, revision};
-        } else {
-            ids << rows.first().id;
-            values << QVector<qint64>{value, value, position, revision};
         }
+        const ZylCartoHeaderSize size = lines.mine.value(id);
+        const qint64 position = storedPlaces ? stored.position.value(id, size.position()) : size.position();
+        if (!stored.rows.contains(id)) { // deleted by another session: the user kept his own
+            added << QVariantList{sizeOf(size), sizeOf(size), position, m_idAnalyse, revision};
+            continue;
+        }
+        ids << id;
+        values << QVector<qint64>{sizeOf(size), sizeOf(size), position, revision};
     }
+    for (const ZylCartoHeaderSize &size : lines.added)
+        added << QVariantList{sizeOf(size), sizeOf(size), size.position(), m_idAnalyse, revision};
     return ZylBddMapBatch::remove(lines.table, gone)
            && ZylBddMapBatch::updateIntegers(lines.table, QStringList(kSizeColumns) << kRevision, ids, values)
            && ZylBddMapBatch::insert(lines.table, QStringList(kSizeColumns) << kAnalyseId << kRevision, added);
+}
+
+// Lines added take the ids the database gave them: the page's next save
+// knows them as stored. They are the page's own lines, in its order.
+bool ZylBddCartoMerge::learnIds(Lines &lines)
+{
+    if (lines.added.isEmpty())
+        return true;
+    StoredLines stored;
+    if (!readLines(lines.table, &stored))
+        return false;
+    QVector<ZylCartoHeaderSize> &sizes = lines.widths ? m_written.widths : m_written.heights;
+    for (ZylCartoHeaderSize &size : sizes)
+        if (size.id() <= 0 && size.position() >= 0 && size.position() < stored.order.size())
+            size.setId(stored.order.at(size.position()));
+    return true;
 }
 
 // Blocks that the page's new blocks cover go: the page's user chose his own.
@@ -394,8 +576,9 @@ void ZylBddCartoMerge::holdRevisions(qint64 revision)
     for (Lines *lines : {&m_widths, &m_heights}) {
         QVector<ZylCartoHeaderSize> &sizes = lines->widths ? m_written.widths : m_written.heights;
         for (ZylCartoHeaderSize &size : sizes)
-            size.setRevision(lines->mine.contains(size.position()) ? revision
-                                                                   : revisionAt(lines->read, size.position()));
+            size.setRevision(lines->mine.contains(size.id()) || !lines->read.contains(size.id())
+                                 ? revision
+                                 : revisionAt(lines->read, size.id()));
     }
     for (ZylCartoSpanRect &span : m_written.spans) {
         const qint64 key = blockKey(span);

@@ -19,12 +19,17 @@ public:
     // The revision of the stored row, as read or last written (0 for none).
     qint64 revision() const { return m_revision; }
     void setRevision(qint64 revision) { m_revision = revision; }
+    // The stored row's id, the line's identity while lines are inserted,
+    // deleted or moved around it (0 for a line not stored yet).
+    qint64 id() const { return m_id; }
+    void setId(qint64 id) { m_id = id; }
 
 private:
     int m_width = 0;
     int m_height = 0;
     int m_position = 0;
     qint64 m_revision = 0;
+    qint64 m_id = 0;
 };
 
 #endif

@@ -15,6 +15,7 @@
 #include "ZylCartoTopRightTable.h"
 #include "ZylElidedPushButton.h"
 #include "ZylNativePrinter.h"
+#include "ZylSerialisationBackup.h"
 #include "../support/ZylModalGuard.h"
 #include "../support/ZylRowsRead.h"
 #include "../support/ZylStatementsRun.h"
@@ -47,6 +48,12 @@
 #include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -91,12 +98,14 @@ public:
     int leaveQuestions = 0;
     bool leaveAnswer = false; // the answer to the failed-save question
     int otherSessionQuestions = 0;
+    QStringList questionOrigins; // the first words of each question
     OtherSessionChoice otherSessionAnswer = OtherSessionChoice::Cancel;
 
 protected:
     OtherSessionChoice askAfterOtherSession() override
     {
         ++otherSessionQuestions;
+        questionOrigins << byAutomaticSave();
         return otherSessionAnswer;
     }
     bool confirmLeaveAfterFailedSave() override
@@ -756,6 +765,329 @@ private slots:
         QCOMPARE(storedShort(m_analyse), after);
         QCOMPARE(storedText(m_analyse, 6, 6), QStringLiteral("10"));
         QVERIFY(page.messages.isEmpty());
+    }
+
+    // Rows or columns another session inserted or deleted since the page
+    // read the map: an edit goes to the danger and the system it was made
+    // on, never to the cell now at its old place; where that cell's content
+    // changed there since, or its line is gone, the page asks, and "keep
+    // mine" writes no cell the user did not edit and no lone cell.
+    void editsFollowTheirLinesOverAnotherSession_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QPoint>("mine");   // (column, row) edited by the page, as read
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("stored"); // the edited cell's danger row as stored, then the cells around
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("told");        // messages to the page's user
+        QTest::newRow("row inserted above") << "insert row 5" << QPoint(5, 10) << 0 << "11,5=1 10,5=a9 12,5=a11" << 16 << 0;
+        QTest::newRow("row inserted below") << "insert row 12" << QPoint(5, 10) << 0 << "10,5=1 11,5=a11 14,5=a13" << 16 << 0;
+        QTest::newRow("column inserted before") << "insert column 4" << QPoint(5, 10) << 0 << "10,6=1 10,5=" << 15 << 0;
+        QTest::newRow("row deleted above") << "delete row 4" << QPoint(5, 10) << 0 << "9,5=1 10,5=a11 8,5=a9" << 14 << 0;
+        QTest::newRow("moved cell changed there") << "insert row 5, edit" << QPoint(5, 10) << 1 << "11,5=1 10,5=a9" << 16 << 0;
+        QTest::newRow("row of the edit deleted") << "delete row 14" << QPoint(5, 14) << 1 << "13,5=a13 14,0=<none> 14,5=<none>" << 14 << 1;
+        QTest::newRow("both inserted rows") << "insert row 5" << QPoint(5, 10) << 1 << "11,5=a10 10,5=a9" << 16 << 1;
+    }
+    void editsFollowTheirLinesOverAnotherSession()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QPoint, mine);
+        QFETCH(int, questions);
+        QFETCH(QString, stored);
+        QFETCH(int, rows);
+        QFETCH(int, told);
+        {
+            TestPage made; // a situation column that tells its rows apart
+            QVERIFY(made.populateFromBdd());
+            for (int r = 3; r < 15; ++r)
+                made.cartoTable()->item(r, 5)->setText(QStringLiteral("a%1").arg(r));
+            QVERIFY(made.writeMap());
+        }
+        TestPage other;
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(other.populateFromBdd());
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = other.cartoTable();
+        const int line = theirs.section(' ', 2, 2).remove(',').toInt();
+        if (theirs.startsWith("insert row")) {
+            select(grid, QRect(4, line, 1, 1));
+            other.insertRows();
+        } else if (theirs.startsWith("insert column")) {
+            select(grid, QRect(line, 4, 1, 1));
+            other.insertColumns();
+        } else {
+            select(grid, QRect(4, line, 1, 1));
+            other.deleteEntireRows();
+        }
+        if (theirs.endsWith("edit"))
+            edit(other, 11, 5, QStringLiteral("theirs"));
+        QVERIFY(other.saveToBdd());
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
+
+        if (QString(QTest::currentDataTag()) == QLatin1String("both inserted rows")) {
+            select(page.cartoTable(), QRect(4, 12, 1, 1));
+            page.insertRows();
+        }
+        edit(page, mine.y(), mine.x(), QStringLiteral("1"));
+        const bool placed = QString(QTest::currentDataTag()) != QLatin1String("both inserted rows");
+        QCOMPARE(page.saveToBdd(), placed);
+        QCOMPARE(page.otherSessionQuestions, questions);
+        QCOMPARE(page.messages.size(), told);
+
+        const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);
+        QHash<QPair<int, int>, QString> byPlace;
+        int storedRows = 0;
+        int storedColumns = 0;
+        ZylBddCartoManager::extent(cells, &storedRows, &storedColumns);
+        for (const QVector<ZylCartoCell> &l : cells) {
+            QCOMPARE(l.size(), storedColumns); // no row stored in part
+            for (const ZylCartoCell &cell : l)
+                byPlace.insert(qMakePair(cell.row(), cell.column()), cell.value().toString());
+        }
+        QCOMPARE(storedRows, rows);
+        QStringList found;
+        for (const QString &place : stored.split(' ')) {
+            const int row = place.section(',', 0, 0).toInt();
+            const int column = place.section(',', 1).section('=', 0, 0).toInt();
+            found << QStringLiteral("%1,%2=%3").arg(row).arg(column).arg(
+                byPlace.value(qMakePair(row, column), QStringLiteral("<none>")));
+        }
+        QCOMPARE(found.join(' '), stored);
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
+        // The page shows what is stored, once written.
+        if (placed) {
+            QCOMPARE(page.cartoTable()->rowCount(), rows);
+            for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it)
+                QCOMPARE(text(page.cartoTable(), it.key().first, it.key().second), it.value());
+        }
+        for (const ZylGridRow &row : ZylBddIndexDangerManager::getIndexDanger())
+            QVERIFY(row.value(1).value().toString() != QLatin1String("1"));
+    }
+
+    // Another session inserts a row and commits while this page's save
+    // waits for the analysis: the save places the edit by what stands once
+    // it may go on, on the row of the danger it was made on.
+    void saveWaitingForAnotherSessionsInsertionFollowsItsRow()
+    {
+        if (!ZylStoreTestDatabase::onPostgres())
+            QSKIP("Two connections at once: on the PostgreSQL test server (tst_cartopage_postgres)");
+        {
+            TestPage made;
+            QVERIFY(made.populateFromBdd());
+            for (int r = 3; r < 15; ++r)
+                made.cartoTable()->item(r, 5)->setText(QStringLiteral("a%1").arg(r));
+            QVERIFY(made.writeMap());
+        }
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        edit(page, 10, 5, QStringLiteral("1"));
+
+        // A row inserted at 5 as another program would: cells and row sizes
+        // moved down, the new row's cells, the analysis stamped first.
+        const QString cells = StoreFixture::q("zylbddcartocell");
+        const QString heights = StoreFixture::q("zylbddcartovheader");
+        const QString analyse = StoreFixture::q("analyse_id");
+        const QString revision = StoreFixture::q("revision");
+        QStringList columns;
+        QStringList copied;
+        for (const QString &column : ZylBddCartoManager::cellColumns()) {
+            columns << StoreFixture::q(column);
+            copied << (column == QLatin1String("row") ? QStringLiteral("5")
+                       : column == QLatin1String("text") ? QStringLiteral("''")
+                                                         : StoreFixture::q(column));
+        }
+        const QString id = QString::number(m_analyse);
+        const QStringList statements = {
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4")
+                .arg(StoreFixture::q("zylbddanalyse"), revision, StoreFixture::q("id"), id),
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
+                .arg(cells, StoreFixture::q("row"), revision, analyse, id),
+            QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, 1000 FROM %1 WHERE %5 = %6 AND %7 = 4")
+                .arg(cells, columns.join(", "), revision, copied.join(", "), analyse, id, StoreFixture::q("row")),
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
+                .arg(heights, StoreFixture::q("position"), revision, analyse, id),
+            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (30, 30, 5, %7, 1000)")
+                .arg(heights, StoreFixture::q("width"), StoreFixture::q("height"), StoreFixture::q("position"),
+                     analyse, revision, id)};
+        const QSqlDatabase mine = QDjango::database();
+        const QString driver = mine.driverName();
+        const QString host = mine.hostName();
+        const QString name = mine.databaseName();
+        const QString user = mine.userName();
+        const QString password = mine.password();
+        const int port = mine.port();
+        std::promise<bool> holding;
+        std::future<bool> held = holding.get_future();
+        std::atomic<bool> committed{false};
+        std::thread other([&] {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(driver, QStringLiteral("raceClient"));
+                db.setHostName(host);
+                db.setDatabaseName(name);
+                db.setUserName(user);
+                db.setPassword(password);
+                db.setPort(port);
+                bool ok = db.open() && db.transaction();
+                for (const QString &sql : statements) {
+                    QSqlQuery query(db);
+                    ok = ok && query.exec(sql);
+                    if (!ok)
+                        qWarning() << "the other session could not write:" << query.lastError().text();
+                }
+                holding.set_value(ok);
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                committed = ok && db.commit();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("raceClient"));
+        });
+        const bool writing = held.wait_for(std::chrono::seconds(20)) == std::future_status::ready && held.get();
+        const bool saved = writing && page.saveToBdd();
+        other.join();
+        QVERIFY(writing);
+        QVERIFY(committed);
+        QVERIFY(saved);
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(storedText(m_analyse, 11, 5), QStringLiteral("1"));
+        QCOMPARE(storedText(m_analyse, 10, 5), QStringLiteral("a9"));
+        QCOMPARE(storedText(m_analyse, 5, 5), QString());
+        QCOMPARE(page.cartoTable()->rowCount(), 16);
+        QCOMPARE(text(page.cartoTable(), 11, 5), QStringLiteral("1"));
+    }
+
+    // A band cell typed into from the grid takes the name typed; a
+    // situation cell offers the type codes.
+    void bandCellsTakeTypedNames_data()
+    {
+        QTest::addColumn<QPoint>("cell"); // (column, row)
+        QTest::addColumn<bool>("text");
+        QTest::newRow("danger") << QPoint(0, 5) << true;
+        QTest::newRow("specific danger") << QPoint(1, 9) << true;
+        QTest::newRow("system") << QPoint(4, 0) << true;
+        QTest::newRow("third level") << QPoint(7, 2) << true;
+        QTest::newRow("situation") << QPoint(5, 5) << false;
+    }
+    void bandCellsTakeTypedNames()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(bool, text);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        const QModelIndex index = grid->model()->index(cell.y(), cell.x());
+        QStyleOptionViewItem option;
+        QAbstractItemDelegate *delegate = grid->itemDelegate(index);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), option, index));
+        QVERIFY(editor);
+        QCOMPARE(qobject_cast<QLineEdit *>(editor.get()) != nullptr, text);
+        if (!text)
+            return;
+        delegate->setEditorData(editor.get(), index);
+        QCOMPARE(qobject_cast<QLineEdit *>(editor.get())->text(), grid->item(cell.y(), cell.x())->text());
+        qobject_cast<QLineEdit *>(editor.get())->setText(QStringLiteral("Typed name"));
+        delegate->setModelData(editor.get(), grid->model(), index);
+        QCOMPARE(grid->item(cell.y(), cell.x())->text(), QStringLiteral("Typed name"));
+    }
+
+    // A row stored in part (a cell lost, or written by an older save) shows
+    // each cell in its own column, never in the first free one.
+    void cellsLoadInTheirOwnColumns()
+    {
+        OtherClient other;
+        QVERIFY(other.isOpen());
+        QVERIFY(other.write(m_analyse,
+                            QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = 14 AND %4 <> 5")
+                                .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("analyse_id"),
+                                     StoreFixture::q("row"), StoreFixture::q("column")),
+                            {m_analyse}));
+        QVERIFY(other.saveCell(m_analyse, 14, 5, QStringLiteral("1")));
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        QCOMPARE(grid->rowCount(), 15);
+        QCOMPARE(grid->columnCount(), 13);
+        QCOMPARE(text(grid, 14, 5), QStringLiteral("1"));
+        QCOMPARE(text(grid, 14, 0), QString());
+    }
+
+    // Values the page reads into its own form (an alignment of another
+    // program's) count as read: the first save after an import writes the
+    // cell edited, and another session's save after it keeps that cell.
+    void valuesReadInThePagesFormAreNoEdits()
+    {
+        OtherClient other;
+        QVERIFY(other.isOpen());
+        QVERIFY(other.write(m_analyse,
+                            QStringLiteral("UPDATE %1 SET %2 = 132 WHERE %3 = ?")
+                                .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("align"),
+                                     StoreFixture::q("analyse_id")),
+                            {m_analyse}));
+        TestPage first;
+        TestPage second;
+        second.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(first.populateFromBdd());
+        QVERIFY(second.populateFromBdd());
+        const auto newest = [this] {
+            return ZylStoreTestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3 AND %4 = "
+                                                               "(SELECT MAX(%4) FROM %1 WHERE %2 = %3)")
+                                                    .arg(StoreFixture::q("zylbddcartocell"),
+                                                         StoreFixture::q("analyse_id"), QString::number(m_analyse),
+                                                         StoreFixture::q("revision")))
+                .toInt();
+        };
+        edit(first, 5, 5, QStringLiteral("x"));
+        QVERIFY(first.saveToBdd());
+        QCOMPARE(newest(), 1);
+        edit(second, 6, 6, QStringLiteral("y"));
+        QVERIFY(second.saveToBdd());
+        QCOMPARE(second.otherSessionQuestions, 0);
+        QCOMPARE(newest(), 1);
+        QCOMPARE(storedText(m_analyse, 5, 5), QStringLiteral("x"));
+        QCOMPARE(storedText(m_analyse, 6, 6), QStringLiteral("y"));
+        QCOMPARE(text(second.cartoTable(), 5, 5), QStringLiteral("x"));
+    }
+
+    // The counters of the header band are worked out from the types: two
+    // sessions typing in different cells never clash on them, and what is
+    // stored counts what is stored.
+    void countersAreNoReasonToAsk()
+    {
+        TestPage first;
+        TestPage second;
+        QVERIFY(first.populateFromBdd());
+        QVERIFY(second.populateFromBdd());
+        edit(first, 5, 5, QStringLiteral("2"));
+        QVERIFY(first.saveToBdd());
+        QCOMPARE(storedText(m_analyse, 1, 1), QStringLiteral("p2 = 1"));
+        edit(second, 6, 6, QStringLiteral("2"));
+        QVERIFY(second.saveToBdd());
+        QCOMPARE(second.otherSessionQuestions, 0);
+        QCOMPARE(text(second.cartoTable(), 1, 1), QStringLiteral("p2 = 2"));
+        QCOMPARE(storedText(m_analyse, 1, 1), QStringLiteral("p2 = 2"));
+        QCOMPARE(storedText(m_analyse, 5, 5), QStringLiteral("2"));
+        QVERIFY(!second.hasUnsavedChanges());
+    }
+
+    // A question that the automatic save raises says where it comes from.
+    void automaticSaveSaysItAsks()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        edit(page, 3, 3, QStringLiteral("1"));
+        OtherClient other;
+        QVERIFY(other.isOpen());
+        QVERIFY(other.saveCell(m_analyse, 3, 3, QStringLiteral("2")));
+        QVERIFY(!page.saveToBdd());
+        QTemporaryDir documents;
+        ZylSerialisationBackup backup(documents.path());
+        ZylSerialisationBackup::setCurrentPageProvider([&page]() -> QObject * { return &page; });
+        QVERIFY(QMetaObject::invokeMethod(&backup, "SerializeProjectSlot"));
+        ZylSerialisationBackup::setCurrentPageProvider({});
+        QCOMPARE(page.questionOrigins.size(), 2);
+        QCOMPARE(page.questionOrigins.first(), QString());
+        QVERIFY(page.questionOrigins.last().contains(QStringLiteral("automatique")));
+        QVERIFY(page.property("automaticSave").isNull());
     }
 
     // The same cell or size changed by another session since the page read
