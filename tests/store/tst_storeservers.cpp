@@ -36,6 +36,9 @@
 #include "ZylCurrentSession.h"
 #include "ZylStoreTestDatabase.h"
 
+#include "ServerCases.h"
+#include "SpareServer.h"
+
 // Switches to the servers that tools/test-servers.sh starts, creates an
 // analysis there and reads it back. Each case skips when its server is not
 // running.
@@ -122,101 +125,6 @@ private:
     quint16 m_port = 0;
 };
 
-// The spare server of tools/spare-server.sh: private to this program, so
-// that stopping it disturbs no other test. Stopped again when it goes.
-class SpareServer
-{
-public:
-    explicit SpareServer(const QString &label)
-        : m_label(label)
-        , m_kind(label == QLatin1String("PostgreSQL") ? QStringLiteral("pg") : QStringLiteral("mysql"))
-        , m_prefix(m_kind == QLatin1String("pg") ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_"))
-    {
-    }
-    ~SpareServer()
-    {
-        if (m_started)
-            stop();
-    }
-    SpareServer(const SpareServer &) = delete;
-    SpareServer &operator=(const SpareServer &) = delete;
-
-    bool isPrepared() const { return port() != 0 && !qEnvironmentVariableIsEmpty("QUORVANE_SPARE_CTL"); }
-    QString driver() const
-    {
-        return m_kind == QLatin1String("pg") ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL");
-    }
-    int port() const { return env("SPARE_PORT").toInt(); }
-    bool start() { return m_started = control(QStringLiteral("start")); }
-    bool stop() { return control(QStringLiteral("stop")); }
-    bool restart() { return stop() && start(); }
-    qint64 pid() const
-    {
-        QProcess process;
-        process.start(qEnvironmentVariable("QUORVANE_SPARE_CTL"), {QStringLiteral("pid"), m_kind});
-        process.waitForFinished(30000);
-        return process.readAllStandardOutput().trimmed().toLongLong();
-    }
-    bool switchTo(const QString &database) const
-    {
-        return ZylBddConnection::connectWithParams(m_label, QStringLiteral("127.0.0.1"), port(), database, env("USER"),
-                                                   env("PASSWORD"));
-    }
-
-private:
-    QString env(const char *name) const { return qEnvironmentVariable(qPrintable(m_prefix + QLatin1String(name))); }
-    bool control(const QString &action) const
-    {
-        return QProcess::execute(qEnvironmentVariable("QUORVANE_SPARE_CTL"), {action, m_kind}) == 0;
-    }
-
-    QString m_label;
-    QString m_kind;
-    QString m_prefix;
-    bool m_started = false;
-};
-
-const int mapSide = 60;
-
-bool saveMap(const QString &name)
-{
-    ZylBddCartoManager::CartoGrid cells(mapSide);
-    QVector<ZylCartoHeaderSize> widths, heights;
-    for (int r = 0; r < mapSide; ++r) {
-        for (int c = 0; c < mapSide; ++c) {
-            ZylCartoCell cell;
-            cell.setValue(QStringLiteral("%1-%2-%3").arg(name).arg(r).arg(c));
-            cell.setRow(r);
-            cell.setColumn(c);
-            cells[r].append(cell);
-        }
-        widths.append(ZylCartoHeaderSize(100, 0, r));
-        heights.append(ZylCartoHeaderSize(0, 30, r));
-    }
-    return ZylBddCartoManager::saveCarto(cells, widths, heights, {});
-}
-
-// The name of the map that the store holds whole, else "torn" (or "none").
-QString storedMap(int idAnalyse)
-{
-    const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(idAnalyse);
-    const int rows = ZylStoreTestDatabase::count(QStringLiteral("zylbddcartocell"), QStringLiteral("analyse_id = ?"),
-                                                 {idAnalyse});
-    if (cells.isEmpty())
-        return QStringLiteral("none");
-    const QString name = cells[0][0].value().toString().section(QLatin1Char('-'), 0, 0);
-    if (rows != mapSide * mapSide || cells.size() != mapSide)
-        return QStringLiteral("torn");
-    for (int r = 0; r < mapSide; ++r) {
-        for (int c = 0; c < mapSide; ++c) {
-            if (cells[r].size() != mapSide
-                || cells[r][c].value().toString() != QStringLiteral("%1-%2-%3").arg(name).arg(r).arg(c))
-                return QStringLiteral("torn");
-        }
-    }
-    return name;
-}
-
 // On the spare server: an emptied database "reprise.db" with Default logged
 // in and one analysis, whose id it returns (-1 on failure).
 int openAnalysisOnSpare(SpareServer &server)
@@ -229,28 +137,6 @@ int openAnalysisOnSpare(SpareServer &server)
         || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Reprise"), QString()))
         return -1;
     return ZylCurrentSession::currentAnalyseId().toInt();
-}
-
-// Opens an emptied database of the given default character set on the
-// shared server of the driver, Default logged in; false when it has none.
-bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset)
-{
-    const bool pg = label == QLatin1String("PostgreSQL");
-    const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
-    const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
-    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
-                                                    database + QStringLiteral(".db"), 0, charset)
-        || !ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), database, env("USER"),
-                                                env("PASSWORD")))
-        return false;
-    ZylStoreTestDatabase::resetSchema();
-    return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
-}
-
-bool serverMissing(const QString &label)
-{
-    const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
-    return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }
 
 QString currentUserName()
@@ -346,50 +232,7 @@ private:
     QMap<QByteArray, QByteArray> m_saved;
 };
 
-// The databases of the text cases: each server's, MariaDB's twice.
-void databaseRows()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("database");
-    QTest::addColumn<QString>("charset"); // the database's default
-    QTest::newRow("SQLite") << "SQLite" << QString() << QString();
-    QTest::newRow("PostgreSQL") << "PostgreSQL" << "exact" << QString();
-    QTest::newRow("MySQL latin1") << "MySQL" << "latin1" << "latin1";
-    QTest::newRow("MySQL utf8mb4") << "MySQL" << "utf8mb4" << "utf8mb4";
 }
-
-void serverLabels()
-{
-    QTest::addColumn<QString>("label");
-    QTest::newRow("PostgreSQL") << "PostgreSQL";
-    QTest::newRow("MySQL") << "MySQL";
-}
-}
-
-// Opens an emptied database of the given default character set on the
-// server of the label (SQLite: the fixture's file), Default logged in.
-#define ZYL_OPEN_DATABASE(label, database, charset)                                                  \
-    if (serverMissing(label))                                                                        \
-        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");              \
-    ZylStoreTestDatabase db;                                                                         \
-    QVERIFY2(db.isOk(), qPrintable(db.error()));                                                     \
-    if ((label) != QLatin1String("SQLite"))                                                          \
-        QVERIFY2(openEmptiedDatabase(label, database, charset), qPrintable(ZylBddConnection::lastError()))
-
-// The same for a row of databaseRows().
-#define ZYL_OPEN_DATABASE_ROW()                                                                      \
-    QFETCH(QString, label);                                                                          \
-    QFETCH(QString, database);                                                                       \
-    QFETCH(QString, charset);                                                                        \
-    ZYL_OPEN_DATABASE(label, database, charset)
-
-#define ZYL_SKIP_WITHOUT_SPARE(server)                                                               \
-    do {                                                                                             \
-        if (!(server).isPrepared())                                                                  \
-            ZYL_SKIP_WITHOUT_SERVER("spare test server not prepared (see tools/test-servers.sh)");   \
-        if (!QSqlDatabase::isDriverAvailable((server).driver()))                                     \
-            ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");                                      \
-    } while (0)
 
 void TestStoreServers::switchCreateAndReadBack_data()
 {
