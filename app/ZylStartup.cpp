@@ -43,7 +43,7 @@ bool askReplaceSameDescription(const QString &)
                                                 "Une analyse enregistrée porte déjà le nom de l'analyse de ce fichier. "
                                                 "Le fichier est importé dans tous les cas.\n\n"
                                                 "« Remplacer » : l'analyse importée prend la place de l'analyse "
-                                                "enregistrée, qui est supprimée.\n"
+                                                "enregistrée, qui est supprimée (jamais l'analyse ouverte).\n"
                                                 "« Garder les deux » : l'analyse importée s'ajoute à côté de l'analyse "
                                                 "enregistrée, qui reste telle quelle."),
                     QMessageBox::Ok | QMessageBox::Cancel);
@@ -52,6 +52,20 @@ bool askReplaceSameDescription(const QString &)
     box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("ZylSerialiser", "Garder les deux"));
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+// Said before an import whose description only the open analysis (or one of
+// its versions) bears: that one is never replaced under its user.
+void tellOpenAnalysisKept(const QString &)
+{
+    QMessageBox box(QMessageBox::Information, QString(),
+                    QCoreApplication::translate("ZylSerialiser",
+                                                "L'analyse ouverte porte déjà le nom de l'analyse de ce fichier. "
+                                                "Elle reste telle quelle : l'analyse importée s'ajoute à côté d'elle, "
+                                                "sous le même nom."),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 
@@ -211,6 +225,7 @@ int ZylStartup::run(int &argc, char **argv)
 
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion(askReplaceSameDescription);
+    ZylSerialiser::setOpenKeptNotice(tellOpenAnalysisKept);
     ZylSerialisationBackup::setCurrentPageProvider([]() -> QObject * {
         ZylMainWindow *window = ZylMainWindowHolder::instance()->mainWindow();
         return window ? window->currentPage() : nullptr;

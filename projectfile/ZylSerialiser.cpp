@@ -33,6 +33,23 @@ ZylSerialiser::ReplaceQuestion &replaceQuestion()
     return question;
 }
 
+ZylSerialiser::OpenKeptNotice &openKeptNotice()
+{
+    static ZylSerialiser::OpenKeptNotice notice;
+    return notice;
+}
+
+// The ids of a grid of the analyses list whose title is the one given.
+QList<int> titled(const ZylGrid &analyses, const QString &description)
+{
+    QList<int> ids;
+    for (const ZylGridRow &row : analyses) {
+        if (row.size() > 3 && row.at(3).value().toString() == description)
+            ids.append(row.at(0).value().toInt());
+    }
+    return ids;
+}
+
 // Marks an export or an import as running for the backup.
 class Busy
 {
@@ -59,6 +76,11 @@ void ZylSerialiser::setUuidMaker(const UuidMaker &maker)
 void ZylSerialiser::setReplaceQuestion(const ReplaceQuestion &question)
 {
     replaceQuestion() = question;
+}
+
+void ZylSerialiser::setOpenKeptNotice(const OpenKeptNotice &notice)
+{
+    openKeptNotice() = notice;
 }
 
 bool ZylSerialiser::isBusy()
@@ -203,14 +225,14 @@ bool ZylSerialiser::passwordMatches(const QString &typed) const
 
 QList<int> ZylSerialiser::analysesToReplace() const
 {
-    QList<int> same;
-    const ZylGrid deletable = ZylBddAnalyseManager::getDeletableAnalyses();
-    for (const ZylGridRow &row : deletable) {
-        if (row.size() > 3 && row.at(3).value().toString() == m_record.description)
-            same.append(row.at(0).value().toInt());
-    }
-    if (same.isEmpty())
+    // The open analysis (with its versions) is never offered: it would be
+    // deleted under its user.
+    const QList<int> same = titled(ZylBddAnalyseManager::getDeletableAnalyses(), m_record.description);
+    if (same.isEmpty()) {
+        if (openKeptNotice() && !titled(ZylBddAnalyseManager::getAnalysesList(), m_record.description).isEmpty())
+            openKeptNotice()(m_record.description);
         return same;
+    }
     const bool replace = replaceQuestion() ? replaceQuestion()(m_record.description) : false;
     return replace ? same : QList<int>();
 }

@@ -73,9 +73,15 @@ public:
     using UuidMaker = std::function<QString()>;
     static void setUuidMaker(const UuidMaker &maker);
     // Asked before an import when analyses the user may delete bear the
-    // file's description; true replaces them. By default a message box.
+    // file's description; true replaces them (never the open one). The
+    // program sets a message box; by default the answer is no.
     using ReplaceQuestion = std::function<bool(const QString &description)>;
     static void setReplaceQuestion(const ReplaceQuestion &question);
+    // Told before an import when only the open analysis (or another of its
+    // versions) bears the file's description: it stays, and the import is
+    // added beside it under the same name. By default nothing is said.
+    using OpenKeptNotice = std::function<void(const QString &description)>;
+    static void setOpenKeptNotice(const OpenKeptNotice &notice);
 
 signals:
     void serializeFileDone();

@@ -3657,12 +3657,16 @@ The next backups will be attempted as usual; this message will only come back af
     <message>
         <source>Une analyse enregistrée porte déjà le nom de l&apos;analyse de ce fichier. Le fichier est importé dans tous les cas.
 
-« Remplacer » : l&apos;analyse importée prend la place de l&apos;analyse enregistrée, qui est supprimée.
+« Remplacer » : l&apos;analyse importée prend la place de l&apos;analyse enregistrée, qui est supprimée (jamais l&apos;analyse ouverte).
 « Garder les deux » : l&apos;analyse importée s&apos;ajoute à côté de l&apos;analyse enregistrée, qui reste telle quelle.</source>
         <translation>An analysis with the name of this file&apos;s analysis is already stored. The file is imported either way.
 
-“Replace”: the imported analysis takes the place of the stored one, which is deleted.
+“Replace”: the imported analysis takes the place of the stored one, which is deleted (never the open analysis).
 “Keep both”: the imported analysis is added beside the stored one, which stays as it is.</translation>
+    </message>
+    <message>
+        <source>L&apos;analyse ouverte porte déjà le nom de l&apos;analyse de ce fichier. Elle reste telle quelle : l&apos;analyse importée s&apos;ajoute à côté d&apos;elle, sous le même nom.</source>
+        <translation>The open analysis already has the name of this file&apos;s analysis. It stays as it is: the imported analysis is added beside it, under the same name.</translation>
     </message>
     <message>
         <source>Remplacer</source>

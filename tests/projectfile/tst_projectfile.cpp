@@ -33,6 +33,7 @@ private slots:
     void importTwiceKeepsTheLinksOfBothCopies();
     void importedVersionIsAWorkingAnalyse();
     void replacingAnAnalyseOfTheSameDescription();
+    void openAnalysisOfTheSameDescriptionIsNeverReplaced();
     void passwords_data();
     void passwords();
     void exportRefusesWhatItCannotDo();
@@ -61,13 +62,19 @@ private:
     QTemporaryDir m_files;
     int m_uuid = 0;
     bool m_replace = false;
+    int m_asked = 0;
+    int m_told = 0;
 };
 
 void TestProjectFile::initTestCase()
 {
     ZYL_SKIP_WITHOUT_WANTED_SERVER();
     zylRegisterSerialiserTypes();
-    ZylSerialiser::setReplaceQuestion([this](const QString &) { return m_replace; });
+    ZylSerialiser::setReplaceQuestion([this](const QString &) {
+        ++m_asked;
+        return m_replace;
+    });
+    ZylSerialiser::setOpenKeptNotice([this](const QString &) { ++m_told; });
 }
 
 void TestProjectFile::init()
@@ -76,6 +83,8 @@ void TestProjectFile::init()
     QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
     m_uuid = 0;
     m_replace = false;
+    m_asked = 0;
+    m_told = 0;
     ZylSerialiser::setUuidMaker([this] { return ProjectFileFixture::pinnedUuid(++m_uuid); });
 }
 
@@ -271,6 +280,47 @@ void TestProjectFile::replacingAnAnalyseOfTheSameDescription()
         QCOMPARE(StoreFixture::value("zylbddanalyse", "id", firstCopy), QVariant());
         QVERIFY(ZylCurrentSession::currentAnalyseId().toInt() != firstCopy);
     }
+}
+
+// The open analysis bears the file's description: whatever the answer
+// would be, it stays, and the import comes beside it. Alone, it is no
+// question, but the user is told; beside another one, only the other is
+// offered for replacing.
+void TestProjectFile::openAnalysisOfTheSameDescriptionIsNeverReplaced()
+{
+    const QString path = exportSmall();
+    QVERIFY(!path.isEmpty());
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(path));
+    const QString description = reader.record().description;
+    QVERIFY(!description.isEmpty());
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(description, QString()));
+    const int open = ZylCurrentSession::currentAnalyseId().toInt();
+    const int before = analyses();
+    m_replace = true;
+    QString chosen = path;
+    QString pass;
+    {
+        ZylSerialiser importer;
+        QVERIFY(importer.readSerializedFile(chosen, pass));
+    }
+    QCOMPARE(analyses(), before + 1);
+    QCOMPARE(StoreFixture::value("zylbddanalyse", "id", open).toInt(), open);
+    QCOMPARE(m_asked, 0);
+    QCOMPARE(m_told, 1);
+
+    // The copy just imported is open now: the first one may be replaced.
+    const int imported = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(imported != open);
+    {
+        ZylSerialiser importer;
+        QVERIFY(importer.readSerializedFile(chosen, pass));
+    }
+    QCOMPARE(m_asked, 1);
+    QCOMPARE(m_told, 1);
+    QCOMPARE(analyses(), before + 1);
+    QCOMPARE(StoreFixture::value("zylbddanalyse", "id", open), QVariant());
+    QCOMPARE(StoreFixture::value("zylbddanalyse", "id", imported).toInt(), imported);
 }
 
 void TestProjectFile::passwords_data()

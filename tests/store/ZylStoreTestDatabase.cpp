@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QDjango.h>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -160,6 +161,29 @@ void ZylStoreTestDatabase::resetSchema()
     std::reverse(tables.begin(), tables.end());
     for (const QString &table : tables)
         exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(table)));
+    if (!ZylBddConnection::initDatabase())
+        qWarning("the emptied database could not be prepared again");
+}
+
+void ZylStoreTestDatabase::emptySchema()
+{
+    static QSet<QString> built;
+    const QSqlDatabase db = QDjango::database();
+    const QString key = QStringLiteral("%1 %2:%3 %4")
+                            .arg(db.driverName(), db.hostName())
+                            .arg(db.port())
+                            .arg(db.databaseName());
+    if (!built.contains(key)) {
+        resetSchema();
+        built.insert(key);
+        return;
+    }
+    QStringList tables = ZylBddSchema::tableNames();
+    std::reverse(tables.begin(), tables.end()); // rows that refer to others first
+    for (const QString &table : tables) {
+        if (!exec(QStringLiteral("DELETE FROM %1").arg(q(table))))
+            qWarning("%s could not be emptied", qPrintable(table));
+    }
     if (!ZylBddConnection::initDatabase())
         qWarning("the emptied database could not be prepared again");
 }

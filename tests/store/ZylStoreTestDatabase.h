@@ -49,6 +49,12 @@ public:
                                      const QString &charset = QString());
     // Drops the 28 tables of the mapper's database and builds them again.
     static void resetSchema();
+    // The same where this program has not built them in that database yet;
+    // elsewhere deletes their rows and adds Default again. A MariaDB table
+    // built costs a statement that writes files (a reset takes seconds on a
+    // loaded machine); the rows of a test take milliseconds. Only for tests
+    // that leave the tables as the store makes them.
+    static void emptySchema();
 
 private:
     QTemporaryDir m_dir;
