@@ -8,6 +8,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 const QString kScenarios = QStringLiteral("zylbddscenario");
@@ -151,6 +153,52 @@ bool ZylBddScenarioRecords::remove(const QList<int> &ids)
     return deleteRows(kRiskLinks, QStringLiteral("scenario_id"), own, idAnalyse)
            && deleteRows(kSecuLinks, QStringLiteral("scenario_id"), own, idAnalyse)
            && deleteRows(kScenarios, QStringLiteral("id"), own, idAnalyse);
+}
+
+bool ZylBddScenarioRecords::removeArchived(const Archive &archive, bool *othersChanged)
+{
+    *othersChanged = false;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    QList<int> ids;
+    QVector<int> revisions;
+    int idField = -1;
+    int revisionField = -1;
+    for (const QSqlRecord &row : archive.scenarios) {
+        if (idField < 0) {
+            idField = row.indexOf(QStringLiteral("id"));
+            revisionField = row.indexOf(QStringLiteral("revision"));
+        }
+        ids << row.value(idField).toInt();
+        revisions << (revisionField < 0 ? 0 : row.value(revisionField).toInt());
+    }
+    if (!deleteRows(kRiskLinks, QStringLiteral("scenario_id"), ids, idAnalyse)
+        || !deleteRows(kSecuLinks, QStringLiteral("scenario_id"), ids, idAnalyse))
+        return false;
+    const QString id = ZylBddSql::name(QStringLiteral("id"));
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    for (int from = 0; from < ids.size(); from += kSlice) {
+        // The revision each row was archived at, written in as integers like the ids.
+        QString cases;
+        for (int i = from; i < ids.size() && i < from + kSlice; ++i)
+            cases += QStringLiteral(" WHEN %1 THEN %2").arg(ids.at(i)).arg(revisions.at(i));
+        QSqlQuery query(ZylBddSql::database());
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3) AND %4 = ? AND COALESCE(%5, 0) = CASE %2%6 END")
+                                .arg(ZylBddSql::table(kScenarios), id, idList(ids, from),
+                                     ZylBddSql::name(QStringLiteral("analyse_id")), revision, cases);
+        if (!query.prepare(sql))
+            return false;
+        query.addBindValue(idAnalyse);
+        if (!query.exec())
+            return false;
+        const int expected = std::min(kSlice, int(ids.size()) - from);
+        if (query.numRowsAffected() != expected) {
+            *othersChanged = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ZylBddScenarioRecords::restore(const Archive &archive)
