@@ -103,8 +103,11 @@ QString ZylSerialisationBackup::fileName(const QString &description, const QDate
 void ZylSerialisationBackup::flushVisiblePage()
 {
     QObject *page = pageProvider() ? pageProvider()() : nullptr;
-    if (page && (page->inherits("ZylCartoSpreadsheet") || page->inherits("ZylScenarioSpreadSheet")))
-        QMetaObject::invokeMethod(page, "saveToBdd", Qt::DirectConnection);
+    if (!page || !(page->inherits("ZylCartoSpreadsheet") || page->inherits("ZylScenarioSpreadSheet")))
+        return;
+    // A page that can say its question comes from this save is told so.
+    const bool says = page->metaObject()->indexOfMethod("automaticSaveToBdd()") >= 0;
+    QMetaObject::invokeMethod(page, says ? "automaticSaveToBdd" : "saveToBdd", Qt::DirectConnection);
 }
 
 void ZylSerialisationBackup::SerializeProjectSlot()
