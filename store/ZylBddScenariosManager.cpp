@@ -478,7 +478,11 @@ bool ZylBddScenariosManager::prepareUpdate(QSqlQuery &update)
 {
     QStringList fields = storedFields();
     fields << kPosition << QStringLiteral("height");
-    return update.prepare(ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId}));
+    // The whole row is written: its revision rises, from none at all too.
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    QString sql = ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId});
+    sql.replace(QStringLiteral(" WHERE "), QStringLiteral(", %1 = COALESCE(%1, 0) + 1 WHERE ").arg(revision));
+    return update.prepare(sql);
 }
 
 bool ZylBddScenariosManager::writeRow(QSqlQuery &update, int idAnalyse, const ZylGridRow &row, int position,
