@@ -799,24 +799,28 @@ bool ZylBddScenariosManager::changedSinceRead(const QVector<QSqlRecord> &records
 
 // The rows that changed the same fields go together, a few statements for
 // many rows: a save after editing one column of many rows is one batch. Each
-// row is written at the revision given; `complete` says whether every row
-// given was written. A row of another analysis matches nothing.
-bool ZylBddScenariosManager::writeGuarded(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
-                                          const QHash<int, int> &revisions, bool *complete)
+// row is written at the revision given (without revisions, whatever its
+// revision); `complete` says whether every row given was written. A row of
+// another analysis matches nothing.
+namespace {
+bool writeBatches(int idAnalyse, const QVector<ZylScenarioUpdate> &updates, const QHash<int, int> *revisions,
+                  bool *complete)
 {
     QVector<quint64> order;
     QHash<quint64, std::shared_ptr<ZylBddRowsUpdate>> batches;
     for (const ZylScenarioUpdate &update : updates) {
         const quint64 bits = fieldBits(update);
-        const auto revision = revisions.constFind(update.id);
-        if (bits == 0 || revision == revisions.constEnd())
+        if (bits == 0 || (revisions && !revisions->contains(update.id)))
             continue;
         std::shared_ptr<ZylBddRowsUpdate> &batch = batches[bits];
         if (!batch) {
             batch = std::make_shared<ZylBddRowsUpdate>(kScenarios, fieldsOf(bits), kAnalyseId, idAnalyse);
             order << bits;
         }
-        batch->add(update.id, valuesOf(update, bits), *revision);
+        if (revisions)
+            batch->add(update.id, valuesOf(update, bits), revisions->value(update.id));
+        else
+            batch->add(update.id, valuesOf(update, bits));
     }
     *complete = true;
     for (quint64 bits : order) {
@@ -828,6 +832,13 @@ bool ZylBddScenariosManager::writeGuarded(int idAnalyse, const QVector<ZylScenar
             *complete = false;
     }
     return true;
+}
+} // namespace
+
+bool ZylBddScenariosManager::writeGuarded(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
+                                          const QHash<int, int> &revisions, bool *complete)
+{
+    return writeBatches(idAnalyse, updates, &revisions, complete);
 }
 
 ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates,
@@ -867,6 +878,14 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
         if (complete)
             return finished(transaction, read);
         transaction.rollback();
+    } else if (keepMine) {
+        // Nothing to compare with: written over whatever is stored, as asked.
+        ZylBddGridTransaction transaction;
+        bool complete = false;
+        if (!ZylBddSql::stampAnalyse(idAnalyse) || !writeBatches(idAnalyse, merged, nullptr, &complete)
+            || !transaction.finish(true))
+            return SaveOutcome::Failed;
+        return SaveOutcome::Written;
     }
     // Some row moved on: look at each again, locked, and write at the revisions found.
     ZylBddGridTransaction transaction;
