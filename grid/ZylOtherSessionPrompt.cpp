@@ -24,10 +24,16 @@ void ZylOtherSessionPrompt::setAsk(Ask hook)
     askHook() = std::move(hook);
 }
 
-ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::ask(QWidget *parent, const QString &page)
+ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::ask(QWidget *parent, const QString &page, bool automatic)
 {
+    const QString named = automatic ? automaticPage(page) : page;
     const Ask &hook = askHook();
-    return hook ? hook(parent, page) : askInBox(parent, page);
+    return hook ? hook(parent, named) : askInBox(parent, named);
+}
+
+QString ZylOtherSessionPrompt::automaticPage(const QString &page)
+{
+    return tr("%1 (enregistrement automatique, toutes les deux minutes)").arg(page);
 }
 
 ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::askInBox(QWidget *parent, const QString &page)

@@ -22,8 +22,11 @@ public:
     using Ask = std::function<Choice(QWidget *parent, const QString &page)>;
 
     // Asks the user of a save he started; `page` names the page ("le tableau
-    // des fiches de réduction des risques").
-    static Choice ask(QWidget *parent, const QString &page);
+    // des fiches de réduction des risques"). `automatic`: the save is the
+    // backup's of every two minutes, which the question says.
+    static Choice ask(QWidget *parent, const QString &page, bool automatic = false);
+    // The page name a question of the automatic save gives the hook and the box.
+    static QString automaticPage(const QString &page);
     // A save that nobody can answer (the page closing) wrote nothing over
     // the other session's change: said through the store's status, which
     // the main window shows.

@@ -103,12 +103,14 @@ QString ZylSerialisationBackup::fileName(const QString &description, const QDate
 void ZylSerialisationBackup::flushVisiblePage()
 {
     QObject *page = pageProvider() ? pageProvider()() : nullptr;
-    if (page && (page->inherits("ZylCartoSpreadsheet") || page->inherits("ZylScenarioSpreadSheet"))) {
-        // A question the save raises says that it comes from here.
-        page->setProperty("automaticSave", true);
-        QMetaObject::invokeMethod(page, "saveToBdd", Qt::DirectConnection);
-        page->setProperty("automaticSave", QVariant());
-    }
+    if (!page || !(page->inherits("ZylCartoSpreadsheet") || page->inherits("ZylScenarioSpreadSheet")))
+        return;
+    // A question the save raises says that it comes from here: through the
+    // page's own slot where it has one, else through a property it reads.
+    const bool says = page->metaObject()->indexOfMethod("automaticSaveToBdd()") >= 0;
+    page->setProperty("automaticSave", true);
+    QMetaObject::invokeMethod(page, says ? "automaticSaveToBdd" : "saveToBdd", Qt::DirectConnection);
+    page->setProperty("automaticSave", QVariant());
 }
 
 void ZylSerialisationBackup::SerializeProjectSlot()

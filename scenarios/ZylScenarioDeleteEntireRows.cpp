@@ -51,7 +51,10 @@ void ZylScenarioDeleteEntireRows::redo()
     }
     ZylBddGridTransaction transaction;
     const bool archived = std::exchange(m_archived, false) || ZylBddScenarioRecords::archive(m_ids, &m_archive);
-    m_succeeded = archived && ZylBddScenarioRecords::remove(m_ids) && transaction.finish(true);
+    // Each row goes only at the revision its record was read at.
+    m_othersChanged = false;
+    m_succeeded = archived && ZylBddScenarioRecords::removeArchived(m_archive, &m_othersChanged)
+                  && transaction.finish(true);
     if (!m_succeeded)
         return;
     // The cells themselves are kept: undo puts them back as they stood.

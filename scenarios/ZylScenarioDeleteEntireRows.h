@@ -24,6 +24,9 @@ public:
     void redo() override;
 
     bool succeeded() const { return m_succeeded; }
+    // The deletion found a row changed by another session since its records
+    // were read, and deleted nothing.
+    bool othersChanged() const { return m_othersChanged; }
     // The rows' records as the page has just read them: the first deletion
     // reads them no more.
     void useArchive(ZylBddScenarioRecords::Archive archive);
@@ -43,6 +46,7 @@ private:
     bool m_archived = false;
     bool m_done = false;
     bool m_succeeded = true;
+    bool m_othersChanged = false;
 };
 
 #endif

@@ -325,9 +325,40 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
     if (!archive.scenarios.isEmpty())
         command->useArchive(std::move(archive));
     undoStack->push(command);
+    if (command->othersChanged()) {
+        // Nothing was deleted: the step goes from the undo stack.
+        command->setObsolete(true);
+        undoStack->undo();
+        deletionRefused(range.top(), count);
+        return;
+    }
     if (!command->succeeded())
         showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
     referenceLinesRemoved(Qt::Vertical, range.top(), count);
+}
+
+void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+{
+    switch (askOverOthers()) {
+    case ZylOtherSessionPrompt::Choice::KeepMine:
+        break;
+    case ZylOtherSessionPrompt::Choice::Reload:
+        populateFromBdd();
+        return;
+    case ZylOtherSessionPrompt::Choice::Cancel:
+        return;
+    }
+    // The deletion reads the rows again, and deletes them as they are now.
+    auto *command = new ZylScenarioDeleteEntireRows(scenarioTable(), first, count, this);
+    undoStack->push(command);
+    if (command->othersChanged()) {
+        command->setObsolete(true);
+        undoStack->undo();
+    }
+    if (!command->succeeded())
+        showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    else
+        referenceLinesRemoved(Qt::Vertical, first, count);
 }
 
 void ZylScenarioSpreadSheet::cut()
@@ -534,20 +565,20 @@ void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, in
 bool ZylScenarioSpreadSheet::leavePage()
 {
     return ZylPageLeave::leaveWidgetPage(this, [this] { return saveToBdd(); }, [this] {
+        // Cancelled over another session's change: the user stays, asked once.
+        if (m_saveCancelled)
+            return false;
         return ZylPageLeave::askDropEdits(tr("Le tableau des scénarios n'a pas pu être enregistré.\n\n"
                                              "En quittant la page maintenant, ses modifications seront perdues."),
                                           tr("Quitter la page quand même"), this);
     });
 }
 
-// Nobody answers a question on the page's close: another session's change
-// of the page's cells is kept, and said.
+// The user is still there as he leaves: another session's change of the
+// page's rows asks as a save does.
 void ZylScenarioSpreadSheet::closeRequired()
 {
-    m_closing = true;
-    const bool left = leavePage();
-    m_closing = false;
-    if (!left)
+    if (!leavePage())
         return;
     askMainWindow("loadScenarioPageSignal");
     askMainWindow("showMainApp");

@@ -5,6 +5,8 @@
 #include "ZylScenarioChoiceHost.h"
 #include "ZylSpreadSheet.h"
 
+#include "ZylOtherSessionPrompt.h"
+
 #include <QHash>
 #include <QMap>
 #include <QRect>
@@ -106,6 +108,8 @@ public slots:
     bool checkCoherence(int row);
     void linkSLot();
     bool saveToBdd() override;
+    // The same from the backup of every two minutes: a question says so.
+    bool automaticSaveToBdd();
     void linkFicheRisqueSlot();
     void linkFicheParamSecuSlot();
     void removeFicheParamSecuSlot();
@@ -186,6 +190,7 @@ private:
         QVector<QVariant> cells;
         int position = -1;
         int height = -1;
+        int revision = 0; // as read or last written; NULL reads as 0
     };
 
     void setUpColumns();
@@ -204,7 +209,7 @@ private:
     void fillRows(const QVector<QVector<QVariant>> &rows);
     void applySizes(const QVector<int> &widths, const QVector<int> &heights);
     void applyImpactTargets(const QVector<int> &widths);
-    void rememberLoaded(const QVector<QVector<QVariant>> &rows);
+    void rememberLoaded(const QVector<QVector<QVariant>> &rows, const QHash<int, int> &revisions);
     // The stored form of a row whose column texts textOf gives.
     static Stored storedFrom(const std::function<QString(int)> &textOf, int position, int height);
     Stored storedOf(int row) const;
@@ -223,6 +228,14 @@ private:
     // Writes the page's changed cells; *settled when there is nothing more
     // to write: the page shows another session's change, or is closing over it.
     bool writeUpdates(const QVector<ZylScenarioUpdate> &updates, bool *settled);
+    // What is written now: the page's stored form follows.
+    void updatesWritten(const QVector<ZylScenarioUpdate> &updates, const QHash<int, int> &revisions);
+    // The question over another session's change, said to come from the
+    // automatic save when it does.
+    ZylOtherSessionPrompt::Choice askOverOthers();
+    // Rows were deleted by another session or changed since the deletion
+    // read them: asks, then deletes anyway, reloads, or leaves them.
+    void deletionRefused(int first, int count);
     // Before rows are deleted: true to delete them, with *archive their
     // records as read now (left empty when the deletion must read them
     // again). Rows another session changed since the page read them ask
@@ -256,10 +269,15 @@ private:
     int m_movedFrom = INT_MAX;
     // Rows the last save could not write, for want of a key.
     QList<int> m_rowsNotSaved;
+    // Rows seen without a key when they changed: a save looks at these only.
+    QSet<int> m_rowsSeenWithoutKey;
     bool m_tracking = true;
-    // The page is going (closed or destroyed): a save finding another
-    // session's change cannot ask.
+    // The page is destroyed: a save finding another session's change cannot ask.
     bool m_closing = false;
+    // The save running is the automatic one of the backup.
+    bool m_automaticSave = false;
+    // The last save stopped at the user's cancel over another session's change.
+    bool m_saveCancelled = false;
     // While every row's markers are rebuilt, coherence is checked once at the end.
     bool m_relinking = false;
 };

@@ -19,6 +19,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 // The scenario page's load and save: what changed since the last load or
 // save is tracked, so that a save writes only the differences.
@@ -79,6 +80,8 @@ void ZylScenarioSpreadSheet::markChanged(int first, int last, quint32 bits)
         const int id = rowId(r);
         if (id >= 0)
             m_changedIds[id] |= bits;
+        else
+            m_rowsSeenWithoutKey.insert(r);
     }
 }
 
@@ -144,6 +147,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     const QVector<int> widths = ZylBddScenariosManager::getScenariosHheader(idAnalyse);
     const ZylGrid scenarios = ZylBddScenariosManager::getScenarios(idAnalyse);
     const QVector<int> heights = ZylBddScenariosManager::getScenariosHeights(idAnalyse);
+    const QHash<int, int> revisions = ZylBddScenariosManager::getScenarioRevisions(idAnalyse);
     acceptabiliteMatrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
 
     dangerList.clear();
@@ -180,7 +184,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     saveRowHeights();
 
     m_loadedAnalyse = idAnalyse;
-    rememberLoaded(rows);
+    rememberLoaded(rows, revisions);
     m_storedWidths = widths;
     // A reload keeps the filter in force over the new rows.
     if (m_rowFilter->isActive())
@@ -226,8 +230,14 @@ void ZylScenarioSpreadSheet::applySizes(const QVector<int> &widths, const QVecto
 {
     for (int c = 1; c < Col::Count && c < widths.size(); ++c)
         table->setColumnWidth(c, widths.at(c));
+    // The header repaints once after the rows: a section resized while it
+    // may paint looks for its place, a pass over every section before it.
+    QHeaderView *header = table->verticalHeader();
+    const bool updates = header->updatesEnabled();
+    header->setUpdatesEnabled(false);
     for (int r = 0; r < table->rowCount(); ++r)
         table->setRowHeight(r, heights.value(r, 30));
+    header->setUpdatesEnabled(updates);
     table->setColumnWidth(0, 0);
     table->setColumnHidden(0, true);
 }
@@ -288,9 +298,10 @@ int ZylScenarioSpreadSheet::rowId(int row) const
 
 // What a load put in the grid is what the store holds: remembered from the
 // values read rather than read back from every cell of the grid.
-void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &rows)
+void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &rows, const QHash<int, int> &revisions)
 {
     forgetChanges();
+    m_rowsSeenWithoutKey.clear();
     m_stored.clear();
     m_stored.reserve(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
@@ -298,7 +309,9 @@ void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &ro
         if (id < 0)
             continue;
         const QVector<QVariant> &values = rows.at(r);
-        m_stored.insert(id, storedFrom([&values](int c) { return cellText(values.value(c)); }, r, storedHeight(r)));
+        Stored &stored = m_stored[id];
+        stored = storedFrom([&values](int c) { return cellText(values.value(c)); }, r, storedHeight(r));
+        stored.revision = revisions.value(id);
     }
 }
 
@@ -327,10 +340,13 @@ void ZylScenarioSpreadSheet::recordsRestored(const QVector<QSqlRecord> &scenario
     const int idField = first.indexOf(QStringLiteral("id"));
     const int positionField = first.indexOf(QStringLiteral("position"));
     const int heightField = first.indexOf(QStringLiteral("height"));
-    for (const QSqlRecord &record : scenarios)
-        m_stored.insert(record.value(idField).toInt(),
-                        storedFrom([&](int c) { return record.value(fieldOf.at(c)).toString(); },
-                                   record.value(positionField).toInt(), record.value(heightField).toInt()));
+    const int revisionField = first.indexOf(QStringLiteral("revision"));
+    for (const QSqlRecord &record : scenarios) {
+        Stored &stored = m_stored[record.value(idField).toInt()];
+        stored = storedFrom([&](int c) { return record.value(fieldOf.at(c)).toString(); },
+                            record.value(positionField).toInt(), record.value(heightField).toInt());
+        stored.revision = revisionField < 0 ? 0 : record.value(revisionField).toInt();
+    }
 }
 
 // The rows a save compares, with their ids and the columns to compare: the
@@ -367,12 +383,20 @@ QVector<ZylScenarioSpreadSheet::RowToCompare> ZylScenarioSpreadSheet::everyRow()
     return rows;
 }
 
+// The rows seen without a key when they changed, and those from the first
+// one that moved: no save looks at every row of a long table.
 QList<int> ZylScenarioSpreadSheet::rowsWithoutKey() const
 {
+    const int count = table->rowCount();
+    const int movedFrom = qMin(m_movedFrom, count);
     QList<int> rows;
-    for (int r = 0; r < table->rowCount(); ++r)
+    for (int r : m_rowsSeenWithoutKey)
+        if (r < movedFrom && rowId(r) < 0)
+            rows << r;
+    for (int r = movedFrom; r < count; ++r)
         if (rowId(r) < 0)
             rows << r;
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 
@@ -396,6 +420,7 @@ bool ZylScenarioSpreadSheet::writeChanges()
             continue;
         ZylScenarioUpdate update;
         update.id = id;
+        update.revision = known->revision;
         for (int c = 1; c < Col::Count; ++c) {
             if (!(row.columns & (1u << c)) || ZylScenarioColumn::isDerived(c))
                 continue;
@@ -414,22 +439,14 @@ bool ZylScenarioSpreadSheet::writeChanges()
             continue;
         updates << update;
     }
+    m_rowsSeenWithoutKey.clear();
+    for (int r : qAsConst(m_rowsNotSaved))
+        m_rowsSeenWithoutKey.insert(r);
     bool settled = false;
     if (!writeUpdates(updates, &settled))
         return false;
     if (settled)
-        return true;
-    // What the database holds now: only the written fields changed.
-    for (const ZylScenarioUpdate &update : qAsConst(updates)) {
-        Stored &stored = m_stored[update.id];
-        for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it)
-            stored.cells[it.key()] = it.value();
-        if (update.position >= 0)
-            stored.position = update.position;
-        if (update.height >= 0)
-            stored.height = update.height;
-    }
-    forgetChanges();
+        return m_rowsNotSaved.isEmpty();
 
     QVector<int> widths;
     for (int c = 0; c < Col::Count; ++c)
@@ -450,39 +467,78 @@ QString ZylScenarioSpreadSheet::pageName() const
     return tr("la page des scénarios");
 }
 
-// A cell that another session changed since the page read it, and that the
-// page changed too, is not written over without the user's word; the page
-// closing cannot ask, so it writes nothing, says so and goes.
+void ZylScenarioSpreadSheet::updatesWritten(const QVector<ZylScenarioUpdate> &updates,
+                                            const QHash<int, int> &revisions)
+{
+    for (const ZylScenarioUpdate &update : updates) {
+        const auto revision = revisions.constFind(update.id);
+        if (revision == revisions.constEnd())
+            continue;
+        Stored &stored = m_stored[update.id];
+        for (auto it = update.cells.constBegin(); it != update.cells.constEnd(); ++it)
+            stored.cells[it.key()] = it.value();
+        if (update.position >= 0)
+            stored.position = update.position;
+        if (update.height >= 0)
+            stored.height = update.height;
+        stored.revision = *revision;
+    }
+    forgetChanges();
+}
+
+ZylOtherSessionPrompt::Choice ZylScenarioSpreadSheet::askOverOthers()
+{
+    return ZylOtherSessionPrompt::ask(this, pageName(), m_automaticSave);
+}
+
+// Rows that another session changed the same cells of, or deleted, since the
+// page read them are not written without the user's word; the rest is
+// written whatever he answers but cancel. After an answer the page shows
+// what is stored. Only the page's destructor cannot ask: it writes the rest
+// and says so.
 bool ZylScenarioSpreadSheet::writeUpdates(const QVector<ZylScenarioUpdate> &updates, bool *settled)
 {
     using Outcome = ZylBddScenariosManager::SaveOutcome;
-    Outcome outcome = ZylBddScenariosManager::saveScenarioUpdates(updates, false);
-    if (outcome == Outcome::OthersChanged) {
-        if (m_closing) {
-            qCWarning(lcScenarios) << "another session changed scenario cells of the page since they were read: "
-                                      "not written over";
-            ZylOtherSessionPrompt::tellNotWritten(pageName());
-            // Said once: the page reads the table again when it is next shown.
-            forgetChanges();
-            *settled = true;
-            return true;
-        }
-        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
-        case ZylOtherSessionPrompt::Choice::KeepMine:
-            outcome = ZylBddScenariosManager::saveScenarioUpdates(updates, true);
-            break;
-        case ZylOtherSessionPrompt::Choice::Reload:
-            populateFromBdd();
-            *settled = true;
-            return true;
-        case ZylOtherSessionPrompt::Choice::Cancel:
-            return false;
-        }
+    ZylScenarioSaveReport report;
+    Outcome outcome = ZylBddScenariosManager::saveScenarioUpdates(updates, false, &report);
+    if (outcome == Outcome::Written) {
+        updatesWritten(updates, report.revisions);
+        return true;
     }
-    if (outcome != Outcome::Written) {
+    if (outcome != Outcome::OthersChanged) {
         qCWarning(lcScenarios) << "the scenario table could not be saved";
         return false;
     }
+    const auto choice = m_closing ? ZylOtherSessionPrompt::Choice::Reload : askOverOthers();
+    if (choice == ZylOtherSessionPrompt::Choice::Cancel) {
+        m_saveCancelled = true;
+        return false;
+    }
+    QVector<ZylScenarioUpdate> written = updates;
+    if (choice == ZylOtherSessionPrompt::Choice::Reload) {
+        const QSet<int> others(report.conflicts.cbegin(), report.conflicts.cend());
+        written.erase(std::remove_if(written.begin(), written.end(),
+                                     [&others](const ZylScenarioUpdate &update) { return others.contains(update.id); }),
+                      written.end());
+    }
+    outcome = ZylBddScenariosManager::saveScenarioUpdates(written, choice == ZylOtherSessionPrompt::Choice::KeepMine,
+                                                          &report);
+    if (m_closing) {
+        qCWarning(lcScenarios) << "another session changed scenario cells of the page since they were read: "
+                                  "not written over";
+        ZylOtherSessionPrompt::tellNotWritten(pageName());
+        forgetChanges();
+        *settled = true;
+        return outcome == Outcome::Written;
+    }
+    if (outcome != Outcome::Written) {
+        // Another session again in between: the next save asks again.
+        qCWarning(lcScenarios) << "the scenario table could not be saved";
+        return false;
+    }
+    // What is stored, the other session's changes with the page's.
+    populateFromBdd();
+    *settled = true;
     return true;
 }
 
@@ -505,7 +561,7 @@ bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenario
     if (!ZylBddScenariosManager::changedSinceRead(archive->scenarios, read))
         return true;
     *archive = {};
-    switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+    switch (askOverOthers()) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         return true;
     case ZylOtherSessionPrompt::Choice::Reload:
@@ -517,8 +573,17 @@ bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenario
     return false;
 }
 
+bool ZylScenarioSpreadSheet::automaticSaveToBdd()
+{
+    const bool was = std::exchange(m_automaticSave, true);
+    const bool saved = saveToBdd();
+    m_automaticSave = was;
+    return saved;
+}
+
 bool ZylScenarioSpreadSheet::saveToBdd()
 {
+    m_saveCancelled = false;
     if (writeChanges())
         return true;
     if (!m_rowsNotSaved.isEmpty()) {

@@ -1,7 +1,9 @@
 #include "ZylBddRowsUpdate.h"
 
 #include "ZylBddSql.h"
+#include "ZylStoreLog.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -28,10 +30,18 @@ void ZylBddRowsUpdate::add(int id, const QVariantList &values)
     m_values << values;
 }
 
+void ZylBddRowsUpdate::add(int id, const QVariantList &values, int revision)
+{
+    // Rows are guarded all or none: the statement is the same for every batch.
+    Q_ASSERT(m_revisions.size() == m_ids.size());
+    add(id, values);
+    m_revisions << revision;
+}
+
 int ZylBddRowsUpdate::rowsPerStatement(int fields, int parameterLimit)
 {
     // Per row: its id and value in each field's CASE, and its id in the list;
-    // the scope once.
+    // the scope once. A guarded row counts its revision's CASE as a field.
     const int perRow = 2 * fields + 1;
     return std::max(1, std::min(kMaxRows, (parameterLimit - 1) / perRow));
 }
@@ -49,27 +59,39 @@ QString ZylBddRowsUpdate::statement(int rows) const
         // otherwise take the bound values for text.
         sets << QStringLiteral("%1 = CASE %2%3 ELSE %1 END").arg(name, id, branches);
     }
+    // NULL + 1 stays NULL: a row never revised starts from 0.
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
     QStringList marks;
     for (int r = 0; r < rows; ++r)
         marks << QStringLiteral("?");
-    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 IN (%5)")
-        .arg(ZylBddSql::table(m_table), sets.join(QStringLiteral(", ")), ZylBddSql::name(m_scopeColumn), id,
-             marks.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 IN (%5)")
+                      .arg(ZylBddSql::table(m_table), sets.join(QStringLiteral(", ")), ZylBddSql::name(m_scopeColumn),
+                           id, marks.join(QStringLiteral(", ")));
+    if (guarded())
+        // Again an ELSE of the column's type; no revision is -1.
+        sql += QStringLiteral(" AND COALESCE(%1, 0) = CASE %2%3 ELSE -1 END").arg(revision, id, branches);
+    return sql;
 }
 
-bool ZylBddRowsUpdate::run() const
+bool ZylBddRowsUpdate::run(int *changed) const
 {
+    if (changed)
+        *changed = 0;
     // SQLite sends nothing over a network: a row per statement, prepared
     // once, is quicker there than a long CASE evaluated for every row.
-    const int batch = ZylBddSql::sqliteHandle() ? 1 : rowsPerStatement(m_fields.size(), ZylBddSql::parameterLimit());
+    const int fields = m_fields.size() + (guarded() ? 1 : 0);
+    const int batch = ZylBddSql::sqliteHandle() ? 1 : rowsPerStatement(fields, ZylBddSql::parameterLimit());
     QSqlQuery query = ZylBddSql::keptQuery();
     int prepared = -1;
     for (int start = 0; start < m_ids.size(); start += batch) {
         const int rows = std::min(batch, int(m_ids.size()) - start);
         // Full batches share one prepared statement; only the last is shorter.
         if (rows != prepared) {
-            if (!query.prepare(statement(rows)))
+            if (!query.prepare(statement(rows))) {
+                qCWarning(lcStore) << "rows of" << m_table << "not written:" << query.lastError().text();
                 return false;
+            }
             prepared = rows;
         }
         int i = 0;
@@ -82,8 +104,18 @@ bool ZylBddRowsUpdate::run() const
         query.bindValue(i++, m_scope);
         for (int r = start; r < start + rows; ++r)
             query.bindValue(i++, m_ids.at(r));
-        if (!query.exec())
+        if (guarded()) {
+            for (int r = start; r < start + rows; ++r) {
+                query.bindValue(i++, m_ids.at(r));
+                query.bindValue(i++, m_revisions.at(r));
+            }
+        }
+        if (!query.exec()) {
+            qCWarning(lcStore) << "rows of" << m_table << "not written:" << query.lastError().text();
             return false;
+        }
+        if (changed)
+            *changed += std::max(0, query.numRowsAffected());
     }
     return true;
 }

@@ -8,6 +8,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 const QString kScenarios = QStringLiteral("zylbddscenario");
@@ -107,6 +109,58 @@ bool insertRows(const QString &table, const QVector<QSqlRecord> &rows)
     return insert.write();
 }
 
+const QString kRevision = QStringLiteral("revision");
+
+// SQLite has no round trips to save: one statement prepared once, a row at a
+// time, is quicker there than a CASE of a thousand branches for every row.
+bool deleteEachAt(const QList<int> &ids, const QVector<int> &revisions, int idAnalyse, bool *othersChanged)
+{
+    QSqlQuery query(ZylBddSql::database());
+    if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND COALESCE(%4, 0) = ?")
+                           .arg(ZylBddSql::table(kScenarios), ZylBddSql::name(QStringLiteral("id")),
+                                ZylBddSql::name(QStringLiteral("analyse_id")), ZylBddSql::name(kRevision))))
+        return false;
+    for (int i = 0; i < ids.size(); ++i) {
+        query.bindValue(0, ids.at(i));
+        query.bindValue(1, idAnalyse);
+        query.bindValue(2, revisions.at(i));
+        if (!query.exec())
+            return false;
+        if (query.numRowsAffected() != 1) {
+            *othersChanged = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+// On a server, a statement per slice: the revision each row was archived at
+// in a CASE, written in as integers like the ids.
+bool deleteSlicesAt(const QList<int> &ids, const QVector<int> &revisions, int idAnalyse, bool *othersChanged)
+{
+    const QString id = ZylBddSql::name(QStringLiteral("id"));
+    for (int from = 0; from < ids.size(); from += kSlice) {
+        QString cases;
+        for (int i = from; i < ids.size() && i < from + kSlice; ++i)
+            cases += QStringLiteral(" WHEN %1 THEN %2").arg(ids.at(i)).arg(revisions.at(i));
+        QSqlQuery query(ZylBddSql::database());
+        const QString sql =
+            QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3) AND %4 = ? AND COALESCE(%5, 0) = CASE %2%6 ELSE -1 END")
+                .arg(ZylBddSql::table(kScenarios), id, idList(ids, from), ZylBddSql::name(QStringLiteral("analyse_id")),
+                     ZylBddSql::name(kRevision), cases);
+        if (!query.prepare(sql))
+            return false;
+        query.addBindValue(idAnalyse);
+        if (!query.exec())
+            return false;
+        if (query.numRowsAffected() != std::min(kSlice, int(ids.size()) - from)) {
+            *othersChanged = true;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int ZylBddScenarioRecords::insertScenario(int position)
@@ -151,6 +205,31 @@ bool ZylBddScenarioRecords::remove(const QList<int> &ids)
     return deleteRows(kRiskLinks, QStringLiteral("scenario_id"), own, idAnalyse)
            && deleteRows(kSecuLinks, QStringLiteral("scenario_id"), own, idAnalyse)
            && deleteRows(kScenarios, QStringLiteral("id"), own, idAnalyse);
+}
+
+bool ZylBddScenarioRecords::removeArchived(const Archive &archive, bool *othersChanged)
+{
+    *othersChanged = false;
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return false;
+    QList<int> ids;
+    QVector<int> revisions;
+    int idField = -1;
+    int revisionField = -1;
+    for (const QSqlRecord &row : archive.scenarios) {
+        if (idField < 0) {
+            idField = row.indexOf(QStringLiteral("id"));
+            revisionField = row.indexOf(QStringLiteral("revision"));
+        }
+        ids << row.value(idField).toInt();
+        revisions << (revisionField < 0 ? 0 : row.value(revisionField).toInt());
+    }
+    if (!deleteRows(kRiskLinks, QStringLiteral("scenario_id"), ids, idAnalyse)
+        || !deleteRows(kSecuLinks, QStringLiteral("scenario_id"), ids, idAnalyse))
+        return false;
+    return ZylBddSql::sqliteHandle() ? deleteEachAt(ids, revisions, idAnalyse, othersChanged)
+                                     : deleteSlicesAt(ids, revisions, idAnalyse, othersChanged);
 }
 
 bool ZylBddScenarioRecords::restore(const Archive &archive)

@@ -26,6 +26,11 @@ public:
     [[nodiscard]] static bool archive(const QList<int> &ids, Archive *out);
     // Deletes the scenarios of the current analysis and their sheet links.
     [[nodiscard]] static bool remove(const QList<int> &ids);
+    // Deletes the archived scenarios and their sheet links, each scenario only
+    // while it has the revision archived; othersChanged when one is gone or
+    // has another revision (nothing deleted then: the caller's transaction
+    // rolls back).
+    [[nodiscard]] static bool removeArchived(const Archive &archive, bool *othersChanged);
     // Writes archived records back under their primary keys.
     [[nodiscard]] static bool restore(const Archive &archive);
 

@@ -478,7 +478,11 @@ bool ZylBddScenariosManager::prepareUpdate(QSqlQuery &update)
 {
     QStringList fields = storedFields();
     fields << kPosition << QStringLiteral("height");
-    return update.prepare(ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId}));
+    // The whole row is written: its revision rises, from none at all too.
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    QString sql = ZylBddSql::updateStatement(kScenarios, fields, {kId, kAnalyseId});
+    sql.replace(QStringLiteral(" WHERE "), QStringLiteral(", %1 = COALESCE(%1, 0) + 1 WHERE ").arg(revision));
+    return update.prepare(sql);
 }
 
 bool ZylBddScenariosManager::writeRow(QSqlQuery &update, int idAnalyse, const ZylGridRow &row, int position,
@@ -672,24 +676,23 @@ bool cellChanged(const ZylScenarioUpdate &update, int column, QVariant stored, c
 }
 } // namespace
 
-// One read per batch of rows of the cells the page changed, locked on the
-// servers until the save ends so that nobody writes between look and write.
-bool ZylBddScenariosManager::othersChanged(int idAnalyse, const QVector<ZylScenarioUpdate> &updates, bool *changed)
+// One read per batch of rows of the revisions and of the cells the page
+// changed, locked on the servers until the save ends so that nobody writes
+// between look and write: the current revision of each row still there, and
+// the rows that are conflicts.
+bool ZylBddScenariosManager::lookAgain(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
+                                       QHash<int, int> *revisions, QList<int> *conflicts)
 {
-    *changed = false;
     QVector<int> columns;
     QHash<int, const ZylScenarioUpdate *> byId;
     for (const ZylScenarioUpdate &update : updates) {
         for (auto it = update.before.constBegin(); it != update.before.constEnd(); ++it)
             if (!columns.contains(it.key()) && update.cells.contains(it.key()) && !ZylScenarioColumn::isDerived(it.key()))
                 columns << it.key();
-        if (!update.before.isEmpty())
-            byId.insert(update.id, &update);
+        byId.insert(update.id, &update);
     }
-    if (columns.isEmpty())
-        return true;
     std::sort(columns.begin(), columns.end());
-    QStringList fields = {ZylBddSql::name(QStringLiteral("id"))};
+    QStringList fields = {ZylBddSql::name(kId), ZylBddSql::name(QStringLiteral("revision"))};
     for (int c : qAsConst(columns))
         fields << ZylBddSql::name(ZylScenarioColumn::field(c));
     const QString driver = ZylBddSql::database().driverName();
@@ -697,7 +700,7 @@ bool ZylBddScenariosManager::othersChanged(int idAnalyse, const QVector<ZylScena
     const QVector<int> ids = byId.keys().toVector();
     const QHash<int, QStringList> lines =
         columns.contains(ZylScenarioColumn::Consequences) ? gravityLines(idAnalyse) : QHash<int, QStringList>();
-    for (int first = 0; first < ids.size() && !*changed; first += kIdsPerCheck) {
+    for (int first = 0; first < ids.size(); first += kIdsPerCheck) {
         const QVector<int> part = ids.mid(first, kIdsPerCheck);
         QStringList marks;
         QVariantList values = {idAnalyse};
@@ -708,17 +711,32 @@ bool ZylBddScenariosManager::othersChanged(int idAnalyse, const QVector<ZylScena
         bool ok = false;
         QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 IN (%5)%6")
                                                 .arg(fields.join(QStringLiteral(", ")), ZylBddSql::table(kScenarios),
-                                                     ZylBddSql::name(kAnalyseId), ZylBddSql::name(QStringLiteral("id")),
+                                                     ZylBddSql::name(kAnalyseId), ZylBddSql::name(kId),
                                                      marks.join(QLatin1Char(',')), lock),
                                             values, &ok);
-        while (ok && query.next() && !*changed) {
-            const ZylScenarioUpdate *update = byId.value(query.value(0).toInt());
-            for (int k = 0; update && k < columns.size() && !*changed; ++k)
-                *changed = cellChanged(*update, columns.at(k), query.value(k + 1), lines);
+        while (ok && query.next()) {
+            const int id = query.value(0).toInt();
+            const ZylScenarioUpdate *update = byId.value(id);
+            if (!update)
+                continue;
+            const int revision = query.value(1).toInt();
+            revisions->insert(id, revision);
+            if (revision == update->revision)
+                continue;
+            for (int k = 0; k < columns.size(); ++k) {
+                if (cellChanged(*update, columns.at(k), query.value(k + 2), lines)) {
+                    conflicts->append(id);
+                    break;
+                }
+            }
         }
-        if (!ok || (!*changed && !ZylBddSql::fetched(query)))
+        if (!ok || !ZylBddSql::fetched(query))
             return false;
     }
+    // A row not read is gone: deleted by another session.
+    for (int id : ids)
+        if (!revisions->contains(id))
+            conflicts->append(id);
     return true;
 }
 
@@ -779,50 +797,124 @@ bool ZylBddScenariosManager::changedSinceRead(const QVector<QSqlRecord> &records
     return false;
 }
 
-ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates,
-                                                                                bool keepMine)
+// The rows that changed the same fields go together, a few statements for
+// many rows: a save after editing one column of many rows is one batch. Each
+// row is written at the revision given (without revisions, whatever its
+// revision); `complete` says whether every row given was written. A row of
+// another analysis matches nothing.
+namespace {
+bool writeBatches(int idAnalyse, const QVector<ZylScenarioUpdate> &updates, const QHash<int, int> *revisions,
+                  bool *complete)
 {
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
-    if (idAnalyse < 0)
-        return SaveOutcome::Failed;
-    if (updates.isEmpty())
-        return SaveOutcome::Written;
-    ZylBddGridTransaction transaction;
-    bool changed = false;
-    if (!keepMine && !othersChanged(idAnalyse, updates, &changed)) {
-        transaction.rollback();
-        return SaveOutcome::Failed;
-    }
-    if (changed) {
-        transaction.rollback();
-        return SaveOutcome::OthersChanged;
-    }
-    if (!ZylBddSql::stampAnalyse(idAnalyse)) {
-        transaction.rollback();
-        return SaveOutcome::Failed;
-    }
-    // The rows that changed the same fields go together, a few statements
-    // for many rows: a save after editing one column of many rows is one
-    // batch. A row of another analysis matches nothing.
     QVector<quint64> order;
     QHash<quint64, std::shared_ptr<ZylBddRowsUpdate>> batches;
-    for (const ZylScenarioUpdate &update : mergedById(updates)) {
+    for (const ZylScenarioUpdate &update : updates) {
         const quint64 bits = fieldBits(update);
-        if (bits == 0)
+        if (bits == 0 || (revisions && !revisions->contains(update.id)))
             continue;
         std::shared_ptr<ZylBddRowsUpdate> &batch = batches[bits];
         if (!batch) {
             batch = std::make_shared<ZylBddRowsUpdate>(kScenarios, fieldsOf(bits), kAnalyseId, idAnalyse);
             order << bits;
         }
-        batch->add(update.id, valuesOf(update, bits));
+        if (revisions)
+            batch->add(update.id, valuesOf(update, bits), revisions->value(update.id));
+        else
+            batch->add(update.id, valuesOf(update, bits));
     }
-    for (quint64 bits : order)
-        if (!batches.value(bits)->run()) {
+    *complete = true;
+    for (quint64 bits : order) {
+        const ZylBddRowsUpdate &batch = *batches.value(bits);
+        int changed = 0;
+        if (!batch.run(&changed))
+            return false;
+        if (changed != batch.rowCount())
+            *complete = false;
+    }
+    return true;
+}
+} // namespace
+
+bool ZylBddScenariosManager::writeGuarded(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
+                                          const QHash<int, int> &revisions, bool *complete)
+{
+    return writeBatches(idAnalyse, updates, &revisions, complete);
+}
+
+ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates,
+                                                                                bool keepMine,
+                                                                                ZylScenarioSaveReport *report)
+{
+    ZylScenarioSaveReport unused;
+    ZylScenarioSaveReport &said = report ? *report : unused;
+    said = {};
+    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    if (idAnalyse < 0)
+        return SaveOutcome::Failed;
+    if (updates.isEmpty())
+        return SaveOutcome::Written;
+    const QVector<ZylScenarioUpdate> merged = mergedById(updates);
+    QHash<int, int> read;
+    bool allKnown = true;
+    for (const ZylScenarioUpdate &update : merged) {
+        allKnown = allKnown && update.revision >= 0;
+        read.insert(update.id, update.revision);
+    }
+    const auto finished = [&](ZylBddGridTransaction &transaction, const QHash<int, int> &at) {
+        if (!transaction.finish(true))
+            return SaveOutcome::Failed;
+        for (auto it = at.constBegin(); it != at.constEnd(); ++it)
+            said.revisions.insert(it.key(), it.value() + 1);
+        return SaveOutcome::Written;
+    };
+    // Usually every row still has the revision read: one statement per batch.
+    if (allKnown) {
+        ZylBddGridTransaction transaction;
+        bool complete = false;
+        if (!ZylBddSql::stampAnalyse(idAnalyse) || !writeGuarded(idAnalyse, merged, read, &complete)) {
             transaction.rollback();
             return SaveOutcome::Failed;
         }
-    return transaction.finish(true) ? SaveOutcome::Written : SaveOutcome::Failed;
+        if (complete)
+            return finished(transaction, read);
+        transaction.rollback();
+    } else if (keepMine) {
+        // Nothing to compare with: written over whatever is stored, as asked.
+        ZylBddGridTransaction transaction;
+        bool complete = false;
+        if (!ZylBddSql::stampAnalyse(idAnalyse) || !writeBatches(idAnalyse, merged, nullptr, &complete)
+            || !transaction.finish(true))
+            return SaveOutcome::Failed;
+        return SaveOutcome::Written;
+    }
+    // Some row moved on: look at each again, locked, and write at the revisions found.
+    ZylBddGridTransaction transaction;
+    QHash<int, int> current;
+    if (!lookAgain(idAnalyse, merged, &current, &said.conflicts)) {
+        transaction.rollback();
+        return SaveOutcome::Failed;
+    }
+    if (!said.conflicts.isEmpty() && !keepMine) {
+        transaction.rollback();
+        return SaveOutcome::OthersChanged;
+    }
+    bool complete = false;
+    if (!ZylBddSql::stampAnalyse(idAnalyse) || !writeGuarded(idAnalyse, merged, current, &complete) || !complete) {
+        transaction.rollback();
+        return SaveOutcome::Failed;
+    }
+    return finished(transaction, current);
+}
+
+QHash<int, int> ZylBddScenariosManager::getScenarioRevisions(int idAnalyse)
+{
+    QHash<int, int> revisions;
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(kScenarios, {kId, QStringLiteral("revision")}, {kAnalyseId}), {idAnalyse}, &ok);
+    while (ok && query.next())
+        revisions.insert(query.value(0).toInt(), query.value(1).toInt());
+    return revisions;
 }
 
 ZylScenarioNumbers ZylScenarioNumbers::fromGrid(const ZylGrid &scenarios, const QVector<int> &columns)

@@ -25,6 +25,15 @@ struct ZylScenarioUpdate
     // The values the page read of the changed cells: a cell another session
     // changed since then is not written over unless the page's user says so.
     QHash<int, QVariant> before;
+    // The row's revision as the page read it (NULL read as 0); -1 when not known.
+    int revision = -1;
+};
+
+// What a scenario save did beyond its outcome.
+struct ZylScenarioSaveReport
+{
+    QHash<int, int> revisions; // the rows written: their new revision
+    QList<int> conflicts;      // rows another session changed the same cells of, or deleted
 };
 
 // Wanted columns of an analysis's scenarios, one vector per grid column (see
@@ -105,10 +114,16 @@ public:
     // OthersChanged: a cell the page changed was changed by another session
     // since the page read it; nothing written.
     using SaveOutcome = ZylBddRevisedSave::Outcome;
-    // The same, first looking (one read per few hundred rows) whether another
-    // session changed a cell that the page changed too since it read it
-    // (ZylScenarioUpdate::before); keepMine writes over it.
-    [[nodiscard]] static SaveOutcome saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates, bool keepMine);
+    // The same, each row written only while it has the revision read. A row
+    // whose revision moved is looked at (one read per few hundred rows): gone,
+    // or a cell that the page changed too changed elsewhere since it was read
+    // (ZylScenarioUpdate::before), it is a conflict and nothing is written;
+    // keepMine writes over it (a gone row stays gone). Changes of other cells
+    // of the row are no conflict.
+    [[nodiscard]] static SaveOutcome saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates, bool keepMine,
+                                                         ZylScenarioSaveReport *report = nullptr);
+    // Each scenario's revision (NULL read as 0) by id.
+    static QHash<int, int> getScenarioRevisions(int idAnalyse);
 
     // The stored cells of a scenario as a page read them, by grid column (see
     // ZylScenarioColumn, as ZylScenarioUpdate::before holds them); null for
@@ -127,7 +142,10 @@ private:
     ZylBddScenariosManager() = delete;
     static int countCriticite(bool initial, int level);
     static bool prepareUpdate(QSqlQuery &update);
-    [[nodiscard]] static bool othersChanged(int idAnalyse, const QVector<ZylScenarioUpdate> &updates, bool *changed);
+    [[nodiscard]] static bool lookAgain(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
+                                        QHash<int, int> *revisions, QList<int> *conflicts);
+    [[nodiscard]] static bool writeGuarded(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
+                                           const QHash<int, int> &revisions, bool *complete);
     static bool writeRow(QSqlQuery &update, int idAnalyse, const ZylGridRow &row, int position, int height);
 };
 

@@ -22,6 +22,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <memory>
+
 // The scenario page: columns, load, save, cell edits, drops, exports.
 class TestScenarioPage : public QObject
 {
@@ -68,6 +70,12 @@ private slots:
     void twoSessionsWidenDifferentColumns();
     void twoSessionsDeleteRows_data();
     void twoSessionsDeleteRows();
+    void editOfARowDeletedElsewhere_data();
+    void editOfARowDeletedElsewhere();
+    void keepMineShowsTheOtherCellsStored();
+    void leavingAsksAndWritesTheRest_data();
+    void leavingAsksAndWritesTheRest();
+    void savesRaiseTheRowRevision();
 };
 
 namespace {
@@ -875,7 +883,8 @@ QString stored(int scenario, int column)
 // Two people on one analysis, each with the scenario table open: A edits a
 // cell of the scenario and saves, then B edits a cell of the same scenario
 // and saves or closes the page. Different cells are both kept; the same cell
-// asks B, and B's close writes nothing over A's change and says so.
+// asks B, on his save as on his leaving the page; only the page's destructor
+// cannot ask, and writes nothing over A's change and says so.
 void TestScenarioPage::twoSessionsOnOneScenario_data()
 {
     QTest::addColumn<int>("bColumn"); // the column B edits (A edits kA)
@@ -893,7 +902,9 @@ void TestScenarioPage::twoSessionsOnOneScenario_data()
     QTest::newRow("same cell, keep mine") << kA << "B" << false << keep << 1 << QStringList{"B", "b0"};
     QTest::newRow("same cell, reload") << kA << "B" << false << reload << 1 << QStringList{"A", "b0"};
     QTest::newRow("close, different cells") << kB << "B" << true << cancel << 0 << QStringList{"A", "B"};
-    QTest::newRow("close, same cell") << kA << "B" << true << cancel << 0 << QStringList{"A", "b0"};
+    QTest::newRow("close, same cell, keep mine") << kA << "B" << true << keep << 1 << QStringList{"B", "b0"};
+    QTest::newRow("close, same cell, cancel") << kA << "B" << true << cancel << 1 << QStringList{"A", "b0"};
+    QTest::newRow("destroyed, same cell") << kA << "B" << true << int(-1) << 0 << QStringList{"A", "b0"};
 }
 
 void TestScenarioPage::twoSessionsOnOneScenario()
@@ -915,30 +926,38 @@ void TestScenarioPage::twoSessionsOnOneScenario()
     });
     {
         ScenarioTestPage pageA;
-        ScenarioTestPage pageB;
+        auto pageB = std::make_unique<ScenarioTestPage>();
         pageA.populateFromBdd();
-        pageB.populateFromBdd();
+        pageB->populateFromBdd();
         pageA.edit(0, kA, QStringLiteral("A"));
         QVERIFY(pageA.saveToBdd());
 
         QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
-        pageB.edit(0, bColumn, bText);
-        if (close) {
-            pageB.closeRequired();
-            QCOMPARE(pageB.calls.size(), 2); // the page goes all the same
+        pageB->edit(0, bColumn, bText);
+        const bool destroyed = answer < 0;
+        if (destroyed) {
+            pageB.reset();
+        } else if (close) {
+            pageB->closeRequired();
+            // The page goes unless its user cancels.
+            const bool stays = questions > 0 && answer == int(ZylOtherSessionPrompt::Choice::Cancel);
+            QCOMPARE(pageB->calls.size(), stays ? 0 : 2);
         } else {
             const bool written = questions == 0 || answer != int(ZylOtherSessionPrompt::Choice::Cancel);
-            QCOMPARE(pageB.saveToBdd(), written);
+            QCOMPARE(pageB->saveToBdd(), written);
         }
         QCOMPARE(asked, questions);
         QCOMPARE(QStringList({stored(s, kA), stored(s, kB)}), after);
-        const bool kept = close && bColumn == kA;
-        QCOMPARE(told.count(), kept ? 1 : 0);
-        if (kept)
+        QCOMPARE(told.count(), destroyed ? 1 : 0);
+        if (destroyed) {
             QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
-        if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0)
-            QCOMPARE(pageB.text(0, kA), QStringLiteral("A"));
-        pageB.messages.clear();
+            return ZylOtherSessionPrompt::setAsk({});
+        }
+        // After any answer the page shows what is stored.
+        if (questions > 0 && answer != int(ZylOtherSessionPrompt::Choice::Cancel))
+            QCOMPARE(QStringList({pageB->text(0, kA), pageB->text(0, kB)}), after);
+        pageB->messages.clear();
+        pageB->populateFromBdd(); // its destructor has nothing left to write
     }
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(asked, questions); // the pages' own closing saves asked nothing more
@@ -1035,4 +1054,164 @@ void TestScenarioPage::twoSessionsDeleteRows()
         }
     }
     ZylOtherSessionPrompt::setAsk({});
+}
+
+// A deletes a scenario and saves; B, who read the table before, edits it and
+// saves. B is asked; the edit has nowhere to go, and after any answer but
+// cancel B's page shows what is stored. Then the other way round: B deleted
+// it, A's edit asks, and B's undo brings the row back as it was.
+void TestScenarioPage::editOfARowDeletedElsewhere_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("keep mine") << int(ZylOtherSessionPrompt::Choice::KeepMine);
+    QTest::newRow("reload") << int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("cancel") << int(ZylOtherSessionPrompt::Choice::Cancel);
+}
+
+void TestScenarioPage::editOfARowDeletedElsewhere()
+{
+    QFETCH(int, answer);
+    const bool cancel = answer == int(ZylOtherSessionPrompt::Choice::Cancel);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int gone = StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    const int other = StoreFixture::scenario(id, {{"remarques", "r1"}}, 1);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    {
+        ScenarioTestPage pageA;
+        ScenarioTestPage pageB;
+        pageA.populateFromBdd();
+        pageB.populateFromBdd();
+        pageA.select(0, 1);
+        pageA.deleteEntireRows();
+        QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 1);
+
+        pageB.edit(0, kA, QStringLiteral("B"));
+        pageB.edit(1, kA, QStringLiteral("B1"));
+        QCOMPARE(pageB.saveToBdd(), !cancel);
+        QCOMPARE(asked, 1);
+        QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 1);
+        // The row nobody else touched is written unless B cancels.
+        QCOMPARE(stored(other, kA), cancel ? QStringLiteral("r1") : QStringLiteral("B1"));
+        if (!cancel) {
+            QCOMPARE(pageB.getTable()->rowCount(), 1);
+            QCOMPARE(pageB.text(0, kA), QStringLiteral("B1"));
+            QVERIFY(pageB.saveToBdd());
+            QCOMPARE(asked, 1);
+        }
+        pageB.populateFromBdd();
+
+        // The other way round: B deletes the row A then edits.
+        pageB.select(0, 1);
+        pageB.deleteEntireRows();
+        pageA.edit(0, kA, QStringLiteral("A"));
+        QCOMPARE(pageA.saveToBdd(), !cancel);
+        QCOMPARE(asked, 2);
+        if (!cancel)
+            QCOMPARE(pageA.getTable()->rowCount(), 0);
+        pageB.undoStack->undo();
+        QCOMPARE(stored(other, kA), cancel ? QStringLiteral("r1") : QStringLiteral("B1"));
+        pageA.populateFromBdd();
+        QCOMPARE(pageA.text(0, kA), stored(other, kA));
+    }
+    Q_UNUSED(gone);
+}
+
+// B keeps his own over A's change of the same cell: the store holds B's
+// cell and A's change of another cell of the row, and so does B's page.
+void TestScenarioPage::keepMineShowsTheOtherCellsStored()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"remarques", "a0"}, {"situationDanger", "b0"}}, 0);
+    ZylOtherSessionPrompt::setAsk([](QWidget *, const QString &) { return ZylOtherSessionPrompt::Choice::KeepMine; });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage pageA;
+    ScenarioTestPage pageB;
+    pageA.populateFromBdd();
+    pageB.populateFromBdd();
+    pageA.edit(0, kA, QStringLiteral("A"));
+    pageA.edit(0, kB, QStringLiteral("A's other"));
+    QVERIFY(pageA.saveToBdd());
+    pageB.edit(0, kA, QStringLiteral("B"));
+    QVERIFY(pageB.saveToBdd());
+    QCOMPARE(QStringList({stored(s, kA), stored(s, kB)}), QStringList({"B", "A's other"}));
+    QCOMPARE(QStringList({pageB.text(0, kA), pageB.text(0, kB)}), QStringList({"B", "A's other"}));
+}
+
+// A edited two scenarios; B saved one of them. A leaving the page, or the
+// automatic save, asks as a save does (the latter saying so) and writes the
+// scenario nobody else touched whatever the answer but cancel.
+void TestScenarioPage::leavingAsksAndWritesTheRest_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("shared"); // the scenario both edited, stored afterwards
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    QTest::newRow("leaving, reload") << false << reload << "B";
+    QTest::newRow("leaving, keep mine") << false << keep << "A";
+    QTest::newRow("leaving, cancel") << false << cancel << "B";
+    QTest::newRow("automatic save, reload") << true << reload << "B";
+}
+
+void TestScenarioPage::leavingAsksAndWritesTheRest()
+{
+    QFETCH(bool, automatic);
+    QFETCH(int, answer);
+    QFETCH(QString, shared);
+    const bool cancel = answer == int(ZylOtherSessionPrompt::Choice::Cancel);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int nine = StoreFixture::scenario(id, {{"remarques", "r9"}}, 0);
+    const int ten = StoreFixture::scenario(id, {{"remarques", "r10"}}, 1);
+    QStringList pagesAsked;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &page) {
+        pagesAsked << page;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage pageA;
+    ScenarioTestPage pageB;
+    pageA.populateFromBdd();
+    pageB.populateFromBdd();
+    pageA.edit(0, kA, QStringLiteral("A"));
+    pageA.edit(1, kA, QStringLiteral("A"));
+    pageB.edit(1, kA, QStringLiteral("B"));
+    QVERIFY(pageB.saveToBdd());
+    if (automatic) {
+        QVERIFY(pageA.automaticSaveToBdd());
+    } else {
+        pageA.closeRequired();
+        QCOMPARE(pageA.calls.size(), cancel ? 0 : 2); // cancel stays, asked once
+    }
+    QCOMPARE(pagesAsked.size(), 1);
+    QCOMPARE(pagesAsked.first().contains(QStringLiteral("automatique")), automatic);
+    QCOMPARE(stored(nine, kA), cancel ? QStringLiteral("r9") : QStringLiteral("A"));
+    QCOMPARE(stored(ten, kA), shared);
+    if (!cancel)
+        QCOMPARE(QStringList({pageA.text(0, kA), pageA.text(1, kA)}), QStringList({"A", shared}));
+    pageA.populateFromBdd();
+}
+
+// Every save of a row raises its revision, from none at all too.
+void TestScenarioPage::savesRaiseTheRowRevision()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {}, 0);
+    QVERIFY(StoreFixture::value("zylbddscenario", "revision", s).isNull());
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    for (int save = 1; save <= 2; ++save) {
+        page.edit(0, kA, QString::number(save));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(StoreFixture::value("zylbddscenario", "revision", s).toInt(), save);
+    }
 }

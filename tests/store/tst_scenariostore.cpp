@@ -209,6 +209,10 @@ void TestScenarioStore::wholeTableSave()
     QCOMPARE(read.at(2).at(ZylScenarioColumn::Remarques).value().toString(), QStringLiteral("0"));
     QCOMPARE(read.at(2).at(0).row(), 2);
     QCOMPARE(ZylBddScenariosManager::getScenariosHeights(), QVector<int>({40, 50, 60}));
+    // Each write of a row raises its revision, from none at all too.
+    QVERIFY(ZylBddScenariosManager::saveScenarios(read, {40, 50, 60}));
+    for (int revision : ZylBddScenariosManager::getScenarioRevisions(id))
+        QCOMPARE(revision, 2);
 }
 
 void TestScenarioStore::rowsComeByPositionThenId()
