@@ -1,6 +1,7 @@
 #include "ZylBddMultiInsert.h"
 
 #include "ZylBddSql.h"
+#include "ZylBddStatementSize.h"
 #include "ZylStoreLog.h"
 
 #include <QSqlDriver>
@@ -11,39 +12,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-// The servers' own limits of bound values in one statement.
-const int kServerValues = 65535;
-// SQLite's limit is 32 766, but Qt hands it the values as named ones, each
-// looked up among the names before it: the time to prepare a statement
-// grows with the square of its values. A local file gains nothing from
-// longer statements.
-const int kSqliteValues = 1000;
-// MySQL refuses a statement larger than max_allowed_packet (16 MB by
-// default on MariaDB): a batch stops well below.
-const qint64 kBytesPerStatement = 4 * 1024 * 1024;
-
-int testValueLimit = 0;
-
-qint64 sizeOf(const QVariant &value)
-{
-    switch (value.type()) {
-    case QVariant::String:
-        return 8 + 3 * qint64(value.toString().size());
-    case QVariant::ByteArray:
-        return 8 + qint64(value.toByteArray().size());
-    default:
-        return 8;
-    }
-}
-
-qint64 sizeOf(const QVariantList &row)
-{
-    qint64 size = 0;
-    for (const QVariant &value : row)
-        size += sizeOf(value);
-    return size;
-}
 
 // MySQL gives the first id of a multi-row insert; the others follow it at
 // the server's step when its auto-increment lock hands out consecutive
@@ -101,22 +69,13 @@ bool ZylBddMultiInsert::returnsIds()
 
 int ZylBddMultiInsert::valueLimit()
 {
-    const QString driver = ZylBddSql::database().driverName();
-    int limit = 0;
-    if (driver == QLatin1String("QPSQL") || driver == QLatin1String("QMYSQL")) {
-        limit = kServerValues;
-    } else if (driver == QLatin1String("QSQLITE")) {
-        // The library may be built with a lower limit than the default.
-        sqlite3 *handle = ZylBddSql::sqliteHandle();
-        limit = handle ? std::min(kSqliteValues, sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1)) : 999;
-    }
     // Other drivers (ODBC) keep one row per statement: the database behind is unknown.
-    return testValueLimit > 0 && limit > 0 ? std::min(limit, testValueLimit) : limit;
+    return ZylBddStatementSize::valueLimit();
 }
 
 void ZylBddMultiInsert::setValueLimitForTests(int limit)
 {
-    testValueLimit = limit;
+    ZylBddStatementSize::setValueLimitForTests(limit);
 }
 
 int ZylBddMultiInsert::rowsPerStatement() const
@@ -139,15 +98,9 @@ bool ZylBddMultiInsert::write(QVector<qint64> *newIds)
         return true;
     }
     const int perStatement = rowsPerStatement();
+    const auto bytesOf = [&rows](int row) { return ZylBddStatementSize::sizeOf(rows.at(row)); };
     for (int from = 0; from < rows.size();) {
-        int count = 0;
-        qint64 bytes = 0;
-        while (from + count < rows.size() && count < perStatement) {
-            bytes += sizeOf(rows.at(from + count));
-            if (count > 0 && bytes > kBytesPerStatement)
-                break;
-            ++count;
-        }
+        const int count = ZylBddStatementSize::itemsFrom(from, rows.size(), perStatement, bytesOf);
         if (!writeBatch(rows, from, count, newIds))
             return false;
         from += count;

@@ -8,8 +8,9 @@
 #include <QVector>
 
 // Writes many rows of one table with few statements: INSERT ... VALUES
-// (...), (...), every value bound, each statement within the server's limit
-// of bound values. On a server far away each statement is a round trip.
+// (...), (...), every value bound, each statement within the values and
+// bytes one statement carries (ZylBddStatementSize). On a server far away
+// each statement is a round trip.
 // Where the same statement gives the new ids (RETURNING on PostgreSQL and
 // SQLite 3.35+, the first id and consecutive ones on MySQL and MariaDB with
 // their default auto-increment lock) the rows whose ids are wanted go in

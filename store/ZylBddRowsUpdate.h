@@ -11,7 +11,8 @@
 // CASE on the row's id, which every driver understands, and only the rows of
 // the scope (an analysis) are touched. A batch holds as many rows as the
 // server's limit of bound values allows, at most a few hundred (on SQLite,
-// which has no round trips to save, one).
+// which has no round trips to save, one), within the bytes of a statement
+// (ZylBddStatementSize).
 class ZylBddRowsUpdate
 {
 public:
