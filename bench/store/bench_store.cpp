@@ -23,7 +23,9 @@
 #include "ZylCurrentSession.h"
 
 namespace {
-const int kRuns = 5;
+// Creating is quick and the machine's load shows in it: more runs.
+const int kCreateRuns = 15;
+const int kVersionRuns = 5;
 
 struct TableRows
 {
@@ -150,7 +152,7 @@ bool measureCreate()
     const QVector<TableRows> rows = rowsOf(id);
     int created = 0;
     bool ok = true;
-    const QVector<double> best = ZylBench::bestOfEach(kRuns, {[&] {
+    const QVector<double> best = ZylBench::bestOfEach(kCreateRuns, {[&] {
                                                           ok = ok && database.createAnalyse(QStringLiteral("Banc %1").arg(++created)) >= 0;
                                                       },
                                                       [&] { rawInsert(rows); }});
@@ -172,7 +174,7 @@ bool measureVersion()
     const QVector<TableRows> large = rowsOf(id);
     int version = 0;
     bool saved = true;
-    const QVector<double> best = ZylBench::bestOfEach(kRuns, {[&] {
+    const QVector<double> best = ZylBench::bestOfEach(kVersionRuns, {[&] {
                                                           saved = saved && ZylBddAnalyseManager::saveVersion(++version, QStringLiteral("banc"));
                                                       },
                                                       [&] { rawInsert(large); }});
