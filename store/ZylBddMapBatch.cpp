@@ -1,8 +1,10 @@
 #include "ZylBddMapBatch.h"
 
+#include "ZylBddBatchQuery.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatementSize.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -25,18 +27,24 @@ QString marks(int count)
 
 // Runs the statement of each slice of items (from, count), each slice at
 // most step items and within the bytes of a statement (ZylBddStatementSize):
-// the text for a slice of a size already prepared is run again with new
-// values.
+// the text prepared for a slice runs again for the next of the same size.
 bool runSlices(int total, int step, const std::function<QString(int count)> &text,
                const std::function<QVariantList(int from, int count)> &values,
                const std::function<qint64(int item)> &bytesOf)
 {
+    QVector<int> counts;
+    QHash<int, int> runs;
+    for (int from = 0; from < total; from += counts.constLast()) {
+        counts << ZylBddStatementSize::itemsFrom(from, total, step, bytesOf);
+        ++runs[counts.constLast()];
+    }
     QSqlQuery query;
     int prepared = 0;
-    for (int from = 0; from < total;) {
-        const int count = ZylBddStatementSize::itemsFrom(from, total, step, bytesOf);
+    int from = 0;
+    for (int count : counts) {
         if (count != prepared) {
-            query = ZylBddSql::keptQuery();
+            // Kept prepared on the server when it runs again; else it goes alone.
+            query = ZylBddBatchQuery::make(runs.value(count) > 1);
             if (!query.prepare(text(count)))
                 return false;
             prepared = count;

@@ -1,9 +1,11 @@
 #include "ZylBddMultiInsert.h"
 
+#include "ZylBddBatchQuery.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatementSize.h"
 #include "ZylStoreLog.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -99,9 +101,15 @@ bool ZylBddMultiInsert::write(QVector<qint64> *newIds)
     }
     const int perStatement = rowsPerStatement();
     const auto bytesOf = [&rows](int row) { return ZylBddStatementSize::sizeOf(rows.at(row)); };
-    for (int from = 0; from < rows.size();) {
-        const int count = ZylBddStatementSize::itemsFrom(from, rows.size(), perStatement, bytesOf);
-        if (!writeBatch(rows, from, count, newIds))
+    QVector<int> counts;
+    QHash<int, int> runs;
+    for (int from = 0; from < rows.size(); from += counts.constLast()) {
+        counts << ZylBddStatementSize::itemsFrom(from, rows.size(), perStatement, bytesOf);
+        ++runs[counts.constLast()];
+    }
+    int from = 0;
+    for (int count : counts) {
+        if (!writeBatch(rows, from, count, runs.value(count) > 1, newIds))
             return false;
         from += count;
     }
@@ -131,12 +139,13 @@ QString ZylBddMultiInsert::statement(int count, bool returning) const
 }
 
 // A batch of the same size as the last one reuses its prepared statement.
-bool ZylBddMultiInsert::prepareFor(int count, bool returning)
+// One that repeats stays prepared on the server; one run once goes alone.
+bool ZylBddMultiInsert::prepareFor(int count, bool returning, bool repeats)
 {
     if (m_preparedRows == count && m_preparedReturning == returning)
         return true;
     m_preparedRows = 0;
-    m_query = ZylBddSql::keptQuery();
+    m_query = ZylBddBatchQuery::make(repeats);
     m_query.setForwardOnly(true);
     if (!m_query.prepare(statement(count, returning))) {
         qCWarning(lcStore) << "preparing an insert of" << count << "rows into" << m_table
@@ -148,11 +157,12 @@ bool ZylBddMultiInsert::prepareFor(int count, bool returning)
     return true;
 }
 
-bool ZylBddMultiInsert::writeBatch(const QVector<QVariantList> &rows, int from, int count, QVector<qint64> *newIds)
+bool ZylBddMultiInsert::writeBatch(const QVector<QVariantList> &rows, int from, int count, bool repeats,
+                                   QVector<qint64> *newIds)
 {
     const QSqlDatabase db = ZylBddSql::database();
     const bool mysql = db.driverName() == QLatin1String("QMYSQL");
-    if (!prepareFor(count, newIds && !mysql))
+    if (!prepareFor(count, newIds && !mysql, repeats))
         return false;
     int slot = 0;
     for (int r = from; r < from + count; ++r) {
@@ -206,7 +216,7 @@ bool ZylBddMultiInsert::followingIds(int count, qint64 step, QVector<qint64> *ne
 // has none, as the largest of the table (the caller holds the transaction).
 bool ZylBddMultiInsert::writeAlone(const QVariantList &row, QVector<qint64> *newIds)
 {
-    if (!prepareFor(1, false))
+    if (!prepareFor(1, false, true))
         return false;
     for (int c = 0; c < m_columns.size(); ++c)
         m_query.bindValue(c, row.value(c));

@@ -37,10 +37,10 @@ public:
 
 private:
     int rowsPerStatement() const;
-    bool writeBatch(const QVector<QVariantList> &rows, int from, int count, QVector<qint64> *newIds);
+    bool writeBatch(const QVector<QVariantList> &rows, int from, int count, bool repeats, QVector<qint64> *newIds);
     bool followingIds(int count, qint64 step, QVector<qint64> *newIds);
     bool writeAlone(const QVariantList &row, QVector<qint64> *newIds);
-    bool prepareFor(int count, bool returning);
+    bool prepareFor(int count, bool returning, bool repeats);
     QString statement(int count, bool returning) const;
 
     QString m_table;
