@@ -32,7 +32,7 @@ public:
     static bool returnsIds();
     // The most values one statement binds on the current connection.
     static int valueLimit();
-    // Tests lower the limit to cross it with few rows; 0 puts it back.
+    // Tests set the limit (ZylBddStatementSize::setValueLimitForTests).
     static void setValueLimitForTests(int limit);
 
 private:

@@ -25,15 +25,17 @@ int ZylBddStatementSize::valueLimit()
 {
     const QSqlDatabase db = ZylBddSql::database();
     const QString driver = db.driverName();
-    int limit = 0;
+    int chosen = 0;
+    int most = 0;
     if (driver == QLatin1String("QPSQL") || driver == QLatin1String("QMYSQL")) {
-        limit = kServerValues;
+        chosen = most = kServerValues;
     } else if (driver == QLatin1String("QSQLITE")) {
         // The library may be built with a lower limit than the default.
         sqlite3 *handle = ZylBddSql::sqliteHandle(db);
-        limit = handle ? std::min(kSqliteValues, sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1)) : 99;
+        most = handle ? sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1) : 999;
+        chosen = std::min(kSqliteValues, most);
     }
-    return testValueLimit > 0 && limit > 0 ? std::min(limit, testValueLimit) : limit;
+    return testValueLimit > 0 && most > 0 ? std::min(most, testValueLimit) : chosen;
 }
 
 void ZylBddStatementSize::setValueLimitForTests(int limit)

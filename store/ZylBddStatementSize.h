@@ -19,7 +19,9 @@ public:
     // per driver (see the source); 0 where the database behind the driver is
     // unknown.
     static int valueLimit();
-    // Tests lower the limit to cross it with few rows; 0 puts it back.
+    // Tests set the limit, within the database's own: lower, to cross it
+    // with few rows; on SQLite as large as before, to count there the
+    // statements a server would take. 0 puts the chosen one back.
     static void setValueLimitForTests(int limit);
 
     // What a value weighs in a statement, a little more than its bytes.
