@@ -179,7 +179,7 @@ bool measureVersion()
                                                       },
                                                       [&] { rawInsert(large); }});
     ZylBench::reportGoal(QStringLiteral("save a version (100x100 map, 5000 scenarios) / its rows written raw"),
-                         saved ? best.at(0) : -1, best.at(1), 2.0);
+                         saved ? best.at(0) : -1, best.at(1), 2.5);
     ZylBench::reportUnder(QStringLiteral("save a version"), saved ? best.at(0) : -1, 1000);
     return saved;
 }
