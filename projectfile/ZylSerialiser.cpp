@@ -4,6 +4,7 @@
 #include "ZylAnalyseImporter.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddStatistics.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
 #include "ZylSaveFile.h"
@@ -277,6 +278,10 @@ bool ZylSerialiser::importAnalyse(const QList<int> &replaced)
         m_failure = ImportFailed;
         return false;
     }
+    // The import is written; its rows are new to the server's planner,
+    // which would plan the next save of them badly.
+    if (!ZylBddStatistics::refresh(ZylBddStatistics::analysisTables()))
+        qCDebug(zylSerialiserLog) << "imported, the tables not analysed";
     ZylCurrentSession::setCurrentAnalyseId(int(importer.newAnalyseId()));
     return true;
 }

@@ -25,7 +25,9 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenariosManager.h"
+#include "ZylBddStatistics.h"
 #include "ZylBddSql.h"
+#include "ZylStoreLog.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddRevisedRows.h"
 #include "ZylBddRights.h"
@@ -584,8 +586,13 @@ bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
     copy.setDateLastModified(now);
     copy.setVersion(version);
     copy.setVersionDetails(details);
-    return transaction.finish(copy.save() && insertCreatorRights(&copy)
-                              && ZylBddVersionCopier::copy(sourceId, copy.pk().toInt()));
+    if (!transaction.finish(copy.save() && insertCreatorRights(&copy)
+                            && ZylBddVersionCopier::copy(sourceId, copy.pk().toInt())))
+        return false;
+    // The copy is saved; a stale plan only makes its next saves slower.
+    if (!ZylBddStatistics::refresh(ZylBddStatistics::analysisTables()))
+        qCDebug(lcStore) << "version" << version << "saved, its tables not analysed";
+    return true;
 }
 
 bool ZylBddAnalyseManager::deleteVersion(int id)

@@ -1,22 +1,20 @@
 #include "ZylBddMapBatch.h"
 
+#include "ZylBddBatchQuery.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatementSize.h"
 
+#include <QHash>
 #include <QSqlQuery>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-// The lowest limit among the servers (SQLite's default since 3.32).
+// Where the database behind the driver is unknown: the lowest limit of
+// bound values among the servers (SQLite's default since 3.32).
 const int kMaxPlaceholders = 32766;
-// Qt names SQLite's placeholders, and SQLite looks a name up along the list
-// of them: a statement's preparation grows with the square of its
-// placeholders. SQLite is no round trip away; its statements stay small.
-const int kSqlitePlaceholders = 999;
 
 QString marks(int count)
 {
@@ -27,17 +25,26 @@ QString marks(int count)
     return text;
 }
 
-// Runs the statement of each slice of count items (from, count): the text
-// for a full slice is prepared once and run again with new values.
+// Runs the statement of each slice of items (from, count), each slice at
+// most step items and within the bytes of a statement (ZylBddStatementSize):
+// the text prepared for a slice runs again for the next of the same size.
 bool runSlices(int total, int step, const std::function<QString(int count)> &text,
-               const std::function<QVariantList(int from, int count)> &values)
+               const std::function<QVariantList(int from, int count)> &values,
+               const std::function<qint64(int item)> &bytesOf)
 {
+    QVector<int> counts;
+    QHash<int, int> runs;
+    for (int from = 0; from < total; from += counts.constLast()) {
+        counts << ZylBddStatementSize::itemsFrom(from, total, step, bytesOf);
+        ++runs[counts.constLast()];
+    }
     QSqlQuery query;
     int prepared = 0;
-    for (int from = 0; from < total; from += step) {
-        const int count = std::min(step, total - from);
+    int from = 0;
+    for (int count : counts) {
         if (count != prepared) {
-            query = ZylBddSql::keptQuery();
+            // Kept prepared on the server when it runs again; else it goes alone.
+            query = ZylBddBatchQuery::make(runs.value(count) > 1);
             if (!query.prepare(text(count)))
                 return false;
             prepared = count;
@@ -47,8 +54,15 @@ bool runSlices(int total, int step, const std::function<QString(int count)> &tex
             query.bindValue(i, bound.at(i));
         if (!query.exec())
             return false;
+        from += count;
     }
     return true;
+}
+
+// Ids and integers: a few bytes each.
+qint64 integerBytes(int values)
+{
+    return 8 * qint64(values);
 }
 
 // PostgreSQL types a bare placeholder after THEN as text, which an integer
@@ -63,9 +77,8 @@ QString integerCast()
 
 int ZylBddMapBatch::placeholderLimit()
 {
-    if (sqlite3 *db = ZylBddSql::sqliteHandle())
-        return std::min(kSqlitePlaceholders, sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
-    return kMaxPlaceholders;
+    const int limit = ZylBddStatementSize::valueLimit();
+    return limit > 0 ? limit : kMaxPlaceholders;
 }
 
 int ZylBddMapBatch::rowsPerStatement(int perRow)
@@ -97,7 +110,8 @@ bool ZylBddMapBatch::insert(const QString &tableName, const QStringList &columns
             bound << rows.at(i);
         return bound;
     };
-    return runSlices(rows.size(), rowsPerStatement(columns.size()), text, values);
+    const auto bytesOf = [&rows](int row) { return ZylBddStatementSize::sizeOf(rows.at(row)); };
+    return runSlices(rows.size(), rowsPerStatement(columns.size()), text, values, bytesOf);
 }
 
 bool ZylBddMapBatch::remove(const QString &tableName, const QVector<qint64> &ids, const QString &column)
@@ -113,7 +127,7 @@ bool ZylBddMapBatch::remove(const QString &tableName, const QVector<qint64> &ids
             bound << ids.at(i);
         return bound;
     };
-    return runSlices(ids.size(), rowsPerStatement(1), text, values);
+    return runSlices(ids.size(), rowsPerStatement(1), text, values, [](int) { return integerBytes(1); });
 }
 
 // One statement per slice: UPDATE t SET a = CASE id WHEN ? THEN ? ... END, ...
@@ -153,5 +167,7 @@ bool ZylBddMapBatch::updateIntegers(const QString &tableName, const QStringList 
             list << ids.at(i);
         return list;
     };
-    return runSlices(ids.size(), rowsPerStatement(2 * columns.size() + 1), text, bound);
+    const qint64 rowBytes = integerBytes(2 * columns.size() + 1);
+    return runSlices(ids.size(), rowsPerStatement(2 * columns.size() + 1), text, bound,
+                     [rowBytes](int) { return rowBytes; });
 }

@@ -8,9 +8,9 @@
 
 // Many rows of one table in few statements, for the saves of the map and
 // its index lists: a server across a network pays a round trip per
-// statement. Each statement stays under the placeholder limit of every
-// server (32766); on SQLite, which no network separates from the program,
-// statements are smaller (see the source), each prepared once and run again.
+// statement. Each statement stays within the values and bytes one statement
+// carries on the connection (ZylBddStatementSize): smaller on SQLite, which
+// no network separates from the program; each prepared once and run again.
 class ZylBddMapBatch
 {
 public:

@@ -1,8 +1,11 @@
 #include "ZylBddMultiInsert.h"
 
+#include "ZylBddBatchQuery.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatementSize.h"
 #include "ZylStoreLog.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -11,39 +14,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-// The servers' own limits of bound values in one statement.
-const int kServerValues = 65535;
-// SQLite's limit is 32 766, but Qt hands it the values as named ones, each
-// looked up among the names before it: the time to prepare a statement
-// grows with the square of its values. A local file gains nothing from
-// longer statements.
-const int kSqliteValues = 1000;
-// MySQL refuses a statement larger than max_allowed_packet (16 MB by
-// default on MariaDB): a batch stops well below.
-const qint64 kBytesPerStatement = 4 * 1024 * 1024;
-
-int testValueLimit = 0;
-
-qint64 sizeOf(const QVariant &value)
-{
-    switch (value.type()) {
-    case QVariant::String:
-        return 8 + 3 * qint64(value.toString().size());
-    case QVariant::ByteArray:
-        return 8 + qint64(value.toByteArray().size());
-    default:
-        return 8;
-    }
-}
-
-qint64 sizeOf(const QVariantList &row)
-{
-    qint64 size = 0;
-    for (const QVariant &value : row)
-        size += sizeOf(value);
-    return size;
-}
 
 // MySQL gives the first id of a multi-row insert; the others follow it at
 // the server's step when its auto-increment lock hands out consecutive
@@ -101,22 +71,13 @@ bool ZylBddMultiInsert::returnsIds()
 
 int ZylBddMultiInsert::valueLimit()
 {
-    const QString driver = ZylBddSql::database().driverName();
-    int limit = 0;
-    if (driver == QLatin1String("QPSQL") || driver == QLatin1String("QMYSQL")) {
-        limit = kServerValues;
-    } else if (driver == QLatin1String("QSQLITE")) {
-        // The library may be built with a lower limit than the default.
-        sqlite3 *handle = ZylBddSql::sqliteHandle();
-        limit = handle ? std::min(kSqliteValues, sqlite3_limit(handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1)) : 999;
-    }
     // Other drivers (ODBC) keep one row per statement: the database behind is unknown.
-    return testValueLimit > 0 && limit > 0 ? std::min(limit, testValueLimit) : limit;
+    return ZylBddStatementSize::valueLimit();
 }
 
 void ZylBddMultiInsert::setValueLimitForTests(int limit)
 {
-    testValueLimit = limit;
+    ZylBddStatementSize::setValueLimitForTests(limit);
 }
 
 int ZylBddMultiInsert::rowsPerStatement() const
@@ -139,16 +100,16 @@ bool ZylBddMultiInsert::write(QVector<qint64> *newIds)
         return true;
     }
     const int perStatement = rowsPerStatement();
-    for (int from = 0; from < rows.size();) {
-        int count = 0;
-        qint64 bytes = 0;
-        while (from + count < rows.size() && count < perStatement) {
-            bytes += sizeOf(rows.at(from + count));
-            if (count > 0 && bytes > kBytesPerStatement)
-                break;
-            ++count;
-        }
-        if (!writeBatch(rows, from, count, newIds))
+    const auto bytesOf = [&rows](int row) { return ZylBddStatementSize::sizeOf(rows.at(row)); };
+    QVector<int> counts;
+    QHash<int, int> runs;
+    for (int from = 0; from < rows.size(); from += counts.constLast()) {
+        counts << ZylBddStatementSize::itemsFrom(from, rows.size(), perStatement, bytesOf);
+        ++runs[counts.constLast()];
+    }
+    int from = 0;
+    for (int count : counts) {
+        if (!writeBatch(rows, from, count, runs.value(count) > 1, newIds))
             return false;
         from += count;
     }
@@ -178,12 +139,13 @@ QString ZylBddMultiInsert::statement(int count, bool returning) const
 }
 
 // A batch of the same size as the last one reuses its prepared statement.
-bool ZylBddMultiInsert::prepareFor(int count, bool returning)
+// One that repeats stays prepared on the server; one run once goes alone.
+bool ZylBddMultiInsert::prepareFor(int count, bool returning, bool repeats)
 {
     if (m_preparedRows == count && m_preparedReturning == returning)
         return true;
     m_preparedRows = 0;
-    m_query = ZylBddSql::keptQuery();
+    m_query = ZylBddBatchQuery::make(repeats);
     m_query.setForwardOnly(true);
     if (!m_query.prepare(statement(count, returning))) {
         qCWarning(lcStore) << "preparing an insert of" << count << "rows into" << m_table
@@ -195,11 +157,12 @@ bool ZylBddMultiInsert::prepareFor(int count, bool returning)
     return true;
 }
 
-bool ZylBddMultiInsert::writeBatch(const QVector<QVariantList> &rows, int from, int count, QVector<qint64> *newIds)
+bool ZylBddMultiInsert::writeBatch(const QVector<QVariantList> &rows, int from, int count, bool repeats,
+                                   QVector<qint64> *newIds)
 {
     const QSqlDatabase db = ZylBddSql::database();
     const bool mysql = db.driverName() == QLatin1String("QMYSQL");
-    if (!prepareFor(count, newIds && !mysql))
+    if (!prepareFor(count, newIds && !mysql, repeats))
         return false;
     int slot = 0;
     for (int r = from; r < from + count; ++r) {
@@ -253,7 +216,7 @@ bool ZylBddMultiInsert::followingIds(int count, qint64 step, QVector<qint64> *ne
 // has none, as the largest of the table (the caller holds the transaction).
 bool ZylBddMultiInsert::writeAlone(const QVariantList &row, QVector<qint64> *newIds)
 {
-    if (!prepareFor(1, false))
+    if (!prepareFor(1, false, true))
         return false;
     for (int c = 0; c < m_columns.size(); ++c)
         m_query.bindValue(c, row.value(c));

@@ -8,8 +8,9 @@
 #include <QVector>
 
 // Writes many rows of one table with few statements: INSERT ... VALUES
-// (...), (...), every value bound, each statement within the server's limit
-// of bound values. On a server far away each statement is a round trip.
+// (...), (...), every value bound, each statement within the values and
+// bytes one statement carries (ZylBddStatementSize). On a server far away
+// each statement is a round trip.
 // Where the same statement gives the new ids (RETURNING on PostgreSQL and
 // SQLite 3.35+, the first id and consecutive ones on MySQL and MariaDB with
 // their default auto-increment lock) the rows whose ids are wanted go in
@@ -31,15 +32,15 @@ public:
     static bool returnsIds();
     // The most values one statement binds on the current connection.
     static int valueLimit();
-    // Tests lower the limit to cross it with few rows; 0 puts it back.
+    // Tests set the limit (ZylBddStatementSize::setValueLimitForTests).
     static void setValueLimitForTests(int limit);
 
 private:
     int rowsPerStatement() const;
-    bool writeBatch(const QVector<QVariantList> &rows, int from, int count, QVector<qint64> *newIds);
+    bool writeBatch(const QVector<QVariantList> &rows, int from, int count, bool repeats, QVector<qint64> *newIds);
     bool followingIds(int count, qint64 step, QVector<qint64> *newIds);
     bool writeAlone(const QVariantList &row, QVector<qint64> *newIds);
-    bool prepareFor(int count, bool returning);
+    bool prepareFor(int count, bool returning, bool repeats);
     QString statement(int count, bool returning) const;
 
     QString m_table;

@@ -2,6 +2,7 @@
 
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
+#include "ZylBddStatementSize.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -84,9 +85,13 @@ bool ZylBddRowsUpdate::run(int *changed) const
     const int batch = ZylBddSql::sqliteHandle() ? 1 : rowsPerStatement(fields, ZylBddSql::parameterLimit());
     QSqlQuery query = ZylBddSql::keptQuery();
     int prepared = -1;
-    for (int start = 0; start < m_ids.size(); start += batch) {
-        const int rows = std::min(batch, int(m_ids.size()) - start);
-        // Full batches share one prepared statement; only the last is shorter.
+    // Long texts make a batch shorter: a statement stays within the bytes a server takes.
+    const auto bytesOf = [this, fields](int row) {
+        return 8 * qint64(fields + 1) + ZylBddStatementSize::sizeOf(m_values.at(row));
+    };
+    for (int start = 0, rows = 0; start < m_ids.size(); start += rows) {
+        rows = ZylBddStatementSize::itemsFrom(start, m_ids.size(), batch, bytesOf);
+        // A batch of the size prepared last runs it again.
         if (rows != prepared) {
             if (!query.prepare(statement(rows))) {
                 qCWarning(lcStore) << "rows of" << m_table << "not written:" << query.lastError().text();

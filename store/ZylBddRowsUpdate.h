@@ -11,9 +11,10 @@
 // CASE on the row's id, which every driver understands, and only the rows of
 // the scope (an analysis) are touched. A batch holds as many rows as the
 // server's limit of bound values allows, at most a few hundred (on SQLite,
-// which has no round trips to save, one). Every row written has its revision
-// raised; a row given with the revision its writer read is written only while
-// it still has it.
+// which has no round trips to save, one), within the bytes of a statement
+// (ZylBddStatementSize). Every row written has its revision raised; a row
+// given with the revision its writer read is written only while it still
+// has it.
 class ZylBddRowsUpdate
 {
 public:

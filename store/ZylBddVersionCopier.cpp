@@ -101,3 +101,22 @@ bool ZylBddVersionCopier::copy(int sourceId, int targetId)
            && copyChildren<ZylBddSecuScenarioAsso>("scenario_id", "zylbddscenario", sourceId, scenarios,
                                                    {{QStringLiteral("fiche_id"), &gestionsSecu}});
 }
+
+namespace {
+template <class... T>
+QStringList tablesOf()
+{
+    return {QDjango::registerModel<T>().table()...};
+}
+}
+
+QStringList ZylBddVersionCopier::tables()
+{
+    return tablesOf<ZylBddCartoCell, ZylBddCartoHheader, ZylBddCartoVheader, ZylBddCartoSpan, ZylBddIndexDanger,
+                    ZylBddIndexSysteme, ZylBddCibleImpact, ZylBddEchelleImportance, ZylBddEchelleGravite,
+                    ZylBddRefAccessibilite, ZylBddEchelleVraisemblance, ZylBddEchelleCriticite, ZylBddEchelleEffort,
+                    ZylBddEchellePerte, ZylBddPerteEffortDanger, ZylBddPerteEffortSysteme, ZylBddPerteEffortGravite,
+                    ZylBddGestionFicheParamSecu, ZylBddFicheParamSecu, ZylBddGestionFicheReducRisque,
+                    ZylBddFicheReducRisques, ZylBddScenario, ZylBddScenariosHheader, ZylBddRisqueScenarioAsso,
+                    ZylBddSecuScenarioAsso>();
+}

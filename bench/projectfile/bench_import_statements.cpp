@@ -1,8 +1,9 @@
 // The statements an import of a project file sends to a PostgreSQL server,
 // each a round trip on a server across a network: the sample analysis S
 // (300 scenarios, a 17 x 13 map) and a large one L (5 000 scenarios, 10 000
-// map cells). Counted at the client library (every PQexec and PQsendQuery
-// of the driver, one statement each) on the test server of
+// map cells), and S again (its statements are prepared by then). Counted at
+// the client library (every call that sends a statement, a PREPARE or a
+// description, whether the Qt driver or the store makes it) on the test server of
 // tools/test-servers.sh; without it the program says so and prints nothing.
 
 #include "ZylBench.h"
@@ -54,10 +55,13 @@ auto counted(const char *name, Args... args)
 }
 }
 
-// The driver's calls land here first: the program exports these names.
+// The driver's and the store's calls land here first: the program exports
+// these names. Every call of libpq that sends a statement or a part of one
+// (a PREPARE, a description) is counted: each is a message the server acts on.
 extern "C" {
 struct pg_conn;
 struct pg_result;
+typedef unsigned int Oid;
 pg_result *PQexec(pg_conn *conn, const char *query)
 {
     return counted<pg_result *(*)(pg_conn *, const char *)>("PQexec", conn, query);
@@ -65,6 +69,60 @@ pg_result *PQexec(pg_conn *conn, const char *query)
 int PQsendQuery(pg_conn *conn, const char *query)
 {
     return counted<int (*)(pg_conn *, const char *)>("PQsendQuery", conn, query);
+}
+pg_result *PQexecParams(pg_conn *conn, const char *command, int nParams, const Oid *paramTypes,
+                        const char *const *paramValues, const int *paramLengths, const int *paramFormats,
+                        int resultFormat)
+{
+    return counted<pg_result *(*)(pg_conn *, const char *, int, const Oid *, const char *const *, const int *,
+                                  const int *, int)>("PQexecParams", conn, command, nParams, paramTypes, paramValues,
+                                                     paramLengths, paramFormats, resultFormat);
+}
+int PQsendQueryParams(pg_conn *conn, const char *command, int nParams, const Oid *paramTypes,
+                      const char *const *paramValues, const int *paramLengths, const int *paramFormats,
+                      int resultFormat)
+{
+    return counted<int (*)(pg_conn *, const char *, int, const Oid *, const char *const *, const int *, const int *,
+                           int)>("PQsendQueryParams", conn, command, nParams, paramTypes, paramValues, paramLengths,
+                                 paramFormats, resultFormat);
+}
+pg_result *PQprepare(pg_conn *conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes)
+{
+    return counted<pg_result *(*)(pg_conn *, const char *, const char *, int, const Oid *)>(
+        "PQprepare", conn, stmtName, query, nParams, paramTypes);
+}
+int PQsendPrepare(pg_conn *conn, const char *stmtName, const char *query, int nParams, const Oid *paramTypes)
+{
+    return counted<int (*)(pg_conn *, const char *, const char *, int, const Oid *)>("PQsendPrepare", conn, stmtName,
+                                                                                     query, nParams, paramTypes);
+}
+pg_result *PQexecPrepared(pg_conn *conn, const char *stmtName, int nParams, const char *const *paramValues,
+                          const int *paramLengths, const int *paramFormats, int resultFormat)
+{
+    return counted<pg_result *(*)(pg_conn *, const char *, int, const char *const *, const int *, const int *, int)>(
+        "PQexecPrepared", conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+}
+int PQsendQueryPrepared(pg_conn *conn, const char *stmtName, int nParams, const char *const *paramValues,
+                        const int *paramLengths, const int *paramFormats, int resultFormat)
+{
+    return counted<int (*)(pg_conn *, const char *, int, const char *const *, const int *, const int *, int)>(
+        "PQsendQueryPrepared", conn, stmtName, nParams, paramValues, paramLengths, paramFormats, resultFormat);
+}
+pg_result *PQdescribePrepared(pg_conn *conn, const char *stmt)
+{
+    return counted<pg_result *(*)(pg_conn *, const char *)>("PQdescribePrepared", conn, stmt);
+}
+int PQsendDescribePrepared(pg_conn *conn, const char *stmt)
+{
+    return counted<int (*)(pg_conn *, const char *)>("PQsendDescribePrepared", conn, stmt);
+}
+pg_result *PQdescribePortal(pg_conn *conn, const char *portal)
+{
+    return counted<pg_result *(*)(pg_conn *, const char *)>("PQdescribePortal", conn, portal);
+}
+int PQsendDescribePortal(pg_conn *conn, const char *portal)
+{
+    return counted<int (*)(pg_conn *, const char *)>("PQsendDescribePortal", conn, portal);
 }
 }
 
@@ -165,8 +223,10 @@ int main(int argc, char **argv)
     }
     const long s = importCount(small);
     const long l = importCount(large);
-    ZylBench::say(QStringLiteral("import statements on PostgreSQL: S %1, L %2").arg(s).arg(l));
+    const long again = importCount(small);
+    ZylBench::say(QStringLiteral("import statements on PostgreSQL: S %1, L %2, S again %3").arg(s).arg(l).arg(again));
     goal(QStringLiteral("import of S, statements"), s, 150);
     goal(QStringLiteral("import of L, statements"), l, 400);
+    goal(QStringLiteral("import of S again, statements"), again, 150);
     return 0;
 }

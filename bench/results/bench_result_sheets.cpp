@@ -155,10 +155,10 @@ MapFigures measureMap(ZylBenchDatabase &fixture, int n)
     ZylCartoResultsSpreadsheet page;
     page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial);
     const QVector<QStringList> texts = textsOf(*page.cartoTable());
-    // The goal compares the rebuild with a plain table filled with the same
-    // texts. The page rebuilds from the store at every show, so the figure
-    // against a plain table that also reads what it shows is printed beside
-    // it, with the read alone.
+    // The page rebuilds from the store at every show: the goal compares it
+    // with a plain table that reads the same rows straight and is filled with
+    // the same texts. The plain table that reads nothing and the read alone
+    // are printed beside it.
     const QVector<double> best = ZylBench::bestOfEach(kRuns, {[&] { page.populateFromBdd(ZylCartoResultsSpreadsheet::Initial); },
                                                               [&] { plainTable(texts); },
                                                               [&] {
@@ -169,12 +169,12 @@ MapFigures measureMap(ZylBenchDatabase &fixture, int n)
     f.rebuild = best.at(0);
     f.plain = best.at(1);
     QTextStream(stdout) << QString::asprintf("Map of results, 100 x 100 map, %d scenarios:\n", n);
-    ZylBench::reportGoal(QStringLiteral("map of results, %1 scenarios: populateFromBdd(Initial) / plain table filled")
+    ZylBench::reportGoal(QStringLiteral("map of results, %1 scenarios: populateFromBdd(Initial) / plain table, read and filled")
                              .arg(n),
-                         f.rebuild, f.plain, 3.0);
-    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / plain table, read and filled"), f.rebuild, best.at(2));
+                         f.rebuild, best.at(2), 2.5);
+    ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / plain table filled"), f.rebuild, f.plain);
     ZylBench::report(QStringLiteral("  populateFromBdd(Initial) / raw read of its rows"), f.rebuild, best.at(3));
-    // The floor under the goal: the page must read these rows, the plain table reads nothing.
+    // Reading the rows alone costs more than filling a table that reads nothing.
     ZylBench::report(QStringLiteral("  raw read of its rows / plain table filled"), best.at(3), f.plain);
     return f;
 }

@@ -1,6 +1,9 @@
 // Creating an analysis and saving a version of a large one, against the
-// same rows written with raw prepared statements in one transaction, on a
-// temporary SQLite file. Prints our time, the raw time and their ratio.
+// same rows written with raw prepared statements, a row each, in one
+// transaction, on a temporary SQLite file: the store's batch statements must
+// not cost more than writing row by row (on SQLite the cost of a statement
+// grows with the square of its values, see ZylBddStatementSize). Each figure
+// is the best of a few runs taken in turns with its baseline.
 
 #include <QCoreApplication>
 #include <QDjango.h>
@@ -20,6 +23,10 @@
 #include "ZylCurrentSession.h"
 
 namespace {
+// Creating is quick and the machine's load shows in it: more runs.
+const int kCreateRuns = 15;
+const int kVersionRuns = 5;
+
 struct TableRows
 {
     QString table;
@@ -68,11 +75,11 @@ QVector<TableRows> rowsOf(int analyseId)
     return all;
 }
 
-// Writes the rows again with one prepared statement per table, in one transaction.
-double rawInsert(const QVector<TableRows> &all)
+// Writes the rows again with one prepared statement per table, in one
+// transaction, undone after.
+void rawInsert(const QVector<TableRows> &all)
 {
     QSqlDatabase db = QDjango::database();
-    return ZylBench::msOf([&] {
     db.transaction();
     for (const TableRows &rows : all) {
         QStringList names, marks;
@@ -88,8 +95,7 @@ double rawInsert(const QVector<TableRows> &all)
             insert.exec();
         }
     }
-    db.rollback(); // keep the database as it was for the next case
-    });
+    db.rollback(); // keep the database as it was for the next run
 }
 
 void fillLargeAnalyse()
@@ -132,32 +138,58 @@ void fillLargeAnalyse()
     }
     db.commit();
 }
+
+// Creating an analysis with its defaults, against writing its rows raw.
+bool measureCreate()
+{
+    ZylBenchDatabase database;
+    const int id = database.isOpen() ? database.createAnalyse(QStringLiteral("Banc")) : -1;
+    if (id < 0) {
+        std::fprintf(stderr, "the analysis could not be created\n");
+        return false;
+    }
+    // Read while the database holds this analysis alone.
+    const QVector<TableRows> rows = rowsOf(id);
+    int created = 0;
+    bool ok = true;
+    const QVector<double> best = ZylBench::bestOfEach(kCreateRuns, {[&] {
+                                                          ok = ok && database.createAnalyse(QStringLiteral("Banc %1").arg(++created)) >= 0;
+                                                      },
+                                                      [&] { rawInsert(rows); }});
+    ZylBench::reportGoal(QStringLiteral("create one analysis / its rows written raw"), ok ? best.at(0) : -1, best.at(1),
+                         4.0);
+    return ok;
 }
+
+// Saving a version of a large analysis, against writing its rows raw.
+bool measureVersion()
+{
+    ZylBenchDatabase database;
+    const int id = database.isOpen() ? database.createAnalyse(QStringLiteral("Banc")) : -1;
+    if (id < 0) {
+        std::fprintf(stderr, "the analysis could not be created\n");
+        return false;
+    }
+    fillLargeAnalyse();
+    const QVector<TableRows> large = rowsOf(id);
+    int version = 0;
+    bool saved = true;
+    const QVector<double> best = ZylBench::bestOfEach(kVersionRuns, {[&] {
+                                                          saved = saved && ZylBddAnalyseManager::saveVersion(++version, QStringLiteral("banc"));
+                                                      },
+                                                      [&] { rawInsert(large); }});
+    ZylBench::reportGoal(QStringLiteral("save a version (100x100 map, 5000 scenarios) / its rows written raw"),
+                         saved ? best.at(0) : -1, best.at(1), 2.5);
+    ZylBench::reportUnder(QStringLiteral("save a version"), saved ? best.at(0) : -1, 1000);
+    return saved;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ZylBenchDatabase database;
-    if (!database.isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
-        return 1;
-    }
-
-    int id = -1;
-    const double create = ZylBench::msOf([&] { id = database.createAnalyse(QStringLiteral("Banc")); });
-    if (id < 0) {
-        std::fprintf(stderr, "the analysis could not be created\n");
-        return 1;
-    }
-    ZylBench::report(QStringLiteral("create one analysis"), create, rawInsert(rowsOf(id)));
-
-    fillLargeAnalyse();
-    const QVector<TableRows> large = rowsOf(id);
-    bool saved = false;
-    const double version = ZylBench::msOf([&] { saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("banc")); });
-    ZylBench::report(QStringLiteral("save a version (100x100 map, 5000 scenarios)"), version, rawInsert(large));
-    if (!saved)
-        std::printf("version save FAILED\n");
-    ZylBench::reportUnder(QStringLiteral("save a version"), saved ? version : -1, 1000);
-    return 0;
+    const bool created = measureCreate();
+    const bool saved = measureVersion();
+    return created && saved ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "ZylBddCartoManager.h"
 #include "ZylBddSchema.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatementSize.h"
 #include "ZylMapEdits.h"
 #include "../support/ZylStatementsRun.h"
 
@@ -55,6 +56,18 @@ private:
 
     sqlite3 *m_db = nullptr;
     int m_left = 0;
+};
+
+// SQLite takes short statements (their cost grows with the square of their
+// values there); the counts below stand for a server's round trips: the
+// statements sized as large as SQLite allowed before, below a server's.
+class ServerSizedStatements
+{
+public:
+    ServerSizedStatements() { ZylBddStatementSize::setValueLimitForTests(999); }
+    ~ServerSizedStatements() { ZylBddStatementSize::setValueLimitForTests(0); }
+    ServerSizedStatements(const ServerSizedStatements &) = delete;
+    ServerSizedStatements &operator=(const ServerSizedStatements &) = delete;
 };
 
 } // namespace
@@ -414,6 +427,7 @@ void TestCartoStore::saveWritesWhatChangedAndReadsBackAlike()
     QFETCH(int, rows);
     StoreFixture db;
     const int id = db.createAnalyse();
+    const ServerSizedStatements serverSized;
     const ZylMapEdits wanted = ZylMapEdits::read(id).edited(edit);
     StoreFixture::age(id);
     const QDateTime aged = StoreFixture::modified(id);
@@ -442,6 +456,7 @@ void TestCartoStore::largeMapSavesInAFewStatements()
 {
     StoreFixture db;
     const int id = db.createAnalyse();
+    const ServerSizedStatements serverSized;
     ZylMapEdits map;
     for (int r = 0; r < 200; ++r) {
         map.cells.append(QVector<ZylCartoCell>());
