@@ -222,7 +222,7 @@ bool watchAndPrepare(const QSqlDatabase &db)
 QString preparationProblem()
 {
     const QString problem = ZylBddSchema::problem();
-    return problem.isEmpty() ? tr("la base de données n'a pas pu être préparée.") : problem;
+    return problem.isEmpty() ? QCoreApplication::translate("ZylBddConnection", "la base de données n'a pas pu être préparée.") : problem;
 }
 
 void forgetCurrentConnection()

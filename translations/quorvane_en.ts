@@ -2055,6 +2055,21 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Les liens des scénarios n&apos;ont pas pu être mis à jour : la carte n&apos;a pas été modifiée.</source>
         <translation>The scenario links could not be updated: the map was not changed.</translation>
     </message>
+    <message>
+        <source>Cette question vient de l&apos;enregistrement automatique de la cartographie, toutes les deux minutes.</source>
+        <translation>This question comes from the automatic save of the map, every two minutes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n modification(s) n&apos;ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne ou la colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.</source>
+        <translation>
+            <numerusform>%n change was not saved: another session deleted or moved the row or the column where you made it. The map shown is the stored one.</numerusform>
+            <numerusform>%n changes were not saved: another session deleted or moved the row or the column where you made them. The map shown is the stored one.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Une autre session a inséré ou supprimé des lignes ou des colonnes de la cartographie, et vous aussi : vos modifications ne peuvent pas être placées sur les siennes. Rien n&apos;a été enregistré ; rechargez la cartographie pour voir la sienne, puis refaites les vôtres.</source>
+        <translation>Another session inserted or deleted rows or columns of the map, and so did you: your changes cannot be placed over its own. Nothing was saved; reload the map to see its version, then make yours again.</translation>
+    </message>
 </context>
 <context>
     <name>ZylChangeLanguage</name>
@@ -3238,6 +3253,10 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a modifié les mêmes lignes depuis qu&apos;elles ont été lues, et ses modifications sont gardées. Rouvrez la page pour voir ce qui est enregistré.</source>
         <translation>The changes to %1 were not saved: another session (another user, or another Quorvane VNX open on the same database) changed the same rows since they were read, and its changes are kept. Open the page again to see what is saved.</translation>
+    </message>
+    <message>
+        <source>%1 (enregistrement automatique, toutes les deux minutes)</source>
+        <translation>%1 (automatic save, every two minutes)</translation>
     </message>
 </context>
 <context>
@@ -6282,6 +6301,36 @@ post-processing</translation>
     <message>
         <source>la liste des index des systèmes</source>
         <translation>the system index list</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddPgResult</name>
+    <message>
+        <source>Le texte de la valeur n° %1</source>
+        <translation>The text of value no. %1</translation>
+    </message>
+    <message>
+        <source>Le texte du champ « %1 »</source>
+        <translation>The text of the field “%1”</translation>
+    </message>
+    <message>
+        <source> contient un caractère nul (\0), que PostgreSQL ne peut pas enregistrer : rien n&apos;a été écrit.</source>
+        <translation> holds a null character (\0), which PostgreSQL cannot store: nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddTextGuardResult</name>
+    <message>
+        <source>Le texte de la valeur n° %1</source>
+        <translation>The text of value no. %1</translation>
+    </message>
+    <message>
+        <source>Le texte du champ « %1 »</source>
+        <translation>The text of the field “%1”</translation>
+    </message>
+    <message>
+        <source> contient un caractère nul (\0), que ce serveur ne rendrait pas entier : rien n&apos;a été écrit.</source>
+        <translation> holds a null character (\0), which this server would not give back whole: nothing was written.</translation>
     </message>
 </context>
 </TS>
