@@ -299,17 +299,35 @@ bool ZylBddSchemaUpgrade::readMissingTriggers(QStringList *tables)
     return true;
 }
 
-// Each trigger raises the revision only when the write left it as it was:
-// the store's own writes, which raise it themselves, are not raised twice.
+// True on MySQL when a write changed none of the row's columns but its
+// revision and its place: a row's place orders a list, it is no part of what
+// the row holds, and the program moves rows without raising their revisions.
+QString ZylBddSchemaUpgrade::unchangedCondition(const QString &table)
+{
+    const QSqlRecord record = ZylBddSql::database().record(table);
+    QStringList same;
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        if (column == QLatin1String(RevisionColumn) || column == QLatin1String(PlaceColumn))
+            continue;
+        same << QStringLiteral("NEW.%1 <=> OLD.%1").arg(ZylBddSql::name(column));
+    }
+    return same.isEmpty() ? QStringLiteral("TRUE") : same.join(QStringLiteral(" AND "));
+}
+
+// Each trigger raises the revision only when the write left it as it was
+// (the store's own writes, which raise it themselves, are not raised twice)
+// and changed more than the row's place.
 QStringList ZylBddSchemaUpgrade::triggerStatements(const QStringList &tables) const
 {
     const QString revision = ZylBddSql::name(QLatin1String(RevisionColumn));
     QStringList statements;
     if (isPostgres(m_driver)) {
         statements.append(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ "
-                                         "BEGIN IF NEW.%2 IS NOT DISTINCT FROM OLD.%2 THEN "
+                                         "BEGIN IF NEW.%2 IS NOT DISTINCT FROM OLD.%2 "
+                                         "AND to_jsonb(NEW) - '%3' IS DISTINCT FROM to_jsonb(OLD) - '%3' THEN "
                                          "NEW.%2 := COALESCE(OLD.%2, 0) + 1; END IF; RETURN NEW; END $$")
-                              .arg(QLatin1String(RaiseFunction), revision));
+                              .arg(QLatin1String(RaiseFunction), revision, QLatin1String(PlaceColumn)));
     }
     for (const QString &table : tables) {
         const QString name = ZylBddSql::name(triggerName(table));
@@ -319,8 +337,9 @@ QStringList ZylBddSchemaUpgrade::triggerStatements(const QStringList &tables) co
                                   .arg(name, quoted, QLatin1String(RaiseFunction)));
         } else {
             statements.append(QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 BEFORE UPDATE ON %2 FOR EACH ROW "
-                                             "IF NEW.%3 <=> OLD.%3 THEN SET NEW.%3 = COALESCE(OLD.%3, 0) + 1; END IF")
-                                  .arg(name, quoted, revision));
+                                             "IF NEW.%3 <=> OLD.%3 AND NOT (%4) THEN "
+                                             "SET NEW.%3 = COALESCE(OLD.%3, 0) + 1; END IF")
+                                  .arg(name, quoted, revision, unchangedCondition(table)));
         }
     }
     return statements;

@@ -57,6 +57,8 @@ public:
     static constexpr const char *RaiseFunction = "zyl_raise_revision";
     // Of the trigger of a table: the table's name then this.
     static constexpr const char *TriggerSuffix = "_revision";
+    // The column that orders a list's rows, which no trigger counts as a change.
+    static constexpr const char *PlaceColumn = "position";
 
 private:
     // Per table, the clauses of ALTER TABLE still needed; false when the
@@ -77,6 +79,7 @@ private:
     static QString triggerName(const QString &table);
     [[nodiscard]] bool readMissingTriggers(QStringList *tables);
     QStringList triggerStatements(const QStringList &tables) const;
+    static QString unchangedCondition(const QString &table);
     void noteFailure(const QString &sql, const class QSqlError &error);
 
     QVector<Column> m_columns;
