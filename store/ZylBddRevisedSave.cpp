@@ -109,12 +109,14 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
         transaction.rollback();
         return Outcome::OthersChanged;
     }
+    QHash<int, qint64> fresh;
+    ok = ok && readNewRevisions(&fresh);
     if (!transaction.finish(ok)) {
         m_addedIds.clear();
         m_recreated.clear();
         return Outcome::Failed;
     }
-    holdWritten(stored);
+    holdWritten(stored, fresh);
     return Outcome::Written;
 }
 
@@ -394,14 +396,36 @@ bool ZylBddRevisedSave::removeRow(int id, qint64 expected)
     return true;
 }
 
+// The revisions of the rows this save made, as stored: an inserter may write
+// a row twice, and a server's trigger then raises its revision.
+bool ZylBddRevisedSave::readNewRevisions(QHash<int, qint64> *fresh) const
+{
+    QVector<int> ids = m_addedIds;
+    for (int id : qAsConst(m_recreated))
+        ids << id;
+    const QString select = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)");
+    const int perRead = idsPerRead();
+    for (int first = 0; first < ids.size(); first += perRead) {
+        const QVector<int> part = ids.mid(first, perRead);
+        QVariantList values;
+        for (int id : part)
+            values << id;
+        const QString sql = select.arg(ZylBddSql::name(kId), ZylBddSql::name(kRevision),
+                                       ZylBddSql::table(m_rows.table()), marks(part.size()));
+        if (!readRevisions(sql, values, QSet<int>(), fresh))
+            return false;
+    }
+    return true;
+}
+
 // The rows held are now those stored: the page's next save compares with them.
-void ZylBddRevisedSave::holdWritten(const QHash<int, qint64> &stored)
+void ZylBddRevisedSave::holdWritten(const QHash<int, qint64> &stored, const QHash<int, qint64> &fresh)
 {
     for (const Update &update : qAsConst(m_updates)) {
         const int recreated = m_recreated.value(update.id, -1);
         if (recreated >= 0) {
             m_rows.forget(update.id);
-            m_rows.hold(recreated, 0, update.values);
+            m_rows.hold(recreated, fresh.value(recreated), update.values);
             continue;
         }
         QVariantList values = m_rows.values(update.id);
@@ -413,7 +437,7 @@ void ZylBddRevisedSave::holdWritten(const QHash<int, qint64> &stored)
         m_rows.hold(update.id, stored.value(update.id) + 1, values);
     }
     for (int i = 0; i < m_addedIds.size(); ++i)
-        m_rows.hold(m_addedIds.at(i), 0, m_added.at(i));
+        m_rows.hold(m_addedIds.at(i), fresh.value(m_addedIds.at(i)), m_added.at(i));
     for (int id : qAsConst(m_removed))
         m_rows.forget(id);
     m_updates.clear();

@@ -98,7 +98,8 @@ private:
     [[nodiscard]] bool updateRow(const Update &update, qint64 expected);
     int insertRow(const QVariantList &values) const;
     [[nodiscard]] bool removeRow(int id, qint64 expected);
-    void holdWritten(const QHash<int, qint64> &stored);
+    [[nodiscard]] bool readNewRevisions(QHash<int, qint64> *fresh) const;
+    void holdWritten(const QHash<int, qint64> &stored, const QHash<int, qint64> &fresh);
 
     ZylBddRevisedRows &m_rows;
     QVector<Update> m_updates;
