@@ -1,5 +1,7 @@
 #include "ZylBddCartoManager.h"
 
+#include <climits>
+
 #include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddGridTransaction.h"
@@ -572,10 +574,13 @@ void ZylBddCartoManager::extent(const CartoGrid &cells, int *rows, int *columns)
 {
     *rows = 0;
     *columns = 0;
+    // A stored place may be any int: one past the last is kept within an int,
+    // and a map that large is then refused by its reader.
+    const auto past = [](int place) { return int(qMin<qint64>(qint64(place) + 1, INT_MAX)); };
     for (const QVector<ZylCartoCell> &line : cells) {
         for (const ZylCartoCell &cell : line) {
-            *rows = qMax(*rows, cell.row() + 1);
-            *columns = qMax(*columns, cell.column() + 1);
+            *rows = qMax(*rows, past(cell.row()));
+            *columns = qMax(*columns, past(cell.column()));
         }
     }
 }
