@@ -8,6 +8,7 @@
 
 #include "ZylBench.h"
 #include "ZylBenchDatabase.h"
+#include "ZylBenchPgServer.h"
 #include "ZylBddConnection.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
@@ -130,37 +131,10 @@ namespace {
 
 const QString kDatabase = QStringLiteral("bench_import_statements.db");
 
-QString env(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
-
 // An emptied database on the test server, the store on it, Default logged in.
 bool openServer()
 {
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
-        admin.setHostName(env("QUORVANE_PG_HOST"));
-        admin.setPort(env("QUORVANE_PG_PORT").toInt());
-        admin.setUserName(env("QUORVANE_PG_USER"));
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!admin.open())
-            return false;
-        QSqlQuery query(admin);
-        query.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(kDatabase));
-        if (!query.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(kDatabase)))
-            return false;
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
-    if (!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), env("QUORVANE_PG_HOST"),
-                                             env("QUORVANE_PG_PORT").toInt(), kDatabase, env("QUORVANE_PG_USER"),
-                                             QString()))
-        return false;
-    const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
-    if (!user)
-        return false;
-    ZylCurrentSession::setCurrentUserId(user->pk());
-    return true;
+    return ZylBenchPgServer::openEmptied(kDatabase);
 }
 
 // The statements of one import, -1 when it failed.
@@ -192,7 +166,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion([](const QString &) { return false; });
-    if (env("QUORVANE_PG_HOST").isEmpty()) {
+    if (!ZylBenchPgServer::configured()) {
         ZylBench::say(QStringLiteral("no PostgreSQL test server (source tools/test-servers.sh): nothing counted"));
         return 0;
     }

@@ -9,6 +9,7 @@
 // (tools/test-servers.sh).
 
 #include "ZylBench.h"
+#include "ZylBenchPgServer.h"
 #include "ZylBenchScenarioWriter.h"
 
 #include "ZylBddAnalyseManager.h"
@@ -36,38 +37,12 @@ namespace {
 
 const int kScenarios = 50000;
 
-QString env(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
-
 // An emptied database of the given name on the test server, the store on
 // it, Default logged in, autovacuum off for the scenarios.
 bool openServer(const QString &database)
 {
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench_admin"));
-        admin.setHostName(env("QUORVANE_PG_HOST"));
-        admin.setPort(env("QUORVANE_PG_PORT").toInt());
-        admin.setUserName(env("QUORVANE_PG_USER"));
-        admin.setDatabaseName(QStringLiteral("postgres"));
-        if (!admin.open())
-            return false;
-        QSqlQuery query(admin);
-        query.exec(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(database));
-        if (!query.exec(QStringLiteral("CREATE DATABASE \"%1\"").arg(database)))
-            return false;
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_admin"));
-    if (!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), env("QUORVANE_PG_HOST"),
-                                             env("QUORVANE_PG_PORT").toInt(), database, env("QUORVANE_PG_USER"),
-                                             QString()))
-        return false;
-    const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
-    if (!user)
-        return false;
-    ZylCurrentSession::setCurrentUserId(user->pk());
-    return ZylBddSql::run(QStringLiteral("ALTER TABLE zylbddscenario SET (autovacuum_enabled = false)"), {});
+    return ZylBenchPgServer::openEmptied(database)
+           && ZylBddSql::run(QStringLiteral("ALTER TABLE zylbddscenario SET (autovacuum_enabled = false)"), {});
 }
 
 QVector<int> scenarioIds(int idAnalyse)
@@ -159,7 +134,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     zylRegisterSerialiserTypes();
     ZylSerialiser::setReplaceQuestion([](const QString &) { return false; });
-    if (env("QUORVANE_PG_HOST").isEmpty()) {
+    if (!ZylBenchPgServer::configured()) {
         ZylBench::say(QStringLiteral("no PostgreSQL test server (source tools/test-servers.sh): nothing measured"));
         return 0;
     }
