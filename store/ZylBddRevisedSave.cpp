@@ -3,6 +3,7 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddRevisedRows.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatementSize.h"
 #include "ZylStoreLog.h"
 
 #include <QSet>
@@ -15,12 +16,14 @@
 namespace {
 const QString kId = QStringLiteral("id");
 const QString kRevision = QStringLiteral("revision");
-// Ids per statement of the check: within every driver's limit of bound
-// values. Fewer on SQLite: its Qt driver looks each bound value's name up
-// among all of them, a cost that grows with the square of their count.
+// Ids per statement of the check, beside the one value of the owner:
+// within what a statement of the connection carries (few on SQLite, see
+// ZylBddStatementSize), and at most 500 so that each read stays short.
 int idsPerRead()
 {
-    return ZylBddSql::database().driverName() == QLatin1String("QSQLITE") ? 100 : 500;
+    const int most = 500;
+    const int limit = ZylBddStatementSize::valueLimit();
+    return limit > 1 ? std::min(most, limit - 1) : most;
 }
 
 QString marks(int count)

@@ -3,6 +3,7 @@
 #include "ZylBddRevisedRows.h"
 #include "ZylBddRevisedSave.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatementSize.h"
 
 #include <QDjango.h>
 #include <QSqlError>
@@ -226,6 +227,48 @@ private slots:
         again.offer(written, mine);
         QCOMPARE(again.write(analyse), Outcome::Written);
         QCOMPARE(name(written), QStringLiteral("encore B"));
+    }
+
+    // Few rows offered among many: their revisions are read by their ids,
+    // in as many statements as the connection's size takes. A row changed
+    // or deleted in a later statement than the first is still asked about.
+    void revisionsReadInSeveralStatements()
+    {
+        StoreFixture db;
+        const int analyse = db.createAnalyse();
+        ZylBddRevisedRows a = dangers();
+        QVERIFY(a.read(analyse));
+        ZylBddRevisedSave fill(a);
+        for (int i = 0; i < 6; ++i)
+            fill.add({QStringLiteral("F%1").arg(i), QStringLiteral("ligne %1").arg(i), 20 + i});
+        QCOMPARE(fill.write(analyse), Outcome::Written);
+        QVERIFY(a.read(analyse));
+        const QVector<int> ids = a.ids();
+        QVERIFY(ids.size() >= 8);
+        ZylBddRevisedRows b = a;
+        const QVector<int> offered = {ids.at(1), ids.at(2), ids.at(4)};
+
+        ZylBddRevisedSave saveA(a);
+        QVariantList values = a.values(ids.at(4));
+        values[1] = QStringLiteral("par A");
+        saveA.offer(ids.at(4), values);
+        saveA.remove(ids.at(1));
+        QCOMPARE(saveA.write(analyse), Outcome::Written);
+
+        // Three values a statement: the owner and two ids.
+        ZylBddStatementSize::setValueLimitForTests(3);
+        ZylBddRevisedSave saveB(b);
+        for (int id : offered) {
+            QVariantList row = b.values(id);
+            row[1] = QStringLiteral("par B");
+            saveB.offer(id, row);
+        }
+        const Outcome outcome = saveB.write(analyse);
+        ZylBddStatementSize::setValueLimitForTests(0);
+        QCOMPARE(outcome, Outcome::OthersChanged);
+        QCOMPARE(saveB.conflicts().changed, QVector<int>{ids.at(4)});
+        QCOMPARE(saveB.conflicts().deleted, QVector<int>{ids.at(1)});
+        QCOMPARE(name(ids.at(2)), a.values(ids.at(2)).at(1).toString());
     }
 
     // The owner is checked once, as the revisions are read: a row held that
