@@ -1,6 +1,6 @@
 #include "ZylBddPgResult.h"
 
-#include "ZylBddMarkColumn.h"
+#include "ZylBddNulRefusal.h"
 #include "ZylBddPgParams.h"
 #include "ZylBddPgStatements.h"
 #include "ZylBddPgValue.h"
@@ -200,14 +200,7 @@ PGresult *ZylBddPgResult::sendKept(PGconn *connection, const ZylBddPgParams &par
 // send it cut at the NUL. Said with the column it was meant for.
 bool ZylBddPgResult::refuse(const ZylBddPgParams &params)
 {
-    const QString column = ZylBddMarkColumn::of(m_query, params.refused());
-    const QString where = column.isEmpty()
-        ? QCoreApplication::translate("ZylBddPgResult", "Le texte de la valeur n° %1").arg(params.refused() + 1)
-        : QCoreApplication::translate("ZylBddPgResult", "Le texte du champ « %1 »").arg(column);
-    const QString message = where
-        + QCoreApplication::translate("ZylBddPgResult",
-                                      " contient un caractère nul (\\0), que PostgreSQL ne peut pas enregistrer : "
-                                      "rien n'a été écrit.");
+    const QString message = ZylBddNulRefusal::message(m_query, params.refused(), ZylBddNulRefusal::Server::PostgreSql);
     qCWarning(lcStore).noquote() << message;
     setLastError(QSqlError(cannotCreateQuery(), message, QSqlError::StatementError));
     return false;

@@ -1,9 +1,8 @@
 #include "ZylBddTextGuardResult.h"
 
-#include "ZylBddMarkColumn.h"
+#include "ZylBddNulRefusal.h"
 #include "ZylStoreLog.h"
 
-#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -23,14 +22,7 @@ bool ZylBddTextGuardResult::needed(const QSqlDatabase &db)
 
 QString ZylBddTextGuardResult::refusal(const QString &sql, int mark)
 {
-    const QString column = ZylBddMarkColumn::of(sql, mark);
-    const QString where = column.isEmpty()
-        ? QCoreApplication::translate("ZylBddTextGuardResult", "Le texte de la valeur n° %1").arg(mark + 1)
-        : QCoreApplication::translate("ZylBddTextGuardResult", "Le texte du champ « %1 »").arg(column);
-    return where
-           + QCoreApplication::translate("ZylBddTextGuardResult",
-                                         " contient un caractère nul (\\0), que ce serveur ne rendrait pas entier : "
-                                         "rien n'a été écrit.");
+    return ZylBddNulRefusal::message(sql, mark, ZylBddNulRefusal::Server::Other);
 }
 
 int ZylBddTextGuardResult::firstWithNul(const QVector<QVariant> &values)

@@ -6304,7 +6304,7 @@ post-processing</translation>
     </message>
 </context>
 <context>
-    <name>ZylBddPgResult</name>
+    <name>ZylBddNulRefusal</name>
     <message>
         <source>Le texte de la valeur n° %1</source>
         <translation>The text of value no. %1</translation>
@@ -6316,17 +6316,6 @@ post-processing</translation>
     <message>
         <source> contient un caractère nul (\0), que PostgreSQL ne peut pas enregistrer : rien n&apos;a été écrit.</source>
         <translation> holds a null character (\0), which PostgreSQL cannot store: nothing was written.</translation>
-    </message>
-</context>
-<context>
-    <name>ZylBddTextGuardResult</name>
-    <message>
-        <source>Le texte de la valeur n° %1</source>
-        <translation>The text of value no. %1</translation>
-    </message>
-    <message>
-        <source>Le texte du champ « %1 »</source>
-        <translation>The text of the field “%1”</translation>
     </message>
     <message>
         <source> contient un caractère nul (\0), que ce serveur ne rendrait pas entier : rien n&apos;a été écrit.</source>
