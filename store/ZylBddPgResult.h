@@ -16,6 +16,9 @@ class ZylBddPgParams;
 // DEALLOCATE). Its rows come back whole and read as the driver reads them.
 // Once is for a statement run once (never prepared); Kept keeps a statement
 // that repeats prepared for the connection's life (ZylBddPgStatements).
+// A text run without prepare() (QSqlQuery::exec(QString)) goes as it is,
+// as the driver sends it: several statements, $$ bodies, a literal ?.
+// Every reply is awaited within the statement time-out (ZylBddPgWait).
 class ZylBddPgResult : public QSqlResult
 {
 public:
@@ -38,6 +41,9 @@ public:
 
     // Runs sql with values: the query's exec with them bound.
     bool run(const QString &sql, const QVector<QVariant> &values);
+    // A date and time without a zone read as a local time, as Qt's driver
+    // reads it: for the mapper, whose callers correct it (ZylBddSql::driverDate).
+    void readDatesAsQtDriver() { m_datesAsQtDriver = true; }
 
 protected:
     bool prepare(const QString &query) override;
@@ -56,6 +62,7 @@ protected:
 
 private:
     bool send(PGconn *connection, const QVector<QVariant> &values);
+    PGresult *wait(PGconn *connection, bool sent);
     PGresult *sendKept(PGconn *connection, const ZylBddPgParams &params);
     bool refuse(const ZylBddPgParams &params);
     bool take(PGconn *connection, PGresult *result);
@@ -70,6 +77,9 @@ private:
     QSqlRecord m_record;
     QVector<unsigned int> m_types;
     QTimeZone m_sessionZone; // the server's, for its dates without a zone
+    bool m_datesAsQtDriver = false;
+    bool m_expired = false; // the last statement went past its time-out
+    int m_deadline = 0;     // milliseconds, asked before sending
 };
 
 #endif

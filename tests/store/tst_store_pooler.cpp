@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "ZylBddConnection.h"
+#include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
 #include "ZylStoreTestDatabase.h"
 
@@ -15,9 +17,14 @@ class TestStorePooler : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void keptStatementsOfTwoSessionsDoWhatTheySay_data();
     void keptStatementsOfTwoSessionsDoWhatTheySay();
     void directConnectionStillKeepsItsStatements();
+    void mapperStatementsNeedNoServerConnectionOfTheirOwn();
+    void textRunWithoutPrepareGoesAsItIs();
+    void statementPastItsTimeoutFailsBehindThePooler_data();
+    void statementPastItsTimeoutFailsBehindThePooler();
 };
 
 namespace {
@@ -67,6 +74,13 @@ struct Connections
     }
 };
 } // namespace
+
+// The store's driver answers to "QPSQL" for the connections of these tests,
+// as for the store's own connection.
+void TestStorePooler::initTestCase()
+{
+    ZylBddPgDriver::registerOnce();
+}
 
 #define ZYL_SKIP_WITHOUT_POOLER()                                                                    \
     do {                                                                                             \
@@ -149,6 +163,128 @@ void TestStorePooler::directConnectionStillKeepsItsStatements()
         QVERIFY(kept.next());
         QCOMPARE(kept.value(0).toInt() > 0, !pooled);
     }
+}
+
+// The mapper's statements (QDjango's queries are QSqlQuery on the store's
+// connection: prepare(), bound values, exec()) each go to the server whole.
+// Prepared by Qt's driver under a name on one server connection, then run
+// by that name on whichever is free, a statement would be missing there
+// (or another program's of the same name would run): here the other
+// session holds the server connection where it was prepared, in between.
+void TestStorePooler::mapperStatementsNeedNoServerConnectionOfTheirOwn()
+{
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("admin") << QStringLiteral("a") << QStringLiteral("b");
+    QSqlDatabase admin = connection(made.names.at(0), false);
+    QSqlDatabase a = connection(made.names.at(1), true);
+    QSqlDatabase b = connection(made.names.at(2), true);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    QVERIFY2(a.open(), qPrintable(a.lastError().text()));
+    QVERIFY2(b.open(), qPrintable(b.lastError().text()));
+    QCOMPARE(a.driverName(), QStringLiteral("QPSQL"));
+
+    QSqlQuery setUp(admin);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE IF EXISTS pooled_notes")));
+    QVERIFY(setUp.exec(QStringLiteral("CREATE TABLE pooled_notes (id SERIAL PRIMARY KEY, owner TEXT)")));
+    for (int round = 0; round < 3; ++round) {
+        QSqlQuery insert(a);
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO pooled_notes (owner) VALUES (?)")));
+        insert.addBindValue(QStringLiteral("a"));
+        QVERIFY2(b.transaction(), qPrintable(b.lastError().text()));
+        QSqlQuery held(b);
+        QVERIFY2(held.exec(QStringLiteral("SELECT COUNT(*) FROM pooled_notes")), qPrintable(held.lastError().text()));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        QCOMPARE(insert.numRowsAffected(), 1);
+        QVERIFY2(b.commit(), qPrintable(b.lastError().text()));
+
+        QSqlQuery read(b);
+        QVERIFY(read.prepare(QStringLiteral("SELECT owner FROM pooled_notes WHERE owner = ? ORDER BY id")));
+        read.addBindValue(QStringLiteral("a"));
+        QVERIFY2(read.exec(), qPrintable(read.lastError().text()));
+        QVERIFY(read.isSelect());
+        int rows = 0;
+        while (read.next())
+            ++rows;
+        QCOMPARE(rows, round + 1);
+    }
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE pooled_notes")));
+}
+
+// A text run as it is, as Qt's driver sends it: several statements, a
+// function body between $$, PostgreSQL's ? operator, and no ? taken for a
+// value.
+void TestStorePooler::textRunWithoutPrepareGoesAsItIs()
+{
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("plain");
+    QSqlDatabase db = connection(made.names.at(0), false);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QSqlQuery query(db);
+    QVERIFY2(query.exec(QStringLiteral("CREATE OR REPLACE FUNCTION pooled_marks() RETURNS text AS $$ "
+                                       "SELECT 'a?b'::text $$ LANGUAGE sql; "
+                                       "SELECT '{\"k\": 1}'::jsonb ? 'k', pooled_marks()")),
+             qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toBool(), true);
+    QCOMPARE(query.value(1).toString(), QStringLiteral("a?b"));
+    // A failed statement among several fails the text.
+    QVERIFY(!query.exec(QStringLiteral("SELECT 1; SELECT * FROM pooled_missing; SELECT 2")));
+    QCOMPARE(query.lastError().nativeErrorCode(), QStringLiteral("42P01"));
+    QVERIFY(query.exec(QStringLiteral("DROP FUNCTION pooled_marks()")));
+}
+
+void TestStorePooler::statementPastItsTimeoutFailsBehindThePooler_data()
+{
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("text") << false << false;
+    QTest::newRow("values bound") << true << false;
+    QTest::newRow("in a transaction") << true << true;
+}
+
+// Behind the pooler the session's statement_timeout does not follow the
+// client: a statement that runs too long still fails, cancelled at the
+// time-out, as the server's own time-out fails it; the connection serves on.
+void TestStorePooler::statementPastItsTimeoutFailsBehindThePooler()
+{
+    QFETCH(bool, bound);
+    QFETCH(bool, inTransaction);
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("slow");
+    QSqlDatabase db = connection(made.names.at(0), true);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    const int previous = ZylBddConnection::statementTimeoutSeconds();
+    ZylBddConnection::setStatementTimeoutSeconds(1);
+    struct Restore
+    {
+        int seconds;
+        ~Restore() { ZylBddConnection::setStatementTimeoutSeconds(seconds); }
+    } restore{previous};
+
+    if (inTransaction)
+        QVERIFY2(db.transaction(), qPrintable(db.lastError().text()));
+    QSqlQuery query(db);
+    bool ran = false;
+    if (bound) {
+        QVERIFY(query.prepare(QStringLiteral("SELECT pg_sleep(?)")));
+        query.addBindValue(20);
+        ran = query.exec();
+    } else {
+        ran = query.exec(QStringLiteral("SELECT pg_sleep(20)"));
+    }
+    QVERIFY(!ran); // not after the 20 s asked for
+    QCOMPARE(query.lastError().nativeErrorCode(), QStringLiteral("57014"));
+    QVERIFY(query.lastError().text().contains(QStringLiteral("statement timeout")));
+    if (inTransaction) {
+        // The transaction failed with it, as on the server's own time-out.
+        QVERIFY(!db.commit());
+    }
+    QVERIFY2(query.exec(QStringLiteral("SELECT 1")), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStorePooler)
