@@ -72,6 +72,7 @@ bool ZylBddPgDriver::open(const QString &db, const QString &user, const QString 
 
 void ZylBddPgDriver::close()
 {
+    m_insertKeys.forget();
     m_real->close();
     follow();
 }
@@ -84,7 +85,7 @@ bool ZylBddPgDriver::isOpen() const
 QSqlResult *ZylBddPgDriver::createResult() const
 {
     auto *result = new ZylBddPgResult(this, ZylBddPgResult::Reuse::Once);
-    result->readDatesAsQtDriver();
+    result->serveMapper(&m_insertKeys);
     return result;
 }
 
@@ -103,6 +104,7 @@ QVariant ZylBddPgDriver::handle() const
 // failed) is a failure.
 bool ZylBddPgDriver::transact(const char *sql, const char *failure, const char *done)
 {
+    m_insertKeys.forget();
     PGconn *connection = isOpen() ? connectionOf(this) : nullptr;
     if (!connection)
         return false;

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 
+#include "ZylBddPgInsertKeys.h"
+
 // The store's PostgreSQL driver, registered under Qt's name "QPSQL" (code
 // and the mapper know the driver by that name). It opens, closes and
 // describes the database through Qt's own driver, which it holds, but its
@@ -63,6 +65,7 @@ private:
 
     QSqlDatabase m_qt; // unregistered, only to hold Qt's driver
     QSqlDriver *m_real;
+    mutable ZylBddPgInsertKeys m_insertKeys;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "ZylBddPgResult.h"
 
 #include "ZylBddMarkColumn.h"
+#include "ZylBddPgInsertKeys.h"
 #include "ZylBddPgParams.h"
 #include "ZylBddPgStatements.h"
 #include "ZylBddPgValue.h"
@@ -95,6 +96,12 @@ QByteArray ZylBddPgResult::numbered(const QString &sql, int *count)
     return text.toUtf8();
 }
 
+void ZylBddPgResult::serveMapper(ZylBddPgInsertKeys *keys)
+{
+    m_datesAsQtDriver = true;
+    m_insertKeys = keys;
+}
+
 bool ZylBddPgResult::run(const QString &sql, const QVector<QVariant> &values)
 {
     setQuery(sql);
@@ -147,7 +154,28 @@ bool ZylBddPgResult::reset(const QString &query)
     }
     m_expired = false;
     m_deadline = ZylBddPgWait::deadlineMilliseconds(connection);
+    const QByteArray key = m_insertKeys ? m_insertKeys->take(query) : QByteArray();
+    if (!key.isEmpty()) {
+        // The key of the mapper's insert, as the server would give it in one session.
+        const char *const values[] = {key.constData()};
+        return take(connection, wait(connection, PQsendQueryParams(connection, "SELECT $1::bigint AS currval", 1,
+                                                                   nullptr, values, nullptr, nullptr, 0)
+                                                     == 1));
+    }
     return take(connection, wait(connection, PQsendQuery(connection, m_sql.constData()) == 1));
+}
+
+// The table of the mapper's INSERT sent outside a transaction behind a
+// pooler, which then returns its row (see ZylBddPgInsertKeys); else empty.
+QByteArray ZylBddPgResult::insertReturning(PGconn *connection)
+{
+    if (!m_insertKeys)
+        return QByteArray();
+    m_insertKeys->forget();
+    if (PQtransactionStatus(connection) != PQTRANS_IDLE)
+        return QByteArray();
+    const ZylBddPgStatements *kept = ZylBddPgStatements::of(connection);
+    return kept && kept->isPooled() ? ZylBddPgInsertKeys::insertedTable(m_sql) : QByteArray();
 }
 
 PGresult *ZylBddPgResult::wait(PGconn *connection, bool sent)
@@ -168,12 +196,18 @@ bool ZylBddPgResult::send(PGconn *connection, const QVector<QVariant> &values)
     m_deadline = ZylBddPgWait::deadlineMilliseconds(connection);
     if (m_reuse == Reuse::Kept)
         result = sendKept(connection, params);
+    const QByteArray insertedTable = insertReturning(connection);
     if (!result && !m_expired) {
-        result = wait(connection, PQsendQueryParams(connection, m_sql.constData(), params.count(), params.types(),
+        const QByteArray sql = insertedTable.isEmpty() ? m_sql : m_sql + " RETURNING *";
+        result = wait(connection, PQsendQueryParams(connection, sql.constData(), params.count(), params.types(),
                                                     params.values(), params.lengths(), params.formats(), 0)
                                       == 1);
     }
-    return take(connection, result);
+    if (!take(connection, result))
+        return false;
+    if (!insertedTable.isEmpty())
+        m_insertKeys->remember(insertedTable, m_result);
+    return true;
 }
 
 // The statement's prepared form, prepared on its second run; null when it

@@ -1,12 +1,29 @@
+#include <QDjango.h>
+#include <QDjangoModel.h>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
 #include "ZylBddConnection.h"
 #include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
 #include "ZylStoreTestDatabase.h"
+
+// A row of the mapper, as the store's models are.
+class PooledNote : public QDjangoModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString owner READ owner WRITE setOwner)
+
+public:
+    QString owner() const { return m_owner; }
+    void setOwner(const QString &owner) { m_owner = owner; }
+
+private:
+    QString m_owner;
+};
 
 // The PostgreSQL road behind a pooler in transaction mode (pgbouncer of
 // tools/test-servers.sh, two server connections shared by every client):
@@ -22,6 +39,7 @@ private slots:
     void keptStatementsOfTwoSessionsDoWhatTheySay();
     void directConnectionStillKeepsItsStatements();
     void mapperStatementsNeedNoServerConnectionOfTheirOwn();
+    void mapperInsertsOfTwoSessionsGetTheirOwnKeys();
     void textRunWithoutPrepareGoesAsItIs();
     void statementPastItsTimeoutFailsBehindThePooler_data();
     void statementPastItsTimeoutFailsBehindThePooler();
@@ -209,6 +227,60 @@ void TestStorePooler::mapperStatementsNeedNoServerConnectionOfTheirOwn()
         QCOMPARE(rows, round + 1);
     }
     QVERIFY(setUp.exec(QStringLiteral("DROP TABLE pooled_notes")));
+}
+
+// The mapper reads the key of a row it inserted from the sequence's value
+// in the session (QDjango: the INSERT, then SELECT CURRVAL(...)). Behind the
+// pooler the two may run on two server connections: the key read would be
+// another client's, or none. Two sessions insert at once, each in its own
+// thread with its own connection (QDjango gives each thread one); every row
+// a save reports is its own.
+void TestStorePooler::mapperInsertsOfTwoSessionsGetTheirOwnKeys()
+{
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("admin") << QStringLiteral("mapper");
+    QSqlDatabase admin = connection(made.names.at(0), false);
+    QSqlDatabase mapper = connection(made.names.at(1), true);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    QVERIFY2(mapper.open(), qPrintable(mapper.lastError().text()));
+    QSqlQuery setUp(admin);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE IF EXISTS poolednote")));
+    QVERIFY(setUp.exec(QStringLiteral("CREATE TABLE poolednote (id SERIAL PRIMARY KEY, owner TEXT NOT NULL)")));
+    QDjango::registerModel<PooledNote>();
+    QDjango::setDatabase(mapper);
+
+    constexpr int kSaves = 150;
+    QStringList problems[2];
+    auto saveNotes = [&problems](int who) {
+        const QString owner = QString::number(who);
+        for (int i = 0; i < kSaves && problems[who].size() < 3; ++i) {
+            PooledNote note;
+            note.setOwner(owner);
+            if (!note.save()) {
+                problems[who] << QStringLiteral("save failed: ") + QDjango::database().lastError().text();
+                continue;
+            }
+            QSqlQuery read(QDjango::database());
+            read.prepare(QStringLiteral("SELECT owner FROM poolednote WHERE id = ?"));
+            read.addBindValue(note.pk());
+            if (!read.exec() || !read.next() || read.value(0).toString() != owner)
+                problems[who] << QStringLiteral("row %1 is not the save's").arg(note.pk().toString());
+        }
+    };
+    QScopedPointer<QThread> first(QThread::create(saveNotes, 0));
+    QScopedPointer<QThread> second(QThread::create(saveNotes, 1));
+    first->start();
+    second->start();
+    QVERIFY(first->wait(120000));
+    QVERIFY(second->wait(120000));
+    QCoreApplication::sendPostedEvents(); // QDjango lets the threads' connections go
+    QDjango::setDatabase(QSqlDatabase());
+    QVERIFY2(problems[0].isEmpty(), qPrintable(problems[0].join(QLatin1Char('\n'))));
+    QVERIFY2(problems[1].isEmpty(), qPrintable(problems[1].join(QLatin1Char('\n'))));
+    QVERIFY(setUp.exec(QStringLiteral("SELECT COUNT(*) FROM poolednote")) && setUp.next());
+    QCOMPARE(setUp.value(0).toInt(), 2 * kSaves);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE poolednote")));
 }
 
 // A text run as it is, as Qt's driver sends it: several statements, a
