@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace {
 // The server's code for a statement cancelled, by its time-out or on request.
@@ -82,11 +83,15 @@ PGresult *ZylBddPgWait::result(PGconn *connection, bool sent, int milliseconds, 
     if (collect(connection, QDeadlineTimer(milliseconds), &kept))
         return kept;
 
+    // libpq's cancel waits for the server to take it, without a time-out of
+    // its own (a stopped server takes nothing): it waits aside.
     if (PGcancel *cancel = PQgetCancel(connection)) {
-        char error[256] = {};
-        if (!PQcancel(cancel, error, int(sizeof error)))
-            qCWarning(lcStore) << "a statement past its time-out could not be cancelled:" << error;
-        PQfreeCancel(cancel);
+        std::thread([cancel] {
+            char error[256] = {};
+            if (!PQcancel(cancel, error, int(sizeof error)))
+                qCWarning(lcStore) << "a statement past its time-out could not be cancelled:" << error;
+            PQfreeCancel(cancel);
+        }).detach();
     }
     const int grace = ZylBddConnection::ReplyGraceSeconds * 1000;
     if (!collect(connection, QDeadlineTimer(grace), &kept)) {
