@@ -106,8 +106,12 @@ bool ZylBddPgDriver::transact(const char *sql, const char *failure, const char *
 {
     m_insertKeys.forget();
     PGconn *connection = isOpen() ? connectionOf(this) : nullptr;
-    if (!connection)
+    if (!connection) {
+        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLDriver", failure),
+                               QCoreApplication::translate("QSqlQuery", "Driver not loaded"),
+                               QSqlError::ConnectionError));
         return false;
+    }
     bool expired = false;
     PGresult *result = ZylBddPgWait::exec(connection, sql, &expired);
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK && qstrcmp(PQcmdStatus(result), done) == 0;
