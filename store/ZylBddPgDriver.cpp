@@ -24,6 +24,13 @@ public:
     }
 };
 
+// Qt's driver's own words, in its contexts: Qt's catalogue translates them,
+// ours holds none of them.
+QString qtText(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
 PGconn *connectionOf(const QSqlDriver *driver)
 {
     const QVariant handle = driver->handle();
@@ -107,9 +114,8 @@ bool ZylBddPgDriver::transact(const char *sql, const char *failure, const char *
     m_insertKeys.forget();
     PGconn *connection = isOpen() ? connectionOf(this) : nullptr;
     if (!connection) {
-        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLDriver", failure),
-                               QCoreApplication::translate("QSqlQuery", "Driver not loaded"),
-                               QSqlError::ConnectionError));
+        setLastError(QSqlError(QStringLiteral("QPSQL: ") + qtText("QPSQLDriver", failure),
+                               qtText("QSqlQuery", "Driver not loaded"), QSqlError::ConnectionError));
         return false;
     }
     bool expired = false;
@@ -120,7 +126,7 @@ bool ZylBddPgDriver::transact(const char *sql, const char *failure, const char *
                                      : QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
         const QString message = expired ? QString::fromLatin1(ZylBddPgWait::timeoutMessage())
                                         : QString::fromUtf8(PQerrorMessage(connection));
-        setLastError(QSqlError(QStringLiteral("QPSQL: ") + QCoreApplication::translate("QPSQLDriver", failure),
+        setLastError(QSqlError(QStringLiteral("QPSQL: ") + qtText("QPSQLDriver", failure),
                                message + QStringLiteral("(%1)").arg(code), QSqlError::TransactionError, code));
     }
     PQclear(result);
