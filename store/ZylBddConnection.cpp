@@ -12,6 +12,9 @@
 #include <QSqlQuery>
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddPgDriver.h"
+#include "ZylBddPgResult.h"
+#include "ZylBddPgStatements.h"
 #include "ZylBddReadTransaction.h"
 #include "ZylBddSchema.h"
 #include "ZylBddServerText.h"
@@ -115,7 +118,12 @@ void applySessionSettings(QSqlDatabase db)
 {
     QStringList statements;
     if (db.driverName() == QLatin1String("QPSQL")) {
-        statements << QStringLiteral("SET statement_timeout = %1").arg(statementTimeout * 1000);
+        // Behind a pooler in transaction mode a session setting stays on the
+        // server connection it ran on, for whichever client comes next: the
+        // store bounds its own waits there (ZylBddPgWait).
+        const ZylBddPgStatements *kept = ZylBddPgStatements::of(ZylBddPgResult::connectionOf(db.driver()));
+        if (!kept || !kept->isPooled())
+            statements << QStringLiteral("SET statement_timeout = %1").arg(statementTimeout * 1000);
     } else if (db.driverName() == QLatin1String("QMYSQL")) {
         statements << QStringLiteral("SET SESSION max_statement_time = %1").arg(statementTimeout);
         // Qt's driver asks for utf8mb4 only of a client library it knows
@@ -427,6 +435,8 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     const bool wasDefault = QDjango::database().connectionName() == QLatin1String(DefaultConnectionName);
 
     forgetCurrentConnection();
+    if (driver == QLatin1String("QPSQL"))
+        ZylBddPgDriver::registerOnce();
     QSqlDatabase db = QSqlDatabase::addDatabase(driver);
     if (!hostName.isEmpty())
         db.setHostName(hostName);

@@ -1,9 +1,11 @@
 #include "ZylBddPgResult.h"
 
 #include "ZylBddNulRefusal.h"
+#include "ZylBddPgInsertKeys.h"
 #include "ZylBddPgParams.h"
 #include "ZylBddPgStatements.h"
 #include "ZylBddPgValue.h"
+#include "ZylBddPgWait.h"
 #include "ZylStoreLog.h"
 
 #include <QCoreApplication>
@@ -94,6 +96,12 @@ QByteArray ZylBddPgResult::numbered(const QString &sql, int *count)
     return text.toUtf8();
 }
 
+void ZylBddPgResult::serveMapper(ZylBddPgInsertKeys *keys)
+{
+    m_datesAsQtDriver = true;
+    m_insertKeys = keys;
+}
+
 bool ZylBddPgResult::run(const QString &sql, const QVector<QVariant> &values)
 {
     setQuery(sql);
@@ -134,12 +142,48 @@ bool ZylBddPgResult::exec()
 
 bool ZylBddPgResult::reset(const QString &query)
 {
-    if (!prepare(query))
-        return false;
+    clearRows();
+    m_query = query;
+    m_sql = query.toUtf8();
+    m_marks = 0;
     PGconn *connection = connectionOf(driver());
-    if (!connection)
+    if (!connection) {
+        setLastError(QSqlError(cannotCreateQuery(), driverText("QSqlQuery", "Driver not loaded"),
+                               QSqlError::ConnectionError));
         return false;
-    return send(connection, QVector<QVariant>());
+    }
+    m_expired = false;
+    m_deadline = ZylBddPgWait::deadlineMilliseconds(connection);
+    const QByteArray key = m_insertKeys ? m_insertKeys->take(query) : QByteArray();
+    if (!key.isEmpty()) {
+        // The key of the mapper's insert, as the server would give it in one session.
+        const char *const values[] = {key.constData()};
+        return take(connection, wait(connection, PQsendQueryParams(connection, "SELECT $1::bigint AS currval", 1,
+                                                                   nullptr, values, nullptr, nullptr, 0)
+                                                     == 1));
+    }
+    return take(connection, wait(connection, PQsendQuery(connection, m_sql.constData()) == 1));
+}
+
+// The table of the mapper's INSERT sent outside a transaction behind a
+// pooler, which then returns its row (see ZylBddPgInsertKeys); else empty.
+QByteArray ZylBddPgResult::insertReturning(PGconn *connection)
+{
+    if (!m_insertKeys)
+        return QByteArray();
+    m_insertKeys->forget();
+    if (PQtransactionStatus(connection) != PQTRANS_IDLE)
+        return QByteArray();
+    const ZylBddPgStatements *kept = ZylBddPgStatements::of(connection);
+    return kept && kept->isPooled() ? ZylBddPgInsertKeys::insertedTable(m_sql) : QByteArray();
+}
+
+PGresult *ZylBddPgResult::wait(PGconn *connection, bool sent)
+{
+    bool expired = false;
+    PGresult *result = ZylBddPgWait::result(connection, sent, m_deadline, &expired);
+    m_expired = m_expired || expired;
+    return result;
 }
 
 bool ZylBddPgResult::send(PGconn *connection, const QVector<QVariant> &values)
@@ -148,13 +192,22 @@ bool ZylBddPgResult::send(PGconn *connection, const QVector<QVariant> &values)
     if (params.refused() >= 0)
         return refuse(params);
     PGresult *result = nullptr;
+    m_expired = false;
+    m_deadline = ZylBddPgWait::deadlineMilliseconds(connection);
     if (m_reuse == Reuse::Kept)
         result = sendKept(connection, params);
-    if (!result) {
-        result = PQexecParams(connection, m_sql.constData(), params.count(), params.types(), params.values(),
-                              params.lengths(), params.formats(), 0);
+    const QByteArray insertedTable = insertReturning(connection);
+    if (!result && !m_expired) {
+        const QByteArray sql = insertedTable.isEmpty() ? m_sql : m_sql + " RETURNING *";
+        result = wait(connection, PQsendQueryParams(connection, sql.constData(), params.count(), params.types(),
+                                                    params.values(), params.lengths(), params.formats(), 0)
+                                      == 1);
     }
-    return take(connection, result);
+    if (!take(connection, result))
+        return false;
+    if (!insertedTable.isEmpty())
+        m_insertKeys->remember(insertedTable, m_result);
+    return true;
 }
 
 // The statement's prepared form, prepared on its second run; null when it
@@ -175,14 +228,17 @@ PGresult *ZylBddPgResult::sendKept(PGconn *connection, const ZylBddPgParams &par
     if (name.isEmpty())
         return nullptr;
     if (!known) {
-        PGresult *prepared = PQprepare(connection, name.constData(), m_sql.constData(), params.count(), params.types());
+        PGresult *prepared = wait(connection, PQsendPrepare(connection, name.constData(), m_sql.constData(),
+                                                            params.count(), params.types())
+                                                  == 1);
         if (PQresultStatus(prepared) != PGRES_COMMAND_OK)
             return prepared; // its error is the statement's
         PQclear(prepared);
         kept->add(key, name);
     }
-    PGresult *result = PQexecPrepared(connection, name.constData(), params.count(), params.values(), params.lengths(),
-                                      params.formats(), 0);
+    PGresult *result = wait(connection, PQsendQueryPrepared(connection, name.constData(), params.count(),
+                                                            params.values(), params.lengths(), params.formats(), 0)
+                                            == 1);
     const QString state = sqlState(result);
     if (state == QLatin1String(kStatementGone) || state == QLatin1String(kResultTypeChanged)) {
         kept->remove(key);
@@ -209,6 +265,14 @@ bool ZylBddPgResult::refuse(const ZylBddPgParams &params)
 bool ZylBddPgResult::take(PGconn *connection, PGresult *result)
 {
     const ExecStatusType status = PQresultStatus(result);
+    if (!result && m_expired) {
+        // As the server says its own time-out.
+        setLastError(QSqlError(cannotCreateQuery(),
+                               QString::fromLatin1(ZylBddPgWait::timeoutMessage())
+                                   + QStringLiteral("(%1)").arg(QLatin1String(ZylBddPgWait::timeoutCode())),
+                               QSqlError::StatementError, QString::fromLatin1(ZylBddPgWait::timeoutCode())));
+        return false;
+    }
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         // As the driver says it: its message, then the server's code.
         const QString code = sqlState(result);
@@ -221,7 +285,8 @@ bool ZylBddPgResult::take(PGconn *connection, PGresult *result)
         return false;
     }
     m_result = result;
-    m_sessionZone = ZylBddPgValue::zoneNamed(PQparameterStatus(connection, "TimeZone"));
+    m_sessionZone = m_datesAsQtDriver ? QTimeZone()
+                                      : ZylBddPgValue::zoneNamed(PQparameterStatus(connection, "TimeZone"));
     const int columns = PQnfields(result);
     m_rows = status == PGRES_TUPLES_OK ? PQntuples(result) : 0;
     m_types.resize(columns);
@@ -301,7 +366,7 @@ QVariant ZylBddPgResult::lastInsertId() const
     PGconn *connection = isActive() ? connectionOf(driver()) : nullptr;
     if (!connection)
         return QVariant();
-    PGresult *result = PQexec(connection, "SELECT lastval()");
+    PGresult *result = ZylBddPgWait::exec(connection, "SELECT lastval()");
     QVariant id;
     if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
         id = QByteArray(PQgetvalue(result, 0, 0)).toLongLong();

@@ -8,6 +8,7 @@
 
 typedef struct pg_conn PGconn;
 typedef struct pg_result PGresult;
+class ZylBddPgInsertKeys;
 class ZylBddPgParams;
 
 // A statement on the PostgreSQL connection of Qt's driver, sent through
@@ -16,6 +17,9 @@ class ZylBddPgParams;
 // DEALLOCATE). Its rows come back whole and read as the driver reads them.
 // Once is for a statement run once (never prepared); Kept keeps a statement
 // that repeats prepared for the connection's life (ZylBddPgStatements).
+// A text run without prepare() (QSqlQuery::exec(QString)) goes as it is,
+// as the driver sends it: several statements, $$ bodies, a literal ?.
+// Every reply is awaited within the statement time-out (ZylBddPgWait).
 class ZylBddPgResult : public QSqlResult
 {
 public:
@@ -38,6 +42,11 @@ public:
 
     // Runs sql with values: the query's exec with them bound.
     bool run(const QString &sql, const QVector<QVariant> &values);
+    // A statement of the mapper: a date and time without a zone is read as
+    // a local time, as Qt's driver reads it (the mapper's callers correct it,
+    // ZylBddSql::driverDate); behind a pooler the keys of its inserts are
+    // kept in keys, the connection's, for the mapper's next statement.
+    void serveMapper(ZylBddPgInsertKeys *keys);
 
 protected:
     bool prepare(const QString &query) override;
@@ -56,6 +65,8 @@ protected:
 
 private:
     bool send(PGconn *connection, const QVector<QVariant> &values);
+    PGresult *wait(PGconn *connection, bool sent);
+    QByteArray insertReturning(PGconn *connection);
     PGresult *sendKept(PGconn *connection, const ZylBddPgParams &params);
     bool refuse(const ZylBddPgParams &params);
     bool take(PGconn *connection, PGresult *result);
@@ -70,6 +81,10 @@ private:
     QSqlRecord m_record;
     QVector<unsigned int> m_types;
     QTimeZone m_sessionZone; // the server's, for its dates without a zone
+    bool m_datesAsQtDriver = false;
+    ZylBddPgInsertKeys *m_insertKeys = nullptr; // the mapper's, else null
+    bool m_expired = false; // the last statement went past its time-out
+    int m_deadline = 0;     // milliseconds, asked before sending
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "ZylBddPgStatements.h"
 
+#include "ZylBddPgWait.h"
 #include "ZylStoreLog.h"
 
 #include <QRandomGenerator>
@@ -54,7 +55,8 @@ ZylBddPgStatements::ZylBddPgStatements(PGconn *connection, bool pooled)
 // cancel a statement); the server process that answers has another.
 bool ZylBddPgStatements::pooled(PGconn *connection, bool *known)
 {
-    PGresult *result = PQexec(connection, "SELECT pg_backend_pid()");
+    PGresult *result = ZylBddPgWait::exec(connection, "SELECT pg_backend_pid()",
+                                          ZylBddPgWait::directDeadlineMilliseconds(), nullptr);
     *known = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1;
     const bool differs = *known && QByteArray(PQgetvalue(result, 0, 0)).toInt() != PQbackendPID(connection);
     PQclear(result);
@@ -142,7 +144,7 @@ void ZylBddPgStatements::evictOne()
 {
     const QByteArray sql = m_order.takeFirst();
     const QByteArray name = m_names.take(sql);
-    PGresult *result = PQexec(m_connection, ("DEALLOCATE " + name).constData());
+    PGresult *result = ZylBddPgWait::exec(m_connection, ("DEALLOCATE " + name).constData());
     if (PQresultStatus(result) != PGRES_COMMAND_OK)
         qCDebug(lcStore) << "a prepared statement stays on the server:" << PQerrorMessage(m_connection);
     PQclear(result);

@@ -1,10 +1,29 @@
+#include <QDjango.h>
+#include <QDjangoModel.h>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
+#include "ZylBddConnection.h"
+#include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
 #include "ZylStoreTestDatabase.h"
+
+// A row of the mapper, as the store's models are.
+class PooledNote : public QDjangoModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString owner READ owner WRITE setOwner)
+
+public:
+    QString owner() const { return m_owner; }
+    void setOwner(const QString &owner) { m_owner = owner; }
+
+private:
+    QString m_owner;
+};
 
 // The PostgreSQL road behind a pooler in transaction mode (pgbouncer of
 // tools/test-servers.sh, two server connections shared by every client):
@@ -15,9 +34,15 @@ class TestStorePooler : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void keptStatementsOfTwoSessionsDoWhatTheySay_data();
     void keptStatementsOfTwoSessionsDoWhatTheySay();
     void directConnectionStillKeepsItsStatements();
+    void mapperStatementsNeedNoServerConnectionOfTheirOwn();
+    void mapperInsertsOfTwoSessionsGetTheirOwnKeys();
+    void textRunWithoutPrepareGoesAsItIs();
+    void statementPastItsTimeoutFailsBehindThePooler_data();
+    void statementPastItsTimeoutFailsBehindThePooler();
 };
 
 namespace {
@@ -67,6 +92,13 @@ struct Connections
     }
 };
 } // namespace
+
+// The store's driver answers to "QPSQL" for the connections of these tests,
+// as for the store's own connection.
+void TestStorePooler::initTestCase()
+{
+    ZylBddPgDriver::registerOnce();
+}
 
 #define ZYL_SKIP_WITHOUT_POOLER()                                                                    \
     do {                                                                                             \
@@ -149,6 +181,182 @@ void TestStorePooler::directConnectionStillKeepsItsStatements()
         QVERIFY(kept.next());
         QCOMPARE(kept.value(0).toInt() > 0, !pooled);
     }
+}
+
+// The mapper's statements (QDjango's queries are QSqlQuery on the store's
+// connection: prepare(), bound values, exec()) each go to the server whole.
+// Prepared by Qt's driver under a name on one server connection, then run
+// by that name on whichever is free, a statement would be missing there
+// (or another program's of the same name would run): here the other
+// session holds the server connection where it was prepared, in between.
+void TestStorePooler::mapperStatementsNeedNoServerConnectionOfTheirOwn()
+{
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("admin") << QStringLiteral("a") << QStringLiteral("b");
+    QSqlDatabase admin = connection(made.names.at(0), false);
+    QSqlDatabase a = connection(made.names.at(1), true);
+    QSqlDatabase b = connection(made.names.at(2), true);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    QVERIFY2(a.open(), qPrintable(a.lastError().text()));
+    QVERIFY2(b.open(), qPrintable(b.lastError().text()));
+    QCOMPARE(a.driverName(), QStringLiteral("QPSQL"));
+
+    QSqlQuery setUp(admin);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE IF EXISTS pooled_notes")));
+    QVERIFY(setUp.exec(QStringLiteral("CREATE TABLE pooled_notes (id SERIAL PRIMARY KEY, owner TEXT)")));
+    for (int round = 0; round < 3; ++round) {
+        QSqlQuery insert(a);
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO pooled_notes (owner) VALUES (?)")));
+        insert.addBindValue(QStringLiteral("a"));
+        QVERIFY2(b.transaction(), qPrintable(b.lastError().text()));
+        QSqlQuery held(b);
+        QVERIFY2(held.exec(QStringLiteral("SELECT COUNT(*) FROM pooled_notes")), qPrintable(held.lastError().text()));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        QCOMPARE(insert.numRowsAffected(), 1);
+        QVERIFY2(b.commit(), qPrintable(b.lastError().text()));
+
+        QSqlQuery read(b);
+        QVERIFY(read.prepare(QStringLiteral("SELECT owner FROM pooled_notes WHERE owner = ? ORDER BY id")));
+        read.addBindValue(QStringLiteral("a"));
+        QVERIFY2(read.exec(), qPrintable(read.lastError().text()));
+        QVERIFY(read.isSelect());
+        int rows = 0;
+        while (read.next())
+            ++rows;
+        QCOMPARE(rows, round + 1);
+    }
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE pooled_notes")));
+}
+
+// The mapper reads the key of a row it inserted from the sequence's value
+// in the session (QDjango: the INSERT, then SELECT CURRVAL(...)). Behind the
+// pooler the two may run on two server connections: the key read would be
+// another client's, or none. Two sessions insert at once, each in its own
+// thread with its own connection (QDjango gives each thread one); every row
+// a save reports is its own.
+void TestStorePooler::mapperInsertsOfTwoSessionsGetTheirOwnKeys()
+{
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("admin") << QStringLiteral("mapper");
+    QSqlDatabase admin = connection(made.names.at(0), false);
+    QSqlDatabase mapper = connection(made.names.at(1), true);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    QVERIFY2(mapper.open(), qPrintable(mapper.lastError().text()));
+    QSqlQuery setUp(admin);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE IF EXISTS poolednote")));
+    QVERIFY(setUp.exec(QStringLiteral("CREATE TABLE poolednote (id SERIAL PRIMARY KEY, owner TEXT NOT NULL)")));
+    QDjango::registerModel<PooledNote>();
+    QDjango::setDatabase(mapper);
+
+    constexpr int kSaves = 150;
+    QStringList problems[2];
+    auto saveNotes = [&problems](int who) {
+        const QString owner = QString::number(who);
+        for (int i = 0; i < kSaves && problems[who].size() < 3; ++i) {
+            PooledNote note;
+            note.setOwner(owner);
+            if (!note.save()) {
+                problems[who] << QStringLiteral("save failed: ") + QDjango::database().lastError().text();
+                continue;
+            }
+            QSqlQuery read(QDjango::database());
+            read.prepare(QStringLiteral("SELECT owner FROM poolednote WHERE id = ?"));
+            read.addBindValue(note.pk());
+            if (!read.exec() || !read.next() || read.value(0).toString() != owner)
+                problems[who] << QStringLiteral("row %1 is not the save's").arg(note.pk().toString());
+        }
+    };
+    QScopedPointer<QThread> first(QThread::create(saveNotes, 0));
+    QScopedPointer<QThread> second(QThread::create(saveNotes, 1));
+    first->start();
+    second->start();
+    QVERIFY(first->wait(120000));
+    QVERIFY(second->wait(120000));
+    QCoreApplication::sendPostedEvents(); // QDjango lets the threads' connections go
+    QDjango::setDatabase(QSqlDatabase());
+    QVERIFY2(problems[0].isEmpty(), qPrintable(problems[0].join(QLatin1Char('\n'))));
+    QVERIFY2(problems[1].isEmpty(), qPrintable(problems[1].join(QLatin1Char('\n'))));
+    QVERIFY(setUp.exec(QStringLiteral("SELECT COUNT(*) FROM poolednote")) && setUp.next());
+    QCOMPARE(setUp.value(0).toInt(), 2 * kSaves);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE poolednote")));
+}
+
+// A text run as it is, as Qt's driver sends it: several statements, a
+// function body between $$, PostgreSQL's ? operator, and no ? taken for a
+// value.
+void TestStorePooler::textRunWithoutPrepareGoesAsItIs()
+{
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("plain");
+    QSqlDatabase db = connection(made.names.at(0), false);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QSqlQuery query(db);
+    QVERIFY2(query.exec(QStringLiteral("CREATE OR REPLACE FUNCTION pooled_marks() RETURNS text AS $$ "
+                                       "SELECT 'a?b'::text $$ LANGUAGE sql; "
+                                       "SELECT '{\"k\": 1}'::jsonb ? 'k', pooled_marks()")),
+             qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toBool(), true);
+    QCOMPARE(query.value(1).toString(), QStringLiteral("a?b"));
+    // A failed statement among several fails the text.
+    QVERIFY(!query.exec(QStringLiteral("SELECT 1; SELECT * FROM pooled_missing; SELECT 2")));
+    QCOMPARE(query.lastError().nativeErrorCode(), QStringLiteral("42P01"));
+    QVERIFY(query.exec(QStringLiteral("DROP FUNCTION pooled_marks()")));
+}
+
+void TestStorePooler::statementPastItsTimeoutFailsBehindThePooler_data()
+{
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("text") << false << false;
+    QTest::newRow("values bound") << true << false;
+    QTest::newRow("in a transaction") << true << true;
+}
+
+// Behind the pooler the session's statement_timeout does not follow the
+// client: a statement that runs too long still fails, cancelled at the
+// time-out, as the server's own time-out fails it; the connection serves on.
+void TestStorePooler::statementPastItsTimeoutFailsBehindThePooler()
+{
+    QFETCH(bool, bound);
+    QFETCH(bool, inTransaction);
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("slow");
+    QSqlDatabase db = connection(made.names.at(0), true);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    const int previous = ZylBddConnection::statementTimeoutSeconds();
+    ZylBddConnection::setStatementTimeoutSeconds(1);
+    struct Restore
+    {
+        int seconds;
+        ~Restore() { ZylBddConnection::setStatementTimeoutSeconds(seconds); }
+    } restore{previous};
+
+    if (inTransaction)
+        QVERIFY2(db.transaction(), qPrintable(db.lastError().text()));
+    QSqlQuery query(db);
+    bool ran = false;
+    if (bound) {
+        QVERIFY(query.prepare(QStringLiteral("SELECT pg_sleep(?)")));
+        query.addBindValue(20);
+        ran = query.exec();
+    } else {
+        ran = query.exec(QStringLiteral("SELECT pg_sleep(20)"));
+    }
+    QVERIFY(!ran); // not after the 20 s asked for
+    QCOMPARE(query.lastError().nativeErrorCode(), QStringLiteral("57014"));
+    QVERIFY(query.lastError().text().contains(QStringLiteral("statement timeout")));
+    if (inTransaction) {
+        // The transaction failed with it, as on the server's own time-out.
+        QVERIFY(!db.commit());
+    }
+    QVERIFY2(query.exec(QStringLiteral("SELECT 1")), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStorePooler)
