@@ -1,6 +1,7 @@
 #include "ZylBddTextGuardResult.h"
 
 #include "ZylBddMarkColumn.h"
+#include "ZylBddUtcDates.h"
 #include "ZylStoreLog.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 ZylBddTextGuardResult::ZylBddTextGuardResult(const QSqlDatabase &db)
     : QSqlResult(db.driver())
     , m_query(db)
+    , m_utcDates(ZylBddUtcDates::usedBy(db))
 {
     m_query.setForwardOnly(true);
     setForwardOnly(true);
@@ -60,7 +62,7 @@ bool ZylBddTextGuardResult::exec()
         return false;
     }
     for (int i = 0; i < values.size(); ++i)
-        m_query.bindValue(i, values.at(i));
+        m_query.bindValue(i, m_utcDates ? ZylBddUtcDates::bound(values.at(i)) : values.at(i));
     return took(m_query.exec());
 }
 
@@ -91,7 +93,7 @@ bool ZylBddTextGuardResult::moved(bool ok)
 
 QVariant ZylBddTextGuardResult::data(int i)
 {
-    return m_query.value(i);
+    return m_utcDates ? ZylBddUtcDates::read(m_query.value(i)) : m_query.value(i);
 }
 
 bool ZylBddTextGuardResult::isNull(int i)
