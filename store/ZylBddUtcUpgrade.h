@@ -31,8 +31,9 @@ public:
     QString failedStatement() const { return m_statement; }
     QSqlError error() const { return m_error; }
 
-    // How long a program waits for another one's conversion (or for a row
-    // that a client of the previous version holds).
+    // How long a statement of the conversion waits for another program's
+    // (its conversion, its changes of the tables, a row that a client of the
+    // previous version holds).
     static constexpr int LockWaitSeconds = 20;
 
 private:
