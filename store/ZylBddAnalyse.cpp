@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include "ZylBddSql.h"
+
 ZylBddAnalyse::ZylBddAnalyse(QObject *parent)
     : QDjangoModel(parent)
 {
@@ -87,6 +89,26 @@ QDateTime ZylBddAnalyse::dateCreated() const
 void ZylBddAnalyse::setDateCreated(const QDateTime &dateCreated)
 {
     m_dateCreated = dateCreated;
+}
+
+QDateTime ZylBddAnalyse::storedDateLastModified() const
+{
+    return ZylBddSql::boundDate(m_dateLastModified);
+}
+
+QDateTime ZylBddAnalyse::storedDateCreated() const
+{
+    return ZylBddSql::boundDate(m_dateCreated);
+}
+
+void ZylBddAnalyse::setStoredDateLastModified(const QDateTime &stored)
+{
+    m_dateLastModified = ZylBddSql::driverDate(stored);
+}
+
+void ZylBddAnalyse::setStoredDateCreated(const QDateTime &stored)
+{
+    m_dateCreated = ZylBddSql::driverDate(stored);
 }
 
 int ZylBddAnalyse::fontSizeCarto() const

@@ -10,8 +10,8 @@ class ZylBddAnalyse : public QDjangoModel
     Q_OBJECT
     Q_PROPERTY(QString description READ description WRITE setDescription)
     Q_PROPERTY(QString details READ details WRITE setDetails)
-    Q_PROPERTY(QDateTime dateLastModified READ dateLastModified WRITE setDateLastModified)
-    Q_PROPERTY(QDateTime dateCreated READ dateCreated WRITE setDateCreated)
+    Q_PROPERTY(QDateTime dateLastModified READ storedDateLastModified WRITE setStoredDateLastModified)
+    Q_PROPERTY(QDateTime dateCreated READ storedDateCreated WRITE setStoredDateCreated)
     Q_PROPERTY(int fontSizeCarto READ fontSizeCarto WRITE setFontSizeCarto)
     Q_PROPERTY(QString fontColorCarto READ fontColorCarto WRITE setFontColorCarto)
     Q_PROPERTY(int fontSizeScenarios READ fontSizeScenarios WRITE setFontSizeScenarios)
@@ -115,6 +115,13 @@ public:
     void setG5P0(double g5P0);
 
 private:
+    // The dates as the mapper writes and reads them (see ZylBddSql::boundDate
+    // and driverDate); the object holds local moments.
+    QDateTime storedDateLastModified() const;
+    QDateTime storedDateCreated() const;
+    void setStoredDateLastModified(const QDateTime &stored);
+    void setStoredDateCreated(const QDateTime &stored);
+
     ZylBddAnalyse &operator=(const ZylBddAnalyse &) = delete;
     QString m_description;
     QString m_details;

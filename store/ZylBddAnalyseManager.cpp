@@ -54,8 +54,8 @@ void appendAnalyseRow(ZylGrid &grid, const ZylBddAnalyse &analyse)
 {
     const int row = grid.size();
     grid.append({ZylCell(analyse.pk(), row, 0),
-                 ZylCell(ZylBddSql::driverDate(analyse.dateCreated()).toString(dateFormat), row, 1),
-                 ZylCell(ZylBddSql::driverDate(analyse.dateLastModified()).toString(dateFormat), row, 2),
+                 ZylCell(analyse.dateCreated().toString(dateFormat), row, 1),
+                 ZylCell(analyse.dateLastModified().toString(dateFormat), row, 2),
                  ZylCell(analyse.description(), row, 3),
                  ZylCell(analyse.details(), row, 4)});
 }
@@ -548,8 +548,8 @@ ZylGrid ZylBddAnalyseManager::getVersions()
         if (!rows.at(i, &analyse) || analyse.version() == current->version() || analyse.version() == 0)
             continue;
         grid.append({ZylCell(analyse.pk(), 0, 0), ZylCell(analyse.version(), 0, 0),
-                     ZylCell(ZylBddSql::driverDate(analyse.dateCreated()).toString(dateFormat), 0, 0),
-                     ZylCell(ZylBddSql::driverDate(analyse.dateLastModified()).toString(dateFormat), 0, 0),
+                     ZylCell(analyse.dateCreated().toString(dateFormat), 0, 0),
+                     ZylCell(analyse.dateLastModified().toString(dateFormat), 0, 0),
                      ZylCell(analyse.versionDetails(), 0, 0)});
     }
     delete current;

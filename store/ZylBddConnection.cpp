@@ -130,6 +130,9 @@ void applySessionSettings(QSqlDatabase db)
         // by MySQL's numbering; with MariaDB's it takes utf8mb3, which
         // refuses any character beyond the first plane (an emoji).
         statements << QStringLiteral("SET NAMES %1").arg(QLatin1String(ZylBddServerText::Charset));
+        // Dates are stored in UTC (ZylBddUtcDates): the server's own date
+        // functions and TIMESTAMP columns agree with them.
+        statements << QStringLiteral("SET time_zone = '+00:00'");
     }
     for (const QString &sql : qAsConst(statements)) {
         QSqlQuery query(db);

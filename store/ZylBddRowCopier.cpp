@@ -1,6 +1,7 @@
 #include "ZylBddRowCopier.h"
 
 #include "ZylBddMultiInsert.h"
+#include "ZylBddSql.h"
 
 #include <QDjango.h>
 #include <QDjangoMetaModel.h>
@@ -92,11 +93,15 @@ bool ZylBddRowCopier::copyByRow(const QString &where, const QVariantList &values
     if (!select.exec())
         return false;
     // Read everything first: some drivers allow one active result only.
+    // Dates as the moments stored: the insert binds them as the store does.
     QVector<QVariantList> rows;
     while (select.next()) {
         QVariantList row;
-        for (int i = 0; i <= m_columns.size(); ++i)
-            row.append(select.value(i));
+        for (int i = 0; i <= m_columns.size(); ++i) {
+            const QVariant value = select.value(i);
+            row.append(value.userType() == QMetaType::QDateTime ? QVariant(ZylBddSql::driverDate(value.toDateTime()))
+                                                                 : value);
+        }
         rows.append(row);
     }
     select.finish();

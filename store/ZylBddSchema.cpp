@@ -1,6 +1,7 @@
 #include "ZylBddSchema.h"
 
 #include <QDjango.h>
+#include <QMetaProperty>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -85,6 +86,25 @@ const char *const kRevisionType = "integer";
 
 QString lastProblem;
 
+// The date columns of a model: a property of a model is its column.
+template <class T>
+ZylBddUtcUpgrade::Dates datesOf()
+{
+    ZylBddUtcUpgrade::Dates dates{QDjango::registerModel<T>().table(), {}};
+    const QMetaObject &meta = T::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        if (meta.property(i).userType() == QMetaType::QDateTime)
+            dates.columns.append(QString::fromLatin1(meta.property(i).name()));
+    }
+    return dates;
+}
+
+// The models that hold dates.
+QVector<ZylBddUtcUpgrade::Dates> dateColumns()
+{
+    return {datesOf<ZylBddUser>(), datesOf<ZylBddAnalyse>()};
+}
+
 // Every column added since the first version, and per table its decimal
 // columns, as this version makes them.
 ZylBddSchemaUpgrade upgradeOfTables()
@@ -108,6 +128,7 @@ ZylBddSchemaUpgrade upgradeOfTables()
     QStringList raised = ZylBddSchema::revisedTables();
     raised.removeAll(QStringLiteral("zylbddanalyse"));
     upgrade.setRevisedTables(raised);
+    upgrade.setDateColumns(dateColumns());
     return upgrade;
 }
 

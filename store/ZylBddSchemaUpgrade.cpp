@@ -17,6 +17,13 @@ QString tr(const char *text)
     return QCoreApplication::translate("ZylBddSchemaUpgrade", text);
 }
 
+QString refusedToAccount()
+{
+    return tr("cette base de données a été faite par une version précédente du programme, et ce compte n'a pas le "
+              "droit d'en modifier les tables. Son propriétaire doit l'ouvrir une fois avec cette version du "
+              "programme ; chacun pourra ensuite s'y connecter.");
+}
+
 bool isPostgres(const QString &driver)
 {
     return driver == QLatin1String("QPSQL");
@@ -110,6 +117,14 @@ bool ZylBddSchemaUpgrade::run()
         addRevisionTriggers();
         return true;
     }
+    if (isMySql(m_driver) && addsRevisions(plan) && !convertDates()) {
+        m_problem = m_refused ? refusedToAccount()
+                              : tr("cette base de données a été faite par une version précédente du programme et ses "
+                                   "dates n'ont pas pu être converties en temps universel : %1")
+                                    .arg(m_cause);
+        qCWarning(lcStore) << "the dates of the database were not converted:" << m_cause;
+        return false;
+    }
     const bool applied = isPostgres(m_driver) ? applyInOneTransaction(plan)
                          : isMySql(m_driver)  ? applyPerTable(plan)
                                               : applyPerClause(plan);
@@ -121,9 +136,7 @@ bool ZylBddSchemaUpgrade::run()
     }
     if (applied)
         m_cause = tr("des colonnes manquent encore après sa mise à jour");
-    m_problem = m_refused ? tr("cette base de données a été faite par une version précédente du programme, et ce "
-                               "compte n'a pas le droit d'en modifier les tables. Son propriétaire doit l'ouvrir une "
-                               "fois avec cette version du programme ; chacun pourra ensuite s'y connecter.")
+    m_problem = m_refused ? refusedToAccount()
                           : tr("cette base de données a été faite par une version précédente du programme et n'a pas "
                                "pu être mise à jour : %1")
                                 .arg(m_cause);
@@ -182,6 +195,29 @@ bool ZylBddSchemaUpgrade::narrowDecimals(Plan *plan)
         }
     }
     return true;
+}
+
+bool ZylBddSchemaUpgrade::addsRevisions(const Plan &plan) const
+{
+    const QString revision = ZylBddSql::name(QLatin1String(RevisionColumn));
+    for (const QStringList &clauses : plan) {
+        for (const QString &clause : clauses) {
+            if (clause.startsWith(QLatin1String("ADD COLUMN")) && clause.contains(revision))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Before any revision is added: a crash after the conversion leaves the
+// database still without them, and its row that says the dates are done.
+bool ZylBddSchemaUpgrade::convertDates()
+{
+    ZylBddUtcUpgrade dates(m_dates);
+    if (dates.run())
+        return true;
+    noteFailure(dates.failedStatement(), dates.error());
+    return false;
 }
 
 // PostgreSQL changes its tables within a transaction: every table up to

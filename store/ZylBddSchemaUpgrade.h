@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "ZylBddUtcUpgrade.h"
+
 // Brings the tables of a database made by an earlier version up to this
 // one at opening: the columns added since, the decimal columns widened to
 // doubles, and on a server the trigger of each table with a revision that
@@ -42,6 +44,10 @@ public:
     static QStringList doubleStatements(const QStringList &statements);
     // The tables whose revision the database raises itself.
     void setRevisedTables(const QStringList &tables) { m_revised = tables; }
+    // The date columns, which a MySQL database of the previous version (the
+    // one without revisions) holds in local time: converted to UTC once,
+    // before the revisions are added.
+    void setDateColumns(const QVector<ZylBddUtcUpgrade::Dates> &dates) { m_dates = dates; }
 
     // The decimal columns that the mapper's create statements declare.
     static QStringList decimalColumnsOf(const QStringList &statements);
@@ -69,6 +75,8 @@ private:
     [[nodiscard]] bool applyInOneTransaction(const Plan &plan);
     [[nodiscard]] bool applyPerTable(const Plan &plan);
     [[nodiscard]] bool applyPerClause(const Plan &plan);
+    bool addsRevisions(const Plan &plan) const;
+    [[nodiscard]] bool convertDates();
     // On PostgreSQL and MySQL. The triggers are not needed to work: a server
     // that refuses them (an account without the right, MySQL's binary log
     // asking for SUPER) only leaves outside writes unseen, as before. An
@@ -85,6 +93,7 @@ private:
     QVector<Column> m_columns;
     QMap<QString, QStringList> m_decimals;
     QStringList m_revised;
+    QVector<ZylBddUtcUpgrade::Dates> m_dates;
     QString m_driver;
     QString m_problem;
     QString m_cause;

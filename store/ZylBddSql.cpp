@@ -5,6 +5,7 @@
 #include "ZylBddPgResult.h"
 #include "ZylBddStatus.h"
 #include "ZylBddTextGuardResult.h"
+#include "ZylBddUtcDates.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
 
@@ -201,10 +202,17 @@ QString ZylBddSql::text(const QVariant &value)
 QDateTime ZylBddSql::driverDate(const QDateTime &read)
 {
     const QSqlDatabase db = database();
+    if (ZylBddUtcDates::usedBy(db))
+        return ZylBddUtcDates::fromUtcWallClock(read);
     if (!read.isValid() || read.timeSpec() != Qt::LocalTime || db.driverName() != QLatin1String("QPSQL"))
         return read;
     const QTimeZone zone = ZylBddPgResult::sessionZone(db.driver());
     return zone.isValid() ? QDateTime(read.date(), read.time(), zone).toLocalTime() : read;
+}
+
+QDateTime ZylBddSql::boundDate(const QDateTime &date)
+{
+    return ZylBddUtcDates::usedBy(database()) ? ZylBddUtcDates::asUtcWallClock(date) : date;
 }
 
 int ZylBddSql::integer(const QVariant &value)

@@ -59,10 +59,14 @@ public:
 
     // A text for a NOT NULL text column: a null string becomes the empty text.
     static QString text(const QVariant &value);
-    // A date and time the mapper read through Qt's driver: PostgreSQL's
-    // driver takes a date without a zone for a local time, where the server
-    // wrote it in its session's zone.
+    // A date and time the mapper read through Qt's driver, as the local
+    // moment stored: PostgreSQL's driver takes a date without a zone for a
+    // local time, where the server wrote it in its session's zone; MySQL
+    // holds it in UTC (see ZylBddUtcDates).
     static QDateTime driverDate(const QDateTime &read);
+    // A date and time as the mapper must be given it: the mapper hands every
+    // date to Qt's driver as a local time.
+    static QDateTime boundDate(const QDateTime &date);
     static int integer(const QVariant &value);
 };
 

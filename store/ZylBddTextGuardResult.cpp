@@ -1,6 +1,7 @@
 #include "ZylBddTextGuardResult.h"
 
 #include "ZylBddNulRefusal.h"
+#include "ZylBddUtcDates.h"
 #include "ZylStoreLog.h"
 
 #include <QSqlDriver>
@@ -10,6 +11,7 @@
 ZylBddTextGuardResult::ZylBddTextGuardResult(const QSqlDatabase &db)
     : QSqlResult(db.driver())
     , m_query(db)
+    , m_utcDates(ZylBddUtcDates::usedBy(db))
 {
     m_query.setForwardOnly(true);
     setForwardOnly(true);
@@ -52,7 +54,7 @@ bool ZylBddTextGuardResult::exec()
         return false;
     }
     for (int i = 0; i < values.size(); ++i)
-        m_query.bindValue(i, values.at(i));
+        m_query.bindValue(i, m_utcDates ? ZylBddUtcDates::bound(values.at(i)) : values.at(i));
     return took(m_query.exec());
 }
 
@@ -83,7 +85,7 @@ bool ZylBddTextGuardResult::moved(bool ok)
 
 QVariant ZylBddTextGuardResult::data(int i)
 {
-    return m_query.value(i);
+    return m_utcDates ? ZylBddUtcDates::read(m_query.value(i)) : m_query.value(i);
 }
 
 bool ZylBddTextGuardResult::isNull(int i)

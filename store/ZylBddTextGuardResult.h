@@ -8,7 +8,8 @@
 // they are sent: Qt's MySQL driver reads a text back cut at its first NUL
 // character (the server keeps it whole), and ODBC drivers may send it cut.
 // Such a text is refused, the column it was meant for named, before
-// anything is written. Everything else is the driver's own statement.
+// anything is written. Dates go in and come out as ZylBddUtcDates says.
+// Everything else is the driver's own statement.
 class ZylBddTextGuardResult : public QSqlResult
 {
 public:
@@ -42,6 +43,7 @@ private:
     bool moved(bool ok);
 
     QSqlQuery m_query;
+    bool m_utcDates = false;
     QString m_sql;
 };
 

@@ -1,5 +1,7 @@
 #include "ZylBddUser.h"
 
+#include "ZylBddSql.h"
+
 
 ZylBddUser::ZylBddUser(QObject *parent)
     : QDjangoModel(parent)
@@ -64,4 +66,24 @@ QString ZylBddUser::email() const
 void ZylBddUser::setEmail(const QString &email)
 {
     m_email = email;
+}
+
+QDateTime ZylBddUser::storedDateJoined() const
+{
+    return ZylBddSql::boundDate(m_dateJoined);
+}
+
+QDateTime ZylBddUser::storedDateLastLogin() const
+{
+    return ZylBddSql::boundDate(m_dateLastLogin);
+}
+
+void ZylBddUser::setStoredDateJoined(const QDateTime &stored)
+{
+    m_dateJoined = ZylBddSql::driverDate(stored);
+}
+
+void ZylBddUser::setStoredDateLastLogin(const QDateTime &stored)
+{
+    m_dateLastLogin = ZylBddSql::driverDate(stored);
 }

@@ -10,8 +10,8 @@ class ZylBddUser : public QDjangoModel
     Q_OBJECT
     Q_PROPERTY(QString name READ name WRITE setName)
     Q_PROPERTY(QString password READ password WRITE setPassword)
-    Q_PROPERTY(QDateTime dateJoined READ dateJoined WRITE setDateJoined)
-    Q_PROPERTY(QDateTime dateLastLogin READ dateLastLogin WRITE setDateLastLogin)
+    Q_PROPERTY(QDateTime dateJoined READ storedDateJoined WRITE setStoredDateJoined)
+    Q_PROPERTY(QDateTime dateLastLogin READ storedDateLastLogin WRITE setStoredDateLastLogin)
     Q_PROPERTY(bool isSuperUser READ isSuperUser WRITE setIsSuperUser)
     Q_PROPERTY(QString email READ email WRITE setEmail)
     Q_CLASSINFO("dateJoined", "null=true")
@@ -38,6 +38,13 @@ public slots:
     void setEmail(const QString &email);
 
 private:
+    // The dates as the mapper writes and reads them (see ZylBddSql::boundDate
+    // and driverDate); the object holds local moments.
+    QDateTime storedDateJoined() const;
+    QDateTime storedDateLastLogin() const;
+    void setStoredDateJoined(const QDateTime &stored);
+    void setStoredDateLastLogin(const QDateTime &stored);
+
     QString m_name;
     QString m_password;
     QDateTime m_dateJoined;

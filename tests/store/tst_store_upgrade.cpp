@@ -19,6 +19,7 @@
 #include "ZylBddSchema.h"
 #include "ZylBddSql.h"
 #include "ZylBddUserManager.h"
+#include "ZylBddUtcDates.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreTestDatabase.h"
 
@@ -107,10 +108,13 @@ QStringList decimalColumns(const Server &server)
 }
 
 // The tables of the open database as the previous version made them: no
-// revision, no fill colour; on PostgreSQL its decimals 4-byte floats.
+// revision, no fill colour; on PostgreSQL its decimals 4-byte floats; on
+// MySQL no row that says its dates are in UTC.
 bool makeEarlierVersion(const Server &server)
 {
-    bool ok = true;
+    bool ok = server.pg()
+              || exec(QStringLiteral("DROP TABLE IF EXISTS %1")
+                          .arg(ZylBddSql::table(QLatin1String(ZylBddUtcDates::ConventionsTable))));
     for (const QString &table : ZylBddSchema::revisedTables()) {
         const QString trigger = ZylBddSql::name(table + QStringLiteral("_revision"));
         ok = ok

@@ -116,7 +116,7 @@ void TestStoreZones::dateComesBackAsWritten_data()
 }
 
 // Summer and winter times written through the store's statements (rows 1
-// and 2) and through Qt's driver as earlier versions wrote them (3 and 4):
+// and 2) and through Qt's driver as the mapper hands them to it (3 and 4):
 // each reads back as its moment, and finds its row.
 void TestStoreZones::dateComesBackAsWritten()
 {
@@ -133,7 +133,7 @@ void TestStoreZones::dateComesBackAsWritten()
         QSqlQuery driver(ZylBddSql::database());
         QVERIFY(driver.prepare(insert));
         driver.addBindValue(i + 3);
-        driver.addBindValue(moments.at(i));
+        driver.addBindValue(ZylBddSql::boundDate(moments.at(i)));
         QVERIFY2(driver.exec(), qPrintable(driver.lastError().text()));
     }
     for (int id = 1; id <= 4; ++id) {
