@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
+#include <QSqlRecord>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -272,6 +274,28 @@ void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool deri
     table->viewport()->update();
 }
 
+void ZylScenarioSpreadSheet::rowsRestored(int first, int count, const ZylBddScenarioRecords::Archive &archive)
+{
+    recordsRestored(archive.scenarios);
+    QSet<int> linked;
+    for (const QVector<QSqlRecord> *links : {&archive.riskLinks, &archive.secuLinks}) {
+        const int field = links->isEmpty() ? -1 : links->first().indexOf(QStringLiteral("scenario_id"));
+        for (const QSqlRecord &link : *links)
+            linked.insert(link.value(field).toInt());
+    }
+    QVector<int> rows;
+    for (int r = qMax(0, first); r < first + count && r < table->rowCount(); ++r)
+        rows << r;
+    if (rows.isEmpty())
+        return;
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
+    linkRows(rows, &linked);
+    model->blockSignals(blocked);
+    scenarioTable()->announceRows(rows.first(), rows.last());
+    table->viewport()->update();
+}
+
 // ---------------------------------------------------------------- edits
 
 void ZylScenarioSpreadSheet::cellDataChangedSlot(int row, int col, QString &oldText, QString &newText)
@@ -483,17 +507,22 @@ void ZylScenarioSpreadSheet::linkSLot()
     linkRows({});
 }
 
-void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
+void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows, const QSet<int> *linked)
 {
     QHash<int, ZylScenarioSheets> links;
     const bool every = rows.isEmpty();
     bool read = false;
     if (every) {
         read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
+    } else if (linked && linked->isEmpty()) {
+        read = true;
     } else {
         QList<int> ids;
-        for (int r : rows)
-            ids << rowId(r);
+        for (int r : rows) {
+            const int id = rowId(r);
+            if (!linked || linked->contains(id))
+                ids << id;
+        }
         read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), ids, &links);
     }
     ZylScenarioTable *grid = scenarioTable();

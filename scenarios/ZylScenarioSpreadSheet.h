@@ -80,6 +80,11 @@ public:
     void recordInserted(int id, int position);
     void recordsRemoved(const QList<int> &ids);
     void recordsRestored(const QVector<QSqlRecord> &scenarios);
+    // Rows put back by an undo, their records and links written again from
+    // the archive: their cells are the ones taken out, flags and classes
+    // with them; the markers and coherence are made again, the links read
+    // only for the rows the archive holds links of.
+    void rowsRestored(int first, int count, const ZylBddScenarioRecords::Archive &archive);
 
     // Column filter: per grid column from 1 on, its distinct trimmed texts in
     // order of first appearance, the empty text included.
@@ -204,8 +209,9 @@ private:
     void markChanged(int first, int last, quint32 bits);
     void markMoved(int first);
     void forgetChanges();
-    // Sheet markers of the given rows (all rows when empty) from one read of the links.
-    void linkRows(const QVector<int> &rows);
+    // Sheet markers of the given rows (all rows when empty) from one read of
+    // the links; when `linked` is given, only its scenarios have links.
+    void linkRows(const QVector<int> &rows, const QSet<int> *linked = nullptr);
     void fillRows(const QVector<QVector<QVariant>> &rows);
     void applySizes(const QVector<int> &widths, const QVector<int> &heights);
     void applyImpactTargets(const QVector<int> &widths);

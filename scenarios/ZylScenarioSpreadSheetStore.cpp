@@ -343,8 +343,18 @@ void ZylScenarioSpreadSheet::recordsRestored(const QVector<QSqlRecord> &scenario
     const int revisionField = first.indexOf(QStringLiteral("revision"));
     for (const QSqlRecord &record : scenarios) {
         Stored &stored = m_stored[record.value(idField).toInt()];
-        stored = storedFrom([&](int c) { return record.value(fieldOf.at(c)).toString(); },
-                            record.value(positionField).toInt(), record.value(heightField).toInt());
+        // As storedFrom would make it from the value's text, without the text
+        // of every number: a number or an empty text is its integer.
+        stored.cells = QVector<QVariant>(Col::Count);
+        for (int c = 1; c < Col::Count; ++c) {
+            if (fieldOf.at(c) < 0 && !ZylScenarioColumn::isDerived(c))
+                stored.cells[c] = storedValue(c, QString());
+            else if (fieldOf.at(c) >= 0)
+                stored.cells[c] = ZylScenarioColumn::isInteger(c) ? QVariant(record.value(fieldOf.at(c)).toInt())
+                                                                  : QVariant(record.value(fieldOf.at(c)).toString());
+        }
+        stored.position = record.value(positionField).toInt();
+        stored.height = record.value(heightField).toInt();
         stored.revision = revisionField < 0 ? 0 : record.value(revisionField).toInt();
     }
 }
@@ -402,8 +412,9 @@ QList<int> ZylScenarioSpreadSheet::rowsWithoutKey() const
 
 bool ZylScenarioSpreadSheet::writeChanges()
 {
-    // A page loaded for another analysis, or never loaded, has nothing to write.
-    if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::currentAnalyseId())
+    // A page loaded for another analysis, or never loaded, has nothing to
+    // write; the analysis gone, the save's stamp fails.
+    if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::openAnalyseId())
         return true;
     m_rowsNotSaved = rowsWithoutKey();
     if (!m_rowsNotSaved.isEmpty())
