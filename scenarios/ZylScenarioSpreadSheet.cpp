@@ -283,16 +283,25 @@ void ZylScenarioSpreadSheet::rowsRestored(int first, int count, const ZylBddScen
         for (const QSqlRecord &link : *links)
             linked.insert(link.value(field).toInt());
     }
-    QVector<int> rows;
-    for (int r = qMax(0, first); r < first + count && r < table->rowCount(); ++r)
-        rows << r;
-    if (rows.isEmpty())
+    QHash<int, ZylScenarioSheets> links;
+    const bool read =
+        linked.isEmpty() || ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), linked.values(), &links);
+    first = qMax(0, first);
+    const int last = qMin(first + count, table->rowCount()) - 1;
+    if (last < first)
         return;
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
-    linkRows(rows, &linked);
+    // The cells kept their coherence: a row whose markers come back changed
+    // (a sheet renamed meanwhile, a failed read) has it checked again.
+    ZylScenarioTable *grid = scenarioTable();
+    for (int r = first; r <= last; ++r) {
+        const ZylScenarioSheets sheets = links.value(rowId(r));
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+    }
     model->blockSignals(blocked);
-    scenarioTable()->announceRows(rows.first(), rows.last());
+    grid->announceRows(first, last);
     table->viewport()->update();
 }
 
@@ -507,22 +516,17 @@ void ZylScenarioSpreadSheet::linkSLot()
     linkRows({});
 }
 
-void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows, const QSet<int> *linked)
+void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
 {
     QHash<int, ZylScenarioSheets> links;
     const bool every = rows.isEmpty();
     bool read = false;
     if (every) {
         read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), &links);
-    } else if (linked && linked->isEmpty()) {
-        read = true;
     } else {
         QList<int> ids;
-        for (int r : rows) {
-            const int id = rowId(r);
-            if (!linked || linked->contains(id))
-                ids << id;
-        }
+        for (int r : rows)
+            ids << rowId(r);
         read = ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), ids, &links);
     }
     ZylScenarioTable *grid = scenarioTable();

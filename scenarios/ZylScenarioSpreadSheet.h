@@ -81,9 +81,10 @@ public:
     void recordsRemoved(const QList<int> &ids);
     void recordsRestored(const QVector<QSqlRecord> &scenarios);
     // Rows put back by an undo, their records and links written again from
-    // the archive: their cells are the ones taken out, flags and classes
-    // with them; the markers and coherence are made again, the links read
-    // only for the rows the archive holds links of.
+    // the archive: their cells are the ones taken out, with their flags,
+    // classes and coherence; the markers are made again (the links read only
+    // for the rows the archive holds links of), and the coherence of a row
+    // whose markers changed.
     void rowsRestored(int first, int count, const ZylBddScenarioRecords::Archive &archive);
 
     // Column filter: per grid column from 1 on, its distinct trimmed texts in
@@ -209,13 +210,13 @@ private:
     void markChanged(int first, int last, quint32 bits);
     void markMoved(int first);
     void forgetChanges();
-    // Sheet markers of the given rows (all rows when empty) from one read of
-    // the links; when `linked` is given, only its scenarios have links.
-    void linkRows(const QVector<int> &rows, const QSet<int> *linked = nullptr);
+    // Sheet markers of the given rows (all rows when empty) from one read of the links.
+    void linkRows(const QVector<int> &rows);
     void fillRows(const QVector<QVector<QVariant>> &rows);
     void applySizes(const QVector<int> &widths, const QVector<int> &heights);
     void applyImpactTargets(const QVector<int> &widths);
     void rememberLoaded(const QVector<QVector<QVariant>> &rows, const QHash<int, int> &revisions);
+    static QVector<int> loadedColumns();
     // The stored form of a row whose column texts textOf gives.
     static Stored storedFrom(const std::function<QString(int)> &textOf, int position, int height);
     Stored storedOf(int row) const;
