@@ -85,9 +85,7 @@ void ZylScenarioDeleteEntireRows::undo()
     m_grid->insertRowItems(m_row, m_count, cells);
     for (int i = 0; i < m_count; ++i)
         m_grid->setRowHeight(m_row + i, m_heights.at(i));
-    if (m_page) {
-        m_page->recordsRestored(m_archive.scenarios);
-        m_page->refreshBlocks({QRect(0, m_row, m_grid->columnCount(), m_count)}, false);
-    }
+    if (m_page)
+        m_page->rowsRestored(m_row, m_count, m_archive);
     m_done = false;
 }

@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
+#include <QSqlRecord>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -269,6 +271,37 @@ void ZylScenarioSpreadSheet::refreshBlocks(const QList<QRect> &blocks, bool deri
     model->blockSignals(blocked);
     if (!rows.isEmpty())
         scenarioTable()->announceRows(rows.first(), rows.last());
+    table->viewport()->update();
+}
+
+void ZylScenarioSpreadSheet::rowsRestored(int first, int count, const ZylBddScenarioRecords::Archive &archive)
+{
+    recordsRestored(archive.scenarios);
+    QSet<int> linked;
+    for (const QVector<QSqlRecord> *links : {&archive.riskLinks, &archive.secuLinks}) {
+        const int field = links->isEmpty() ? -1 : links->first().indexOf(QStringLiteral("scenario_id"));
+        for (const QSqlRecord &link : *links)
+            linked.insert(link.value(field).toInt());
+    }
+    QHash<int, ZylScenarioSheets> links;
+    const bool read =
+        linked.isEmpty() || ZylBddScenarioLinks::load(ZylBddSql::currentAnalyseId(), linked.values(), &links);
+    first = qMax(0, first);
+    const int last = qMin(first + count, table->rowCount()) - 1;
+    if (last < first)
+        return;
+    QAbstractItemModel *model = table->model();
+    const bool blocked = model->blockSignals(true);
+    // The cells kept their coherence: a row whose markers come back changed
+    // (a sheet renamed meanwhile, a failed read) has it checked again.
+    ZylScenarioTable *grid = scenarioTable();
+    for (int r = first; r <= last; ++r) {
+        const ZylScenarioSheets sheets = links.value(rowId(r));
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+    }
+    model->blockSignals(blocked);
+    grid->announceRows(first, last);
     table->viewport()->update();
 }
 

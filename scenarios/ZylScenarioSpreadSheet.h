@@ -80,6 +80,12 @@ public:
     void recordInserted(int id, int position);
     void recordsRemoved(const QList<int> &ids);
     void recordsRestored(const QVector<QSqlRecord> &scenarios);
+    // Rows put back by an undo, their records and links written again from
+    // the archive: their cells are the ones taken out, with their flags,
+    // classes and coherence; the markers are made again (the links read only
+    // for the rows the archive holds links of), and the coherence of a row
+    // whose markers changed.
+    void rowsRestored(int first, int count, const ZylBddScenarioRecords::Archive &archive);
 
     // Column filter: per grid column from 1 on, its distinct trimmed texts in
     // order of first appearance, the empty text included.
@@ -210,6 +216,7 @@ private:
     void applySizes(const QVector<int> &widths, const QVector<int> &heights);
     void applyImpactTargets(const QVector<int> &widths);
     void rememberLoaded(const QVector<QVector<QVariant>> &rows, const QHash<int, int> &revisions);
+    static QVector<int> loadedColumns();
     // The stored form of a row whose column texts textOf gives.
     static Stored storedFrom(const std::function<QString(int)> &textOf, int position, int height);
     Stored storedOf(int row) const;

@@ -145,7 +145,8 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     const ZylGrid systemes = ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse);
     const ZylGrid gravite = ZylBddGraviteManager::getGravite(idAnalyse);
     const QVector<int> widths = ZylBddScenariosManager::getScenariosHheader(idAnalyse);
-    const ZylGrid scenarios = ZylBddScenariosManager::getScenarios(idAnalyse);
+    // By column, a block each: no cell nor row of the store's grid per value.
+    ZylScenarioColumns scenarios = ZylBddScenariosManager::getScenarioColumns(idAnalyse, loadedColumns());
     const QVector<int> heights = ZylBddScenariosManager::getScenariosHeights(idAnalyse);
     const QHash<int, int> revisions = ZylBddScenariosManager::getScenarioRevisions(idAnalyse);
     acceptabiliteMatrix = ZylBddScenariosManager::acceptabilite(idAnalyse);
@@ -164,11 +165,12 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     }
 
     QVector<QVector<QVariant>> rows;
-    rows.reserve(scenarios.size());
-    for (const ZylGridRow &scenario : scenarios) {
+    rows.reserve(scenarios.ids.size());
+    for (int r = 0; r < scenarios.ids.size(); ++r) {
         QVector<QVariant> values(Col::Count);
-        for (int c = 0; c < Col::Count && c < scenario.size(); ++c)
-            values[c] = scenario.at(c).value();
+        values[Col::Id] = scenarios.ids.at(r);
+        for (int c = Col::Id + 1; c < Col::Count; ++c)
+            values[c] = scenarios.values.at(c).value(r);
         // The store gives 0 for "no class"; the page shows no class as an
         // empty Ci or Cr, the same after a load as after an edit.
         for (int c : {int(Col::Ci), int(Col::Cr)})
@@ -176,6 +178,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
                 values[c] = QString();
         rows << values;
     }
+    scenarios = {};
     fillRows(rows);
     linkSLot(); // checks the coherence of every row
     applySizes(widths, heights);
@@ -296,8 +299,21 @@ int ZylScenarioSpreadSheet::rowId(int row) const
     return isId ? id : -1;
 }
 
+// The columns a load reads: every stored one, and the classes derived.
+QVector<int> ZylScenarioSpreadSheet::loadedColumns()
+{
+    QVector<int> columns;
+    for (int c = Col::Id + 1; c < Col::Count; ++c)
+        if (!ZylScenarioColumn::isDerived(c))
+            columns << c;
+    columns << Col::Ci << Col::Cr;
+    return columns;
+}
+
 // What a load put in the grid is what the store holds: remembered from the
-// values read rather than read back from every cell of the grid.
+// values read rather than read back from every cell of the grid. A stored
+// column of a row read holds its stored form already (a number for an
+// integer column, a text otherwise): the row's values are shared, not copied.
 void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &rows, const QHash<int, int> &revisions)
 {
     forgetChanges();
@@ -308,9 +324,10 @@ void ZylScenarioSpreadSheet::rememberLoaded(const QVector<QVector<QVariant>> &ro
         const int id = rowId(r);
         if (id < 0)
             continue;
-        const QVector<QVariant> &values = rows.at(r);
         Stored &stored = m_stored[id];
-        stored = storedFrom([&values](int c) { return cellText(values.value(c)); }, r, storedHeight(r));
+        stored.cells = rows.at(r);
+        stored.position = r;
+        stored.height = storedHeight(r);
         stored.revision = revisions.value(id);
     }
 }
@@ -343,8 +360,18 @@ void ZylScenarioSpreadSheet::recordsRestored(const QVector<QSqlRecord> &scenario
     const int revisionField = first.indexOf(QStringLiteral("revision"));
     for (const QSqlRecord &record : scenarios) {
         Stored &stored = m_stored[record.value(idField).toInt()];
-        stored = storedFrom([&](int c) { return record.value(fieldOf.at(c)).toString(); },
-                            record.value(positionField).toInt(), record.value(heightField).toInt());
+        // As storedFrom would make it from the value's text, without the text
+        // of every number: a number or an empty text is its integer.
+        stored.cells = QVector<QVariant>(Col::Count);
+        for (int c = 1; c < Col::Count; ++c) {
+            if (fieldOf.at(c) < 0 && !ZylScenarioColumn::isDerived(c))
+                stored.cells[c] = storedValue(c, QString());
+            else if (fieldOf.at(c) >= 0)
+                stored.cells[c] = ZylScenarioColumn::isInteger(c) ? QVariant(record.value(fieldOf.at(c)).toInt())
+                                                                  : QVariant(record.value(fieldOf.at(c)).toString());
+        }
+        stored.position = record.value(positionField).toInt();
+        stored.height = record.value(heightField).toInt();
         stored.revision = revisionField < 0 ? 0 : record.value(revisionField).toInt();
     }
 }
@@ -402,8 +429,9 @@ QList<int> ZylScenarioSpreadSheet::rowsWithoutKey() const
 
 bool ZylScenarioSpreadSheet::writeChanges()
 {
-    // A page loaded for another analysis, or never loaded, has nothing to write.
-    if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::currentAnalyseId())
+    // A page loaded for another analysis, or never loaded, has nothing to
+    // write; the analysis gone, the save's stamp fails.
+    if (m_loadedAnalyse < 0 || m_loadedAnalyse != ZylBddSql::openAnalyseId())
         return true;
     m_rowsNotSaved = rowsWithoutKey();
     if (!m_rowsNotSaved.isEmpty())

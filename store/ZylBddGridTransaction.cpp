@@ -1,17 +1,22 @@
 #include "ZylBddGridTransaction.h"
 
 #include "ZylBddConnection.h"
+#include "ZylBddPgResult.h"
 #include "ZylBddRights.h"
 #include "ZylBddSql.h"
+#include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 int ZylBddGridTransaction::s_depth = 0;
 bool ZylBddGridTransaction::s_gathering = false;
+bool ZylBddGridTransaction::s_checksRights = false;
+int ZylBddGridTransaction::s_rightsReadFor = -1;
 
 static bool execute(const QString &sql)
 {
@@ -26,7 +31,15 @@ static bool execute(const QString &sql)
 // again before anything is written.
 static bool callerTransaction()
 {
-    const QString driver = ZylBddSql::database().driverName();
+    const QSqlDatabase db = ZylBddSql::database();
+    const QString driver = db.driverName();
+    // libpq knows it without asking the server; a connection lost since the
+    // last statement makes the BEGIN fail, and is opened again then.
+    if (PGconn *connection = driver == QLatin1String("QPSQL") ? ZylBddPgResult::connectionOf(db.driver()) : nullptr) {
+        const PGTransactionStatusType status = PQtransactionStatus(connection);
+        if (status != PQTRANS_UNKNOWN)
+            return status != PQTRANS_IDLE;
+    }
     QString sql;
     if (driver == QLatin1String("QPSQL"))
         sql = QStringLiteral("SELECT now() <> statement_timestamp()");
@@ -52,10 +65,28 @@ static bool transactionEnded()
     return db && sqlite3_get_autocommit(db) != 0;
 }
 
+// A BEGIN refused on a server whose connection was lost since its last
+// statement: once more on the connection opened again.
+static bool begin()
+{
+    QSqlDatabase db = ZylBddSql::database();
+    if (db.transaction())
+        return true;
+    return db.driverName() != QLatin1String("QSQLITE") && ZylBddConnection::regainLostConnection()
+           && ZylBddSql::database().transaction();
+}
+
+static int openAnalyseId()
+{
+    bool numeric = false;
+    const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
+    return numeric ? id : -1;
+}
+
 ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose)
     : m_checksRights(purpose == SaveOpenAnalyse && s_depth == 0)
 {
-    if (s_depth == 0 && !callerTransaction() && ZylBddSql::database().transaction()) {
+    if (s_depth == 0 && !callerTransaction() && begin()) {
         m_mode = Own;
     } else {
         // The caller (or an outer save) already holds a transaction.
@@ -67,9 +98,23 @@ ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose)
     }
     if (m_mode == None)
         return;
-    if (s_depth == 0)
+    if (s_depth == 0) {
         s_gathering = purpose == Gather;
+        s_checksRights = m_checksRights;
+        s_rightsReadFor = -1;
+    }
     ++s_depth;
+}
+
+bool ZylBddGridTransaction::wantsRightsOf(int idAnalyse)
+{
+    return s_depth > 0 && s_checksRights && idAnalyse >= 0 && idAnalyse == openAnalyseId();
+}
+
+void ZylBddGridTransaction::rightsRead(int idAnalyse)
+{
+    if (wantsRightsOf(idAnalyse))
+        s_rightsReadFor = idAnalyse;
 }
 
 ZylBddGridTransaction::~ZylBddGridTransaction()
@@ -81,7 +126,9 @@ bool ZylBddGridTransaction::commit()
 {
     if (m_mode == None)
         return false;
-    if (m_checksRights && !ZylBddRights::mayWriteCurrent()) {
+    // Rights already read by a write of this transaction are not read again.
+    const bool rightsRead = s_rightsReadFor >= 0 && s_rightsReadFor == openAnalyseId();
+    if (m_checksRights && !rightsRead && !ZylBddRights::mayWriteCurrent()) {
         rollback();
         return false;
     }
@@ -99,8 +146,11 @@ bool ZylBddGridTransaction::commit()
 void ZylBddGridTransaction::end()
 {
     m_mode = None;
-    if (--s_depth == 0)
+    if (--s_depth == 0) {
         s_gathering = false;
+        s_checksRights = false;
+        s_rightsReadFor = -1;
+    }
 }
 
 void ZylBddGridTransaction::rollback()

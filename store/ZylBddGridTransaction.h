@@ -42,6 +42,12 @@ public:
     // The outermost transaction open is a gathering: its commit may go to a
     // database file that is gone.
     static bool isGathering() { return s_gathering; }
+    // Whether the outermost transaction open will read the current user's
+    // rights on this analysis (the open one) before it commits; a write that
+    // reads them itself in the transaction says so (rightsRead) and spares
+    // that read.
+    static bool wantsRightsOf(int idAnalyse);
+    static void rightsRead(int idAnalyse);
 
 private:
     enum Mode { None, Own, Savepoint };
@@ -51,6 +57,8 @@ private:
     QString m_savepoint;
     static int s_depth;
     static bool s_gathering;
+    static bool s_checksRights;
+    static int s_rightsReadFor;
 };
 
 #endif

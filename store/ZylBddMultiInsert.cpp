@@ -2,6 +2,7 @@
 
 #include "ZylBddBatchQuery.h"
 #include "ZylBddSql.h"
+#include "ZylBddSqliteStatement.h"
 #include "ZylBddStatementSize.h"
 #include "ZylStoreLog.h"
 
@@ -92,6 +93,9 @@ bool ZylBddMultiInsert::write(QVector<qint64> *newIds)
         newIds->clear();
     QVector<QVariantList> rows;
     rows.swap(m_rows);
+    if (!newIds && ZylBddSql::sqliteHandle()
+        && std::all_of(rows.cbegin(), rows.cend(), ZylBddSqliteStatement::binds))
+        return writeEachRow(rows);
     if (newIds && !returnsIds()) {
         for (const QVariantList &row : rows) {
             if (!writeAlone(row, newIds))
@@ -112,6 +116,24 @@ bool ZylBddMultiInsert::write(QVector<qint64> *newIds)
         if (!writeBatch(rows, from, count, runs.value(count) > 1, newIds))
             return false;
         from += count;
+    }
+    return true;
+}
+
+// SQLite sends nothing over a network: a row per statement, prepared once
+// and stepped by the library itself, is quicker there than rows bound by
+// name into a long VALUES list.
+bool ZylBddMultiInsert::writeEachRow(const QVector<QVariantList> &rows)
+{
+    ZylBddSqliteStatement insert(statement(1, false));
+    if (!insert.isPrepared())
+        return false;
+    for (const QVariantList &row : rows) {
+        // Values past the columns are not bound, missing ones are NULL: as through QSqlQuery.
+        if (!insert.run(row.size() > m_columns.size() ? row.mid(0, m_columns.size()) : row)) {
+            qCWarning(lcStore) << "inserting a row into" << m_table << "failed";
+            return false;
+        }
     }
     return true;
 }

@@ -40,6 +40,7 @@ private:
     bool writeBatch(const QVector<QVariantList> &rows, int from, int count, bool repeats, QVector<qint64> *newIds);
     bool followingIds(int count, qint64 step, QVector<qint64> *newIds);
     bool writeAlone(const QVariantList &row, QVector<qint64> *newIds);
+    bool writeEachRow(const QVector<QVariantList> &rows);
     bool prepareFor(int count, bool returning, bool repeats);
     QString statement(int count, bool returning) const;
 

@@ -58,6 +58,16 @@ bool ZylBddRights::mayOpen(int idAnalyse)
     return openingRows(idAnalyse) > 0; // unread counts as refused
 }
 
+QString ZylBddRights::writeCondition(const QString &analyses, QVariantList *values)
+{
+    *values << ZylCurrentSession::currentUserId() << true << true << 0;
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 r JOIN %2 a ON a.%3 = r.%4 WHERE a.%5 = %6.%5 AND r.%7 = ? "
+                          "AND (r.%8 = ? OR r.%9 = ?) AND (a.%3 = %6.%3 OR a.%10 = ?))")
+        .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), n("uuid"), analyses,
+             n("user_id"), n("readWrite"), n("isUserTheCreator"))
+        .arg(n("version"));
+}
+
 bool ZylBddRights::mayChangeRights(int idAnalyse)
 {
     const QString sql =

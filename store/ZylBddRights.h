@@ -26,6 +26,10 @@ public:
     // none is open or the current user may still write it. A refusal is
     // logged and announced through writeRefused.
     [[nodiscard]] static bool mayWriteCurrent();
+    // The condition mayWriteCurrent reads, for a statement on the analysis
+    // table itself (`analyses`, its name or alias there): true on the row of
+    // an analysis the current user may write. Its values are appended.
+    static QString writeCondition(const QString &analyses, QVariantList *values);
 
     // Titles of the working analyses that nobody but these users may open:
     // deleting the users would leave them to nobody. False when they could

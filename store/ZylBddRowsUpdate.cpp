@@ -1,6 +1,7 @@
 #include "ZylBddRowsUpdate.h"
 
 #include "ZylBddSql.h"
+#include "ZylBddSqliteStatement.h"
 #include "ZylStoreLog.h"
 #include "ZylBddStatementSize.h"
 
@@ -75,12 +76,62 @@ QString ZylBddRowsUpdate::statement(int rows) const
     return sql;
 }
 
+// SQLite sends nothing over a network: a row per statement, prepared once
+// and stepped by the library itself, is quicker there than a long CASE
+// evaluated for every row.
+QString ZylBddRowsUpdate::rowStatement() const
+{
+    QStringList sets;
+    for (const QString &field : m_fields)
+        sets << ZylBddSql::name(field) + QStringLiteral(" = ?");
+    const QString revision = ZylBddSql::name(QStringLiteral("revision"));
+    sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(revision);
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? AND %4 = ?")
+                      .arg(ZylBddSql::table(m_table), sets.join(QStringLiteral(", ")), ZylBddSql::name(m_scopeColumn),
+                           ZylBddSql::name(QStringLiteral("id")));
+    if (guarded())
+        sql += QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(revision);
+    return sql;
+}
+
+// Nullopt when a value is of a type the library is not given directly.
+std::optional<bool> ZylBddRowsUpdate::runEachRow(int *changed) const
+{
+    if (!ZylBddSqliteStatement::binds({m_scope})
+        || !std::all_of(m_values.cbegin(), m_values.cend(), ZylBddSqliteStatement::binds))
+        return std::nullopt;
+    ZylBddSqliteStatement statement(rowStatement());
+    if (!statement.isPrepared())
+        return false;
+    const int fields = m_fields.size();
+    for (int r = 0; r < m_ids.size(); ++r) {
+        const QVariantList &values = m_values.at(r);
+        bool bound = true;
+        for (int f = 0; f < fields && bound; ++f)
+            bound = statement.bind(f + 1, values.value(f));
+        bound = bound && statement.bind(fields + 1, m_scope) && statement.bind(fields + 2, m_ids.at(r))
+                && (!guarded() || statement.bind(fields + 3, m_revisions.at(r)));
+        int rows = 0;
+        if (!bound || !statement.run(&rows)) {
+            qCWarning(lcStore) << "rows of" << m_table << "not written";
+            return false;
+        }
+        if (changed)
+            *changed += rows;
+    }
+    return true;
+}
+
 bool ZylBddRowsUpdate::run(int *changed) const
 {
     if (changed)
         *changed = 0;
-    // SQLite sends nothing over a network: a row per statement, prepared
-    // once, is quicker there than a long CASE evaluated for every row.
+    if (ZylBddSql::sqliteHandle()) {
+        const std::optional<bool> direct = runEachRow(changed);
+        if (direct)
+            return *direct;
+    }
+    // A row per statement on SQLite too when a value goes through Qt's driver.
     const int fields = m_fields.size() + (guarded() ? 1 : 0);
     const int batch = ZylBddSql::sqliteHandle() ? 1 : rowsPerStatement(fields, ZylBddSql::parameterLimit());
     QSqlQuery query = ZylBddSql::keptQuery();
@@ -90,7 +141,7 @@ bool ZylBddRowsUpdate::run(int *changed) const
         return 8 * qint64(fields + 1) + ZylBddStatementSize::sizeOf(m_values.at(row));
     };
     for (int start = 0, rows = 0; start < m_ids.size(); start += rows) {
-        rows = ZylBddStatementSize::itemsFrom(start, m_ids.size(), batch, bytesOf);
+        rows = batch == 1 ? 1 : ZylBddStatementSize::itemsFrom(start, m_ids.size(), batch, bytesOf);
         // A batch of the size prepared last runs it again.
         if (rows != prepared) {
             if (!query.prepare(statement(rows))) {

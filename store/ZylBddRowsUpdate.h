@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 // The same fields of many rows of one table written by one statement per
 // batch instead of one per row: each field takes its row's value through a
 // CASE on the row's id, which every driver understands, and only the rows of
@@ -38,6 +40,8 @@ public:
 
 private:
     QString statement(int rows) const;
+    QString rowStatement() const;
+    std::optional<bool> runEachRow(int *changed) const;
     bool guarded() const { return !m_revisions.isEmpty(); }
 
     QString m_table;

@@ -4,6 +4,7 @@
 #include "ZylBddMultiInsert.h"
 #include "ZylBddScenario.h"
 #include "ZylBddSql.h"
+#include "ZylBddSqliteStatement.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -115,18 +116,16 @@ const QString kRevision = QStringLiteral("revision");
 // time, is quicker there than a CASE of a thousand branches for every row.
 bool deleteEachAt(const QList<int> &ids, const QVector<int> &revisions, int idAnalyse, bool *othersChanged)
 {
-    QSqlQuery query(ZylBddSql::database());
-    if (!query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND COALESCE(%4, 0) = ?")
-                           .arg(ZylBddSql::table(kScenarios), ZylBddSql::name(QStringLiteral("id")),
-                                ZylBddSql::name(QStringLiteral("analyse_id")), ZylBddSql::name(kRevision))))
+    ZylBddSqliteStatement query(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND COALESCE(%4, 0) = ?")
+                                    .arg(ZylBddSql::table(kScenarios), ZylBddSql::name(QStringLiteral("id")),
+                                         ZylBddSql::name(QStringLiteral("analyse_id")), ZylBddSql::name(kRevision)));
+    if (!query.isPrepared())
         return false;
     for (int i = 0; i < ids.size(); ++i) {
-        query.bindValue(0, ids.at(i));
-        query.bindValue(1, idAnalyse);
-        query.bindValue(2, revisions.at(i));
-        if (!query.exec())
+        int changed = 0;
+        if (!query.run({ids.at(i), idAnalyse, revisions.at(i)}, &changed))
             return false;
-        if (query.numRowsAffected() != 1) {
+        if (changed != 1) {
             *othersChanged = true;
             return false;
         }

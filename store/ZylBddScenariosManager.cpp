@@ -848,7 +848,8 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
     ZylScenarioSaveReport unused;
     ZylScenarioSaveReport &said = report ? *report : unused;
     said = {};
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    // A gone analysis fails the stamp each write makes first.
+    const int idAnalyse = ZylBddSql::openAnalyseId();
     if (idAnalyse < 0)
         return SaveOutcome::Failed;
     if (updates.isEmpty())
@@ -890,7 +891,7 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
     // Some row moved on: look at each again, locked, and write at the revisions found.
     ZylBddGridTransaction transaction;
     QHash<int, int> current;
-    if (!lookAgain(idAnalyse, merged, &current, &said.conflicts)) {
+    if (!ZylBddSql::stampAnalyse(idAnalyse) || !lookAgain(idAnalyse, merged, &current, &said.conflicts)) {
         transaction.rollback();
         return SaveOutcome::Failed;
     }
@@ -899,7 +900,7 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
         return SaveOutcome::OthersChanged;
     }
     bool complete = false;
-    if (!ZylBddSql::stampAnalyse(idAnalyse) || !writeGuarded(idAnalyse, merged, current, &complete) || !complete) {
+    if (!writeGuarded(idAnalyse, merged, current, &complete) || !complete) {
         transaction.rollback();
         return SaveOutcome::Failed;
     }

@@ -173,11 +173,17 @@ bool ZylBddSql::fetched(const QSqlQuery &query)
     return false;
 }
 
-int ZylBddSql::currentAnalyseId()
+int ZylBddSql::openAnalyseId()
 {
     bool converts = false;
     const int id = ZylCurrentSession::currentAnalyseId().toInt(&converts);
-    if (!converts || id < 0)
+    return converts && id >= 0 ? id : -1;
+}
+
+int ZylBddSql::currentAnalyseId()
+{
+    const int id = openAnalyseId();
+    if (id < 0)
         return -1;
     bool ok = false;
     QSqlQuery query = select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")

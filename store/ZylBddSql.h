@@ -54,6 +54,9 @@ public:
 
     // Id of the current analysis, or -1 when none is open (or its row is gone).
     static int currentAnalyseId();
+    // Id of the analysis the session has open, or -1, without reading the
+    // database: for a save, whose stamp (stampAnalyse) fails when the row is gone.
+    static int openAnalyseId();
     // Stamps the modification date of an analysis (every save of an edited grid does).
     [[nodiscard]] static bool stampAnalyse(int idAnalyse);
 

@@ -3,7 +3,8 @@
 // baseline measured in the same run: load, save after editing 1 000 rows,
 // check with its report, deletion of 1 000 rows and its undo. Each case runs
 // in a process of its own; each figure is the median of seven runs taken in
-// turns with its baseline, after a warm-up.
+// turns with its baseline, after a warm-up. The opening of the page on 5 000
+// and 50 000 scenarios shows that it grows with the rows and no faster.
 
 #include "StoreFixture.h"
 
@@ -28,6 +29,9 @@
 #include <QUuid>
 #include <algorithm>
 #include <functional>
+#include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -43,7 +47,10 @@ struct Figures
 {
     double ours = 0;
     double raw = 0;
+    double peakMb = 0; // of the process that measured them
 };
+
+double peakMegabytes();
 
 struct Side
 {
@@ -278,6 +285,18 @@ QHash<QString, Figures> measure(int count, const QString &only = QString())
     StoreFixture db;
     const int idAnalyse = db.createAnalyse();
     fill(idAnalyse, count);
+    const QString open = QStringLiteral("open");
+    if (only == open) {
+        // A page made for each opening: its cells made, not reused from the last load.
+        std::unique_ptr<BenchPage> fresh;
+        figures[open] = paired({[&] {
+                                    fresh.reset();
+                                    fresh.reset(new BenchPage);
+                                },
+                                [&] { fresh->populateFromBdd(); }},
+                               {[] {}, [&] { rawLoad(idAnalyse); }});
+        return figures;
+    }
     BenchPage page;
     QTableWidget *grid = page.getTable();
 
@@ -343,9 +362,17 @@ Figures measureInChild(const QString &name, int count)
     if (!child.waitForFinished(600000) || child.exitCode() != 0)
         return {};
     const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-    if (words.size() != 2)
+    if (words.size() != 3)
         return {};
-    return {words.at(0).toDouble(), words.at(1).toDouble()};
+    return {words.at(0).toDouble(), words.at(1).toDouble(), words.at(2).toDouble()};
+}
+
+// The most memory the process held at once, in MB.
+double peakMegabytes()
+{
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
 }
 
 } // namespace
@@ -365,7 +392,7 @@ int main(int argc, char **argv)
         const bool bare = argc > 3 && QByteArray(argv[3]) == "--figures";
         for (auto it = one.constBegin(); it != one.constEnd(); ++it) {
             if (bare)
-                out << QString::asprintf("%.4f %.4f\n", it->ours, it->raw);
+                out << QString::asprintf("%.4f %.4f %.1f\n", it->ours, it->raw, peakMegabytes());
             else
                 ZylBench::report(it.key(), it->ours, it->raw);
         }
@@ -378,5 +405,18 @@ int main(int argc, char **argv)
         ZylBench::reportGoal(cases.at(i) + QStringLiteral(", 10 000 scenarios"), l.ours, l.raw, goals[i]);
         ZylBench::reportGoal(cases.at(i) + QStringLiteral(", 10 000 against 1 000 scenarios"), l.ours, s.ours, 12);
     }
+    // The page opened on 5 000 and on 50 000 scenarios: ten times the rows
+    // take at most fifteen times as long (the time of 50 000 against ten
+    // times that of 5 000).
+    const Figures small = measureInChild(QStringLiteral("open"), 5000);
+    const Figures large = measureInChild(QStringLiteral("open"), 50000);
+    ZylBench::report(QStringLiteral("open the table, 5 000 scenarios"), small.ours, small.raw);
+    ZylBench::report(QStringLiteral("open the table, 50 000 scenarios"), large.ours, large.raw);
+    ZylBench::reportGoal(QStringLiteral("open the table, 50 000 against 10 x 5 000 scenarios"), large.ours,
+                         10 * small.ours, 1.5);
+    ZylBench::say(QStringLiteral("open the table: the process held at most %1 MB with 5 000 scenarios, %2 MB with "
+                                 "50 000 (each page opened eight times, the baseline's tables too)")
+                      .arg(small.peakMb, 0, 'f', 0)
+                      .arg(large.peakMb, 0, 'f', 0));
     return 0;
 }

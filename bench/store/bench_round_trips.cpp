@@ -17,6 +17,7 @@
 #include "ZylAnalyseFonctionModel.h"
 #include "ZylBench.h"
 #include "ZylBenchEngineHost.h"
+#include "ZylBaseTableWidget.h"
 #include "ZylBenchPgProxy.h"
 
 #include "ZylBddCartoManager.h"
@@ -70,6 +71,7 @@ namespace {
 constexpr int kMapSaveBefore = 11048;    // S: 389
 constexpr int kImportBefore[2] = {1441, 25872};
 constexpr int kScenarioSaveBefore = 120;
+constexpr int kCellSaveBefore = 11; // S, the statement prepared
 constexpr int kScaleWritesBefore = 32; // of 70 statements
 constexpr int kSheetsWritesBefore = 20; // of 30 statements after the cut (its writes were the same)
 constexpr int kIndexWritesBefore = 12; // of 32 statements
@@ -96,6 +98,7 @@ struct Figures
     ZylBenchPgProxy::Counts mapSave;
     ZylBenchPgProxy::Counts import;
     ZylBenchPgProxy::Counts scenarioSave;
+    ZylBenchPgProxy::Counts cellSaves[3];
     ZylBenchPgProxy::Counts scaleSave;
     ZylBenchPgProxy::Counts sheetsSave;
     ZylBenchPgProxy::Counts indexSave;
@@ -427,6 +430,19 @@ Figures measure(ZylBenchPgProxy &proxy, const Analysis &analysis, const QString 
     const QVector<ZylScenarioUpdate> edits = hundredEdits(analysis, round);
     f.scenarioSave = counted(proxy, QStringLiteral("the scenario save"),
                              [&] { return ZylBddScenariosManager::saveScenarioUpdates(edits); });
+    f.cellSaves[0] = {-1, -1, -1};
+    {
+        // One cell edited on the scenario page and saved, three times: the
+        // second prepares the statement the third runs again.
+        ZylScenarioSpreadSheet page;
+        page.populateFromBdd();
+        for (int i = 0; i < 3; ++i) {
+            QString before = page.getTable()->item(0, ZylScenarioColumn::Remarques)->text();
+            QString after = QStringLiteral("note %1 %2").arg(round).arg(i);
+            page.cellDataChangedSlot(0, ZylScenarioColumn::Remarques, before, after);
+            f.cellSaves[i] = counted(proxy, QStringLiteral("the save of one edited cell"), [&] { return page.saveToBdd(); });
+        }
+    }
     // The page's first opening brings the stored counts of consequences up to
     // the scenarios (a write where they were stale); the count is of the next.
     saveUnchangedScale();
@@ -462,6 +478,8 @@ void sayCounts(const QString &size, const Figures &f)
     line(QStringLiteral("map save after one edited cell"), f.mapSave);
     line(QStringLiteral("import of a project file"), f.import);
     line(QStringLiteral("scenario save, 100 edited rows"), f.scenarioSave);
+    for (int i = 0; i < 3; ++i)
+        line(QStringLiteral("scenario page, one edited cell saved (%1)").arg(i + 1), f.cellSaves[i]);
     line(QStringLiteral("gravity scale saved unchanged"), f.scaleSave);
     line(QStringLiteral("sheets page saved unchanged"), f.sheetsSave);
     line(QStringLiteral("index pages saved unchanged"), f.indexSave);
@@ -564,6 +582,8 @@ int main(int argc, char *argv[])
     ZylBench::reportCount(QStringLiteral("import, S"), s.import.statements, 150, unit, kImportBefore[0]);
     ZylBench::reportCount(QStringLiteral("scenario save of 100 rows, L"), l.scenarioSave.statements, 20, unit,
                           kScenarioSaveBefore);
+    ZylBench::reportCount(QStringLiteral("scenario page, one edited cell saved, S"), s.cellSaves[2].statements, 4, unit,
+                          kCellSaveBefore);
     ZylBench::reportCount(QStringLiteral("gravity scale saved unchanged, writes"), s.scaleSave.writes, 0,
                           QStringLiteral("writes"), kScaleWritesBefore);
     ZylBench::reportCount(QStringLiteral("sheets page saved unchanged, writes"), s.sheetsSave.writes, 0,

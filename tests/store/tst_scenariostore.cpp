@@ -1,12 +1,15 @@
 #include "StoreFixture.h"
 
+#include "ZylBddAnalyseManager.h"
 #include "ZylBddReadTransaction.h"
+#include "ZylBddRights.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylCriticite.h"
 #include "ZylScenarioColumn.h"
 
 #include <QSqlDatabase>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -37,6 +40,8 @@ private slots:
     void statementValuesKept_data();
     void statementValuesKept();
     void nestedReadsSeeOneState();
+    void refusedWithoutAnalysisOrRights_data();
+    void refusedWithoutAnalysisOrRights();
 };
 
 void TestScenarioStore::criticities_data()
@@ -489,6 +494,56 @@ void TestScenarioStore::nestedReadsSeeOneState()
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other_session"));
+}
+
+
+void TestScenarioStore::refusedWithoutAnalysisOrRights_data()
+{
+    QTest::addColumn<QString>("lost");
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("nothing lost") << QString() << 0;
+    QTest::newRow("the write right") << QStringLiteral("right") << 1;
+    QTest::newRow("the analysis") << QStringLiteral("analysis") << 0;
+}
+
+// A save of edited rows checks, in the statements that write, that the
+// analysis is still there and that the user may still write it: a refusal
+// writes nothing, and a lost right is told once.
+void TestScenarioStore::refusedWithoutAnalysisOrRights()
+{
+    QFETCH(QString, lost);
+    QFETCH(int, refusals);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"remarques", "before"}});
+    const qlonglong stamped = StoreFixture::value("zylbddanalyse", "revision", id).toLongLong();
+    if (lost == QLatin1String("right"))
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                               .arg(db.q("zylbddanalyserights"), db.q("readWrite"),
+                                                    db.q("isUserTheCreator"), db.q("analyse_id")),
+                                           {false, false, id}));
+    else if (lost == QLatin1String("analysis"))
+        QVERIFY(ZylBddAnalyseManager::deleteAnalyse(id));
+    db.setCurrent(id); // still open in this session
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    ZylScenarioUpdate update;
+    update.id = s;
+    update.revision = StoreFixture::value("zylbddscenario", "revision", s).toInt();
+    update.cells.insert(ZylScenarioColumn::Remarques, QStringLiteral("after"));
+    update.before.insert(ZylScenarioColumn::Remarques, QStringLiteral("before"));
+    const auto outcome = ZylBddScenariosManager::saveScenarioUpdates({update}, false);
+    QCOMPARE(refused.count(), refusals);
+    if (lost.isEmpty()) {
+        QCOMPARE(outcome, ZylBddScenariosManager::SaveOutcome::Written);
+        QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s).toString(), QStringLiteral("after"));
+        QCOMPARE(StoreFixture::value("zylbddanalyse", "revision", id).toLongLong(), stamped + 1);
+        return;
+    }
+    QCOMPARE(outcome, ZylBddScenariosManager::SaveOutcome::Failed);
+    if (lost == QLatin1String("right")) {
+        QCOMPARE(StoreFixture::value("zylbddscenario", "remarques", s).toString(), QStringLiteral("before"));
+        QCOMPARE(StoreFixture::value("zylbddanalyse", "revision", id).toLongLong(), stamped);
+    }
 }
 
 QTEST_MAIN(TestScenarioStore)
