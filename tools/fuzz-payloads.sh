@@ -105,9 +105,18 @@ command -v ccache >/dev/null &&
   launcher=(env "CCACHE_BASEDIR=$root" CCACHE_NOHASHDIR=1
             "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ccache)
 
-# A word of a Ninja file, and a command of one: Ninja reads "$" itself.
-ninja_path() { sed -e 's/\$/$$/g' -e 's/ /$ /g' -e 's/:/$:/g' <<<"$1"; }
-ninja_command() { printf '%q ' "$@" | sed -e 's/\$/$$/g'; }
+# A word of a Ninja file, and a command of one, into $word: Ninja reads "$"
+# itself. In bash alone, without a subshell: on a loaded machine, starting a
+# process per path costs a minute.
+ninja_path() {
+  word="${1//\$/\$\$}"
+  word="${word// /\$ }"
+  word="${word//:/\$:}"
+}
+ninja_command() {
+  printf -v word '%q ' "$@"
+  word="${word//\$/\$\$}"
+}
 
 # Ninja compiles each source once, whichever harnesses take it, in parallel
 # (FUZZ_JOBS, every core by default), and again only when the source, a
@@ -119,42 +128,57 @@ mkdir -p "$out/obj"
   echo "rule pch"
   # The templates the headers use are instantiated once, there, not again in
   # every file: that halves the compile of most of them.
-  echo "  command = $(ninja_command "${cxx[@]}") -Wno-pragma-system-header-outside-header -fpch-instantiate-templates -x c++-header -MD -MF \$out.d -c \$in -o \$out"
+  ninja_command "${cxx[@]}"
+  echo "  command = $word -Wno-pragma-system-header-outside-header -fpch-instantiate-templates -x c++-header -MD -MF \$out.d -c \$in -o \$out"
   echo "  depfile = \$out.d"
   echo "  deps = gcc"
   pch_use=""
+  pch_dep=""
   if [ -n "$prefix" ]; then
-    echo "build $(ninja_path "$out/obj/prefix.pch"): pch $(ninja_path "$prefix")"
-    pch_use="-include-pch $(ninja_path "$out/obj/prefix.pch")"
+    ninja_path "$prefix"
+    pch_source="$word"
+    ninja_path "$out/obj/prefix.pch"
+    echo "build $word: pch $pch_source"
+    pch_use="-include-pch $word"
+    pch_dep=" | $word"
   fi
   echo "rule cxx"
-  echo "  command = $(ninja_command "${launcher[@]}" "${cxx[@]}") $pch_use -MD -MF \$out.d -c \$in -o \$out"
+  ninja_command "${launcher[@]}" "${cxx[@]}"
+  echo "  command = $word $pch_use -MD -MF \$out.d -c \$in -o \$out"
   echo "  depfile = \$out.d"
   echo "  deps = gcc"
   echo "  description = CXX \$out"
   echo "rule link"
-  echo "  command = cd $(ninja_command "$build") && $(ninja_command "${cxx[@]}" "$linker") \$in $(ninja_command "${libraries[@]}") -o \$out"
+  ninja_command "$build"
+  link_dir="$word"
+  ninja_command "${cxx[@]}" "$linker"
+  link_compiler="$word"
+  ninja_command "${libraries[@]}"
+  echo "  command = cd $link_dir && $link_compiler \$in $word -o \$out"
   echo "  description = LINK \$out"
   # The libraries of the normal build that the harnesses link.
   archives=""
   for library in "${libraries[@]}"; do
     case "$library" in
       /* | -*) ;;
-      *) [ -f "$build/$library" ] && archives+=" $(ninja_path "$build/$library")" ;;
+      *) [ -f "$build/$library" ] && ninja_path "$build/$library" && archives+=" $word" ;;
     esac
   done
   declare -A compiled=()
   for name in "${!aimed[@]}"; do
     objects=""
     for source in "tests/fuzz/fuzz_$name.cpp" tests/fuzz/FuzzApplication.cpp ${aimed[$name]}; do
-      object="$out/obj/$(tr '/' '_' <<<"$source").o"
+      ninja_path "$out/obj/${source//\//_}.o"
+      object="$word"
       if [ -z "${compiled[$source]:-}" ]; then
-        echo "build $(ninja_path "$object"): cxx $(ninja_path "$root/$source")${pch_use:+ | $(ninja_path "$out/obj/prefix.pch")}"
+        ninja_path "$root/$source"
+        echo "build $object: cxx $word$pch_dep"
         compiled[$source]=1
       fi
-      objects+=" $(ninja_path "$object")"
+      objects+=" $object"
     done
-    echo "build $(ninja_path "$out/fuzz_$name"): link$objects |$archives"
+    ninja_path "$out/fuzz_$name"
+    echo "build $word: link$objects |$archives"
   done
 } >"$out/build.ninja.new"
 mv "$out/build.ninja.new" "$out/build.ninja"
@@ -162,10 +186,11 @@ mv "$out/build.ninja.new" "$out/build.ninja"
 wanted=("$out/fuzz_$harness")
 if [ "$build_only" -eq 1 ]; then
   wanted=()
-  for name in ${FUZZ_HARNESSES:-${!aimed[*]}}; do
+  for name in ${FUZZ_HARNESSES-${!aimed[*]}}; do
     [ -n "${aimed[$name]:-}" ] || { echo "no harness $name in $0" >&2; exit 2; }
     wanted+=("$out/fuzz_$name")
   done
+  [ ${#wanted[@]} -gt 0 ] || { echo "FUZZ_HARNESSES names no harness" >&2; exit 2; }
 fi
 ninja -C "$out" -j "${FUZZ_JOBS:-$(nproc)}" "${wanted[@]}"
 [ "$build_only" -eq 1 ] && exit 0
