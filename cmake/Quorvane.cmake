@@ -144,6 +144,20 @@ function(quorvane_mark_server_skips)
   endforeach()
 endfunction()
 
+# quorvane_test_reads_translation(<target> [TESTS <tests...>])
+# The test program <target> reads the English translation of its own build
+# (QUORVANE_TRANSLATION), built before it. tst_app_language deletes that file
+# and builds it again: the test <target> and every other test that runs the
+# program (TESTS) wait for it by the lock quorvane_en_qm.
+function(quorvane_test_reads_translation target)
+  cmake_parse_arguments(ARG "" "" "TESTS" ${ARGN})
+  target_compile_definitions(${target} PRIVATE QUORVANE_TRANSLATION="${CMAKE_BINARY_DIR}/app/quorvane_en.qm")
+  if(TARGET translations)
+    add_dependencies(${target} translations)
+  endif()
+  set_tests_properties(${target} ${ARG_TESTS} PROPERTIES RESOURCE_LOCK quorvane_en_qm)
+endfunction()
+
 # quorvane_library(<name> [LIBS <targets...>] [SOURCES <files...>])
 # A static library made of every .cpp/.h of the calling folder, plus the
 # SOURCES given.
