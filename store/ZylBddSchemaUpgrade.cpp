@@ -17,11 +17,15 @@ QString tr(const char *text)
     return QCoreApplication::translate("ZylBddSchemaUpgrade", text);
 }
 
+// The account may not change the tables: said in the same words whichever
+// step it was refused. lupdate cannot tell the context of tr() here.
 QString refusedToAccount()
 {
-    return tr("cette base de données a été faite par une version précédente du programme, et ce compte n'a pas le "
-              "droit d'en modifier les tables. Son propriétaire doit l'ouvrir une fois avec cette version du "
-              "programme ; chacun pourra ensuite s'y connecter.");
+    return QCoreApplication::translate(
+        "ZylBddSchemaUpgrade",
+        "cette base de données a été faite par une version précédente du programme, et ce compte n'a pas le droit "
+        "d'en modifier les tables. Son propriétaire doit l'ouvrir une fois avec cette version du programme ; chacun "
+        "pourra ensuite s'y connecter.");
 }
 
 bool isPostgres(const QString &driver)

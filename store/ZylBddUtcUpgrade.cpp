@@ -50,21 +50,22 @@ bool ZylBddUtcUpgrade::exec(QSqlQuery &query, const QString &sql)
 
 bool ZylBddUtcUpgrade::run()
 {
-    QSqlQuery query(ZylBddSql::database());
-    // DDL commits on its own: the table first, its row with the dates.
-    if (!exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 VARCHAR(64) NOT NULL PRIMARY KEY) "
-                                    "ENGINE=InnoDB DEFAULT CHARACTER SET %3 COLLATE %4")
-                         .arg(conventions(), ZylBddSql::name(QStringLiteral("name")),
-                              QLatin1String(ZylBddServerText::Charset), QLatin1String(ZylBddServerText::Collation)))
-        || !exec(query, QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(LockWaitSeconds))
-        || !exec(query, QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(LockWaitSeconds)))
-        return false;
     const auto restore = qScopeGuard([] {
         QSqlQuery query(ZylBddSql::database());
         if (!query.exec(QStringLiteral("SET SESSION lock_wait_timeout = DEFAULT"))
             || !query.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")))
             qCWarning(lcStore) << "the lock waits of the session stay short:" << query.lastError().text();
     });
+    QSqlQuery query(ZylBddSql::database());
+    if (!exec(query, QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(LockWaitSeconds))
+        || !exec(query, QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(LockWaitSeconds)))
+        return false;
+    // DDL commits on its own: the table first, its row with the dates.
+    if (!exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 VARCHAR(64) NOT NULL PRIMARY KEY) "
+                                    "ENGINE=InnoDB DEFAULT CHARACTER SET %3 COLLATE %4")
+                         .arg(conventions(), ZylBddSql::name(QStringLiteral("name")),
+                              QLatin1String(ZylBddServerText::Charset), QLatin1String(ZylBddServerText::Collation))))
+        return false;
     QSqlDatabase db = ZylBddSql::database();
     if (!db.transaction()) {
         m_statement = QStringLiteral("BEGIN");

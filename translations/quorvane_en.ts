@@ -759,6 +759,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>cette base de données a été faite par une version précédente du programme et n&apos;a pas pu être mise à jour : %1</source>
         <translation>this database was made by an earlier version of the program and could not be upgraded: %1</translation>
     </message>
+    <message>
+        <source>cette base de données a été faite par une version précédente du programme et ses dates n&apos;ont pas pu être converties en temps universel : %1</source>
+        <translation>this database was made by an earlier version of the program and its dates could not be converted to universal time: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZylBddConnection</name>
