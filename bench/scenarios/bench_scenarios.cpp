@@ -19,6 +19,7 @@
 #include "ZylScenarioTable.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QSqlQuery>
@@ -31,7 +32,7 @@
 #include <functional>
 #include <memory>
 
-#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,10 +48,10 @@ struct Figures
 {
     double ours = 0;
     double raw = 0;
-    double peakMb = 0; // of the process that measured them
+    double pageMb = 0; // the memory one page took, when measured
 };
 
-double peakMegabytes();
+double residentMegabytes();
 
 struct Side
 {
@@ -287,14 +288,23 @@ QHash<QString, Figures> measure(int count, const QString &only = QString())
     fill(idAnalyse, count);
     const QString open = QStringLiteral("open");
     if (only == open) {
-        // A page made for each opening: its cells made, not reused from the last load.
+        // A page made for each opening: its cells made, not reused from the
+        // last load. The memory the first page takes is what the process
+        // holds more after it than before it (the baseline's tables come later).
         std::unique_ptr<BenchPage> fresh;
+        const double base = residentMegabytes();
+        double pageMb = -1;
         figures[open] = paired({[&] {
                                     fresh.reset();
                                     fresh.reset(new BenchPage);
                                 },
-                                [&] { fresh->populateFromBdd(); }},
+                                [&] {
+                                    fresh->populateFromBdd();
+                                    if (pageMb < 0)
+                                        pageMb = residentMegabytes() - base;
+                                }},
                                {[] {}, [&] { rawLoad(idAnalyse); }});
+        figures[open].pageMb = pageMb;
         return figures;
     }
     BenchPage page;
@@ -367,12 +377,14 @@ Figures measureInChild(const QString &name, int count)
     return {words.at(0).toDouble(), words.at(1).toDouble(), words.at(2).toDouble()};
 }
 
-// The most memory the process held at once, in MB.
-double peakMegabytes()
+// The memory the process holds now, in MB.
+double residentMegabytes()
 {
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.value(1).toLongLong() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 } // namespace
@@ -392,7 +404,7 @@ int main(int argc, char **argv)
         const bool bare = argc > 3 && QByteArray(argv[3]) == "--figures";
         for (auto it = one.constBegin(); it != one.constEnd(); ++it) {
             if (bare)
-                out << QString::asprintf("%.4f %.4f %.1f\n", it->ours, it->raw, peakMegabytes());
+                out << QString::asprintf("%.4f %.4f %.1f\n", it->ours, it->raw, it->pageMb);
             else
                 ZylBench::report(it.key(), it->ours, it->raw);
         }
@@ -414,9 +426,8 @@ int main(int argc, char **argv)
     ZylBench::report(QStringLiteral("open the table, 50 000 scenarios"), large.ours, large.raw);
     ZylBench::reportGoal(QStringLiteral("open the table, 50 000 against 10 x 5 000 scenarios"), large.ours,
                          10 * small.ours, 1.5);
-    ZylBench::say(QStringLiteral("open the table: the process held at most %1 MB with 5 000 scenarios, %2 MB with "
-                                 "50 000 (each page opened eight times, the baseline's tables too)")
-                      .arg(small.peakMb, 0, 'f', 0)
-                      .arg(large.peakMb, 0, 'f', 0));
+    ZylBench::say(QStringLiteral("open the table: one page holds %1 MB with 5 000 scenarios, %2 MB with 50 000")
+                      .arg(small.pageMb, 0, 'f', 0)
+                      .arg(large.pageMb, 0, 'f', 0));
     return 0;
 }
