@@ -136,7 +136,8 @@ endfunction()
 # grows past the others belongs here.
 set(QUORVANE_LONG_TESTS
   tst_projectfile_fuzzbuild:220 tst_storedmap_fuzzbuild:120 tst_payloads_fuzzbuild:120
-  tst_diagramlayout:125 tst_chart_drawing:110 tst_cartopage:105 tst_scale_pages:95 tst_financepages:75
+  tst_diagramhighlight:95 tst_diagramlayout:35 tst_chart_drawing:110 tst_cartopage:55 tst_cartopage_sessions:58
+  tst_scale_pages:95 tst_financepages:75
   tst_cartoresults_postgres:72 tst_scenariopage:55 tst_globalpages:50 tst_categorypages:50
   tst_storeserverloss:112 tst_storeservertext:87 tst_storeservers:72 tst_storeserversessions:48 tst_qml_pages:45 tst_categorymodels_postgres:42 tst_journey:30
   tst_cartolinks:27 tst_costcomputation_postgres:27 tst_allocation_postgres:26
