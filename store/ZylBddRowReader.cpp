@@ -1,31 +1,10 @@
 #include "ZylBddRowReader.h"
 
 #include "ZylBddSql.h"
+#include "ZylBddSqliteStatement.h"
 #include "ZylStoreLog.h"
 
-#include <algorithm>
-
 #include <sqlite3.h>
-
-namespace {
-
-bool bindsDirectly(const QVariant &value)
-{
-    if (value.isNull())
-        return true;
-    switch (value.type()) {
-    case QVariant::Bool:
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::String:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 ZylBddRowReader::ZylBddRowReader(const QString &sql, const QVariantList &values)
 {
@@ -42,7 +21,7 @@ ZylBddRowReader::~ZylBddRowReader()
 bool ZylBddRowReader::prepareDirect(const QString &sql, const QVariantList &values)
 {
     sqlite3 *db = ZylBddSql::sqliteHandle();
-    if (!db || !std::all_of(values.cbegin(), values.cend(), bindsDirectly))
+    if (!db || !ZylBddSqliteStatement::binds(values))
         return false;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), text.size(), &m_statement, nullptr) != SQLITE_OK) {
@@ -60,17 +39,7 @@ bool ZylBddRowReader::prepareDirect(const QString &sql, const QVariantList &valu
 bool ZylBddRowReader::bindDirect(const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i) {
-        const QVariant &value = values.at(i);
-        int result = SQLITE_OK;
-        if (value.isNull()) {
-            result = sqlite3_bind_null(m_statement, i + 1);
-        } else if (value.type() == QVariant::String) {
-            const QByteArray bytes = value.toString().toUtf8();
-            result = sqlite3_bind_text(m_statement, i + 1, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-        } else {
-            result = sqlite3_bind_int64(m_statement, i + 1, value.toLongLong());
-        }
-        if (result != SQLITE_OK)
+        if (ZylBddSqliteStatement::bindTo(m_statement, i + 1, values.at(i), nullptr) != SQLITE_OK)
             return false;
     }
     return true;

@@ -61,36 +61,38 @@ bool ZylBddSqliteStatement::bind(int place, const QVariant &value)
         sqlite3_clear_bindings(m_statement);
         m_bound = true;
     }
-    int result = SQLITE_MISUSE;
-    if (value.isNull()) {
-        result = sqlite3_bind_null(m_statement, place);
-    } else {
-        switch (value.type()) {
-        case QVariant::String: {
-            if (m_texts.size() < place)
-                m_texts.resize(place);
-            QByteArray &text = m_texts[place - 1];
-            text = static_cast<const QString *>(value.constData())->toUtf8();
-            result = sqlite3_bind_text(m_statement, place, text.constData(), text.size(), SQLITE_STATIC);
-            break;
-        }
-        case QVariant::Double:
-            result = sqlite3_bind_double(m_statement, place, value.toDouble());
-            break;
-        case QVariant::Bool:
-        case QVariant::Int:
-        case QVariant::UInt:
-        case QVariant::LongLong:
-            result = sqlite3_bind_int64(m_statement, place, value.toLongLong());
-            break;
-        default:
-            break;
-        }
-    }
+    if (value.type() == QVariant::String && m_texts.size() < place)
+        m_texts.resize(place);
+    QByteArray *text = value.type() == QVariant::String ? &m_texts[place - 1] : nullptr;
+    const int result = bindTo(m_statement, place, value, text);
     if (result != SQLITE_OK)
         qCWarning(lcStore) << "write not bound:" << sqlite3_errmsg(sqlite3_db_handle(m_statement))
                            << value.typeName();
     return result == SQLITE_OK;
+}
+
+int ZylBddSqliteStatement::bindTo(sqlite3_stmt *statement, int place, const QVariant &value, QByteArray *text)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(statement, place);
+    switch (value.type()) {
+    case QVariant::String: {
+        const QByteArray bytes = static_cast<const QString *>(value.constData())->toUtf8();
+        if (!text)
+            return sqlite3_bind_text(statement, place, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        *text = bytes;
+        return sqlite3_bind_text(statement, place, text->constData(), text->size(), SQLITE_STATIC);
+    }
+    case QVariant::Double:
+        return sqlite3_bind_double(statement, place, value.toDouble());
+    case QVariant::Bool:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+        return sqlite3_bind_int64(statement, place, value.toLongLong());
+    default:
+        return SQLITE_MISUSE;
+    }
 }
 
 bool ZylBddSqliteStatement::run(const QVariantList &values, int *changed)

@@ -35,6 +35,11 @@ public:
     [[nodiscard]] bool bind(int place, const QVariant &value);
     [[nodiscard]] bool run(int *changed = nullptr);
 
+    // Binds one value of a type `binds` takes at its place (from 1) of any
+    // statement; a text's UTF-8 is kept in `text`, or copied by SQLite when
+    // text is null. SQLite's result code.
+    static int bindTo(sqlite3_stmt *statement, int place, const QVariant &value, QByteArray *text);
+
 private:
     sqlite3_stmt *m_statement = nullptr;
     // The UTF-8 of the texts bound, held until the next run: SQLite copies nothing.
