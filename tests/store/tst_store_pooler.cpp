@@ -9,6 +9,7 @@
 #include "ZylBddConnection.h"
 #include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
+#include "ZylBddPgWait.h"
 #include "ZylStoreTestDatabase.h"
 
 // A row of the mapper, as the store's models are.
@@ -43,6 +44,8 @@ private slots:
     void textRunWithoutPrepareGoesAsItIs();
     void statementPastItsTimeoutFailsBehindThePooler_data();
     void statementPastItsTimeoutFailsBehindThePooler();
+    void cancelAtTheDeadlineReachesOnlyItsStatement_data();
+    void cancelAtTheDeadlineReachesOnlyItsStatement();
 };
 
 namespace {
@@ -357,6 +360,67 @@ void TestStorePooler::statementPastItsTimeoutFailsBehindThePooler()
     QVERIFY2(query.exec(QStringLiteral("SELECT 1")), qPrintable(query.lastError().text()));
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), 1);
+}
+
+void TestStorePooler::cancelAtTheDeadlineReachesOnlyItsStatement_data()
+{
+    QTest::addColumn<bool>("pooled");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("pooler, one statement a transaction") << true << false;
+    QTest::newRow("pooler, in a transaction") << true << true;
+    QTest::newRow("direct, in a transaction") << false << true;
+}
+
+// A statement that ends right at its deadline, as its cancel leaves (a
+// cancel takes tens of milliseconds to reach the server): it succeeds or
+// fails as a time-out, and the cancel reaches nothing else. The session's
+// next statement (and the commit of its transaction) still does what it
+// says, round after round; on a direct connection as behind the pooler.
+void TestStorePooler::cancelAtTheDeadlineReachesOnlyItsStatement()
+{
+    QFETCH(bool, pooled);
+    QFETCH(bool, inTransaction);
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("deadline");
+    QSqlDatabase db = connection(made.names.at(0), pooled);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    constexpr int kDeadline = 100; // milliseconds, for the first statement only
+    struct Restore
+    {
+        ~Restore() { ZylBddPgWait::setDeadlineMillisecondsForTests(0); }
+    } restore;
+
+    QStringList problems;
+    int justInTime = 0;
+    QElapsedTimer spent;
+    spent.start();
+    for (int round = 0; round < 40 && spent.elapsed() < 15000 && problems.size() < 3; ++round) {
+        if (inTransaction)
+            QVERIFY2(db.transaction(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        const double seconds = (kDeadline + round % 8) / 1000.0;
+        ZylBddPgWait::setDeadlineMillisecondsForTests(kDeadline);
+        const bool ran = query.exec(QStringLiteral("SELECT pg_sleep(%1)").arg(seconds, 0, 'f', 3));
+        ZylBddPgWait::setDeadlineMillisecondsForTests(0);
+        if (!ran) {
+            QCOMPARE(query.lastError().nativeErrorCode(), QStringLiteral("57014"));
+            if (inTransaction)
+                QVERIFY(db.rollback());
+            continue;
+        }
+        ++justInTime;
+        // Long enough for a cancel still on its way to land on it.
+        if (!query.exec(QStringLiteral("SELECT pg_sleep(0.05)"))) {
+            problems << QStringLiteral("round %1, next statement: %2").arg(round).arg(query.lastError().text());
+            if (inTransaction)
+                (void)db.rollback();
+        } else if (inTransaction && !db.commit()) {
+            problems << QStringLiteral("round %1, commit: %2").arg(round).arg(db.lastError().text());
+        }
+    }
+    qInfo() << justInTime << "statements ended just in time";
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestStorePooler)
