@@ -97,8 +97,11 @@ bool ZylBddMultiInsert::write(QVector<qint64> *newIds)
         && std::all_of(rows.cbegin(), rows.cend(), ZylBddSqliteStatement::binds))
         return writeEachRow(rows);
     if (newIds && !returnsIds()) {
+        const KeySource source = keySource();
+        if (source == KeySource::LargestLocked && !rows.isEmpty() && !lockTable())
+            return false;
         for (const QVariantList &row : rows) {
-            if (!writeAlone(row, newIds))
+            if (!writeAlone(row, source, newIds))
                 return false;
         }
         return true;
@@ -234,20 +237,51 @@ bool ZylBddMultiInsert::followingIds(int count, qint64 step, QVector<qint64> *ne
     return true;
 }
 
-// Without RETURNING: the row alone, and its id from the driver or, where it
-// has none, as the largest of the table (the caller holds the transaction).
-bool ZylBddMultiInsert::writeAlone(const QVariantList &row, QVector<qint64> *newIds)
+// Where no batch gives the ids, where their keys come from: the insert's own
+// RETURNING (PostgreSQL behind ODBC), the driver's value of the session
+// (MySQL, SQL Server, SQLite), else the largest of the table, read with the
+// table locked against other writers until the caller's transaction ends.
+ZylBddMultiInsert::KeySource ZylBddMultiInsert::keySource()
 {
-    if (!prepareFor(1, false, true))
+    const QSqlDatabase db = ZylBddSql::database();
+    if (db.driverName() == QLatin1String("QODBC") && db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        return KeySource::Returning;
+    if (db.driver()->hasFeature(QSqlDriver::LastInsertId))
+        return KeySource::Driver;
+    return KeySource::LargestLocked;
+}
+
+bool ZylBddMultiInsert::lockTable()
+{
+    QSqlQuery lock(ZylBddSql::database());
+    if (lock.exec(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(ZylBddSql::table(m_table))))
+        return true;
+    qCWarning(lcStore) << "the new rows' ids of" << m_table
+                       << "cannot be told from other sessions' on this database: the table could not be locked:"
+                       << lock.lastError().text();
+    return false;
+}
+
+bool ZylBddMultiInsert::writeAlone(const QVariantList &row, KeySource source, QVector<qint64> *newIds)
+{
+    const bool returning = source == KeySource::Returning;
+    if (!prepareFor(1, returning, true))
         return false;
     for (int c = 0; c < m_columns.size(); ++c)
         m_query.bindValue(c, row.value(c));
-    if (!m_query.exec())
+    if (!m_query.exec()) {
+        qCWarning(lcStore) << "inserting a row into" << m_table << "failed:" << m_query.lastError().text();
         return false;
-    const QSqlDatabase db = ZylBddSql::database();
-    QVariant id = db.driver()->hasFeature(QSqlDriver::LastInsertId) ? m_query.lastInsertId() : QVariant();
-    if (!id.isValid()) {
-        QSqlQuery max(db);
+    }
+    QVariant id;
+    if (returning) {
+        if (m_query.next())
+            id = m_query.value(0);
+        m_query.finish();
+    } else if (source == KeySource::Driver) {
+        id = m_query.lastInsertId();
+    } else {
+        QSqlQuery max(ZylBddSql::database());
         if (max.exec(QStringLiteral("SELECT MAX(%1) FROM %2")
                          .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(m_table)))
             && max.next())
@@ -255,5 +289,7 @@ bool ZylBddMultiInsert::writeAlone(const QVariantList &row, QVector<qint64> *new
     }
     bool ok = false;
     newIds->append(id.toLongLong(&ok));
+    if (!ok)
+        qCWarning(lcStore) << "a row inserted into" << m_table << "gave no id";
     return ok;
 }

@@ -14,7 +14,8 @@
 // Where the same statement gives the new ids (RETURNING on PostgreSQL and
 // SQLite 3.35+, the first id and consecutive ones on MySQL and MariaDB with
 // their default auto-increment lock) the rows whose ids are wanted go in
-// batches too; elsewhere they are written one by one.
+// batches too; elsewhere they are written one by one, each id the session's
+// own (see keySource()), never another session's row written meanwhile.
 class ZylBddMultiInsert
 {
 public:
@@ -36,10 +37,13 @@ public:
     static void setValueLimitForTests(int limit);
 
 private:
+    enum class KeySource { Returning, Driver, LargestLocked };
+    static KeySource keySource();
+    bool lockTable();
     int rowsPerStatement() const;
     bool writeBatch(const QVector<QVariantList> &rows, int from, int count, bool repeats, QVector<qint64> *newIds);
     bool followingIds(int count, qint64 step, QVector<qint64> *newIds);
-    bool writeAlone(const QVariantList &row, QVector<qint64> *newIds);
+    bool writeAlone(const QVariantList &row, KeySource source, QVector<qint64> *newIds);
     bool writeEachRow(const QVector<QVariantList> &rows);
     bool prepareFor(int count, bool returning, bool repeats);
     QString statement(int count, bool returning) const;

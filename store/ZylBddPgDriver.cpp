@@ -1,6 +1,7 @@
 #include "ZylBddPgDriver.h"
 
 #include "ZylBddPgResult.h"
+#include "ZylBddPgStatements.h"
 #include "ZylBddPgWait.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,13 @@ QSqlResult *ZylBddPgDriver::createResult() const
 
 bool ZylBddPgDriver::hasFeature(DriverFeature feature) const
 {
+    if (feature == LastInsertId) {
+        // Behind a pooler only a statement's own RETURNING names its row
+        // (ZylBddPgResult::lastInsertId): the feature is not claimed there.
+        const ZylBddPgStatements *kept = ZylBddPgStatements::of(isOpen() ? connectionOf(this) : nullptr);
+        if (!kept || kept->isPooled())
+            return false;
+    }
     return m_real->hasFeature(feature);
 }
 

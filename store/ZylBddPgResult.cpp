@@ -360,17 +360,58 @@ QSqlRecord ZylBddPgResult::record() const
     return m_record;
 }
 
-// As the driver: the last value a sequence gave on this connection.
+// The key of the row the statement inserted, from its own RETURNING (the
+// column "id", else its only column); else, on a direct connection, the
+// last value a sequence gave in the session, as Qt's driver answers. Behind
+// a pooler the session's sequences are another client's: no answer there.
 QVariant ZylBddPgResult::lastInsertId() const
 {
-    PGconn *connection = isActive() ? connectionOf(driver()) : nullptr;
-    if (!connection)
+    if (!isActive())
         return QVariant();
-    PGresult *result = ZylBddPgWait::exec(connection, "SELECT lastval()");
+    const QVariant returned = returnedKey();
+    if (returned.isValid())
+        return returned;
+    PGconn *connection = connectionOf(driver());
+    const ZylBddPgStatements *kept = ZylBddPgStatements::of(connection);
+    return kept && !kept->isPooled() ? sessionLastValue(connection) : QVariant();
+}
+
+QVariant ZylBddPgResult::returnedKey() const
+{
+    if (PQresultStatus(m_result) != PGRES_TUPLES_OK || PQntuples(m_result) != 1
+        || qstrncmp(PQcmdStatus(m_result), "INSERT", 6) != 0)
+        return QVariant();
+    int column = PQfnumber(m_result, "id");
+    if (column < 0 && PQnfields(m_result) == 1)
+        column = 0;
+    if (column < 0 || PQgetisnull(m_result, 0, column))
+        return QVariant();
+    return ZylBddPgValue::fromText(PQgetvalue(m_result, 0, column), PQgetlength(m_result, 0, column),
+                                   PQftype(m_result, column), false, m_sessionZone);
+}
+
+// lastval() fails where no sequence gave a value in the session, and a
+// failure ends the transaction it runs in: there it is asked within a
+// savepoint, and the savepoint undone on failure.
+QVariant ZylBddPgResult::sessionLastValue(PGconn *connection)
+{
+    const PGTransactionStatusType status = PQtransactionStatus(connection);
+    if (status != PQTRANS_IDLE && status != PQTRANS_INTRANS)
+        return QVariant();
+    const bool inTransaction = status == PQTRANS_INTRANS;
+    PGresult *result =
+        ZylBddPgWait::exec(connection, inTransaction ? "SAVEPOINT zyl_lastval; SELECT lastval()" : "SELECT lastval()");
     QVariant id;
     if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1)
         id = QByteArray(PQgetvalue(result, 0, 0)).toLongLong();
     PQclear(result);
+    if (inTransaction) {
+        PQclear(ZylBddPgWait::exec(connection, id.isValid() ? "RELEASE SAVEPOINT zyl_lastval"
+                                                            : "ROLLBACK TO SAVEPOINT zyl_lastval; "
+                                                              "RELEASE SAVEPOINT zyl_lastval"));
+        if (PQtransactionStatus(connection) != PQTRANS_INTRANS)
+            qCWarning(lcStore) << "the transaction failed while its last key was asked:" << PQerrorMessage(connection);
+    }
     return id;
 }
 

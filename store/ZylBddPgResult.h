@@ -64,6 +64,8 @@ protected:
     void detachFromResultSet() override;
 
 private:
+    QVariant returnedKey() const;
+    static QVariant sessionLastValue(PGconn *connection);
     bool send(PGconn *connection, const QVector<QVariant> &values);
     PGresult *wait(PGconn *connection, bool sent);
     QByteArray insertReturning(PGconn *connection);

@@ -1,6 +1,7 @@
 #include "ZylBddPgWait.h"
 
 #include "ZylBddConnection.h"
+#include "ZylBddPgCancel.h"
 #include "ZylBddPgStatements.h"
 #include "ZylStoreLog.h"
 
@@ -11,11 +12,12 @@
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
-#include <thread>
 
 namespace {
 // The server's code for a statement cancelled, by its time-out or on request.
 const char kCancelled[] = "57014";
+
+int deadlineForTests = 0;
 
 // Waits until the connection's socket has something to read; false once the
 // deadline passed first.
@@ -66,6 +68,14 @@ bool collect(PGconn *connection, const QDeadlineTimer &deadline, PGresult **kept
     }
 }
 
+// Ends the connection's session, never left waiting: libpq finds it lost at
+// once; what came before is kept.
+void shut(PGconn *connection, PGresult **kept)
+{
+    shutdown(PQsocket(connection), SHUT_RDWR);
+    (void)collect(connection, QDeadlineTimer(ZylBddConnection::ReplyGraceSeconds * 1000), kept);
+}
+
 bool succeeded(const PGresult *result)
 {
     const ExecStatusType status = PQresultStatus(result);
@@ -83,21 +93,16 @@ PGresult *ZylBddPgWait::result(PGconn *connection, bool sent, int milliseconds, 
     if (collect(connection, QDeadlineTimer(milliseconds), &kept))
         return kept;
 
-    // libpq's cancel waits for the server to take it, without a time-out of
-    // its own (a stopped server takes nothing): it waits aside.
-    if (PGcancel *cancel = PQgetCancel(connection)) {
-        std::thread([cancel] {
-            char error[256] = {};
-            if (!PQcancel(cancel, error, int(sizeof error)))
-                qCWarning(lcStore) << "a statement past its time-out could not be cancelled:" << error;
-            PQfreeCancel(cancel);
-        }).detach();
-    }
-    const int grace = ZylBddConnection::ReplyGraceSeconds * 1000;
-    if (!collect(connection, QDeadlineTimer(grace), &kept)) {
+    ZylBddPgCancel cancel(connection);
+    const QDeadlineTimer grace(ZylBddConnection::ReplyGraceSeconds * 1000);
+    if (!collect(connection, grace, &kept)) {
         qCWarning(lcStore) << "no reply to a cancelled statement: the connection is shut";
-        shutdown(PQsocket(connection), SHUT_RDWR);
-        (void)collect(connection, QDeadlineTimer(grace), &kept);
+        shut(connection, &kept);
+    } else if (!cancel.settled(grace)) {
+        // The reply came first, but the cancel may still land on whatever the
+        // session sends next: nothing more is sent on it.
+        qCWarning(lcStore) << "a cancel not taken in time: the connection is shut";
+        shut(connection, &kept);
     }
     if (succeeded(kept))
         return kept; // it ended just in time
@@ -120,6 +125,8 @@ PGresult *ZylBddPgWait::exec(PGconn *connection, const char *sql, int millisecon
 
 int ZylBddPgWait::deadlineMilliseconds(PGconn *connection)
 {
+    if (deadlineForTests > 0)
+        return deadlineForTests;
     const ZylBddPgStatements *kept = ZylBddPgStatements::of(connection);
     if (kept && kept->isPooled())
         return ZylBddConnection::statementTimeoutSeconds() * 1000;
@@ -129,6 +136,11 @@ int ZylBddPgWait::deadlineMilliseconds(PGconn *connection)
 int ZylBddPgWait::directDeadlineMilliseconds()
 {
     return (ZylBddConnection::statementTimeoutSeconds() + ZylBddConnection::ReplyGraceSeconds) * 1000;
+}
+
+void ZylBddPgWait::setDeadlineMillisecondsForTests(int milliseconds)
+{
+    deadlineForTests = qMax(0, milliseconds);
 }
 
 const char *ZylBddPgWait::timeoutMessage()

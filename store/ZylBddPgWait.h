@@ -14,8 +14,11 @@ typedef struct pg_result PGresult;
 //
 // At the deadline the statement is cancelled (a pooler forwards the
 // cancel) and its reply awaited a short while more: a statement that ended
-// meanwhile keeps its own outcome, one cancelled fails. Where no reply
-// comes even then, the connection is shut, never left waiting.
+// meanwhile keeps its own outcome, one cancelled fails. The result is given
+// only once the server took the cancel (ZylBddPgCancel): a statement that
+// ended first leaves no cancel to reach the session's next one. Where no
+// reply comes even then, or the cancel is not taken, the connection is shut,
+// never left waiting nor with a cancel still on its way.
 class ZylBddPgWait
 {
 public:
@@ -38,6 +41,8 @@ public:
     // between, once per connection).
     static int deadlineMilliseconds(PGconn *connection);
     static int directDeadlineMilliseconds();
+    // Tests shorten the deadline below a second (0: as the time-out says).
+    static void setDeadlineMillisecondsForTests(int milliseconds);
 
     // The server's words for a statement ended by its time-out.
     static const char *timeoutMessage();

@@ -9,6 +9,7 @@
 #include "ZylBddConnection.h"
 #include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
+#include "ZylBddPgWait.h"
 #include "ZylStoreTestDatabase.h"
 
 // A row of the mapper, as the store's models are.
@@ -43,6 +44,12 @@ private slots:
     void textRunWithoutPrepareGoesAsItIs();
     void statementPastItsTimeoutFailsBehindThePooler_data();
     void statementPastItsTimeoutFailsBehindThePooler();
+    void cancelAtTheDeadlineReachesOnlyItsStatement_data();
+    void cancelAtTheDeadlineReachesOnlyItsStatement();
+    void lastInsertIdNamesNoOtherSessionsRow_data();
+    void lastInsertIdNamesNoOtherSessionsRow();
+    void lastInsertIdLeavesTheTransactionWhole_data();
+    void lastInsertIdLeavesTheTransactionWhole();
 };
 
 namespace {
@@ -357,6 +364,177 @@ void TestStorePooler::statementPastItsTimeoutFailsBehindThePooler()
     QVERIFY2(query.exec(QStringLiteral("SELECT 1")), qPrintable(query.lastError().text()));
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), 1);
+}
+
+void TestStorePooler::cancelAtTheDeadlineReachesOnlyItsStatement_data()
+{
+    QTest::addColumn<bool>("pooled");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("pooler, one statement a transaction") << true << false;
+    QTest::newRow("pooler, in a transaction") << true << true;
+    QTest::newRow("direct, in a transaction") << false << true;
+}
+
+// A statement that ends right at its deadline, as its cancel leaves (a
+// cancel takes tens of milliseconds to reach the server): it succeeds or
+// fails as a time-out, and the cancel reaches nothing else. The session's
+// next statement (and the commit of its transaction) still does what it
+// says, round after round; on a direct connection as behind the pooler.
+void TestStorePooler::cancelAtTheDeadlineReachesOnlyItsStatement()
+{
+    QFETCH(bool, pooled);
+    QFETCH(bool, inTransaction);
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("deadline");
+    QSqlDatabase db = connection(made.names.at(0), pooled);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    constexpr int kDeadline = 100; // milliseconds, for the first statement only
+    struct Restore
+    {
+        ~Restore() { ZylBddPgWait::setDeadlineMillisecondsForTests(0); }
+    } restore;
+
+    QStringList problems;
+    int justInTime = 0;
+    QElapsedTimer spent;
+    spent.start();
+    for (int round = 0; round < 40 && spent.elapsed() < 15000 && problems.size() < 3; ++round) {
+        if (inTransaction)
+            QVERIFY2(db.transaction(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        const double seconds = (kDeadline + round % 8) / 1000.0;
+        ZylBddPgWait::setDeadlineMillisecondsForTests(kDeadline);
+        const bool ran = query.exec(QStringLiteral("SELECT pg_sleep(%1)").arg(seconds, 0, 'f', 3));
+        ZylBddPgWait::setDeadlineMillisecondsForTests(0);
+        if (!ran) {
+            QCOMPARE(query.lastError().nativeErrorCode(), QStringLiteral("57014"));
+            if (inTransaction)
+                QVERIFY(db.rollback());
+            continue;
+        }
+        ++justInTime;
+        // Long enough for a cancel still on its way to land on it.
+        if (!query.exec(QStringLiteral("SELECT pg_sleep(0.05)"))) {
+            problems << QStringLiteral("round %1, next statement: %2").arg(round).arg(query.lastError().text());
+            if (inTransaction)
+                (void)db.rollback();
+        } else if (inTransaction && !db.commit()) {
+            problems << QStringLiteral("round %1, commit: %2").arg(round).arg(db.lastError().text());
+        }
+    }
+    qInfo() << justInTime << "statements ended just in time";
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestStorePooler::lastInsertIdNamesNoOtherSessionsRow_data()
+{
+    QTest::addColumn<bool>("returning");
+    QTest::newRow("plain insert") << false;
+    QTest::newRow("insert returning its key") << true;
+}
+
+// Two sessions insert in turn through the pooler. The key a session's
+// query names for its insert is its own new row's (from the statement's
+// own RETURNING), or none: never the other session's. Behind the pooler the
+// driver does not claim the feature; on a direct connection it does.
+void TestStorePooler::lastInsertIdNamesNoOtherSessionsRow()
+{
+    QFETCH(bool, returning);
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("admin") << QStringLiteral("a") << QStringLiteral("b");
+    QSqlDatabase admin = connection(made.names.at(0), false);
+    QSqlDatabase a = connection(made.names.at(1), true);
+    QSqlDatabase b = connection(made.names.at(2), true);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    QVERIFY2(a.open(), qPrintable(a.lastError().text()));
+    QVERIFY2(b.open(), qPrintable(b.lastError().text()));
+    QSqlQuery setUp(admin);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE IF EXISTS pooled_keys")));
+    QVERIFY(setUp.exec(QStringLiteral("CREATE TABLE pooled_keys (id SERIAL PRIMARY KEY, owner TEXT)")));
+
+    const QString insert = QStringLiteral("INSERT INTO pooled_keys (owner) VALUES (?)")
+                           + (returning ? QStringLiteral(" RETURNING id") : QString());
+    QStringList problems;
+    qint64 lastKey = 0;
+    for (int round = 0; round < 20 && problems.size() < 3; ++round) {
+        QSqlQuery ours(a);
+        QVERIFY(ours.prepare(insert));
+        ours.addBindValue(QStringLiteral("a"));
+        QVERIFY2(ours.exec(), qPrintable(ours.lastError().text()));
+        QSqlQuery theirs(b);
+        QVERIFY(theirs.prepare(insert));
+        theirs.addBindValue(QStringLiteral("b"));
+        QVERIFY2(theirs.exec(), qPrintable(theirs.lastError().text()));
+
+        // Without RETURNING the store's driver adds its own to an insert
+        // outside a transaction behind a pooler (the mapper's keys).
+        const QVariant key = ours.lastInsertId();
+        if (returning)
+            QVERIFY(key.isValid());
+        if (!key.isValid())
+            continue;
+        QVERIFY(setUp.exec(QStringLiteral("SELECT owner FROM pooled_keys WHERE id = %1 AND id > %2")
+                               .arg(key.toLongLong())
+                               .arg(lastKey)));
+        if (!setUp.next() || setUp.value(0).toString() != QLatin1String("a"))
+            problems << QStringLiteral("round %1: key %2 is not the session's new row").arg(round).arg(key.toString());
+        lastKey = key.toLongLong();
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(!a.driver()->hasFeature(QSqlDriver::LastInsertId));
+    QVERIFY(admin.driver()->hasFeature(QSqlDriver::LastInsertId));
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE pooled_keys")));
+}
+
+void TestStorePooler::lastInsertIdLeavesTheTransactionWhole_data()
+{
+    QTest::addColumn<bool>("pooled");
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("direct, a table without a sequence") << false << false;
+    QTest::newRow("direct, a serial key") << false << true;
+    QTest::newRow("pooler, a table without a sequence") << true << false;
+}
+
+// In a transaction, asking the key of an insert into a table that takes no
+// value from a sequence answers none and leaves the transaction as it was:
+// the next statement and the commit succeed. On a direct connection, after
+// an insert into a serial key, the key is the row's.
+void TestStorePooler::lastInsertIdLeavesTheTransactionWhole()
+{
+    QFETCH(bool, pooled);
+    QFETCH(bool, serial);
+    ZYL_SKIP_WITHOUT_POOLER();
+    Connections made;
+    made.names << QStringLiteral("admin") << QStringLiteral("keys");
+    QSqlDatabase admin = connection(made.names.at(0), false);
+    QSqlDatabase db = connection(made.names.at(1), pooled);
+    QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QSqlQuery setUp(admin);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE IF EXISTS pooled_plain")));
+    QVERIFY(setUp.exec(QStringLiteral("CREATE TABLE pooled_plain (id %1 PRIMARY KEY, owner TEXT)")
+                           .arg(serial ? QStringLiteral("SERIAL") : QStringLiteral("INTEGER"))));
+
+    QVERIFY2(db.transaction(), qPrintable(db.lastError().text()));
+    QSqlQuery query(db);
+    QVERIFY(query.prepare(serial ? QStringLiteral("INSERT INTO pooled_plain (owner) VALUES (?)")
+                                 : QStringLiteral("INSERT INTO pooled_plain (id, owner) VALUES (7, ?)")));
+    query.addBindValue(QStringLiteral("kept"));
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    const QVariant key = query.lastInsertId();
+    QVERIFY2(query.exec(QStringLiteral("SELECT id FROM pooled_plain WHERE owner = 'kept'")),
+             qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    if (serial)
+        QCOMPARE(key.toLongLong(), query.value(0).toLongLong());
+    else
+        QVERIFY(!key.isValid());
+    QVERIFY2(db.commit(), qPrintable(db.lastError().text()));
+    QVERIFY(setUp.exec(QStringLiteral("SELECT COUNT(*) FROM pooled_plain")) && setUp.next());
+    QCOMPARE(setUp.value(0).toInt(), 1);
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE pooled_plain")));
 }
 
 QTEST_GUILESS_MAIN(TestStorePooler)

@@ -18,6 +18,7 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddMultiInsert.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylBddUser.h"
@@ -50,6 +51,7 @@ private slots:
     void repeatedStatementsStayPreparedWhileConnected();
     void lostConnectionAroundStatements_data();
     void lostConnectionAroundStatements();
+    void odbcNewIdsAreTheInsertsOwn();
 };
 
 namespace {
@@ -570,4 +572,58 @@ void TestStoreServers::lostConnectionAroundStatements()
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse"), QStringLiteral("description = ?"),
                                          {QStringLiteral("Retrouvée")}),
              1);
+}
+
+// Through ODBC (a row per statement) the ids of new rows are their own,
+// where the database also takes a sequence's values for another table in
+// the same statement: a trigger keeps a log of the rows with its own keys,
+// as a site may add one on a shared server.
+void TestStoreServers::odbcNewIdsAreTheInsertsOwn()
+{
+    if (!qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN"))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
+    const QString dsn = qEnvironmentVariable("QUORVANE_ODBC_DSN");
+    QVERIFY(ZylStoreTestDatabase::ensureServerDatabase(QStringLiteral("QPSQL"), dsn));
+    const QString name = QStringLiteral("odbc_ids");
+    struct Remove
+    {
+        QString name;
+        ~Remove()
+        {
+            QDjango::setDatabase(QSqlDatabase());
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    } remove{name};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
+    db.setDatabaseName(dsn);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QSqlQuery setUp(db);
+    for (const char *sql :
+         {"DROP TABLE IF EXISTS odbc_rows, odbc_log",
+          "CREATE TABLE odbc_rows (id SERIAL PRIMARY KEY, label TEXT)",
+          "CREATE TABLE odbc_log (id SERIAL PRIMARY KEY, label TEXT)", "SELECT setval('odbc_log_id_seq', 1000)",
+          "CREATE OR REPLACE FUNCTION odbc_log_row() RETURNS trigger LANGUAGE plpgsql AS $$ "
+          "BEGIN INSERT INTO odbc_log (label) VALUES (NEW.label); RETURN NEW; END $$",
+          "CREATE TRIGGER odbc_rows_log AFTER INSERT ON odbc_rows FOR EACH ROW EXECUTE FUNCTION odbc_log_row()"})
+        QVERIFY2(setUp.exec(QString::fromLatin1(sql)), qPrintable(setUp.lastError().text()));
+
+    QDjango::setDatabase(db);
+    QVERIFY(db.transaction());
+    ZylBddMultiInsert insert(QStringLiteral("odbc_rows"), {QStringLiteral("label")});
+    for (int i = 0; i < 4; ++i)
+        insert.add({QStringLiteral("row %1").arg(i)});
+    QVector<qint64> ids;
+    QVERIFY(insert.write(&ids));
+    QVERIFY2(db.commit(), qPrintable(db.lastError().text()));
+    QCOMPARE(ids.size(), 4);
+    for (int i = 0; i < ids.size(); ++i) {
+        QVERIFY(setUp.exec(QStringLiteral("SELECT label FROM odbc_rows WHERE id = %1").arg(ids.at(i))));
+        QVERIFY2(setUp.next(), qPrintable(QStringLiteral("no row %1").arg(ids.at(i))));
+        QCOMPARE(setUp.value(0).toString(), QStringLiteral("row %1").arg(i));
+    }
+    QVERIFY(setUp.exec(QStringLiteral("DROP TABLE odbc_rows, odbc_log")));
+    QVERIFY(setUp.exec(QStringLiteral("DROP FUNCTION odbc_log_row()")));
 }
