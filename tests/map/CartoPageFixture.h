@@ -64,6 +64,7 @@ public:
     bool leaveAnswer = false; // the answer to the failed-save question
     int otherSessionQuestions = 0;
     QStringList questionOrigins; // the first words of each question
+    QStringList clashTexts;      // what each question names
     OtherSessionChoice otherSessionAnswer = OtherSessionChoice::Cancel;
 
 protected:
@@ -71,6 +72,7 @@ protected:
     {
         ++otherSessionQuestions;
         questionOrigins << byAutomaticSave();
+        clashTexts << clashText();
         return otherSessionAnswer;
     }
     bool confirmLeaveAfterFailedSave() override
