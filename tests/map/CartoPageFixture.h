@@ -43,6 +43,7 @@ public:
     using ZylCartoSpreadsheet::removeCommentaire;
     using ZylCartoSpreadsheet::backAction;
     using ZylCartoSpreadsheet::fusion;
+    using ZylCartoSpreadsheet::defusion;
     using ZylCartoSpreadsheet::closeRequired;
     using ZylCartoSpreadsheet::scenarioTableAction;
     using ZylCartoSpreadsheet::indexSlot;
