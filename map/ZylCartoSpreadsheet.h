@@ -212,6 +212,9 @@ private:
     // line not stored yet): what the page's edits belong to.
     QVector<qint64> m_rowIds;
     QVector<qint64> m_columnIds;
+    // The same as last read or written: the stored lines by stored place.
+    QVector<qint64> m_storedRowIds;
+    QVector<qint64> m_storedColumnIds;
     QString m_clashText;
     // Ties the saves undid with their lines, while an undo may bring them back.
     QVector<ZylCartoLineTie> m_untiedTies;

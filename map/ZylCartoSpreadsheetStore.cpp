@@ -237,6 +237,8 @@ void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
         m_rowIds[r] = r < map.heights.size() ? map.heights.at(r).id() : -1 - r;
     for (int c = 0; c < m_columnIds.size(); ++c)
         m_columnIds[c] = c < map.widths.size() ? map.widths.at(c).id() : -1 - c;
+    m_storedRowIds = m_rowIds;
+    m_storedColumnIds = m_columnIds;
 }
 
 // Scenario ties are stored by the lines' places: a tie written while the
@@ -245,13 +247,7 @@ bool ZylCartoSpreadsheet::storeLinesFirst()
 {
     if (!holdsCurrentMap())
         return true;
-    const QVector<qint64> rows = m_rowIds;
-    const QVector<qint64> columns = m_columnIds;
-    holdLineIds(m_read);
-    const bool stored = rows == m_rowIds && columns == m_columnIds;
-    m_rowIds = rows;
-    m_columnIds = columns;
-    return stored || saveByUserSlot();
+    return (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds) || saveByUserSlot();
 }
 
 // Not held: a refused map is never written over.
@@ -296,6 +292,7 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     if (idAnalyse >= 0 && m_heldAnalyse != idAnalyse && ZylBddCartoMerge::read(idAnalyse, &m_read))
         m_heldAnalyse = idAnalyse;
     m_shownAnalyse = idAnalyse;
+    holdLineIds(m_read);
     m_rowIds.fill(0, rows);
     m_columnIds.fill(0, columns);
     m_changedSinceWrite = true;

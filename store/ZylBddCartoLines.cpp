@@ -78,6 +78,9 @@ bool ZylBddCartoLines::readStored(int idAnalyse, int extent, const QString &lock
         return false;
     m_stored = idsOf(sizes, extent);
     m_storedPlace.clear();
+    m_storedSize.clear();
+    m_storedRevision.clear();
+    m_storedPosition.clear();
     for (int i = 0; i < m_stored.size(); ++i) {
         m_storedPlace.insert(m_stored.at(i), i);
         if (i < sizes.size()) {

@@ -303,6 +303,26 @@ private slots:
         QCOMPARE(count(page.cartoTable(), 6, 4), 1);
     }
 
+    // Lines the page inserted and has not saved: the counts read from the
+    // stored ties land on the lines they belong to, and a tie is written
+    // only once the lines are saved.
+    void unsavedLinesKeepCountsAndAreSavedBeforeATie()
+    {
+        const int id = tied(6, 4);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 4, 1, 1));
+        page.insertRows();
+        page.recalculateAssociationSlot();
+        QCOMPARE(count(page.cartoTable(), 7, 4), 1);
+        QCOMPARE(count(page.cartoTable(), 6, 4), -1);
+        QCOMPARE(tie(id), QPoint(4, 6));
+        select(page.cartoTable(), QRect(4, 7, 1, 1));
+        page.showScenarioChooserSlot();
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 16);
+        QCOMPARE(tie(id), QPoint(4, 7));
+    }
+
     // The ties are written with the map's lines or not at all.
     void aRefusedTieMoveSavesNoLine()
     {
