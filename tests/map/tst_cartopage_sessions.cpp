@@ -406,8 +406,7 @@ private slots:
             page.insertRows();
         }
         edit(page, mine.y(), mine.x(), QStringLiteral("1"));
-        const bool placed = true;
-        QCOMPARE(page.saveToBdd(), placed);
+        QVERIFY(page.saveToBdd());
         QCOMPARE(page.otherSessionQuestions, questions);
         QCOMPARE(page.messages.size(), told);
 
@@ -432,11 +431,9 @@ private slots:
         QCOMPARE(found.join(' '), stored);
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
         // The page shows what is stored, once written.
-        if (placed) {
-            QCOMPARE(page.cartoTable()->rowCount(), rows);
-            for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it)
-                QCOMPARE(text(page.cartoTable(), it.key().first, it.key().second), it.value());
-        }
+        QCOMPARE(page.cartoTable()->rowCount(), rows);
+        for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it)
+            QCOMPARE(text(page.cartoTable(), it.key().first, it.key().second), it.value());
         for (const ZylGridRow &row : ZylBddIndexDangerManager::getIndexDanger())
             QVERIFY(row.value(1).value().toString() != QLatin1String("1"));
     }
