@@ -4,9 +4,6 @@
 
 namespace {
 
-// Past any map line (ZylCartoExtent): where moved rows wait.
-const int kAside = 1 << 24;
-
 QString name(const char *identifier)
 {
     return ZylBddSql::name(QLatin1String(identifier));
@@ -20,20 +17,25 @@ QString ZylBddCartoShift::updateMany()
                                                                           : QStringLiteral("UPDATE");
 }
 
+// The lines keep their order: the runs moving back go first, from the
+// first on, then those moving forth, from the last on. So no run lands on
+// the rows of a run still to move, and every row moves once; no value is
+// put aside, which another writer's rows could hold.
 bool ZylBddCartoShift::move(const QString &table, const QString &column, int idAnalyse,
                             const QVector<ZylBddCartoLines::Run> &runs)
 {
-    if (runs.isEmpty())
-        return true;
-    const QString line = ZylBddSql::name(column);
-    const QString aside = QStringLiteral("%1 %2 SET %3 = %3 + ? WHERE %4 = ? AND %3 BETWEEN ? AND ?")
-                              .arg(updateMany(), ZylBddSql::table(table), line, name("analyse_id"));
-    for (const ZylBddCartoLines::Run &run : runs)
-        if (!ZylBddSql::run(aside, {run.shift + kAside, idAnalyse, run.first, run.last}))
+    const QString sql = QStringLiteral("%1 %2 SET %3 = %3 + ? WHERE %4 = ? AND %3 BETWEEN ? AND ?")
+                            .arg(updateMany(), ZylBddSql::table(table), ZylBddSql::name(column), name("analyse_id"));
+    const auto run = [&](const ZylBddCartoLines::Run &lines) {
+        return ZylBddSql::run(sql, {lines.shift, idAnalyse, lines.first, lines.last});
+    };
+    for (const ZylBddCartoLines::Run &lines : runs)
+        if (lines.shift < 0 && !run(lines))
             return false;
-    return ZylBddSql::run(QStringLiteral("%1 %2 SET %3 = %3 - ? WHERE %4 = ? AND %3 >= ?")
-                              .arg(updateMany(), ZylBddSql::table(table), line, name("analyse_id")),
-                          {kAside, idAnalyse, kAside});
+    for (auto it = runs.crbegin(); it != runs.crend(); ++it)
+        if (it->shift > 0 && !run(*it))
+            return false;
+    return true;
 }
 
 bool ZylBddCartoShift::remove(const QString &table, const QString &column, int idAnalyse,

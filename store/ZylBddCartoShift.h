@@ -13,8 +13,8 @@
 class ZylBddCartoShift
 {
 public:
-    // Each run's rows moved by its shift. They first go past any map, then
-    // back: no row meets another's place midway.
+    // Each run's rows moved by its shift (the runs of one monotone move of
+    // lines, in line order).
     [[nodiscard]] static bool move(const QString &table, const QString &column, int idAnalyse,
                                    const QVector<ZylBddCartoLines::Run> &runs);
     // The rows of the runs deleted.

@@ -88,6 +88,40 @@ private slots:
             QCOMPARE(text(mine.cartoTable(), row, 5), edited.section('=', 1));
     }
 
+    // Two insertions: the lines between them move by one, those after by
+    // two, each once, their cells and ties with them.
+    void twoInsertionsMoveEachLineOnce()
+    {
+        const QVector<int> ids = {tied(8, 5), tied(10, 5)};
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 4, 1, 1));
+        page.insertRows();
+        select(page.cartoTable(), QRect(4, 10, 1, 1));
+        page.insertRows();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{5, 9}, {5, 12}}));
+        QCOMPARE(storedText(m_analyse, 9, 5) + storedText(m_analyse, 10, 5) + storedText(m_analyse, 12, 5),
+                 QStringLiteral("a8a9a10"));
+        QCOMPARE(storedText(m_analyse, 11, 5), QString());
+    }
+
+    // A tie's coordinate beyond any map (another writer's value) stays as
+    // stored when the save moves the lines; the other follows its line.
+    void tiesBeyondTheMapStay()
+    {
+        const int far = (1 << 24) + 7;
+        const QVector<int> ids = {tied(far, 5), tied(9, far), tied(9, 5)};
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 4, 1, 1));
+        page.insertRows();
+        select(page.cartoTable(), QRect(3, 4, 1, 1));
+        page.insertColumns();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{6, far}, {far, 10}, {6, 10}}));
+    }
+
     // The page's own insertions and deletions are no edits of the cells
     // they shift: another session's edit (text and remark) of a line the
     // page kept follows it to where the page put it, with no question.
