@@ -602,12 +602,9 @@ QString ZylCartoSpreadsheet::clashNames(const QVector<ZylBddCartoMerge::Clash> &
     }
     if (names.isEmpty())
         return QString();
-    QString text = tr("Modifié des deux côtés : %1").arg(names.join(QStringLiteral(" ; ")));
     if (clashes.size() > shown)
-        text += tr(" ; et %n autre(s).", nullptr, clashes.size() - shown);
-    else
-        text += QLatin1Char('.');
-    return text;
+        names << tr("et %n autre(s)", nullptr, clashes.size() - shown);
+    return tr("Modifié des deux côtés : %1.").arg(names.join(QStringLiteral(" ; ")));
 }
 
 QStringList ZylCartoSpreadsheet::headerNames(bool dangers) const
