@@ -4,6 +4,8 @@
 #include "ZylBddCartoTies.h"
 #include "ZylExtendedItem.h"
 
+#include <QHash>
+
 #include <functional>
 
 namespace {
@@ -49,7 +51,65 @@ void writeSilently(ZylBaseTableWidget *grid, const std::function<void(CountWrite
                                 {ZylExtendedItem::PageIntRole});
 }
 
+struct Lines
+{
+    const QVector<qint64> *storedRows;
+    const QVector<qint64> *rows;
+    const QVector<qint64> *storedColumns;
+    const QVector<qint64> *columns;
+};
+
+QHash<const QTableWidget *, Lines> &registered()
+{
+    static QHash<const QTableWidget *, Lines> lines;
+    return lines;
+}
+
+// The grid's place of each stored place, -1 for a line it no longer shows.
+QVector<int> shownPlaces(const QVector<qint64> &stored, const QVector<qint64> &shown)
+{
+    QHash<qint64, int> places;
+    for (int i = 0; i < shown.size(); ++i)
+        places.insert(shown.at(i), i);
+    QVector<int> out(stored.size(), -1);
+    for (int p = 0; p < stored.size(); ++p)
+        out[p] = places.value(stored.at(p), -1);
+    return out;
+}
+
 } // namespace
+
+void ZylCartoLinkCounts::setLines(const QTableWidget *grid, const QVector<qint64> *storedRows,
+                                  const QVector<qint64> *rows, const QVector<qint64> *storedColumns,
+                                  const QVector<qint64> *columns)
+{
+    if (storedRows && rows && storedColumns && columns)
+        registered().insert(grid, Lines{storedRows, rows, storedColumns, columns});
+    else
+        registered().remove(grid);
+}
+
+bool ZylCartoLinkCounts::read(const QTableWidget *grid, int idAnalyse, ZylBddCartoTies::Counts *counts,
+                              const QRect &area)
+{
+    const auto found = registered().constFind(grid);
+    if (found == registered().constEnd()
+        || (*found->storedRows == *found->rows && *found->storedColumns == *found->columns))
+        return ZylBddCartoTies::counts(idAnalyse, counts, area);
+    ZylBddCartoTies::Counts stored;
+    if (!ZylBddCartoTies::counts(idAnalyse, &stored))
+        return false;
+    const QVector<int> rows = shownPlaces(*found->storedRows, *found->rows);
+    const QVector<int> columns = shownPlaces(*found->storedColumns, *found->columns);
+    counts->clear();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const int row = it.key().first < rows.size() ? rows.at(it.key().first) : it.key().first;
+        const int column = it.key().second < columns.size() ? columns.at(it.key().second) : it.key().second;
+        if (row >= 0 && column >= 0 && (!area.isValid() || area.contains(column, row)))
+            counts->insert(qMakePair(row, column), it.value());
+    }
+    return true;
+}
 
 QRect ZylCartoLinkCounts::situationArea(const QTableWidget *grid)
 {
@@ -62,7 +122,7 @@ bool ZylCartoLinkCounts::refresh(ZylBaseTableWidget *grid, int idAnalyse, const 
     if (cells.isEmpty())
         return true;
     ZylBddCartoTies::Counts counts;
-    const bool ok = idAnalyse < 0 || ZylBddCartoTies::counts(idAnalyse, &counts, cells);
+    const bool ok = idAnalyse < 0 || read(grid, idAnalyse, &counts, cells);
     show(grid, counts, cells);
     return ok;
 }
@@ -82,7 +142,7 @@ void ZylCartoLinkCounts::show(ZylBaseTableWidget *grid, const ZylBddCartoTies::C
 bool ZylCartoLinkCounts::refreshFilled(ZylBaseTableWidget *grid, int idAnalyse)
 {
     ZylBddCartoTies::Counts counts;
-    const bool ok = idAnalyse < 0 || ZylBddCartoTies::counts(idAnalyse, &counts);
+    const bool ok = idAnalyse < 0 || read(grid, idAnalyse, &counts);
     const int rows = grid->rowCount();
     const int columns = grid->columnCount();
     // The counts laid out as the grid, so that each cell reads its own in one step.
@@ -114,7 +174,7 @@ bool ZylCartoLinkCounts::refreshFromScenarios(ZylBaseTableWidget *grid, int idAn
     int scenarios = 0;
     ZylBddCartoTies::Counts counts;
     if (idAnalyse < 0 || !ZylBddCartoTies::scenarioCount(idAnalyse, &scenarios)
-        || !ZylBddCartoTies::counts(idAnalyse, &counts))
+        || !read(grid, idAnalyse, &counts))
         return false;
     if (scenarios == 0)
         return true;

@@ -26,6 +26,18 @@ public:
     // row and column 1 or more that a scenario is tied to.
     static bool refreshFromScenarios(ZylBaseTableWidget *grid, int idAnalyse);
 
+    // The lines of a grid whose page inserted or deleted lines not saved
+    // yet: the ids of the stored lines, by stored place, and the grid's own
+    // (ZylCartoSpreadsheet). Ties are stored by the stored places: their
+    // counts are shown on the grid's lines of the same ids. The vectors
+    // outlive the registration; unregistered with null.
+    static void setLines(const QTableWidget *grid, const QVector<qint64> *storedRows,
+                         const QVector<qint64> *rows, const QVector<qint64> *storedColumns,
+                         const QVector<qint64> *columns);
+
 private:
     ZylCartoLinkCounts() = delete;
+    // The stored counts, at the grid's places (of the area when valid).
+    static bool read(const QTableWidget *grid, int idAnalyse, ZylBddCartoTies::Counts *counts,
+                     const QRect &area = QRect());
 };

@@ -57,6 +57,7 @@ ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
     // signals must not reach its slots.
     undoStack->disconnect();
     table->model()->disconnect(this);
+    ZylCartoLinkCounts::setLines(table, nullptr, nullptr, nullptr, nullptr);
 }
 
 void ZylCartoSpreadsheet::connectGrid()
@@ -80,6 +81,7 @@ void ZylCartoSpreadsheet::connectGrid()
         if (first >= 0 && first < ids.size() && last >= first)
             ids.remove(first, qMin(last, ids.size() - 1) - first + 1);
     };
+    ZylCartoLinkCounts::setLines(table, &m_storedRowIds, &m_rowIds, &m_storedColumnIds, &m_columnIds);
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this, inserted](const QModelIndex &, int first, int last) { inserted(m_rowIds, first, last); });
     connect(model, &QAbstractItemModel::rowsRemoved, this,
@@ -170,6 +172,8 @@ void ZylCartoSpreadsheet::cellDataChangedSlot(int row, int column, QString &oldT
 
 void ZylCartoSpreadsheet::cut()
 {
+    if (!storeLinesFirst())
+        return;
     pushTieCommand(new ZylCartoCutCommand(table));
     recount();
 }
@@ -186,6 +190,8 @@ void ZylCartoSpreadsheet::paste()
 
 void ZylCartoSpreadsheet::deleteContents()
 {
+    if (!storeLinesFirst())
+        return;
     pushTieCommand(new ZylCartoDeleteContents(table));
     recount();
 }
@@ -234,8 +240,8 @@ void ZylCartoSpreadsheet::deleteEntireRows()
     }
     if (!confirmLinesBeyondSelection(Qt::Vertical, range.top(), range.height()))
         return;
-    if (pushTieCommand(new DeleteCartoEntireRows(table, range.top(), range.height())))
-        referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
+    undoStack->push(new DeleteCartoEntireRows(table, range.top(), range.height(), &m_rowIds));
+    referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
     recount();
 }
 
@@ -250,8 +256,8 @@ void ZylCartoSpreadsheet::deleteEntireColumns()
     }
     if (!confirmLinesBeyondSelection(Qt::Horizontal, range.left(), range.width()))
         return;
-    if (pushTieCommand(new DeleteCartoEntireColumns(table, range.left(), range.width())))
-        referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());
+    undoStack->push(new DeleteCartoEntireColumns(table, range.left(), range.width(), &m_columnIds));
+    referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());
     recount();
 }
 
@@ -301,8 +307,8 @@ void ZylCartoSpreadsheet::insertRows()
         return;
     }
     // The new row comes below the selection's top row.
-    if (pushTieCommand(new InsertCartoRowsCommand(table, range.top(), 1)))
-        referenceLinesInserted(Qt::Vertical, range.top() + 1, 1);
+    undoStack->push(new InsertCartoRowsCommand(table, range.top(), 1, &m_rowIds));
+    referenceLinesInserted(Qt::Vertical, range.top() + 1, 1);
     recount();
 }
 
@@ -315,8 +321,8 @@ void ZylCartoSpreadsheet::insertColumns()
         refuseLargerMap(Qt::Horizontal);
         return;
     }
-    if (pushTieCommand(new InsertCartoColumnsCommand(table, range.left(), 1)))
-        referenceLinesInserted(Qt::Horizontal, range.left() + 1, 1);
+    undoStack->push(new InsertCartoColumnsCommand(table, range.left(), 1, &m_columnIds));
+    referenceLinesInserted(Qt::Horizontal, range.left() + 1, 1);
     recount();
 }
 

@@ -112,6 +112,8 @@ protected:
     virtual OtherSessionChoice askAfterOtherSession();
     // The question's first words when the automatic save (the backup) raises it.
     QString byAutomaticSave() const;
+    // What the last clash asked about named (the question's last sentence).
+    const QString &clashText() const { return m_clashText; }
     // Commits the open cell, saves, and asks after a failed save: true leaves.
     bool leavePage();
     // Reaches the main window, which holds the page on its stack.
@@ -148,6 +150,9 @@ private:
     bool refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns);
     void connectGrid();
     bool holdsCurrentMap() const;
+    // Before a write of scenario ties: the page's inserted or deleted lines
+    // are saved first; false when they are not (the user was told or chose).
+    bool storeLinesFirst();
     // What a save came to: written or nothing to write, not written, or the
     // user chose not to save now.
     enum class Saved { Done, Failed, Cancelled };
@@ -169,6 +174,9 @@ private:
     // The map read, as the page shows it: where the page reads a value into
     // its own form, only the user's edits count as changes.
     ZylBddCartoManager::CartoGrid cellsAsShown(const ZylBddCartoManager::CartoGrid &cells) const;
+    // What clashed with another session's changes, named as the page shows it.
+    QString clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const;
+    QString bandText(bool row, int place, bool asRead) const;
     // Tells the user of his edits that had no place left to go.
     void tellDropped(int count);
     // Says that the page's edits have no place on another session's lines.
@@ -204,6 +212,12 @@ private:
     // line not stored yet): what the page's edits belong to.
     QVector<qint64> m_rowIds;
     QVector<qint64> m_columnIds;
+    // The same as last read or written: the stored lines by stored place.
+    QVector<qint64> m_storedRowIds;
+    QVector<qint64> m_storedColumnIds;
+    QString m_clashText;
+    // Ties the saves undid with their lines, while an undo may bring them back.
+    QVector<ZylCartoLineTie> m_untiedTies;
     bool m_asking = false;
     bool m_writingCounts = false;
     QPointer<QWidget> m_indexWindow;

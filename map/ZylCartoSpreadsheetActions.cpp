@@ -224,7 +224,7 @@ void ZylCartoSpreadsheet::showScenarioChooserSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column))
+    if (!linkTarget(&row, &column) || !storeLinesFirst())
         return;
     auto *dialog = new ZylLinkScenarioWidget(column, row, this);
     connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::recalculateLinkSlot);
@@ -236,7 +236,7 @@ void ZylCartoSpreadsheet::showScenarioSupressorSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column))
+    if (!linkTarget(&row, &column) || !storeLinesFirst())
         return;
     auto *dialog = new ZylSupressAssociatedScenarioWidget(column, row, this);
     connect(dialog, &ZylSupressAssociatedScenarioWidget::newLinkSignal, this, &ZylCartoSpreadsheet::linkSLot);
@@ -248,7 +248,7 @@ void ZylCartoSpreadsheet::seeScenarioSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column))
+    if (!linkTarget(&row, &column) || !storeLinesFirst())
         return;
     auto *dialog = new ZylAssociatedScenarioWidget(column, row, this);
     dialog->populateFromBdd();
@@ -259,7 +259,7 @@ void ZylCartoSpreadsheet::hierarchicalEditorSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column))
+    if (!linkTarget(&row, &column) || !storeLinesFirst())
         return;
     auto *editor = new QQuickWidget;
     editor->setAttribute(Qt::WA_DeleteOnClose);

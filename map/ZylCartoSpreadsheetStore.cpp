@@ -115,6 +115,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
     m_grid->stopCounting();
     undoStack->clear();
+    m_untiedTies.clear();
     table->clearContents();
     m_grid->clearAllSpans();
     m_heldAnalyse = -1;
@@ -227,14 +228,26 @@ ZylBddCartoManager::CartoGrid ZylCartoSpreadsheet::cellsAsShown(const ZylBddCart
     return shown;
 }
 
+// A line stored without a size record is known by its place (-1 - place).
 void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
 {
-    m_rowIds.fill(0, table->rowCount());
-    m_columnIds.fill(0, table->columnCount());
-    for (int r = 0; r < m_rowIds.size() && r < map.heights.size(); ++r)
-        m_rowIds[r] = map.heights.at(r).id();
-    for (int c = 0; c < m_columnIds.size() && c < map.widths.size(); ++c)
-        m_columnIds[c] = map.widths.at(c).id();
+    m_rowIds.resize(table->rowCount());
+    m_columnIds.resize(table->columnCount());
+    for (int r = 0; r < m_rowIds.size(); ++r)
+        m_rowIds[r] = r < map.heights.size() ? map.heights.at(r).id() : -1 - r;
+    for (int c = 0; c < m_columnIds.size(); ++c)
+        m_columnIds[c] = c < map.widths.size() ? map.widths.at(c).id() : -1 - c;
+    m_storedRowIds = m_rowIds;
+    m_storedColumnIds = m_columnIds;
+}
+
+// Scenario ties are stored by the lines' places: a tie written while the
+// page's lines differ from the stored ones would land on another line.
+bool ZylCartoSpreadsheet::storeLinesFirst()
+{
+    if (!holdsCurrentMap())
+        return true;
+    return (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds) || saveByUserSlot();
 }
 
 // Not held: a refused map is never written over.
@@ -279,6 +292,7 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     if (idAnalyse >= 0 && m_heldAnalyse != idAnalyse && ZylBddCartoMerge::read(idAnalyse, &m_read))
         m_heldAnalyse = idAnalyse;
     m_shownAnalyse = idAnalyse;
+    holdLineIds(m_read);
     m_rowIds.fill(0, rows);
     m_columnIds.fill(0, columns);
     m_changedSinceWrite = true;
@@ -385,7 +399,8 @@ ZylCartoSpreadsheet::OtherSessionChoice ZylCartoSpreadsheet::askAfterOtherSessio
                        "données) depuis que la cartographie a été lue.\n\n"
                        "« Garder mes modifications » enregistre les vôtres à leur place. "
                        "« Recharger » affiche la cartographie enregistrée : les modifications faites ici depuis le "
-                       "dernier enregistrement sont alors perdues."))) {
+                       "dernier enregistrement sont alors perdues.")
+                       + (m_clashText.isEmpty() ? QString() : QStringLiteral("\n\n") + m_clashText))) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         return OtherSessionChoice::KeepMine;
     case ZylOtherSessionPrompt::Choice::Reload:
@@ -499,10 +514,12 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     // another session's are: never a reason to ask.
     for (int c = 0; c < kBand; ++c)
         merge.markDerived(1, c);
+    merge.setUntied(m_untiedTies);
     ZylBddGridTransaction transaction;
     const ZylBddCartoMerge::Outcome outcome = merge.write(keepMine);
     if (outcome == ZylBddCartoMerge::Outcome::OthersChanged || outcome == ZylBddCartoMerge::Outcome::LinesMoved) {
         transaction.rollback();
+        m_clashText = clashNames(merge.clashes());
         return outcome == ZylBddCartoMerge::Outcome::LinesMoved ? Merged::Unplaced : Merged::Clash;
     }
     // The index lists follow the header bands as stored: with another
@@ -514,6 +531,7 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
         return Merged::Failed;
     }
     m_read = merge.written();
+    m_untiedTies += merge.untied();
     holdLineIds(m_read);
     markWritten();
     tellDropped(merge.dropped());
@@ -529,6 +547,64 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
             qCWarning(lcMap) << "the counters of the map of the analysis" << m_heldAnalyse << "were not written";
     }
     return Merged::Written;
+}
+
+// The band text of a row (its danger) or a column (its system), as read
+// for a line the page no longer shows.
+QString ZylCartoSpreadsheet::bandText(bool row, int place, bool asRead) const
+{
+    if (asRead) {
+        const ZylBddCartoManager::CartoGrid &cells = m_read.cells;
+        const int r = row ? place : 0;
+        const int c = row ? 0 : place;
+        return r < cells.size() && c < cells.at(r).size() ? cells.at(r).at(c).value().toString() : QString();
+    }
+    const QRect block = row ? table->cellBlock(place, 0) : table->cellBlock(0, place);
+    const QTableWidgetItem *cell = table->item(block.top(), block.left());
+    return cell ? cell->text() : QString();
+}
+
+// The first of what clashed, numbered as the grid shows its lines.
+QString ZylCartoSpreadsheet::clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const
+{
+    const int shown = 5;
+    QStringList names;
+    for (int i = 0; i < clashes.size() && i < shown; ++i) {
+        const ZylBddCartoMerge::Clash &clash = clashes.at(i);
+        const bool asRead = clash.deletedHere;
+        const auto band = [&](bool row, int place) {
+            const QString text = bandText(row, place, asRead);
+            return text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(text);
+        };
+        QString name;
+        switch (clash.kind) {
+        case ZylBddCartoMerge::Clash::Cell:
+            name = tr("la cellule ligne %1, colonne %2").arg(clash.row + 1).arg(clash.column + 1);
+            if (!bandText(true, clash.row, false).isEmpty() || !bandText(false, clash.column, false).isEmpty())
+                name += QStringLiteral(" (%1 / %2)").arg(bandText(true, clash.row, false),
+                                                       bandText(false, clash.column, false));
+            break;
+        case ZylBddCartoMerge::Clash::Row:
+            name = (asRead ? tr("la ligne %1 que vous avez supprimée") : tr("la ligne %1")).arg(clash.row + 1)
+                   + band(true, clash.row);
+            break;
+        case ZylBddCartoMerge::Clash::Column:
+            name = (asRead ? tr("la colonne %1 que vous avez supprimée") : tr("la colonne %1")).arg(clash.column + 1)
+                   + band(false, clash.column);
+            break;
+        case ZylBddCartoMerge::Clash::Block:
+            name = tr("la fusion en ligne %1, colonne %2").arg(clash.row + 1).arg(clash.column + 1);
+            break;
+        }
+        if (clash.deletedThere)
+            name += tr(", dont l'autre session a supprimé la ligne ou la colonne");
+        names << name;
+    }
+    if (names.isEmpty())
+        return QString();
+    if (clashes.size() > shown)
+        names << tr("et %n autre(s)", nullptr, clashes.size() - shown);
+    return tr("Modifié des deux côtés : %1.").arg(names.join(QStringLiteral(" ; ")));
 }
 
 QStringList ZylCartoSpreadsheet::headerNames(bool dangers) const

@@ -2,6 +2,7 @@
 
 #include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoExtent.h"
+#include "ZylBddCartoShift.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddMapBatch.h"
 #include "ZylBddSql.h"
@@ -16,27 +17,18 @@ const QString kCells = QStringLiteral("zylbddcartocell");
 const QString kSpans = QStringLiteral("zylbddcartospan");
 const QString kHheaders = QStringLiteral("zylbddcartohheader");
 const QString kVheaders = QStringLiteral("zylbddcartovheader");
-const QString kId = QStringLiteral("id");
 const QString kRevision = QStringLiteral("revision");
 const QString kAnalyseId = QStringLiteral("analyse_id");
 const QStringList kSizeColumns = {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("position")};
 const QStringList kSpanColumns = {QStringLiteral("topLeftX"), QStringLiteral("topLeftY"),
                                   QStringLiteral("bottomRightX"), QStringLiteral("bottomRightY")};
+// The page's sizes of a line without record.
+const int kDefaultWidth = 100;
+const int kDefaultHeight = 30;
 
 qint64 placeKey(qint64 row, qint64 column)
 {
     return (row << 32) | quint32(column);
-}
-
-// Corners are lines of the map (below 2^15): four of them fit one key.
-qint64 blockKey(qint64 left, qint64 top, qint64 right, qint64 bottom)
-{
-    return (left << 48) | (top << 32) | (right << 16) | bottom;
-}
-
-qint64 blockKey(const ZylCartoSpanRect &span)
-{
-    return blockKey(span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY());
 }
 
 bool overlap(const ZylCartoSpanRect &a, const ZylCartoSpanRect &b)
@@ -45,9 +37,9 @@ bool overlap(const ZylCartoSpanRect &a, const ZylCartoSpanRect &b)
            && b.topLeftY() <= a.bottomRightY();
 }
 
-ZylCartoSpanRect blockOf(qint64 key)
+bool placed(const ZylCartoSpanRect &span)
 {
-    return ZylCartoSpanRect(int(key >> 48), int((key >> 32) & 0xffff), int((key >> 16) & 0xffff), int(key & 0xffff));
+    return span.topLeftX() >= 0 && span.topLeftY() >= 0 && span.bottomRightX() >= 0 && span.bottomRightY() >= 0;
 }
 
 // InnoDB reads a transaction's snapshot, taken before this save waited for
@@ -58,12 +50,27 @@ QString latest()
                                                                        : QString();
 }
 
-qint64 revisionAt(const QHash<qint64, qint64> &revisions, qint64 key)
+QVariantList spanValues(const ZylCartoSpanRect &span, int idAnalyse, qint64 revision)
 {
-    return revisions.value(key, -1);
+    return {span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY(), idAnalyse, revision};
 }
 
 } // namespace
+
+uint qHash(const ZylBddCartoMerge::BlockKey &key, uint seed)
+{
+    return qHash(qMakePair(qMakePair(key.top, key.left), qMakePair(key.bottom, key.right)), seed);
+}
+
+qint64 ZylBddCartoMerge::StoredCells::idAt(int row, int column) const
+{
+    return row >= 0 && row < rows && column >= 0 && column < columns ? ids.at(row * columns + column) : 0;
+}
+
+qint64 ZylBddCartoMerge::StoredCells::revisionAt(int row, int column) const
+{
+    return row >= 0 && row < rows && column >= 0 && column < columns ? revisions.at(row * columns + column) : -1;
+}
 
 bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
 {
@@ -81,20 +88,25 @@ bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
 ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine)
     : m_idAnalyse(idAnalyse)
     , m_read(read)
+    , m_mine(mine)
     , m_written(mine)
+    , m_rows(kVheaders, false)
+    , m_columns(kHheaders, true)
 {
-    m_widths.table = kHheaders;
-    m_heights.table = kVheaders;
-    m_heights.widths = false;
+    int rows = 0;
+    int columns = 0;
+    ZylBddCartoManager::extent(read.cells, &rows, &columns);
+    m_rows.setRead(read.heights, rows);
+    m_columns.setRead(read.widths, columns);
+    m_rows.setMine(mine.heights);
+    m_columns.setMine(mine.widths);
     compareCells(read.shownCells.isEmpty() ? read.cells : read.shownCells);
-    compareLines(m_widths, read.widths, mine.widths);
-    compareLines(m_heights, read.heights, mine.heights);
     compareSpans(read.spans);
 }
 
 void ZylBddCartoMerge::markDerived(int row, int column)
 {
-    m_derived.insert(placeKey(row, column));
+    m_derived.insert(qMakePair(row, column));
 }
 
 // A cell is looked for at its place in the grid first: cells are read by
@@ -103,7 +115,9 @@ void ZylBddCartoMerge::markDerived(int row, int column)
 const ZylCartoCell *ZylBddCartoMerge::cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
                                              QHash<qint64, const ZylCartoCell *> *index)
 {
-    if (row >= 0 && row < grid.size() && column >= 0 && column < grid.at(row).size()) {
+    if (row < 0 || column < 0)
+        return nullptr;
+    if (row < grid.size() && column < grid.at(row).size()) {
         const ZylCartoCell &cell = grid.at(row).at(column);
         if (cell.row() == row && cell.column() == column)
             return &cell;
@@ -116,472 +130,500 @@ const ZylCartoCell *ZylBddCartoMerge::cellAt(const ZylBddCartoManager::CartoGrid
     return index->value(placeKey(row, column), nullptr);
 }
 
+// A cell of two lines the page kept is compared with the cell read on the
+// same lines; the cells of the page's new lines are all written.
 void ZylBddCartoMerge::compareCells(const ZylBddCartoManager::CartoGrid &read)
 {
-    QHash<qint64, const ZylCartoCell *> readIndex;
-    for (const QVector<ZylCartoCell> &line : qAsConst(m_written.cells)) {
-        for (const ZylCartoCell &cell : line) {
-            const ZylCartoCell *old = cellAt(read, cell.row(), cell.column(), &readIndex);
-            if (old && ZylBddCartoManager::sameCell(*old, cell))
+    QHash<qint64, const ZylCartoCell *> index;
+    for (int r = 0; r < m_mine.cells.size(); ++r) {
+        const qint64 row = m_rows.mineId(r);
+        if (row == 0)
+            continue;
+        const QVector<ZylCartoCell> &line = m_mine.cells.at(r);
+        for (int c = 0; c < line.size(); ++c) {
+            const qint64 column = m_columns.mineId(c);
+            if (column == 0)
                 continue;
-            const qint64 key = placeKey(cell.row(), cell.column());
-            m_touchedCells.insert(key, old ? old->revision() : -1);
-            m_changedCells.insert(key, cell);
-        }
-    }
-    QHash<qint64, const ZylCartoCell *> mineIndex;
-    for (const QVector<ZylCartoCell> &line : read) {
-        for (const ZylCartoCell &cell : line) {
-            if (!cellAt(m_written.cells, cell.row(), cell.column(), &mineIndex)) {
-                const qint64 key = placeKey(cell.row(), cell.column());
-                m_touchedCells.insert(key, cell.revision());
-                m_removedCells.insert(key);
-            }
-        }
-    }
-}
-
-// A line is its id: one that moved (by the page's own insertions or
-// deletions) or changed size is written over; one without id is added.
-void ZylBddCartoMerge::compareLines(Lines &lines, const QVector<ZylCartoHeaderSize> &read,
-                                    const QVector<ZylCartoHeaderSize> &mine)
-{
-    QHash<qint64, QPair<qint64, int>> before; // id: position and size read
-    for (const ZylCartoHeaderSize &size : read) {
-        if (lines.read.contains(size.id()))
-            continue;
-        lines.read.insert(size.id(), size.revision());
-        lines.readOrder << size.id();
-        before.insert(size.id(), qMakePair(qint64(size.position()), lines.widths ? size.width() : size.height()));
-    }
-    QSet<qint64> kept;
-    for (const ZylCartoHeaderSize &size : mine) {
-        const auto old = before.constFind(size.id());
-        if (size.id() <= 0 || old == before.constEnd() || kept.contains(size.id())) {
-            lines.mineOrder << 0;
-            lines.added << size;
-            continue;
-        }
-        lines.mineOrder << size.id();
-        kept.insert(size.id());
-        if (old->first == size.position() && old->second == (lines.widths ? size.width() : size.height()))
-            continue;
-        lines.touched.insert(size.id(), lines.read.value(size.id()));
-        lines.mine.insert(size.id(), size);
-    }
-    for (auto it = lines.read.cbegin(); it != lines.read.cend(); ++it) {
-        if (!kept.contains(it.key())) {
-            lines.touched.insert(it.key(), it.value());
-            lines.removed.insert(it.key());
+            const ZylCartoCell *old = cellAt(read, m_rows.readPlace(row), m_columns.readPlace(column), &index);
+            if (old && ZylBddCartoManager::sameCell(*old, line.at(c)))
+                continue;
+            m_edits.insert(CellKey(row, column), Edit{r, c, old ? old->revision() : -1});
         }
     }
 }
 
 void ZylBddCartoMerge::compareSpans(const QVector<ZylCartoSpanRect> &read)
 {
-    for (const ZylCartoSpanRect &span : read)
-        m_readSpans.insert(blockKey(span), span.revision());
-    QSet<qint64> kept;
-    for (const ZylCartoSpanRect &span : qAsConst(m_written.spans)) {
-        const qint64 key = blockKey(span);
-        kept.insert(key);
-        if (!m_readSpans.contains(key) && !m_touchedSpans.contains(key)) {
-            m_touchedSpans.insert(key, -1);
-            m_addedSpans << span;
-        }
+    for (const ZylCartoSpanRect &span : read) {
+        const BlockKey key{m_rows.readId(span.topLeftY()), m_columns.readId(span.topLeftX()),
+                           m_rows.readId(span.bottomRightY()), m_columns.readId(span.bottomRightX())};
+        if (key.top != 0 && key.left != 0 && key.bottom != 0 && key.right != 0)
+            m_readBlocks.insert(key, span.revision());
     }
-    for (auto it = m_readSpans.cbegin(); it != m_readSpans.cend(); ++it) {
-        if (!kept.contains(it.key())) {
-            m_touchedSpans.insert(it.key(), it.value());
-            m_removedSpans.insert(it.key());
-        }
+    QSet<BlockKey> kept;
+    for (const ZylCartoSpanRect &span : qAsConst(m_mine.spans)) {
+        const BlockKey key{m_rows.mineId(span.topLeftY()), m_columns.mineId(span.topLeftX()),
+                           m_rows.mineId(span.bottomRightY()), m_columns.mineId(span.bottomRightX())};
+        if (m_readBlocks.contains(key) && !kept.contains(key))
+            kept.insert(key);
+        else
+            m_addedBlocks << span;
     }
+    for (auto it = m_readBlocks.cbegin(); it != m_readBlocks.cend(); ++it)
+        if (!kept.contains(it.key()))
+            m_removedBlocks.insert(it.key());
+}
+
+bool ZylBddCartoMerge::sizeEdited(const ZylBddCartoLines &lines, int place) const
+{
+    const qint64 id = lines.mineId(place);
+    return id != 0 && lines.readSize(id) != lines.mineSize(place);
 }
 
 bool ZylBddCartoMerge::hasChanges() const
 {
-    return !m_touchedCells.isEmpty() || !m_widths.touched.isEmpty() || !m_heights.touched.isEmpty()
-           || !m_widths.added.isEmpty() || !m_heights.added.isEmpty() || !m_touchedSpans.isEmpty();
+    if (!m_edits.isEmpty() || !m_addedBlocks.isEmpty() || !m_removedBlocks.isEmpty() || m_rows.mineMoved()
+        || m_columns.mineMoved())
+        return true;
+    for (const ZylBddCartoLines *lines : {&m_rows, &m_columns})
+        for (int i = 0; i < lines->mineCount(); ++i)
+            if (sizeEdited(*lines, i))
+                return true;
+    return false;
 }
 
 // The analysis is stamped first: a save of the same analysis by another
 // session waits for this one's end, and what is read next is what stands.
-// Where another session inserted, deleted or moved lines, the page's edits
-// go to the lines they were made in; where the page did too, they have no
-// place the program can tell.
 ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
 {
     m_othersChanged = false;
     m_dropped = 0;
+    m_clashes.clear();
+    m_untied.clear();
+    m_contentRead = false;
+    m_storedContent.clear();
+    m_storedIndex.clear();
     if (!hasChanges()) {
         // The page's map is the one read, row for row.
         m_written = m_read;
         return Outcome::Written;
     }
-    for (const QVector<ZylCartoCell> &line : qAsConst(m_read.cells))
-        for (const ZylCartoCell &cell : line)
-            m_readCells.insert(placeKey(cell.row(), cell.column()), cell.revision());
-    // What moving the changes onto another session's lines alters, for a
-    // write asked again (the user keeping his own) to start from.
-    const Revisions touchedCells = m_touchedCells;
-    const QSet<qint64> removedCells = m_removedCells;
-    const QHash<qint64, ZylCartoCell> changedCells = m_changedCells;
-    const QSet<qint64> derived = m_derived;
-    const Revisions touchedSpans = m_touchedSpans;
-    const QSet<qint64> removedSpans = m_removedSpans;
-    const QVector<ZylCartoSpanRect> addedSpans = m_addedSpans;
-    const Lines widthLines = m_widths;
-    const Lines heightLines = m_heights;
-    const auto restore = [&] {
-        m_touchedCells = touchedCells;
-        m_removedCells = removedCells;
-        m_changedCells = changedCells;
-        m_derived = derived;
-        m_touchedSpans = touchedSpans;
-        m_removedSpans = removedSpans;
-        m_addedSpans = addedSpans;
-        m_widths = widthLines;
-        m_heights = heightLines;
-    };
     ZylBddGridTransaction transaction;
     qint64 revision = 0;
-    Stored cells;
-    StoredLines widths;
-    StoredLines heights;
-    Stored spans;
-    if (!ZylBddAnalyseStamp::stamp(m_idAnalyse, &revision)
-        || !readStored(kCells, {QStringLiteral("row"), QStringLiteral("column")}, &cells)
-        || !readLines(kHheaders, &widths) || !readLines(kVheaders, &heights) || !readStored(kSpans, kSpanColumns, &spans)) {
+    StoredCells cells;
+    QVector<StoredBlock> blocks;
+    if (!ZylBddAnalyseStamp::stamp(m_idAnalyse, &revision) || !readCells(&cells)
+        || !m_rows.readStored(m_idAnalyse, cells.rows, latest())
+        || !m_columns.readStored(m_idAnalyse, cells.columns, latest()) || !readBlocks(&blocks)) {
         transaction.rollback();
         return Outcome::Failed;
     }
-    const bool othersMoved = widths.order != m_widths.readOrder || heights.order != m_heights.readOrder;
-    const bool mineMoved = m_widths.mineOrder != m_widths.readOrder || m_heights.mineOrder != m_heights.readOrder;
-    if (othersMoved && mineMoved) {
-        transaction.rollback();
-        return keepMine ? Outcome::LinesMoved : Outcome::OthersChanged;
+    const bool clash = findClashes(cells, blocks);
+    if (m_contentRead && m_storedContent.isEmpty() && cells.count > 0) {
+        transaction.rollback(); // the contents to compare were not read
+        return Outcome::Failed;
     }
-    bool clash = false;
-    if (othersMoved) {
-        bool failed = false;
-        clash = !placeOnStored(heights, widths, &failed);
-        if (failed) {
-            restore();
-            transaction.rollback();
-            return Outcome::Failed;
-        }
-    }
-    clash = clash || clashes(m_touchedCells, m_removedCells, cells, m_derived)
-            || clashes(m_widths.touched, m_widths.removed, widths.rows)
-            || clashes(m_heights.touched, m_heights.removed, heights.rows) || spanClashes(spans);
     if (clash && !keepMine) {
-        restore();
         transaction.rollback();
         m_dropped = 0;
         return Outcome::OthersChanged;
     }
-    const bool ok = writeCells(cells, revision) && writeLines(m_widths, widths, revision, othersMoved)
-                    && writeLines(m_heights, heights, revision, othersMoved) && writeSpans(spans, revision)
-                    && learnIds(m_widths) && learnIds(m_heights);
-    if (!transaction.finish(ok)) {
-        restore();
+    const bool ok = writeLines(m_rows, revision) && writeLines(m_columns, revision) && writeCells(cells, revision)
+                    && writeBlocks(blocks, revision)
+                    && ZylBddCartoTies::tiesOnRemovedLines(m_idAnalyse, m_rows, m_columns, &m_untied)
+                    && ZylBddCartoTies::followLines(m_idAnalyse, m_rows, m_columns)
+                    && ZylBddCartoTies::retieOnLines(m_idAnalyse, m_untiedBefore, m_rows, m_columns)
+                    && learnWritten(revision);
+    if (!transaction.finish(ok))
         return Outcome::Failed;
-    }
-    m_othersChanged = othersMoved || differs(m_readCells, m_touchedCells, cells)
-                      || differs(m_widths.read, m_widths.touched, widths.rows)
-                      || differs(m_heights.read, m_heights.touched, heights.rows)
-                      || differs(m_readSpans, m_touchedSpans, spans);
-    holdRevisions(revision);
+    m_othersChanged = othersDiffer(cells, blocks);
     return Outcome::Written;
 }
 
-// A cell moved by another session's insertion or deletion is rewritten at
-// its new place with a new revision: what tells a change there is its
-// content against the one read.
-bool ZylBddCartoMerge::placeOnStored(const StoredLines &rows, const StoredLines &columns, bool *failed)
+bool ZylBddCartoMerge::readCells(StoredCells *stored) const
 {
-    const auto storedPlace = [](const Lines &lines, const StoredLines &stored, qint64 read) -> qint64 {
-        const qint64 id = lines.readOrder.value(int(read), 0);
-        return id > 0 ? stored.position.value(id, -1) : -1;
-    };
+    const QStringList names = {ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(kRevision),
+                               ZylBddSql::name(QStringLiteral("row")), ZylBddSql::name(QStringLiteral("column"))};
     bool ok = false;
-    const ZylBddCartoManager::CartoGrid now = ZylBddCartoManager::getCartoCells(m_idAnalyse, &ok, latest());
-    if (!ok) {
-        *failed = true;
-        return false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                                .arg(names.join(QStringLiteral(", ")), ZylBddSql::table(kCells),
+                                                     ZylBddSql::name(kAnalyseId), names.at(0))
+                                            + latest(),
+                                        {m_idAnalyse}, &ok);
+    QVector<qint64> rows;
+    while (ok && query.next()) {
+        const qint64 row = query.value(2).toLongLong();
+        const qint64 column = query.value(3).toLongLong();
+        if (!ZylCartoExtent::isLine(row) || !ZylCartoExtent::isLine(column))
+            continue;
+        rows << query.value(0).toLongLong() << query.value(1).toLongLong() << row << column;
+        stored->rows = qMax(stored->rows, int(row) + 1);
+        stored->columns = qMax(stored->columns, int(column) + 1);
     }
-    QHash<qint64, const ZylCartoCell *> storedIndex;
-    for (const QVector<ZylCartoCell> &line : now)
-        for (const ZylCartoCell &cell : line)
-            storedIndex.insert(placeKey(cell.row(), cell.column()), &cell);
-    QHash<qint64, const ZylCartoCell *> readIndex;
-    bool same = true;
-    Revisions touched;
-    QSet<qint64> removed;
-    QHash<qint64, ZylCartoCell> changed;
-    QSet<qint64> derived;
-    for (auto it = m_touchedCells.cbegin(); it != m_touchedCells.cend(); ++it) {
-        const qint64 row = storedPlace(m_heights, rows, it.key() >> 32);
-        const qint64 column = storedPlace(m_widths, columns, it.key() & 0xffffffff);
-        if (row < 0 || column < 0) {
-            ++m_dropped; // its row or column is gone
-            same = false;
+    if (!ok || !ZylBddSql::fetched(query) || !ZylCartoExtent::fits(stored->rows, stored->columns))
+        return false;
+    stored->ids.fill(0, stored->rows * stored->columns);
+    stored->revisions.fill(-1, stored->rows * stored->columns);
+    for (int i = 0; i < rows.size(); i += 4) {
+        const int place = int(rows.at(i + 2)) * stored->columns + int(rows.at(i + 3));
+        if (stored->ids.at(place) != 0) {
+            stored->more[place] << rows.at(i);
             continue;
         }
-        const qint64 key = placeKey(row, column);
-        const ZylCartoCell *read = cellAt(m_read.cells, int(it.key() >> 32), int(it.key() & 0xffffffff), &readIndex);
-        const ZylCartoCell *stored = storedIndex.value(key, nullptr);
-        const bool unchanged = read ? stored && ZylBddCartoManager::sameCell(*stored, *read) : !stored;
-        same = same && (unchanged || isDerived(it.key()));
-        touched.insert(key, unchanged && stored ? stored->revision() : it.value());
-        if (m_removedCells.contains(it.key()))
-            removed.insert(key);
-        if (isDerived(it.key()))
-            derived.insert(key);
-        const auto mine = m_changedCells.constFind(it.key());
-        if (mine != m_changedCells.constEnd()) {
-            ZylCartoCell cell = *mine;
-            cell.setRow(int(row));
-            cell.setColumn(int(column));
-            changed.insert(key, cell);
-        }
+        stored->ids[place] = rows.at(i);
+        stored->revisions[place] = rows.at(i + 1);
+        ++stored->count;
     }
-    // Blocks are told by their corners: moved lines leave them no sure place.
-    if (!m_touchedSpans.isEmpty()) {
-        m_dropped += m_touchedSpans.size();
-        same = false;
-        m_touchedSpans.clear();
-        m_removedSpans.clear();
-        m_addedSpans.clear();
-    }
-    // The page's line sizes go to lines another session deleted no more.
-    for (Lines *lines : {&m_widths, &m_heights}) {
-        const StoredLines &stored = lines->widths ? columns : rows;
-        for (auto it = lines->touched.begin(); it != lines->touched.end();) {
-            if (stored.rows.contains(it.key())) {
-                ++it;
-                continue;
-            }
-            ++m_dropped;
-            same = false;
-            lines->mine.remove(it.key());
-            lines->removed.remove(it.key());
-            it = lines->touched.erase(it);
-        }
-    }
-    m_touchedCells = touched;
-    m_removedCells = removed;
-    m_changedCells = changed;
-    m_derived = derived;
-    return same;
+    return true;
 }
 
-// The id and revision of every row of the analysis, by key: a place, a
-// position or a block (a block beyond the map's lines is none of the page's).
-bool ZylBddCartoMerge::readStored(const QString &table, const QStringList &keyColumns, Stored *stored) const
+// Blocks beyond the stored lines are none of the page's.
+bool ZylBddCartoMerge::readBlocks(QVector<StoredBlock> *blocks) const
 {
-    QStringList names = {ZylBddSql::name(kId), ZylBddSql::name(kRevision)};
-    for (const QString &column : keyColumns)
+    QStringList names = {ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(kRevision)};
+    for (const QString &column : kSpanColumns)
         names << ZylBddSql::name(column);
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                                .arg(names.join(QStringLiteral(", ")), ZylBddSql::table(table),
-                                                     ZylBddSql::name(kAnalyseId), ZylBddSql::name(kId))
+                                                .arg(names.join(QStringLiteral(", ")), ZylBddSql::table(kSpans),
+                                                     ZylBddSql::name(kAnalyseId), names.at(0))
                                             + latest(),
                                         {m_idAnalyse}, &ok);
     while (ok && query.next()) {
-        qint64 key = 0;
-        if (keyColumns.size() == 2) {
-            key = placeKey(query.value(2).toLongLong(), query.value(3).toLongLong());
-        } else if (keyColumns.size() == 1) {
-            key = query.value(2).toLongLong();
-        } else {
-            qint64 corners[4];
-            bool inMap = true;
-            for (int i = 0; i < 4; ++i) {
-                corners[i] = query.value(2 + i).toLongLong();
-                inMap = inMap && ZylCartoExtent::isLine(corners[i]);
+        qint64 corners[4];
+        bool inMap = true;
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = query.value(2 + i).toLongLong();
+            inMap = inMap && ZylCartoExtent::isLine(corners[i]);
+        }
+        if (!inMap)
+            continue;
+        const ZylCartoSpanRect place{int(corners[0]), int(corners[1]), int(corners[2]), int(corners[3])};
+        const BlockKey key{m_rows.storedId(place.topLeftY()), m_columns.storedId(place.topLeftX()),
+                           m_rows.storedId(place.bottomRightY()), m_columns.storedId(place.bottomRightX())};
+        if (key.top == 0 || key.left == 0 || key.bottom == 0 || key.right == 0)
+            continue;
+        blocks->append(StoredBlock{query.value(0).toLongLong(), query.value(1).toLongLong(), place, key});
+    }
+    return ok && ZylBddSql::fetched(query);
+}
+
+// Another program may rewrite a cell it only moved, with a new revision:
+// what tells a change is the content against the one read.
+bool ZylBddCartoMerge::changedThere(const CellKey &key)
+{
+    if (!m_contentRead) {
+        bool ok = false;
+        m_storedContent = ZylBddCartoManager::getCartoCells(m_idAnalyse, &ok, latest());
+        if (!ok)
+            m_storedContent.clear();
+        m_contentRead = true;
+    }
+    const ZylCartoCell *stored = cellAt(m_storedContent, m_rows.storedPlace(key.first),
+                                        m_columns.storedPlace(key.second), &m_storedIndex);
+    const ZylCartoCell *read = cellAt(m_read.cells, m_rows.readPlace(key.first), m_columns.readPlace(key.second),
+                                      &m_readIndex);
+    if (!stored || !read)
+        return stored != read;
+    return !ZylBddCartoManager::sameCell(*stored, *read);
+}
+
+bool ZylBddCartoMerge::isDropped(const CellKey &key) const
+{
+    return m_rows.deletedByOther(key.first) || m_columns.deletedByOther(key.second);
+}
+
+bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks)
+{
+    QVector<Clash> found;
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        const Edit &edit = it.value();
+        const bool derived = m_derived.contains(qMakePair(edit.row, edit.column));
+        if (isDropped(it.key())) {
+            if (!derived) {
+                ++m_dropped;
+                found << Clash{Clash::Cell, edit.row, edit.column, false, true};
             }
-            if (!inMap)
+            continue;
+        }
+        if (derived)
+            continue;
+        const int row = m_rows.storedPlace(it.key().first);
+        const int column = m_columns.storedPlace(it.key().second);
+        const qint64 revision = cells.revisionAt(row, column);
+        const bool changed = cells.idAt(row, column) == 0 ? edit.revision >= 0
+                                                           : edit.revision < 0
+                                                                 || (revision != edit.revision && changedThere(it.key()));
+        if (changed)
+            found << Clash{Clash::Cell, edit.row, edit.column, false, false};
+    }
+    for (const ZylBddCartoLines *lines : {&m_rows, &m_columns}) {
+        const bool rows = lines == &m_rows;
+        for (int i = 0; i < lines->mineCount(); ++i) {
+            if (!sizeEdited(*lines, i))
                 continue;
-            key = blockKey(corners[0], corners[1], corners[2], corners[3]);
-        }
-        (*stored)[key].append(StoredRow{query.value(0).toLongLong(), query.value(1).toLongLong()});
-    }
-    return ok && ZylBddSql::fetched(query);
-}
-
-bool ZylBddCartoMerge::readLines(const QString &table, StoredLines *stored) const
-{
-    const QStringList names = {ZylBddSql::name(kId), ZylBddSql::name(kRevision), ZylBddSql::name(QStringLiteral("position"))};
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %5")
-                                                .arg(names.join(QStringLiteral(", ")), ZylBddSql::table(table),
-                                                     ZylBddSql::name(kAnalyseId), names.at(2), names.at(0))
-                                            + latest(),
-                                        {m_idAnalyse}, &ok);
-    while (ok && query.next()) {
-        const qint64 id = query.value(0).toLongLong();
-        stored->rows[id].append(StoredRow{id, query.value(1).toLongLong()});
-        stored->position.insert(id, stored->order.size());
-        stored->order << id;
-    }
-    return ok && ZylBddSql::fetched(query);
-}
-
-// A row deleted by both is gone as both wished; one added at the same place
-// by both, or changed since the read, clashes.
-bool ZylBddCartoMerge::clashes(const Revisions &touched, const QSet<qint64> &removed, const Stored &stored,
-                               const QSet<qint64> &skipped)
-{
-    for (auto it = touched.cbegin(); it != touched.cend(); ++it) {
-        if (skipped.contains(it.key()))
-            continue;
-        const auto found = stored.constFind(it.key());
-        if (found == stored.constEnd()) {
-            if (it.value() >= 0 && !removed.contains(it.key()))
-                return true;
-        } else if (it.value() < 0 || found->first().revision != it.value()) {
-            return true;
+            const qint64 id = lines->mineId(i);
+            const Clash::Kind kind = rows ? Clash::Row : Clash::Column;
+            if (lines->deletedByOther(id)) {
+                ++m_dropped;
+                found << Clash{kind, rows ? i : -1, rows ? -1 : i, false, true};
+            } else if (lines->storedSize(id) != lines->readSize(id) && lines->storedSize(id) != lines->mineSize(i)) {
+                found << Clash{kind, rows ? i : -1, rows ? -1 : i, false, false};
+            }
         }
     }
-    return false;
-}
-
-// A block is its corners: a block the page added clashes with one another
-// session added over the same cells.
-bool ZylBddCartoMerge::spanClashes(const Stored &stored) const
-{
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        if (m_readSpans.contains(it.key()))
+    clashOnLinesDeletedHere(cells, m_rows, m_columns);
+    clashOnLinesDeletedHere(cells, m_columns, m_rows);
+    for (const ZylCartoSpanRect &added : qAsConst(m_addedBlocks)) {
+        const ZylCartoSpanRect place = finalOfMine(added);
+        if (!placed(place)) {
+            ++m_dropped;
+            found << Clash{Clash::Block, added.topLeftY(), added.topLeftX(), false, true};
             continue;
-        const ZylCartoSpanRect other = blockOf(it.key());
-        for (const ZylCartoSpanRect &added : m_addedSpans)
-            if (overlap(added, other))
-                return true;
+        }
+        for (const StoredBlock &block : blocks) {
+            if (m_readBlocks.contains(block.key) || !overlap(place, finalOfStored(block.place)))
+                continue;
+            found << Clash{Clash::Block, added.topLeftY(), added.topLeftX(), false, false};
+            break;
+        }
     }
-    return false;
+    std::sort(found.begin(), found.end(), [](const Clash &a, const Clash &b) {
+        return qMakePair(a.row, a.column) < qMakePair(b.row, b.column);
+    });
+    m_clashes = found + m_clashes;
+    return !m_clashes.isEmpty();
 }
 
-bool ZylBddCartoMerge::differs(const Revisions &read, const Revisions &touched, const Stored &stored)
+// A line the page deleted that another session changed since the read: its
+// size, or one of its cells.
+void ZylBddCartoMerge::clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,
+                                               const ZylBddCartoLines &across)
 {
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        if (!touched.contains(it.key()) && revisionAt(read, it.key()) != it->first().revision)
-            return true;
+    const bool rows = &lines == &m_rows;
+    for (int p = 0; p < lines.readCount(); ++p) {
+        const qint64 id = lines.readId(p);
+        if (!lines.deletedByMine(id) || lines.storedPlace(id) < 0)
+            continue;
+        bool changed = lines.readSize(id) >= 0 && lines.storedSize(id) != lines.readSize(id);
+        const int place = lines.storedPlace(id);
+        for (int q = 0; !changed && q < across.storedCount(); ++q) {
+            const qint64 other = across.storedId(q);
+            if (across.readPlace(other) < 0)
+                continue;
+            const CellKey key = rows ? CellKey(id, other) : CellKey(other, id);
+            const qint64 revision = rows ? cells.revisionAt(place, q) : cells.revisionAt(q, place);
+            const ZylCartoCell *read = rows ? cellAt(m_read.cells, p, across.readPlace(other), &m_readIndex)
+                                            : cellAt(m_read.cells, across.readPlace(other), p, &m_readIndex);
+            changed = revision != (read ? read->revision() : -1) && changedThere(key);
+        }
+        if (changed)
+            m_clashes << Clash{rows ? Clash::Row : Clash::Column, rows ? p : -1, rows ? -1 : p, true, false};
     }
-    for (auto it = read.cbegin(); it != read.cend(); ++it) {
-        if (!touched.contains(it.key()) && !stored.contains(it.key()))
-            return true;
-    }
-    return false;
 }
 
-// A changed cell is deleted and inserted anew, with every stored row of its place.
-bool ZylBddCartoMerge::writeCells(const Stored &stored, qint64 revision) const
+ZylCartoSpanRect ZylBddCartoMerge::finalOfMine(const ZylCartoSpanRect &span) const
+{
+    return ZylCartoSpanRect(m_columns.finalOfMine(span.topLeftX()), m_rows.finalOfMine(span.topLeftY()),
+                            m_columns.finalOfMine(span.bottomRightX()), m_rows.finalOfMine(span.bottomRightY()));
+}
+
+ZylCartoSpanRect ZylBddCartoMerge::finalOfStored(const ZylCartoSpanRect &span) const
+{
+    return ZylCartoSpanRect(m_columns.finalOfStored(span.topLeftX()), m_rows.finalOfStored(span.topLeftY()),
+                            m_columns.finalOfStored(span.bottomRightX()), m_rows.finalOfStored(span.bottomRightY()));
+}
+
+// A line keeps its record, its id: moved, it takes its new position and
+// keeps its revision; its size changed, it takes the new revision.
+bool ZylBddCartoMerge::writeLines(const ZylBddCartoLines &lines, qint64 revision) const
 {
     QVector<qint64> gone;
-    for (auto it = m_touchedCells.cbegin(); it != m_touchedCells.cend(); ++it)
-        for (const StoredRow &row : stored.value(it.key()))
-            gone << row.id;
+    for (int p = 0; p < lines.storedCount(); ++p)
+        if (lines.finalOfStored(p) < 0 && lines.storedId(p) > 0)
+            gone << lines.storedId(p);
+    QVector<qint64> resized;
+    QVector<QVector<qint64>> sizes;
+    QVector<qint64> moved;
+    QVector<QVector<qint64>> places;
     QVector<QVariantList> added;
-    added.reserve(m_changedCells.size());
-    for (const ZylCartoCell &cell : m_changedCells)
+    for (int k = 0; k < lines.finalCount(); ++k) {
+        const qint64 id = lines.finalId(k);
+        const int mine = lines.mineOfFinal(k);
+        if (id > 0 && lines.storedPosition(id) >= 0) {
+            if (mine >= 0 && sizeEdited(lines, mine)) {
+                resized << id;
+                sizes << QVector<qint64>{lines.mineSize(mine), lines.mineSize(mine), k, revision};
+            } else if (lines.storedPosition(id) != k) {
+                moved << id;
+                places << QVector<qint64>{k, lines.storedRevision(id)};
+            }
+            continue;
+        }
+        const int size = mine >= 0 ? lines.mineSize(mine) : lines.widths() ? kDefaultWidth : kDefaultHeight;
+        added << QVariantList{size, size, k, m_idAnalyse, revision};
+    }
+    return ZylBddMapBatch::remove(lines.table(), gone)
+           && ZylBddMapBatch::updateIntegers(lines.table(), QStringList(kSizeColumns) << kRevision, resized, sizes)
+           && ZylBddMapBatch::updateIntegers(lines.table(), {QStringLiteral("position"), kRevision}, moved, places)
+           && ZylBddMapBatch::insert(lines.table(), QStringList(kSizeColumns) << kAnalyseId << kRevision, added);
+}
+
+// The cells of removed lines go and the others move with their lines; then
+// the page's edits replace what stands on their lines, and the page's new
+// lines get their cells, with empty ones where they cross another
+// session's new lines.
+bool ZylBddCartoMerge::writeCells(const StoredCells &stored, qint64 revision) const
+{
+    const QString row = QStringLiteral("row");
+    const QString column = QStringLiteral("column");
+    if (!ZylBddCartoShift::remove(kCells, row, m_idAnalyse, m_rows.removedRuns())
+        || !ZylBddCartoShift::remove(kCells, column, m_idAnalyse, m_columns.removedRuns())
+        || !ZylBddCartoShift::move(kCells, row, m_idAnalyse, m_rows.movedRuns())
+        || !ZylBddCartoShift::move(kCells, column, m_idAnalyse, m_columns.movedRuns()))
+        return false;
+    QVector<qint64> gone;
+    QVector<QVariantList> added;
+    const auto add = [&](ZylCartoCell cell, int r, int c) {
+        cell.setRow(r);
+        cell.setColumn(c);
         added << (ZylBddCartoManager::cellValues(m_idAnalyse, cell) << revision);
+    };
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        if (isDropped(it.key()))
+            continue;
+        const int r = m_rows.storedPlace(it.key().first);
+        const int c = m_columns.storedPlace(it.key().second);
+        if (const qint64 id = stored.idAt(r, c))
+            gone << id;
+        if (r >= 0 && c >= 0)
+            gone << stored.more.value(r * stored.columns + c);
+        add(m_mine.cells.at(it->row).at(it->column), m_rows.finalPlace(it.key().first),
+            m_columns.finalPlace(it.key().second));
+    }
+    for (int r = 0; r < m_mine.cells.size(); ++r) {
+        const int finalRow = m_rows.finalOfMine(r);
+        const bool newRow = m_rows.mineId(r) == 0;
+        const QVector<ZylCartoCell> &line = m_mine.cells.at(r);
+        for (int c = 0; finalRow >= 0 && c < line.size(); ++c) {
+            const int finalColumn = m_columns.finalOfMine(c);
+            if (finalColumn >= 0 && (newRow || m_columns.mineId(c) == 0))
+                add(line.at(c), finalRow, finalColumn);
+        }
+    }
+    for (int r = 0; r < m_rows.finalCount(); ++r) {
+        for (int c = 0; c < m_columns.finalCount(); ++c) {
+            const bool mineRow = m_rows.mineOfFinal(r) >= 0;
+            const bool mineColumn = m_columns.mineOfFinal(c) >= 0;
+            const bool crossing = mineRow ? !mineColumn && m_rows.finalId(r) == 0
+                                          : mineColumn && m_columns.finalId(c) == 0;
+            if (crossing)
+                add(ZylCartoCell(), r, c);
+        }
+    }
     return ZylBddMapBatch::remove(kCells, gone)
            && ZylBddMapBatch::insert(kCells, QStringList(ZylBddCartoManager::cellColumns()) << kRevision, added);
 }
 
-// A line keeps its row, its id: moved, it takes its new position.
-bool ZylBddCartoMerge::writeLines(const Lines &lines, const StoredLines &stored, qint64 revision,
-                                  bool storedPlaces) const
+// Stored blocks follow their lines (another session's among them); those
+// the page removed, or whose line went, go; so do those the page's new
+// blocks cover: the page's user chose his own.
+bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 revision) const
 {
-    QVector<qint64> gone;
-    QVector<qint64> ids;
-    QVector<QVector<qint64>> values;
-    QVector<QVariantList> added;
-    QList<qint64> touched = lines.touched.keys();
-    std::sort(touched.begin(), touched.end());
-    // Only the meaningful dimension counts; the other NOT NULL column gets the same value.
-    const auto sizeOf = [&](const ZylCartoHeaderSize &size) -> qint64 {
-        return lines.widths ? size.width() : size.height();
-    };
-    for (qint64 id : qAsConst(touched)) {
-        if (lines.removed.contains(id)) {
-            for (const StoredRow &row : stored.rows.value(id))
-                gone << row.id;
-            continue;
-        }
-        const ZylCartoHeaderSize size = lines.mine.value(id);
-        const qint64 position = storedPlaces ? stored.position.value(id, size.position()) : size.position();
-        if (!stored.rows.contains(id)) { // deleted by another session: the user kept his own
-            added << QVariantList{sizeOf(size), sizeOf(size), position, m_idAnalyse, revision};
-            continue;
-        }
-        ids << id;
-        values << QVector<qint64>{sizeOf(size), sizeOf(size), position, revision};
+    QVector<ZylCartoSpanRect> addedPlaces;
+    for (const ZylCartoSpanRect &span : m_addedBlocks) {
+        const ZylCartoSpanRect place = finalOfMine(span);
+        if (placed(place))
+            addedPlaces << place;
     }
-    for (const ZylCartoHeaderSize &size : lines.added)
-        added << QVariantList{sizeOf(size), sizeOf(size), size.position(), m_idAnalyse, revision};
-    return ZylBddMapBatch::remove(lines.table, gone)
-           && ZylBddMapBatch::updateIntegers(lines.table, QStringList(kSizeColumns) << kRevision, ids, values)
-           && ZylBddMapBatch::insert(lines.table, QStringList(kSizeColumns) << kAnalyseId << kRevision, added);
-}
-
-// Lines added take the ids the database gave them: the page's next save
-// knows them as stored. They are the page's own lines, in its order.
-bool ZylBddCartoMerge::learnIds(Lines &lines)
-{
-    if (lines.added.isEmpty())
-        return true;
-    StoredLines stored;
-    if (!readLines(lines.table, &stored))
-        return false;
-    QVector<ZylCartoHeaderSize> &sizes = lines.widths ? m_written.widths : m_written.heights;
-    for (ZylCartoHeaderSize &size : sizes)
-        if (size.id() <= 0 && size.position() >= 0 && size.position() < stored.order.size())
-            size.setId(stored.order.at(size.position()));
-    return true;
-}
-
-// Blocks that the page's new blocks cover go: the page's user chose his own.
-bool ZylBddCartoMerge::writeSpans(const Stored &stored, qint64 revision) const
-{
     QVector<qint64> gone;
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        bool goes = m_removedSpans.contains(it.key());
-        const ZylCartoSpanRect block = blockOf(it.key());
-        for (int i = 0; !goes && i < m_addedSpans.size(); ++i)
-            goes = overlap(block, m_addedSpans.at(i));
-        if (goes)
-            for (const StoredRow &row : it.value())
-                gone << row.id;
-    }
     QVector<QVariantList> added;
-    for (const ZylCartoSpanRect &span : m_addedSpans)
-        added << QVariantList{span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY(), m_idAnalyse,
-                              revision};
+    for (const StoredBlock &block : blocks) {
+        const ZylCartoSpanRect place = finalOfStored(block.place);
+        bool goes = m_removedBlocks.contains(block.key) || !placed(place);
+        for (int i = 0; !goes && i < addedPlaces.size(); ++i)
+            goes = overlap(place, addedPlaces.at(i));
+        if (goes) {
+            gone << block.id;
+        } else if (!(place == block.place)) {
+            gone << block.id;
+            added << spanValues(place, m_idAnalyse, block.revision);
+        }
+    }
+    for (const ZylCartoSpanRect &place : qAsConst(addedPlaces))
+        added << spanValues(place, m_idAnalyse, revision);
     return ZylBddMapBatch::remove(kSpans, gone)
            && ZylBddMapBatch::insert(kSpans, QStringList(kSpanColumns) << kAnalyseId << kRevision, added);
 }
 
-// What this save wrote has the new revision; the rest keeps the one read.
-void ZylBddCartoMerge::holdRevisions(qint64 revision)
+// The page's map as now stored: its lines take the ids the database gave
+// them, what this save wrote the new revision, the rest the one read.
+bool ZylBddCartoMerge::learnWritten(qint64 revision)
 {
-    for (QVector<ZylCartoCell> &line : m_written.cells) {
-        for (ZylCartoCell &cell : line) {
-            const qint64 key = placeKey(cell.row(), cell.column());
-            cell.setRevision(m_changedCells.contains(key) ? revision : revisionAt(m_readCells, key));
+    for (const ZylBddCartoLines *lines : {&m_rows, &m_columns}) {
+        ZylBddCartoLines now(lines->table(), lines->widths());
+        if (!now.readStored(m_idAnalyse, 0, QString()))
+            return false;
+        QVector<ZylCartoHeaderSize> &sizes = lines->widths() ? m_written.widths : m_written.heights;
+        for (int i = 0; i < sizes.size(); ++i) {
+            const qint64 id = now.storedId(lines->finalOfMine(i));
+            sizes[i].setId(id > 0 ? id : 0);
+            sizes[i].setRevision(now.storedRevision(id));
         }
     }
-    for (Lines *lines : {&m_widths, &m_heights}) {
-        QVector<ZylCartoHeaderSize> &sizes = lines->widths ? m_written.widths : m_written.heights;
-        for (ZylCartoHeaderSize &size : sizes)
-            size.setRevision(lines->mine.contains(size.id()) || !lines->read.contains(size.id())
-                                 ? revision
-                                 : revisionAt(lines->read, size.id()));
+    QHash<qint64, const ZylCartoCell *> index;
+    for (int r = 0; r < m_written.cells.size(); ++r) {
+        const qint64 row = m_rows.mineId(r);
+        QVector<ZylCartoCell> &line = m_written.cells[r];
+        for (int c = 0; c < line.size(); ++c) {
+            const qint64 column = m_columns.mineId(c);
+            const ZylCartoCell *read = row != 0 && column != 0 && !m_edits.contains(CellKey(row, column))
+                                           ? cellAt(m_read.cells, m_rows.readPlace(row), m_columns.readPlace(column),
+                                                    &index)
+                                           : nullptr;
+            line[c].setRevision(read ? read->revision() : revision);
+        }
     }
     for (ZylCartoSpanRect &span : m_written.spans) {
-        const qint64 key = blockKey(span);
-        span.setRevision(m_touchedSpans.contains(key) ? revision : revisionAt(m_readSpans, key));
+        const BlockKey key{m_rows.mineId(span.topLeftY()), m_columns.mineId(span.topLeftX()),
+                           m_rows.mineId(span.bottomRightY()), m_columns.mineId(span.bottomRightX())};
+        span.setRevision(m_readBlocks.value(key, revision));
     }
+    return true;
+}
+
+// Whether the store holds another session's change beside this save's.
+bool ZylBddCartoMerge::othersDiffer(const StoredCells &cells, const QVector<StoredBlock> &blocks) const
+{
+    if (m_rows.othersMoved() || m_columns.othersMoved())
+        return true;
+    int readCount = 0;
+    for (const QVector<ZylCartoCell> &line : m_read.cells)
+        readCount += line.size();
+    if (readCount != cells.count)
+        return true;
+    QHash<qint64, const ZylCartoCell *> index;
+    for (int r = 0; r < cells.rows; ++r) {
+        for (int c = 0; c < cells.columns; ++c) {
+            if (cells.idAt(r, c) == 0)
+                continue;
+            const CellKey key(m_rows.storedId(r), m_columns.storedId(c));
+            if (m_edits.contains(key))
+                continue;
+            const ZylCartoCell *read = cellAt(m_read.cells, r, c, &index);
+            if (!read || read->revision() != cells.revisionAt(r, c))
+                return true;
+        }
+    }
+    for (const ZylBddCartoLines *lines : {&m_rows, &m_columns})
+        for (int p = 0; p < lines->storedCount(); ++p)
+            if (lines->storedRevision(lines->storedId(p)) != lines->readRevision(lines->storedId(p)))
+                return true;
+    int kept = 0;
+    for (const StoredBlock &block : blocks) {
+        if (!m_readBlocks.contains(block.key))
+            return true;
+        ++kept;
+    }
+    return kept != m_readBlocks.size();
 }

@@ -1,22 +1,27 @@
 #ifndef ZYLBDDCARTOMERGE_H
 #define ZYLBDDCARTOMERGE_H
 
+#include "ZylBddCartoLines.h"
 #include "ZylBddCartoManager.h"
+#include "ZylBddCartoTies.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QVector>
 
-// One save of a page's map against the map it read, each row with its
-// revision: only the cells, sizes and merged blocks that the page changed
-// since are written, with the analysis's new revision, in one transaction.
-// A map's row or column is its size row (its id): a cell belongs to the row
-// and the column it was read in, so that rows or columns another session
-// inserted, deleted or moved since the read put no edit on another line.
-// Another session's change of one of the rows this save writes, or of a line
-// it wrote in, writes nothing, unless the page's user chose to keep his own;
-// its changes elsewhere are left as they are, and told, so that the page
-// shows them.
+// One save of a page's map against the map it read, in one transaction:
+// the lines, cells, sizes, merged blocks and the scenarios' ties. Every
+// piece is known by what it belongs to, on both sides: a cell by its row
+// line and its column line, a block by its lines, a size by its line (the
+// stored ids, ZylBddCartoLines). So the page's own insertions and deletions
+// are no edits of the cells they shift, and another session's changes of
+// lines the page kept follow them to where the page put them. Only what the
+// page's user changed is written; both sessions' insertions and deletions
+// are kept. Another session's change of what this save writes (a cell, a
+// size, a line the page deleted, a block over the page's new one) writes
+// nothing, unless the page's user chose to keep his own; its changes
+// elsewhere are left as they are, and told, so that the page shows them.
 class ZylBddCartoMerge
 {
 public:
@@ -32,10 +37,21 @@ public:
     };
     enum class Outcome {
         Written,       // written, or nothing to write
-        OthersChanged, // another session changed rows this save writes: nothing written
-        LinesMoved,    // both this page and another session inserted, deleted or moved
-                       // rows or columns: the page's edits have no place, nothing written
+        OthersChanged, // another session changed what this save writes: nothing written
+        LinesMoved,    // kept for callers: no longer given, both layouts are merged
         Failed         // nothing written
+    };
+    // What clashed, at the page's places (0-based): a cell, a whole row
+    // (column -1) or column (row -1), or a merged block (its top-left cell).
+    // A line the page deleted is at its place as read.
+    struct Clash
+    {
+        enum Kind { Cell, Row, Column, Block };
+        Kind kind = Cell;
+        int row = -1;
+        int column = -1;
+        bool deletedHere = false;  // the page deleted its line, another session changed it
+        bool deletedThere = false; // another session deleted its line
     };
 
     // The stored map of the analysis; false when a part of it was not read.
@@ -46,90 +62,106 @@ public:
     // page's differs, never a reason to ask.
     void markDerived(int row, int column);
 
+    // Ties earlier saves undid with their lines: tied again where this save
+    // brings both lines back.
+    void setUntied(const QVector<ZylCartoLineTie> &ties) { m_untiedBefore = ties; }
+    // After a write: the ties it undid with their lines.
+    const QVector<ZylCartoLineTie> &untied() const { return m_untied; }
+
     bool hasChanges() const;
     [[nodiscard]] Outcome write(bool keepMine);
-    // After a write: rows that another session changed, added or deleted
-    // since the read, beside those this save wrote.
+    // After a write: another session changed, added or deleted something
+    // since the read, beside what this save wrote.
     bool othersChanged() const { return m_othersChanged; }
-    // After a write: the page's map with the revisions now stored.
+    // After a write: the page's map with the ids and revisions now stored.
     const Map &written() const { return m_written; }
     // After a write kept the page's changes: those left out, their row or
-    // column deleted by another session (or, for blocks, moved).
+    // column deleted by another session.
     int dropped() const { return m_dropped; }
+    // After a write: what clashed, in the page's order.
+    const QVector<Clash> &clashes() const { return m_clashes; }
 
 private:
-    using Revisions = QHash<qint64, qint64>; // key: revision read, -1 for none
-    // The lines (column widths or row heights) of one table, by id.
-    struct Lines
+    using CellKey = QPair<qint64, qint64>; // row line id, column line id
+    struct Edit
     {
-        QString table;
-        bool widths = true;
-        Revisions read;
-        QVector<qint64> readOrder;           // ids, in line order
-        QVector<qint64> mineOrder;           // ids (0: not stored yet), in the page's order
-        Revisions touched;                   // ids this save writes
-        QSet<qint64> removed;                // among them, those it deletes
-        QHash<qint64, ZylCartoHeaderSize> mine; // the page's lines written over stored ones
-        QVector<ZylCartoHeaderSize> added;   // the page's lines not stored yet
+        int row;          // the page's place
+        int column;
+        qint64 revision;  // as read, -1 for none
     };
-    struct StoredRow
+    // A block by its four lines' ids.
+    struct BlockKey
+    {
+        qint64 top;
+        qint64 left;
+        qint64 bottom;
+        qint64 right;
+        bool operator==(const BlockKey &other) const
+        {
+            return top == other.top && left == other.left && bottom == other.bottom && right == other.right;
+        }
+    };
+    friend uint qHash(const BlockKey &key, uint seed);
+    struct StoredBlock
     {
         qint64 id;
         qint64 revision;
+        ZylCartoSpanRect place; // stored places
+        BlockKey key;
     };
-    // Key (place, line id or block): its stored rows, in id order.
-    using Stored = QHash<qint64, QVector<StoredRow>>;
-    // The stored lines of a table: by id, and their ids and places in line order.
-    struct StoredLines
+    // The stored cells' ids and revisions by stored place.
+    struct StoredCells
     {
-        Stored rows;
-        QVector<qint64> order;
-        QHash<qint64, qint64> position;
+        int rows = 0;
+        int columns = 0;
+        QVector<qint64> ids; // 0: none
+        QVector<qint64> revisions;
+        QHash<int, QVector<qint64>> more; // a place stored twice: its other rows
+        int count = 0;
+        qint64 idAt(int row, int column) const;
+        qint64 revisionAt(int row, int column) const;
     };
 
     static const ZylCartoCell *cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
                                       QHash<qint64, const ZylCartoCell *> *index);
     void compareCells(const ZylBddCartoManager::CartoGrid &read);
-    static void compareLines(Lines &lines, const QVector<ZylCartoHeaderSize> &read,
-                             const QVector<ZylCartoHeaderSize> &mine);
-    [[nodiscard]] bool readLines(const QString &table, StoredLines *stored) const;
-    // The page's cell and block changes moved onto the stored lines, where
-    // another session moved them; false when a changed cell's content was
-    // changed there since the read, or an edit lost its place.
-    [[nodiscard]] bool placeOnStored(const StoredLines &rows, const StoredLines &columns, bool *failed);
-    // The ids of the lines that a write added, in line order.
-    [[nodiscard]] bool learnIds(Lines &lines);
-    bool isDerived(qint64 key) const { return m_derived.contains(key); }
     void compareSpans(const QVector<ZylCartoSpanRect> &read);
-    [[nodiscard]] bool readStored(const QString &table, const QStringList &keyColumns, Stored *stored) const;
-    // Whether another session changed, since the read, a row this save writes.
-    // skipped: keys that never clash (derived cells).
-    static bool clashes(const Revisions &touched, const QSet<qint64> &removed, const Stored &stored,
-                        const QSet<qint64> &skipped = QSet<qint64>());
-    bool spanClashes(const Stored &stored) const;
-    // Whether another session changed, since the read, a row this save leaves.
-    static bool differs(const Revisions &read, const Revisions &touched, const Stored &stored);
-    [[nodiscard]] bool writeCells(const Stored &stored, qint64 revision) const;
-    // storedPlaces: the line's stored position is kept (another session moved it).
-    [[nodiscard]] bool writeLines(const Lines &lines, const StoredLines &stored, qint64 revision,
-                                  bool storedPlaces) const;
-    [[nodiscard]] bool writeSpans(const Stored &stored, qint64 revision) const;
-    void holdRevisions(qint64 revision);
+    bool sizeEdited(const ZylBddCartoLines &lines, int place) const;
+    [[nodiscard]] bool readCells(StoredCells *stored) const;
+    [[nodiscard]] bool readBlocks(QVector<StoredBlock> *blocks) const;
+    // Whether the stored cell of the key holds another content than the one read.
+    bool changedThere(const CellKey &key);
+    bool findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks);
+    void clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,
+                                 const ZylBddCartoLines &across);
+    ZylCartoSpanRect finalOfMine(const ZylCartoSpanRect &span) const;
+    ZylCartoSpanRect finalOfStored(const ZylCartoSpanRect &span) const;
+    [[nodiscard]] bool writeLines(const ZylBddCartoLines &lines, qint64 revision) const;
+    [[nodiscard]] bool writeCells(const StoredCells &stored, qint64 revision) const;
+    [[nodiscard]] bool writeBlocks(const QVector<StoredBlock> &blocks, qint64 revision) const;
+    [[nodiscard]] bool learnWritten(qint64 revision);
+    bool othersDiffer(const StoredCells &cells, const QVector<StoredBlock> &blocks) const;
+    bool isDropped(const CellKey &key) const;
 
     int m_idAnalyse;
     Map m_read;
+    Map m_mine;
     Map m_written;
-    Revisions m_readCells; // made by a write
-    Revisions m_touchedCells;
-    QSet<qint64> m_removedCells;
-    QHash<qint64, ZylCartoCell> m_changedCells;
-    Lines m_widths;
-    Lines m_heights;
-    Revisions m_readSpans;
-    Revisions m_touchedSpans;
-    QSet<qint64> m_removedSpans;
-    QVector<ZylCartoSpanRect> m_addedSpans;
-    QSet<qint64> m_derived;
+    ZylBddCartoLines m_rows;
+    ZylBddCartoLines m_columns;
+    QHash<CellKey, Edit> m_edits;
+    QSet<QPair<int, int>> m_derived; // the page's places
+    QHash<BlockKey, qint64> m_readBlocks;  // revision read
+    QSet<BlockKey> m_removedBlocks;
+    QVector<ZylCartoSpanRect> m_addedBlocks; // at the page's places
+    ZylBddCartoManager::CartoGrid m_storedContent;
+    bool m_contentRead = false;
+    // Places of the cells, made only for a grid with holes (cellAt).
+    QHash<qint64, const ZylCartoCell *> m_storedIndex;
+    QHash<qint64, const ZylCartoCell *> m_readIndex;
+    QVector<Clash> m_clashes;
+    QVector<ZylCartoLineTie> m_untiedBefore;
+    QVector<ZylCartoLineTie> m_untied;
     bool m_othersChanged = false;
     int m_dropped = 0;
 };

@@ -1,6 +1,7 @@
 #include "ZylBddCartoTies.h"
 
 #include "ZylBddCartoExtent.h"
+#include "ZylBddCartoShift.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
@@ -9,11 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-// First row and column of the hazardous situations; lines before are header bands.
-const int kBand = 3;
-// Beyond any map: the open end of an area that runs to the last line.
-const int kFar = 1 << 24;
 
 QString n(const char *identifier)
 {
@@ -25,17 +21,6 @@ QString scenarioTable()
     return ZylBddSql::table(QStringLiteral("zylbddscenario"));
 }
 
-// "UPDATE" of the statements that move ties over many scenarios. Inside a
-// transaction SQLite otherwise copies every page such a statement changes,
-// to take back that statement alone should it fail halfway; ours roll the
-// whole transaction back on any failure, so the copy only doubled the cost
-// of a move.
-QString updateMany()
-{
-    return ZylBddSql::database().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("UPDATE OR FAIL")
-                                                                          : QStringLiteral("UPDATE");
-}
-
 // " AND row BETWEEN ? AND ? AND column BETWEEN ? AND ?" with its values.
 QString areaFilter(const QRect &area, QVariantList *values)
 {
@@ -43,13 +28,6 @@ QString areaFilter(const QRect &area, QVariantList *values)
         return QString();
     *values << area.top() << area.bottom() << area.left() << area.right();
     return QStringLiteral(" AND %1 BETWEEN ? AND ? AND %2 BETWEEN ? AND ?").arg(n("assoCartoRow"), n("assoCartoColumn"));
-}
-
-// The situation cells of lines [index, index + count): rows span every situation column and back.
-QRect situationLines(bool rows, int index, int count)
-{
-    return rows ? QRect(QPoint(kBand, index), QPoint(kFar, index + count - 1))
-                : QRect(QPoint(index, kBand), QPoint(index + count - 1, kFar));
 }
 
 bool failed(const char *what, const QSqlQuery &query)
@@ -128,7 +106,7 @@ bool ZylBddCartoTies::untieIn(int idAnalyse, const QRect &area)
     const QString filter = areaFilter(area, &values);
     return ZylBddSql::run(QStringLiteral("%6 %1 SET %2 = -1, %3 = -1 WHERE %4 = ?%5")
                               .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("analyse_id"), filter,
-                                   updateMany()),
+                                   ZylBddCartoShift::updateMany()),
                           values);
 }
 
@@ -174,67 +152,60 @@ bool ZylBddCartoTies::retie(const QVector<ZylCartoTie> &ties)
 
 // ---------------------------------------------------------------- lines
 
-bool ZylBddCartoTies::shift(int idAnalyse, bool rows, int from, int delta, int *moved)
+bool ZylBddCartoTies::followLines(int idAnalyse, const ZylBddCartoLines &rows, const ZylBddCartoLines &columns)
 {
-    // Untied scenarios hold -1: every threshold is 0 or more, so they never move.
-    const QString coordinate = rows ? n("assoCartoRow") : n("assoCartoColumn");
-    QSqlQuery query(ZylBddSql::database());
-    const QString sql = QStringLiteral("%4 %1 SET %2 = %2 + ? WHERE %3 = ? AND %2 >= ?")
-                            .arg(scenarioTable(), coordinate, n("analyse_id"), updateMany());
-    if (!query.prepare(sql))
-        return failed("ties not moved:", query);
-    query.bindValue(0, delta);
-    query.bindValue(1, idAnalyse);
-    query.bindValue(2, qMax(0, from));
-    if (!query.exec())
-        return failed("ties not moved:", query);
-    if (moved)
-        *moved = query.numRowsAffected();
-    return true;
+    const QString table = QStringLiteral("zylbddscenario");
+    const QString untie = QStringLiteral("%1 = -1, %2 = -1").arg(n("assoCartoRow"), n("assoCartoColumn"));
+    const bool ok = ZylBddCartoShift::set(table, QStringLiteral("assoCartoRow"), idAnalyse, rows.removedRuns(), untie)
+                    && ZylBddCartoShift::set(table, QStringLiteral("assoCartoColumn"), idAnalyse,
+                                             columns.removedRuns(), untie)
+                    && ZylBddCartoShift::move(table, QStringLiteral("assoCartoRow"), idAnalyse, rows.movedRuns())
+                    && ZylBddCartoShift::move(table, QStringLiteral("assoCartoColumn"), idAnalyse, columns.movedRuns());
+    if (!ok)
+        qCWarning(lcStore) << "the scenario ties did not follow the map's lines";
+    return ok;
 }
 
-// One pass over the ties from the first removed line on: those of the removed
-// situation cells are undone, those after the removed lines move back.
-bool ZylBddCartoTies::untieAndShift(int idAnalyse, bool rows, int index, int count)
+bool ZylBddCartoTies::tiesOnRemovedLines(int idAnalyse, const ZylBddCartoLines &rows, const ZylBddCartoLines &columns,
+                                         QVector<ZylCartoLineTie> *out)
 {
-    // The coordinate across the lines is assigned first: MySQL reads a column
-    // assigned earlier in the same statement with its new value, and the
-    // second assignment must still see the old coordinate along the lines.
-    const QString along = rows ? n("assoCartoRow") : n("assoCartoColumn");
-    const QString across = rows ? n("assoCartoColumn") : n("assoCartoRow");
-    const QString sql = QStringLiteral("%5 %1 SET %2 = CASE WHEN %3 < ? THEN -1 ELSE %2 END, "
-                                       "%3 = CASE WHEN %3 < ? THEN -1 ELSE %3 - ? END "
-                                       "WHERE %4 = ? AND %3 >= ? AND (%3 >= ? OR %2 >= ?)")
-                            .arg(scenarioTable(), across, along, n("analyse_id"), updateMany());
-    const int end = index + count;
-    if (!ZylBddSql::run(sql, {end, end, count, idAnalyse, qMax(0, index), end, kBand})) {
-        qCWarning(lcStore) << "ties not moved after a removal";
-        return false;
-    }
-    return true;
-}
-
-bool ZylBddCartoTies::removeLines(int idAnalyse, bool rows, int index, int count, QVector<ZylCartoTie> *untied)
-{
-    untied->clear();
-    if (count < 1)
+    out->clear();
+    if (rows.removedRuns().isEmpty() && columns.removedRuns().isEmpty())
         return true;
-    const QRect removed = situationLines(rows, index, count);
-    ZylBddGridTransaction transaction;
-    const bool ok = tiesIn(idAnalyse, removed, untied) && untieAndShift(idAnalyse, rows, index, count);
-    if (!transaction.finish(ok)) {
-        untied->clear();
+    QVector<ZylCartoTie> ties;
+    if (!tiesIn(idAnalyse, QRect(), &ties))
         return false;
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        if (tie.row < 0 || tie.column < 0 || tie.row >= rows.storedCount() || tie.column >= columns.storedCount())
+            continue;
+        if (rows.finalOfStored(tie.row) < 0 || columns.finalOfStored(tie.column) < 0)
+            out->append({tie.id, rows.storedId(tie.row), columns.storedId(tie.column)});
     }
     return true;
 }
 
-bool ZylBddCartoTies::insertLines(int idAnalyse, bool rows, int index, int count, const QVector<ZylCartoTie> &retied,
-                                  int *moved)
+bool ZylBddCartoTies::retieOnLines(int idAnalyse, const QVector<ZylCartoLineTie> &ties, const ZylBddCartoLines &rows,
+                                   const ZylBddCartoLines &columns)
 {
-    ZylBddGridTransaction transaction;
-    const bool ok = shift(idAnalyse, rows, index, count, moved) && retieEach(retied);
-    return transaction.finish(ok);
+    if (ties.isEmpty())
+        return true;
+    QSqlQuery update(ZylBddSql::database());
+    if (!update.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ? AND %5 = ? AND %2 = -1 AND %3 = -1")
+                            .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("id"), n("analyse_id"))))
+        return failed("ties not restored:", update);
+    for (const ZylCartoLineTie &tie : ties) {
+        const int row = rows.finalOfLine(tie.row);
+        const int column = columns.finalOfLine(tie.column);
+        if (row < 0 || column < 0)
+            continue;
+        update.bindValue(0, row);
+        update.bindValue(1, column);
+        update.bindValue(2, tie.id);
+        update.bindValue(3, idAnalyse);
+        if (!update.exec())
+            return failed("ties not restored:", update);
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- the link dialogs

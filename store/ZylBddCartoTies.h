@@ -1,6 +1,8 @@
 #ifndef ZYLBDDCARTOTIES_H
 #define ZYLBDDCARTOTIES_H
 
+#include "ZylBddCartoLines.h"
+
 #include <QHash>
 #include <QPair>
 #include <QRect>
@@ -14,6 +16,16 @@ struct ZylCartoTie
     int id = -1;
     int row = -1;
     int column = -1;
+};
+
+// A scenario untied by a save that removed its row or column: the ids of
+// the lines it was tied to, so that a later save that brings them back
+// (an undo) ties it there again.
+struct ZylCartoLineTie
+{
+    int id = -1;
+    qint64 row = 0;
+    qint64 column = 0;
 };
 
 // What the map's link dialogs show of a scenario: its codes and first four
@@ -51,16 +63,18 @@ public:
     // Ties each scenario back to its cell, in one transaction.
     [[nodiscard]] static bool retie(const QVector<ZylCartoTie> &ties);
 
-    // Lines of the map removed (rows when rows is true, else columns): the
-    // ties of their situation cells are undone (kept in untied) and those of
-    // the following lines move back by count, in one transaction.
-    [[nodiscard]] static bool removeLines(int idAnalyse, bool rows, int index, int count,
-                                          QVector<ZylCartoTie> *untied);
-    // Lines inserted at index: the ties from index on move forward by count,
-    // then the given ties are tied back, in one transaction.
-    // moved, when given, receives the number of ties moved.
-    [[nodiscard]] static bool insertLines(int idAnalyse, bool rows, int index, int count,
-                                          const QVector<ZylCartoTie> &retied, int *moved = nullptr);
+    // The ties follow the map's lines as a save leaves them, in its
+    // transaction: those of removed lines are undone, the others go where
+    // their lines went. Ties past the stored lines stay.
+    [[nodiscard]] static bool followLines(int idAnalyse, const ZylBddCartoLines &rows,
+                                          const ZylBddCartoLines &columns);
+    // Before followLines: the ties it undoes, by their lines.
+    [[nodiscard]] static bool tiesOnRemovedLines(int idAnalyse, const ZylBddCartoLines &rows,
+                                                 const ZylBddCartoLines &columns, QVector<ZylCartoLineTie> *out);
+    // After followLines: ties undone by an earlier save go back to their
+    // lines where both are in the map again and the scenario is still untied.
+    [[nodiscard]] static bool retieOnLines(int idAnalyse, const QVector<ZylCartoLineTie> &ties,
+                                           const ZylBddCartoLines &rows, const ZylBddCartoLines &columns);
 
     // Ties scenarios to a cell and gives them the cell's danger and system
     // codes, in one transaction.
@@ -81,10 +95,8 @@ public:
 
 private:
     ZylBddCartoTies() = delete;
-    static bool shift(int idAnalyse, bool rows, int from, int delta, int *moved = nullptr);
     static bool tiesIn(int idAnalyse, const QRect &area, QVector<ZylCartoTie> *out);
     static bool untieIn(int idAnalyse, const QRect &area);
-    static bool untieAndShift(int idAnalyse, bool rows, int index, int count);
     static bool retieEach(const QVector<ZylCartoTie> &ties);
     static bool readScenarios(const QString &where, const QString &order, const QVariantList &values,
                               QVector<ZylCartoTiedScenario> *out);

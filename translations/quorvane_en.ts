@@ -2063,6 +2063,45 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Cette question vient de l&apos;enregistrement automatique de la cartographie, toutes les deux minutes.</source>
         <translation>This question comes from the automatic save of the map, every two minutes.</translation>
     </message>
+    <message>
+        <source>la cellule ligne %1, colonne %2</source>
+        <translation>the cell at row %1, column %2</translation>
+    </message>
+    <message>
+        <source>la ligne %1 que vous avez supprimée</source>
+        <translation>row %1, which you deleted</translation>
+    </message>
+    <message>
+        <source>la ligne %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>la colonne %1 que vous avez supprimée</source>
+        <translation>column %1, which you deleted</translation>
+    </message>
+    <message>
+        <source>la colonne %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>la fusion en ligne %1, colonne %2</source>
+        <translation>the merged block at row %1, column %2</translation>
+    </message>
+    <message>
+        <source>, dont l&apos;autre session a supprimé la ligne ou la colonne</source>
+        <translation>, whose row or column the other session deleted</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autre(s)</source>
+        <translation>
+            <numerusform>and %n other</numerusform>
+            <numerusform>and %n others</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Modifié des deux côtés : %1.</source>
+        <translation>Changed on both sides: %1.</translation>
+    </message>
     <message numerus="yes">
         <source>%n modification(s) n&apos;ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne ou la colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.</source>
         <translation>

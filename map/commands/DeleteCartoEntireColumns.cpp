@@ -4,23 +4,21 @@
 
 #include <QCoreApplication>
 
-DeleteCartoEntireColumns::DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count)
+DeleteCartoEntireColumns::DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids)
     : DeleteEntireColumns(grid, index, count)
-    , m_ties(false, m_firstColumn, m_count)
+    , m_ties(false, m_firstColumn, m_count, ids)
 {
     setText(QCoreApplication::translate("DeleteCartoEntireColumns", "Supprimer Colonne(s)"));
 }
 
 void DeleteCartoEntireColumns::redo()
 {
-    if (ZylCartoLineTies::giveUp(this, m_ties.remove(), m_ranOnce))
-        return;
+    m_ties.keep(m_table);
     DeleteEntireColumns::redo();
 }
 
 void DeleteCartoEntireColumns::undo()
 {
-    ZylCartoLineTies::giveUp(this, m_ties.insert(), m_ranOnce);
     DeleteEntireColumns::undo();
-    m_ties.recount(m_table);
+    m_ties.restore(m_table);
 }

@@ -6,18 +6,17 @@
 class ZylBaseTableWidget;
 
 // Removal of whole columns of the map; undo puts them back as the grid's own
-// command does, every cell, fill, size and merged block. The scenarios tied to
-// the removed columns are untied (and tied again by undo); the ties right of them
-// follow the renumbering.
+// command does, every cell, fill, size and merged block, with the ids of
+// the stored lines they were and the tie counts their cells showed. The
+// scenario ties are the save's: it unties those of lines it removes.
 class DeleteCartoEntireColumns : public DeleteEntireColumns
 {
 public:
-    DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count);
+    DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids);
 
     void undo() override;
     void redo() override;
 
 private:
     ZylCartoLineTies m_ties;
-    bool m_ranOnce = false;
 };

@@ -4,23 +4,21 @@
 
 #include <QCoreApplication>
 
-DeleteCartoEntireRows::DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count)
+DeleteCartoEntireRows::DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids)
     : DeleteEntireRows(grid, index, count)
-    , m_ties(true, m_firstRow, m_count)
+    , m_ties(true, m_firstRow, m_count, ids)
 {
     setText(QCoreApplication::translate("DeleteCartoEntireRows", "Supprimer ligne(s)"));
 }
 
 void DeleteCartoEntireRows::redo()
 {
-    if (ZylCartoLineTies::giveUp(this, m_ties.remove(), m_ranOnce))
-        return;
+    m_ties.keep(m_table);
     DeleteEntireRows::redo();
 }
 
 void DeleteCartoEntireRows::undo()
 {
-    ZylCartoLineTies::giveUp(this, m_ties.insert(), m_ranOnce);
     DeleteEntireRows::undo();
-    m_ties.recount(m_table);
+    m_ties.restore(m_table);
 }

@@ -6,18 +6,17 @@
 class ZylBaseTableWidget;
 
 // Removal of whole rows of the map; undo puts them back as the grid's own
-// command does, every cell, fill, size and merged block. The scenarios tied to
-// the removed rows are untied (and tied again by undo); the ties below them
-// follow the renumbering.
+// command does, every cell, fill, size and merged block, with the ids of
+// the stored lines they were and the tie counts their cells showed. The
+// scenario ties are the save's: it unties those of lines it removes.
 class DeleteCartoEntireRows : public DeleteEntireRows
 {
 public:
-    DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count);
+    DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids);
 
     void undo() override;
     void redo() override;
 
 private:
     ZylCartoLineTies m_ties;
-    bool m_ranOnce = false;
 };

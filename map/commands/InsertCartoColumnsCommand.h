@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QUndoCommand>
-
 #include "ZylCartoLineTies.h"
+
+#include <QUndoCommand>
 
 class ZylBaseTableWidget;
 
-// Insertion of columns just right of a given column of the map; the scenario
-// ties right of them follow the renumbering.
+// Insertion of columns of the map. The new columns are no stored lines; the
+// scenario ties after them follow at the save. Undone then redone, the columns
+// come back as the lines they were when saved, with the tie counts their
+// cells showed.
 class InsertCartoColumnsCommand : public QUndoCommand
 {
 public:
-    InsertCartoColumnsCommand(ZylBaseTableWidget *grid, int column, int count);
+    InsertCartoColumnsCommand(ZylBaseTableWidget *grid, int column, int count, QVector<qint64> *ids);
 
     void undo() override;
     void redo() override;
@@ -21,5 +23,5 @@ private:
     int m_count;
     int m_start;
     ZylCartoLineTies m_ties;
-    bool m_ranOnce = false;
+    bool m_undone = false;
 };

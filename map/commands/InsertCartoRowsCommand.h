@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QUndoCommand>
-
 #include "ZylCartoLineTies.h"
+
+#include <QUndoCommand>
 
 class ZylBaseTableWidget;
 
-// Insertion of rows just below a given row of the map; the scenario ties
-// below them follow the renumbering.
+// Insertion of rows of the map. The new rows are no stored lines; the
+// scenario ties after them follow at the save. Undone then redone, the rows
+// come back as the lines they were when saved, with the tie counts their
+// cells showed.
 class InsertCartoRowsCommand : public QUndoCommand
 {
 public:
-    InsertCartoRowsCommand(ZylBaseTableWidget *grid, int row, int count);
+    InsertCartoRowsCommand(ZylBaseTableWidget *grid, int row, int count, QVector<qint64> *ids);
 
     void undo() override;
     void redo() override;
@@ -21,5 +23,5 @@ private:
     int m_count;
     int m_start;
     ZylCartoLineTies m_ties;
-    bool m_ranOnce = false;
+    bool m_undone = false;
 };

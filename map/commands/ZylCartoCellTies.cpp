@@ -4,6 +4,11 @@
 #include "ZylCartoLinkCounts.h"
 #include "ZylCurrentSession.h"
 
+#include <QLoggingCategory>
+#include <QUndoCommand>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMap)
+
 ZylCartoCellTies::ZylCartoCellTies(const ZylBaseTableWidget *grid, const QRect &block)
     : m_analyse(ZylCurrentSession::currentAnalyseId().toInt())
     , m_area(block.intersected(ZylCartoLinkCounts::situationArea(grid)))
@@ -29,4 +34,17 @@ void ZylCartoCellTies::recount(ZylBaseTableWidget *grid) const
 {
     if (!m_area.isEmpty())
         ZylCartoLinkCounts::refresh(grid, m_analyse, m_area);
+}
+
+bool ZylCartoCellTies::giveUp(QUndoCommand *command, bool ok, bool &ranOnce)
+{
+    if (ok) {
+        ranOnce = true;
+        return false;
+    }
+    qCWarning(lcMap) << "the scenario ties were not written for" << command->text();
+    if (ranOnce)
+        return false;
+    command->setObsolete(true);
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "ZylBddCartoTies.h"
 
+class QUndoCommand;
 class ZylBaseTableWidget;
 
 // The scenario side of cutting or clearing a block of map cells: the
@@ -15,6 +16,10 @@ public:
     bool untie();
     bool retie();
     void recount(ZylBaseTableWidget *grid) const;
+
+    // A command whose first run could not write its ties is dropped by the
+    // stack, grid untouched; later runs change the grid in any case.
+    static bool giveUp(QUndoCommand *command, bool ok, bool &ranOnce);
 
 private:
     int m_analyse;

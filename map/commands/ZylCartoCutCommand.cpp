@@ -1,7 +1,5 @@
 #include "ZylCartoCutCommand.h"
 
-#include "ZylCartoLineTies.h"
-
 ZylCartoCutCommand::ZylCartoCutCommand(ZylBaseTableWidget *table)
     : CutCommand(table)
     , m_ties(table, m_block)
@@ -10,7 +8,7 @@ ZylCartoCutCommand::ZylCartoCutCommand(ZylBaseTableWidget *table)
 
 void ZylCartoCutCommand::redo()
 {
-    if (ZylCartoLineTies::giveUp(this, m_ties.untie(), m_ranOnce))
+    if (ZylCartoCellTies::giveUp(this, m_ties.untie(), m_ranOnce))
         return;
     CutCommand::redo();
     m_ties.recount(m_table);
@@ -19,6 +17,6 @@ void ZylCartoCutCommand::redo()
 void ZylCartoCutCommand::undo()
 {
     CutCommand::undo();
-    ZylCartoLineTies::giveUp(this, m_ties.retie(), m_ranOnce);
+    ZylCartoCellTies::giveUp(this, m_ties.retie(), m_ranOnce);
     m_ties.recount(m_table);
 }

@@ -1,7 +1,5 @@
 #include "ZylCartoDeleteContents.h"
 
-#include "ZylCartoLineTies.h"
-
 ZylCartoDeleteContents::ZylCartoDeleteContents(ZylBaseTableWidget *table)
     : DeleteContents(table)
     , m_ties(table, m_block)
@@ -10,7 +8,7 @@ ZylCartoDeleteContents::ZylCartoDeleteContents(ZylBaseTableWidget *table)
 
 void ZylCartoDeleteContents::redo()
 {
-    if (ZylCartoLineTies::giveUp(this, m_ties.untie(), m_ranOnce))
+    if (ZylCartoCellTies::giveUp(this, m_ties.untie(), m_ranOnce))
         return;
     DeleteContents::redo();
     m_ties.recount(m_table);
@@ -19,6 +17,6 @@ void ZylCartoDeleteContents::redo()
 void ZylCartoDeleteContents::undo()
 {
     DeleteContents::undo();
-    ZylCartoLineTies::giveUp(this, m_ties.retie(), m_ranOnce);
+    ZylCartoCellTies::giveUp(this, m_ties.retie(), m_ranOnce);
     m_ties.recount(m_table);
 }

@@ -2,65 +2,39 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylCartoLinkCounts.h"
-#include "ZylCurrentSession.h"
+#include "ZylExtendedItem.h"
 
-#include <QLoggingCategory>
-#include <QUndoCommand>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMap)
-
-ZylCartoLineTies::ZylCartoLineTies(bool rows, int index, int count)
-    : m_analyse(ZylCurrentSession::currentAnalyseId().toInt())
-    , m_rows(rows)
+ZylCartoLineTies::ZylCartoLineTies(bool rows, int index, int count, QVector<qint64> *ids)
+    : m_rows(rows)
     , m_index(index)
     , m_count(count)
+    , m_ids(ids)
 {
 }
 
-bool ZylCartoLineTies::remove()
+void ZylCartoLineTies::keep(const ZylBaseTableWidget *grid)
 {
-    m_restoredKnown = false;
-    m_restored.clear();
-    return m_analyse < 0 || ZylBddCartoTies::removeLines(m_analyse, m_rows, m_index, m_count, &m_untied);
+    m_kept = m_ids ? m_ids->mid(m_index, m_count) : QVector<qint64>();
+    m_counts.clear();
+    const int across = m_rows ? grid->columnCount() : grid->rowCount();
+    for (int i = m_index; i < m_index + m_count; ++i) {
+        for (int j = 0; j < across; ++j) {
+            const int row = m_rows ? i : j;
+            const int column = m_rows ? j : i;
+            const QTableWidgetItem *cell = grid->item(row, column);
+            const int count = cell ? cell->data(ZylExtendedItem::PageIntRole).toInt() : 0;
+            if (count > 0)
+                m_counts.insert(qMakePair(row, column), count);
+        }
+    }
 }
 
-bool ZylCartoLineTies::insert(int *moved)
+void ZylCartoLineTies::restore(ZylBaseTableWidget *grid) const
 {
-    m_restoredKnown = false;
-    if (m_analyse < 0)
-        return true;
-    if (!ZylBddCartoTies::insertLines(m_analyse, m_rows, m_index, m_count, m_untied, moved))
-        return false;
-    // The move left the inserted lines empty: the given-back ties are all they hold.
-    m_restored = m_untied;
-    m_restoredKnown = true;
-    m_untied.clear();
-    return true;
-}
-
-void ZylCartoLineTies::recount(ZylBaseTableWidget *grid) const
-{
+    if (m_ids)
+        for (int i = 0; i < m_kept.size() && m_index + i < m_ids->size(); ++i)
+            (*m_ids)[m_index + i] = m_kept.at(i);
     const QRect lines = m_rows ? QRect(0, m_index, grid->columnCount(), m_count)
                                : QRect(m_index, 0, m_count, grid->rowCount());
-    if (!m_restoredKnown) {
-        ZylCartoLinkCounts::refresh(grid, m_analyse, lines);
-        return;
-    }
-    ZylBddCartoTies::Counts counts;
-    for (const ZylCartoTie &tie : m_restored)
-        ++counts[qMakePair(tie.row, tie.column)];
-    ZylCartoLinkCounts::show(grid, counts, lines);
-}
-
-bool ZylCartoLineTies::giveUp(QUndoCommand *command, bool ok, bool &ranOnce)
-{
-    if (ok) {
-        ranOnce = true;
-        return false;
-    }
-    qCWarning(lcMap) << "the scenario ties were not renumbered for" << command->text();
-    if (ranOnce)
-        return false;
-    command->setObsolete(true);
-    return true;
+    ZylCartoLinkCounts::show(grid, m_counts, lines);
 }

@@ -2,41 +2,30 @@
 
 #include "ZylBddCartoTies.h"
 
-class QUndoCommand;
 class ZylBaseTableWidget;
 
-// The scenario side of a map command that inserts or removes whole rows or
-// columns: the ties of the removed lines are undone and kept, those of the
-// following lines move with them, and putting the lines back ties the kept
-// scenarios again. Each step is one transaction. Without a current analysis
-// there is nothing to renumber.
+// The page side of a map command that removes whole rows or columns and
+// puts them back: the lines keep the ids of the stored lines they were read
+// as (so that the save knows them for the same lines, their scenario ties
+// with them), and their cells keep the tie counts they showed. Nothing
+// reaches the store: the ties follow the lines at the save.
 class ZylCartoLineTies
 {
 public:
-    ZylCartoLineTies(bool rows, int index, int count);
+    // ids: the page's line ids of that axis, which the grid's removal and
+    // insertion signals keep in step with the lines.
+    ZylCartoLineTies(bool rows, int index, int count, QVector<qint64> *ids);
 
-    int analyse() const { return m_analyse; }
-    // The lines leave the map; false when the database refused.
-    bool remove();
-    // The lines come (back) into the map; moved receives the ties moved.
-    bool insert(int *moved = nullptr);
-    // Counts of the situation cells of the (re)inserted lines: after a
-    // successful insert they hold exactly the ties it gave back, so those are
-    // counted without asking the database.
-    void recount(ZylBaseTableWidget *grid) const;
-
-    // A command whose first run could not renumber is dropped by the stack,
-    // grid untouched; later runs change the grid in any case.
-    static bool giveUp(QUndoCommand *command, bool ok, bool &ranOnce);
+    // Before the lines leave the grid.
+    void keep(const ZylBaseTableWidget *grid);
+    // Once the grid holds them again.
+    void restore(ZylBaseTableWidget *grid) const;
 
 private:
-    int m_analyse;
     bool m_rows;
     int m_index;
     int m_count;
-    QVector<ZylCartoTie> m_untied;
-    // The ties the last insert gave back, while they are known to be all the
-    // ties of the inserted lines.
-    QVector<ZylCartoTie> m_restored;
-    bool m_restoredKnown = false;
+    QVector<qint64> *m_ids;
+    QVector<qint64> m_kept;
+    ZylBddCartoTies::Counts m_counts;
 };

@@ -43,6 +43,7 @@ public:
     using ZylCartoSpreadsheet::removeCommentaire;
     using ZylCartoSpreadsheet::backAction;
     using ZylCartoSpreadsheet::fusion;
+    using ZylCartoSpreadsheet::defusion;
     using ZylCartoSpreadsheet::closeRequired;
     using ZylCartoSpreadsheet::scenarioTableAction;
     using ZylCartoSpreadsheet::indexSlot;
@@ -64,6 +65,7 @@ public:
     bool leaveAnswer = false; // the answer to the failed-save question
     int otherSessionQuestions = 0;
     QStringList questionOrigins; // the first words of each question
+    QStringList clashTexts;      // what each question names
     OtherSessionChoice otherSessionAnswer = OtherSessionChoice::Cancel;
 
 protected:
@@ -71,6 +73,7 @@ protected:
     {
         ++otherSessionQuestions;
         questionOrigins << byAutomaticSave();
+        clashTexts << clashText();
         return otherSessionAnswer;
     }
     bool confirmLeaveAfterFailedSave() override

@@ -6,6 +6,7 @@
 
 #include "ZylAssociatedScenarioWidget.h"
 #include "ZylBaseTableWidget.h"
+#include "ZylBddCartoManager.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylExtendedItem.h"
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(count(grid, 5, 5), -1);
     }
 
-    void lineCommandsRenumberTies_data()
+    void lineCommandsMoveTiesAtTheSave_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QRect>("selection");
@@ -237,8 +238,10 @@ private slots:
                                              << QVector<QPoint>{none, none, {4, 6}, {4, 5}, none};
     }
 
-    // Each way is one transaction; undo gives back every tie, untied ones included.
-    void lineCommandsRenumberTies()
+    // The ties stay as stored until the save, which moves them with the
+    // lines; undo and redo, each saved, give back every tie, untied ones
+    // included, and the cells show their counts again.
+    void lineCommandsMoveTiesAtTheSave()
     {
         QFETCH(QString, command);
         QFETCH(QRect, selection);
@@ -258,17 +261,26 @@ private slots:
                 cells << tie(id);
             return cells;
         };
+        QCOMPARE(ties(), before);
+        QVERIFY(page.saveToBdd());
         QCOMPARE(ties(), after);
         page.getUndoStack()->undo();
-        QCOMPARE(ties(), before);
+        QCOMPARE(ties(), after);
         for (const QPoint &cell : before)
             if (cell.x() >= 3 && cell.y() >= 3)
                 QCOMPARE(count(page.cartoTable(), cell.y(), cell.x()), int(before.count(cell)));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(ties(), before);
         page.getUndoStack()->redo();
+        QVERIFY(page.saveToBdd());
         QCOMPARE(ties(), after);
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(ties(), before);
     }
 
-    // A scenario tied to an inserted row does not slide onto the row below when the insertion is undone.
+    // A scenario tied to an inserted row, once saved, does not slide onto
+    // the row below when the insertion is undone, and comes back with it.
     void undoingAnInsertionUntiesTheInsertedRow()
     {
         const int below = tied(6, 4);
@@ -276,17 +288,43 @@ private slots:
         QVERIFY(page.populateFromBdd());
         select(page.cartoTable(), QRect(4, 5, 1, 1));
         page.insertRows();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(below), QPoint(4, 7));
         const int onNewRow = tied(6, 4);
+        page.recalculateAssociationSlot();
         page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
         QCOMPARE(tie(below), QPoint(4, 6));
         QCOMPARE(tie(onNewRow), QPoint(-1, -1));
         page.getUndoStack()->redo();
+        QVERIFY(page.saveToBdd());
         QCOMPARE(tie(onNewRow), QPoint(4, 6));
         QCOMPARE(tie(below), QPoint(4, 7));
         QCOMPARE(count(page.cartoTable(), 6, 4), 1);
     }
 
-    void aRefusedRenumberingLeavesTheMapAsItWas()
+    // Lines the page inserted and has not saved: the counts read from the
+    // stored ties land on the lines they belong to, and a tie is written
+    // only once the lines are saved.
+    void unsavedLinesKeepCountsAndAreSavedBeforeATie()
+    {
+        const int id = tied(6, 4);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 4, 1, 1));
+        page.insertRows();
+        page.recalculateAssociationSlot();
+        QCOMPARE(count(page.cartoTable(), 7, 4), 1);
+        QCOMPARE(count(page.cartoTable(), 6, 4), -1);
+        QCOMPARE(tie(id), QPoint(4, 6));
+        select(page.cartoTable(), QRect(4, 7, 1, 1));
+        page.showScenarioChooserSlot();
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 16);
+        QCOMPARE(tie(id), QPoint(4, 7));
+    }
+
+    // The ties are written with the map's lines or not at all.
+    void aRefusedTieMoveSavesNoLine()
     {
         if (ZylStoreTestDatabase::onPostgres())
             QSKIP("the refusing trigger is written for SQLite");
@@ -296,9 +334,10 @@ private slots:
         QVERIFY(page.populateFromBdd());
         select(page.cartoTable(), QRect(4, 5, 1, 1));
         page.deleteEntireRows();
-        QCOMPARE(page.cartoTable()->rowCount(), 15);
-        QCOMPARE(page.getUndoStack()->count(), 0);
-        QCOMPARE(page.messages.size(), 1);
+        QCOMPARE(page.cartoTable()->rowCount(), 14);
+        QVERIFY(!page.saveToBdd());
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 15);
+        QCOMPARE(ZylBddCartoManager::getCartoCells(m_analyse).size(), 15);
         QCOMPARE(tie(id), QPoint(4, 6));
     }
 

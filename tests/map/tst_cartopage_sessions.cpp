@@ -359,7 +359,8 @@ private slots:
         QTest::newRow("row deleted above") << "delete row 4" << QPoint(5, 10) << 0 << "9,5=1 10,5=a11 8,5=a9" << 14 << 0;
         QTest::newRow("moved cell changed there") << "insert row 5, edit" << QPoint(5, 10) << 1 << "11,5=1 10,5=a9" << 16 << 0;
         QTest::newRow("row of the edit deleted") << "delete row 14" << QPoint(5, 14) << 1 << "13,5=a13 14,0=<none> 14,5=<none>" << 14 << 1;
-        QTest::newRow("both inserted rows") << "insert row 5" << QPoint(5, 10) << 1 << "11,5=a10 10,5=a9" << 16 << 1;
+        // Both layouts kept: theirs below row 5, the page's below row 12.
+        QTest::newRow("both inserted rows") << "insert row 5" << QPoint(5, 10) << 0 << "11,5=1 10,5=a9 13,5=a12 14,5=" << 17 << 0;
     }
 
     void editsFollowTheirLinesOverAnotherSession()
@@ -397,15 +398,15 @@ private slots:
         if (theirs.endsWith("edit"))
             edit(other, 11, 5, QStringLiteral("theirs"));
         QVERIFY(other.saveToBdd());
-        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
+        const bool both = QString(QTest::currentDataTag()) == QLatin1String("both inserted rows");
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), both ? rows - 1 : rows);
 
-        if (QString(QTest::currentDataTag()) == QLatin1String("both inserted rows")) {
+        if (both) {
             select(page.cartoTable(), QRect(4, 12, 1, 1));
             page.insertRows();
         }
         edit(page, mine.y(), mine.x(), QStringLiteral("1"));
-        const bool placed = QString(QTest::currentDataTag()) != QLatin1String("both inserted rows");
-        QCOMPARE(page.saveToBdd(), placed);
+        QVERIFY(page.saveToBdd());
         QCOMPARE(page.otherSessionQuestions, questions);
         QCOMPARE(page.messages.size(), told);
 
@@ -430,11 +431,9 @@ private slots:
         QCOMPARE(found.join(' '), stored);
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
         // The page shows what is stored, once written.
-        if (placed) {
-            QCOMPARE(page.cartoTable()->rowCount(), rows);
-            for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it)
-                QCOMPARE(text(page.cartoTable(), it.key().first, it.key().second), it.value());
-        }
+        QCOMPARE(page.cartoTable()->rowCount(), rows);
+        for (auto it = byPlace.cbegin(); it != byPlace.cend(); ++it)
+            QCOMPARE(text(page.cartoTable(), it.key().first, it.key().second), it.value());
         for (const ZylGridRow &row : ZylBddIndexDangerManager::getIndexDanger())
             QVERIFY(row.value(1).value().toString() != QLatin1String("1"));
     }

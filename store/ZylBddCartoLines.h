@@ -1,0 +1,108 @@
+#ifndef ZYLBDDCARTOLINES_H
+#define ZYLBDDCARTOLINES_H
+
+#include "ZylCartoHeaderSize.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+// One axis of a map (its rows or its columns) on both sides of a save: the
+// lines as read, as the page holds them, as stored when the save runs, and
+// where each goes once written. A line is known by its stored id, wherever
+// it stands; the page's own new lines have none (0); a line stored without
+// a size record is known by its place (-1 - place).
+// Both sessions' layouts are kept: the page's order, less the lines another
+// session deleted, with the lines another session inserted after the stored
+// line they follow.
+class ZylBddCartoLines
+{
+public:
+    ZylBddCartoLines(const QString &table, bool widths);
+
+    // The lines read (extent: how many the read map's cells span) and the page's.
+    void setRead(const QVector<ZylCartoHeaderSize> &sizes, int extent);
+    void setMine(const QVector<ZylCartoHeaderSize> &sizes);
+    // The lines as stored now, in the save's transaction, then where each goes.
+    [[nodiscard]] bool readStored(int idAnalyse, int extent, const QString &lock);
+
+    const QString &table() const { return m_table; }
+    bool widths() const { return m_widths; }
+    int readCount() const { return m_read.size(); }
+    int mineCount() const { return m_mine.size(); }
+    int storedCount() const { return m_stored.size(); }
+    int finalCount() const { return m_final.size(); }
+    qint64 readId(int place) const { return m_read.value(place, 0); }
+    qint64 mineId(int place) const { return m_mine.value(place, 0); }
+    qint64 storedId(int place) const { return m_stored.value(place, 0); }
+    qint64 finalId(int place) const { return m_final.value(place).id; }
+    // -1 where the line is not there.
+    int readPlace(qint64 id) const { return m_readPlace.value(id, -1); }
+    int storedPlace(qint64 id) const { return m_storedPlace.value(id, -1); }
+    int finalPlace(qint64 id) const { return id == 0 ? -1 : m_finalPlace.value(id, -1); }
+    int finalOfMine(int place) const { return m_finalOfMine.value(place, -1); }
+    // Where a line goes: a stored one, or one the page brought back (an
+    // undo) with the id it had before a save removed it.
+    int finalOfLine(qint64 id) const;
+    int finalOfStored(int place) const { return m_finalOfStored.value(place, -1); }
+    // The page's place of a final line, -1 for another session's new line.
+    int mineOfFinal(int place) const { return m_final.value(place).mine; }
+    const QVector<int> &finalOfStoredPlaces() const { return m_finalOfStored; }
+
+    bool keptByMine(qint64 id) const { return m_mineIds.contains(id); }
+    bool deletedByMine(qint64 id) const { return m_readPlace.contains(id) && !m_mineIds.contains(id); }
+    bool deletedByOther(qint64 id) const { return m_readPlace.contains(id) && !m_storedPlace.contains(id); }
+    bool addedByOther(qint64 id) const { return m_storedPlace.contains(id) && !m_readPlace.contains(id); }
+    // Whether the page inserted or deleted lines; whether another session did.
+    bool mineMoved() const { return m_mine != m_read; }
+    bool othersMoved() const { return m_stored != m_read; }
+
+    int readSize(qint64 id) const { return m_readSize.value(id, -1); }
+    int storedSize(qint64 id) const { return m_storedSize.value(id, -1); }
+    int mineSize(int place) const { return m_mineSize.value(place, -1); }
+    qint64 readRevision(qint64 id) const { return m_readRevision.value(id, -1); }
+    qint64 storedRevision(qint64 id) const { return m_storedRevision.value(id, -1); }
+    // The stored position a record holds (its place in the line order may differ).
+    qint64 storedPosition(qint64 id) const { return m_storedPosition.value(id, -1); }
+
+    // Runs of stored places [first, last] that go (shift 0) or move by shift.
+    struct Run
+    {
+        int first;
+        int last;
+        int shift;
+    };
+    QVector<Run> removedRuns() const;
+    QVector<Run> movedRuns() const;
+
+private:
+    struct Slot
+    {
+        qint64 id = 0; // 0: the page's new line
+        int mine = -1; // its place on the page, -1 for another session's
+    };
+    void placeFinal();
+    static QVector<qint64> idsOf(const QVector<ZylCartoHeaderSize> &sizes, int extent);
+
+    QString m_table;
+    bool m_widths;
+    QVector<qint64> m_read;
+    QHash<qint64, int> m_readPlace;
+    QHash<qint64, int> m_readSize;
+    QHash<qint64, qint64> m_readRevision;
+    QVector<qint64> m_mine;
+    QHash<qint64, int> m_mineIds;
+    QHash<qint64, int> m_former; // ids of lines no longer stored: the page's place
+    QVector<int> m_mineSize;
+    QVector<qint64> m_stored;
+    QHash<qint64, int> m_storedPlace;
+    QHash<qint64, int> m_storedSize;
+    QHash<qint64, qint64> m_storedRevision;
+    QHash<qint64, qint64> m_storedPosition;
+    QVector<Slot> m_final;
+    QHash<qint64, int> m_finalPlace;
+    QVector<int> m_finalOfMine;
+    QVector<int> m_finalOfStored;
+};
+
+#endif

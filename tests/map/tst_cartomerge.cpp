@@ -1,0 +1,452 @@
+#include "CartoPageFixture.h"
+
+#include "ZylBddCartoTies.h"
+
+#include <memory>
+
+// Two sessions on one map where lines move: the page's own insertions and
+// deletions, another session's, both; the scenario ties that follow the
+// lines at the save; and what a question names.
+class TestCartoMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
+
+    void init()
+    {
+        m_store.reset(new StoreFixture);
+        QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
+        m_analyse = m_store->createAnalyse();
+        QVERIFY(m_analyse >= 0);
+        // A map that tells its rows and columns apart: dangers and systems
+        // in the bands, a situation column.
+        TestPage made;
+        QVERIFY(made.populateFromBdd());
+        ZylCartoMainTable *grid = made.cartoTable();
+        for (int r = 3; r < grid->rowCount(); ++r) {
+            grid->item(r, 0)->setText(QStringLiteral("D%1").arg(r));
+            grid->item(r, 5)->setText(QStringLiteral("a%1").arg(r));
+        }
+        for (int c = 3; c < grid->columnCount(); ++c)
+            grid->item(0, c)->setText(QStringLiteral("S%1").arg(c));
+        QVERIFY(made.writeMap());
+    }
+    void cleanup() { m_store.reset(); }
+
+    // Nothing the page does reaches the store before its save; the save
+    // moves the ties with the lines as both sessions left them. A refused,
+    // cancelled or reloaded save leaves them where the stored lines are.
+    void tiesMoveOnlyWithTheSavedLines_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QVector<QPoint>>("ties"); // (column, row)
+        QTest::addColumn<QString>("edited");       // the edited cell's row, and its text stored
+        QTest::newRow("keep mine") << int(TestPage::OtherSessionChoice::KeepMine)
+                                   << QVector<QPoint>{{5, 12}, {6, 14}, {4, 7}} << "12=mine";
+        QTest::newRow("reload") << int(TestPage::OtherSessionChoice::Reload)
+                                << QVector<QPoint>{{5, 11}, {6, 13}, {4, 6}} << "11=theirs";
+        QTest::newRow("cancel") << int(TestPage::OtherSessionChoice::Cancel)
+                                << QVector<QPoint>{{5, 11}, {6, 13}, {4, 6}} << "11=theirs";
+    }
+
+    void tiesMoveOnlyWithTheSavedLines()
+    {
+        QFETCH(int, answer);
+        QFETCH(QVector<QPoint>, ties);
+        QFETCH(QString, edited);
+        const QVector<int> ids = {tied(10, 5), tied(12, 6), tied(6, 4)};
+        TestPage theirs;
+        TestPage mine;
+        mine.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(theirs.populateFromBdd());
+        QVERIFY(mine.populateFromBdd());
+        select(theirs.cartoTable(), QRect(4, 7, 1, 1));
+        theirs.insertRows(); // a new row 8
+        edit(theirs, 11, 5, QStringLiteral("theirs"));
+        QVERIFY(theirs.saveToBdd());
+        const QVector<QPoint> afterTheirs = {{5, 11}, {6, 13}, {4, 6}};
+        QCOMPARE(tiesOf(ids), afterTheirs);
+
+        select(mine.cartoTable(), QRect(4, 4, 1, 1));
+        mine.insertRows(); // a new row 5
+        QCOMPARE(tiesOf(ids), afterTheirs);
+        edit(mine, 11, 5, QStringLiteral("mine")); // read as row 10, as theirs
+        QCOMPARE(mine.saveToBdd(), answer == int(TestPage::OtherSessionChoice::KeepMine)
+                                       || answer == int(TestPage::OtherSessionChoice::Reload));
+        QCOMPARE(mine.otherSessionQuestions, 1);
+        QCOMPARE(tiesOf(ids), ties);
+        const int row = edited.section('=', 0, 0).toInt();
+        QCOMPARE(storedText(m_analyse, row, 5), edited.section('=', 1));
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), answer == 0 ? 17 : 16);
+        // The question named the cell as the page showed it, with the texts
+        // of its bands' blocks.
+        QVERIFY2(mine.clashTexts.value(0).contains(QStringLiteral("ligne 12, colonne 6 (D7 / S3)")),
+                 qPrintable(mine.clashTexts.value(0)));
+        if (answer != int(TestPage::OtherSessionChoice::Cancel))
+            QCOMPARE(text(mine.cartoTable(), row, 5), edited.section('=', 1));
+    }
+
+    // Two insertions: the lines between them move by one, those after by
+    // two, each once, their cells and ties with them.
+    void twoInsertionsMoveEachLineOnce()
+    {
+        const QVector<int> ids = {tied(8, 5), tied(10, 5)};
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 4, 1, 1));
+        page.insertRows();
+        select(page.cartoTable(), QRect(4, 10, 1, 1));
+        page.insertRows();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{5, 9}, {5, 12}}));
+        QCOMPARE(storedText(m_analyse, 9, 5) + storedText(m_analyse, 10, 5) + storedText(m_analyse, 12, 5),
+                 QStringLiteral("a8a9a10"));
+        QCOMPARE(storedText(m_analyse, 11, 5), QString());
+    }
+
+    // A tie's coordinate beyond any map (another writer's value) stays as
+    // stored when the save moves the lines; the other follows its line.
+    void tiesBeyondTheMapStay()
+    {
+        const int far = (1 << 24) + 7;
+        const QVector<int> ids = {tied(far, 5), tied(9, far), tied(9, 5)};
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 4, 1, 1));
+        page.insertRows();
+        select(page.cartoTable(), QRect(3, 4, 1, 1));
+        page.insertColumns();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{6, far}, {far, 10}, {6, 10}}));
+    }
+
+    // The page's own insertions and deletions are no edits of the cells
+    // they shift: another session's edit (text and remark) of a line the
+    // page kept follows it to where the page put it, with no question.
+    void ownLineChangesAreNoEditsOfTheCellsTheyShift_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QPoint>("place"); // (column, row) where theirs is stored after the save
+        QTest::newRow("row inserted") << "insertRows" << QPoint(6, 11);
+        QTest::newRow("row deleted") << "deleteEntireRows" << QPoint(6, 9);
+        QTest::newRow("column inserted") << "insertColumns" << QPoint(7, 10);
+        QTest::newRow("row inserted, saved, undone") << "insertRows undo" << QPoint(6, 10);
+    }
+
+    void ownLineChangesAreNoEditsOfTheCellsTheyShift()
+    {
+        QFETCH(QString, command);
+        QFETCH(QPoint, place);
+        const bool undo = command.endsWith(QLatin1String(" undo"));
+        TestPage mine;
+        mine.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(mine.populateFromBdd());
+        select(mine.cartoTable(), command == QLatin1String("insertColumns") ? QRect(3, 4, 1, 1) : QRect(4, 4, 1, 1));
+        if (command == QLatin1String("deleteEntireRows"))
+            select(mine.cartoTable(), QRect(4, 5, 1, 1));
+        QVERIFY(QMetaObject::invokeMethod(&mine, command.section(' ', 0, 0).toLatin1().constData()));
+        if (undo)
+            QVERIFY(mine.saveToBdd());
+
+        TestPage theirs;
+        QVERIFY(theirs.populateFromBdd());
+        const int row = undo ? 11 : 10; // the same danger's row as theirs reads it
+        edit(theirs, row, 6, QStringLiteral("theirs"));
+        setNotes(theirs.cartoTable(), row, 6, {"leur remarque"});
+        QVERIFY(theirs.saveToBdd());
+
+        if (undo)
+            mine.getUndoStack()->undo();
+        QVERIFY(mine.saveToBdd());
+        QCOMPARE(mine.otherSessionQuestions, 0);
+        QCOMPARE(storedText(m_analyse, place.y(), place.x()), QStringLiteral("theirs"));
+        QCOMPARE(storedNote(place.y(), place.x()), QStringLiteral("leur remarque"));
+        QCOMPARE(storedText(m_analyse, place.y(), 0), QStringLiteral("D10"));
+        QCOMPARE(text(mine.cartoTable(), place.y(), place.x()), QStringLiteral("theirs"));
+        QVERIFY(mine.messages.isEmpty());
+    }
+
+    // Another session's new block is known by its lines: it follows them
+    // past the page's insertion, and another's block over the page's new
+    // one asks; "keep mine" removes the blocks the page's new one covers.
+    void blocksFollowTheirLines_data()
+    {
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QRect>("theirs"); // (column, row) block another session merges
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("blocks"); // stored once the page kept its own
+        QTest::newRow("row inserted") << "insert row" << QRect(11, 10, 2, 2) << 0 << "11,11-12,12";
+        QTest::newRow("column inserted") << "insert column" << QRect(11, 10, 2, 2) << 0 << "12,10-13,11";
+        QTest::newRow("over another's new block") << "merge" << QRect(8, 8, 2, 2) << 1 << "9,9-10,10";
+        QTest::newRow("beside another's new block") << "merge" << QRect(5, 5, 2, 2) << 0 << "5,5-6,6 9,9-10,10";
+    }
+
+    void blocksFollowTheirLines()
+    {
+        QFETCH(QString, mine);
+        QFETCH(QRect, theirs);
+        QFETCH(int, questions);
+        QFETCH(QString, blocks);
+        TestPage page;
+        TestPage other;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        if (mine == QLatin1String("insert row")) {
+            select(page.cartoTable(), QRect(4, 4, 1, 1));
+            page.insertRows();
+        } else if (mine == QLatin1String("insert column")) {
+            select(page.cartoTable(), QRect(3, 4, 1, 1));
+            page.insertColumns();
+        } else {
+            select(page.cartoTable(), QRect(9, 9, 2, 2));
+            page.fusion();
+        }
+        select(other.cartoTable(), theirs);
+        other.fusion();
+        QVERIFY(other.saveToBdd());
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, questions);
+        QCOMPARE(storedBlocks(), blocks);
+        QStringList shown;
+        for (const QRect &block : page.cartoTable()->getAllSpanedCells())
+            if (block.left() >= 3 && block.top() >= 3)
+                shown << QStringLiteral("%1,%2-%3,%4").arg(block.left()).arg(block.top()).arg(block.right()).arg(block.bottom());
+        shown.sort();
+        QCOMPARE(shown.join(' '), blocks);
+    }
+
+    // A line another session moved keeps its revision: only a change of
+    // its size is a reason to ask.
+    void aMovedLineIsNoChangeOfItsSize()
+    {
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        select(other.cartoTable(), QRect(3, 4, 1, 1));
+        other.insertColumns();
+        QVERIFY(other.saveToBdd());
+        page.cartoTable()->setColumnWidth(6, 77);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(m_analyse);
+        QCOMPARE(widths.size(), 14);
+        QCOMPARE(widths.at(7).width(), 77);
+        QCOMPARE(page.cartoTable()->columnWidth(7), 77);
+    }
+
+    // Both sessions insert or delete lines: both layouts are kept where they
+    // touch different lines; the page asks only where a line one deleted
+    // was changed by the other, and "keep mine" drops, and tells, the edits
+    // left without a line.
+    void bothLayoutsKept_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("stored"); // the danger of each row from 9 on, as stored after "keep mine"
+        QTest::addColumn<int>("told");
+        QTest::newRow("a column each") << "insert column 4" << "insert column 10" << 0 << "D9 D10 D11 D12 D13 D14"
+                                       << 0;
+        QTest::newRow("a row deleted here") << "insert row 5" << "delete row 12" << 0 << "D8 D9 D10 D11 D13 D14" << 0;
+        QTest::newRow("a row deleted there") << "delete row 5" << "insert row 12" << 0 << "D10 D11  D12 D13 D14" << 0;
+        QTest::newRow("deleted here, edited there") << "edit row 12" << "delete row 12" << 1
+                                                    << "D9 D10 D11 D13 D14" << 0;
+        QTest::newRow("deleted there, edited here") << "delete row 12" << "edit row 12" << 1
+                                                    << "D9 D10 D11 D13 D14" << 1;
+    }
+
+    void bothLayoutsKept()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(int, questions);
+        QFETCH(QString, stored);
+        QFETCH(int, told);
+        TestPage page;
+        TestPage other;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(other, theirs);
+        QVERIFY(other.saveToBdd());
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, questions);
+        QCOMPARE(page.messages.size(), told);
+        QStringList dangers;
+        const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);
+        for (int r = 9; r < cells.size(); ++r)
+            dangers << cells.at(r).value(0).value().toString();
+        QCOMPARE(dangers.join(' '), stored);
+        int rows = 0;
+        int columns = 0;
+        ZylBddCartoManager::extent(cells, &rows, &columns);
+        for (const QVector<ZylCartoCell> &line : cells)
+            QCOMPARE(line.size(), columns); // no row stored in part
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
+        QCOMPARE(ZylBddCartoManager::getCartoHheaders(m_analyse).size(), columns);
+        QCOMPARE(page.cartoTable()->rowCount(), rows);
+        if (questions > 0)
+            QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("ligne 13")), qPrintable(page.clashTexts.value(0)));
+    }
+
+    // A block the page unmerged goes at the save.
+    void anUnmergedBlockIsDeleted()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(6, 6, 2, 2));
+        page.fusion();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(storedBlocks(), QStringLiteral("6,6-7,7"));
+        page.defusion();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(storedBlocks(), QString());
+        TestPage again;
+        QVERIFY(again.populateFromBdd());
+        for (const QRect &block : again.cartoTable()->getAllSpanedCells())
+            QVERIFY(block.left() < 3 || block.top() < 3);
+    }
+
+    // The ids the page learns after a save include its last line: a row
+    // added at the bottom is the same stored row at the next save.
+    void aLastRowAddedIsKnownAtTheNextSave()
+    {
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 14, 1, 1));
+        page.insertRows();
+        page.cartoTable()->setRowHeight(15, 41);
+        QVERIFY(page.saveToBdd());
+        edit(page, 15, 5, QStringLiteral("bas"));
+        page.cartoTable()->setRowHeight(15, 43);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(m_analyse);
+        QCOMPARE(heights.size(), 16);
+        QCOMPARE(heights.last().height(), 43);
+        QCOMPARE(storedText(m_analyse, 15, 5), QStringLiteral("bas"));
+    }
+
+    // "Keep mine" over a column another session deleted: the page's cell
+    // and width there are dropped and told, never stored elsewhere.
+    void keptEditsOfADeletedColumnAreDropped()
+    {
+        TestPage page;
+        TestPage other;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        select(other.cartoTable(), QRect(8, 4, 1, 1));
+        other.deleteEntireColumns();
+        QVERIFY(other.saveToBdd());
+        edit(page, 5, 8, QStringLiteral("ici"));
+        page.cartoTable()->setColumnWidth(8, 77);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QCOMPARE(page.messages.size(), 1);
+        QVERIFY2(page.messages.first().startsWith(QStringLiteral("2 modification")), qPrintable(page.messages.first()));
+        const QString cells = StoreFixture::q("zylbddcartocell");
+        QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND (%3 < 0 OR %4 = 'ici')")
+                                          .arg(cells, StoreFixture::q("analyse_id"), StoreFixture::q("column"),
+                                               StoreFixture::q("text")),
+                                      {m_analyse})
+                     .toInt(),
+                 0);
+        const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(m_analyse);
+        QCOMPARE(widths.size(), 12);
+        for (const ZylCartoHeaderSize &width : widths)
+            QVERIFY(width.width() != 77);
+    }
+
+    // Under "keep mine" over another session's moved lines, every stored
+    // line keeps one place of its own, the page's sizes on their lines.
+    void keptSizesTakeTheStoredPlaces()
+    {
+        TestPage page;
+        TestPage other;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        select(other.cartoTable(), QRect(4, 4, 1, 1));
+        other.insertRows();
+        edit(other, 11, 5, QStringLiteral("theirs"));
+        other.cartoTable()->setRowHeight(13, 33);
+        QVERIFY(other.saveToBdd());
+        edit(page, 10, 5, QStringLiteral("mine"));
+        page.cartoTable()->setRowHeight(12, 47);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QCOMPARE(storedText(m_analyse, 11, 5), QStringLiteral("mine"));
+        const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(m_analyse);
+        QCOMPARE(heights.size(), 16);
+        for (int r = 0; r < heights.size(); ++r)
+            QCOMPARE(heights.at(r).position(), r);
+        QCOMPARE(heights.at(13).height(), 47);
+    }
+
+private:
+    // A scenario of the test analysis tied to (row, column); returns its id.
+    int tied(int row, int column)
+    {
+        return StoreFixture::scenario(m_analyse, {{"assoCartoRow", row}, {"assoCartoColumn", column}}, m_position++);
+    }
+    static QVector<QPoint> tiesOf(const QVector<int> &ids)
+    {
+        QVector<QPoint> ties;
+        for (int id : ids)
+            ties << QPoint(StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("assoCartoColumn"), id)
+                               .toInt(),
+                           StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("assoCartoRow"), id)
+                               .toInt());
+        return ties;
+    }
+    QString storedNote(int row, int column) const
+    {
+        const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);
+        return row < cells.size() && column < cells.at(row).size() ? cells.at(row).at(column).remarque() : QString();
+    }
+    // (column, row) corners of the stored blocks of situations, in order.
+    QString storedBlocks() const
+    {
+        QStringList blocks;
+        for (const ZylCartoSpanRect &span : ZylBddCartoManager::getCartoSpans(m_analyse))
+            if (span.topLeftX() >= 3 && span.topLeftY() >= 3)
+                blocks << QStringLiteral("%1,%2-%3,%4")
+                          .arg(span.topLeftX())
+                          .arg(span.topLeftY())
+                          .arg(span.bottomRightX())
+                          .arg(span.bottomRightY());
+        blocks.sort();
+        return blocks.join(' ');
+    }
+    // "insert row N" (below row N-1), "insert column N", "delete row N", "edit row N".
+    static void act(TestPage &page, const QString &what)
+    {
+        const int line = what.section(' ', 2, 2).toInt();
+        ZylCartoMainTable *grid = page.cartoTable();
+        if (what.startsWith(QLatin1String("insert row"))) {
+            select(grid, QRect(4, line - 1, 1, 1));
+            page.insertRows();
+        } else if (what.startsWith(QLatin1String("insert column"))) {
+            select(grid, QRect(line - 1, 4, 1, 1));
+            page.insertColumns();
+        } else if (what.startsWith(QLatin1String("delete row"))) {
+            select(grid, QRect(4, line, 1, 1));
+            page.deleteEntireRows();
+        } else {
+            edit(page, line, 5, QStringLiteral("edited"));
+        }
+    }
+
+    std::unique_ptr<StoreFixture> m_store;
+    int m_analyse = -1;
+    int m_position = 0;
+};
+
+QTEST_MAIN(TestCartoMerge)
+#include "tst_cartomerge.moc"
