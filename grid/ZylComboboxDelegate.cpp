@@ -1,6 +1,6 @@
 #include "ZylComboboxDelegate.h"
 
-#include <QComboBox>
+#include "ZylTypedChoiceCombo.h"
 
 ZylComboboxDelegate::ZylComboboxDelegate(QObject *parent)
     : ZylBaseDelegate(parent)
@@ -19,7 +19,7 @@ QSize ZylComboboxDelegate::sizeHint(const QStyleOptionViewItem &option, const QM
 
 QWidget *ZylComboboxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    auto *combo = new QComboBox(parent);
+    auto *combo = new ZylTypedChoiceCombo(parent); // takes the value typed
     combo->addItems({QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")});
     return combo;
 }

@@ -235,6 +235,10 @@ private:
     // Writes the page's changed cells; *settled when there is nothing more
     // to write: the page shows another session's change, or is closing over it.
     bool writeUpdates(const QVector<ZylScenarioUpdate> &updates, bool *settled);
+    // The updates of the rows another session deleted made whole, from the
+    // page's rows, to be written again; their row numbers as shown, by id.
+    QHash<int, int> makeWhole(const QList<int> &gone, QVector<ZylScenarioUpdate> *updates) const;
+    void tellWrittenAgain(const QList<int> &ids, const QHash<int, int> &rowOf);
     // What is written now: the page's stored form follows.
     void updatesWritten(const QVector<ZylScenarioUpdate> &updates, const QHash<int, int> &revisions);
     // The question over another session's change, said to come from the

@@ -14,6 +14,7 @@
 #include "ZylOtherSessionPrompt.h"
 
 #include <QHeaderView>
+#include <QSet>
 #include <QLoggingCategory>
 #include <QSqlRecord>
 #include <QUndoStack>
@@ -543,6 +544,9 @@ bool ZylScenarioSpreadSheet::writeUpdates(const QVector<ZylScenarioUpdate> &upda
         return false;
     }
     QVector<ZylScenarioUpdate> written = updates;
+    QHash<int, int> rowOfGone;
+    if (choice == ZylOtherSessionPrompt::Choice::KeepMine)
+        rowOfGone = makeWhole(report.gone, &written);
     if (choice == ZylOtherSessionPrompt::Choice::Reload) {
         const QSet<int> others(report.conflicts.cbegin(), report.conflicts.cend());
         written.erase(std::remove_if(written.begin(), written.end(),
@@ -567,7 +571,51 @@ bool ZylScenarioSpreadSheet::writeUpdates(const QVector<ZylScenarioUpdate> &upda
     // What is stored, the other session's changes with the page's.
     populateFromBdd();
     *settled = true;
+    tellWrittenAgain(report.writtenAgain, rowOfGone);
     return true;
+}
+
+QHash<int, int> ZylScenarioSpreadSheet::makeWhole(const QList<int> &gone, QVector<ZylScenarioUpdate> *updates) const
+{
+    QHash<int, int> rowOf;
+    if (gone.isEmpty())
+        return rowOf;
+    const QSet<int> ids(gone.cbegin(), gone.cend());
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (ids.contains(rowId(r)))
+            rowOf.insert(rowId(r), r);
+    for (ZylScenarioUpdate &update : *updates) {
+        const auto row = rowOf.constFind(update.id);
+        if (row == rowOf.constEnd())
+            continue;
+        const Stored whole = storedOf(*row);
+        for (int c = 1; c < Col::Count; ++c)
+            if (!ZylScenarioColumn::isDerived(c))
+                update.cells.insert(c, whole.cells.at(c));
+        update.position = whole.position;
+        update.height = whole.height;
+        update.whole = true;
+    }
+    return rowOf;
+}
+
+// Rows another session deleted and the user kept: back, but without what
+// went with them, which the user must know.
+void ZylScenarioSpreadSheet::tellWrittenAgain(const QList<int> &ids, const QHash<int, int> &rowOf)
+{
+    if (ids.isEmpty())
+        return;
+    QList<int> rows;
+    for (int id : ids)
+        rows << rowOf.value(id) + 1;
+    std::sort(rows.begin(), rows.end());
+    QStringList numbers;
+    for (int row : qAsConst(rows))
+        numbers << QString::number(row);
+    showMessage(tr("Une autre session avait supprimé des lignes que vous avez modifiées : elles ont été "
+                   "enregistrées de nouveau telles que vous les avez saisies, sans leurs liens vers les fiches "
+                   "ni vers la cartographie : %1.")
+                    .arg(numbers.join(QStringLiteral(", "))));
 }
 
 bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenarioRecords::Archive *archive)

@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 QString n(const char *identifier)
 {
@@ -161,6 +163,97 @@ bool ZylGestionFichesStore::writePositions(const ZylFicheKind &kind, int idAnaly
     return transaction.finish(true);
 }
 
+QSet<int> ZylGestionFichesStore::placedByPage(const QVector<int> &pageOrder, const QVector<int> &readOrder)
+{
+    QHash<int, int> readPlace;
+    for (int i = 0; i < readOrder.size(); ++i)
+        readPlace.insert(readOrder.at(i), i);
+    // Longest increasing run of read places, in n log n: tails[k] is the page
+    // index ending the best run of length k + 1 (tailPlaces[k] its read
+    // place), before[i] the page index before i in its run.
+    QVector<int> tails;
+    QVector<int> tailPlaces;
+    QVector<int> before(pageOrder.size(), -1);
+    for (int i = 0; i < pageOrder.size(); ++i) {
+        const auto place = readPlace.constFind(pageOrder.at(i));
+        if (place == readPlace.constEnd())
+            continue;
+        const int length = int(std::lower_bound(tailPlaces.cbegin(), tailPlaces.cend(), *place) - tailPlaces.cbegin());
+        before[i] = length > 0 ? tails.at(length - 1) : -1;
+        if (length == tails.size()) {
+            tails.append(i);
+            tailPlaces.append(*place);
+        } else {
+            tails[length] = i;
+            tailPlaces[length] = *place;
+        }
+    }
+    QSet<int> kept;
+    for (int i = tails.isEmpty() ? -1 : tails.last(); i >= 0; i = before.at(i))
+        kept.insert(pageOrder.at(i));
+    QSet<int> placed;
+    for (int id : pageOrder)
+        if (!kept.contains(id))
+            placed.insert(id);
+    return placed;
+}
+
+bool ZylGestionFichesStore::storedOrder(const ZylFicheKind &kind, int idAnalyse, QVector<QPair<int, int>> *entries)
+{
+    // Locked on the servers until the save ends: nobody places entries in between.
+    const QString lock =
+        ZylBddSql::database().driverName() == QLatin1String("QSQLITE") ? QString() : QStringLiteral(" FOR UPDATE");
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2, %1%5")
+                                            .arg(n("id"), n("position"), ZylBddSql::table(kind.entryTable),
+                                                 n("analyse_id"), lock),
+                                        {idAnalyse}, &ok);
+    while (ok && query.next())
+        entries->append({query.value(0).toInt(), query.value(1).toInt()});
+    return ok && ZylBddSql::fetched(query);
+}
+
+bool ZylGestionFichesStore::placeEntries(const ZylFicheKind &kind, int idAnalyse, const QVector<int> &pageOrder,
+                                         const QVector<int> &readOrder)
+{
+    QVector<QPair<int, int>> stored;
+    if (!storedOrder(kind, idAnalyse, &stored)) {
+        qCWarning(lcSheets) << "the entries' places could not be read";
+        return false;
+    }
+    QSet<int> present;
+    for (const auto &entry : qAsConst(stored))
+        present.insert(entry.first);
+    const QSet<int> placed = placedByPage(pageOrder, readOrder);
+    // Each placed entry follows the nearest entry the page shows before it
+    // that keeps its place (0: the top of the list).
+    QHash<int, QVector<int>> followers;
+    int anchor = 0;
+    for (int id : pageOrder) {
+        if (!present.contains(id))
+            continue; // deleted meanwhile
+        if (placed.contains(id))
+            followers[anchor].append(id);
+        else
+            anchor = id;
+    }
+    QVector<int> order = followers.value(0);
+    for (const auto &entry : qAsConst(stored)) {
+        if (placed.contains(entry.first))
+            continue;
+        order << entry.first;
+        order += followers.value(entry.first);
+    }
+    QHash<int, int> place;
+    for (const auto &entry : qAsConst(stored))
+        place.insert(entry.first, entry.second);
+    QVector<QPair<int, int>> changed;
+    for (int i = 0; i < order.size(); ++i)
+        if (place.value(order.at(i), -1) != i)
+            changed.append({order.at(i), i});
+    return changed.isEmpty() || writePositions(kind, idAnalyse, changed);
+}
+
 ZylBddRevisedRows ZylGestionFichesStore::heldEntries(const ZylFicheKind &kind)
 {
     return ZylBddRevisedRows(kind.entryTable, kind.entryFields);
@@ -307,13 +400,10 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind
     // is no part of an entry's revision: it orders the list.
     bool ok = true;
     if (!added.isEmpty() || removed || !save.recreated().isEmpty() || heldOrder != readIds) {
-        QVector<QPair<int, int>> positions;
         QVector<int> order;
-        for (int i = 0; i < rows.size(); ++i) {
-            positions.append({rows.at(i).at(0).value().toInt(), i});
-            order << positions.last().first;
-        }
-        ok = writePositions(kind, idAnalyse, positions);
+        for (const ZylGridRow &row : qAsConst(rows))
+            order << row.at(0).value().toInt();
+        ok = placeEntries(kind, idAnalyse, order, before.ids());
         held.arrange(order);
     }
     if (!transaction.finish(ok)) {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QVariant>
 #include <QVector>
 
@@ -46,6 +47,14 @@ public:
     // Writes each entry's position (id, position pairs).
     [[nodiscard]] static bool writePositions(const ZylFicheKind &kind, int idAnalyse,
                                              const QVector<QPair<int, int>> &positions);
+    // Places the page's entries among the stored ones, in the caller's
+    // transaction: the entries the page added or moved (against readOrder,
+    // the order it read) go after the entry the page shows before them; the
+    // others, and entries another session added since the page read, keep
+    // their stored order. The whole list is then numbered 0..n-1, only the
+    // places that change written.
+    [[nodiscard]] static bool placeEntries(const ZylFicheKind &kind, int idAnalyse, const QVector<int> &pageOrder,
+                                           const QVector<int> &readOrder);
 
     // The rows of the management entries as the page holds them read, for
     // heldEntries/readEntries/saveEntries.
@@ -73,6 +82,11 @@ public:
                                                                 bool keepMine, QVector<int> *gone = nullptr);
 
 private:
+    // The entries of pageOrder that the page added or moved: all but a
+    // longest run kept in readOrder's order.
+    static QSet<int> placedByPage(const QVector<int> &pageOrder, const QVector<int> &readOrder);
+    // The stored entries of an analysis in order, with their places.
+    static bool storedOrder(const ZylFicheKind &kind, int idAnalyse, QVector<QPair<int, int>> *entries);
     // Entries held and changed by the rows that are no longer stored.
     static bool changedGone(const ZylFicheKind &kind, int idAnalyse, const ZylBddRevisedRows &held,
                             const QVector<ZylGridRow> &rows, QVector<int> *gone);

@@ -264,10 +264,10 @@ bool ZylGestionFichesTable::addEntries()
             addedValues << ZylGestionFichesStore::entryValues(*m_layout.kind, entry);
         }
     }
-    // Positions follow the rows, the new ones in their place.
-    QVector<QPair<int, int>> positions;
+    // The new entries go in their place among the stored ones, entries
+    // another session added meanwhile kept where they are.
+    QVector<int> order;
     if (ok) {
-        int place = 0;
         for (int r = kHeaderRows; r < rowCount() + count; ++r) {
             int id = -1;
             if (r >= first && r < first + count)
@@ -275,10 +275,9 @@ bool ZylGestionFichesTable::addEntries()
             else
                 id = entryId(r < first ? r : r - count);
             if (id > 0)
-                positions.append({id, place});
-            ++place;
+                order << id;
         }
-        ok = ZylGestionFichesStore::writePositions(*m_layout.kind, m_analyseId, positions);
+        ok = ZylGestionFichesStore::placeEntries(*m_layout.kind, m_analyseId, order, m_held.ids());
     }
     if (!transaction.finish(ok)) {
         ZylSheetsPrompts::warn(this, tr("Les fiches n'ont pas pu être ajoutées."));
@@ -286,9 +285,6 @@ bool ZylGestionFichesTable::addEntries()
     }
 
     // New entries, as written: the page's next save writes them only when edited.
-    QVector<int> order;
-    for (const auto &place : qAsConst(positions))
-        order << place.first;
     for (int i = 0; i < count; ++i) {
         const int r = first + i;
         QTableWidget::insertRow(r);

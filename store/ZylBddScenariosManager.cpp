@@ -1,6 +1,7 @@
 #include "ZylBddScenariosManager.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddMultiInsert.h"
 #include "ZylBddRevisedRows.h"
 #include "ZylBddRowsUpdate.h"
 #include "ZylCriticite.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <algorithm>
 #include <memory>
@@ -681,8 +683,9 @@ bool cellChanged(const ZylScenarioUpdate &update, int column, QVariant stored, c
 // between look and write: the current revision of each row still there, and
 // the rows that are conflicts.
 bool ZylBddScenariosManager::lookAgain(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
-                                       QHash<int, int> *revisions, QList<int> *conflicts)
+                                       QHash<int, int> *revisions, ZylScenarioSaveReport *report)
 {
+    QList<int> *conflicts = &report->conflicts;
     QVector<int> columns;
     QHash<int, const ZylScenarioUpdate *> byId;
     for (const ZylScenarioUpdate &update : updates) {
@@ -734,10 +737,39 @@ bool ZylBddScenariosManager::lookAgain(int idAnalyse, const QVector<ZylScenarioU
             return false;
     }
     // A row not read is gone: deleted by another session.
-    for (int id : ids)
-        if (!revisions->contains(id))
+    for (int id : ids) {
+        if (!revisions->contains(id)) {
             conflicts->append(id);
+            report->gone.append(id);
+        }
+    }
     return true;
+}
+
+// The whole rows given that are gone, inserted again under their ids, one
+// revision past the one read so that a page holding the deleted row asks.
+bool ZylBddScenariosManager::writeAgain(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
+                                        const QHash<int, int> &revisions, QHash<int, int> *written)
+{
+    QStringList columns = {kId, kAnalyseId};
+    for (int c : storedColumns())
+        columns << ZylScenarioColumn::field(c);
+    columns << kPosition << QStringLiteral("height") << QStringLiteral("assoCartoRow")
+            << QStringLiteral("assoCartoColumn") << QStringLiteral("uuid") << QStringLiteral("revision");
+    ZylBddMultiInsert insert(kScenarios, columns);
+    for (const ZylScenarioUpdate &update : updates) {
+        if (!update.whole || revisions.contains(update.id))
+            continue;
+        QVariantList values = {update.id, idAnalyse};
+        for (int c : storedColumns())
+            values << writtenForm(c, update.cells.value(c));
+        const int revision = qMax(0, update.revision) + 1;
+        values << qMax(0, update.position) << (update.height >= 0 ? update.height : 30) << -1 << -1
+               << QUuid::createUuid().toString() << revision;
+        insert.add(values);
+        written->insert(update.id, revision);
+    }
+    return insert.pending() == 0 || insert.write();
 }
 
 namespace {
@@ -857,8 +889,10 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
     const QVector<ZylScenarioUpdate> merged = mergedById(updates);
     QHash<int, int> read;
     bool allKnown = true;
+    bool anyWhole = false; // a whole row needs to know whether it is gone
     for (const ZylScenarioUpdate &update : merged) {
         allKnown = allKnown && update.revision >= 0;
+        anyWhole = anyWhole || update.whole;
         read.insert(update.id, update.revision);
     }
     const auto finished = [&](ZylBddGridTransaction &transaction, const QHash<int, int> &at) {
@@ -879,7 +913,7 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
         if (complete)
             return finished(transaction, read);
         transaction.rollback();
-    } else if (keepMine) {
+    } else if (keepMine && !anyWhole) {
         // Nothing to compare with: written over whatever is stored, as asked.
         ZylBddGridTransaction transaction;
         bool complete = false;
@@ -891,7 +925,7 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
     // Some row moved on: look at each again, locked, and write at the revisions found.
     ZylBddGridTransaction transaction;
     QHash<int, int> current;
-    if (!ZylBddSql::stampAnalyse(idAnalyse) || !lookAgain(idAnalyse, merged, &current, &said.conflicts)) {
+    if (!ZylBddSql::stampAnalyse(idAnalyse) || !lookAgain(idAnalyse, merged, &current, &said)) {
         transaction.rollback();
         return SaveOutcome::Failed;
     }
@@ -900,11 +934,20 @@ ZylBddScenariosManager::SaveOutcome ZylBddScenariosManager::saveScenarioUpdates(
         return SaveOutcome::OthersChanged;
     }
     bool complete = false;
-    if (!writeGuarded(idAnalyse, merged, current, &complete) || !complete) {
+    QHash<int, int> again; // id -> revision written
+    if (!writeGuarded(idAnalyse, merged, current, &complete) || !complete
+        || (keepMine && !writeAgain(idAnalyse, merged, current, &again))) {
         transaction.rollback();
         return SaveOutcome::Failed;
     }
-    return finished(transaction, current);
+    const SaveOutcome outcome = finished(transaction, current);
+    if (outcome == SaveOutcome::Written) {
+        for (auto it = again.constBegin(); it != again.constEnd(); ++it) {
+            said.writtenAgain << it.key();
+            said.revisions.insert(it.key(), it.value());
+        }
+    }
+    return outcome;
 }
 
 QHash<int, int> ZylBddScenariosManager::getScenarioRevisions(int idAnalyse)

@@ -27,6 +27,10 @@ struct ZylScenarioUpdate
     QHash<int, QVariant> before;
     // The row's revision as the page read it (NULL read as 0); -1 when not known.
     int revision = -1;
+    // cells hold every stored column of the row, position and height too: a
+    // row another session deleted is written again under its id when the
+    // user keeps his changes (its sheet links and map cell went with it).
+    bool whole = false;
 };
 
 // What a scenario save did beyond its outcome.
@@ -34,6 +38,8 @@ struct ZylScenarioSaveReport
 {
     QHash<int, int> revisions; // the rows written: their new revision
     QList<int> conflicts;      // rows another session changed the same cells of, or deleted
+    QList<int> gone;           // the conflicts that another session deleted
+    QList<int> writtenAgain;   // rows another session deleted, written again whole
 };
 
 // Wanted columns of an analysis's scenarios, one vector per grid column (see
@@ -118,8 +124,9 @@ public:
     // whose revision moved is looked at (one read per few hundred rows): gone,
     // or a cell that the page changed too changed elsewhere since it was read
     // (ZylScenarioUpdate::before), it is a conflict and nothing is written;
-    // keepMine writes over it (a gone row stays gone). Changes of other cells
-    // of the row are no conflict.
+    // keepMine writes over it (a gone row stays gone, unless its update is
+    // whole: then it is written again). Changes of other cells of the row
+    // are no conflict.
     [[nodiscard]] static SaveOutcome saveScenarioUpdates(const QVector<ZylScenarioUpdate> &updates, bool keepMine,
                                                          ZylScenarioSaveReport *report = nullptr);
     // Each scenario's revision (NULL read as 0) by id.
@@ -143,7 +150,9 @@ private:
     static int countCriticite(bool initial, int level);
     static bool prepareUpdate(QSqlQuery &update);
     [[nodiscard]] static bool lookAgain(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
-                                        QHash<int, int> *revisions, QList<int> *conflicts);
+                                        QHash<int, int> *revisions, ZylScenarioSaveReport *report);
+    [[nodiscard]] static bool writeAgain(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
+                                         const QHash<int, int> &revisions, QHash<int, int> *written);
     [[nodiscard]] static bool writeGuarded(int idAnalyse, const QVector<ZylScenarioUpdate> &updates,
                                            const QHash<int, int> &revisions, bool *complete);
     static bool writeRow(QSqlQuery &update, int idAnalyse, const ZylGridRow &row, int position, int height);

@@ -4852,6 +4852,10 @@ The next backups will be attempted as usual; this message will only come back af
         <translation>the scenario page</translation>
     </message>
     <message>
+        <source>Une autre session avait supprimé des lignes que vous avez modifiées : elles ont été enregistrées de nouveau telles que vous les avez saisies, sans leurs liens vers les fiches ni vers la cartographie : %1.</source>
+        <translation>Another session had deleted rows that you changed: they were saved again as you typed them, without their links to the sheets or to the map: %1.</translation>
+    </message>
+    <message>
         <source>Tableau des scénarios</source>
         <translation>Scenario table</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "ZylHeaderDelegate.h"
 #include "ZylTextEditorDelegate.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,7 @@ class TestZylDelegates : public QObject
 private slots:
     void comboReportsAndNeverWrites();
     void comboWithoutMatchingItem();
+    void comboListTakesTheTypedValue();
     void textEditorReportsAndNeverWrites();
     void editorClipboard_data();
     void editorClipboard();
@@ -77,6 +79,33 @@ void TestZylDelegates::comboWithoutMatchingItem()
     combo->setCurrentIndex(2);
     delegate.setEditorData(combo, table.model()->index(0, 0));
     QCOMPARE(combo->currentIndex(), -1);
+}
+
+// Keys typed into the combo's open list spell the value, as in the closed box:
+// "1" over "2" is 1, not the next entry starting with 1.
+void TestZylDelegates::comboListTakesTheTypedValue()
+{
+    QTableWidget table(1, 1);
+    table.setItem(0, 0, new ZylExtendedItem(QStringLiteral("2")));
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    ZylComboboxDelegate delegate;
+    const QModelIndex index = table.model()->index(0, 0);
+    std::unique_ptr<QWidget> editor(delegate.createEditor(table.viewport(), QStyleOptionViewItem(), index));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    delegate.setEditorData(combo, index);
+    combo->show();
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), '1');
+    QCOMPARE(combo->view()->currentIndex().data().toString(), QStringLiteral("1"));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QCOMPARE(combo->currentText(), QStringLiteral("1"));
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), '0'); // after "1": 10
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QCOMPARE(combo->currentText(), QStringLiteral("10"));
 }
 
 void TestZylDelegates::textEditorReportsAndNeverWrites()

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QHelpEvent>
@@ -173,6 +174,52 @@ private slots:
         qobject_cast<QLineEdit *>(editor.get())->setText(QStringLiteral("Typed name"));
         delegate->setModelData(editor.get(), grid->model(), index);
         QCOMPARE(grid->item(cell.y(), cell.x())->text(), QStringLiteral("Typed name"));
+    }
+
+    // Keys typed on a situation cell open its type editor and give the value
+    // they spell, whatever the cell held.
+    void situationCellTakesTheTypedType_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("1 over 2") << "2" << "1" << "1";
+        QTest::newRow("10 over 2") << "2" << "10" << "10";
+        QTest::newRow("1 over 10") << "10" << "1" << "1";
+        QTest::newRow("0 over 1") << "1" << "0" << "0";
+        QTest::newRow("2 over empty") << "" << "2" << "2";
+        QTest::newRow("1 then 2 gives 2") << "10" << "12" << "2";
+        QTest::newRow("no entry starts with 5") << "2" << "5" << "2";
+        QTest::newRow("backspace empties") << "1" << "1\b" << "";
+    }
+
+    void situationCellTakesTheTypedType()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        ZylCartoMainTable *grid = page.cartoTable();
+        if (!held.isEmpty())
+            edit(page, 5, 5, held);
+        grid->setCurrentCell(5, 5);
+        grid->setFocus();
+        QTest::keyClick(grid, typed.at(0).toLatin1()); // opens the editor with the key
+        QWidget *editor = grid->indexWidget(grid->model()->index(5, 5));
+        QVERIFY(qobject_cast<QComboBox *>(editor));
+        for (const QChar key : typed.mid(1)) {
+            if (key == QLatin1Char('\b'))
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            else
+                QTest::keyClick(editor, key.toLatin1());
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid->indexWidget(grid->model()->index(5, 5)));
+        QCOMPARE(text(grid, 5, 5), stored);
+        QCOMPARE(text(grid, 1, 0), QStringLiteral("p1 = %1").arg(stored == QLatin1String("1") ? 1 : 0));
     }
 
     // The index window shows the lists as the header bands stand; when they

@@ -73,6 +73,7 @@ private slots:
     void editOfARowDeletedElsewhere_data();
     void editOfARowDeletedElsewhere();
     void keepMineShowsTheOtherCellsStored();
+    void keepMineWritesARowDeletedElsewhereAgain();
     void leavingAsksAndWritesTheRest_data();
     void leavingAsksAndWritesTheRest();
     void savesRaiseTheRowRevision();
@@ -1057,13 +1058,13 @@ void TestScenarioPage::twoSessionsDeleteRows()
 }
 
 // A deletes a scenario and saves; B, who read the table before, edits it and
-// saves. B is asked; the edit has nowhere to go, and after any answer but
-// cancel B's page shows what is stored. Then the other way round: B deleted
-// it, A's edit asks, and B's undo brings the row back as it was.
+// saves. B is asked; on reload the edit has nowhere to go, and after any
+// answer but cancel B's page shows what is stored. Then the other way round:
+// B deleted it, A's edit asks, and B's undo brings the row back as it was.
+// ("Keep mine": keepMineWritesARowDeletedElsewhereAgain.)
 void TestScenarioPage::editOfARowDeletedElsewhere_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("keep mine") << int(ZylOtherSessionPrompt::Choice::KeepMine);
     QTest::newRow("reload") << int(ZylOtherSessionPrompt::Choice::Reload);
     QTest::newRow("cancel") << int(ZylOtherSessionPrompt::Choice::Cancel);
 }
@@ -1142,6 +1143,55 @@ void TestScenarioPage::keepMineShowsTheOtherCellsStored()
     QVERIFY(pageB.saveToBdd());
     QCOMPARE(QStringList({stored(s, kA), stored(s, kB)}), QStringList({"B", "A's other"}));
     QCOMPARE(QStringList({pageB.text(0, kA), pageB.text(0, kB)}), QStringList({"B", "A's other"}));
+}
+
+// A deletes row 2 at once; B, who read the table before, types into it and
+// into row 3; his automatic save asks and he keeps his: the row comes back
+// whole as B's page shows it, under its id and at its place, and B is told
+// that it was deleted. A's undo of the deletion then makes no second copy.
+void TestScenarioPage::keepMineWritesARowDeletedElsewhereAgain()
+{
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    const int gone = StoreFixture::scenario(id, {{"remarques", "r1"}, {"situationDanger", "s1"}, {"gi", 3}}, 1);
+    const int other = StoreFixture::scenario(id, {{"remarques", "r2"}}, 2);
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice::KeepMine;
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage pageA;
+    ScenarioTestPage pageB;
+    pageA.populateFromBdd();
+    pageB.populateFromBdd();
+    pageA.select(1, 1);
+    pageA.deleteEntireRows();
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 2);
+
+    pageB.edit(1, kA, QStringLiteral("Chauffeur en attente"));
+    pageB.edit(2, kA, QStringLiteral("B2"));
+    QVERIFY(pageB.automaticSaveToBdd());
+    QCOMPARE(asked, 1);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 3);
+    QCOMPARE(QStringList({stored(gone, kA), stored(gone, kB), stored(gone, ZylScenarioColumn::Gi), stored(other, kA)}),
+             QStringList({"Chauffeur en attente", "s1", "3", "B2"}));
+    QCOMPARE(StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("position"), gone).toInt(), 1);
+    QCOMPARE(pageB.getTable()->rowCount(), 3);
+    QCOMPARE(QStringList({pageB.text(1, 0), pageB.text(1, kA), pageB.text(2, kA)}),
+             QStringList({QString::number(gone), "Chauffeur en attente", "B2"}));
+    QCOMPARE(pageB.messages.size(), 1);
+    QVERIFY2(pageB.messages.first().contains(QStringLiteral("supprimé")) && pageB.messages.first().endsWith(": 2."),
+             qPrintable(pageB.messages.first()));
+    // Written at a new revision: B's next save asks nothing, A's undo cannot
+    // put the deleted copy next to B's.
+    pageB.edit(1, kA, QStringLiteral("Chauffeur parti"));
+    QVERIFY(pageB.saveToBdd());
+    QCOMPARE(asked, 1);
+    pageA.undoStack->undo();
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 3);
+    QCOMPARE(stored(gone, kA), QStringLiteral("Chauffeur parti"));
 }
 
 // A edited two scenarios; B saved one of them. A leaving the page, or the

@@ -1,6 +1,7 @@
 #include "../support/ZylCutClipboardBlock.h"
 #include "SheetsFixture.h"
 
+#include "ZylBddGridTransaction.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylFicheItem.h"
 #include "ZylGestionFichesRisqueSpreadsheet.h"
@@ -77,6 +78,10 @@ private slots:
     void oneSessionsSavesNeverAsk();
     void contextRemovalOfTwoSessions_data();
     void contextRemovalOfTwoSessions();
+    void placesOfTwoSessionsKeepEachOrder_data();
+    void placesOfTwoSessionsKeepEachOrder();
+    void placementAmongStoredEntries_data();
+    void placementAmongStoredEntries();
 
 private:
     // The default entry of a new analysis goes, then entries with these covers.
@@ -902,4 +907,128 @@ void TestGestionFiches::contextRemovalOfTwoSessions()
         QCOMPARE(m_otherQuestions, questions);
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
     }
+}
+
+// Entries F0, F1, F2 on two pages; A inserts an entry after F0 and saves
+// (by the save or by the menu's addition, written at once); B, who read
+// before, deletes or inserts and saves. No question: each entry keeps the
+// place its user gave it, and the stored places are 0..n-1.
+void TestGestionFiches::placesOfTwoSessionsKeepEachOrder_data()
+{
+    QTest::addColumn<bool>("aByMenu");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("B deletes F2") << false << "delete 6" << QStringList{"Fiche 0", "NA", "Fiche 1"};
+    QTest::newRow("B deletes F0") << false << "delete 4" << QStringList{"NA", "Fiche 1", "Fiche 2"};
+    QTest::newRow("B inserts after F1") << false << "insert 5"
+                                        << QStringList{"Fiche 0", "NA", "Fiche 1", "NB", "Fiche 2"};
+    QTest::newRow("B adds after F1 by the menu") << false << "menu 5"
+                                                 << QStringList{"Fiche 0", "NA", "Fiche 1", "A remplir", "Fiche 2"};
+    QTest::newRow("A by the menu, B deletes F2") << true << "delete 6"
+                                                 << QStringList{"Fiche 0", "A remplir", "Fiche 1"};
+    QTest::newRow("A by the menu, B inserts after F1") << true << "insert 5"
+                                                       << QStringList{"Fiche 0", "A remplir", "Fiche 1", "NB", "Fiche 2"};
+}
+
+void TestGestionFiches::placesOfTwoSessionsKeepEachOrder()
+{
+    QFETCH(bool, aByMenu);
+    QFETCH(QString, b);
+    QFETCH(QStringList, names);
+    const int row = b.section(QLatin1Char(' '), 1).toInt();
+    for (bool reduc : {true, false}) {
+        m_otherQuestions = 0;
+        entries({0, 25, 50}, reduc);
+        auto pageA = managementPage(reduc);
+        auto pageB = managementPage(reduc);
+        auto *ta = static_cast<ZylGestionFichesTable *>(pageA->getTable());
+        auto *tb = static_cast<ZylGestionFichesTable *>(pageB->getTable());
+        select(ta, 4, 4);
+        if (aByMenu) {
+            ta->insertRowAction()->trigger();
+        } else {
+            pageA->insertRows(5, 1);
+            setName(*pageA, 5, "NA");
+        }
+        QVERIFY(pageA->saveToBdd());
+
+        select(tb, row, row);
+        if (b.startsWith(QLatin1String("delete"))) {
+            pageB->deleteEntireRows();
+        } else if (b.startsWith(QLatin1String("insert"))) {
+            pageB->insertRows(row + 1, 1);
+            setName(*pageB, row + 1, "NB");
+        } else {
+            tb->insertRowAction()->trigger();
+        }
+        QVERIFY(pageB->saveToBdd());
+        QCOMPARE(m_otherQuestions, 0);
+        QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
+        // A fresh page shows them so, each at its own place.
+        auto fresh = managementPage(reduc);
+        auto *t = static_cast<ZylGestionFichesTable *>(fresh->getTable());
+        QCOMPARE(t->rowCount(), 4 + names.size());
+        for (int r = 4; r < t->rowCount(); ++r) {
+            QCOMPARE(text(t, r, 1), names.at(r - 4));
+            QCOMPARE(SheetsFixture::entryValue(reduc, "position", t->entryId(r)).toInt(), r - 4);
+        }
+    }
+}
+
+// The places a save writes, from the stored list (in order), the order the
+// page read and the order it shows: entries it moved or added follow the
+// entry it shows before them, the others keep the stored order.
+void TestGestionFiches::placementAmongStoredEntries_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<QStringList>("page");
+    QTest::addColumn<QStringList>("placed");
+    const QStringList f = {"F0", "F1", "F2", "F3"};
+    QTest::newRow("moved to the top, another's entry kept")
+        << QStringList{"F0", "NA", "F1", "F2", "F3"} << f << QStringList{"F3", "F0", "F1", "F2"}
+        << QStringList{"F3", "F0", "NA", "F1", "F2"};
+    QTest::newRow("moved down past another's entry")
+        << QStringList{"F0", "NA", "F1", "F2", "F3"} << f << QStringList{"F1", "F2", "F0", "F3"}
+        << QStringList{"NA", "F1", "F2", "F0", "F3"};
+    QTest::newRow("new after an entry deleted meanwhile")
+        << QStringList{"F0", "F2", "F3", "NB"} << f << QStringList{"F0", "F1", "NB", "F2", "F3"}
+        << QStringList{"F0", "NB", "F2", "F3"};
+    QTest::newRow("two new in a row at the top")
+        << QStringList{"F0", "NA", "F1", "N1", "N2"} << QStringList{"F0", "F1"} << QStringList{"N1", "N2", "F0", "F1"}
+        << QStringList{"N1", "N2", "F0", "NA", "F1"};
+    QTest::newRow("nothing moved") << QStringList{"F0", "NA", "F1", "F2", "F3"} << f << f
+                                   << QStringList{"F0", "NA", "F1", "F2", "F3"};
+}
+
+void TestGestionFiches::placementAmongStoredEntries()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, read);
+    QFETCH(QStringList, page);
+    QFETCH(QStringList, placed);
+    QVERIFY(ZylGestionFichesStore::removeAllEntries(ZylFicheKind::reducRisque(), m_db->analyse()));
+    QHash<QString, int> ids;
+    for (const QString &name : qAsConst(stored))
+        ids.insert(name, SheetsFixture::addEntry(true, name, 0)); // one place for all: ordered by id
+    for (const QString &name : read + page) {
+        if (ids.contains(name))
+            continue;
+        ids.insert(name, SheetsFixture::addEntry(true, name, 0)); // deleted by another session meanwhile
+        QVERIFY(ZylGestionFichesStore::removeEntries(ZylFicheKind::reducRisque(), m_db->analyse(), {ids.value(name)}));
+    }
+    const auto idsOf = [&ids](const QStringList &names) {
+        QVector<int> order;
+        for (const QString &name : names)
+            order << ids.value(name);
+        return order;
+    };
+    {
+        ZylBddGridTransaction transaction;
+        QVERIFY(transaction.finish(ZylGestionFichesStore::placeEntries(ZylFicheKind::reducRisque(), m_db->analyse(),
+                                                                       idsOf(page), idsOf(read))));
+    }
+    QCOMPARE(SheetsFixture::names(true, m_db->analyse()), placed);
+    for (int i = 0; i < placed.size(); ++i)
+        QCOMPARE(SheetsFixture::entryValue(true, "position", ids.value(placed.at(i))).toInt(), i);
 }
