@@ -5994,6 +5994,10 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>the cost page</translation>
     </message>
     <message>
+        <source>Le poids « %1 » saisi pour la fiche « %2 » sur %3 n&apos;a pas été enregistré : une autre session a supprimé cette fiche, avec ses liens vers les scénarios, depuis qu&apos;elle a été ouverte.</source>
+        <translation>The weight “%1” typed for the sheet “%2” on %3 was not saved: another session deleted this sheet, with its links to the scenarios, since it was opened.</translation>
+    </message>
+    <message>
         <source>id</source>
         <translation>id</translation>
     </message>
