@@ -1,4 +1,5 @@
 #include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRefusedUpdates.h"
 #include "CostFixture.h"
 #include "ZylAnalyseFinancement2Model.h"
 #include "ZylBaseTableWidget.h"
@@ -436,11 +437,10 @@ void TestCostView::settingNotWritten()
     view = std::make_unique<ZylFinancementCoutView>(); // reads the 50
     Page *page = view->risquePage();
     QCOMPARE(sliderValue(page, "ratioSlider"), 50);
+    std::unique_ptr<ZylRefusedUpdates> refused;
     if (cause == QLatin1String("refused")) {
-        if (ZylStoreTestDatabase::onPostgres())
-            QSKIP("the refusal is an SQLite trigger");
-        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("CREATE TRIGGER refuse_analyse BEFORE UPDATE ON "
-                                                          "zylbddanalyse BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        refused = std::make_unique<ZylRefusedUpdates>(QStringLiteral("zylbddanalyse"));
+        QVERIFY(refused->isOk());
     } else {
         QVERIFY(removeOpenAnalyse(cause == QLatin1String("replaced")));
     }

@@ -1,3 +1,4 @@
+#include "../support/ZylRefusedUpdates.h"
 #include "StoreFixture.h"
 #include "ZylContentScale.h"
 #include "ZylPageLeave.h"
@@ -702,22 +703,19 @@ void TestScalePages::valuesPageShowsTheTableTheFinancingReads()
 // trigger): the boxes show the stored basis again, not the one clicked.
 void TestScalePages::refusedBasisShowsTheStoredOne()
 {
-    if (ZylStoreTestDatabase::onPostgres())
-        QSKIP("the refusal is an SQLite trigger");
     QQuickItem *page = open(scales + "ZylPerteEffort.qml");
     QVERIFY(page);
     QQuickItem *systems = find(page, QStringLiteral("costBasis_0"));
     QQuickItem *dangers = find(page, QStringLiteral("costBasis_1"));
     QVERIFY(systems->property("checked").toBool());
-    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("CREATE TRIGGER refuse_analyse BEFORE UPDATE ON zylbddanalyse "
-                                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const ZylRefusedUpdates refused(QStringLiteral("zylbddanalyse"));
+    QVERIFY(refused.isOk());
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
                       dangers->mapToScene(QPointF(8, dangers->height() / 2)).toPoint());
     QTRY_VERIFY(systems->property("checked").toBool());
     QVERIFY(!dangers->property("checked").toBool());
     QCOMPARE(StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("financementCheckBox"), idAnalyse).toInt(),
              0);
-    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("DROP TRIGGER refuse_analyse")));
 }
 
 // A page shown in a window of its own (from the map or the scenario pages):

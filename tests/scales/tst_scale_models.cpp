@@ -1,4 +1,5 @@
 #include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRefusedUpdates.h"
 #include "StoreFixture.h"
 
 #include "ZylAccessibiliteModel.h"
@@ -941,13 +942,12 @@ void TestScaleModels::costBasisNotWritten()
     const int idAnalyse = db.createAnalyse();
     ZylPerteEffortModel page;
     QCOMPARE(page.getPerteEffortCheckbox(), 0);
+    std::unique_ptr<ZylRefusedUpdates> refused;
     if (deleted) {
         QVERIFY(removeOpenAnalyse(false));
     } else {
-        if (ZylStoreTestDatabase::onPostgres())
-            QSKIP("the refusal is an SQLite trigger");
-        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("CREATE TRIGGER refuse_analyse BEFORE UPDATE ON "
-                                                          "zylbddanalyse BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        refused = std::make_unique<ZylRefusedUpdates>(QStringLiteral("zylbddanalyse"));
+        QVERIFY(refused->isOk());
     }
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     QSignalSpy shown(&page, &ZylPerteEffortModel::perteEffortCheckboxChanged);
