@@ -52,7 +52,7 @@ void ZylFinancementCoutController::write(int &member, int value, const char *col
     const QVariantMap values = {{QLatin1String(column), value}};
     Outcome outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, {{QLatin1String(column), read}}, false);
     if (outcome == Outcome::OthersChanged) {
-        switch (ZylOtherSessionPrompt::ask(nullptr, tr("la page des coûts"))) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, QVariantMap(), true);
             break;
@@ -66,8 +66,22 @@ void ZylFinancementCoutController::write(int &member, int value, const char *col
             return;
         }
     }
-    if (outcome != Outcome::Written)
+    if (outcome != Outcome::Written) {
         qCWarning(lcFinance) << "the cost setting" << column << "could not be written";
-    // The costs and their charts follow in every case; a failed write is logged.
+        // The analysis deleted: the value stays shown, said unsaved; there
+        // are no costs left to compute.
+        if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+            return;
+        // A write refused: the page shows what is stored.
+        member = read;
+        emit settingsChanged(); // shown even when the read below fails
+        reload();
+    }
+    // The costs and their charts follow.
     ZylFinancementCoutCalculSingleton::instance()->recompute();
+}
+
+QString ZylFinancementCoutController::pageName()
+{
+    return tr("la page des coûts");
 }

@@ -26,7 +26,8 @@ public:
     Q_INVOKABLE void reload();
 
 signals:
-    // The settings were read again (another session's change shown).
+    // The settings were read again (another session's change shown, or the
+    // stored value after a write that failed).
     void settingsChanged();
 
 public slots:
@@ -35,7 +36,10 @@ public slots:
     void setIncertitudeSecus(int value);
 
 private:
+    // A write that fails leaves the stored value shown (settingsChanged), but
+    // for an analysis deleted meanwhile, said unsaved.
     void write(int &member, int value, const char *column);
+    static QString pageName();
 
     int m_incertitudeRisques = 0;
     int m_ratioScenarRisques = 50;

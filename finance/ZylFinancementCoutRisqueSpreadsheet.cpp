@@ -15,7 +15,7 @@ QVector<ZylFicheCoutRecord> ZylFinancementCoutRisqueSpreadsheet::records() const
 }
 
 ZylBddFichesManager::PoidsOutcome ZylFinancementCoutRisqueSpreadsheet::writePoids(
-    int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine)
+    int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine, bool *gone)
 {
-    return ZylBddFichesManager::setPoidsReducRisque(ficheId, poids, read, keepMine);
+    return ZylBddFichesManager::setPoidsReducRisque(ficheId, poids, read, keepMine, gone);
 }

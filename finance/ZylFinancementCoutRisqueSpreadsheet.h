@@ -13,5 +13,5 @@ protected:
     QVector<ZylFicheCoutRecord> records() const override;
     [[nodiscard]] ZylBddFichesManager::PoidsOutcome writePoids(int ficheId, double poids,
                                                                const ZylBddFichesManager::PoidsRead &read,
-                                                               bool keepMine) override;
+                                                               bool keepMine, bool *gone) override;
 };

@@ -15,7 +15,7 @@ QVector<ZylFicheCoutRecord> ZylFinancementCoutSecuSpreadsheet::records() const
 }
 
 ZylBddFichesManager::PoidsOutcome ZylFinancementCoutSecuSpreadsheet::writePoids(
-    int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine)
+    int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine, bool *gone)
 {
-    return ZylBddFichesManager::setPoidsParamSecu(ficheId, poids, read, keepMine);
+    return ZylBddFichesManager::setPoidsParamSecu(ficheId, poids, read, keepMine, gone);
 }

@@ -1,6 +1,7 @@
 #include "ZylFinancementCoutSpreadsheet.h"
 
 #include "ZylBaseTableWidget.h"
+#include "ZylBddStatus.h"
 #include "ZylContentScale.h"
 #include "ZylExtendedItem.h"
 #include "ZylFinanceLog.h"
@@ -144,34 +145,62 @@ void ZylFinancementCoutSpreadsheet::cellDataChangedSlot(int row, int column, QSt
     if (!isNumber)
         poids = 0.0;
     const int ficheId = table->cellText(row, IdColumn).toInt();
+    Written written = Written::Failed;
     if (poids < 0.0)
         qCWarning(lcFinance) << "a negative weight is refused:" << newText;
-    else if (!writeWeight(ficheId, poids, newText))
+    else
+        written = writeWeight(ficheId, table->cellText(row, LabelColumn), poids, newText);
+    if (written == Written::Failed)
         qCWarning(lcFinance) << "the weight of the sheet" << ficheId << "could not be written";
-    // Recomputes whatever happened: the repopulated cell then shows the stored weight.
+    // The analysis is gone: the page keeps what it shows, to be exported or copied.
+    if (written == Written::AnalyseGone)
+        return;
+    // Recomputes otherwise: the repopulated cell then shows the stored weight.
     ZylFinancementCoutCalculSingleton::instance()->recompute();
 }
 
-bool ZylFinancementCoutSpreadsheet::writeWeight(int ficheId, double poids, const QString &typed)
+QString ZylFinancementCoutSpreadsheet::pageName()
+{
+    return tr("la page des coûts");
+}
+
+ZylFinancementCoutSpreadsheet::Written ZylFinancementCoutSpreadsheet::writeWeight(int ficheId, const QString &label,
+                                                                                  double poids, const QString &typed)
 {
     using Outcome = ZylBddFichesManager::PoidsOutcome;
     const ZylBddFichesManager::PoidsRead read = m_read.value(ficheId);
     m_typed.remove(ficheId);
-    Outcome outcome = writePoids(ficheId, poids, read, false);
+    bool gone = false;
+    Outcome outcome = writePoids(ficheId, poids, read, false, &gone);
     if (outcome == Outcome::OthersChanged) {
-        switch (ZylOtherSessionPrompt::ask(this, tr("la page des coûts"))) {
+        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
-            outcome = writePoids(ficheId, poids, read, true);
+            outcome = writePoids(ficheId, poids, read, true, &gone);
             break;
         case ZylOtherSessionPrompt::Choice::Reload:
             // Nothing written: the recompute that follows shows the stored weight.
-            return true;
+            return Written::Done;
         case ZylOtherSessionPrompt::Choice::Cancel:
             // Nothing written, and the typed weight stays on the page, unsaved,
             // against the weight read: its next edit asks again.
             m_typed.insert(ficheId, {typed, read});
-            return true;
+            return Written::Done;
         }
     }
-    return outcome == Outcome::Written;
+    if (outcome == Outcome::Written)
+        return Written::Done;
+    if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
+        m_typed.insert(ficheId, {typed, read});
+        return Written::AnalyseGone;
+    }
+    if (!gone)
+        return Written::Failed;
+    // The row goes at the recompute: what was typed is said, never dropped unseen.
+    qCWarning(lcFinance) << "the sheet" << ficheId << "was deleted by another session: its weight not written";
+    ZylBddStatus::tell(ZylBddStatus::OthersKept,
+                       tr("Le poids « %1 » saisi pour la fiche « %2 » sur %3 n'a pas été enregistré : une autre "
+                          "session a supprimé cette fiche, avec ses liens vers les scénarios, depuis qu'elle a été "
+                          "ouverte.")
+                           .arg(typed, label, pageName()));
+    return Written::Told;
 }

@@ -36,14 +36,23 @@ protected:
     void createToolBar() override;
     virtual QVector<ZylFicheCoutRecord> records() const = 0;
     // Writes a sheet's weight against the weight as the page read it.
-    [[nodiscard]] virtual ZylBddFichesManager::PoidsOutcome
-    writePoids(int ficheId, double poids, const ZylBddFichesManager::PoidsRead &read, bool keepMine) = 0;
+    // `gone` tells a failure on a sheet another session deleted.
+    [[nodiscard]] virtual ZylBddFichesManager::PoidsOutcome writePoids(int ficheId, double poids,
+                                                                       const ZylBddFichesManager::PoidsRead &read,
+                                                                       bool keepMine, bool *gone) = 0;
 
 private:
+    enum class Written {
+        Done,       // written, or left to the user's answer
+        Failed,     // logged
+        Told,       // not written, and said: the sheet was deleted by another session
+        AnalyseGone // not written, and said: the page keeps what it shows
+    };
     void setCell(int row, int column, const QString &text, bool editable);
-    // Writes a weight typed on the page; a weight another session changed
-    // since the page read it asks first. False when the write failed.
-    bool writeWeight(int ficheId, double poids, const QString &typed);
+    // Writes a weight typed on the page for the sheet of that label; a
+    // weight another session changed since the page read it asks first.
+    Written writeWeight(int ficheId, const QString &label, double poids, const QString &typed);
+    static QString pageName();
 
     QString m_headerSource;
     QQuickWidget *m_header = nullptr;

@@ -1,5 +1,6 @@
 #include "ZylOtherSessionPrompt.h"
 
+#include "ZylBddAnalyseGone.h"
 #include "ZylBddStatus.h"
 
 #include <QCoreApplication>
@@ -70,4 +71,17 @@ void ZylOtherSessionPrompt::tellNotWritten(const QString &page)
                           "mêmes lignes depuis qu'elles ont été lues, et ses modifications sont gardées. Rouvrez la "
                           "page pour voir ce qui est enregistré.")
                            .arg(page));
+}
+
+bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)
+{
+    if (!ZylBddAnalyseGone::isOpenGone())
+        return false;
+    ZylBddStatus::tell(ZylBddStatus::OthersKept,
+                       tr("Les modifications de %1 n'ont pas été enregistrées : une autre session (un autre "
+                          "utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé "
+                          "cette analyse, ou l'a remplacée par l'import d'un fichier de projet, depuis qu'elle a été "
+                          "ouverte. Elles restent affichées : exportez-les ou copiez-les pour les garder.")
+                           .arg(page));
+    return true;
 }

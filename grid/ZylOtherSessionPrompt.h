@@ -31,6 +31,11 @@ public:
     // the other session's change: said through the store's status, which
     // the main window shows.
     static void tellNotWritten(const QString &page);
+    // A save into the open analysis, whose row another session deleted (or
+    // replaced by a project-file import) since it was opened: the changes
+    // of `page` were not written, and stay on it to be exported or copied.
+    // True (and said through the store's status) when the analysis is gone.
+    static bool tellIfAnalyseGone(const QString &page);
     // The question in a box of this title and text, with the three answers.
     static Choice choose(QWidget *parent, const QString &title, const QString &text);
 

@@ -224,6 +224,10 @@ void ZylAllocationSpreadSheet::buildLayout()
 void ZylAllocationSpreadSheet::followCurrentAnalyse()
 {
     const int current = ZylBddSql::currentAnalyseId();
+    // Still open, though another session deleted it: the sheet keeps what its
+    // user typed, which its save says cannot be written.
+    if (current < 0 && m_analyseId >= 0 && ZylBddSql::openAnalyseId() == m_analyseId)
+        return;
     bool same = current == m_analyseId;
     if (same && current >= 0) {
         QVector<ZylAllocationSysteme> systemes;
@@ -374,7 +378,11 @@ ZylAllocationSpreadSheet::Saved ZylAllocationSpreadSheet::saveChanges(bool mayAs
         }
     }
     if (outcome != Outcome::Written) {
-        // A deleted analysis has nothing left to receive the inputs.
+        // The open analysis deleted by another session: said, and the inputs
+        // stay on the sheet to be exported or copied.
+        if (ZylBddSql::openAnalyseId() == m_analyseId && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+            return Saved::Failed;
+        // An analysis left, then deleted, has nothing left to receive the inputs.
         ZylAllocationInputs probe;
         return ZylBddAllocationInputs::read(m_analyseId, probe) ? Saved::Failed : Saved::Done;
     }

@@ -134,22 +134,34 @@ bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox, bool c
     const QString column = QStringLiteral("financementCheckBox");
     const QVariantMap values = {{column, costBasis}};
     Outcome outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, {{column, read}}, false);
-    if (outcome != Outcome::OthersChanged)
-        return outcome == Outcome::Written;
-    switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
-    case ZylOtherSessionPrompt::Choice::KeepMine:
-        return ZylBddAnalyseManager::updateCurrentAnalyse(values, QVariantMap(), true) == Outcome::Written;
-    case ZylOtherSessionPrompt::Choice::Reload: {
-        const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
-        costBasis = analyse ? analyse->financementCheckBox() : read;
-        break;
+    if (outcome == Outcome::OthersChanged) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+        case ZylOtherSessionPrompt::Choice::KeepMine:
+            outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, QVariantMap(), true);
+            break;
+        case ZylOtherSessionPrompt::Choice::Reload:
+            showStoredBasis(read);
+            return false;
+        case ZylOtherSessionPrompt::Choice::Cancel:
+            costBasis = read;
+            emit perteEffortCheckboxChanged();
+            return false;
+        }
     }
-    case ZylOtherSessionPrompt::Choice::Cancel:
-        costBasis = read;
-        break;
-    }
-    emit perteEffortCheckboxChanged();
+    if (outcome == Outcome::Written)
+        return true;
+    // The analysis deleted: the choice stays shown, and is said unsaved.
+    // Otherwise (a write refused) the page shows what is stored.
+    if (!ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+        showStoredBasis(read);
     return false;
+}
+
+void ZylPerteEffortModel::showStoredBasis(int read)
+{
+    const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
+    costBasis = analyse ? analyse->financementCheckBox() : read;
+    emit perteEffortCheckboxChanged();
 }
 
 bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox)

@@ -45,7 +45,8 @@ public slots:
     void setPerteGlobale(int arg);
     void setEffortGlobale(int arg);
     // Written to the analysis at once, asking over another session's choice
-    // made since the read; false when nothing was written.
+    // made since the read; false when nothing was written: the basis shown is
+    // then the stored one, but for an analysis deleted meanwhile (said).
     bool setPerteEffortCheckbox(int perteEffortCheckbox, bool checked);
     bool setPerteEffortCheckbox(int perteEffortCheckbox);
 
@@ -56,6 +57,8 @@ protected:
 
 private:
     bool dropUnwrittenEdits(bool edited);
+    // The basis as stored (`read` when it cannot be read), shown.
+    void showStoredBasis(int read);
     int firstRowValue(int column) const;
     void setColumn(int column, int value);
 

@@ -2,6 +2,7 @@
 
 #include "ZylExport.h"
 #include "ZylExportFactory.h"
+#include "ZylBddAnalyseGone.h"
 #include "ZylBddSql.h"
 #include "ZylOtherSessionPrompt.h"
 
@@ -58,6 +59,12 @@ ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
     Outcome outcome = writeChanges(held, false);
+    // Its rows went with it: nothing to ask about, the edits stay shown. A
+    // page left untouched has nothing of its user's to lose, nor to say.
+    if (outcome != Outcome::Written && !hasUnsavedEdits() && ZylBddAnalyseGone::isOpenGone())
+        return Saved::Done;
+    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfAnalyseGone(page))
+        return Saved::Failed;
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {
             qCWarning(lcScaleModels) << metaObject()->className()
@@ -68,8 +75,10 @@ ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
         switch (ZylOtherSessionPrompt::ask(nullptr, page)) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = writeChanges(held, true);
-            if (outcome != Outcome::Written)
+            if (outcome != Outcome::Written) {
+                (void)ZylOtherSessionPrompt::tellIfAnalyseGone(page);
                 break;
+            }
             // The page shows what is stored: what it wrote and what it kept of the other session's.
             reload();
             return Saved::Done;

@@ -291,7 +291,7 @@ QString ZylGestionFichesSpreadsheet::pageName() const
 ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool mayAsk)
 {
     ZylGestionFichesTable *gridTable = grid();
-    const int idAnalyse = ZylBddSql::currentAnalyseId();
+    const int idAnalyse = analyseToWrite();
     if (idAnalyse < 0 || idAnalyse != gridTable->analyseId()) {
         // Loaded for another analysis: never written into the open one.
         qCInfo(lcSheets) << "management page of analysis" << gridTable->analyseId() << "not saved into" << idAnalyse;
@@ -325,6 +325,9 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
     using Outcome = ZylBddRevisedSave::Outcome;
     Outcome outcome = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, gridTable->heldEntries(), rows,
                                                          m_layout.saveEntry, false);
+    // Its entries went with it: nothing to ask about, the rows stay shown.
+    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+        return Saved::AnalyseGone;
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {
             qCWarning(lcSheets) << "another session changed entries of the page since they were read: not written over";
@@ -370,6 +373,13 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
     return Saved::Done;
 }
 
+int ZylGestionFichesSpreadsheet::analyseToWrite() const
+{
+    const int current = ZylBddSql::currentAnalyseId();
+    const int open = ZylBddSql::openAnalyseId();
+    return current < 0 && open >= 0 && open == grid()->analyseId() ? open : current;
+}
+
 bool ZylGestionFichesSpreadsheet::saveToBdd()
 {
     switch (saveChanges(true)) {
@@ -377,6 +387,7 @@ bool ZylGestionFichesSpreadsheet::saveToBdd()
         return true;
     case Saved::Cancelled:
     case Saved::OthersKept:
+    case Saved::AnalyseGone:
         return false;
     case Saved::Failed:
         break;
@@ -393,6 +404,13 @@ void ZylGestionFichesSpreadsheet::closeRequired()
     case Saved::Done:
     case Saved::OthersKept:
         break;
+    case Saved::AnalyseGone:
+        // Said, and the rows stay to be exported or copied; leaving again leaves.
+        if (!m_goneShown) {
+            m_goneShown = true;
+            return;
+        }
+        break;
     case Saved::Cancelled:
         return;
     case Saved::Failed:
@@ -406,7 +424,7 @@ void ZylGestionFichesSpreadsheet::closeRequired()
 void ZylGestionFichesSpreadsheet::openFiche(int row)
 {
     const Saved saved = saveChanges(true);
-    if (saved == Saved::Cancelled)
+    if (saved == Saved::Cancelled || saved == Saved::AnalyseGone)
         return;
     if (saved != Saved::Done) {
         ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré : la fiche n'est pas ouverte."));

@@ -28,7 +28,8 @@ public:
         Done,      // written, or nothing to write
         Cancelled, // the user chose to write nothing now
         Failed,
-        OthersKept // another session changed the same entries: nothing written, said
+        OthersKept, // another session changed the same entries: nothing written, said
+        AnalyseGone // another session deleted the analysis: nothing written, said, the page kept
     };
     // Writes the entries changed since the page read them (see
     // ZylGestionFichesStore::saveEntries); over another session's change of
@@ -68,6 +69,9 @@ protected:
 
 private:
     void openFiche(int row);
+    // The open analysis's id when its row is gone: the save is tried against
+    // it, and says so when it finds the analysis deleted.
+    int analyseToWrite() const;
     void recountBands();
     void writeSummaries(int idAnalyse, int linkTotal);
     int bandValue(int row, int start) const;
@@ -76,6 +80,7 @@ private:
 
     const ZylGestionFichesLayout &m_layout;
     QString m_backText;
+    bool m_goneShown = false; // a leave found the analysis deleted, and said so
     // Rates as read, per entry: a rate that no band shows keeps its value.
     QHash<int, QVector<int>> m_storedRates;
 };

@@ -179,8 +179,10 @@ bool ZylBddFichesManager::saveGestionFicheParamSecu(ZylGridRow &row, int positio
 // The entry is read locked, on the servers, until the write: nobody writes
 // between the look and the write. `read` null writes over any change.
 ZylBddFichesManager::PoidsOutcome ZylBddFichesManager::setPoids(const Kind &kind, int id, double poids,
-                                                                const PoidsRead *read)
+                                                                const PoidsRead *read, bool *gone)
 {
+    if (gone)
+        *gone = false;
     if (!(std::abs(poids) < PoidsLimit)) { // NaN too
         qCWarning(lcStore) << "a weight a project file cannot keep is refused:" << poids;
         return PoidsOutcome::Failed;
@@ -199,6 +201,8 @@ ZylBddFichesManager::PoidsOutcome ZylBddFichesManager::setPoids(const Kind &kind
                                                  sqlite ? QString() : QStringLiteral(" FOR UPDATE")),
                                         {id}, &ok);
     if (!ok || !query.next() || query.value(0).toInt() != idAnalyse) {
+        if (gone && ok && ZylBddSql::fetched(query) && !query.isValid())
+            *gone = true; // read whole, and no longer stored
         transaction.rollback(); // missing, or an entry of another analysis
         return PoidsOutcome::Failed;
     }
@@ -229,13 +233,14 @@ bool ZylBddFichesManager::setPoidsParamSecu(int id, double poids)
 }
 
 ZylBddFichesManager::PoidsOutcome ZylBddFichesManager::setPoidsReducRisque(int id, double poids,
-                                                                           const PoidsRead &read, bool keepMine)
+                                                                           const PoidsRead &read, bool keepMine,
+                                                                           bool *gone)
 {
-    return setPoids(reducRisque(), id, poids, keepMine ? nullptr : &read);
+    return setPoids(reducRisque(), id, poids, keepMine ? nullptr : &read, gone);
 }
 
 ZylBddFichesManager::PoidsOutcome ZylBddFichesManager::setPoidsParamSecu(int id, double poids, const PoidsRead &read,
-                                                                         bool keepMine)
+                                                                         bool keepMine, bool *gone)
 {
-    return setPoids(paramSecu(), id, poids, keepMine ? nullptr : &read);
+    return setPoids(paramSecu(), id, poids, keepMine ? nullptr : &read, gone);
 }

@@ -43,9 +43,12 @@ public:
     // The same, against the weight the page read: OthersChanged, nothing
     // written, when another session changed that weight since (the entry's
     // revision moved and so did its weight: a change of its other fields is
-    // no question); keepMine writes over it.
-    [[nodiscard]] static PoidsOutcome setPoidsReducRisque(int id, double poids, const PoidsRead &read, bool keepMine);
-    [[nodiscard]] static PoidsOutcome setPoidsParamSecu(int id, double poids, const PoidsRead &read, bool keepMine);
+    // no question); keepMine writes over it. `gone`, when given, tells a
+    // failure on an entry no longer stored (another session deleted it).
+    [[nodiscard]] static PoidsOutcome setPoidsReducRisque(int id, double poids, const PoidsRead &read, bool keepMine,
+                                                          bool *gone = nullptr);
+    [[nodiscard]] static PoidsOutcome setPoidsParamSecu(int id, double poids, const PoidsRead &read, bool keepMine,
+                                                        bool *gone = nullptr);
 
     // A project file keeps the whole part of a weight in 16 bits: weights
     // stay strictly between -PoidsLimit and PoidsLimit.
@@ -59,7 +62,8 @@ private:
     static ZylGrid load(const Kind &kind, int idAnalyse);
     [[nodiscard]] static bool save(const Kind &kind, ZylGridRow &row, int position);
     static int insertEntry(const Kind &kind, int idAnalyse);
-    [[nodiscard]] static PoidsOutcome setPoids(const Kind &kind, int id, double poids, const PoidsRead *read);
+    [[nodiscard]] static PoidsOutcome setPoids(const Kind &kind, int id, double poids, const PoidsRead *read,
+                                               bool *gone = nullptr);
 };
 
 #endif

@@ -3298,6 +3298,10 @@ If you quit now, their changes will be lost.</translation>
         <translation>The changes to %1 were not saved: another session (another user, or another Quorvane VNX open on the same database) changed the same rows since they were read, and its changes are kept. Open the page again to see what is saved.</translation>
     </message>
     <message>
+        <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé cette analyse, ou l&apos;a remplacée par l&apos;import d&apos;un fichier de projet, depuis qu&apos;elle a été ouverte. Elles restent affichées : exportez-les ou copiez-les pour les garder.</source>
+        <translation>The changes to %1 were not saved: another session (another user, or another Quorvane VNX open on the same database) deleted this analysis, or replaced it by importing a project file, since it was opened. They stay on the page: export or copy them to keep them.</translation>
+    </message>
+    <message>
         <source>%1 (enregistrement automatique, toutes les deux minutes)</source>
         <translation>%1 (automatic save, every two minutes)</translation>
     </message>
@@ -6031,6 +6035,10 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>la page des coûts</source>
         <translation>the cost page</translation>
+    </message>
+    <message>
+        <source>Le poids « %1 » saisi pour la fiche « %2 » sur %3 n&apos;a pas été enregistré : une autre session a supprimé cette fiche, avec ses liens vers les scénarios, depuis qu&apos;elle a été ouverte.</source>
+        <translation>The weight “%1” typed for the sheet “%2” on %3 was not saved: another session deleted this sheet, with its links to the scenarios, since it was opened.</translation>
     </message>
     <message>
         <source>id</source>

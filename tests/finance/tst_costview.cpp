@@ -1,8 +1,12 @@
+#include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRefusedUpdates.h"
 #include "CostFixture.h"
 #include "ZylAnalyseFinancement2Model.h"
 #include "ZylBaseTableWidget.h"
 #include "ZylBddFichesManager.h"
 #include "ZylBddSql.h"
+#include "ZylBddStatus.h"
+#include "ZylStoreTestDatabase.h"
 #include "ZylFinancementCoutCalculSingleton.h"
 #include "ZylFinancementCoutController.h"
 #include "ZylOtherSessionPrompt.h"
@@ -10,6 +14,8 @@
 #include "ZylFinancementCoutRisqueSpreadsheet.h"
 #include "ZylFinancementCoutSecuSpreadsheet.h"
 #include "ZylFinancementCoutView.h"
+#include "ZylFicheKind.h"
+#include "ZylGestionFichesStore.h"
 #include "ZylQmlRegistration.h"
 
 #include <QDoubleValidator>
@@ -84,6 +90,10 @@ private slots:
     void controllersOfTwoSessions();
     void weightsOfTwoSessions_data();
     void weightsOfTwoSessions();
+    void settingNotWritten_data();
+    void settingNotWritten();
+    void weightNotWritten_data();
+    void weightNotWritten();
     void eachRequestShowsTheSettingsOfTheCurrentAnalysis();
     void escapeClosesTheViewButFirstACellEdit();
 
@@ -402,6 +412,91 @@ void TestCostView::weightsOfTwoSessions()
     QCOMPARE(asked, cancelled ? questions + 1 : questions);
     QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), cancelled ? 3.0 : 5.25);
     QCOMPARE(table->cellText(rowOf(table, "A 1"), Page::PoidsColumn), QStringLiteral("5.25"));
+}
+
+// A ratio moved on the header that the store does not take: refused (the
+// user's rights taken back, here a trigger), the header shows the stored 50
+// again; over an analysis another session deleted (or replaced by an import),
+// the 77 stays shown and the user is told it was not saved.
+void TestCostView::settingNotWritten_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("goneTold");
+    QTest::newRow("write refused") << "refused" << 50 << 0;
+    QTest::newRow("analysis deleted") << "deleted" << 77 << 1;
+    QTest::newRow("analysis replaced by an import") << "replaced" << 77 << 1;
+}
+
+void TestCostView::settingNotWritten()
+{
+    QFETCH(QString, cause);
+    QFETCH(int, shown);
+    QFETCH(int, goneTold);
+    QVERIFY(CostFixture::setSettings(0, 50));
+    view = std::make_unique<ZylFinancementCoutView>(); // reads the 50
+    Page *page = view->risquePage();
+    QCOMPARE(sliderValue(page, "ratioSlider"), 50);
+    std::unique_ptr<ZylRefusedUpdates> refused;
+    if (cause == QLatin1String("refused")) {
+        refused = std::make_unique<ZylRefusedUpdates>(QStringLiteral("zylbddanalyse"));
+        QVERIFY(refused->isOk());
+    } else {
+        QVERIFY(removeOpenAnalyse(cause == QLatin1String("replaced")));
+    }
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    QVERIFY(slider(page, "ratioSlider")->setProperty("value", 77));
+    QCOMPARE(sliderValue(page, "ratioSlider"), shown);
+    auto *controller = page->header()->rootObject()->property("controller").value<QObject *>();
+    QVERIFY(controller);
+    QCOMPARE(controller->property("ratioScenarRisques").toInt(), shown);
+    QCOMPARE(analyseGoneTold(told), goneTold);
+    if (cause == QLatin1String("refused"))
+        QCOMPARE(analyseSetting("ratioScenarRisques", db->analyse()), 50);
+}
+
+// B types a weight for a sheet that another session deleted since B's view
+// read it, or in an analysis deleted since: nothing is written, and the
+// typed value is never dropped unsaid.
+void TestCostView::weightNotWritten_data()
+{
+    QTest::addColumn<bool>("analyse"); // the whole analysis deleted, not only the sheet
+    QTest::newRow("sheet deleted") << false;
+    QTest::newRow("analysis deleted") << true;
+}
+
+void TestCostView::weightNotWritten()
+{
+    QFETCH(bool, analyse);
+    ZylFinancementCoutCalculSingleton::instance()->recompute();
+    ZylBaseTableWidget *table = view->risquePage()->getTable();
+    QVERIFY(rowOf(table, "A 2") >= 0);
+    if (analyse)
+        QVERIFY(removeOpenAnalyse(false));
+    else
+        QVERIFY(ZylGestionFichesStore::removeEntries(ZylFicheKind::reducRisque(), db->analyse(), {action2}));
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    typeWeight("A 2", "4.5");
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(asked, 0);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+    QCOMPARE(analyseGoneTold(told), analyse ? 1 : 0);
+    if (analyse) {
+        // The view keeps what it showed, the weight typed included.
+        QCOMPARE(table->cellText(rowOf(table, "A 2"), Page::PoidsColumn), QStringLiteral("4.5"));
+    } else {
+        // The sheet and the weight typed for it are named.
+        const QString said = told.first().at(1).toString();
+        QVERIFY2(said.contains(QStringLiteral("« 4.5 »")) && said.contains(QStringLiteral("« A 2 »")),
+                 qPrintable(said));
+        QCOMPARE(rowOf(table, "A 2"), -1);
+    }
 }
 
 void TestCostView::eachRequestShowsTheSettingsOfTheCurrentAnalysis()

@@ -1,3 +1,4 @@
+#include "../support/ZylRefusedUpdates.h"
 #include "StoreFixture.h"
 #include "ZylContentScale.h"
 #include "ZylPageLeave.h"
@@ -104,6 +105,7 @@ private slots:
     void financingTitleStoredOnLeaving();
     void valuesPageShowsTheTableTheFinancingReads_data();
     void valuesPageShowsTheTableTheFinancingReads();
+    void refusedBasisShowsTheStoredOne();
     void closingAPageWindowAfterAFailedSaveAsks();
     void cellOfAPageWindowTakesWhatIsTyped();
 
@@ -695,6 +697,25 @@ void TestScalePages::valuesPageShowsTheTableTheFinancingReads()
     chooser->setProperty("currentIndex", 2);
     QTRY_COMPARE(values->property("typeIndex").toInt(), 2);
     QCOMPARE(noteText->property("text").toString(), used + QStringLiteral(" Le tableau affiché n'est pas utilisé."));
+}
+
+// A basis clicked that the store refuses (the user's rights taken back, here a
+// trigger): the boxes show the stored basis again, not the one clicked.
+void TestScalePages::refusedBasisShowsTheStoredOne()
+{
+    QQuickItem *page = open(scales + "ZylPerteEffort.qml");
+    QVERIFY(page);
+    QQuickItem *systems = find(page, QStringLiteral("costBasis_0"));
+    QQuickItem *dangers = find(page, QStringLiteral("costBasis_1"));
+    QVERIFY(systems->property("checked").toBool());
+    const ZylRefusedUpdates refused(QStringLiteral("zylbddanalyse"));
+    QVERIFY(refused.isOk());
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier,
+                      dangers->mapToScene(QPointF(8, dangers->height() / 2)).toPoint());
+    QTRY_VERIFY(systems->property("checked").toBool());
+    QVERIFY(!dangers->property("checked").toBool());
+    QCOMPARE(StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("financementCheckBox"), idAnalyse).toInt(),
+             0);
 }
 
 // A page shown in a window of its own (from the map or the scenario pages):

@@ -8,6 +8,7 @@
 #include "ZylBddStatus.h"
 #include "ZylOtherSessionPrompt.h"
 #include "ZylStoreTestDatabase.h"
+#include "../support/ZylAnalyseGone.h"
 #include "../support/ZylStatementsRun.h"
 
 #include <QLineEdit>
@@ -98,6 +99,8 @@ private slots:
     void inputsGoToTheSheetsOwnAnalyse();
     void systemListChangeRebuilds();
     void nothingWrittenWithoutAnalyse();
+    void analyseDeletedUnderTheSheet_data();
+    void analyseDeletedUnderTheSheet();
     void saveWritesOnlyWhatChanged();
     void twoSessionsOnOneAnalysis_data();
     void twoSessionsOnOneAnalysis();
@@ -487,6 +490,45 @@ void TestAllocation::nothingWrittenWithoutAnalyse()
     QCOMPARE(sheet.getTable()->columnCount(), 6);
     QVERIFY(sheet.saveToBdd());
     QCOMPARE(StoreFixture::count(QStringLiteral("zylbddanalyse")), 0);
+}
+
+// Another session deletes the open analysis (or replaces it by an import)
+// under the sheet: its save, or its close, writes nothing and says so, never
+// "saved"; a recompute keeps what its user typed on the sheet.
+void TestAllocation::analyseDeletedUnderTheSheet_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("deleted, save") << false << false;
+    QTest::newRow("replaced by an import, save") << true << false;
+    QTest::newRow("deleted, close") << false << true;
+}
+
+void TestAllocation::analyseDeletedUnderTheSheet()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, close);
+    const int id = m_store->createAnalyse();
+    QVERIFY(ResultsFixture::setSystemeIndexes(id, {"S1"}));
+    auto sheet = std::make_unique<ZylAllocationSpreadSheet>();
+    QVERIFY(removeOpenAnalyse(replaced));
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    typeInto(*sheet, 0, 3, QStringLiteral("77"));
+    sheet->compute();
+    QCOMPARE(cell(*sheet, 0, 3), QStringLiteral("77"));
+    QCOMPARE(told.count(), 0); // a recompute writes nothing, and says nothing
+    if (close)
+        sheet.reset();
+    else
+        QVERIFY(!sheet->saveToBdd());
+    QCOMPARE(analyseGoneTold(told), 1);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(m_questions, 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse"),
+                                         StoreFixture::q("allocationComplexite") + QStringLiteral(" = 77")),
+             0);
+    if (sheet)
+        QCOMPARE(cell(*sheet, 0, 3), QStringLiteral("77"));
 }
 
 // Closing the sheet saves it: an unchanged sheet sends no statement, an

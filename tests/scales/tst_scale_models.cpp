@@ -1,3 +1,5 @@
+#include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRefusedUpdates.h"
 #include "StoreFixture.h"
 
 #include "ZylAccessibiliteModel.h"
@@ -14,15 +16,18 @@
 #include "ZylOtherSessionPrompt.h"
 #include "ZylPageLeave.h"
 #include "ZylPerteEffortModel.h"
+#include "ZylStoreTestDatabase.h"
 #include "ZylVraisemblanceModel.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -103,6 +108,10 @@ private slots:
     void oneSessionsSavesNeverAsk();
     void costBasisOfTwoSessions_data();
     void costBasisOfTwoSessions();
+    void analyseDeletedUnderAScalePage_data();
+    void analyseDeletedUnderAScalePage();
+    void costBasisNotWritten_data();
+    void costBasisNotWritten();
 
 private:
     int m_otherQuestions = 0;
@@ -857,6 +866,97 @@ void TestScaleModels::costBasisOfTwoSessions()
     QCOMPARE(m_otherQuestions, questions);
     QCOMPARE(analyseField(idAnalyse, QStringLiteral("financementCheckBox")).toInt(), stored);
     QCOMPARE(b.getPerteEffortCheckbox(), bShows);
+}
+
+// Another session deletes the analysis (or replaces it by an import) while
+// B has a scale or index page open; B then saves or closes it. Nothing is
+// written, B is told, never "saved", and B's edit stays on the page.
+void TestScaleModels::analyseDeletedUnderAScalePage_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<int>("column"); // a stored column, edited so that the save writes
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("close");
+    const QVector<std::tuple<const char *, Factory, int>> pages = {
+        {"gravity", make<ZylGraviteModel>(), 4},
+        {"danger index", make<ZylIndexDangerModel>(), 2},
+        {"system index", make<ZylIndexSystemeModel>(), 2},
+        {"losses and efforts", perteEffort(2), 4}};
+    for (const auto &page : pages) {
+        const QString name = QLatin1String(std::get<0>(page));
+        QTest::newRow(qPrintable(name + QStringLiteral(", save"))) << std::get<1>(page) << std::get<2>(page) << false
+                                                                    << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", close"))) << std::get<1>(page) << std::get<2>(page) << false
+                                                                     << true;
+    }
+    QTest::newRow("gravity, replaced by an import") << make<ZylGraviteModel>() << 4 << true << false;
+}
+
+void TestScaleModels::analyseDeletedUnderAScalePage()
+{
+    QFETCH(Factory, factory);
+    QFETCH(int, column);
+    QFETCH(bool, replaced);
+    QFETCH(bool, close);
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    db.createAnalyse();
+    m_otherQuestions = 0;
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+        ++m_otherQuestions;
+        return ZylOtherSessionPrompt::Choice::KeepMine;
+    });
+    std::unique_ptr<ZylTableModel> page(factory());
+    QVERIFY(page->rowCount() > 0);
+    QVERIFY(removeOpenAnalyse(replaced));
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    page->setCellText(column, 0, QStringLiteral("77"));
+    if (close) {
+        page.reset();
+    } else {
+        QVERIFY(!page->saveToBdd());
+        QCOMPARE(page->getCellText(column, 0).toString(), QStringLiteral("77"));
+    }
+    ZylOtherSessionPrompt::setAsk({});
+    QCOMPARE(m_otherQuestions, 0);
+    QCOMPARE(analyseGoneTold(told), 1);
+    QCOMPARE(told.count(), 1);
+}
+
+// The loss and effort page's cost basis, 0 as read, set to 1 where the store
+// does not take it: refused (the user's rights taken back, here a trigger),
+// the page shows the stored 0 again; over an analysis another session
+// deleted, the 1 stays shown and the user is told it was not saved.
+void TestScaleModels::costBasisNotWritten_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("write refused") << false;
+    QTest::newRow("analysis deleted") << true;
+}
+
+void TestScaleModels::costBasisNotWritten()
+{
+    QFETCH(bool, deleted);
+    StoreFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int idAnalyse = db.createAnalyse();
+    ZylPerteEffortModel page;
+    QCOMPARE(page.getPerteEffortCheckbox(), 0);
+    std::unique_ptr<ZylRefusedUpdates> refused;
+    if (deleted) {
+        QVERIFY(removeOpenAnalyse(false));
+    } else {
+        refused = std::make_unique<ZylRefusedUpdates>(QStringLiteral("zylbddanalyse"));
+        QVERIFY(refused->isOk());
+    }
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    QSignalSpy shown(&page, &ZylPerteEffortModel::perteEffortCheckboxChanged);
+    QVERIFY(!page.setPerteEffortCheckbox(1, true));
+    QCOMPARE(page.getPerteEffortCheckbox(), deleted ? 1 : 0);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(analyseGoneTold(told), deleted ? 1 : 0);
+    if (!deleted)
+        QCOMPARE(analyseField(idAnalyse, QStringLiteral("financementCheckBox")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestScaleModels)

@@ -1,3 +1,4 @@
+#include "../support/ZylAnalyseGone.h"
 #include "SheetsFixture.h"
 
 #include "ZylFicheRisquesController.h"
@@ -39,6 +40,7 @@ private slots:
     void formOverItsEntryOfTwoSessions_data();
     void formOverItsEntryOfTwoSessions();
     void entryWrittenWhileTheFormSaves();
+    void formOverADeletedAnalyse();
 };
 
 namespace {
@@ -574,6 +576,22 @@ void TestFicheControllers::entryWrittenWhileTheFormSaves()
     QVERIFY(other.ok);
     QCOMPARE(asked, 1);
     QCOMPARE(SheetsFixture::entryValue(true, "cover", entry).toInt(), 25);
+}
+
+// The analysis deleted under an open form: the form says that of the
+// analysis, in the words every page uses, not only that its sheet is gone.
+void TestFicheControllers::formOverADeletedAnalyse()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    ZylFicheRisquesController form;
+    form.setPk(SheetsFixture::addEntry(true, "A remplir", 1));
+    QVERIFY(removeOpenAnalyse(false));
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    form.setTauxCov(75);
+    QVERIFY(!form.save());
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(analyseGoneTold(told), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFicheControllers)

@@ -1,3 +1,4 @@
+#include "../support/ZylAnalyseGone.h"
 #include "../support/ZylCutClipboardBlock.h"
 #include "SheetsFixture.h"
 
@@ -82,6 +83,8 @@ private slots:
     void placesOfTwoSessionsKeepEachOrder();
     void placementAmongStoredEntries_data();
     void placementAmongStoredEntries();
+    void analyseDeletedUnderThePage_data();
+    void analyseDeletedUnderThePage();
 
 private:
     // The default entry of a new analysis goes, then entries with these covers.
@@ -1031,4 +1034,53 @@ void TestGestionFiches::placementAmongStoredEntries()
     QCOMPARE(SheetsFixture::names(true, m_db->analyse()), placed);
     for (int i = 0; i < placed.size(); ++i)
         QCOMPARE(SheetsFixture::entryValue(true, "position", ids.value(placed.at(i))).toInt(), i);
+}
+
+// Another session deletes the analysis (or replaces it by an import) while B
+// has the page open; B then saves or leaves. Nothing is written, B is told
+// why, never "saved", and B's rows stay on the page to be exported or copied;
+// leaving a second time leaves.
+void TestGestionFiches::analyseDeletedUnderThePage_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("deleted, save") << false << false;
+    QTest::newRow("replaced by an import, save") << true << false;
+    QTest::newRow("deleted, close") << false << true;
+}
+
+void TestGestionFiches::analyseDeletedUnderThePage()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, close);
+    entries({0, 25});
+    FakeWindow window;
+    auto page = managementPage(true, &window);
+    ZylBaseTableWidget *t = page->getTable();
+    QVERIFY(removeOpenAnalyse(replaced));
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    setName(*page, 4, "Bname");
+    select(t, 5, 5);
+    page->insertRows(6, 1);
+    setName(*page, 6, "Bnew");
+    if (close) {
+        QAction *leave = actionWithShortcut(page.get(), QKeySequence("Ctrl+Q"));
+        leave->trigger();
+        QCOMPARE(window.shown, 0);
+        leave->trigger();
+        QCOMPARE(window.shown, 1);
+    } else {
+        QVERIFY(!page->saveToBdd());
+    }
+    QCOMPARE(analyseGoneTold(told), close ? 2 : 1);
+    QCOMPARE(told.count(), analyseGoneTold(told));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QCOMPARE(m_otherQuestions, 0);
+    const QString entriesTable = SheetsFixture::entryTable(true);
+    QCOMPARE(ZylStoreTestDatabase::count(entriesTable, StoreFixture::q("name") + QStringLiteral(" IN (?, ?)"),
+                                         {QStringLiteral("Bname"), QStringLiteral("Bnew")}),
+             0);
+    QCOMPARE(text(t, 4, 1), QStringLiteral("Bname"));
+    QCOMPARE(text(t, 6, 1), QStringLiteral("Bnew"));
 }

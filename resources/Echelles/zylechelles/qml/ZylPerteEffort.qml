@@ -60,6 +60,7 @@ ZylScalePage {
                     x: root.dp(15)
                     spacing: root.dp(30)
                     Repeater {
+                        id: basisBoxes
                         model: [qsTr("Systèmes"), qsTr("Dangers"), qsTr("Conséquences")]
                         CheckBox {
                             objectName: "costBasis_" + index
@@ -67,12 +68,22 @@ ZylScalePage {
                             exclusiveGroup: basis
                             enabled: root.canEdit
                             checked: values.perteEffortCheckbox === index
+                            // A click breaks the binding: the boxes show the model's basis again.
+                            function followBasis() {
+                                checked = Qt.binding(function() { return values.perteEffortCheckbox === index; });
+                            }
                             // The table follows: the page edits the values the basis uses.
                             onClicked: {
                                 if (!checked)
                                     return;
-                                values.setPerteEffortCheckbox(index, true);
-                                valuesTable.showKind(values.costBasisKind);
+                                // Not written: the model holds the stored basis (or, its
+                                // analysis deleted, the one chosen, said unsaved).
+                                if (!values.setPerteEffortCheckbox(index, true)) {
+                                    for (var i = 0; i < basisBoxes.count; ++i)
+                                        basisBoxes.itemAt(i).followBasis();
+                                }
+                                if (values.costBasisKind >= 0)
+                                    valuesTable.showKind(values.costBasisKind);
                             }
                         }
                     }

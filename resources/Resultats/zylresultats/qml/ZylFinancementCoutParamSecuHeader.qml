@@ -26,6 +26,11 @@ Rectangle {
     height: dp(56)
 
     ZylFinancementCoutController { id: controller }
+    // A write refused or cancelled: the controller holds the stored settings again.
+    Connections {
+        target: controller
+        function onSettingsChanged() { root.applySettings() }
+    }
 
     ZylInternalWindow {
         id: panel

@@ -31,6 +31,11 @@ Rectangle {
     height: dp(120)
 
     ZylFinancementCoutController { id: controller }
+    // A write refused or cancelled: the controller holds the stored settings again.
+    Connections {
+        target: controller
+        function onSettingsChanged() { root.applySettings() }
+    }
 
     Text {
         id: title
