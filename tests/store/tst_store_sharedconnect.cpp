@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ZylBddConnection.h"
+#include "ZylBddSchema.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
@@ -31,6 +32,7 @@ private slots:
     void newDatabaseTakesTheMakersPassword();
     void statementPoolerIsRefusedWithItsCause_data();
     void statementPoolerIsRefusedWithItsCause();
+    void upgradeThroughAStatementPoolerKeepsItsCause();
     void missingTriggersAreToldOncePerUser();
 };
 
@@ -228,6 +230,49 @@ void TestStoreSharedConnect::statementPoolerIsRefusedWithItsCause()
              qPrintable(error));
     QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown));
+}
+
+// Past the check at connection (another client's connection, a pooler
+// switched to statement mode since): the upgrade's BEGIN is refused and the
+// connection closed; its reason is said, not the empty one of what the
+// closed connection reads afterwards.
+void TestStoreSharedConnect::upgradeThroughAStatementPoolerKeepsItsCause()
+{
+    const QString label = QStringLiteral("PostgreSQL");
+    ZYL_SKIP_WITHOUT(label);
+    const int pooler = qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_STATEMENT_PORT");
+    if (!pooler)
+        ZYL_SKIP_WITHOUT_SERVER("pgbouncer in statement mode not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString database = newDatabase(label, QStringLiteral("upgrade"));
+    QVERIFY(!database.isEmpty());
+    QVERIFY2(connectAs(label, database, env(label, "USER"), QString()), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("ALTER TABLE zylbddcartocell DROP COLUMN revision")));
+
+    const QSqlDatabase direct = QDjango::database();
+    const QString name = QStringLiteral("zyl_statement_pooled");
+    QString problem;
+    {
+        QSqlDatabase pooled = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        pooled.setHostName(env(label, "HOST"));
+        pooled.setPort(pooler);
+        pooled.setUserName(env(label, "USER"));
+        pooled.setDatabaseName(database + QStringLiteral(".db"));
+        QVERIFY2(pooled.open(), qPrintable(pooled.lastError().text()));
+        QDjango::setDatabase(pooled);
+        const bool made = ZylBddSchema::createMissingTables();
+        problem = ZylBddSchema::problem();
+        QDjango::setDatabase(direct);
+        pooled.close();
+        QVERIFY(!made);
+    }
+    QSqlDatabase::removeDatabase(name);
+    QVERIFY2(problem.startsWith(QStringLiteral("cette base de données a été faite par une version précédente du "
+                                               "programme et n'a pas pu être mise à jour : ")),
+             qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("transaction blocks not allowed in statement pooling mode")),
+             qPrintable(problem));
 }
 
 // An account without the TRIGGER right makes the tables but not their
