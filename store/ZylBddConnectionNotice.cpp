@@ -41,7 +41,8 @@ QString ZylBddConnectionNotice::missingTriggers(const QSqlDatabase &db, const QS
     settings.beginGroup(QLatin1String(SettingsGroup));
     const QString told = key(db, user);
     if (triggersProblem.isEmpty()) {
-        settings.remove(told); // they are there: their loss is said again
+        if (settings.contains(told))
+            settings.remove(told); // they are there: their loss is said again
         return QString();
     }
     if (settings.value(told).toBool())
