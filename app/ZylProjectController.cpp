@@ -258,6 +258,11 @@ QString ZylProjectController::connectionError()
     return ZylBddConnection::lastError();
 }
 
+QString ZylProjectController::connectionNotice()
+{
+    return ZylBddConnection::notice();
+}
+
 bool ZylProjectController::isLoginRequired()
 {
     return ZylBddConnection::userMustLogIn();

@@ -44,6 +44,9 @@ public slots:
     QVariantList getBddParamsConnections();
     // Why the last switch failed, in the driver's words.
     QString connectionError();
+    // What the user is to be told beside the success of the last switch;
+    // empty when nothing.
+    QString connectionNotice();
     // True after a switch when nobody is logged in to the new database yet.
     bool isLoginRequired();
     void loadFichesRisquesSlot(int id);

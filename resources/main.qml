@@ -292,10 +292,14 @@ Rectangle {
             }
             // A database where this user is unknown asks for a login first.
             analyseChoice.source = ZylProjectController.isLoginRequired() ? main.loginPage : main.chooserPage;
+            // What the user must know of the new database comes with the news.
+            var notice = ZylProjectController.connectionNotice();
+            var said = notice === "" ? "" : "\n\n" + notice;
             if (remembered)
-                main.message(qsTr("Information"), qsTr("L'application est maintenant connectée à une nouvelle base de données."));
+                main.message(notice === "" ? qsTr("Information") : qsTr("Warning"),
+                             qsTr("L'application est maintenant connectée à une nouvelle base de données.") + said);
             else
-                main.message(qsTr("Warning"), qsTr("Connexion établie, mais elle n'a pas pu être enregistrée : elle ne sera pas proposée au prochain démarrage."));
+                main.message(qsTr("Warning"), qsTr("Connexion établie, mais elle n'a pas pu être enregistrée : elle ne sera pas proposée au prochain démarrage.") + said);
         }
         function onProject_read_serialized_file_done() {
             main.freshSideMenu();

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "ZylBddConnectionNotice.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
@@ -24,6 +25,7 @@
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylPasswordDigest.h"
 #include "ZylSaveFile.h"
 #include "ZylStoreLog.h"
 
@@ -32,6 +34,11 @@ bool mustLogIn = false;
 bool remembered = true;
 QString lastFailure;
 QString lastFailureDetails;
+QString lastNotice;
+// During a switch, the user who makes it, logged in on the database left.
+const ZylBddUser *switchingUser = nullptr;
+// Why the preparation failed where the schema gave no reason.
+QString preparationFailure;
 
 void setFailure(const QString &text, const QString &details = QString())
 {
@@ -165,6 +172,27 @@ QString strictModeProblem(QSqlDatabase db)
            + (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause);
 }
 
+// Every save runs in a transaction. A pooler in statement mode refuses them
+// (and closes the connection): said at once, in plain words, rather than by
+// the first write that fails. A server reached directly always takes them.
+QString transactionProblem(QSqlDatabase db)
+{
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return QString();
+    const ZylBddPgStatements *kept = ZylBddPgStatements::of(ZylBddPgResult::connectionOf(db.driver()));
+    if (!kept || !kept->isPooled() || (db.transaction() && db.rollback()))
+        return QString();
+    const QString cause = db.lastError().text().trimmed();
+    qCWarning(lcStore) << "the pooler refuses transactions:" << cause;
+    if (cause.contains(QLatin1String("statement pooling mode")))
+        return QCoreApplication::translate("ZylBddConnection",
+                                           "ce pooler refuse les transactions : choisissez le mode session ou "
+                                           "transaction.")
+               + QLatin1Char('\n') + cause.section(QLatin1Char('\n'), 0, 0);
+    return QCoreApplication::translate("ZylBddConnection", "le serveur refuse les transactions : %1")
+        .arg(cause.isEmpty() ? QCoreApplication::translate("ZylBddConnection", "il n'a donné aucune raison.") : cause);
+}
+
 // Opens a server connection and prepares its session; the problem otherwise.
 QString openServer(QSqlDatabase &db)
 {
@@ -174,7 +202,9 @@ QString openServer(QSqlDatabase &db)
                                  : problem;
     }
     applySessionSettings(db);
-    const QString problem = strictModeProblem(db);
+    QString problem = transactionProblem(db);
+    if (problem.isEmpty())
+        problem = strictModeProblem(db);
     if (!problem.isEmpty())
         db.close();
     return problem;
@@ -194,6 +224,21 @@ QString defaultUserPassword()
 {
     // Kept out of the code; the default stays the historical password.
     return QSettings().value(QStringLiteral("defaultUserPassword"), QStringLiteral("brunelka")).toString();
+}
+
+// The historical password is printed in the README for anyone on the
+// network: the Default of a new shared database takes instead the password
+// of the user who makes it, who has just proved it at login, as the users
+// table holds it (a digest). A new local file keeps the historical one.
+bool addDefaultUser(const QSqlDatabase &db)
+{
+    const QString name = QStringLiteral("Default");
+    if (!switchingUser || db.driverName() == QLatin1String("QSQLITE"))
+        return ZylBddUserManager::addUser(name, defaultUserPassword(), false);
+    const QString stored = switchingUser->password();
+    // A row of an older version holds its password in clear: never copied so.
+    const QString digest = ZylPasswordDigest::isDigest(stored) ? stored : ZylPasswordDigest::make(stored);
+    return ZylBddUserManager::addUserWithDigest(name, digest, false);
 }
 
 // The mapper keeps a handle on its connection; while we swap connections
@@ -232,8 +277,11 @@ bool watchAndPrepare(const QSqlDatabase &db)
 // when it gave one (an earlier version that this account may not upgrade).
 QString preparationProblem()
 {
-    const QString problem = ZylBddSchema::problem();
-    return problem.isEmpty() ? QCoreApplication::translate("ZylBddConnection", "la base de données n'a pas pu être préparée.") : problem;
+    if (!ZylBddSchema::problem().isEmpty())
+        return ZylBddSchema::problem();
+    return preparationFailure.isEmpty()
+               ? QCoreApplication::translate("ZylBddConnection", "la base de données n'a pas pu être préparée.")
+               : preparationFailure;
 }
 
 void forgetCurrentConnection()
@@ -292,6 +340,7 @@ bool ZylBddConnection::initDatabase()
 {
     QSqlDatabase db = QDjango::database();
     bool ok = true;
+    preparationFailure.clear();
     if (db.driverName() == QLatin1String("QSQLITE")) {
         // WAL instead of no journal: a crash in the middle of a save must
         // leave the old data or the new, never a broken file. The page
@@ -304,6 +353,9 @@ bool ZylBddConnection::initDatabase()
             QSqlQuery query(db);
             if (!query.exec(QString::fromLatin1(statement))) {
                 qCWarning(lcStore) << statement << "failed:" << query.lastError().text();
+                if (ok)
+                    preparationFailure = QStringLiteral("%1 : %2").arg(QLatin1String(statement),
+                                                                       query.lastError().text().trimmed());
                 ok = false;
             }
         }
@@ -313,9 +365,10 @@ bool ZylBddConnection::initDatabase()
         ok = false;
     }
     ZylBddUserManager::ensureUniqueNames();
-    if (!ZylBddUserManager::userExist(QStringLiteral("Default"))
-        && !ZylBddUserManager::addUser(QStringLiteral("Default"), defaultUserPassword(), false)) {
+    if (!ZylBddUserManager::userExist(QStringLiteral("Default")) && !addDefaultUser(db)) {
         qCWarning(lcStore) << "the user Default could not be created";
+        if (ok)
+            preparationFailure = tr("l'utilisateur Default n'a pas pu y être créé.");
         ok = false;
     }
     return ok;
@@ -329,6 +382,11 @@ QString ZylBddConnection::lastError()
 QString ZylBddConnection::lastErrorDetails()
 {
     return lastFailureDetails;
+}
+
+QString ZylBddConnection::notice()
+{
+    return lastNotice;
 }
 
 QString ZylBddConnection::connectOptionsOf(const QString &driver)
@@ -417,6 +475,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
                                          const QString &databaseName, const QString &userName,
                                          const QString &password)
 {
+    lastNotice.clear();
     const QString driver = driverOf(driverLabel);
     if (driver.isEmpty()) {
         setFailure(tr("le type de base de données \"%1\" n'est pas pris en charge.").arg(driverLabel));
@@ -456,7 +515,9 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     bool prepared = true;
     if (problem.isEmpty()) {
         QDjango::setDatabase(db);
+        switchingUser = previousUser;
         prepared = watchAndPrepare(db);
+        switchingUser = nullptr;
         if (!prepared)
             problem = preparationProblem();
     }
@@ -485,6 +546,8 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
 
     ZylCurrentSession::setCurrentAnalyseId(-1);
     carryUserOver(previousUser);
+    lastNotice = ZylBddConnectionNotice::afterSwitch(db, previousUser ? previousUser->name() : QString(),
+                                                     ZylBddSchema::triggersProblem(), defaultUserPassword());
     delete previousUser;
     ZylBddStatus::recoverAll();
     setFailure(QString());

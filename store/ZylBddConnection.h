@@ -36,6 +36,9 @@ public:
     // The driver's own words behind lastError() when that is a sentence of
     // ours (a file held by another program); empty otherwise.
     static QString lastErrorDetails();
+    // What the user is to be told beside the success of the last switch
+    // (see ZylBddConnectionNotice); empty when nothing, and after a failure.
+    static QString notice();
 
     // True after a switch that could not vouch for the user in the new
     // database: nobody is current there until someone logs in.

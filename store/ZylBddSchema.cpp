@@ -1,5 +1,6 @@
 #include "ZylBddSchema.h"
 
+#include <QCoreApplication>
 #include <QDjango.h>
 #include <QMetaProperty>
 #include <QSqlDatabase>
@@ -85,6 +86,7 @@ const char *const kRevision = "revision";
 const char *const kRevisionType = "integer";
 
 QString lastProblem;
+QString lastTriggersProblem;
 
 // The date columns of a model: a property of a model is its column.
 template <class T>
@@ -154,6 +156,9 @@ bool createTable(const QDjangoMetaModel &model)
             if (tableExists(model.table()))
                 return true;
             qCWarning(lcStore) << "table" << model.table() << "not created:" << query.lastError().text();
+            if (lastProblem.isEmpty())
+                lastProblem = QCoreApplication::translate("ZylBddSchema", "la table %1 n'a pas pu être créée : %2")
+                                  .arg(model.table(), query.lastError().text().trimmed());
             return false;
         }
     }
@@ -177,16 +182,18 @@ bool ZylBddSchema::createMissingTables()
     for (const QString &name : existing)
         lower.append(name.toLower());
     bool ok = true;
+    lastProblem.clear();
     for (const QDjangoMetaModel &model : models()) {
         if (!lower.contains(model.table().toLower()) && !createTable(model))
             ok = false;
     }
-    lastProblem.clear();
     ZylBddSchemaUpgrade upgrade = upgradeOfTables();
     if (!upgrade.run()) {
-        lastProblem = upgrade.problem();
+        if (lastProblem.isEmpty()) // a table not made says more
+            lastProblem = upgrade.problem();
         ok = false;
     }
+    lastTriggersProblem = upgrade.triggersProblem();
     // A database whose text columns cannot be widened works as before.
     if (!ZylBddServerText::widen())
         qCWarning(lcStore) << "the text columns keep the server's limits";
@@ -196,6 +203,11 @@ bool ZylBddSchema::createMissingTables()
 QString ZylBddSchema::problem()
 {
     return lastProblem;
+}
+
+QString ZylBddSchema::triggersProblem()
+{
+    return lastTriggersProblem;
 }
 
 QStringList ZylBddSchema::revisedTables()

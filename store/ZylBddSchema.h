@@ -19,6 +19,9 @@ public:
     // Why the last createMissingTables() could not bring the tables up to
     // date, for the user; empty after a success or another failure.
     static QString problem();
+    // Why the last createMissingTables() left tables without their revision
+    // trigger (see ZylBddSchemaUpgrade::triggersProblem); empty otherwise.
+    static QString triggersProblem();
     // The table names, in creation order.
     static QStringList tableNames();
     // The tables whose rows carry a revision (an integer column "revision",

@@ -111,10 +111,11 @@ bool ZylBddSchemaUpgrade::run()
     m_driver = ZylBddSql::database().driverName();
     m_problem.clear();
     m_cause.clear();
+    m_triggersProblem.clear();
     m_refused = false;
     Plan plan;
     if (!readPlan(&plan)) {
-        m_problem = tr("les tables de la base de données n'ont pas pu être lues : %1").arg(m_cause);
+        m_problem = tr("les tables de la base de données n'ont pas pu être lues : %1").arg(cause());
         return false;
     }
     if (plan.isEmpty()) {
@@ -125,25 +126,29 @@ bool ZylBddSchemaUpgrade::run()
         m_problem = m_refused ? refusedToAccount()
                               : tr("cette base de données a été faite par une version précédente du programme et ses "
                                    "dates n'ont pas pu être converties en temps universel : %1")
-                                    .arg(m_cause);
+                                    .arg(cause());
         qCWarning(lcStore) << "the dates of the database were not converted:" << m_cause;
         return false;
     }
     const bool applied = isPostgres(m_driver) ? applyInOneTransaction(plan)
                          : isMySql(m_driver)  ? applyPerTable(plan)
                                               : applyPerClause(plan);
-    // Another program may have done what failed here meanwhile.
+    // Another program may have done what failed here meanwhile. A failure
+    // may have closed the connection (a pooler that refuses transactions):
+    // the reading then fails too, and its empty error is not the cause.
+    const QString failure = m_cause;
     Plan left;
     if (readPlan(&left) && left.isEmpty()) {
         addRevisionTriggers();
         return true;
     }
+    m_cause = failure;
     if (applied)
         m_cause = tr("des colonnes manquent encore après sa mise à jour");
     m_problem = m_refused ? refusedToAccount()
                           : tr("cette base de données a été faite par une version précédente du programme et n'a pas "
                                "pu être mise à jour : %1")
-                                .arg(m_cause);
+                                .arg(cause());
     qCWarning(lcStore) << "the database is not up to date:" << m_cause;
     return false;
 }
@@ -307,6 +312,11 @@ void ZylBddSchemaUpgrade::noteFailure(const QString &sql, const QSqlError &error
     m_refused = m_refused || isRefusal(error);
 }
 
+QString ZylBddSchemaUpgrade::cause() const
+{
+    return m_cause.isEmpty() ? tr("le serveur n'a donné aucune raison") : m_cause;
+}
+
 QString ZylBddSchemaUpgrade::triggerName(const QString &table)
 {
     return table + QLatin1String(TriggerSuffix);
@@ -418,6 +428,7 @@ void ZylBddSchemaUpgrade::addRevisionTriggers()
         return;
     // MySQL shows an account only the triggers it may make: one without the
     // right cannot tell whether they are there.
+    m_triggersProblem = cause.trimmed().isEmpty() ? tr("le serveur n'a donné aucune raison") : cause.trimmed();
     qCWarning(lcStore) << "the revision triggers could not be made; where they are missing, writes made outside "
                           "the program are not seen by its saves:"
                        << cause;

@@ -37,6 +37,10 @@ public:
     // says why, for the user.
     [[nodiscard]] bool run();
     QString problem() const { return m_problem; }
+    // After run(): why the revision triggers of some tables are still missing
+    // (the server's refusal, an account without the TRIGGER right); empty
+    // when they are all there or the database has none (SQLite).
+    QString triggersProblem() const { return m_triggersProblem; }
 
     // The mapper's statements that create a table, with its decimal columns
     // as doubles: its "real" is a 4-byte float on PostgreSQL and on SQL
@@ -89,6 +93,8 @@ private:
     QStringList triggerStatements(const QStringList &tables) const;
     static QString unchangedCondition(const QString &table);
     void noteFailure(const QString &sql, const class QSqlError &error);
+    // The cause noted, or words that say the server gave none.
+    QString cause() const;
 
     QVector<Column> m_columns;
     QMap<QString, QStringList> m_decimals;
@@ -97,6 +103,7 @@ private:
     QString m_driver;
     QString m_problem;
     QString m_cause;
+    QString m_triggersProblem;
     bool m_refused = false;
 };
 

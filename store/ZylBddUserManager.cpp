@@ -81,8 +81,21 @@ bool ZylBddUserManager::addUser(const QString &name, const QString &password, bo
         qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
         return false;
     }
+    // Slow: outside the transaction.
+    return addUserWithDigest(name, ZylPasswordDigest::make(password), isSuperUser);
+}
+
+bool ZylBddUserManager::addUserWithDigest(const QString &name, const QString &digest, bool isSuperUser)
+{
+    if (!isValidUserName(name) || !ZylPasswordDigest::isDigest(digest)) {
+        qCWarning(lcStore) << "addUser: a user needs a name and a digest of a password";
+        return false;
+    }
+    if (isSuperUser && !mayCreateSuperUser()) {
+        qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
+        return false;
+    }
     const QString trimmed = name.trimmed();
-    const QString digest = ZylPasswordDigest::make(password); // slow: outside the transaction
     // Checked and written together: another program on the server may be adding the same name.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     bool read = false;

@@ -23,6 +23,8 @@ public:
     // by someone who may not make one (mayCreateSuperUser), or when the insert
     // fails. The name is stored without its surrounding spaces.
     [[nodiscard]] static bool addUser(const QString &name, const QString &password, bool isSuperUser);
+    // The same with a password already digested (ZylPasswordDigest).
+    [[nodiscard]] static bool addUserWithDigest(const QString &name, const QString &digest, bool isSuperUser);
     [[nodiscard]] static bool checkPass(const QString &name, const QString &password);
     [[nodiscard]] static bool checkCurrentUserPass(const QString &password);
     [[nodiscard]] static bool changeCurrentUserPass(const QString &password);

@@ -11,7 +11,8 @@
 #          PostgreSQL data source through unixODBC); QUORVANE_PGBOUNCER_PORT
 #          (pgbouncer in transaction mode in front of that PostgreSQL, with
 #          two server connections per database and user, so that clients
-#          take turns on them).
+#          take turns on them); QUORVANE_PGBOUNCER_STATEMENT_PORT (another
+#          one in statement mode, which refuses transactions).
 #
 # Each server also gets a spare copy, not started: tools/spare-server.sh
 # (QUORVANE_SPARE_CTL) starts, stops and names it for the tests that stop,
@@ -28,6 +29,7 @@ quorvane_pg_ctl=""
 quorvane_pg_data=""
 quorvane_my_pid=""
 quorvane_bouncer_pid=""
+quorvane_statement_bouncer_pid=""
 
 # Runs a command as the given system user when we are root (the servers
 # refuse root), as ourselves otherwise.
@@ -87,12 +89,14 @@ ODBC
 }
 
 # pgbouncer as most sites run it: transaction pooling, where each transaction
-# (each statement outside one) may run on another server connection.
+# (each statement outside one) may run on another server connection. With
+# "statement" as its argument, a pooler in statement mode instead, whose
+# port goes to QUORVANE_PGBOUNCER_STATEMENT_PORT.
 quorvane_start_pgbouncer() {
-  local bin=/usr/sbin/pgbouncer port dir
+  local mode="${1:-transaction}" bin=/usr/sbin/pgbouncer port dir pid
   [ -x "$bin" ] && [ -n "${QUORVANE_PG_PORT:-}" ] || return 1
   port="$(quorvane_free_port)" || return 1
-  dir="$quorvane_servers_dir/bouncer"
+  dir="$quorvane_servers_dir/bouncer-$mode"
   mkdir -p "$dir"
   [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
   echo '"quorvane" ""' >"$dir/users.txt"
@@ -106,7 +110,7 @@ listen_port = $port
 unix_socket_dir =
 auth_type = trust
 auth_file = $dir/users.txt
-pool_mode = transaction
+pool_mode = $mode
 default_pool_size = 2
 max_client_conn = 200
 ignore_startup_parameters = extra_float_digits
@@ -115,12 +119,21 @@ pidfile = $dir/pgbouncer.pid
 BOUNCER
   quorvane_as postgres "$bin" -d "$dir/pgbouncer.ini" >"$dir/start.log" 2>&1 || return 1
   for _ in $(seq 1 60); do
-    quorvane_bouncer_pid="$(cat "$dir/pgbouncer.pid" 2>/dev/null || true)"
-    [ -n "$quorvane_bouncer_pid" ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    pid="$(cat "$dir/pgbouncer.pid" 2>/dev/null || true)"
+    [ -n "$pid" ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
     sleep 0.25
   done
+  if [ "$mode" = statement ]; then
+    quorvane_statement_bouncer_pid="$pid"
+  else
+    quorvane_bouncer_pid="$pid"
+  fi
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || return 1
-  export QUORVANE_PGBOUNCER_PORT="$port"
+  if [ "$mode" = statement ]; then
+    export QUORVANE_PGBOUNCER_STATEMENT_PORT="$port"
+  else
+    export QUORVANE_PGBOUNCER_PORT="$port"
+  fi
 }
 
 quorvane_start_mariadb() {
@@ -156,13 +169,15 @@ quorvane_stop_servers() {
   # Spares a test left running.
   if [ -n "${QUORVANE_PG_SPARE_PORT:-}" ]; then "$QUORVANE_SPARE_CTL" stop pg || true; fi
   if [ -n "${QUORVANE_MYSQL_SPARE_PORT:-}" ]; then "$QUORVANE_SPARE_CTL" stop mysql || true; fi
-  if [ -n "$quorvane_bouncer_pid" ]; then
-    kill "$quorvane_bouncer_pid" 2>/dev/null || true
+  local bouncer
+  for bouncer in "$quorvane_bouncer_pid" "$quorvane_statement_bouncer_pid"; do
+    [ -n "$bouncer" ] || continue
+    kill "$bouncer" 2>/dev/null || true
     for _ in $(seq 1 40); do
-      kill -0 "$quorvane_bouncer_pid" 2>/dev/null || break
+      kill -0 "$bouncer" 2>/dev/null || break
       sleep 0.25
     done
-  fi
+  done
   if [ -n "$quorvane_pg_ctl" ]; then
     quorvane_as postgres "$quorvane_pg_ctl" -D "$quorvane_pg_data" -m immediate stop >/dev/null 2>&1 || true
   fi
@@ -204,6 +219,13 @@ else
   echo "test servers: pgbouncer did not start; its tests will skip"
   quorvane_require_servers
   unset QUORVANE_PGBOUNCER_PORT
+fi
+if quorvane_start_pgbouncer statement; then
+  echo "test servers: pgbouncer in statement mode on 127.0.0.1:$QUORVANE_PGBOUNCER_STATEMENT_PORT"
+else
+  echo "test servers: pgbouncer in statement mode did not start; its tests will skip"
+  quorvane_require_servers
+  unset QUORVANE_PGBOUNCER_STATEMENT_PORT
 fi
 if quorvane_start_mariadb; then
   echo "test servers: MariaDB on 127.0.0.1:$QUORVANE_MYSQL_PORT"

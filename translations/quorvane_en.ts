@@ -763,6 +763,10 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <source>cette base de données a été faite par une version précédente du programme et ses dates n&apos;ont pas pu être converties en temps universel : %1</source>
         <translation>this database was made by an earlier version of the program and its dates could not be converted to universal time: %1</translation>
     </message>
+    <message>
+        <source>le serveur n&apos;a donné aucune raison</source>
+        <translation>the server gave no reason</translation>
+    </message>
 </context>
 <context>
     <name>ZylBddConnection</name>
@@ -807,6 +811,48 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
 Rien ne peut être lu ni enregistré tant qu&apos;elle ne l&apos;est pas ; elle sera essayée de nouveau à la prochaine opération.</source>
         <translation>The connection to the database &quot;%1&quot; on the server %2 was lost and could not be restored: %3
 Nothing can be read or saved until it is; it will be tried again at the next operation.</translation>
+    </message>
+    <message>
+        <source>ce pooler refuse les transactions : choisissez le mode session ou transaction.</source>
+        <translation>transactions are refused by this pooler; use session or transaction mode.</translation>
+    </message>
+    <message>
+        <source>le serveur refuse les transactions : %1</source>
+        <translation>the server refuses transactions: %1</translation>
+    </message>
+    <message>
+        <source>il n&apos;a donné aucune raison.</source>
+        <translation>it gave no reason.</translation>
+    </message>
+    <message>
+        <source>l&apos;utilisateur Default n&apos;a pas pu y être créé.</source>
+        <translation>the user Default could not be created in it.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddConnectionNotice</name>
+    <message>
+        <source>Le compte Default de cette base de données partagée s&apos;ouvre encore avec le mot de passe que le README donne à tous : connectez-vous en Default et changez-le (Utilisateur → Changer mon mot de passe).</source>
+        <translation>The account Default of this shared database still opens with the password that the README gives to everyone: log in as Default and change it (User → Change my password).</translation>
+    </message>
+    <message>
+        <source>Tant que le propriétaire de cette base de données n&apos;aura pas accordé le droit TRIGGER à ce compte,</source>
+        <translation>Until the owner of this database grants the TRIGGER right to this account,</translation>
+    </message>
+    <message>
+        <source>Tant que le propriétaire de cette base de données n&apos;aura pas accordé le droit TRIGGER au compte « %1 »,</source>
+        <translation>Until the owner of this database grants the TRIGGER right to the account “%1”,</translation>
+    </message>
+    <message>
+        <source>les modifications faites en dehors du programme (à la main, par un script) n&apos;y seront pas remarquées : une page lue avant les remplacera à son enregistrement, sans rien demander. Ce message n&apos;est montré qu&apos;une fois.</source>
+        <translation>changes made outside the program (by hand, by a script) will not be noticed there: a page read before will replace them when it is saved, without asking. This message is shown only once.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddSchema</name>
+    <message>
+        <source>la table %1 n&apos;a pas pu être créée : %2</source>
+        <translation>the table %1 could not be created: %2</translation>
     </message>
 </context>
 <context>

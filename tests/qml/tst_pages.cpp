@@ -19,8 +19,10 @@
 #include "../support/ZylStoryReplay.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDjango.h>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QPointer>
 #include <QQuickItem>
@@ -89,6 +91,7 @@ private slots:
     void englishTranslationCoversTheLoginPage();
     void languageChoiceIsStoredAndTheWindowCloses();
     void switchingDatabaseReturnsToTheChooser();
+    void connectionWithoutTriggersSaysSo();
 
 private:
     QQuickItem *root() const { return window->qmlWidget()->rootObject(); }
@@ -1566,6 +1569,80 @@ void TestQmlPages::switchingDatabaseReturnsToTheChooser()
     QCOMPARE(source("sideMenu"), QString());
     // Back at the chooser, or at the login where this user is unknown.
     QVERIFY(source("analyseChoice") == chooserPage || source("analyseChoice") == userPages + "ZylAuth.qml");
+    answerModal(true);
+}
+
+// Statements run by the MariaDB test server's root, which alone may grant.
+static bool asMariaDbRoot(const QStringList &statements)
+{
+    const QString connection = QStringLiteral("zyl_test_root");
+    bool ok = false;
+    {
+        QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
+        root.setHostName(qEnvironmentVariable("QUORVANE_MYSQL_HOST"));
+        root.setPort(qEnvironmentVariableIntValue("QUORVANE_MYSQL_PORT"));
+        root.setUserName(QStringLiteral("root"));
+        ok = root.open();
+        QSqlQuery query(root);
+        for (const QString &sql : statements)
+            ok = ok && query.exec(sql);
+        if (!ok)
+            qWarning() << "as root:" << root.lastError().text() << query.lastError().text();
+        root.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+// A new MariaDB database opened by an account without the TRIGGER right:
+// what that means comes with the news of the connection.
+void TestQmlPages::connectionWithoutTriggersSaysSo()
+{
+    if (qEnvironmentVariableIsEmpty("QUORVANE_MYSQL_HOST") || !QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("required on CI: MariaDB test server not running (see tools/test-servers.sh)");
+        QSKIP("MariaDB test server not running (see tools/test-servers.sh)");
+    }
+    const QString database = QStringLiteral("pages_%1_%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QDateTime::currentMSecsSinceEpoch());
+    const QString account = QStringLiteral("'zyl_pages'@'%1'").arg(qEnvironmentVariable("QUORVANE_MYSQL_HOST"));
+    QVERIFY(asMariaDbRoot({QStringLiteral("CREATE DATABASE `%1.db`").arg(database),
+                           QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY 'pages'").arg(account),
+                           QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, INDEX, REFERENCES, ALTER "
+                                          "ON `%1.db`.* TO %2")
+                               .arg(database, account)}));
+    reachChooser();
+    clickTile(QStringLiteral("connect_bdd"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylConnectBdd.qml");
+    QQuickItem *form = page("analyseChoice");
+    find(form, QStringLiteral("driverBox"))->setProperty("currentIndex", 1); // MySQL
+    // Over what an earlier connection left in the box.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto type = [this](QQuickItem *box, const QString &text) {
+        window->qmlWidget()->setFocus();
+        box->forceActiveFocus();
+        QTRY_VERIFY(box->hasActiveFocus());
+        QTest::keyClick(window->qmlWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window->qmlWidget(), text);
+        QTRY_COMPARE(box->property("editText").toString(), text);
+    };
+    type(find(form, QStringLiteral("hostBox")), qEnvironmentVariable("QUORVANE_MYSQL_HOST"));
+    type(find(form, QStringLiteral("portBox")), qEnvironmentVariable("QUORVANE_MYSQL_PORT"));
+    type(find(form, QStringLiteral("databaseBox")), database);
+    type(find(form, QStringLiteral("userBox")), QStringLiteral("zyl_pages"));
+    find(form, QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("pages"));
+    click(find(form, QStringLiteral("connectButton")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(modal(), 30000);
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    const QString content = modal()->property("content").toString();
+    QVERIFY2(content.startsWith(QStringLiteral("L'application est maintenant connectée à une nouvelle base de "
+                                               "données.\n\nTant que le propriétaire de cette base de données "
+                                               "n'aura pas accordé le droit TRIGGER au compte « zyl_pages »")),
+             qPrintable(content));
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QMYSQL"));
     answerModal(true);
 }
 

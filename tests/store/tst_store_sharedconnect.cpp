@@ -1,0 +1,333 @@
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDjango.h>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "ZylBddConnection.h"
+#include "ZylBddSchema.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
+#include "ZylCurrentSession.h"
+#include "ZylPasswordDigest.h"
+#include "ZylStoreTestDatabase.h"
+#include "../support/ZylSettingsFolder.h"
+
+// Connecting to a shared database on the servers of tools/test-servers.sh,
+// as a newcomer does from the README: the password of the Default of a new
+// database, a pooler that refuses transactions, an account that may not
+// make the triggers. Each case skips when its server is not running.
+class TestStoreSharedConnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newDatabaseTakesTheMakersPassword_data();
+    void newDatabaseTakesTheMakersPassword();
+    void statementPoolerIsRefusedWithItsCause_data();
+    void statementPoolerIsRefusedWithItsCause();
+    void upgradeThroughAStatementPoolerKeepsItsCause();
+    void missingTriggersAreToldOncePerUser();
+};
+
+namespace {
+const QString wellKnown = QStringLiteral("brunelka");
+const QString localPassword = QStringLiteral("mot de passe local");
+const char *const noTriggerAccount = "zyl_notrigger";
+const char *const noTriggerPassword = "notrigger";
+
+QString env(const QString &label, const char *name)
+{
+    if (label == QLatin1String("SQLite"))
+        return QString();
+    const QString prefix = label == QLatin1String("PostgreSQL") ? QStringLiteral("QUORVANE_PG_")
+                                                                 : QStringLiteral("QUORVANE_MYSQL_");
+    return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name)));
+}
+
+QString driverOf(const QString &label)
+{
+    return label == QLatin1String("PostgreSQL") ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL");
+}
+
+// A database that no program has opened yet, made on the server.
+QString newDatabase(const QString &label, const QString &stem)
+{
+    const QString name = QStringLiteral("%1_%2_%3")
+                             .arg(stem)
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QDateTime::currentMSecsSinceEpoch());
+    return ZylStoreTestDatabase::ensureServerDatabase(driverOf(label), name + QStringLiteral(".db")) ? name
+                                                                                                   : QString();
+}
+
+bool connectAs(const QString &label, const QString &database, const QString &user, const QString &password,
+               int port = 0)
+{
+    return ZylBddConnection::connectWithParams(label, env(label, "HOST"), port ? port : env(label, "PORT").toInt(),
+                                               database, user, password);
+}
+
+bool backToSqlite()
+{
+    return ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString());
+}
+
+QString storedPassword(const QString &name)
+{
+    const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(name));
+    return user ? user->password() : QString();
+}
+
+// Statements run by the MariaDB test server's root, which alone may grant.
+bool asMariaDbRoot(const QStringList &statements, QStringList *values = nullptr)
+{
+    const QString connection = QStringLiteral("zyl_test_root");
+    bool ok = false;
+    {
+        QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
+        root.setHostName(env(QStringLiteral("MySQL"), "HOST"));
+        root.setPort(env(QStringLiteral("MySQL"), "PORT").toInt());
+        root.setUserName(QStringLiteral("root"));
+        ok = root.open();
+        QSqlQuery query(root);
+        for (const QString &sql : statements) {
+            ok = ok && query.exec(sql);
+            while (ok && values && query.next())
+                values->append(query.value(0).toString());
+        }
+        if (!ok)
+            qWarning() << "as root:" << root.lastError().text() << query.lastError().text();
+        root.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+int mariaDbTriggers(const QString &database)
+{
+    QStringList values;
+    if (!asMariaDbRoot({QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = "
+                                       "'%1.db'")
+                            .arg(database)},
+                       &values))
+        return -1;
+    return values.value(0).toInt();
+}
+}
+
+#define ZYL_SKIP_WITHOUT(label)                                                                      \
+    if ((label) != QLatin1String("SQLite")                                                           \
+        && (env(label, "HOST").isEmpty() || !QSqlDatabase::isDriverAvailable(driverOf(label))))      \
+    ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)")
+
+void TestStoreSharedConnect::initTestCase()
+{
+    // Without them the program's settings are neither read nor written.
+    QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_store_sharedconnect"));
+}
+
+void TestStoreSharedConnect::newDatabaseTakesTheMakersPassword_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("password"); // the maker's, on the local file
+    QTest::newRow("PostgreSQL, Default") << "PostgreSQL" << "Default" << localPassword;
+    QTest::newRow("PostgreSQL, another user") << "PostgreSQL" << "Alice" << localPassword;
+    QTest::newRow("MySQL, Default") << "MySQL" << "Default" << localPassword;
+    // A maker who kept the well-known password gives it: that is said.
+    QTest::newRow("PostgreSQL, Default unchanged") << "PostgreSQL" << "Default" << wellKnown;
+    // A new local file is the user's alone: it keeps the historical password.
+    QTest::newRow("SQLite, Default") << "SQLite" << "Default" << localPassword;
+}
+
+// The user who connects has proved a password at login: the Default of the
+// new shared database takes it (as a digest), never the one the README prints.
+void TestStoreSharedConnect::newDatabaseTakesTheMakersPassword()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, maker);
+    QFETCH(QString, password);
+    ZYL_SKIP_WITHOUT(label);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    if (maker == QLatin1String("Default")) {
+        QVERIFY(ZylBddUserManager::changeCurrentUserPass(password));
+    } else {
+        QVERIFY(ZylBddUserManager::addUser(maker, password, false));
+        const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(maker));
+        QVERIFY(user);
+        ZylCurrentSession::setCurrentUserId(user->pk());
+    }
+    const bool server = label != QLatin1String("SQLite");
+    const QString database = server ? newDatabase(label, QStringLiteral("maker")) : QStringLiteral("nouvelle");
+    QVERIFY(!database.isEmpty());
+
+    QVERIFY2(connectAs(label, database, env(label, "USER"), env(label, "PASSWORD")),
+             qPrintable(ZylBddConnection::lastError()));
+    // The maker goes on as the same user, but in a new local file as its own
+    // Default only where the passwords agree.
+    QCOMPARE(ZylBddConnection::userMustLogIn(), !server && password != wellKnown);
+    if (!ZylBddConnection::userMustLogIn()) {
+        const std::unique_ptr<ZylBddUser> current(ZylBddUserManager::getCurrentUser());
+        QVERIFY(current);
+        QCOMPARE(current->name(), maker);
+    }
+    const QString notice = ZylBddConnection::notice();
+    QCOMPARE(ZylBddUserManager::checkPass(QStringLiteral("Default"), password), server || password == wellKnown);
+    QCOMPARE(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown), !server || password == wellKnown);
+    QVERIFY(ZylPasswordDigest::isDigest(storedPassword(QStringLiteral("Default"))));
+    QVERIFY(ZylBddUserManager::checkPass(maker, server ? password : wellKnown));
+    // Said while the Default of a shared database opens with the well-known password.
+    if (server && password == wellKnown)
+        QVERIFY2(notice.startsWith(QStringLiteral("Le compte Default de cette base de données partagée s'ouvre "
+                                                  "encore avec le mot de passe que le README donne à tous")),
+                 qPrintable(notice));
+    else
+        QCOMPARE(notice, QString());
+}
+
+void TestStoreSharedConnect::statementPoolerIsRefusedWithItsCause_data()
+{
+    QTest::addColumn<bool>("made");
+    QTest::newRow("new database") << false;
+    QTest::newRow("database made directly before") << true;
+}
+
+// A pooler in statement mode refuses every transaction, so every save: the
+// connection is refused at once, with that cause in plain words, and the
+// program works in its local file again.
+void TestStoreSharedConnect::statementPoolerIsRefusedWithItsCause()
+{
+    QFETCH(bool, made);
+    const QString label = QStringLiteral("PostgreSQL");
+    ZYL_SKIP_WITHOUT(label);
+    const int pooler = qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_STATEMENT_PORT");
+    if (!pooler)
+        ZYL_SKIP_WITHOUT_SERVER("pgbouncer in statement mode not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString database = newDatabase(label, QStringLiteral("statement"));
+    QVERIFY(!database.isEmpty());
+    if (made) {
+        QVERIFY2(connectAs(label, database, env(label, "USER"), QString()), qPrintable(ZylBddConnection::lastError()));
+        QVERIFY(backToSqlite());
+    }
+
+    QVERIFY(!connectAs(label, database, env(label, "USER"), QString(), pooler));
+    const QString error = ZylBddConnection::lastError();
+    QVERIFY2(error.startsWith(QStringLiteral("ce pooler refuse les transactions : choisissez le mode session ou "
+                                             "transaction.\n")),
+             qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("transaction blocks not allowed in statement pooling mode")),
+             qPrintable(error));
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown));
+}
+
+// Past the check at connection (another client's connection, a pooler
+// switched to statement mode since): the upgrade's BEGIN is refused and the
+// connection closed; its reason is said, not the empty one of what the
+// closed connection reads afterwards.
+void TestStoreSharedConnect::upgradeThroughAStatementPoolerKeepsItsCause()
+{
+    const QString label = QStringLiteral("PostgreSQL");
+    ZYL_SKIP_WITHOUT(label);
+    const int pooler = qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_STATEMENT_PORT");
+    if (!pooler)
+        ZYL_SKIP_WITHOUT_SERVER("pgbouncer in statement mode not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString database = newDatabase(label, QStringLiteral("upgrade"));
+    QVERIFY(!database.isEmpty());
+    QVERIFY2(connectAs(label, database, env(label, "USER"), QString()), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("ALTER TABLE zylbddcartocell DROP COLUMN revision")));
+
+    const QSqlDatabase direct = QDjango::database();
+    const QString name = QStringLiteral("zyl_statement_pooled");
+    QString problem;
+    {
+        QSqlDatabase pooled = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        pooled.setHostName(env(label, "HOST"));
+        pooled.setPort(pooler);
+        pooled.setUserName(env(label, "USER"));
+        pooled.setDatabaseName(database + QStringLiteral(".db"));
+        QVERIFY2(pooled.open(), qPrintable(pooled.lastError().text()));
+        QDjango::setDatabase(pooled);
+        const bool made = ZylBddSchema::createMissingTables();
+        problem = ZylBddSchema::problem();
+        QDjango::setDatabase(direct);
+        pooled.close();
+        QVERIFY(!made);
+    }
+    QSqlDatabase::removeDatabase(name);
+    QVERIFY2(problem.startsWith(QStringLiteral("cette base de données a été faite par une version précédente du "
+                                               "programme et n'a pas pu être mise à jour : ")),
+             qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("transaction blocks not allowed in statement pooling mode")),
+             qPrintable(problem));
+}
+
+// An account without the TRIGGER right makes the tables but not their
+// triggers: whoever connects with it is told, once per database and user of
+// the program, that changes made outside the program go unnoticed.
+void TestStoreSharedConnect::missingTriggersAreToldOncePerUser()
+{
+    const QString label = QStringLiteral("MySQL");
+    ZYL_SKIP_WITHOUT(label);
+    QTemporaryDir settings;
+    const ZylSettingsFolder folder(settings.path());
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(localPassword));
+    QVERIFY(ZylBddUserManager::addUser(QStringLiteral("Alice"), localPassword, false));
+    const QString database = newDatabase(label, QStringLiteral("notrigger"));
+    QVERIFY(!database.isEmpty());
+    const QString account = QStringLiteral("'%1'@'%2'").arg(QLatin1String(noTriggerAccount), env(label, "HOST"));
+    QVERIFY(asMariaDbRoot({QStringLiteral("CREATE USER IF NOT EXISTS %1 IDENTIFIED BY '%2'")
+                               .arg(account, QLatin1String(noTriggerPassword)),
+                           QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE, CREATE, INDEX, REFERENCES, ALTER ON "
+                                          "`%1.db`.* TO %2")
+                               .arg(database, account)}));
+    const auto connect = [&] {
+        return connectAs(label, database, QLatin1String(noTriggerAccount), QLatin1String(noTriggerPassword));
+    };
+
+    QVERIFY2(connect(), qPrintable(ZylBddConnection::lastError()));
+    QCOMPARE(mariaDbTriggers(database), 0);
+    const QString notice = ZylBddConnection::notice();
+    QVERIFY2(notice.startsWith(QStringLiteral("Tant que le propriétaire de cette base de données n'aura pas accordé "
+                                              "le droit TRIGGER au compte « zyl_notrigger », les modifications "
+                                              "faites en dehors du programme")),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("TRIGGER command denied")), qPrintable(notice)); // the server's words
+
+    // Said once: not at the next opening by the same user...
+    QVERIFY(backToSqlite());
+    QVERIFY2(connect(), qPrintable(ZylBddConnection::lastError()));
+    QCOMPARE(ZylBddConnection::notice(), QString());
+    // ...but to another user of the program.
+    QVERIFY(backToSqlite());
+    const std::unique_ptr<ZylBddUser> alice(ZylBddUserManager::getUserByName(QStringLiteral("Alice")));
+    QVERIFY(alice);
+    ZylCurrentSession::setCurrentUserId(alice->pk());
+    QVERIFY2(connect(), qPrintable(ZylBddConnection::lastError()));
+    QCOMPARE(ZylBddConnection::notice(), notice);
+
+    // Once the owner grants the right the triggers are made, and nothing is said.
+    QVERIFY(asMariaDbRoot({QStringLiteral("GRANT TRIGGER ON `%1.db`.* TO %2").arg(database, account)}));
+    QVERIFY(backToSqlite());
+    QVERIFY2(connect(), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(mariaDbTriggers(database) > 0);
+    QCOMPARE(ZylBddConnection::notice(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestStoreSharedConnect)
+#include "tst_store_sharedconnect.moc"
