@@ -23,18 +23,19 @@ const QStringList kSizeColumns = {QStringLiteral("width"), QStringLiteral("heigh
 const QStringList kSpanColumns = {QStringLiteral("topLeftX"), QStringLiteral("topLeftY"),
                                   QStringLiteral("bottomRightX"), QStringLiteral("bottomRightY")};
 
-qint64 placeKey(qint64 row, qint64 column)
+ZylPlaceKey placeKey(qint64 row, qint64 column)
 {
-    return (row << 32) | quint32(column);
+    return ZylPlaceKey(row, column);
 }
 
-// Corners are lines of the map (below 2^15): four of them fit one key.
-qint64 blockKey(qint64 left, qint64 top, qint64 right, qint64 bottom)
+// Corners are lines of the map (below 2^15): a block is its top-left and
+// bottom-right corners, each in one number.
+ZylPlaceKey blockKey(qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
-    return (left << 48) | (top << 32) | (right << 16) | bottom;
+    return ZylPlaceKey((left << 16) | top, (right << 16) | bottom);
 }
 
-qint64 blockKey(const ZylCartoSpanRect &span)
+ZylPlaceKey blockKey(const ZylCartoSpanRect &span)
 {
     return blockKey(span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY());
 }
@@ -45,9 +46,10 @@ bool overlap(const ZylCartoSpanRect &a, const ZylCartoSpanRect &b)
            && b.topLeftY() <= a.bottomRightY();
 }
 
-ZylCartoSpanRect blockOf(qint64 key)
+ZylCartoSpanRect blockOf(const ZylPlaceKey &key)
 {
-    return ZylCartoSpanRect(int(key >> 48), int((key >> 32) & 0xffff), int((key >> 16) & 0xffff), int(key & 0xffff));
+    return ZylCartoSpanRect(int(key.row() >> 16), int(key.row() & 0xffff), int(key.column() >> 16),
+                            int(key.column() & 0xffff));
 }
 
 // InnoDB reads a transaction's snapshot, taken before this save waited for
@@ -58,7 +60,8 @@ QString latest()
                                                                        : QString();
 }
 
-qint64 revisionAt(const QHash<qint64, qint64> &revisions, qint64 key)
+template <typename Key>
+qint64 revisionAt(const QHash<Key, qint64> &revisions, const typename QHash<Key, qint64>::key_type &key)
 {
     return revisions.value(key, -1);
 }
@@ -101,7 +104,7 @@ void ZylBddCartoMerge::markDerived(int row, int column)
 // row and column, and a map read whole has each place once. The index by
 // place is made only for a grid with holes.
 const ZylCartoCell *ZylBddCartoMerge::cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
-                                             QHash<qint64, const ZylCartoCell *> *index)
+                                             QHash<ZylPlaceKey, const ZylCartoCell *> *index)
 {
     if (row >= 0 && row < grid.size() && column >= 0 && column < grid.at(row).size()) {
         const ZylCartoCell &cell = grid.at(row).at(column);
@@ -118,22 +121,22 @@ const ZylCartoCell *ZylBddCartoMerge::cellAt(const ZylBddCartoManager::CartoGrid
 
 void ZylBddCartoMerge::compareCells(const ZylBddCartoManager::CartoGrid &read)
 {
-    QHash<qint64, const ZylCartoCell *> readIndex;
+    QHash<ZylPlaceKey, const ZylCartoCell *> readIndex;
     for (const QVector<ZylCartoCell> &line : qAsConst(m_written.cells)) {
         for (const ZylCartoCell &cell : line) {
             const ZylCartoCell *old = cellAt(read, cell.row(), cell.column(), &readIndex);
             if (old && ZylBddCartoManager::sameCell(*old, cell))
                 continue;
-            const qint64 key = placeKey(cell.row(), cell.column());
+            const ZylPlaceKey key = placeKey(cell.row(), cell.column());
             m_touchedCells.insert(key, old ? old->revision() : -1);
             m_changedCells.insert(key, cell);
         }
     }
-    QHash<qint64, const ZylCartoCell *> mineIndex;
+    QHash<ZylPlaceKey, const ZylCartoCell *> mineIndex;
     for (const QVector<ZylCartoCell> &line : read) {
         for (const ZylCartoCell &cell : line) {
             if (!cellAt(m_written.cells, cell.row(), cell.column(), &mineIndex)) {
-                const qint64 key = placeKey(cell.row(), cell.column());
+                const ZylPlaceKey key = placeKey(cell.row(), cell.column());
                 m_touchedCells.insert(key, cell.revision());
                 m_removedCells.insert(key);
             }
@@ -181,9 +184,9 @@ void ZylBddCartoMerge::compareSpans(const QVector<ZylCartoSpanRect> &read)
 {
     for (const ZylCartoSpanRect &span : read)
         m_readSpans.insert(blockKey(span), span.revision());
-    QSet<qint64> kept;
+    QSet<ZylPlaceKey> kept;
     for (const ZylCartoSpanRect &span : qAsConst(m_written.spans)) {
-        const qint64 key = blockKey(span);
+        const ZylPlaceKey key = blockKey(span);
         kept.insert(key);
         if (!m_readSpans.contains(key) && !m_touchedSpans.contains(key)) {
             m_touchedSpans.insert(key, -1);
@@ -223,12 +226,12 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
             m_readCells.insert(placeKey(cell.row(), cell.column()), cell.revision());
     // What moving the changes onto another session's lines alters, for a
     // write asked again (the user keeping his own) to start from.
-    const Revisions touchedCells = m_touchedCells;
-    const QSet<qint64> removedCells = m_removedCells;
-    const QHash<qint64, ZylCartoCell> changedCells = m_changedCells;
-    const QSet<qint64> derived = m_derived;
-    const Revisions touchedSpans = m_touchedSpans;
-    const QSet<qint64> removedSpans = m_removedSpans;
+    const PlaceRevisions touchedCells = m_touchedCells;
+    const QSet<ZylPlaceKey> removedCells = m_removedCells;
+    const QHash<ZylPlaceKey, ZylCartoCell> changedCells = m_changedCells;
+    const QSet<ZylPlaceKey> derived = m_derived;
+    const PlaceRevisions touchedSpans = m_touchedSpans;
+    const QSet<ZylPlaceKey> removedSpans = m_removedSpans;
     const QVector<ZylCartoSpanRect> addedSpans = m_addedSpans;
     const Lines widthLines = m_widths;
     const Lines heightLines = m_heights;
@@ -310,26 +313,26 @@ bool ZylBddCartoMerge::placeOnStored(const StoredLines &rows, const StoredLines 
         *failed = true;
         return false;
     }
-    QHash<qint64, const ZylCartoCell *> storedIndex;
+    QHash<ZylPlaceKey, const ZylCartoCell *> storedIndex;
     for (const QVector<ZylCartoCell> &line : now)
         for (const ZylCartoCell &cell : line)
             storedIndex.insert(placeKey(cell.row(), cell.column()), &cell);
-    QHash<qint64, const ZylCartoCell *> readIndex;
+    QHash<ZylPlaceKey, const ZylCartoCell *> readIndex;
     bool same = true;
-    Revisions touched;
-    QSet<qint64> removed;
-    QHash<qint64, ZylCartoCell> changed;
-    QSet<qint64> derived;
+    PlaceRevisions touched;
+    QSet<ZylPlaceKey> removed;
+    QHash<ZylPlaceKey, ZylCartoCell> changed;
+    QSet<ZylPlaceKey> derived;
     for (auto it = m_touchedCells.cbegin(); it != m_touchedCells.cend(); ++it) {
-        const qint64 row = storedPlace(m_heights, rows, it.key() >> 32);
-        const qint64 column = storedPlace(m_widths, columns, it.key() & 0xffffffff);
+        const qint64 row = storedPlace(m_heights, rows, it.key().row());
+        const qint64 column = storedPlace(m_widths, columns, it.key().column());
         if (row < 0 || column < 0) {
             ++m_dropped; // its row or column is gone
             same = false;
             continue;
         }
-        const qint64 key = placeKey(row, column);
-        const ZylCartoCell *read = cellAt(m_read.cells, int(it.key() >> 32), int(it.key() & 0xffffffff), &readIndex);
+        const ZylPlaceKey key = placeKey(row, column);
+        const ZylCartoCell *read = cellAt(m_read.cells, int(it.key().row()), int(it.key().column()), &readIndex);
         const ZylCartoCell *stored = storedIndex.value(key, nullptr);
         const bool unchanged = read ? stored && ZylBddCartoManager::sameCell(*stored, *read) : !stored;
         same = same && (unchanged || isDerived(it.key()));
@@ -376,8 +379,8 @@ bool ZylBddCartoMerge::placeOnStored(const StoredLines &rows, const StoredLines 
     return same;
 }
 
-// The id and revision of every row of the analysis, by key: a place, a
-// position or a block (a block beyond the map's lines is none of the page's).
+// The id and revision of every row of the analysis, by key: a place or a
+// block (a block beyond the map's lines is none of the page's).
 bool ZylBddCartoMerge::readStored(const QString &table, const QStringList &keyColumns, Stored *stored) const
 {
     QStringList names = {ZylBddSql::name(kId), ZylBddSql::name(kRevision)};
@@ -390,11 +393,9 @@ bool ZylBddCartoMerge::readStored(const QString &table, const QStringList &keyCo
                                             + latest(),
                                         {m_idAnalyse}, &ok);
     while (ok && query.next()) {
-        qint64 key = 0;
+        ZylPlaceKey key;
         if (keyColumns.size() == 2) {
             key = placeKey(query.value(2).toLongLong(), query.value(3).toLongLong());
-        } else if (keyColumns.size() == 1) {
-            key = query.value(2).toLongLong();
         } else {
             qint64 corners[4];
             bool inMap = true;
@@ -431,8 +432,9 @@ bool ZylBddCartoMerge::readLines(const QString &table, StoredLines *stored) cons
 
 // A row deleted by both is gone as both wished; one added at the same place
 // by both, or changed since the read, clashes.
-bool ZylBddCartoMerge::clashes(const Revisions &touched, const QSet<qint64> &removed, const Stored &stored,
-                               const QSet<qint64> &skipped)
+template <typename Key>
+bool ZylBddCartoMerge::clashes(const QHash<Key, qint64> &touched, const QSet<Key> &removed,
+                               const StoredBy<Key> &stored, const QSet<Key> &skipped)
 {
     for (auto it = touched.cbegin(); it != touched.cend(); ++it) {
         if (skipped.contains(it.key()))
@@ -463,7 +465,9 @@ bool ZylBddCartoMerge::spanClashes(const Stored &stored) const
     return false;
 }
 
-bool ZylBddCartoMerge::differs(const Revisions &read, const Revisions &touched, const Stored &stored)
+template <typename Key>
+bool ZylBddCartoMerge::differs(const QHash<Key, qint64> &read, const QHash<Key, qint64> &touched,
+                               const StoredBy<Key> &stored)
 {
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         if (!touched.contains(it.key()) && revisionAt(read, it.key()) != it->first().revision)
@@ -569,7 +573,7 @@ void ZylBddCartoMerge::holdRevisions(qint64 revision)
 {
     for (QVector<ZylCartoCell> &line : m_written.cells) {
         for (ZylCartoCell &cell : line) {
-            const qint64 key = placeKey(cell.row(), cell.column());
+            const ZylPlaceKey key = placeKey(cell.row(), cell.column());
             cell.setRevision(m_changedCells.contains(key) ? revision : revisionAt(m_readCells, key));
         }
     }
@@ -581,7 +585,7 @@ void ZylBddCartoMerge::holdRevisions(qint64 revision)
                                  : revisionAt(lines->read, size.id()));
     }
     for (ZylCartoSpanRect &span : m_written.spans) {
-        const qint64 key = blockKey(span);
+        const ZylPlaceKey key = blockKey(span);
         span.setRevision(m_touchedSpans.contains(key) ? revision : revisionAt(m_readSpans, key));
     }
 }

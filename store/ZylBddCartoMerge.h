@@ -2,6 +2,7 @@
 #define ZYLBDDCARTOMERGE_H
 
 #include "ZylBddCartoManager.h"
+#include "ZylPlaceKey.h"
 
 #include <QHash>
 #include <QSet>
@@ -58,7 +59,8 @@ public:
     int dropped() const { return m_dropped; }
 
 private:
-    using Revisions = QHash<qint64, qint64>; // key: revision read, -1 for none
+    using Revisions = QHash<qint64, qint64>; // line id: revision read, -1 for none
+    using PlaceRevisions = QHash<ZylPlaceKey, qint64>; // a cell's place or a block's corners: the same
     // The lines (column widths or row heights) of one table, by id.
     struct Lines
     {
@@ -78,17 +80,19 @@ private:
         qint64 revision;
     };
     // Key (place, line id or block): its stored rows, in id order.
-    using Stored = QHash<qint64, QVector<StoredRow>>;
+    template <typename Key>
+    using StoredBy = QHash<Key, QVector<StoredRow>>;
+    using Stored = StoredBy<ZylPlaceKey>;
     // The stored lines of a table: by id, and their ids and places in line order.
     struct StoredLines
     {
-        Stored rows;
+        StoredBy<qint64> rows;
         QVector<qint64> order;
         QHash<qint64, qint64> position;
     };
 
     static const ZylCartoCell *cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
-                                      QHash<qint64, const ZylCartoCell *> *index);
+                                      QHash<ZylPlaceKey, const ZylCartoCell *> *index);
     void compareCells(const ZylBddCartoManager::CartoGrid &read);
     static void compareLines(Lines &lines, const QVector<ZylCartoHeaderSize> &read,
                              const QVector<ZylCartoHeaderSize> &mine);
@@ -99,16 +103,19 @@ private:
     [[nodiscard]] bool placeOnStored(const StoredLines &rows, const StoredLines &columns, bool *failed);
     // The ids of the lines that a write added, in line order.
     [[nodiscard]] bool learnIds(Lines &lines);
-    bool isDerived(qint64 key) const { return m_derived.contains(key); }
+    bool isDerived(const ZylPlaceKey &key) const { return m_derived.contains(key); }
     void compareSpans(const QVector<ZylCartoSpanRect> &read);
     [[nodiscard]] bool readStored(const QString &table, const QStringList &keyColumns, Stored *stored) const;
     // Whether another session changed, since the read, a row this save writes.
     // skipped: keys that never clash (derived cells).
-    static bool clashes(const Revisions &touched, const QSet<qint64> &removed, const Stored &stored,
-                        const QSet<qint64> &skipped = QSet<qint64>());
+    template <typename Key>
+    static bool clashes(const QHash<Key, qint64> &touched, const QSet<Key> &removed, const StoredBy<Key> &stored,
+                        const QSet<Key> &skipped = QSet<Key>());
     bool spanClashes(const Stored &stored) const;
     // Whether another session changed, since the read, a row this save leaves.
-    static bool differs(const Revisions &read, const Revisions &touched, const Stored &stored);
+    template <typename Key>
+    static bool differs(const QHash<Key, qint64> &read, const QHash<Key, qint64> &touched,
+                        const StoredBy<Key> &stored);
     [[nodiscard]] bool writeCells(const Stored &stored, qint64 revision) const;
     // storedPlaces: the line's stored position is kept (another session moved it).
     [[nodiscard]] bool writeLines(const Lines &lines, const StoredLines &stored, qint64 revision,
@@ -119,17 +126,17 @@ private:
     int m_idAnalyse;
     Map m_read;
     Map m_written;
-    Revisions m_readCells; // made by a write
-    Revisions m_touchedCells;
-    QSet<qint64> m_removedCells;
-    QHash<qint64, ZylCartoCell> m_changedCells;
+    PlaceRevisions m_readCells; // made by a write
+    PlaceRevisions m_touchedCells;
+    QSet<ZylPlaceKey> m_removedCells;
+    QHash<ZylPlaceKey, ZylCartoCell> m_changedCells;
     Lines m_widths;
     Lines m_heights;
-    Revisions m_readSpans;
-    Revisions m_touchedSpans;
-    QSet<qint64> m_removedSpans;
+    PlaceRevisions m_readSpans;
+    PlaceRevisions m_touchedSpans;
+    QSet<ZylPlaceKey> m_removedSpans;
     QVector<ZylCartoSpanRect> m_addedSpans;
-    QSet<qint64> m_derived;
+    QSet<ZylPlaceKey> m_derived;
     bool m_othersChanged = false;
     int m_dropped = 0;
 };
