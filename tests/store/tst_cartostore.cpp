@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "ZylBddCartoManager.h"
+#include "ZylBddGridTransaction.h"
 #include "ZylBddSchema.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatementSize.h"
@@ -100,6 +101,7 @@ private slots:
     void storedDuplicatesAndNullsAreWrittenOver();
     void placesSpreadOverHashBuckets_data();
     void placesSpreadOverHashBuckets();
+    void saveInASavepointKeepsSqliteMemoryToItsCache();
 };
 
 void TestCartoStore::defaultMapLoads()
@@ -580,4 +582,49 @@ void TestCartoStore::placesSpreadOverHashBuckets()
     // Random values: a hundred or so pairs share a value, no bucket holds more than a dozen.
     QVERIFY2(distinct > keys - keys / 1000, qPrintable(QStringLiteral("%1 values for %2 places").arg(distinct).arg(keys)));
     QVERIFY2(fullest <= 16, qPrintable(QStringLiteral("%1 places in one bucket").arg(fullest)));
+}
+
+// A save inside a savepoint (the map's, inside the page's save) keeps the
+// memory SQLite takes within its page cache: a savepoint's journal held in
+// memory grew with every page the save wrote, and each statement's end
+// walked it from its start, which made a large map's save quadratic.
+void TestCartoStore::saveInASavepointKeepsSqliteMemoryToItsCache()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    if (!ZylBddSql::sqliteHandle())
+        QSKIP("the memory SQLite takes in this program");
+    ZylBddCartoManager::CartoGrid cells;
+    for (int r = 0; r < 200; ++r) {
+        cells.append(QVector<ZylCartoCell>());
+        for (int c = 0; c < 200; ++c) {
+            ZylCartoCell cell;
+            cell.setRow(r);
+            cell.setColumn(c);
+            cell.setValue(QStringLiteral("cellule %1-%2").arg(r).arg(c));
+            cell.setFontText(ZylBddCartoManager::defaultFontText());
+            cells.last().append(cell);
+        }
+    }
+    QVERIFY(ZylBddCartoManager::saveCarto(cells, {}, {}, {}));
+    // Every stored page written again, in a savepoint, with a small cache.
+    for (QVector<ZylCartoCell> &line : cells)
+        for (ZylCartoCell &cell : line)
+            cell.setRemarque(QStringLiteral("remarque"));
+    QVERIFY(ZylBddSql::run(QStringLiteral("PRAGMA cache_size=64"), {}));
+    sqlite3_int64 before = 0;
+    sqlite3_int64 now = 0;
+    sqlite3_int64 peak = 0;
+    bool saved = false;
+    {
+        ZylBddGridTransaction outer;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &before, &peak, 1);
+        saved = ZylBddCartoManager::saveCarto(cells, {}, {}, {});
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 0);
+        outer.rollback();
+    }
+    QVERIFY(ZylBddSql::run(QStringLiteral("PRAGMA cache_size=12288"), {}));
+    QVERIFY(saved);
+    // The pages written again take some 4 MB, the cache 0.5 MB.
+    QVERIFY2(peak - before < 1024 * 1024, qPrintable(QStringLiteral("%1 bytes more").arg(peak - before)));
 }
