@@ -7,6 +7,7 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddMapBatch.h"
 #include "ZylBddSql.h"
+#include "ZylPlaceKey.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -43,11 +44,6 @@ const QStringList &sizeColumns()
 {
     static const QStringList columns = {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("position")};
     return columns;
-}
-
-qint64 placeKey(int row, int column)
-{
-    return (qint64(row) << 32) | quint32(column);
 }
 
 // The values of one cell row as stored, in the order of cellColumns().
@@ -408,10 +404,10 @@ bool ZylBddCartoManager::deleteCartoVheaders()
 bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells, const Stamp &stamp)
 {
     QVector<QVariantList> wanted;
-    QHash<qint64, int> byPlace; // one wanted cell of each place, the last given
+    QHash<ZylPlaceKey, int> byPlace; // one wanted cell of each place, the last given
     for (const QVector<ZylCartoCell> &line : cells) {
         for (const ZylCartoCell &cell : line) {
-            byPlace.insert(placeKey(cell.row(), cell.column()), wanted.size());
+            byPlace.insert(ZylPlaceKey(cell.row(), cell.column()), wanted.size());
             wanted.append(cellValues(idAnalyse, cell));
         }
     }
@@ -427,7 +423,7 @@ bool ZylBddCartoManager::writeCells(int idAnalyse, const CartoGrid &cells, const
     QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(kCells, columns, {kAnalyseId}), {idAnalyse}, &ok);
     QVector<qint64> gone;
     while (ok && query.next()) {
-        const int index = byPlace.value(placeKey(query.value(1).toInt(), query.value(2).toInt()), -1);
+        const int index = byPlace.value(ZylPlaceKey(query.value(1).toLongLong(), query.value(2).toLongLong()), -1);
         if (index >= 0 && matchable.at(index) && !kept.at(index) && sameStoredCell(query, wanted.at(index)))
             kept[index] = true;
         else

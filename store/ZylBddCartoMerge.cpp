@@ -26,9 +26,9 @@ const QStringList kSpanColumns = {QStringLiteral("topLeftX"), QStringLiteral("to
 const int kDefaultWidth = 100;
 const int kDefaultHeight = 30;
 
-qint64 placeKey(qint64 row, qint64 column)
+ZylPlaceKey placeKey(qint64 row, qint64 column)
 {
-    return (row << 32) | quint32(column);
+    return ZylPlaceKey(row, column);
 }
 
 bool overlap(const ZylCartoSpanRect &a, const ZylCartoSpanRect &b)
@@ -113,7 +113,7 @@ void ZylBddCartoMerge::markDerived(int row, int column)
 // row and column, and a map read whole has each place once. The index by
 // place is made only for a grid with holes.
 const ZylCartoCell *ZylBddCartoMerge::cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
-                                             QHash<qint64, const ZylCartoCell *> *index)
+                                             QHash<ZylPlaceKey, const ZylCartoCell *> *index)
 {
     if (row < 0 || column < 0)
         return nullptr;
@@ -134,7 +134,7 @@ const ZylCartoCell *ZylBddCartoMerge::cellAt(const ZylBddCartoManager::CartoGrid
 // same lines; the cells of the page's new lines are all written.
 void ZylBddCartoMerge::compareCells(const ZylBddCartoManager::CartoGrid &read)
 {
-    QHash<qint64, const ZylCartoCell *> index;
+    QHash<ZylPlaceKey, const ZylCartoCell *> index;
     for (int r = 0; r < m_mine.cells.size(); ++r) {
         const qint64 row = m_rows.mineId(r);
         if (row == 0)
@@ -571,7 +571,7 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
             sizes[i].setRevision(now.storedRevision(id));
         }
     }
-    QHash<qint64, const ZylCartoCell *> index;
+    QHash<ZylPlaceKey, const ZylCartoCell *> index;
     for (int r = 0; r < m_written.cells.size(); ++r) {
         const qint64 row = m_rows.mineId(r);
         QVector<ZylCartoCell> &line = m_written.cells[r];
@@ -602,7 +602,7 @@ bool ZylBddCartoMerge::othersDiffer(const StoredCells &cells, const QVector<Stor
         readCount += line.size();
     if (readCount != cells.count)
         return true;
-    QHash<qint64, const ZylCartoCell *> index;
+    QHash<ZylPlaceKey, const ZylCartoCell *> index;
     for (int r = 0; r < cells.rows; ++r) {
         for (int c = 0; c < cells.columns; ++c) {
             if (cells.idAt(r, c) == 0)

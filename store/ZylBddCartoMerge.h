@@ -4,6 +4,7 @@
 #include "ZylBddCartoLines.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoTies.h"
+#include "ZylPlaceKey.h"
 
 #include <QHash>
 #include <QPair>
@@ -123,7 +124,7 @@ private:
     };
 
     static const ZylCartoCell *cellAt(const ZylBddCartoManager::CartoGrid &grid, int row, int column,
-                                      QHash<qint64, const ZylCartoCell *> *index);
+                                      QHash<ZylPlaceKey, const ZylCartoCell *> *index);
     void compareCells(const ZylBddCartoManager::CartoGrid &read);
     void compareSpans(const QVector<ZylCartoSpanRect> &read);
     bool sizeEdited(const ZylBddCartoLines &lines, int place) const;
@@ -157,8 +158,8 @@ private:
     ZylBddCartoManager::CartoGrid m_storedContent;
     bool m_contentRead = false;
     // Places of the cells, made only for a grid with holes (cellAt).
-    QHash<qint64, const ZylCartoCell *> m_storedIndex;
-    QHash<qint64, const ZylCartoCell *> m_readIndex;
+    QHash<ZylPlaceKey, const ZylCartoCell *> m_storedIndex;
+    QHash<ZylPlaceKey, const ZylCartoCell *> m_readIndex;
     QVector<Clash> m_clashes;
     QVector<ZylCartoLineTie> m_untiedBefore;
     QVector<ZylCartoLineTie> m_untied;

@@ -345,8 +345,13 @@ bool ZylBddConnection::initDatabase()
         // WAL instead of no journal: a crash in the middle of a save must
         // leave the old data or the new, never a broken file. The page
         // size goes first: it cannot change once the file is in WAL mode.
+        // Temporary files on disk: a savepoint's journal held in memory
+        // grows with every page a save writes, and each statement within
+        // it walks that journal from its start when it ends, so that a
+        // large save inside a savepoint (the map's, in the page's save)
+        // took time with the square of its cells.
         const char *const statements[] = {pageSizeStatement,         "PRAGMA journal_mode=WAL",
-                                          "PRAGMA cache_size=12288", "PRAGMA temp_store=MEMORY",
+                                          "PRAGMA cache_size=12288", "PRAGMA temp_store=FILE",
                                           "PRAGMA locking_mode=EXCLUSIVE", "PRAGMA synchronous=ON",
                                           "PRAGMA foreign_keys=ON"};
         for (const char *statement : statements) {

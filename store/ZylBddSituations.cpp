@@ -3,6 +3,7 @@
 #include "ZylBddReadTransaction.h"
 
 #include "ZylBddSql.h"
+#include "ZylPlaceKey.h"
 
 #include <QHash>
 #include <QPair>
@@ -94,7 +95,7 @@ public:
     }
 
 private:
-    static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
+    static ZylPlaceKey key(int row, int column) { return ZylPlaceKey(row, column); }
 
     // A map of up to a million cells is indexed flat.
     static constexpr qint64 kDenseLimit = 1 << 20;
@@ -102,7 +103,7 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     QVector<int> m_cells;
-    QHash<quint64, int> m_byKey;
+    QHash<ZylPlaceKey, int> m_byKey;
 };
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "StoreFixture.h"
 
 #include "ZylBddCartoManager.h"
+#include "ZylBddGridTransaction.h"
 #include "ZylBddSchema.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatementSize.h"
+#include "ZylPlaceKey.h"
 #include "ZylMapEdits.h"
 #include "../support/ZylStatementsRun.h"
 
@@ -13,6 +15,8 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +99,9 @@ private slots:
     void saveWritesWhatChangedAndReadsBackAlike();
     void largeMapSavesInAFewStatements();
     void storedDuplicatesAndNullsAreWrittenOver();
+    void placesSpreadOverHashBuckets_data();
+    void placesSpreadOverHashBuckets();
+    void saveInASavepointKeepsSqliteMemoryToItsCache();
 };
 
 void TestCartoStore::defaultMapLoads()
@@ -530,4 +537,94 @@ void TestCartoStore::storedDuplicatesAndNullsAreWrittenOver()
                        {id, 6, 6}).toInt(),
              1);
     QCOMPARE(ZylMapEdits::read(id).describe(), map.describe());
+}
+
+// A hash of places stays linear only when their hash values spread: the
+// places of the largest maps a page reads, and places told by line ids far
+// from zero, fall on distinct values and on buckets loaded evenly.
+void TestCartoStore::placesSpreadOverHashBuckets_data()
+{
+    QTest::addColumn<qint64>("firstRow");
+    QTest::addColumn<qint64>("firstColumn");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<uint>("seed");
+    QTest::newRow("1 024 x 1 024") << qint64(0) << qint64(0) << 1024 << 1024 << 0u;
+    QTest::newRow("1 024 x 1 024, seeded") << qint64(0) << qint64(0) << 1024 << 1024 << 0x9e3779b9u;
+    QTest::newRow("32 x 32 767") << qint64(0) << qint64(0) << 32 << 32767 << 0u;
+    QTest::newRow("32 767 x 32") << qint64(0) << qint64(0) << 32767 << 32 << 0u;
+    QTest::newRow("line ids") << qint64(5000000000) << qint64(5000001024) << 1024 << 1024 << 0u;
+}
+
+void TestCartoStore::placesSpreadOverHashBuckets()
+{
+    QFETCH(qint64, firstRow);
+    QFETCH(qint64, firstColumn);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(uint, seed);
+    const int keys = rows * columns;
+    // A prime near the number of keys, as a hash of them takes.
+    const uint buckets = 1048573;
+    QVector<uint> values;
+    values.reserve(keys);
+    QVector<int> load(int(buckets), 0);
+    int fullest = 0;
+    for (qint64 r = firstRow; r < firstRow + rows; ++r) {
+        for (qint64 c = firstColumn; c < firstColumn + columns; ++c) {
+            const uint value = qHash(ZylPlaceKey(r, c), seed);
+            values << value;
+            fullest = std::max(fullest, ++load[int(value % buckets)]);
+        }
+    }
+    std::sort(values.begin(), values.end());
+    const int distinct = int(std::unique(values.begin(), values.end()) - values.begin());
+    // Random values: a hundred or so pairs share a value, no bucket holds more than a dozen.
+    QVERIFY2(distinct > keys - keys / 1000, qPrintable(QStringLiteral("%1 values for %2 places").arg(distinct).arg(keys)));
+    QVERIFY2(fullest <= 16, qPrintable(QStringLiteral("%1 places in one bucket").arg(fullest)));
+}
+
+// A save inside a savepoint (the map's, inside the page's save) keeps the
+// memory SQLite takes within its page cache: a savepoint's journal held in
+// memory grew with every page the save wrote, and each statement's end
+// walked it from its start, which made a large map's save quadratic.
+void TestCartoStore::saveInASavepointKeepsSqliteMemoryToItsCache()
+{
+    StoreFixture db;
+    db.createAnalyse();
+    if (!ZylBddSql::sqliteHandle())
+        QSKIP("the memory SQLite takes in this program");
+    ZylBddCartoManager::CartoGrid cells;
+    for (int r = 0; r < 200; ++r) {
+        cells.append(QVector<ZylCartoCell>());
+        for (int c = 0; c < 200; ++c) {
+            ZylCartoCell cell;
+            cell.setRow(r);
+            cell.setColumn(c);
+            cell.setValue(QStringLiteral("cellule %1-%2").arg(r).arg(c));
+            cell.setFontText(ZylBddCartoManager::defaultFontText());
+            cells.last().append(cell);
+        }
+    }
+    QVERIFY(ZylBddCartoManager::saveCarto(cells, {}, {}, {}));
+    // Every stored page written again, in a savepoint, with a small cache.
+    for (QVector<ZylCartoCell> &line : cells)
+        for (ZylCartoCell &cell : line)
+            cell.setRemarque(QStringLiteral("remarque"));
+    QVERIFY(ZylBddSql::run(QStringLiteral("PRAGMA cache_size=64"), {}));
+    sqlite3_int64 before = 0;
+    sqlite3_int64 now = 0;
+    sqlite3_int64 peak = 0;
+    bool saved = false;
+    {
+        ZylBddGridTransaction outer;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &before, &peak, 1);
+        saved = ZylBddCartoManager::saveCarto(cells, {}, {}, {});
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 0);
+        outer.rollback();
+    }
+    QVERIFY(ZylBddSql::run(QStringLiteral("PRAGMA cache_size=12288"), {}));
+    QVERIFY(saved);
+    // The pages written again take some 4 MB, the cache 0.5 MB.
+    QVERIFY2(peak - before < 1024 * 1024, qPrintable(QStringLiteral("%1 bytes more").arg(peak - before)));
 }
