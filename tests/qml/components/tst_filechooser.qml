@@ -1,5 +1,6 @@
 import QtQuick 2.4
 import QtTest 1.1
+import Qt.labs.folderlistmodel 2.11
 import "qrc:/Components/qmlcomponents/qml"
 
 Item {
@@ -41,6 +42,27 @@ Item {
             return null;
         }
 
+        // The folder list of Qt's own dialog (offscreen there is no native
+        // one): the dialog makes it in the background once shown, and a
+        // thread of its own then reads the folder.
+        function findFolderList(item) {
+            if (!item)
+                return null;
+            if (item.model && item.model.folder !== undefined && item.model.nameFilters !== undefined)
+                return item.model;
+            var children = item.children ? item.children : [];
+            for (var i = 0; i < children.length; ++i) {
+                var found = findFolderList(children[i]);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        // The dialog is closed only once its folder list is made and read:
+        // destroyed while Qt still makes it, the half-made list (its thread
+        // and file watcher) is left to a deletion that never comes, and the
+        // sanitizer build reports it at exit.
         function test_imageFormatFiltersTheDialog() {
             var chooser = createTemporaryObject(chooserComponent, scene);
             findChild(chooser, "imageType").currentIndex = 4; // .tiff
@@ -49,6 +71,10 @@ Item {
             verify(dialog !== null);
             compare(dialog.nameFilters, [".tiff(*.tiff)"]);
             compare(dialog.selectExisting, false);
+            tryVerify(function() {
+                var folders = findFolderList(dialog.contentItem);
+                return folders !== null && folders.status === FolderListModel.Ready;
+            }, 30000, "the dialog's folder list is read");
             dialog.close();
         }
 
