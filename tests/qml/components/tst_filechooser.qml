@@ -59,10 +59,13 @@ Item {
             return null;
         }
 
-        // The dialog is closed only once its folder list is made and read:
-        // destroyed while Qt still makes it, the half-made list (its thread
-        // and file watcher) is left to a deletion that never comes, and the
-        // sanitizer build reports it at exit.
+        // Qt's own dialog (offscreen there is no native one) makes its
+        // folder list in the background, once for each time it hears it is
+        // shown, and a thread of the list then reads the folder. Left half
+        // made when the test ends, a list (with its thread and file watcher)
+        // is never deleted, and the sanitizer build reports it at exit: the
+        // dialog is closed once nothing is being made and the list is read,
+        // and what the chooser leaves is deleted before the test ends.
         function test_imageFormatFiltersTheDialog() {
             var chooser = createTemporaryObject(chooserComponent, scene);
             findChild(chooser, "imageType").currentIndex = 4; // .tiff
@@ -73,9 +76,15 @@ Item {
             compare(dialog.selectExisting, false);
             tryVerify(function() {
                 var folders = findFolderList(dialog.contentItem);
-                return folders !== null && folders.status === FolderListModel.Ready;
-            }, 30000, "the dialog's folder list is read");
+                return backgroundCreations.pending() === 0 && folders !== null
+                       && folders.status === FolderListModel.Ready;
+            }, 30000, "the dialog's folder list is made and read");
             dialog.close();
+            chooser.destroy();
+            dialog = null;
+            wait(0);
+            gc();
+            wait(0);
         }
 
         function test_withoutTablesOnlyPicturesAndPdf() {
