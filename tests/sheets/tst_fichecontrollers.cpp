@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <QtTest>
 
@@ -41,11 +42,14 @@ private slots:
     void formOverItsEntryOfTwoSessions();
     void entryWrittenWhileTheFormSaves();
     void formOverADeletedAnalyse();
+    void formWriteIsSeenByTheManagementPage();
 };
 
 namespace {
-// A's management page: writes one column of an entry as its save does.
-bool managementPageSaves(int entry, const QString &column, const QVariant &value)
+// A's management page: writes one column of an entry as its save does;
+// `meanwhile` runs between the page's read and its save.
+ZylBddRevisedSave::Outcome managementPageSave(int entry, const QString &column, const QVariant &value,
+                                              const std::function<void()> &meanwhile = {})
 {
     const ZylFicheKind &kind = ZylFicheKind::reducRisque();
     const int idAnalyse = ZylBddSql::currentAnalyseId();
@@ -54,15 +58,21 @@ bool managementPageSaves(int entry, const QString &column, const QVariant &value
     const ZylGrid grid = ZylGestionFichesStore::readEntries(kind, idAnalyse, held, &ok);
     const int cell = kind.entryFields.indexOf(column) + 1;
     if (!ok || cell <= 0)
-        return false;
+        return ZylBddRevisedSave::Outcome::Failed;
     QVector<ZylGridRow> rows(grid.cbegin(), grid.cend());
     for (ZylGridRow &row : rows) {
         if (row.at(0).value().toInt() == entry)
             row[cell] = ZylCell(value, row.at(cell).row(), cell);
     }
+    if (meanwhile)
+        meanwhile();
     return ZylGestionFichesStore::saveEntries(kind, idAnalyse, held, rows, [](ZylGridRow &, int) { return false; },
-                                              false)
-           == ZylBddRevisedSave::Outcome::Written;
+                                              false);
+}
+
+bool managementPageSaves(int entry, const QString &column, const QVariant &value)
+{
+    return managementPageSave(entry, column, value) == ZylBddRevisedSave::Outcome::Written;
 }
 
 // Another program on the server: it writes an entry's rate in a transaction
@@ -592,6 +602,28 @@ void TestFicheControllers::formOverADeletedAnalyse()
     QVERIFY(!form.save());
     QCOMPARE(told.count(), 1);
     QCOMPARE(analyseGoneTold(told), 1);
+}
+
+// A form's write raises its entry's revision, as every write of the row
+// does: the management page that read the entry before writes nothing over
+// the form's rate unasked (SQLite has no trigger to raise it instead).
+void TestFicheControllers::formWriteIsSeenByTheManagementPage()
+{
+    SheetsFixture db;
+    QVERIFY2(db.isOpen(), qPrintable(db.error()));
+    const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
+    const qint64 before = SheetsFixture::entryValue(true, "revision", entry).toLongLong();
+    bool formSaved = false;
+    const auto outcome = managementPageSave(entry, "cover", 60, [&] {
+        ZylFicheRisquesController form;
+        form.setPk(entry);
+        form.setTauxCov(25);
+        formSaved = form.save();
+    });
+    QVERIFY(formSaved);
+    QCOMPARE(int(outcome), int(ZylBddRevisedSave::Outcome::OthersChanged));
+    QCOMPARE(SheetsFixture::entryValue(true, "cover", entry).toInt(), 25);
+    QVERIFY(SheetsFixture::entryValue(true, "revision", entry).toLongLong() > before);
 }
 
 QTEST_GUILESS_MAIN(TestFicheControllers)

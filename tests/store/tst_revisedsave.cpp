@@ -174,21 +174,25 @@ private slots:
     }
 
     // The same row changed by both: the later save writes nothing and names
-    // the row; "keep mine" then writes it. A row the other deleted comes
-    // back, under a new id, only by "keep mine".
+    // the row; "keep mine" then writes it, only the columns B changed (A's
+    // change of another column of the row stays). A row the other deleted
+    // comes back, under a new id, only by "keep mine".
     void sameRowAsks_data()
     {
         QTest::addColumn<bool>("deleted");
         QTest::addColumn<bool>("keepMine");
-        QTest::newRow("changed, not kept") << false << false;
-        QTest::newRow("changed, kept") << false << true;
-        QTest::newRow("deleted, not kept") << true << false;
-        QTest::newRow("deleted, kept") << true << true;
+        QTest::addColumn<int>("bColumn"); // 0: the code, 1: the name A changed too
+        QTest::newRow("changed, not kept") << false << false << 1;
+        QTest::newRow("changed, kept") << false << true << 1;
+        QTest::newRow("other column changed, kept") << false << true << 0;
+        QTest::newRow("deleted, not kept") << true << false << 1;
+        QTest::newRow("deleted, kept") << true << true << 1;
     }
     void sameRowAsks()
     {
         QFETCH(bool, deleted);
         QFETCH(bool, keepMine);
+        QFETCH(int, bColumn);
         StoreFixture db;
         const int analyse = db.createAnalyse();
         ZylBddRevisedRows a = dangers();
@@ -207,7 +211,7 @@ private slots:
         QCOMPARE(saveA.write(analyse), Outcome::Written);
 
         QVariantList mine = b.values(row);
-        mine[1] = QStringLiteral("par B");
+        mine[bColumn] = QStringLiteral("par B");
         ZylBddRevisedSave saveB(b);
         saveB.offer(row, mine);
         QCOMPARE(saveB.write(analyse), Outcome::OthersChanged);
@@ -220,13 +224,16 @@ private slots:
         QCOMPARE(saveB.write(analyse, true), Outcome::Written);
         const int written = deleted ? saveB.recreated().value(row) : row;
         QVERIFY(written > 0);
-        QCOMPARE(name(written), QStringLiteral("par B"));
+        QCOMPARE(StoreFixture::value(kTable, QStringLiteral("index"), written).toString(),
+                 mine.at(0).toString());
+        QCOMPARE(name(written), bColumn == 1 ? QStringLiteral("par B") : QStringLiteral("par A"));
         // What B wrote is B's own: its next save of the row asks nothing.
-        mine[1] = QStringLiteral("encore B");
+        mine[bColumn] = QStringLiteral("encore B");
         ZylBddRevisedSave again(b);
         again.offer(written, mine);
         QCOMPARE(again.write(analyse), Outcome::Written);
-        QCOMPARE(name(written), QStringLiteral("encore B"));
+        QCOMPARE(StoreFixture::value(kTable, b.columns().at(bColumn), written).toString(), QStringLiteral("encore B"));
+        QCOMPARE(name(written), bColumn == 1 ? QStringLiteral("encore B") : QStringLiteral("par A"));
     }
 
     // Few rows offered among many: their revisions are read by their ids,

@@ -1,8 +1,10 @@
 #include "StoreFixture.h"
 
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddGridTransaction.h"
 #include "ZylBddReadTransaction.h"
 #include "ZylBddRights.h"
+#include "ZylBddScenarioRecords.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylCriticite.h"
@@ -39,6 +41,8 @@ private slots:
     void updatesInBatches();
     void statementValuesKept_data();
     void statementValuesKept();
+    void textWithNulKeptWholeOrRefused_data();
+    void textWithNulKeptWholeOrRefused();
     void nestedReadsSeeOneState();
     void refusedWithoutAnalysisOrRights_data();
     void refusedWithoutAnalysisOrRights();
@@ -447,6 +451,48 @@ void TestScenarioStore::statementValuesKept()
     // Fewer values than marks is refused, not sent.
     QVERIFY(!ZylBddSql::run(update, {text, QVariant(5)}));
     QCOMPARE(StoreFixture::value("zylbddscenario", "gi", s).toInt(), 4);
+}
+
+void TestScenarioStore::textWithNulKeptWholeOrRefused_data()
+{
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("the page's save of a cell") << false;
+    QTest::newRow("deleted rows written back") << true;
+}
+
+// A pasted text holding a NUL (15 characters, the NUL the sixth), through
+// the page's save of its cells and the undo that writes deleted rows back:
+// kept whole, or refused with nothing written where the server's text holds
+// no NUL. Never stored cut and said written.
+void TestScenarioStore::textWithNulKeptWholeOrRefused()
+{
+    QFETCH(bool, restored);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    const int s = StoreFixture::scenario(id, {{"remarques", "before"}});
+    const QString text = QStringLiteral("Fuite") + QChar(0) + QStringLiteral("de gaz HP");
+    QCOMPARE(text.size(), 15);
+    bool written = false;
+    if (restored) {
+        ZylBddScenarioRecords::Archive archive;
+        QVERIFY(ZylBddScenarioRecords::archive({s}, &archive));
+        QCOMPARE(archive.scenarios.size(), 1);
+        archive.scenarios[0].setValue(QStringLiteral("remarques"), text);
+        {
+            ZylBddGridTransaction transaction;
+            written = ZylBddScenarioRecords::remove({s}) && ZylBddScenarioRecords::restore(archive);
+            QCOMPARE(transaction.finish(written), written);
+        }
+    } else {
+        ZylScenarioUpdate update;
+        update.id = s;
+        update.cells.insert(ZylScenarioColumn::Remarques, text);
+        written = ZylBddScenariosManager::saveScenarioUpdates({update});
+    }
+    const QString stored = StoreFixture::value("zylbddscenario", "remarques", s).toString();
+    QCOMPARE(stored.size(), written ? 15 : 6);
+    QCOMPARE(stored, written ? text : QStringLiteral("before"));
+    QCOMPARE(written, !ZylStoreTestDatabase::onPostgres());
 }
 
 // Reads in one transaction see one state of the analysis, also when a read

@@ -24,6 +24,8 @@ private slots:
     void initTestCase();
     void dateComesBackAsWritten_data();
     void dateComesBackAsWritten();
+    void keptStatementTellsANullDateFromADate_data();
+    void keptStatementTellsANullDateFromADate();
     void analysisDatesShowTheirMoment_data();
     void analysisDatesShowTheirMoment();
 };
@@ -148,6 +150,43 @@ void TestStoreZones::dateComesBackAsWritten()
         QSqlQuery found = ZylBddSql::select(QStringLiteral("SELECT COUNT(*) FROM zyl_zones WHERE v = ?"), {written}, &ok);
         QVERIFY(ok && found.next());
         QCOMPARE(found.value(0).toInt(), 2);
+    }
+    QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE zyl_zones"), {}));
+}
+
+void TestStoreZones::keptStatementTellsANullDateFromADate_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("timestamp") << "TIMESTAMP";
+    QTest::newRow("timestamp with zone") << "TIMESTAMP WITH TIME ZONE";
+}
+
+// A statement kept prepared, run with a NULL date (typed by the server
+// from its column) and then with a date (sent with its zone): the date is
+// no value of the NULL's statement, and reads back as its moment.
+void TestStoreZones::keptStatementTellsANullDateFromADate()
+{
+    QFETCH(QString, type);
+    ZYL_OPEN_IN_SERVER_ZONE(QStringLiteral("PostgreSQL"), QStringLiteral("zones"));
+    QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE IF EXISTS zyl_zones"), {}));
+    QVERIFY(ZylBddSql::run(QStringLiteral("CREATE TABLE zyl_zones (id INTEGER, v %1)").arg(type), {}));
+    const QDateTime noon(QDate(2026, 7, 14), QTime(12, 0));
+    const QVector<QVariant> values = {QVariant(QVariant::DateTime), QVariant(QVariant::DateTime), noon, noon};
+    QSqlQuery insert = ZylBddSql::keptQuery();
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO zyl_zones (id, v) VALUES (?, ?)")));
+    for (int i = 0; i < values.size(); ++i) {
+        insert.bindValue(0, i + 1);
+        insert.bindValue(1, values.at(i));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+    for (int id = 3; id <= 4; ++id) {
+        bool ok = false;
+        QSqlQuery read = ZylBddSql::select(QStringLiteral("SELECT v FROM zyl_zones WHERE id = ?"), {id}, &ok);
+        QVERIFY(ok && read.next());
+        const QDateTime got = read.value(0).toDateTime();
+        QVERIFY2(got == noon, qPrintable(QStringLiteral("row %1: %2 read back as %3")
+                                             .arg(id)
+                                             .arg(noon.toString(Qt::ISODateWithMs), got.toString(Qt::ISODateWithMs))));
     }
     QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE zyl_zones"), {}));
 }

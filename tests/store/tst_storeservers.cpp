@@ -52,6 +52,8 @@ private slots:
     void lostConnectionAroundStatements_data();
     void lostConnectionAroundStatements();
     void odbcNewIdsAreTheInsertsOwn();
+    void keptStatementTheServerLostIsForgotten_data();
+    void keptStatementTheServerLostIsForgotten();
 };
 
 namespace {
@@ -626,4 +628,55 @@ void TestStoreServers::odbcNewIdsAreTheInsertsOwn()
     }
     QVERIFY(setUp.exec(QStringLiteral("DROP TABLE odbc_rows, odbc_log")));
     QVERIFY(setUp.exec(QStringLiteral("DROP FUNCTION odbc_log_row()")));
+}
+
+void TestStoreServers::keptStatementTheServerLostIsForgotten_data()
+{
+    QTest::addColumn<bool>("inSave");
+    QTest::newRow("outside a save") << false;
+    QTest::newRow("in a save") << true;
+}
+
+// Another client changes a table under a statement this connection keeps
+// prepared: the server refuses to run it (its result changed). Outside a
+// save it runs again unprepared; in a save it fails that save, once. Either
+// way the statement is no longer kept: every later run succeeds, in a save
+// too.
+void TestStoreServers::keptStatementTheServerLostIsForgotten()
+{
+    QFETCH(bool, inSave);
+    ZYL_OPEN_DATABASE(QStringLiteral("PostgreSQL"), QStringLiteral("exact"), QString());
+    QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE IF EXISTS zyl_lost"), {}));
+    QVERIFY(ZylBddSql::run(QStringLiteral("CREATE TABLE zyl_lost (id INTEGER, a TEXT)"), {}));
+    QVERIFY(ZylBddSql::run(QStringLiteral("INSERT INTO zyl_lost (id, a) VALUES (1, 'un')"), {}));
+    const QString read = QStringLiteral("SELECT * FROM zyl_lost WHERE id = ?");
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(runKept(read, {1}));
+    QCOMPARE(keptStatements(), 1);
+
+    const QString other = QStringLiteral("otherClient");
+    {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(ZylBddSql::database(), other);
+        QVERIFY(db.open());
+        QSqlQuery alter(db);
+        QVERIFY2(alter.exec(QStringLiteral("ALTER TABLE zyl_lost ADD COLUMN b TEXT")),
+                 qPrintable(alter.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(other);
+
+    QString error;
+    if (inSave) {
+        ZylBddGridTransaction save;
+        QVERIFY(!runKept(read, {1}, &error));
+        save.rollback();
+    } else {
+        QVERIFY2(runKept(read, {1}, &error), qPrintable(error));
+    }
+    for (int i = 0; i < 3; ++i) {
+        ZylBddGridTransaction save;
+        const bool ok = runKept(read, {1}, &error);
+        QVERIFY2(save.finish(ok) && ok, qPrintable(QStringLiteral("run %1: %2").arg(i).arg(error)));
+    }
+    QVERIFY(ZylBddSql::run(QStringLiteral("DROP TABLE zyl_lost"), {}));
 }

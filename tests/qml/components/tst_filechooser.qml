@@ -1,5 +1,6 @@
 import QtQuick 2.4
 import QtTest 1.1
+import Qt.labs.folderlistmodel 2.11
 import "qrc:/Components/qmlcomponents/qml"
 
 Item {
@@ -41,6 +42,30 @@ Item {
             return null;
         }
 
+        // The folder list of Qt's own dialog (offscreen there is no native
+        // one): the dialog makes it in the background once shown, and a
+        // thread of its own then reads the folder.
+        function findFolderList(item) {
+            if (!item)
+                return null;
+            if (item.model && item.model.folder !== undefined && item.model.nameFilters !== undefined)
+                return item.model;
+            var children = item.children ? item.children : [];
+            for (var i = 0; i < children.length; ++i) {
+                var found = findFolderList(children[i]);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        // Qt's own dialog (offscreen there is no native one) makes its
+        // folder list in the background, once for each time it hears it is
+        // shown, and a thread of the list then reads the folder. Left half
+        // made when the test ends, a list (with its thread and file watcher)
+        // is never deleted, and the sanitizer build reports it at exit: the
+        // dialog is closed once nothing is being made and the list is read,
+        // and what the chooser leaves is deleted before the test ends.
         function test_imageFormatFiltersTheDialog() {
             var chooser = createTemporaryObject(chooserComponent, scene);
             findChild(chooser, "imageType").currentIndex = 4; // .tiff
@@ -49,7 +74,17 @@ Item {
             verify(dialog !== null);
             compare(dialog.nameFilters, [".tiff(*.tiff)"]);
             compare(dialog.selectExisting, false);
+            tryVerify(function() {
+                var folders = findFolderList(dialog.contentItem);
+                return backgroundCreations.pending() === 0 && folders !== null
+                       && folders.status === FolderListModel.Ready;
+            }, 30000, "the dialog's folder list is made and read");
             dialog.close();
+            chooser.destroy();
+            dialog = null;
+            wait(0);
+            gc();
+            wait(0);
         }
 
         function test_withoutTablesOnlyPicturesAndPdf() {
