@@ -205,6 +205,20 @@ QStringList ZylBddSchema::revisedTables()
     return names;
 }
 
+QStringList ZylBddSchema::columnsOf(const QString &table)
+{
+    QStringList columns;
+    for (const QDjangoMetaModel &model : models()) {
+        if (model.table().compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QDjangoMetaField &field : model.localFields()) {
+            if (field.column() != QLatin1String("id"))
+                columns << field.column();
+        }
+    }
+    return columns;
+}
+
 QStringList ZylBddSchema::tableNames()
 {
     QStringList names;

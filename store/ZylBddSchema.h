@@ -19,6 +19,9 @@ public:
     // Why the last createMissingTables() could not bring the tables up to
     // date, for the user; empty after a success or another failure.
     static QString problem();
+    // The columns of a table as the mapper makes them (foreign keys
+    // included, its key "id" and the revision not); empty for another table.
+    static QStringList columnsOf(const QString &table);
     // The table names, in creation order.
     static QStringList tableNames();
     // The tables whose rows carry a revision (an integer column "revision",
