@@ -31,6 +31,7 @@
 #include "ZylBddSecuScenarioAsso.h"
 #include "ZylBddServerText.h"
 #include "ZylBddSql.h"
+#include "ZylBddVersionNumber.h"
 #include "ZylStoreLog.h"
 
 namespace {
@@ -190,6 +191,7 @@ bool ZylBddSchema::createMissingTables()
     // A database whose text columns cannot be widened works as before.
     if (!ZylBddServerText::widen())
         qCWarning(lcStore) << "the text columns keep the server's limits";
+    ZylBddVersionNumber::ensureUniqueIndex();
     return ok;
 }
 
