@@ -43,8 +43,12 @@ QString q(const QString &name)
     return StoreFixture::q(name);
 }
 
+const QString kPooler = QStringLiteral("PostgreSQL behind pgbouncer");
+
 bool serverMissing(const QString &label)
 {
+    if (label == kPooler)
+        return qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT");
     const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }
@@ -52,12 +56,14 @@ bool serverMissing(const QString &label)
 // An emptied database of this program on the server, Default logged in.
 bool openServer(const QString &label)
 {
-    const bool pg = label == QLatin1String("PostgreSQL");
+    const bool pg = label != QLatin1String("MySQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
+    // Each transaction on any server connection of the pooler, shared.
+    const int port = label == kPooler ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
     if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
                                                     QStringLiteral("storeversions.db"))
-        || !ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(),
+        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
                                                 QStringLiteral("storeversions"), env("USER"), env("PASSWORD")))
         return false;
     ZylStoreTestDatabase::emptySchema();
@@ -69,6 +75,7 @@ void serverRows()
     QTest::addColumn<QString>("label");
     QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
     QTest::newRow("MySQL") << QStringLiteral("MySQL");
+    QTest::newRow("PostgreSQL behind pgbouncer") << kPooler;
 }
 
 // Another session's connection to the store's database, in the calling
@@ -330,6 +337,7 @@ void TestStoreVersions::uniqueIndexAtOpening_data()
     QTest::newRow("SQLite") << QStringLiteral("SQLite");
     QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
     QTest::newRow("MySQL") << QStringLiteral("MySQL");
+    QTest::newRow("PostgreSQL behind pgbouncer") << kPooler;
 }
 
 // A new database refuses a second row under one number. One of an earlier
