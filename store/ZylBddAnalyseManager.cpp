@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDjango.h>
 #include <QDjangoQuerySet.h>
+#include <QScopedPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -35,6 +36,7 @@
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylBddVersionCopier.h"
+#include "ZylBddVersionNumber.h"
 #include "ZylBddVraisemblanceManager.h"
 #include "ZylCriticiteManager.h"
 #include "ZylCurrentSession.h"
@@ -562,26 +564,29 @@ bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
         qWarning() << "ZylBddAnalyseManager::saveVersion: version 0 is the working copy";
         return false;
     }
-    ZylBddAnalyse *source = getCurrentAnalyse();
+    // The version is one state of the analysis: a colleague's save that
+    // commits while it is copied is in it whole or not at all. The number
+    // is read under a lock, in the transaction that takes it.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::SaveOpenAnalyse, ZylBddGridTransaction::Snapshot);
+    if (transaction.isRefused() || !ZylBddVersionNumber::lock())
+        return false;
+    QScopedPointer<ZylBddAnalyse> source(getCurrentAnalyse());
     if (!source)
         return false;
     const int sourceId = source->pk().toInt();
-    if (!isAccessible(sourceId)) {
-        delete source;
+    if (!isAccessible(sourceId))
         return false;
-    }
     // Two versions under one number could not be told apart in the list.
-    if (QDjangoQuerySet<ZylBddAnalyse>()
-            .filter(equals("uuid", source->uuid()) && equals("version", version))
-            .count() != 0) {
+    bool taken = true;
+    if (!ZylBddVersionNumber::isTaken(source->uuid(), version, &taken))
+        return false;
+    if (taken) {
         qWarning() << "ZylBddAnalyseManager::saveVersion: version already saved" << version;
-        delete source;
         return false;
     }
-    ZylBddGridTransaction transaction;
     const QDateTime now = QDateTime::currentDateTime();
     ZylBddAnalyse copy(*source);
-    delete source;
+    source.reset();
     copy.setDateCreated(now);
     copy.setDateLastModified(now);
     copy.setVersion(version);

@@ -7,6 +7,7 @@
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -65,15 +66,26 @@ static bool transactionEnded()
     return db && sqlite3_get_autocommit(db) != 0;
 }
 
-// A BEGIN refused on a server whose connection was lost since its last
-// statement: once more on the connection opened again.
-static bool begin()
+// MySQL takes the isolation of its next transaction before it begins; a
+// session whose server reads committed rows statement by statement (not
+// MySQL's default) would otherwise copy a version from several states.
+static bool beginOnce(bool snapshot)
 {
     QSqlDatabase db = ZylBddSql::database();
-    if (db.transaction())
+    if (snapshot && db.driverName() == QLatin1String("QMYSQL")
+        && !execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")))
+        return false;
+    return db.transaction();
+}
+
+// A BEGIN refused on a server whose connection was lost since its last
+// statement: once more on the connection opened again.
+static bool begin(bool snapshot)
+{
+    if (beginOnce(snapshot))
         return true;
-    return db.driverName() != QLatin1String("QSQLITE") && ZylBddConnection::regainLostConnection()
-           && ZylBddSql::database().transaction();
+    return ZylBddSql::database().driverName() != QLatin1String("QSQLITE") && ZylBddConnection::regainLostConnection()
+           && beginOnce(snapshot);
 }
 
 static int openAnalyseId()
@@ -83,10 +95,11 @@ static int openAnalyseId()
     return numeric ? id : -1;
 }
 
-ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose)
+ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose, Isolation isolation)
     : m_checksRights(purpose == SaveOpenAnalyse && s_depth == 0)
 {
-    if (s_depth == 0 && !callerTransaction() && begin()) {
+    const bool snapshot = isolation == Snapshot;
+    if (s_depth == 0 && !callerTransaction() && begin(snapshot)) {
         m_mode = Own;
     } else {
         // The caller (or an outer save) already holds a transaction.
@@ -96,14 +109,37 @@ ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose)
             m_savepoint = name;
         }
     }
-    if (m_mode == None)
+    if (m_mode == None) {
+        // A driver without transactions has no snapshot to give either.
+        m_refused = snapshot && ZylBddSql::database().driver()->hasFeature(QSqlDriver::Transactions);
         return;
+    }
     if (s_depth == 0) {
         s_gathering = purpose == Gather;
         s_checksRights = m_checksRights;
         s_rightsReadFor = -1;
     }
     ++s_depth;
+    if (snapshot && !readsOneState()) {
+        qCWarning(lcStore) << "the transaction could not read one state of the database";
+        rollback();
+        m_refused = true;
+    }
+}
+
+// PostgreSQL sets a transaction's isolation by its first statement, before
+// any read (fine behind a pooler in transaction mode); within a caller's
+// transaction it can only be asked. SQLite's transactions read one state;
+// MySQL's was set as it began.
+bool ZylBddGridTransaction::readsOneState()
+{
+    if (ZylBddSql::database().driverName() != QLatin1String("QPSQL"))
+        return true;
+    if (m_mode == Own)
+        return execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+    QSqlQuery query(ZylBddSql::database());
+    return query.exec(QStringLiteral("SELECT current_setting('transaction_isolation')")) && query.next()
+           && query.value(0).toString() != QLatin1String("read committed");
 }
 
 bool ZylBddGridTransaction::wantsRightsOf(int idAnalyse)
@@ -175,6 +211,8 @@ void ZylBddGridTransaction::rollback()
 
 bool ZylBddGridTransaction::finish(bool ok)
 {
+    if (m_refused)
+        return false;
     if (m_mode == None) // a driver without transactions: nothing to undo
         return ok && (!m_checksRights || ZylBddRights::mayWriteCurrent());
     if (ok && commit())

@@ -24,12 +24,25 @@ public:
         Gather
     };
 
-    explicit ZylBddGridTransaction(Purpose purpose = SaveOpenAnalyse);
+    enum Isolation {
+        // The connection's own: on PostgreSQL each statement sees the rows
+        // committed when it began.
+        Default,
+        // Every read of the transaction sees one state of the database (a
+        // copy taken whole): repeatable read. Inside a caller's transaction,
+        // refused where that one reads committed rows statement by statement.
+        Snapshot
+    };
+
+    explicit ZylBddGridTransaction(Purpose purpose = SaveOpenAnalyse, Isolation isolation = Default);
     ~ZylBddGridTransaction();
     ZylBddGridTransaction(const ZylBddGridTransaction &) = delete;
     ZylBddGridTransaction &operator=(const ZylBddGridTransaction &) = delete;
 
     bool isActive() const { return m_mode != None; }
+    // The snapshot asked for could not be had: nothing may be written, and
+    // finish() answers false.
+    bool isRefused() const { return m_refused; }
     [[nodiscard]] bool commit();
     // Logs when the database refuses to roll back.
     void rollback();
@@ -52,7 +65,9 @@ public:
 private:
     enum Mode { None, Own, Savepoint };
     void end();
+    [[nodiscard]] bool readsOneState();
     Mode m_mode = None;
+    bool m_refused = false;
     bool m_checksRights = false;
     QString m_savepoint;
     static int s_depth;

@@ -20,7 +20,7 @@ bool ZylBddRevisedRows::read(int owner, const QStringList &orderBy)
 {
     reset(owner);
     QStringList fields = {kId, kRevision};
-    fields << m_columns;
+    fields << m_columns << m_keptColumns;
     QStringList order = orderBy;
     order << kId;
     bool ok = false;
@@ -39,7 +39,10 @@ bool ZylBddRevisedRows::read(int owner, const QStringList &orderBy)
         values.reserve(m_columns.size());
         for (int i = 0; i < m_columns.size(); ++i)
             values << query.value(i + 2);
-        hold(query.value(0).toInt(), query.value(1).toLongLong(), values);
+        QVariantList kept;
+        for (int i = 0; i < m_keptColumns.size(); ++i)
+            kept << query.value(i + 2 + m_columns.size());
+        hold(query.value(0).toInt(), query.value(1).toLongLong(), values, kept);
     }
     if (ok && ZylBddSql::fetched(query))
         return true;
@@ -86,11 +89,18 @@ qint64 ZylBddRevisedRows::revision(int id) const
     return found == m_rows.constEnd() ? -1 : found->revision;
 }
 
-void ZylBddRevisedRows::hold(int id, qint64 revision, const QVariantList &values)
+QVariantList ZylBddRevisedRows::kept(int id) const
 {
-    if (!m_rows.contains(id))
+    return m_rows.value(id).kept;
+}
+
+void ZylBddRevisedRows::hold(int id, qint64 revision, const QVariantList &values, const QVariantList &kept)
+{
+    const auto found = m_rows.constFind(id);
+    if (found == m_rows.constEnd())
         m_order.append(id);
-    m_rows.insert(id, Row{revision, values});
+    const QVariantList keptNow = kept.isEmpty() && found != m_rows.constEnd() ? found->kept : kept;
+    m_rows.insert(id, Row{revision, values, keptNow});
 }
 
 void ZylBddRevisedRows::forget(int id)

@@ -26,6 +26,13 @@ public:
     // whose "analyse_id" is the owner (the loss and effort values of each
     // danger). A save of such rows adds none without an inserter.
     void setOwnerLink(const QString &linkTable) { m_linkTable = linkTable; }
+    bool isOwnedThroughLink() const { return !m_linkTable.isEmpty(); }
+    // Columns held beside the page's own, neither compared nor written over:
+    // what "keep mine" needs to write again whole a row another session
+    // deleted (its NOT NULL columns the page does not write; the owner
+    // column of rows owned through another table).
+    void setKeptColumns(const QStringList &columns) { m_keptColumns = columns; }
+    const QStringList &keptColumns() const { return m_keptColumns; }
     // The condition that keeps the owner's rows, with one value bound: the owner.
     QString ownerCondition() const;
     // The same, for a read of rows named by their ids ("id IN (...)"): the
@@ -46,9 +53,12 @@ public:
     QVariantList values(int id) const;
     // The revision the row was read or last written at; -1 when not held.
     qint64 revision(int id) const;
+    // The kept columns' values as read; empty when the row is not held.
+    QVariantList kept(int id) const;
 
-    // The row as it now stands in the store (after this page wrote it).
-    void hold(int id, qint64 revision, const QVariantList &values);
+    // The row as it now stands in the store (after this page wrote it). A
+    // row held again without kept values keeps those it had.
+    void hold(int id, qint64 revision, const QVariantList &values, const QVariantList &kept = {});
     void forget(int id);
     // The rows now stand in this order (as the page wrote their places);
     // rows held and not named follow in their order.
@@ -65,11 +75,13 @@ private:
     {
         qint64 revision = 0;
         QVariantList values;
+        QVariantList kept;
     };
     QString m_table;
     QStringList m_columns;
     QString m_ownerColumn;
     QString m_linkTable;
+    QStringList m_keptColumns;
     int m_owner = -1;
     QVector<int> m_order;
     QHash<int, Row> m_rows;

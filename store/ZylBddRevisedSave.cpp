@@ -259,7 +259,7 @@ bool ZylBddRevisedSave::writeUpdates(const QHash<int, qint64> &stored, bool keep
         const auto found = stored.constFind(update.id);
         if (found == stored.constEnd()) {
             // Deleted by another session: "keep mine" writes the row again, whole.
-            const int id = insertRow(update.values);
+            const int id = insertRow(update.values, m_rows.kept(update.id));
             if (id < 0)
                 return false;
             m_recreated.insert(update.id, id);
@@ -343,12 +343,26 @@ bool ZylBddRevisedSave::updateRow(const Update &update, qint64 expected)
     return true;
 }
 
-int ZylBddRevisedSave::insertRow(const QVariantList &values) const
+int ZylBddRevisedSave::insertRow(const QVariantList &values, const QVariantList &kept) const
 {
     if (m_inserter)
         return m_inserter(m_rows.owner(), values);
-    QStringList columns = {m_rows.ownerColumn(), kRevision};
-    columns << m_rows.columns();
+    const QStringList &keptColumns = m_rows.keptColumns();
+    // A new row of the page has no kept values: only a row read has them.
+    const bool whole = !keptColumns.isEmpty() && kept.size() == keptColumns.size();
+    // Rows owned through another table name their owner among the kept values.
+    const bool ownerKept = whole && keptColumns.contains(m_rows.ownerColumn());
+    if (m_rows.isOwnedThroughLink() && !ownerKept) {
+        // The owner column would get the analysis: the row's own owner is not held.
+        qCWarning(lcStore) << "row of" << m_rows.table() << "not added: its owner row is not known";
+        return -1;
+    }
+    QStringList columns;
+    if (!ownerKept)
+        columns << m_rows.ownerColumn();
+    columns << kRevision << m_rows.columns();
+    if (whole)
+        columns << keptColumns;
     QString sql = ZylBddSql::insertStatement(m_rows.table(), columns);
     QSqlDatabase db = ZylBddSql::database();
     const bool returning = db.driverName() == QLatin1String("QPSQL");
@@ -357,9 +371,12 @@ int ZylBddRevisedSave::insertRow(const QVariantList &values) const
     QSqlQuery query = ZylBddSql::keptQuery();
     if (!query.prepare(sql))
         return -1;
-    query.addBindValue(m_rows.owner());
+    if (!ownerKept)
+        query.addBindValue(m_rows.owner());
     query.addBindValue(0);
     for (const QVariant &value : values)
+        query.addBindValue(value);
+    for (const QVariant &value : (whole ? kept : QVariantList()))
         query.addBindValue(value);
     if (!query.exec()) {
         qCWarning(lcStore) << "row of" << m_rows.table() << "not added:" << query.lastError().text();
@@ -427,8 +444,9 @@ void ZylBddRevisedSave::holdWritten(const QHash<int, qint64> &stored, const QHas
     for (const Update &update : qAsConst(m_updates)) {
         const int recreated = m_recreated.value(update.id, -1);
         if (recreated >= 0) {
+            const QVariantList kept = m_rows.kept(update.id);
             m_rows.forget(update.id);
-            m_rows.hold(recreated, fresh.value(recreated), update.values);
+            m_rows.hold(recreated, fresh.value(recreated), update.values, kept);
             continue;
         }
         QVariantList values = m_rows.values(update.id);

@@ -96,7 +96,9 @@ private:
     [[nodiscard]] bool writeAdded();
     [[nodiscard]] bool writeRemovals(const QHash<int, qint64> &stored, bool keepMine);
     [[nodiscard]] bool updateRow(const Update &update, qint64 expected);
-    int insertRow(const QVariantList &values) const;
+    // A row deleted by another session written again whole: the page's
+    // values and the kept ones read with it.
+    int insertRow(const QVariantList &values, const QVariantList &kept = {}) const;
     [[nodiscard]] bool removeRow(int id, qint64 expected);
     [[nodiscard]] bool readNewRevisions(QHash<int, qint64> *fresh) const;
     void holdWritten(const QHash<int, qint64> &stored, const QHash<int, qint64> &fresh);

@@ -32,6 +32,7 @@
 #include "ZylBddSecuScenarioAsso.h"
 #include "ZylBddServerText.h"
 #include "ZylBddSql.h"
+#include "ZylBddVersionNumber.h"
 #include "ZylStoreLog.h"
 
 namespace {
@@ -197,6 +198,7 @@ bool ZylBddSchema::createMissingTables()
     // A database whose text columns cannot be widened works as before.
     if (!ZylBddServerText::widen())
         qCWarning(lcStore) << "the text columns keep the server's limits";
+    ZylBddVersionNumber::ensureUniqueIndex();
     return ok;
 }
 
@@ -215,6 +217,20 @@ QStringList ZylBddSchema::revisedTables()
     QStringList names = tableNames();
     names.removeAll(QStringLiteral("zylbdduser"));
     return names;
+}
+
+QStringList ZylBddSchema::columnsOf(const QString &table)
+{
+    QStringList columns;
+    for (const QDjangoMetaModel &model : models()) {
+        if (model.table().compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QDjangoMetaField &field : model.localFields()) {
+            if (field.column() != QLatin1String("id"))
+                columns << field.column();
+        }
+    }
+    return columns;
 }
 
 QStringList ZylBddSchema::tableNames()

@@ -22,6 +22,9 @@ public:
     // Why the last createMissingTables() left tables without their revision
     // trigger (see ZylBddSchemaUpgrade::triggersProblem); empty otherwise.
     static QString triggersProblem();
+    // The columns of a table as the mapper makes them (foreign keys
+    // included, its key "id" and the revision not); empty for another table.
+    static QStringList columnsOf(const QString &table);
     // The table names, in creation order.
     static QStringList tableNames();
     // The tables whose rows carry a revision (an integer column "revision",

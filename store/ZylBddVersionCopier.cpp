@@ -23,6 +23,7 @@
 #include "ZylBddRowCopier.h"
 #include "ZylBddScenariosHheader.h"
 #include "ZylBddSecuScenarioAsso.h"
+#include "ZylStoreLog.h"
 
 namespace {
 QString q(const char *name)
@@ -40,12 +41,20 @@ QString ascending(const char *column)
     return q(column) + QStringLiteral(" ASC");
 }
 
+// Each table read of the copy, in the debug log.
+void trace(const QDjangoMetaModel &model)
+{
+    qCDebug(lcStore).noquote() << "version copy of" << model.table();
+}
+
 // The rows of one table that hang off the analysis, copied to the target.
 template <class T>
 bool copyOwned(int sourceId, int targetId, const QString &orderBy = QString(), ZylIdMap *idMap = nullptr,
                const QHash<QString, QVariant> &fixed = {})
 {
-    ZylBddRowCopier copier(QDjango::registerModel<T>());
+    const QDjangoMetaModel model = QDjango::registerModel<T>();
+    trace(model);
+    ZylBddRowCopier copier(model);
     copier.setFixed(QStringLiteral("analyse_id"), targetId);
     for (auto it = fixed.constBegin(); it != fixed.constEnd(); ++it)
         copier.setFixed(it.key(), it.value());
@@ -57,7 +66,9 @@ template <class T>
 bool copyChildren(const char *column, const char *parentTable, int sourceId, const ZylIdMap &parents,
                   const QHash<QString, const ZylIdMap *> &alsoMapped = {})
 {
-    ZylBddRowCopier copier(QDjango::registerModel<T>());
+    const QDjangoMetaModel model = QDjango::registerModel<T>();
+    trace(model);
+    ZylBddRowCopier copier(model);
     copier.setMapped(QString::fromLatin1(column), &parents);
     for (auto it = alsoMapped.constBegin(); it != alsoMapped.constEnd(); ++it)
         copier.setMapped(it.key(), it.value());

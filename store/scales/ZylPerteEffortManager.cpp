@@ -140,7 +140,7 @@ ZylGrid ZylPerteEffortManager::walkGrid(bool danger, int idAnalyse, ZylBddRevise
         [&grid, held](int, const ZylBddRowReader &rows) {
             grid.append(gridRow(grid.size(), rows.integer(2), rows.text(1), rows, 3));
             if (held)
-                held->hold(rows.integer(2), rows.integer(11), values(grid.last()));
+                held->hold(rows.integer(2), rows.integer(11), values(grid.last()), {rows.integer(0)});
         },
         [&grid, complete, unstored](int, int, const QString &code) {
             *complete = false;
@@ -246,7 +246,7 @@ ZylGrid ZylPerteEffortManager::loadGravite(int idAnalyse, ZylBddRevisedRows *hel
     while (ok && query.next()) {
         grid.append(gridRow(grid.size(), query.value(0).toInt(), query.value(1).toString(), query, 2));
         if (held)
-            held->hold(query.value(0).toInt(), query.value(10).toLongLong(), values(grid.last()));
+            held->hold(query.value(0).toInt(), query.value(10).toLongLong(), values(grid.last()), {query.value(1)});
     }
     return grid;
 }
@@ -261,11 +261,17 @@ QVariantList ZylPerteEffortManager::values(const ZylGridRow &line)
 
 ZylBddRevisedRows ZylPerteEffortManager::heldRows(int kind)
 {
-    if (kind != 0 && kind != 1)
-        return ZylBddRevisedRows(kGravite, valueFields());
+    // What the page does not show is held too: "keep mine" over a row another
+    // session deleted writes it again whole (its class, its index row).
+    if (kind != 0 && kind != 1) {
+        ZylBddRevisedRows rows(kGravite, valueFields());
+        rows.setKeptColumns({QStringLiteral("index")});
+        return rows;
+    }
     const IndexTables tables = indexTables(kind == 0);
     ZylBddRevisedRows rows(tables.values, valueFields(), tables.owner);
     rows.setOwnerLink(tables.index);
+    rows.setKeptColumns({tables.owner});
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "ZylScaleTable.h"
 
 #include "ZylBddGridTransaction.h"
+#include "ZylBddSchema.h"
 #include "ZylBddSql.h"
 
 #include <QSqlQuery>
@@ -62,7 +63,15 @@ ZylBddRevisedRows ZylScaleTable::heldRows(const Layout &layout)
     QStringList names;
     for (const Column &field : layout.fields)
         names << field.field;
-    return ZylBddRevisedRows(layout.table, names);
+    ZylBddRevisedRows rows(layout.table, names);
+    // Every other column is held as read: "keep mine" over a row another
+    // session deleted writes it again whole (its level, its real index).
+    QStringList kept = ZylBddSchema::columnsOf(layout.table);
+    kept.removeAll(kAnalyseId);
+    for (const QString &name : qAsConst(names))
+        kept.removeAll(name);
+    rows.setKeptColumns(kept);
+    return rows;
 }
 
 QVariantList ZylScaleTable::fieldValues(const Layout &layout, const ZylGridRow &line)
@@ -83,12 +92,17 @@ ZylGrid ZylScaleTable::read(const Layout &layout, int idAnalyse, ZylBddRevisedRo
     QStringList fields = {kRevision};
     for (const Column &column : layout.columns)
         fields << column.field;
+    const int firstKept = fields.size();
+    fields << held.keptColumns();
     QSqlQuery query =
         ZylBddSql::select(ZylBddSql::selectStatement(layout.table, fields, {kAnalyseId}, {kId}), {idAnalyse}, ok);
     while (*ok && query.next()) {
         const ZylGridRow line = gridRow(query, 1, layout.columns, grid.size());
+        QVariantList kept;
+        for (int i = firstKept; i < fields.size(); ++i)
+            kept << query.value(i);
         // Held as the page writes them back, so that an untouched row is not written.
-        held.hold(line.value(0).value().toInt(), query.value(0).toLongLong(), fieldValues(layout, line));
+        held.hold(line.value(0).value().toInt(), query.value(0).toLongLong(), fieldValues(layout, line), kept);
         grid.append(line);
     }
     *ok = *ok && ZylBddSql::fetched(query);

@@ -12,6 +12,11 @@
 #include "ZylEchellePerteManager.h"
 #include "ZylPerteEffortManager.h"
 
+#include "ZylBddSql.h"
+#include "ZylScaleTable.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTranslator>
 #include <QtTest>
 
@@ -48,6 +53,44 @@ QDateTime modified(int idAnalyse)
     return StoreFixture::modified(idAnalyse);
 }
 
+// Every column of a stored row but its id and revision; empty when it is not stored.
+QVariantMap storedRow(const QString &table, int id)
+{
+    QSqlQuery query(ZylBddSql::database());
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(StoreFixture::q(table), StoreFixture::q("id")));
+    query.addBindValue(id);
+    QVariantMap row;
+    if (!query.exec() || !query.next())
+        return row;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i) {
+        if (record.fieldName(i) != QLatin1String("id") && record.fieldName(i) != QLatin1String("revision"))
+            row.insert(record.fieldName(i), query.value(i).toString());
+    }
+    return row;
+}
+
+// A scale page's read and save: through its layout, or the loss and effort
+// tables' own (kind 0 per danger, 2 per gravity class) when layout is null.
+struct ScalePage
+{
+    const ZylScaleTable::Layout *layout;
+    int kind;
+    ZylBddRevisedRows held = layout ? ZylScaleTable::heldRows(*layout) : ZylPerteEffortManager::heldRows(kind);
+
+    ZylGrid read(int idAnalyse)
+    {
+        bool ok = false;
+        return layout ? ZylScaleTable::read(*layout, idAnalyse, held, &ok)
+                      : ZylPerteEffortManager::readPerteEffort(kind, idAnalyse, held);
+    }
+    ZylBddRevisedSave::Outcome save(const ZylGrid &grid, bool keepMine)
+    {
+        return layout ? ZylScaleTable::saveChanged(*layout, grid, held, keepMine)
+                      : ZylPerteEffortManager::savePerteEffort(kind, grid, held, keepMine);
+    }
+};
+
 } // namespace
 
 class TestScales : public QObject
@@ -70,6 +113,8 @@ private slots:
     void lossEffortCreatedOnLoad();
     void lossEffortTexts();
     void lossEffortSaves();
+    void keepMineWritesADeletedRowWhole_data();
+    void keepMineWritesADeletedRowWhole();
     void noCurrentAnalysis();
 };
 
@@ -360,6 +405,71 @@ void TestScales::lossEffortSaves()
     QVERIFY(ZylPerteEffortManager::savePerteEffortGravite(gravity));
     QCOMPARE(ZylPerteEffortManager::getPerteEffortGravite().at(4).at(2).value().toInt(), 12);
     QVERIFY(modified(id) > before);
+}
+
+void TestScales::keepMineWritesADeletedRowWhole_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("layout"); // 0 gravity, 1 impact targets, else the loss and effort kind - 10
+    QTest::addColumn<int>("column"); // the grid column the page changes
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("gravity: its level, name, sub-index and NSI")
+        << QStringLiteral("zylbddechellegravite") << 0 << 4 << QVariant(QStringLiteral("décrite"));
+    QTest::newRow("impact targets: their real index and position")
+        << QStringLiteral("zylbddcibleimpact") << 1 << 1 << QVariant(QStringLiteral("Sûreté"));
+    QTest::newRow("loss and effort per gravity class: its class")
+        << QStringLiteral("zylbddperteeffortgravite") << 12 << 3 << QVariant(77);
+    QTest::newRow("loss and effort per danger: its danger")
+        << QStringLiteral("zylbddperteeffortdanger") << 10 << 3 << QVariant(77);
+}
+
+// The row the page changed was deleted by another session since its read:
+// the page is asked, and "keep mine" writes the row again with every column
+// it had, the page's change included.
+void TestScales::keepMineWritesADeletedRowWhole()
+{
+    QFETCH(QString, table);
+    QFETCH(int, layout);
+    QFETCH(int, column);
+    QFETCH(QVariant, value);
+    StoreFixture db;
+    const int idAnalyse = db.createAnalyse();
+    const ZylScaleTable::Layout *scale = layout == 0   ? &ZylBddGraviteManager::layout()
+                                         : layout == 1 ? &ZylBddCibleImpactManager::layout()
+                                                       : nullptr;
+    ScalePage page{scale, layout - 10};
+    ZylGrid grid = page.read(idAnalyse);
+    QVERIFY(!grid.isEmpty());
+    const int row = grid.size() > 1 ? 1 : 0;
+    const int id = grid.at(row).at(0).value().toInt();
+    QVariantMap expected = storedRow(table, id);
+    QVERIFY(!expected.isEmpty());
+    grid[row][column] = ZylCell(value, row, column);
+    QVERIFY(ZylStoreTestDatabase::exec(
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(StoreFixture::q(table), StoreFixture::q("id")), {id}));
+
+    QCOMPARE(page.save(grid, false), ZylBddRevisedSave::Outcome::OthersChanged);
+    QCOMPARE(page.save(grid, true), ZylBddRevisedSave::Outcome::Written);
+
+    QVERIFY(!page.held.contains(id));
+    int recreated = -1;
+    for (int held : page.held.ids()) {
+        if (storedRow(table, held).isEmpty())
+            QFAIL("a row held is not stored");
+        if (std::none_of(grid.cbegin(), grid.cend(), [held](const ZylGridRow &line) {
+                return line.at(0).value().toInt() == held;
+            }))
+            recreated = held;
+    }
+    QVERIFY(recreated >= 0);
+    const QVariantMap stored = storedRow(table, recreated);
+    QStringList changed;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.value() != expected.value(it.key()))
+            changed << it.key();
+    }
+    QCOMPARE(changed.size(), 1); // the page's change alone
+    QCOMPARE(stored.value(changed.first()).toString(), value.toString());
 }
 
 void TestScales::noCurrentAnalysis()

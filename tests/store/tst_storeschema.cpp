@@ -52,11 +52,12 @@ void TestStoreSchema::firstStartCreatesTablesAndDefaultUser()
     QCOMPARE(db.scalar(QStringLiteral("SELECT isSuperUser FROM zylbdduser WHERE name = 'Default'")).toBool(), false);
     QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     QCOMPARE(db.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
-    // One index per foreign-key column (29 foreign keys in the schema), and
-    // one that keeps user names unique.
+    // One index per foreign-key column (29 foreign keys in the schema), one
+    // that keeps user names unique and one that keeps version numbers unique.
     const int indexes = db.count(QStringLiteral("sqlite_master"), QStringLiteral("type = 'index' AND sql IS NOT NULL"));
-    QCOMPARE(indexes, 30);
+    QCOMPARE(indexes, 31);
     QCOMPARE(db.count(QStringLiteral("sqlite_master"), QStringLiteral("name = 'zylbdduser_name_unique'")), 1);
+    QCOMPARE(db.count(QStringLiteral("sqlite_master"), QStringLiteral("name = 'zylbddanalyse_uuid_version'")), 1);
 
     // A second start changes nothing.
     const QString before = db.scalar(QStringLiteral("SELECT group_concat(sql, ';') FROM sqlite_master")).toString();

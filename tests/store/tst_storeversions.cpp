@@ -1,0 +1,386 @@
+#include "StoreFixture.h"
+
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddConnection.h"
+#include "ZylBddUserManager.h"
+#include "ZylBddVersionNumber.h"
+#include "ZylCurrentSession.h"
+
+#include <QDjango.h>
+#include <QLoggingCategory>
+#include <QSemaphore>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <thread>
+
+// Versions saved while another session works on the same analysis, on the
+// servers: a version number is taken once, and a version is one state of
+// the analysis.
+class TestStoreVersions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberTakenOnce_data();
+    void numberTakenOnce();
+    void versionIsOneState_data();
+    void versionIsOneState();
+    void uniqueIndexAtOpening_data();
+    void uniqueIndexAtOpening();
+};
+
+namespace {
+
+const QString kAnalyses = QStringLiteral("zylbddanalyse");
+const QString kEntries = QStringLiteral("zylbddgestionfichereducrisque");
+const QString kSheets = QStringLiteral("zylbddfichereducrisques");
+
+QString q(const QString &name)
+{
+    return StoreFixture::q(name);
+}
+
+const QString kPooler = QStringLiteral("PostgreSQL behind pgbouncer");
+
+bool serverMissing(const QString &label)
+{
+    if (label == kPooler)
+        return qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT");
+    const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
+    return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
+}
+
+// An emptied database of this program on the server, Default logged in.
+bool openServer(const QString &label)
+{
+    const bool pg = label != QLatin1String("MySQL");
+    const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
+    const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
+    // Each transaction on any server connection of the pooler, shared.
+    const int port = label == kPooler ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
+    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
+                                                    QStringLiteral("storeversions.db"))
+        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
+                                                QStringLiteral("storeversions"), env("USER"), env("PASSWORD")))
+        return false;
+    ZylStoreTestDatabase::emptySchema();
+    return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
+}
+
+void serverRows()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+    QTest::newRow("MySQL") << QStringLiteral("MySQL");
+    QTest::newRow("PostgreSQL behind pgbouncer") << kPooler;
+}
+
+// Another session's connection to the store's database, in the calling
+// thread; its statements wait 5 s at most for a lock.
+QSqlDatabase otherSession(const QString &name)
+{
+    const QSqlDatabase a = QDjango::database();
+    QSqlDatabase b = QSqlDatabase::addDatabase(a.driverName(), name);
+    b.setHostName(a.hostName());
+    b.setPort(a.port());
+    b.setDatabaseName(a.databaseName());
+    b.setUserName(a.userName());
+    b.setPassword(a.password());
+    if (!b.open())
+        return b;
+    QSqlQuery bound(b);
+    if (!bound.exec(a.driverName() == QLatin1String("QPSQL") ? QStringLiteral("SET lock_timeout = 5000")
+                                                              : QStringLiteral("SET SESSION innodb_lock_wait_timeout = 5")))
+        qWarning() << "session B waits unbounded:" << bound.lastError().text();
+    return b;
+}
+
+// The statement that copies an analysis row under another version number.
+QString versionRowCopy()
+{
+    const QSqlRecord record = QDjango::database().record(kAnalyses);
+    QStringList columns, values;
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        if (column == QLatin1String("id"))
+            continue;
+        columns << q(column);
+        values << (column == QLatin1String("version") ? QStringLiteral("?") : q(column));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 = ?")
+        .arg(q(kAnalyses), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), q("id"));
+}
+
+// Session B saving a version of the analysis: its row written in a
+// transaction of its own connection and thread, held open until committed.
+class OpenVersion
+{
+public:
+    OpenVersion(int idAnalyse, int version)
+    {
+        const QString sql = versionRowCopy();
+        m_thread = std::thread([=] {
+            {
+                QSqlDatabase b = otherSession(QStringLiteral("versionB"));
+                {
+                    QSqlQuery write(b);
+                    m_written = b.isOpen() && b.transaction() && write.prepare(sql);
+                    if (m_written) {
+                        write.addBindValue(version);
+                        write.addBindValue(idAnalyse);
+                        m_written = write.exec() && write.numRowsAffected() == 1;
+                    }
+                    if (!m_written)
+                        qWarning() << "session B could not write:" << write.lastError().text() << b.lastError().text();
+                    m_open.release();
+                    m_release.acquire();
+                    m_written = m_written && b.commit();
+                }
+                b.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("versionB"));
+        });
+        m_open.acquire();
+    }
+    ~OpenVersion() { commit(); }
+    OpenVersion(const OpenVersion &) = delete;
+    OpenVersion &operator=(const OpenVersion &) = delete;
+
+    bool isOpen() const { return m_written; }
+    // Commits a while after now, while this thread saves.
+    void commitSoon()
+    {
+        m_committer = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            m_release.release();
+        });
+    }
+    bool commit()
+    {
+        if (m_committer.joinable())
+            m_committer.join();
+        else if (m_thread.joinable())
+            m_release.release();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_written;
+    }
+
+private:
+    std::thread m_thread;
+    std::thread m_committer;
+    QSemaphore m_open;
+    QSemaphore m_release;
+    bool m_written = false;
+};
+
+int rowsOfVersion(const QString &uuid, int version)
+{
+    return ZylStoreTestDatabase::count(kAnalyses, q("uuid") + QStringLiteral(" = ? AND ") + q("version") + " = ?",
+                                       {uuid, version});
+}
+
+QString uuidOf(int idAnalyse)
+{
+    return ZylStoreTestDatabase::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(q("uuid"), q(kAnalyses), q("id")),
+                                        {idAnalyse})
+        .toString();
+}
+
+// Runs a statement on session B when the store's debug log says a line
+// that begins with the given text, once.
+class WriteAtLogLine
+{
+public:
+    WriteAtLogLine(const QString &line, const QString &sql, const QVariantList &values)
+    {
+        s_line = line;
+        s_sql = sql;
+        s_values = values;
+        s_done = false;
+        QLoggingCategory::setFilterRules(QStringLiteral("quorvane.store.debug=true"));
+        s_previous = qInstallMessageHandler(handler);
+    }
+    ~WriteAtLogLine()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    WriteAtLogLine(const WriteAtLogLine &) = delete;
+    WriteAtLogLine &operator=(const WriteAtLogLine &) = delete;
+
+    static bool done() { return s_done; }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtDebugMsg && !s_done && message.startsWith(s_line)) {
+            s_done = true;
+            QSqlQuery write(QSqlDatabase::database(QStringLiteral("versionB")));
+            write.prepare(s_sql);
+            for (const QVariant &value : qAsConst(s_values))
+                write.addBindValue(value);
+            if (!write.exec() || write.numRowsAffected() < 1) {
+                s_done = false;
+                qWarning() << "session B could not write:" << write.lastError().text();
+            }
+        }
+        if (type != QtDebugMsg && s_previous)
+            s_previous(type, context, message);
+    }
+    static QString s_line;
+    static QString s_sql;
+    static QVariantList s_values;
+    static bool s_done;
+    static QtMessageHandler s_previous;
+};
+QString WriteAtLogLine::s_line;
+QString WriteAtLogLine::s_sql;
+QVariantList WriteAtLogLine::s_values;
+bool WriteAtLogLine::s_done = false;
+QtMessageHandler WriteAtLogLine::s_previous = nullptr;
+
+} // namespace
+
+void TestStoreVersions::numberTakenOnce_data()
+{
+    serverRows();
+}
+
+// B saves version 7 and has not committed when A saves version 7: A waits
+// for B and is refused, and the number holds one version, B's.
+void TestStoreVersions::numberTakenOnce()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const QString uuid = uuidOf(analyse);
+
+    bool saved = true;
+    {
+        OpenVersion b(analyse, 7);
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        saved = ZylBddAnalyseManager::saveVersion(7, QStringLiteral("par A"));
+        QVERIFY(b.commit());
+    }
+    QVERIFY(!saved);
+    QCOMPARE(rowsOfVersion(uuid, 7), 1);
+    // The next number is free.
+    QVERIFY(ZylBddAnalyseManager::saveVersion(8, QStringLiteral("par A")));
+    QCOMPARE(rowsOfVersion(uuid, 8), 1);
+}
+
+void TestStoreVersions::versionIsOneState_data()
+{
+    serverRows();
+}
+
+// B deletes a risk-reduction entry (its sheet goes with it) after A's
+// version copied the entries and before it copies their sheets: the version
+// holds the entry with its sheet, as they were when the copy began. On
+// MySQL the session reads committed rows statement by statement, as a
+// server set so would.
+void TestStoreVersions::versionIsOneState()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Instantané"), QString()));
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const int entries = ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {analyse});
+    QVERIFY(entries > 0);
+    const bool mySql = label == QLatin1String("MySQL");
+    if (mySql)
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")));
+    const auto restore = qScopeGuard([mySql] {
+        if (mySql && !ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")))
+            qWarning("the session keeps reading committed rows");
+    });
+
+    bool saved = false;
+    {
+        QVERIFY(otherSession(QStringLiteral("versionB")).isOpen());
+        const auto close = qScopeGuard([] { QSqlDatabase::removeDatabase(QStringLiteral("versionB")); });
+        {
+            WriteAtLogLine b(QStringLiteral("version copy of ") + kSheets,
+                             QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kEntries), q("analyse_id")), {analyse});
+            saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant la suppression"));
+            QVERIFY(WriteAtLogLine::done());
+        }
+        QSqlDatabase::database(QStringLiteral("versionB")).close();
+    }
+    QVERIFY(saved);
+    QCOMPARE(ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {analyse}), 0); // B's delete stands
+    const int version = ZylStoreTestDatabase::scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(q("id"), q(kAnalyses))).toInt();
+    QVERIFY(version != analyse);
+    QCOMPARE(ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {version}), entries);
+    const QString sheets = QStringLiteral("SELECT COUNT(*) FROM %1 f JOIN %2 g ON g.%3 = f.%4 WHERE g.%5 = ?")
+                               .arg(q(kSheets), q(kEntries), q("id"), q("gestion_id"), q("analyse_id"));
+    QCOMPARE(ZylStoreTestDatabase::scalar(sheets, {version}).toInt(), entries);
+}
+
+void TestStoreVersions::uniqueIndexAtOpening_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("SQLite") << QStringLiteral("SQLite");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+    QTest::newRow("MySQL") << QStringLiteral("MySQL");
+    QTest::newRow("PostgreSQL behind pgbouncer") << kPooler;
+}
+
+// A new database refuses a second row under one number. One of an earlier
+// version that holds two opens all the same, both listed, without the
+// index; once one of them is deleted, the next opening makes it.
+void TestStoreVersions::uniqueIndexAtOpening()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    if (label != QLatin1String("SQLite"))
+        QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Index"), QString()));
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    const QString uuid = uuidOf(analyse);
+    QVERIFY(ZylBddAnalyseManager::saveVersion(3, QStringLiteral("trois")));
+    const QString copy = versionRowCopy();
+    QVERIFY2(!ZylStoreTestDatabase::exec(copy, {3, analyse}), "a second row under one number");
+    QCOMPARE(rowsOfVersion(uuid, 3), 1);
+
+    const QString index = q(QString::fromLatin1(ZylBddVersionNumber::IndexName));
+    QVERIFY(ZylStoreTestDatabase::exec(label == QLatin1String("MySQL")
+                                           ? QStringLiteral("DROP INDEX %1 ON %2").arg(index, q(kAnalyses))
+                                           : QStringLiteral("DROP INDEX %1").arg(index)));
+    QVERIFY(ZylStoreTestDatabase::exec(copy, {3, analyse}));
+    QVERIFY(ZylBddConnection::initDatabase());
+    QVERIFY(ZylStoreTestDatabase::exec(copy, {3, analyse})); // no index made over the two
+    QCOMPARE(rowsOfVersion(uuid, 3), 3);
+    QCOMPARE(ZylBddAnalyseManager::getVersions().size(), 3);
+    QVERIFY(!ZylBddAnalyseManager::saveVersion(3, QStringLiteral("encore")));
+
+    const QVariant first =
+        ZylStoreTestDatabase::scalar(QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %3 = 3").arg(q("id"), q(kAnalyses), q("version")));
+    QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND %4 > ?")
+                                           .arg(q(kAnalyses), q("uuid"), q("version"), q("id")),
+                                       {uuid, 3, first}));
+    QVERIFY(ZylBddConnection::initDatabase());
+    QVERIFY(!ZylStoreTestDatabase::exec(copy, {3, analyse}));
+    QCOMPARE(rowsOfVersion(uuid, 3), 1);
+    QCOMPARE(ZylBddAnalyseManager::getVersions().size(), 1);
+}
+
+QTEST_MAIN(TestStoreVersions)
+#include "tst_storeversions.moc"
