@@ -58,8 +58,8 @@ declare -A aimed=(
   [treedrag]="grid/ZylItemList.cpp map/commands/ZylDroppedTree.cpp map/commands/ZylCartoTreePlacement.cpp
               store/ZylStreamDateTime.cpp"
   [banddrop]="scales/ZylBddBandDrop.cpp grid/ZylSpanLookup.cpp grid/ZylCellRecord.cpp grid/ZylCellPayloadReader.cpp"
-  [storedmap]="results/ZylResultsEngine.cpp store/ZylBddCartoManager.cpp store/ZylBddCartoExtent.cpp store/ZylBddSituations.cpp
-               store/ZylBddCartoTies.cpp map/ZylCartoSpreadsheetStore.cpp charts/ZylCategoryReads.cpp
+  [storedmap]="results/ZylResultsEngine.cpp store/map/ZylBddCartoManager.cpp store/map/ZylBddCartoExtent.cpp store/map/ZylBddSituations.cpp
+               store/map/ZylBddCartoTies.cpp map/ZylCartoSpreadsheetStore.cpp charts/ZylCategoryReads.cpp
                charts/ZylCategoryCharts.cpp projectfile/ZylAnalyseGatherer.cpp"
   [projectfile]="$(cd "$root" && echo projectfile/*Serialiser.cpp) projectfile/ZylPerteEffortRecord.cpp
                  projectfile/ZylAnalyseImporter.cpp store/ZylStreamDateTime.cpp store/ZylPasswordDigest.cpp"
