@@ -135,22 +135,6 @@ void ZylCartoSpreadsheet::recalculateLinkSlot()
         qCWarning(lcMap) << "the scenario ties were not recounted";
 }
 
-bool ZylCartoSpreadsheet::pushTieCommand(QUndoCommand *command)
-{
-    // A command that could not write its ties makes itself obsolete and the stack drops it.
-    const int before = undoStack->index();
-    undoStack->push(command);
-    if (undoStack->index() > before)
-        return true;
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Scénarios"),
-                                tr("Les liens des scénarios n'ont pas pu être mis à jour : la carte n'a pas été "
-                                   "modifiée."),
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    runModal(box);
-    return false;
-}
-
 // ---------------------------------------------------------------- edits and commands
 
 void ZylCartoSpreadsheet::recount()
@@ -172,9 +156,7 @@ void ZylCartoSpreadsheet::cellDataChangedSlot(int row, int column, QString &oldT
 
 void ZylCartoSpreadsheet::cut()
 {
-    if (!storeLinesFirst())
-        return;
-    pushTieCommand(new ZylCartoCutCommand(table));
+    undoStack->push(new ZylCartoCutCommand(table, &m_tieSteps));
     recount();
 }
 
@@ -190,9 +172,7 @@ void ZylCartoSpreadsheet::paste()
 
 void ZylCartoSpreadsheet::deleteContents()
 {
-    if (!storeLinesFirst())
-        return;
-    pushTieCommand(new ZylCartoDeleteContents(table));
+    undoStack->push(new ZylCartoDeleteContents(table, &m_tieSteps));
     recount();
 }
 
