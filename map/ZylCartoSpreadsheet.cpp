@@ -58,6 +58,7 @@ ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
     undoStack->disconnect();
     table->model()->disconnect(this);
     ZylCartoLinkCounts::setLines(table, nullptr, nullptr, nullptr, nullptr);
+    ZylCartoLinkCounts::setSteps(table, nullptr);
 }
 
 void ZylCartoSpreadsheet::connectGrid()
@@ -82,6 +83,7 @@ void ZylCartoSpreadsheet::connectGrid()
             ids.remove(first, qMin(last, ids.size() - 1) - first + 1);
     };
     ZylCartoLinkCounts::setLines(table, &m_storedRowIds, &m_rowIds, &m_storedColumnIds, &m_columnIds);
+    ZylCartoLinkCounts::setSteps(table, &m_tieSteps);
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this, inserted](const QModelIndex &, int first, int last) { inserted(m_rowIds, first, last); });
     connect(model, &QAbstractItemModel::rowsRemoved, this,

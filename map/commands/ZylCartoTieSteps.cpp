@@ -54,14 +54,36 @@ QVector<ZylCartoLineTie> ZylCartoTieSteps::takeUntied(int token)
     return m_untied.take(token);
 }
 
+void ZylCartoTieSteps::adjust(ZylBddCartoTies::Counts *counts, const QRect &area) const
+{
+    if (m_pending.isEmpty())
+        return;
+    const QHash<qint64, int> rowAt = places(*m_rows);
+    const QHash<qint64, int> columnAt = places(*m_columns);
+    for (const ZylBddCartoMerge::CellStep &step : steps()) {
+        for (const ZylCartoLineTie &tie : step.retie) {
+            const int row = rowAt.value(tie.row, -1);
+            const int column = columnAt.value(tie.column, -1);
+            if (row >= 0 && column >= 0 && (!area.isValid() || area.contains(column, row)))
+                ++(*counts)[qMakePair(row, column)];
+        }
+        for (const QPoint &cell : step.untie)
+            counts->remove(qMakePair(cell.y(), cell.x()));
+    }
+}
+
+QHash<qint64, int> ZylCartoTieSteps::places(const QVector<qint64> &ids)
+{
+    QHash<qint64, int> at;
+    for (int i = 0; i < ids.size(); ++i)
+        at.insert(ids.at(i), i);
+    return at;
+}
+
 QVector<ZylBddCartoMerge::CellStep> ZylCartoTieSteps::steps() const
 {
-    QHash<qint64, int> rowAt;
-    QHash<qint64, int> columnAt;
-    for (int r = 0; r < m_rows->size(); ++r)
-        rowAt.insert(m_rows->at(r), r);
-    for (int c = 0; c < m_columns->size(); ++c)
-        columnAt.insert(m_columns->at(c), c);
+    const QHash<qint64, int> rowAt = places(*m_rows);
+    const QHash<qint64, int> columnAt = places(*m_columns);
     QVector<ZylBddCartoMerge::CellStep> out;
     for (const Step &step : m_pending) {
         ZylBddCartoMerge::CellStep cellStep{step.retie, {}};

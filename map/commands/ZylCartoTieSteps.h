@@ -30,6 +30,9 @@ public:
     // The pending steps with their cells at the page's places now.
     QVector<ZylBddCartoMerge::CellStep> steps() const;
     // After a save that wrote the steps, with what each undid.
+    // Stored counts at the page's places (of the area when valid), made
+    // what the pending steps leave.
+    void adjust(ZylBddCartoTies::Counts *counts, const QRect &area) const;
     void written(const QVector<QVector<ZylCartoLineTie>> &untied);
     void clear();
 
@@ -41,6 +44,7 @@ private:
         QVector<ZylCartoLineTie> retie;
     };
     int add(Step step);
+    static QHash<qint64, int> places(const QVector<qint64> &ids);
 
     const QVector<qint64> *m_rows;
     const QVector<qint64> *m_columns;

@@ -207,6 +207,9 @@ private slots:
         QCOMPARE(count(grid, 5, 5), -1);
         QCOMPARE(count(grid, 4, 6), -1);
         QCOMPARE(grid->item(5, 5)->text(), QString());
+        page.recalculateAssociationSlot(); // a recount follows the page, not the store
+        QCOMPARE(count(grid, 5, 5), -1);
+        QCOMPARE(count(grid, 5, 7), 1);
         page.getUndoStack()->undo();
         QCOMPARE(count(grid, 5, 5), 2);
         QCOMPARE(count(grid, 4, 6), 1);
@@ -221,6 +224,8 @@ private slots:
         QCOMPARE(tie(outside), QPoint(7, 5));
         page.getUndoStack()->undo();
         QCOMPARE(tie(a), QPoint(-1, -1));
+        QCOMPARE(count(grid, 5, 5), 2);
+        page.recalculateAssociationSlot();
         QCOMPARE(count(grid, 5, 5), 2);
         QVERIFY(page.saveToBdd());
         QCOMPARE(tie(a), QPoint(5, 5));
