@@ -2,6 +2,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBddCartoTies.h"
+#include "ZylCartoTieSteps.h"
 #include "ZylExtendedItem.h"
 
 #include <QHash>
@@ -77,6 +78,12 @@ QVector<int> shownPlaces(const QVector<qint64> &stored, const QVector<qint64> &s
     return out;
 }
 
+QHash<const QTableWidget *, const ZylCartoTieSteps *> &registeredSteps()
+{
+    static QHash<const QTableWidget *, const ZylCartoTieSteps *> steps;
+    return steps;
+}
+
 } // namespace
 
 void ZylCartoLinkCounts::setLines(const QTableWidget *grid, const QVector<qint64> *storedRows,
@@ -89,8 +96,28 @@ void ZylCartoLinkCounts::setLines(const QTableWidget *grid, const QVector<qint64
         registered().remove(grid);
 }
 
+void ZylCartoLinkCounts::setSteps(const QTableWidget *grid, const ZylCartoTieSteps *steps)
+{
+    if (steps)
+        registeredSteps().insert(grid, steps);
+    else
+        registeredSteps().remove(grid);
+}
+
+// The stored counts as the page's cuts and clears, not saved yet, leave them.
 bool ZylCartoLinkCounts::read(const QTableWidget *grid, int idAnalyse, ZylBddCartoTies::Counts *counts,
                               const QRect &area)
+{
+    if (!readStored(grid, idAnalyse, counts, area))
+        return false;
+    const ZylCartoTieSteps *steps = registeredSteps().value(grid);
+    if (steps)
+        steps->adjust(counts, area);
+    return true;
+}
+
+bool ZylCartoLinkCounts::readStored(const QTableWidget *grid, int idAnalyse, ZylBddCartoTies::Counts *counts,
+                                    const QRect &area)
 {
     const auto found = registered().constFind(grid);
     if (found == registered().constEnd()

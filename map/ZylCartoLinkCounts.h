@@ -5,6 +5,7 @@
 #include <QRect>
 
 class ZylBaseTableWidget;
+class ZylCartoTieSteps;
 class QTableWidget;
 
 // Item role 1013 of the map cells: how many scenarios of the analysis are
@@ -35,8 +36,14 @@ public:
                          const QVector<qint64> *rows, const QVector<qint64> *storedColumns,
                          const QVector<qint64> *columns);
 
+    // The grid's cuts and clears not saved yet, which counts follow; null
+    // unregisters.
+    static void setSteps(const QTableWidget *grid, const ZylCartoTieSteps *steps);
+
 private:
     ZylCartoLinkCounts() = delete;
+    static bool readStored(const QTableWidget *grid, int idAnalyse, ZylBddCartoTies::Counts *counts,
+                           const QRect &area);
     // The stored counts, at the grid's places (of the area when valid).
     static bool read(const QTableWidget *grid, int idAnalyse, ZylBddCartoTies::Counts *counts,
                      const QRect &area = QRect());

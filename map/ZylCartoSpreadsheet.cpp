@@ -58,6 +58,7 @@ ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
     undoStack->disconnect();
     table->model()->disconnect(this);
     ZylCartoLinkCounts::setLines(table, nullptr, nullptr, nullptr, nullptr);
+    ZylCartoLinkCounts::setSteps(table, nullptr);
 }
 
 void ZylCartoSpreadsheet::connectGrid()
@@ -82,6 +83,7 @@ void ZylCartoSpreadsheet::connectGrid()
             ids.remove(first, qMin(last, ids.size() - 1) - first + 1);
     };
     ZylCartoLinkCounts::setLines(table, &m_storedRowIds, &m_rowIds, &m_storedColumnIds, &m_columnIds);
+    ZylCartoLinkCounts::setSteps(table, &m_tieSteps);
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this, inserted](const QModelIndex &, int first, int last) { inserted(m_rowIds, first, last); });
     connect(model, &QAbstractItemModel::rowsRemoved, this,
@@ -135,22 +137,6 @@ void ZylCartoSpreadsheet::recalculateLinkSlot()
         qCWarning(lcMap) << "the scenario ties were not recounted";
 }
 
-bool ZylCartoSpreadsheet::pushTieCommand(QUndoCommand *command)
-{
-    // A command that could not write its ties makes itself obsolete and the stack drops it.
-    const int before = undoStack->index();
-    undoStack->push(command);
-    if (undoStack->index() > before)
-        return true;
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Scénarios"),
-                                tr("Les liens des scénarios n'ont pas pu être mis à jour : la carte n'a pas été "
-                                   "modifiée."),
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    runModal(box);
-    return false;
-}
-
 // ---------------------------------------------------------------- edits and commands
 
 void ZylCartoSpreadsheet::recount()
@@ -172,9 +158,7 @@ void ZylCartoSpreadsheet::cellDataChangedSlot(int row, int column, QString &oldT
 
 void ZylCartoSpreadsheet::cut()
 {
-    if (!storeLinesFirst())
-        return;
-    pushTieCommand(new ZylCartoCutCommand(table));
+    undoStack->push(new ZylCartoCutCommand(table, &m_tieSteps));
     recount();
 }
 
@@ -190,9 +174,7 @@ void ZylCartoSpreadsheet::paste()
 
 void ZylCartoSpreadsheet::deleteContents()
 {
-    if (!storeLinesFirst())
-        return;
-    pushTieCommand(new ZylCartoDeleteContents(table));
+    undoStack->push(new ZylCartoDeleteContents(table, &m_tieSteps));
     recount();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZylBddCartoMerge.h"
+#include "ZylCartoTieSteps.h"
 #include "ZylSpreadSheet.h"
 
 #include <QHash>
@@ -120,9 +121,6 @@ protected:
     virtual bool callMainWindow(const char *member);
     // Asked when a dropped reference sub-tree does not fit the band; true goes on.
     virtual bool confirmPlacement(const QString &title, const QString &text);
-    // Pushes a command that writes scenario ties; tells the user when the
-    // ties could not be written (the stack then drops the command).
-    bool pushTieCommand(QUndoCommand *command);
 
     QAction *chooserAction = nullptr;
     QAction *suppressorAction = nullptr;
@@ -151,7 +149,7 @@ private:
     void connectGrid();
     bool holdsCurrentMap() const;
     // Before a write of scenario ties: the page's inserted or deleted lines
-    // are saved first; false when they are not (the user was told or chose).
+    // and its cuts' ties are saved first; false when they are not (the user was told or chose).
     bool storeLinesFirst();
     // What a save came to: written or nothing to write, not written, or the
     // user chose not to save now.
@@ -160,8 +158,7 @@ private:
     // What a write of the page's changes came to; Clash: another session
     // changed cells, sizes or blocks that this page changed too, and nothing
     // was written.
-    // Unplaced: both the page and another session inserted or deleted lines.
-    enum class Merged { Written, Clash, Unplaced, Failed };
+    enum class Merged { Written, Clash, Failed };
     Merged writeMerged(bool keepMine);
     // Asks after a clash, and writes or reloads as the user answers.
     Saved settleClash(bool mayAsk);
@@ -179,8 +176,6 @@ private:
     QString bandText(bool row, int place, bool asRead) const;
     // Tells the user of his edits that had no place left to go.
     void tellDropped(int count);
-    // Says that the page's edits have no place on another session's lines.
-    void tellUnplaced();
     QVector<int> lineSizes(Qt::Orientation orientation) const;
     // Closes the index window, which writes its lists; false when the user
     // stays with what it could not write.
@@ -218,6 +213,8 @@ private:
     QString m_clashText;
     // Ties the saves undid with their lines, while an undo may bring them back.
     QVector<ZylCartoLineTie> m_untiedTies;
+    // The ties the page's cuts and clears change, for the next save.
+    ZylCartoTieSteps m_tieSteps{&m_rowIds, &m_columnIds};
     bool m_asking = false;
     bool m_writingCounts = false;
     QPointer<QWidget> m_indexWindow;

@@ -116,6 +116,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     m_grid->stopCounting();
     undoStack->clear();
     m_untiedTies.clear();
+    m_tieSteps.clear();
     table->clearContents();
     m_grid->clearAllSpans();
     m_heldAnalyse = -1;
@@ -247,7 +248,8 @@ bool ZylCartoSpreadsheet::storeLinesFirst()
 {
     if (!holdsCurrentMap())
         return true;
-    return (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds) || saveByUserSlot();
+    return (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds && m_tieSteps.isEmpty())
+           || saveByUserSlot();
 }
 
 // Not held: a refused map is never written over.
@@ -276,6 +278,7 @@ void ZylCartoSpreadsheet::createEmptyTable(int rows, int columns)
     disconnect(table, SIGNAL(cellChanged(int, int)), nullptr, nullptr);
     m_grid->stopCounting();
     undoStack->clear();
+    m_tieSteps.clear();
     m_grid->clearAllSpans();
     table->clearContents();
     table->setRowCount(rows);
@@ -349,7 +352,6 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     case Merged::Written:
         return Saved::Done;
     case Merged::Clash:
-    case Merged::Unplaced:
         return settleClash(mayAsk);
     case Merged::Failed:
         break;
@@ -375,9 +377,6 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
         switch (writeMerged(true)) {
         case Merged::Written:
             return Saved::Done;
-        case Merged::Unplaced:
-            tellUnplaced();
-            return Saved::Cancelled;
         case Merged::Clash:
         case Merged::Failed:
             break;
@@ -456,18 +455,6 @@ void ZylCartoSpreadsheet::tellDropped(int count)
     runModal(box);
 }
 
-void ZylCartoSpreadsheet::tellUnplaced()
-{
-    auto *box = new QMessageBox(
-        QMessageBox::Information, tr("Cartographie"),
-        tr("Une autre session a inséré ou supprimé des lignes ou des colonnes de la cartographie, et vous aussi : vos "
-           "modifications ne peuvent pas être placées sur les siennes. Rien n'a été enregistré ; rechargez la "
-           "cartographie pour voir la sienne, puis refaites les vôtres."),
-        QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    runModal(box);
-}
-
 bool ZylCartoSpreadsheet::writeMap()
 {
     return writeMerged(false) == Merged::Written;
@@ -515,12 +502,13 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     for (int c = 0; c < kBand; ++c)
         merge.markDerived(1, c);
     merge.setUntied(m_untiedTies);
+    merge.setCellSteps(m_tieSteps.steps());
     ZylBddGridTransaction transaction;
     const ZylBddCartoMerge::Outcome outcome = merge.write(keepMine);
-    if (outcome == ZylBddCartoMerge::Outcome::OthersChanged || outcome == ZylBddCartoMerge::Outcome::LinesMoved) {
+    if (outcome == ZylBddCartoMerge::Outcome::OthersChanged) {
         transaction.rollback();
         m_clashText = clashNames(merge.clashes());
-        return outcome == ZylBddCartoMerge::Outcome::LinesMoved ? Merged::Unplaced : Merged::Clash;
+        return Merged::Clash;
     }
     // The index lists follow the header bands as stored: with another
     // session's changes, once the page shows them.
@@ -532,6 +520,7 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     }
     m_read = merge.written();
     m_untiedTies += merge.untied();
+    m_tieSteps.written(merge.stepsUntied());
     holdLineIds(m_read);
     markWritten();
     tellDropped(merge.dropped());

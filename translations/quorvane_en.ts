@@ -2102,10 +2102,6 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>Counting</translation>
     </message>
     <message>
-        <source>Les liens des scénarios n&apos;ont pas pu être mis à jour : la carte n&apos;a pas été modifiée.</source>
-        <translation>The scenario links could not be updated: the map was not changed.</translation>
-    </message>
-    <message>
         <source>Cette question vient de l&apos;enregistrement automatique de la cartographie, toutes les deux minutes.</source>
         <translation>This question comes from the automatic save of the map, every two minutes.</translation>
     </message>
@@ -2154,10 +2150,6 @@ If you leave the page now, its changes will be lost.</translation>
             <numerusform>%n change was not saved: another session deleted or moved the row or the column where you made it. The map shown is the stored one.</numerusform>
             <numerusform>%n changes were not saved: another session deleted or moved the row or the column where you made them. The map shown is the stored one.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Une autre session a inséré ou supprimé des lignes ou des colonnes de la cartographie, et vous aussi : vos modifications ne peuvent pas être placées sur les siennes. Rien n&apos;a été enregistré ; rechargez la cartographie pour voir la sienne, puis refaites les vôtres.</source>
-        <translation>Another session inserted or deleted rows or columns of the map, and so did you: your changes cannot be placed over its own. Nothing was saved; reload the map to see its version, then make yours again.</translation>
     </message>
 </context>
 <context>

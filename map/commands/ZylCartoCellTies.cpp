@@ -2,49 +2,48 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylCartoLinkCounts.h"
-#include "ZylCurrentSession.h"
+#include "ZylCartoTieSteps.h"
+#include "ZylExtendedItem.h"
 
-#include <QLoggingCategory>
-#include <QUndoCommand>
-
-Q_DECLARE_LOGGING_CATEGORY(lcMap)
-
-ZylCartoCellTies::ZylCartoCellTies(const ZylBaseTableWidget *grid, const QRect &block)
-    : m_analyse(ZylCurrentSession::currentAnalyseId().toInt())
-    , m_area(block.intersected(ZylCartoLinkCounts::situationArea(grid)))
+ZylCartoCellTies::ZylCartoCellTies(const ZylBaseTableWidget *grid, const QRect &block, ZylCartoTieSteps *steps)
+    : m_area(block.intersected(ZylCartoLinkCounts::situationArea(grid)))
+    , m_steps(steps)
 {
 }
 
-bool ZylCartoCellTies::untie()
+// A step not saved yet is only dropped: the store still holds what the
+// step before it left.
+void ZylCartoCellTies::untie(ZylBaseTableWidget *grid)
 {
-    return m_analyse < 0 || m_area.isEmpty() || ZylBddCartoTies::untieArea(m_analyse, m_area, &m_untied);
+    if (m_area.isEmpty() || !m_steps)
+        return;
+    m_counts.clear();
+    for (int r = m_area.top(); r <= m_area.bottom(); ++r)
+        for (int c = m_area.left(); c <= m_area.right(); ++c) {
+            const QTableWidgetItem *cell = grid->item(r, c);
+            const int count = cell ? cell->data(ZylExtendedItem::PageIntRole).toInt() : 0;
+            if (count > 0)
+                m_counts.insert(qMakePair(r, c), count);
+        }
+    if (m_steps->isPending(m_token))
+        m_steps->drop(m_token);
+    else
+        m_token = m_steps->untie(m_area);
 }
 
-bool ZylCartoCellTies::retie()
+void ZylCartoCellTies::showUntied(ZylBaseTableWidget *grid) const
 {
-    if (m_analyse < 0 || m_untied.isEmpty())
-        return true;
-    if (!ZylBddCartoTies::retie(m_untied))
-        return false;
-    m_untied.clear();
-    return true;
+    if (!m_area.isEmpty() && m_steps)
+        ZylCartoLinkCounts::show(grid, ZylBddCartoTies::Counts(), m_area);
 }
 
-void ZylCartoCellTies::recount(ZylBaseTableWidget *grid) const
+void ZylCartoCellTies::retie(ZylBaseTableWidget *grid)
 {
-    if (!m_area.isEmpty())
-        ZylCartoLinkCounts::refresh(grid, m_analyse, m_area);
-}
-
-bool ZylCartoCellTies::giveUp(QUndoCommand *command, bool ok, bool &ranOnce)
-{
-    if (ok) {
-        ranOnce = true;
-        return false;
-    }
-    qCWarning(lcMap) << "the scenario ties were not written for" << command->text();
-    if (ranOnce)
-        return false;
-    command->setObsolete(true);
-    return true;
+    if (m_area.isEmpty() || !m_steps)
+        return;
+    if (m_steps->isPending(m_token))
+        m_steps->drop(m_token);
+    else
+        m_token = m_steps->retie(m_steps->takeUntied(m_token));
+    ZylCartoLinkCounts::show(grid, m_counts, m_area);
 }

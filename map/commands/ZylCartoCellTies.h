@@ -2,27 +2,27 @@
 
 #include "ZylBddCartoTies.h"
 
-class QUndoCommand;
 class ZylBaseTableWidget;
+class ZylCartoTieSteps;
 
 // The scenario side of cutting or clearing a block of map cells: the
-// scenarios tied to its situation cells are untied and kept, and tied again
-// when the cells come back. Each step is one transaction.
+// scenarios tied to its situation cells are untied at the page's save, and
+// tied again at the save after an undo. The cells show the page's counts.
 class ZylCartoCellTies
 {
 public:
-    ZylCartoCellTies(const ZylBaseTableWidget *grid, const QRect &block);
+    ZylCartoCellTies(const ZylBaseTableWidget *grid, const QRect &block, ZylCartoTieSteps *steps);
 
-    bool untie();
-    bool retie();
-    void recount(ZylBaseTableWidget *grid) const;
-
-    // A command whose first run could not write its ties is dropped by the
-    // stack, grid untouched; later runs change the grid in any case.
-    static bool giveUp(QUndoCommand *command, bool ok, bool &ranOnce);
+    // Before the cells' contents go: keeps the counts they show.
+    void untie(ZylBaseTableWidget *grid);
+    // Once they went: shows no count.
+    void showUntied(ZylBaseTableWidget *grid) const;
+    // Once the contents are back: shows the counts kept.
+    void retie(ZylBaseTableWidget *grid);
 
 private:
-    int m_analyse;
     QRect m_area;
-    QVector<ZylCartoTie> m_untied;
+    ZylCartoTieSteps *m_steps;
+    int m_token = 0; // the last step given, 0 for none
+    ZylBddCartoTies::Counts m_counts;
 };

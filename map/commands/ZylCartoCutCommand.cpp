@@ -1,22 +1,20 @@
 #include "ZylCartoCutCommand.h"
 
-ZylCartoCutCommand::ZylCartoCutCommand(ZylBaseTableWidget *table)
+ZylCartoCutCommand::ZylCartoCutCommand(ZylBaseTableWidget *table, ZylCartoTieSteps *steps)
     : CutCommand(table)
-    , m_ties(table, m_block)
+    , m_ties(table, m_block, steps)
 {
 }
 
 void ZylCartoCutCommand::redo()
 {
-    if (ZylCartoCellTies::giveUp(this, m_ties.untie(), m_ranOnce))
-        return;
+    m_ties.untie(m_table);
     CutCommand::redo();
-    m_ties.recount(m_table);
+    m_ties.showUntied(m_table);
 }
 
 void ZylCartoCutCommand::undo()
 {
     CutCommand::undo();
-    ZylCartoCellTies::giveUp(this, m_ties.retie(), m_ranOnce);
-    m_ties.recount(m_table);
+    m_ties.retie(m_table);
 }

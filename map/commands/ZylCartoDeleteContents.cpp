@@ -1,22 +1,20 @@
 #include "ZylCartoDeleteContents.h"
 
-ZylCartoDeleteContents::ZylCartoDeleteContents(ZylBaseTableWidget *table)
+ZylCartoDeleteContents::ZylCartoDeleteContents(ZylBaseTableWidget *table, ZylCartoTieSteps *steps)
     : DeleteContents(table)
-    , m_ties(table, m_block)
+    , m_ties(table, m_block, steps)
 {
 }
 
 void ZylCartoDeleteContents::redo()
 {
-    if (ZylCartoCellTies::giveUp(this, m_ties.untie(), m_ranOnce))
-        return;
+    m_ties.untie(m_table);
     DeleteContents::redo();
-    m_ties.recount(m_table);
+    m_ties.showUntied(m_table);
 }
 
 void ZylCartoDeleteContents::undo()
 {
     DeleteContents::undo();
-    ZylCartoCellTies::giveUp(this, m_ties.retie(), m_ranOnce);
-    m_ties.recount(m_table);
+    m_ties.retie(m_table);
 }

@@ -182,7 +182,7 @@ bool ZylBddCartoMerge::sizeEdited(const ZylBddCartoLines &lines, int place) cons
 
 bool ZylBddCartoMerge::hasChanges() const
 {
-    if (!m_edits.isEmpty() || !m_addedBlocks.isEmpty() || !m_removedBlocks.isEmpty() || m_rows.mineMoved()
+    if (!m_cellSteps.isEmpty() || !m_edits.isEmpty() || !m_addedBlocks.isEmpty() || !m_removedBlocks.isEmpty() || m_rows.mineMoved()
         || m_columns.mineMoved())
         return true;
     for (const ZylBddCartoLines *lines : {&m_rows, &m_columns})
@@ -200,6 +200,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     m_dropped = 0;
     m_clashes.clear();
     m_untied.clear();
+    m_stepsUntied.clear();
     m_contentRead = false;
     m_storedContent.clear();
     m_storedIndex.clear();
@@ -233,9 +234,11 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
                     && ZylBddCartoTies::tiesOnRemovedLines(m_idAnalyse, m_rows, m_columns, &m_untied)
                     && ZylBddCartoTies::followLines(m_idAnalyse, m_rows, m_columns)
                     && ZylBddCartoTies::retieOnLines(m_idAnalyse, m_untiedBefore, m_rows, m_columns)
-                    && learnWritten(revision);
-    if (!transaction.finish(ok))
+                    && learnWritten(revision) && writeCellSteps();
+    if (!transaction.finish(ok)) {
+        m_stepsUntied.clear();
         return Outcome::Failed;
+    }
     m_othersChanged = othersDiffer(cells, blocks);
     return Outcome::Written;
 }
@@ -558,6 +561,36 @@ bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 re
 
 // The page's map as now stored: its lines take the ids the database gave
 // them, what this save wrote the new revision, the rest the one read.
+// Once the lines are written: the cells are found at their final places,
+// and what they untie is kept by the ids their lines now have.
+bool ZylBddCartoMerge::writeCellSteps()
+{
+    for (const CellStep &step : qAsConst(m_cellSteps)) {
+        if (!ZylBddCartoTies::retieOnLines(m_idAnalyse, step.retie, m_rows, m_columns))
+            return false;
+        QVector<QPoint> finals;
+        QHash<QPair<int, int>, QPoint> mineOf; // final (row, column) -> the page's place
+        for (const QPoint &cell : step.untie) {
+            const int row = m_rows.finalOfMine(cell.y());
+            const int column = m_columns.finalOfMine(cell.x());
+            if (row < 0 || column < 0)
+                continue;
+            finals << QPoint(column, row);
+            mineOf.insert(qMakePair(row, column), cell);
+        }
+        QVector<ZylCartoTie> ties;
+        if (!ZylBddCartoTies::untieCells(m_idAnalyse, finals, &ties))
+            return false;
+        QVector<ZylCartoLineTie> untied;
+        for (const ZylCartoTie &tie : qAsConst(ties)) {
+            const QPoint cell = mineOf.value(qMakePair(tie.row, tie.column));
+            untied.append({tie.id, m_written.heights.value(cell.y()).id(), m_written.widths.value(cell.x()).id()});
+        }
+        m_stepsUntied << untied;
+    }
+    return true;
+}
+
 bool ZylBddCartoMerge::learnWritten(qint64 revision)
 {
     for (const ZylBddCartoLines *lines : {&m_rows, &m_columns}) {

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QPoint>
 #include <QSet>
 #include <QVector>
 
@@ -39,7 +40,6 @@ public:
     enum class Outcome {
         Written,       // written, or nothing to write
         OthersChanged, // another session changed what this save writes: nothing written
-        LinesMoved,    // kept for callers: no longer given, both layouts are merged
         Failed         // nothing written
     };
     // What clashed, at the page's places (0-based): a cell, a whole row
@@ -68,6 +68,19 @@ public:
     void setUntied(const QVector<ZylCartoLineTie> &ties) { m_untiedBefore = ties; }
     // After a write: the ties it undid with their lines.
     const QVector<ZylCartoLineTie> &untied() const { return m_untied; }
+
+    // A cut or a clear of map cells, or its undo, as the save carries it
+    // out after the lines: the ties back to their lines (an undo, by the
+    // lines' ids as read), then the ties of the cells untied (the page's
+    // places, x the column).
+    struct CellStep
+    {
+        QVector<ZylCartoLineTie> retie;
+        QVector<QPoint> untie;
+    };
+    void setCellSteps(const QVector<CellStep> &steps) { m_cellSteps = steps; }
+    // After a write: per step, the ties it undid, by their lines as written.
+    const QVector<QVector<ZylCartoLineTie>> &stepsUntied() const { return m_stepsUntied; }
 
     bool hasChanges() const;
     [[nodiscard]] Outcome write(bool keepMine);
@@ -143,6 +156,7 @@ private:
     [[nodiscard]] bool learnWritten(qint64 revision);
     bool othersDiffer(const StoredCells &cells, const QVector<StoredBlock> &blocks) const;
     bool isDropped(const CellKey &key) const;
+    [[nodiscard]] bool writeCellSteps();
 
     int m_idAnalyse;
     Map m_read;
@@ -163,6 +177,8 @@ private:
     QVector<Clash> m_clashes;
     QVector<ZylCartoLineTie> m_untiedBefore;
     QVector<ZylCartoLineTie> m_untied;
+    QVector<CellStep> m_cellSteps;
+    QVector<QVector<ZylCartoLineTie>> m_stepsUntied;
     bool m_othersChanged = false;
     int m_dropped = 0;
 };

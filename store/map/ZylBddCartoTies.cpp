@@ -6,6 +6,7 @@
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -148,6 +149,34 @@ bool ZylBddCartoTies::retie(const QVector<ZylCartoTie> &ties)
 {
     ZylBddGridTransaction transaction;
     return transaction.finish(retieEach(ties));
+}
+
+// The ties of the cells' bounding area are read once and kept to the cells.
+bool ZylBddCartoTies::untieCells(int idAnalyse, const QVector<QPoint> &cells, QVector<ZylCartoTie> *untied)
+{
+    untied->clear();
+    if (cells.isEmpty())
+        return true;
+    QRect bounds;
+    QSet<QPair<int, int>> wanted;
+    for (const QPoint &cell : cells) {
+        bounds |= QRect(cell, QSize(1, 1));
+        wanted.insert(qMakePair(cell.y(), cell.x()));
+    }
+    QVector<ZylCartoTie> found;
+    if (!tiesIn(idAnalyse, bounds, &found))
+        return false;
+    QVector<ZylCartoTie> none;
+    for (const ZylCartoTie &tie : qAsConst(found)) {
+        if (!wanted.contains(qMakePair(tie.row, tie.column)))
+            continue;
+        untied->append(tie);
+        none.append({tie.id, -1, -1});
+    }
+    if (retieEach(none))
+        return true;
+    untied->clear();
+    return false;
 }
 
 // ---------------------------------------------------------------- lines

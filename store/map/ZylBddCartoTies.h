@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
 #include <QVariant>
@@ -62,6 +63,10 @@ public:
     [[nodiscard]] static bool untieArea(int idAnalyse, const QRect &area, QVector<ZylCartoTie> *untied);
     // Ties each scenario back to its cell, in one transaction.
     [[nodiscard]] static bool retie(const QVector<ZylCartoTie> &ties);
+
+    // Unties the scenarios tied to the cells (x the column), within the
+    // caller's transaction; untied receives them with their cells.
+    [[nodiscard]] static bool untieCells(int idAnalyse, const QVector<QPoint> &cells, QVector<ZylCartoTie> *untied);
 
     // The ties follow the map's lines as a save leaves them, in its
     // transaction: those of removed lines are undone, the others go where

@@ -178,40 +178,118 @@ private slots:
         QCOMPARE(count(grid, 6, 6), 1);
     }
 
-    void cuttingAndClearingUntieWithUndo_data()
+    void cuttingAndClearingUntieAtTheSave_data()
     {
         QTest::addColumn<bool>("cutting");
         QTest::newRow("cut") << true;
         QTest::newRow("clear") << false;
     }
 
-    void cuttingAndClearingUntieWithUndo()
+    // The cells show no count at once; the store unties at the save, and
+    // ties again at the save after an undo. An undo or redo before the save
+    // writes nothing.
+    void cuttingAndClearingUntieAtTheSave()
     {
         QFETCH(bool, cutting);
         const int a = tied(5, 5);
         const int b = tied(5, 5);
         const int outside = tied(5, 7);
+        const int empty = tied(4, 6); // a tied cell without text
         TestPage page;
         QVERIFY(page.populateFromBdd());
         ZylCartoMainTable *grid = page.cartoTable();
         grid->item(5, 5)->setText(QStringLiteral("1"));
+        QVERIFY(page.saveToBdd());
         select(grid, QRect(4, 4, 3, 2)); // rows 4-5, columns 4-6
         cutting ? page.cut() : page.deleteContents();
+        QCOMPARE(tie(a), QPoint(5, 5));
+        QCOMPARE(tie(empty), QPoint(6, 4));
+        QCOMPARE(count(grid, 5, 5), -1);
+        QCOMPARE(count(grid, 4, 6), -1);
+        QCOMPARE(grid->item(5, 5)->text(), QString());
+        page.recalculateAssociationSlot(); // a recount follows the page, not the store
+        QCOMPARE(count(grid, 5, 5), -1);
+        QCOMPARE(count(grid, 5, 7), 1);
+        page.getUndoStack()->undo();
+        QCOMPARE(count(grid, 5, 5), 2);
+        QCOMPARE(count(grid, 4, 6), 1);
+        QCOMPARE(grid->item(5, 5)->text(), QStringLiteral("1"));
+        page.getUndoStack()->redo();
+        QCOMPARE(tie(a), QPoint(5, 5));
+
+        QVERIFY(page.saveToBdd());
         QCOMPARE(tie(a), QPoint(-1, -1));
         QCOMPARE(tie(b), QPoint(-1, -1));
+        QCOMPARE(tie(empty), QPoint(-1, -1));
         QCOMPARE(tie(outside), QPoint(7, 5));
-        QCOMPARE(count(grid, 5, 5), -1);
-        QCOMPARE(grid->item(5, 5)->text(), QString());
-
         page.getUndoStack()->undo();
+        QCOMPARE(tie(a), QPoint(-1, -1));
+        QCOMPARE(count(grid, 5, 5), 2);
+        page.recalculateAssociationSlot();
+        QCOMPARE(count(grid, 5, 5), 2);
+        QVERIFY(page.saveToBdd());
         QCOMPARE(tie(a), QPoint(5, 5));
         QCOMPARE(tie(b), QPoint(5, 5));
-        QCOMPARE(count(grid, 5, 5), 2);
-        QCOMPARE(grid->item(5, 5)->text(), QStringLiteral("1"));
-
+        QCOMPARE(tie(empty), QPoint(6, 4));
         page.getUndoStack()->redo();
+        QVERIFY(page.saveToBdd());
         QCOMPARE(tie(a), QPoint(-1, -1));
+        QCOMPARE(tie(empty), QPoint(-1, -1));
         QCOMPARE(count(grid, 5, 5), -1);
+    }
+
+    void cutTiesFollowTheLines_data()
+    {
+        QTest::addColumn<bool>("savedBetween"); // the cut is saved before its undo
+        QTest::newRow("undone before the save") << false;
+        QTest::newRow("saved, then undone") << true;
+    }
+
+    // A row inserted above before the cut, not saved: the cut's cell is
+    // known by its lines, so the untie and the tie again land where the
+    // save puts them; nothing is written before the save.
+    void cutTiesFollowTheLines()
+    {
+        QFETCH(bool, savedBetween);
+        const int id = tied(5, 5);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        select(grid, QRect(4, 3, 1, 1));
+        page.insertRows(); // above row 5, now 6
+        select(grid, QRect(5, 6, 1, 1));
+        page.cut();
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 15);
+        QCOMPARE(tie(id), QPoint(5, 5));
+        if (savedBetween) {
+            QVERIFY(page.saveToBdd());
+            QCOMPARE(tie(id), QPoint(-1, -1));
+        }
+        page.getUndoStack()->undo();
+        QCOMPARE(count(grid, 6, 5), 1);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(5, 6));
+    }
+
+    // Another session inserts a row above once the cut is saved: the undo
+    // ties the scenario again to the cell's row where it now stands.
+    void undoneCutTiesAgainOnTheMovedRow()
+    {
+        const int id = tied(5, 5);
+        TestPage mine;
+        TestPage theirs;
+        QVERIFY(mine.populateFromBdd());
+        select(mine.cartoTable(), QRect(5, 5, 1, 1));
+        mine.cut();
+        QVERIFY(mine.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
+        QVERIFY(theirs.populateFromBdd());
+        select(theirs.cartoTable(), QRect(4, 3, 1, 1));
+        theirs.insertRows();
+        QVERIFY(theirs.saveToBdd());
+        mine.getUndoStack()->undo();
+        QVERIFY(mine.saveToBdd());
+        QCOMPARE(tie(id), QPoint(5, 6));
     }
 
     void lineCommandsMoveTiesAtTheSave_data()

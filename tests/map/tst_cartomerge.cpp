@@ -88,6 +88,40 @@ private slots:
             QCOMPARE(text(mine.cartoTable(), row, 5), edited.section('=', 1));
     }
 
+    void aCutUntiesOnlyWithItsSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QPoint>("tie"); // (column, row)
+        QTest::newRow("keep mine") << int(TestPage::OtherSessionChoice::KeepMine) << QPoint(-1, -1);
+        QTest::newRow("reload") << int(TestPage::OtherSessionChoice::Reload) << QPoint(5, 10);
+        QTest::newRow("cancel") << int(TestPage::OtherSessionChoice::Cancel) << QPoint(5, 10);
+    }
+
+    // A cut of a cell another session changed too: a cancelled or reloaded
+    // save leaves the tie as stored, and a reload forgets the cut.
+    void aCutUntiesOnlyWithItsSave()
+    {
+        QFETCH(int, answer);
+        QFETCH(QPoint, tie);
+        const QVector<int> ids = {tied(10, 5)};
+        TestPage theirs;
+        TestPage mine;
+        mine.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(theirs.populateFromBdd());
+        QVERIFY(mine.populateFromBdd());
+        edit(theirs, 10, 5, QStringLiteral("theirs"));
+        QVERIFY(theirs.saveToBdd());
+        select(mine.cartoTable(), QRect(5, 10, 1, 1));
+        mine.cut();
+        QCOMPARE(mine.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(mine.otherSessionQuestions, 1);
+        QCOMPARE(tiesOf(ids), QVector<QPoint>{tie});
+        if (answer != int(TestPage::OtherSessionChoice::Reload))
+            return;
+        QVERIFY(mine.saveToBdd());
+        QCOMPARE(tiesOf(ids), QVector<QPoint>{tie});
+    }
+
     // Two insertions: the lines between them move by one, those after by
     // two, each once, their cells and ties with them.
     void twoInsertionsMoveEachLineOnce()

@@ -1,0 +1,114 @@
+#include "ZylCartoTieSteps.h"
+
+ZylCartoTieSteps::ZylCartoTieSteps(const QVector<qint64> *rows, const QVector<qint64> *columns)
+    : m_rows(rows)
+    , m_columns(columns)
+{
+}
+
+// A cell of a new line (id 0) holds no stored tie.
+int ZylCartoTieSteps::untie(const QRect &area)
+{
+    Step step{0, {}, {}};
+    for (int r = area.top(); r <= area.bottom(); ++r)
+        for (int c = area.left(); c <= area.right(); ++c) {
+            const qint64 row = m_rows->value(r, 0);
+            const qint64 column = m_columns->value(c, 0);
+            if (row != 0 && column != 0)
+                step.cells.append(qMakePair(row, column));
+        }
+    return add(step);
+}
+
+int ZylCartoTieSteps::retie(const QVector<ZylCartoLineTie> &ties)
+{
+    return add(Step{0, {}, ties});
+}
+
+int ZylCartoTieSteps::add(Step step)
+{
+    step.token = m_next++;
+    m_pending.append(step);
+    return step.token;
+}
+
+bool ZylCartoTieSteps::isPending(int token) const
+{
+    for (const Step &step : m_pending)
+        if (step.token == token)
+            return true;
+    return false;
+}
+
+void ZylCartoTieSteps::drop(int token)
+{
+    for (int i = 0; i < m_pending.size(); ++i)
+        if (m_pending.at(i).token == token) {
+            m_pending.remove(i);
+            return;
+        }
+}
+
+QVector<ZylCartoLineTie> ZylCartoTieSteps::takeUntied(int token)
+{
+    return m_untied.take(token);
+}
+
+void ZylCartoTieSteps::adjust(ZylBddCartoTies::Counts *counts, const QRect &area) const
+{
+    if (m_pending.isEmpty())
+        return;
+    const QHash<qint64, int> rowAt = places(*m_rows);
+    const QHash<qint64, int> columnAt = places(*m_columns);
+    for (const ZylBddCartoMerge::CellStep &step : steps()) {
+        for (const ZylCartoLineTie &tie : step.retie) {
+            const int row = rowAt.value(tie.row, -1);
+            const int column = columnAt.value(tie.column, -1);
+            if (row >= 0 && column >= 0 && (!area.isValid() || area.contains(column, row)))
+                ++(*counts)[qMakePair(row, column)];
+        }
+        for (const QPoint &cell : step.untie)
+            counts->remove(qMakePair(cell.y(), cell.x()));
+    }
+}
+
+QHash<qint64, int> ZylCartoTieSteps::places(const QVector<qint64> &ids)
+{
+    QHash<qint64, int> at;
+    for (int i = 0; i < ids.size(); ++i)
+        at.insert(ids.at(i), i);
+    return at;
+}
+
+QVector<ZylBddCartoMerge::CellStep> ZylCartoTieSteps::steps() const
+{
+    const QHash<qint64, int> rowAt = places(*m_rows);
+    const QHash<qint64, int> columnAt = places(*m_columns);
+    QVector<ZylBddCartoMerge::CellStep> out;
+    for (const Step &step : m_pending) {
+        ZylBddCartoMerge::CellStep cellStep{step.retie, {}};
+        // A cell whose line the page deleted is left to the line's own untie.
+        for (const auto &cell : step.cells) {
+            const int row = rowAt.value(cell.first, -1);
+            const int column = columnAt.value(cell.second, -1);
+            if (row >= 0 && column >= 0)
+                cellStep.untie.append(QPoint(column, row));
+        }
+        out.append(cellStep);
+    }
+    return out;
+}
+
+void ZylCartoTieSteps::written(const QVector<QVector<ZylCartoLineTie>> &untied)
+{
+    for (int i = 0; i < m_pending.size() && i < untied.size(); ++i)
+        if (!untied.at(i).isEmpty())
+            m_untied.insert(m_pending.at(i).token, untied.at(i));
+    m_pending.clear();
+}
+
+void ZylCartoTieSteps::clear()
+{
+    m_pending.clear();
+    m_untied.clear();
+}

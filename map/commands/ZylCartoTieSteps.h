@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ZylBddCartoMerge.h"
+
+#include <QHash>
+#include <QRect>
+#include <QVector>
+
+// The scenario ties that cuts and clears of map cells, and their undos,
+// change on the page: nothing reaches the store before the page's save,
+// which carries the steps out in its transaction, in their order, on the
+// cells' lines as they are then. A cell is known by its lines' ids, so that
+// lines inserted or deleted later take it along.
+class ZylCartoTieSteps
+{
+public:
+    // ids: the page's line ids, kept in step with the grid's lines.
+    ZylCartoTieSteps(const QVector<qint64> *rows, const QVector<qint64> *columns);
+
+    // A step to save; its token names it afterwards.
+    int untie(const QRect &area);
+    int retie(const QVector<ZylCartoLineTie> &ties);
+    bool isPending(int token) const;
+    // A step not saved yet, undone.
+    void drop(int token);
+    // The ties a saved untie step undid, handed over once.
+    QVector<ZylCartoLineTie> takeUntied(int token);
+
+    bool isEmpty() const { return m_pending.isEmpty(); }
+    // The pending steps with their cells at the page's places now.
+    QVector<ZylBddCartoMerge::CellStep> steps() const;
+    // After a save that wrote the steps, with what each undid.
+    // Stored counts at the page's places (of the area when valid), made
+    // what the pending steps leave.
+    void adjust(ZylBddCartoTies::Counts *counts, const QRect &area) const;
+    void written(const QVector<QVector<ZylCartoLineTie>> &untied);
+    void clear();
+
+private:
+    struct Step
+    {
+        int token;
+        QVector<QPair<qint64, qint64>> cells; // (row id, column id)
+        QVector<ZylCartoLineTie> retie;
+    };
+    int add(Step step);
+    static QHash<qint64, int> places(const QVector<qint64> &ids);
+
+    const QVector<qint64> *m_rows;
+    const QVector<qint64> *m_columns;
+    QVector<Step> m_pending;
+    QHash<int, QVector<ZylCartoLineTie>> m_untied;
+    int m_next = 1;
+};
