@@ -16,7 +16,11 @@ public:
     QByteArray payload() const { return m_payload; }
 
 private:
+    void reserveFromSample();
+
     QByteArray m_payload;
+    qint64 m_cells = 0; // the block's cells
+    qint64 m_added = 0; // those added so far
 };
 
 #endif // ZYLCELLPAYLOADWRITER_H

@@ -20,6 +20,8 @@ private slots:
     void recordRoundTrip();
     void recordWithNoBorderMark();
     void payloadBytes();
+    void largePayloadBytes_data();
+    void largePayloadBytes();
     void payloadReaderStopsAtEnd();
     void damagedRecordsLeaveCellUnread_data();
     void damagedRecordsLeaveCellUnread();
@@ -200,6 +202,38 @@ void TestZylExtendedItem::payloadBytes()
     }
     QCOMPARE(texts, QStringList({"00", "01", "02", "10", "-", "12"}));
     QVERIFY(reader.atEnd());
+}
+
+void TestZylExtendedItem::largePayloadBytes_data()
+{
+    QTest::addColumn<int>("longFrom"); // the first cell with a long text
+    QTest::addColumn<int>("empty");    // a cell without item
+    QTest::newRow("records grow past the first cells") << 300 << 255;
+    QTest::newRow("long records throughout") << 0 << 256;
+    QTest::newRow("short records throughout") << 1000 << 0;
+}
+
+// A block larger than the writer's first guess: the same bytes as one
+// stream of the records, however their sizes vary along the block.
+void TestZylExtendedItem::largePayloadBytes()
+{
+    QFETCH(int, longFrom);
+    QFETCH(int, empty);
+    const int height = 20;
+    const int width = 30;
+    ZylCellPayloadWriter writer(height, width);
+    QByteArray expected;
+    QDataStream out(&expected, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_6);
+    out << qint32(height) << qint32(width);
+    for (int i = 0; i < height * width; ++i) {
+        const QString text = i >= longFrom ? QString(400, QLatin1Char('a' + i % 26)) : QString::number(i);
+        ZylExtendedItem cell(text);
+        writer.addCell(i == empty ? nullptr : &cell);
+        out << (i == empty ? QByteArray() : ZylCellRecord::toByteArray(cell));
+    }
+    QCOMPARE(writer.payload(), expected);
+    QVERIFY(ZylCellPayloadReader(writer.payload()).isComplete());
 }
 
 void TestZylExtendedItem::payloadReaderStopsAtEnd()
