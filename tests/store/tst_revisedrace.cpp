@@ -1,3 +1,4 @@
+#include "HeldWrite.h"
 #include "StoreFixture.h"
 
 #include "ZylBddAnalyseManager.h"
@@ -8,12 +9,10 @@
 #include "ZylCurrentSession.h"
 
 #include <QDjango.h>
-#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
-#include <thread>
 
 // Two sessions on the same rows at once: B's save of a row has not committed
 // when A's save of the same row runs. A waits for B on a server and must then
@@ -69,74 +68,24 @@ QString writeOf(bool deletes)
         .arg(q(kTable), q("name"), q("revision"), q("id"));
 }
 
-// Session B on a server: its own connection, in a thread of its own, its
-// write open in a transaction until released, then committed.
-class OpenSave
+// Session B on a server: a connection of its own to the store's database,
+// with the settings read here, made in B's thread.
+HeldWrite::Open sessionB()
 {
-public:
-    OpenSave(bool deletes, int id)
-    {
-        const QSqlDatabase a = QDjango::database();
-        const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
-        const int port = a.port();
-        m_thread = std::thread([=] {
-            {
-                QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), QStringLiteral("sessionB"));
-                b.setHostName(names.at(1));
-                b.setPort(port);
-                b.setDatabaseName(names.at(2));
-                b.setUserName(names.at(3));
-                b.setPassword(names.at(4));
-                {
-                    QSqlQuery write(b);
-                    m_written = b.open() && b.transaction() && write.prepare(writeOf(deletes));
-                    if (m_written) {
-                        write.addBindValue(id);
-                        m_written = write.exec() && write.numRowsAffected() == 1;
-                    }
-                    if (!m_written)
-                        qWarning() << "session B could not write:" << write.lastError().text() << b.lastError().text();
-                    m_open.release();
-                    m_release.acquire();
-                    m_written = m_written && b.commit();
-                }
-                b.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("sessionB"));
-        });
-        m_open.acquire();
-    }
-    ~OpenSave() { commit(); }
-    OpenSave(const OpenSave &) = delete;
-    OpenSave &operator=(const OpenSave &) = delete;
-
-    bool isOpen() const { return m_written; }
-    // Commits a while after now, from B's thread, while this one waits on B's lock.
-    void commitSoon()
-    {
-        m_committer = std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            m_release.release();
-        });
-    }
-    bool commit()
-    {
-        if (m_committer.joinable())
-            m_committer.join();
-        else if (m_thread.joinable())
-            m_release.release();
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_written;
-    }
-
-private:
-    std::thread m_thread;
-    std::thread m_committer;
-    QSemaphore m_open;
-    QSemaphore m_release;
-    bool m_written = false;
-};
+    const QSqlDatabase a = QDjango::database();
+    const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
+    const int port = a.port();
+    return [=](const QString &name) {
+        QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
+        b.setHostName(names.at(1));
+        b.setPort(port);
+        b.setDatabaseName(names.at(2));
+        b.setUserName(names.at(3));
+        b.setPassword(names.at(4));
+        b.open();
+        return b;
+    };
+}
 
 } // namespace
 
@@ -186,7 +135,7 @@ void TestRevisedRace::rowOfAnOpenSaveAsks()
 
     Outcome outcome = Outcome::Failed;
     if (server) {
-        OpenSave b(bDeletes, row);
+        HeldWrite b(QStringLiteral("sessionB"), sessionB(), writeOf(bDeletes), {row});
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = save.write(analyse);

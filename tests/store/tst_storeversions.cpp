@@ -1,3 +1,4 @@
+#include "HeldWrite.h"
 #include "StoreFixture.h"
 
 #include "ZylBddAnalyseManager.h"
@@ -8,13 +9,11 @@
 
 #include <QDjango.h>
 #include <QLoggingCategory>
-#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 
-#include <thread>
 
 // Versions saved while another session works on the same analysis, on the
 // servers: a version number is taken once, and a version is one state of
@@ -114,69 +113,6 @@ QString versionRowCopy()
         .arg(q(kAnalyses), columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), q("id"));
 }
 
-// Session B saving a version of the analysis: its row written in a
-// transaction of its own connection and thread, held open until committed.
-class OpenVersion
-{
-public:
-    OpenVersion(int idAnalyse, int version)
-    {
-        const QString sql = versionRowCopy();
-        m_thread = std::thread([=] {
-            {
-                QSqlDatabase b = otherSession(QStringLiteral("versionB"));
-                {
-                    QSqlQuery write(b);
-                    m_written = b.isOpen() && b.transaction() && write.prepare(sql);
-                    if (m_written) {
-                        write.addBindValue(version);
-                        write.addBindValue(idAnalyse);
-                        m_written = write.exec() && write.numRowsAffected() == 1;
-                    }
-                    if (!m_written)
-                        qWarning() << "session B could not write:" << write.lastError().text() << b.lastError().text();
-                    m_open.release();
-                    m_release.acquire();
-                    m_written = m_written && b.commit();
-                }
-                b.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("versionB"));
-        });
-        m_open.acquire();
-    }
-    ~OpenVersion() { commit(); }
-    OpenVersion(const OpenVersion &) = delete;
-    OpenVersion &operator=(const OpenVersion &) = delete;
-
-    bool isOpen() const { return m_written; }
-    // Commits a while after now, while this thread saves.
-    void commitSoon()
-    {
-        m_committer = std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            m_release.release();
-        });
-    }
-    bool commit()
-    {
-        if (m_committer.joinable())
-            m_committer.join();
-        else if (m_thread.joinable())
-            m_release.release();
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_written;
-    }
-
-private:
-    std::thread m_thread;
-    std::thread m_committer;
-    QSemaphore m_open;
-    QSemaphore m_release;
-    bool m_written = false;
-};
-
 int rowsOfVersion(const QString &uuid, int version)
 {
     return ZylStoreTestDatabase::count(kAnalyses, q("uuid") + QStringLiteral(" = ? AND ") + q("version") + " = ?",
@@ -266,7 +202,8 @@ void TestStoreVersions::numberTakenOnce()
 
     bool saved = true;
     {
-        OpenVersion b(analyse, 7);
+        // Session B saving a version of the analysis: its row written, held open.
+        HeldWrite b(QStringLiteral("versionB"), otherSession, versionRowCopy(), {7, analyse});
         QVERIFY(b.isOpen());
         b.commitSoon();
         saved = ZylBddAnalyseManager::saveVersion(7, QStringLiteral("par A"));
