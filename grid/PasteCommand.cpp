@@ -37,7 +37,6 @@ PasteCommand::PasteCommand(ZylBaseTableWidget *table)
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (!data || data->formats().isEmpty()) {
         qCDebug(lcPaste) << "nothing on the clipboard";
-        m_previous.setData(cellFormat(), QByteArray());
         return;
     }
     m_row = m_table->currentRow();
@@ -48,8 +47,6 @@ PasteCommand::PasteCommand(ZylBaseTableWidget *table)
         prepareText(data->text());
     else if (data->hasFormat(editorFormat()))
         prepareEditorText(data->data(editorFormat()));
-    else
-        m_previous.setData(cellFormat(), QByteArray());
 }
 
 bool PasteCommand::fits(int height, int width) const
@@ -66,9 +63,7 @@ void PasteCommand::prepareCells(const QMimeData &data)
     const int height = reader.height();
     const int width = reader.width();
     if (!payload.isEmpty() && reader.isComplete() && fits(height, width))
-        keepPrevious(QRect(m_column, m_row, width, height));
-    else
-        m_previous.setData(cellFormat(), QByteArray());
+        m_block = QRect(m_column, m_row, width, height);
     qCDebug(lcPaste) << "cells" << height << "x" << width << "at" << m_row << m_column;
 }
 
@@ -92,33 +87,43 @@ void PasteCommand::prepareText(const QString &text)
     else
         m_payload.setText(text);
 
-    if (fits(size.height(), size.width())) {
-        keepPrevious(QRect(m_column, m_row, size.width(), size.height()));
-    } else {
-        m_previous.setData(cellFormat(), QByteArray());
+    if (fits(size.height(), size.width()))
+        m_block = QRect(m_column, m_row, size.width(), size.height());
+    else
         m_payload.setData(cellFormat(), QByteArray());
-    }
     qCDebug(lcPaste) << "text" << size.height() << "x" << size.width() << "at" << m_row << m_column;
 }
 
 void PasteCommand::prepareEditorText(const QByteArray &bytes)
 {
     m_payload.setData(editorFormat(), bytes);
-    keepPrevious(QRect(m_column, m_row, 1, 1));
+    if (fits(1, 1))
+        m_block = QRect(m_column, m_row, 1, 1);
     qCDebug(lcPaste) << "editor text at" << m_row << m_column;
 }
 
-void PasteCommand::keepPrevious(const QRect &block)
-{
-    m_previous.setData(cellFormat(), m_table->rangeToByteArray(block));
-    m_previousFills = ZylBlockFills(m_table, block);
-}
-
+// A block of cells replaces the block's items, which are taken out and kept
+// as they are; a text changes the cells in place, so they are copied first.
+// After an undo, the pasted cells and the replaced ones trade places.
 void PasteCommand::redo()
 {
-    if (m_payload.hasFormat(cellFormat()) || m_payload.hasText()) {
+    if (m_block.isEmpty())
+        return;
+    if (!m_pasted.isEmpty()) {
+        if (swap(m_pasted))
+            m_previous = std::move(m_pasted);
+        return;
+    }
+    if (m_payload.hasFormat(cellFormat())) {
+        // Found whole when the command was made.
+        m_previous = m_table->takeCells(m_block);
+        if (!m_table->pasteCheckedCells(m_payload.data(cellFormat()), m_row, m_column))
+            putBack(m_previous);
+    } else if (m_payload.hasText()) {
+        m_previous = m_table->holdCells(m_block);
         m_table->pasteMimeData(&m_payload, m_row, m_column);
     } else if (m_payload.hasFormat(editorFormat())) {
+        m_previous = m_table->holdCells(m_block);
         if (QTableWidgetItem *cell = m_table->itemOrCreate(m_row, m_column))
             cell->setText(QString::fromLatin1(m_payload.data(editorFormat())));
     }
@@ -126,7 +131,22 @@ void PasteCommand::redo()
 
 void PasteCommand::undo()
 {
-    if ((m_previous.hasFormat(cellFormat()) || m_previous.hasText())
-        && m_table->pasteMimeData(&m_previous, m_row, m_column))
-        m_previousFills.restore(m_table, m_row, m_column);
+    if (m_previous.isEmpty())
+        return;
+    if (swap(m_previous))
+        m_pasted = std::move(m_previous);
+}
+
+bool PasteCommand::swap(ZylHeldCells &cells)
+{
+    if (m_table->swapCells(cells))
+        return true;
+    qCWarning(lcPaste) << "cells could not be put back at" << m_row << m_column;
+    return false;
+}
+
+void PasteCommand::putBack(ZylHeldCells &cells)
+{
+    if (!m_table->putBack(cells))
+        qCWarning(lcPaste) << "cells could not be put back at" << m_row << m_column;
 }

@@ -4,7 +4,7 @@
 #include <QMimeData>
 #include <QUndoCommand>
 
-#include "ZylBlockFills.h"
+#include "ZylHeldCells.h"
 
 class ZylBaseTableWidget;
 
@@ -19,21 +19,28 @@ public:
     void redo() override;
 
 protected:
+    // The block the paste replaces; empty when there is nothing to paste.
+    const QRect &block() const { return m_block; }
+
     ZylBaseTableWidget *m_table;
-    QMimeData m_previous;
     QMimeData m_payload;
     int m_row = 0;
     int m_column = 0;
-    ZylBlockFills m_previousFills;
 
 private:
     void prepareCells(const QMimeData &data);
     void prepareText(const QString &text);
     void prepareEditorText(const QByteArray &bytes);
     bool fits(int height, int width) const;
-    // The cells the paste replaces, kept for its undo.
-    void keepPrevious(const QRect &block);
     QByteArray singleValue(const QString &text) const;
+    void putBack(ZylHeldCells &cells);
+    bool swap(ZylHeldCells &cells);
+
+    QRect m_block;
+    // The cells the paste replaced, kept while it is done, and the pasted
+    // cells, kept while it is undone.
+    ZylHeldCells m_previous;
+    ZylHeldCells m_pasted;
 };
 
 #endif // PASTECOMMAND_H

@@ -1,12 +1,14 @@
 #include "ZylBaseTableWidget.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "ZylCellPayloadReader.h"
 #include "ZylCellPayloadWriter.h"
 #include "ZylCellRecord.h"
 #include "ZylExtendedItem.h"
+#include "ZylHeldCells.h"
 #include "ZylPastedText.h"
 
 #include <QApplication>
@@ -218,13 +220,17 @@ bool ZylBaseTableWidget::pasteMimeData(const QMimeData *data, int row, int colum
 
 bool ZylBaseTableWidget::pasteCells(const QByteArray &payload, int row, int column)
 {
-    if (payload.isEmpty())
-        return false;
+    // Whole or not at all: a paste cut short could not be undone.
+    return !payload.isEmpty() && ZylCellPayloadReader(payload).isComplete()
+           && pasteCheckedCells(payload, row, column);
+}
+
+bool ZylBaseTableWidget::pasteCheckedCells(const QByteArray &payload, int row, int column)
+{
     ZylCellPayloadReader reader(payload);
     const int height = reader.height();
     const int width = reader.width();
-    if (!reader.isComplete()
-        || !ZylCellPayloadReader::blockFits(row, column, height, width, rowCount(), columnCount()))
+    if (!ZylCellPayloadReader::blockFits(row, column, height, width, rowCount(), columnCount()))
         return false;
 
     const bool blocked = beginBulkChange();
@@ -236,6 +242,87 @@ bool ZylBaseTableWidget::pasteCells(const QByteArray &payload, int row, int colu
         }
     }
     endBulkChange(blocked, QRect(column, row, width, height));
+    return true;
+}
+
+ZylHeldCells ZylBaseTableWidget::holdCells(const QRect &block)
+{
+    return ZylHeldCells(this, block);
+}
+
+ZylHeldCells ZylBaseTableWidget::takeCells(const QRect &block)
+{
+    const QRect inside = block & QRect(0, 0, columnCount(), rowCount());
+    std::vector<std::unique_ptr<QTableWidgetItem>> items;
+    items.reserve(size_t(qMax(0, block.width())) * size_t(qMax(0, block.height())));
+    // Quiet: the block is filled again at once, and that tells the views.
+    QAbstractItemModel *cells = model();
+    const bool blocked = cells->blockSignals(true);
+    for (int r = block.top(); r <= block.bottom(); ++r) {
+        for (int c = block.left(); c <= block.right(); ++c)
+            items.emplace_back(inside.contains(c, r) ? takeItem(r, c) : nullptr);
+    }
+    cells->blockSignals(blocked);
+    return ZylHeldCells(block, std::move(items));
+}
+
+bool ZylBaseTableWidget::putBack(ZylHeldCells &cells)
+{
+    if (cells.isPayload())
+        return holdsBlock(cells.block()) && putBackPayload(cells);
+    if (!swapCells(cells))
+        return false;
+    cells = ZylHeldCells(); // the cells they replaced
+    return true;
+}
+
+// One pass over the block for both ways of an undo: the cells held go in,
+// those in the block come out.
+bool ZylBaseTableWidget::swapCells(ZylHeldCells &cells)
+{
+    const QRect block = cells.block();
+    if (cells.isEmpty() || !holdsBlock(block))
+        return false;
+    if (cells.isPayload()) {
+        ZylHeldCells shown = takeCells(block);
+        if (!putBackPayload(cells))
+            return false;
+        cells = std::move(shown);
+        return true;
+    }
+    std::vector<std::unique_ptr<QTableWidgetItem>> items = cells.release();
+    const bool blocked = beginBulkChange();
+    size_t next = 0;
+    for (int r = block.top(); r <= block.bottom(); ++r) {
+        for (int c = block.left(); c <= block.right(); ++c) {
+            std::unique_ptr<QTableWidgetItem> &cell = items.at(next++);
+            QTableWidgetItem *shown = takeItem(r, c);
+            // A cell that had no item gets an empty one, as from a payload.
+            setItem(r, c, cell ? cell.release() : new ZylExtendedItem);
+            cell.reset(shown);
+        }
+    }
+    endBulkChange(blocked, block);
+    cells = ZylHeldCells(block, std::move(items));
+    return true;
+}
+
+bool ZylBaseTableWidget::holdsBlock(const QRect &block) const
+{
+    return ZylCellPayloadReader::blockFits(block.top(), block.left(), block.height(), block.width(), rowCount(),
+                                           columnCount());
+}
+
+// Through the grid's own paste, for a grid that keeps its blocks as payloads.
+bool ZylBaseTableWidget::putBackPayload(ZylHeldCells &cells)
+{
+    const QRect block = cells.block();
+    QMimeData data;
+    data.setData(cellFormat(), cells.payload());
+    if (!pasteMimeData(&data, block.top(), block.left()))
+        return false;
+    cells.fills().restore(this, block.top(), block.left());
+    cells.release();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 class QMimeData;
+class ZylHeldCells;
 
 // Table of every editable grid page. Cells are ZylExtendedItems (or a page
 // subclass); the table never pushes undo commands itself: pages and commands
@@ -17,6 +18,17 @@ public:
     explicit ZylBaseTableWidget(QWidget *parent = nullptr);
 
     virtual bool pasteMimeData(const QMimeData *data, int row, int column);
+    // The cells of a block as an undo keeps them: copies, or the items
+    // themselves taken out, for the caller to fill the block again at once.
+    // A grid that keeps blocks otherwise gives its own.
+    virtual ZylHeldCells holdCells(const QRect &block);
+    virtual ZylHeldCells takeCells(const QRect &block);
+    // Puts held cells back where they were taken; they are used up.
+    bool putBack(ZylHeldCells &cells);
+    // Puts held cells back and holds, in their stead, those they replace.
+    bool swapCells(ZylHeldCells &cells);
+    // A "cell" payload already found whole, as a paste command keeps it.
+    virtual bool pasteCheckedCells(const QByteArray &payload, int row, int column);
     virtual void clearRange(const QRect block);
     virtual QByteArray cellToByteArray(int row, int column);
     virtual QByteArray rangeToByteArray(const QRect block);
@@ -95,6 +107,8 @@ protected:
 private:
     bool pasteCells(const QByteArray &payload, int row, int column);
     bool pasteText(const QString &text, int row, int column);
+    bool putBackPayload(ZylHeldCells &cells);
+    bool holdsBlock(const QRect &block) const;
     QString blockText(const QRect &block, int role, bool quoted) const;
     QRect boundingBlock(const QList<QTableWidgetItem *> &items) const;
     QList<QRect> spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const;

@@ -1,7 +1,6 @@
 #include "ZylScenarioPasteCommand.h"
 
 #include "ZylBaseTableWidget.h"
-#include "ZylCellPayloadReader.h"
 #include "ZylScenarioSpreadSheet.h"
 #include "ZylScenarioTable.h"
 
@@ -13,25 +12,16 @@ ZylScenarioPasteCommand::ZylScenarioPasteCommand(ZylScenarioTable *grid, ZylScen
 
 ZylScenarioPasteCommand::~ZylScenarioPasteCommand() = default;
 
-// The overwritten block, kept for undo, has the pasted block's size.
-QRect ZylScenarioPasteCommand::touchedBlock() const
-{
-    int height = 0;
-    int width = 0;
-    ZylCellPayloadReader::blockSize(m_previous.data(QString::fromLatin1(ZylBaseTableWidget::CellFormat)), height, width);
-    return QRect(m_column, m_row, width, height);
-}
-
 void ZylScenarioPasteCommand::undo()
 {
     PasteCommand::undo();
     if (m_page)
-        m_page->refreshBlocks({touchedBlock()});
+        m_page->refreshBlocks({block()});
 }
 
 void ZylScenarioPasteCommand::redo()
 {
     PasteCommand::redo();
     if (m_page)
-        m_page->refreshBlocks({touchedBlock()});
+        m_page->refreshBlocks({block()});
 }

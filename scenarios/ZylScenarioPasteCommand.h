@@ -21,8 +21,6 @@ public:
     void redo() override;
 
 private:
-    QRect touchedBlock() const;
-
     QPointer<ZylScenarioSpreadSheet> m_page;
 };
 

@@ -3,6 +3,7 @@
 #include "ZylCellPayloadReader.h"
 #include "ZylCellPayloadWriter.h"
 #include "ZylCellRecord.h"
+#include "ZylHeldCells.h"
 #include "ZylPastedText.h"
 #include "ZylScenarioColumn.h"
 #include "ZylScenarioItem.h"
@@ -280,6 +281,22 @@ QByteArray ZylScenarioTable::rangeToByteArray(const QRect block)
         }
     }
     return writer.payload();
+}
+
+ZylHeldCells ZylScenarioTable::holdCells(const QRect &block)
+{
+    return ZylHeldCells(block, rangeToByteArray(block), ZylBlockFills(this, block));
+}
+
+// Left in place: the paste reads the flags of the cells it replaces.
+ZylHeldCells ZylScenarioTable::takeCells(const QRect &block)
+{
+    return holdCells(block);
+}
+
+bool ZylScenarioTable::pasteCheckedCells(const QByteArray &payload, int row, int column)
+{
+    return pasteCells(payload, row, column);
 }
 
 QStringList ZylScenarioTable::mimeTypes() const

@@ -30,6 +30,10 @@ public:
     // The selection without the key column.
     QRect selectedRange() const override;
     bool pasteMimeData(const QMimeData *data, int row, int column) override;
+    // Kept as records: a cell's sheet markers belong to its row, not to it.
+    ZylHeldCells holdCells(const QRect &block) override;
+    ZylHeldCells takeCells(const QRect &block) override;
+    bool pasteCheckedCells(const QByteArray &payload, int row, int column) override;
     void clearRange(const QRect block) override;
     QByteArray cellToByteArray(int row, int column) override;
     // Copies, drags and undo records carry the user's texts: the sheet

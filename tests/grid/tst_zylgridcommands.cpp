@@ -90,6 +90,7 @@ private slots:
     void pasteThatDoesNotFit();
     void pasteOfBlockWhoseHeightWrapsRound();
     void pasteOfEditorText();
+    void pasteUndoGivesBackWhatRecordsLeaveOut();
     void dropOntoItself();
     void overlappingMoveKeepsMovedCells();
     void moveFromTheLastRow();
@@ -393,6 +394,39 @@ void TestZylGridCommands::pasteOfEditorText()
     QCOMPARE(m_table->item(2, 2)->data(ZylExtendedItem::Note3Role).toString(), QStringLiteral("note"));
     stack.undo();
     QCOMPARE(m_table->item(2, 2)->text(), QStringLiteral("2,2"));
+}
+
+// The replaced cells come back as they were, with what no cell record
+// carries; a redo brings the pasted cells back, whatever the clipboard holds.
+void TestZylGridCommands::pasteUndoGivesBackWhatRecordsLeaveOut()
+{
+    QTableWidgetItem *kept = m_table->item(3, 2);
+    kept->setFlags(kept->flags() & ~Qt::ItemIsEditable);
+    kept->setData(ZylExtendedItem::PageIntRole, 7);
+    kept->setData(Qt::UserRole, QStringLiteral("page's own"));
+    kept->setData(ZylExtendedItem::FillColorRole, QColor(Qt::green));
+    const QString before = gridState(*m_table);
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("cell"), m_table->rangeToByteArray(QRect(0, 0, 2, 2)));
+    QApplication::clipboard()->setMimeData(data);
+    m_table->setCurrentCell(2, 1);
+
+    QUndoStack stack;
+    stack.push(new PasteCommand(m_table));
+    QCOMPARE(m_table->item(3, 2)->text(), QStringLiteral("1,1"));
+    const QString pasted = gridState(*m_table);
+    QApplication::clipboard()->setText(QStringLiteral("other"));
+    for (int round = 0; round < 2; ++round) {
+        stack.undo();
+        QCOMPARE(gridState(*m_table), before);
+        QTableWidgetItem *back = m_table->item(3, 2);
+        QVERIFY(!(back->flags() & Qt::ItemIsEditable));
+        QCOMPARE(back->data(ZylExtendedItem::PageIntRole).toInt(), 7);
+        QCOMPARE(back->data(Qt::UserRole).toString(), QStringLiteral("page's own"));
+        QCOMPARE(back->data(ZylExtendedItem::FillColorRole).value<QColor>(), QColor(Qt::green));
+        stack.redo();
+        QCOMPARE(gridState(*m_table), pasted);
+    }
 }
 
 void TestZylGridCommands::dropOntoItself()
