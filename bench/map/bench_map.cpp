@@ -1,7 +1,7 @@
 // The map page on a temporary SQLite file: load, save, repaint of the visible
 // area and a paste of the whole situation area with its undo, each against a
 // baseline measured in the same run, then the growth from 100 x 100 to
-// 1000 x 100. Then the scenario ties: 500 and 5 000 scenarios tied to the
+// 1000 x 100 of the save and the paste, both sizes taken in turns. Then the scenario ties: 500 and 5 000 scenarios tied to the
 // 100 x 100 map (load with counts, a row deletion's undo and redo, the link
 // dialog, the recount of every filled cell). Prints our time, the baseline
 // and their ratio.
@@ -15,6 +15,7 @@
 #include "ZylBddSql.h"
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
+#include "ZylCurrentSession.h"
 #include "ZylExtendedItem.h"
 #include "ZylLinkScenarioWidget.h"
 #include "ZylScenarioColumn.h"
@@ -32,6 +33,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -42,6 +44,7 @@ class BenchPage : public ZylCartoSpreadsheet
 public:
     using ZylCartoSpreadsheet::ZylCartoSpreadsheet;
     using ZylCartoSpreadsheet::deleteEntireRows;
+    using ZylCartoSpreadsheet::paste;
 };
 
 QString typeText(int row, int column)
@@ -166,22 +169,70 @@ struct Figures
     double paste = 0;
 };
 
-void copySituationArea(ZylBaseTableWidget *grid)
+// The situation area of a grid pasted over itself, then undone: the cells
+// go to the clipboard at each round, as a copy would put them there.
+std::function<void()> pasteRound(ZylSpreadSheet &page, ZylBaseTableWidget *grid)
 {
-    auto *data = new QMimeData;
-    data->setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat),
-                  grid->rangeToByteArray(QRect(3, 3, grid->columnCount() - 3, grid->rowCount() - 3)));
-    QApplication::clipboard()->setMimeData(data);
-}
-
-double pasteAndUndo(ZylSpreadSheet &page, ZylBaseTableWidget *grid)
-{
-    copySituationArea(grid);
-    grid->setCurrentCell(3, 3);
-    return ZylBench::bestOf(3, [&] {
+    const QByteArray cells = grid->rangeToByteArray(QRect(3, 3, grid->columnCount() - 3, grid->rowCount() - 3));
+    return [&page, grid, cells] {
+        auto *data = new QMimeData;
+        data->setData(QString::fromLatin1(ZylBaseTableWidget::CellFormat), cells);
+        QApplication::clipboard()->setMimeData(data);
+        grid->setCurrentCell(3, 3);
         page.paste();
         page.getUndoStack()->undo();
-    });
+    };
+}
+
+// A page of its own analysis, loaded three times as the figures of one size are.
+class SizedPage
+{
+public:
+    SizedPage(int idAnalyse, int rows)
+        : m_analyse(idAnalyse)
+    {
+        enter();
+        storeMap(rows);
+        for (int i = 0; i < 3; ++i)
+            m_page.populateFromBdd();
+        m_pasteRound = pasteRound(m_page, m_page.cartoTable());
+    }
+
+    void save()
+    {
+        enter();
+        m_page.writeMap();
+    }
+
+    void pasteAndUndo()
+    {
+        enter();
+        m_pasteRound();
+    }
+
+private:
+    void enter() const { ZylCurrentSession::setCurrentAnalyseId(m_analyse); }
+
+    int m_analyse;
+    BenchPage m_page;
+    std::function<void()> m_pasteRound;
+};
+
+// The growth from 100 to 1000 rows of the save and of the paste, both sizes
+// taken in turns: a figure taken late in the run, on a heap that has seen
+// more, would otherwise count against the larger map.
+void reportGrowth(int idSmall, int idLarge)
+{
+    SizedPage small(idSmall, 100);
+    SizedPage large(idLarge, 1000);
+    const QVector<double> saves = ZylBench::bestOfEach(5, {[&] { small.save(); }, [&] { large.save(); }});
+    const QVector<double> pastes =
+        ZylBench::bestOfEach(5, {[&] { small.pasteAndUndo(); }, [&] { large.pasteAndUndo(); }});
+    ZylCurrentSession::setCurrentAnalyseId(idSmall);
+    const QString growth = QStringLiteral(", 1000 x 100 against 100 x 100");
+    ZylBench::reportGoal(QStringLiteral("save") + growth, saves.at(1), saves.at(0), 12.0);
+    ZylBench::reportGoal(QStringLiteral("paste and undo of the situation area") + growth, pastes.at(1), pastes.at(0),
+                         12.0);
 }
 
 Figures measure(int rows, int idAnalyse, bool verbose)
@@ -210,9 +261,7 @@ Figures measure(int rows, int idAnalyse, bool verbose)
     if (!saved)
         std::fprintf(stderr, "the map save failed: its figure means nothing\n");
 
-    // The situation area pasted over itself, then undone.
-    ours.paste = pasteAndUndo(page, page.cartoTable());
-    // The same on the grid framework's plain page.
+    // The paste against the same on the grid framework's plain page, in turns.
     ZylBenchGridPage demo;
     demo.resize(1280, 800);
     demo.grid()->setRowCount(rows);
@@ -220,7 +269,10 @@ Figures measure(int rows, int idAnalyse, bool verbose)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kColumns; ++c)
             demo.grid()->setItem(r, c, new ZylExtendedItem(cellText(r, c)));
-    const double demoPaste = pasteAndUndo(demo, demo.grid());
+    const QVector<double> pastes =
+        ZylBench::bestOfEach(3, {pasteRound(page, page.cartoTable()), pasteRound(demo, demo.grid())});
+    ours.paste = pastes.at(0);
+    const double demoPaste = pastes.at(1);
 
     if (verbose) {
         const QString size = QStringLiteral("%1 x %2").arg(rows).arg(kColumns);
@@ -463,8 +515,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(database.error()));
         return 1;
     }
+    const int larger = database.createAnalyse(QStringLiteral("Banc de 1000 lignes"));
     const int id = database.createAnalyse(QStringLiteral("Banc"));
-    if (id < 0)
+    if (id < 0 || larger < 0)
         return 1;
 
     // "rows [N [recount]]" repeats the row deletion's undo and redo (or the
@@ -487,6 +540,17 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    // "paste N" repeats the paste of the situation area and its undo on a
+    // map of N rows (1000 unless given): a run to profile.
+    if (app.arguments().value(1) == QLatin1String("paste")) {
+        storeMap(app.arguments().value(2, QStringLiteral("1000")).toInt());
+        BenchPage page;
+        page.populateFromBdd();
+        const std::function<void()> round = pasteRound(page, page.cartoTable());
+        for (int i = 0; i < 20; ++i)
+            round();
+        return 0;
+    }
     // "ties" measures the scenario ties alone: a short run to profile.
     if (app.arguments().value(1) == QLatin1String("ties")) {
         measureAllTies(id);
@@ -496,9 +560,7 @@ int main(int argc, char **argv)
     const Figures large = measure(1000, id, true);
     const QString growth = QStringLiteral(", 1000 x 100 against 100 x 100");
     ZylBench::reportGoal(QStringLiteral("load") + growth, large.load, small.load, 12.0);
-    ZylBench::reportGoal(QStringLiteral("save") + growth, large.save, small.save, 12.0);
-    ZylBench::reportGoal(QStringLiteral("paste and undo of the situation area") + growth, large.paste, small.paste,
-                         12.0);
+    reportGrowth(id, larger);
     measureAllTies(id);
     return 0;
 }
