@@ -608,6 +608,16 @@ void TestQmlPages::sideMenuEntriesNavigate()
         unfoldSection(section);
     QQuickItem *item = find(menu, entry);
     QVERIFY(item);
+    // Clicked once it stands still: the menu may still slide, however slowly
+    // the build runs.
+    QPointF at(-1, -1);
+    auto standsStill = [&] {
+        const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const bool still = now == at;
+        at = now;
+        return still;
+    };
+    QTRY_VERIFY(item->isVisible() && standsStill());
     click(item);
     // Upper bounds only: the map page takes seconds to build in the sanitizer build.
     if (target.startsWith(QLatin1String("state:"))) {
