@@ -519,9 +519,13 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
         return Merged::Failed;
     }
     m_read = merge.written();
-    m_untiedTies += merge.untied();
-    m_tieSteps.written(merge.stepsUntied());
+    QVector<ZylCartoLineTie> untiedWithLines = merge.untied();
+    m_tieSteps.written(merge.stepsUntied(), &untiedWithLines);
+    m_untiedTies += untiedWithLines;
+    const QVector<qint64> rowIds = m_rowIds;
+    const QVector<qint64> columnIds = m_columnIds;
     holdLineIds(m_read);
+    m_tieSteps.renameLines(rowIds, columnIds);
     markWritten();
     tellDropped(merge.dropped());
     if (others && !(populateFromBdd() && saveIndexes()))

@@ -1,5 +1,7 @@
 #include "ZylCartoTieSteps.h"
 
+#include <QSet>
+
 ZylCartoTieSteps::ZylCartoTieSteps(const QVector<qint64> *rows, const QVector<qint64> *columns)
     : m_rows(rows)
     , m_columns(columns)
@@ -99,12 +101,50 @@ QVector<ZylBddCartoMerge::CellStep> ZylCartoTieSteps::steps() const
     return out;
 }
 
-void ZylCartoTieSteps::written(const QVector<QVector<ZylCartoLineTie>> &untied)
+void ZylCartoTieSteps::written(const QVector<QVector<ZylCartoLineTie>> &untied, QVector<ZylCartoLineTie> *withLines)
 {
-    for (int i = 0; i < m_pending.size() && i < untied.size(); ++i)
-        if (!untied.at(i).isEmpty())
-            m_untied.insert(m_pending.at(i).token, untied.at(i));
+    for (int i = 0; i < m_pending.size(); ++i) {
+        QVector<ZylCartoLineTie> ties = untied.value(i);
+        ties += takeTiesOf(m_pending.at(i), withLines);
+        if (!ties.isEmpty())
+            m_untied.insert(m_pending.at(i).token, ties);
+    }
     m_pending.clear();
+}
+
+QVector<ZylCartoLineTie> ZylCartoTieSteps::takeTiesOf(const Step &step, QVector<ZylCartoLineTie> *ties)
+{
+    QVector<ZylCartoLineTie> taken;
+    if (step.cells.isEmpty() || ties->isEmpty())
+        return taken;
+    const QSet<QPair<qint64, qint64>> cells(step.cells.cbegin(), step.cells.cend());
+    QVector<ZylCartoLineTie> left;
+    for (const ZylCartoLineTie &tie : qAsConst(*ties))
+        (cells.contains(qMakePair(tie.row, tie.column)) ? taken : left).append(tie);
+    *ties = left;
+    return taken;
+}
+
+void ZylCartoTieSteps::renameLines(const QVector<qint64> &rows, const QVector<qint64> &columns)
+{
+    const QHash<qint64, qint64> rowIds = renamed(rows, *m_rows);
+    const QHash<qint64, qint64> columnIds = renamed(columns, *m_columns);
+    if (rowIds.isEmpty() && columnIds.isEmpty())
+        return;
+    for (QVector<ZylCartoLineTie> &ties : m_untied)
+        for (ZylCartoLineTie &tie : ties) {
+            tie.row = rowIds.value(tie.row, tie.row);
+            tie.column = columnIds.value(tie.column, tie.column);
+        }
+}
+
+QHash<qint64, qint64> ZylCartoTieSteps::renamed(const QVector<qint64> &before, const QVector<qint64> &now)
+{
+    QHash<qint64, qint64> ids;
+    for (int i = 0; i < before.size() && i < now.size(); ++i)
+        if (before.at(i) > 0 && now.at(i) > 0 && before.at(i) != now.at(i))
+            ids.insert(before.at(i), now.at(i));
+    return ids;
 }
 
 void ZylCartoTieSteps::clear()

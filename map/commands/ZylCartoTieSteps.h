@@ -29,11 +29,18 @@ public:
     bool isEmpty() const { return m_pending.isEmpty(); }
     // The pending steps with their cells at the page's places now.
     QVector<ZylBddCartoMerge::CellStep> steps() const;
-    // After a save that wrote the steps, with what each undid.
     // Stored counts at the page's places (of the area when valid), made
     // what the pending steps leave.
     void adjust(ZylBddCartoTies::Counts *counts, const QRect &area) const;
-    void written(const QVector<QVector<ZylCartoLineTie>> &untied);
+    // After a save that wrote the steps, with what each undid. The same
+    // save's line deletions undid the ties of the steps' cells on deleted
+    // lines: those are taken from withLines and count as the steps', which
+    // came first, so that a line brought back leaves them untied.
+    void written(const QVector<QVector<ZylCartoLineTie>> &untied, QVector<ZylCartoLineTie> *withLines);
+    // After a save gave the page's lines the ids now stored: a line brought
+    // back by an undo is stored anew, and what the steps undid on it follows
+    // its new id. rows and columns: the page's ids before.
+    void renameLines(const QVector<qint64> &rows, const QVector<qint64> &columns);
     void clear();
 
 private:
@@ -44,7 +51,9 @@ private:
         QVector<ZylCartoLineTie> retie;
     };
     int add(Step step);
+    static QVector<ZylCartoLineTie> takeTiesOf(const Step &step, QVector<ZylCartoLineTie> *ties);
     static QHash<qint64, int> places(const QVector<qint64> &ids);
+    static QHash<qint64, qint64> renamed(const QVector<qint64> &before, const QVector<qint64> &now);
 
     const QVector<qint64> *m_rows;
     const QVector<qint64> *m_columns;

@@ -292,6 +292,44 @@ private slots:
         QCOMPARE(tie(id), QPoint(5, 6));
     }
 
+    void aCutCellStaysUntiedWhenItsDeletedRowComesBack_data()
+    {
+        QTest::addColumn<bool>("cutSaved"); // the cut saved before the deletion
+        QTest::newRow("saved with the deletion") << false;
+        QTest::newRow("saved before it") << true;
+    }
+
+    // The cut came first: its cell's ties stay undone when the row, deleted
+    // and saved, comes back (stored anew); the cut's undo ties them again.
+    void aCutCellStaysUntiedWhenItsDeletedRowComesBack()
+    {
+        QFETCH(bool, cutSaved);
+        const int cut = tied(5, 5);
+        const int kept = tied(5, 7);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        select(grid, QRect(5, 5, 1, 1));
+        page.cut();
+        if (cutSaved)
+            QVERIFY(page.saveToBdd());
+        select(grid, QRect(4, 5, 1, 1));
+        page.deleteEntireRows();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(cut), QPoint(-1, -1));
+        QCOMPARE(tie(kept), QPoint(-1, -1));
+
+        page.getUndoStack()->undo(); // the row
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(kept), QPoint(7, 5));
+        QCOMPARE(tie(cut), QPoint(-1, -1));
+        QCOMPARE(count(grid, 5, 5), -1);
+        page.getUndoStack()->undo(); // the cut
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(cut), QPoint(5, 5));
+        QCOMPARE(count(grid, 5, 5), 1);
+    }
+
     void lineCommandsMoveTiesAtTheSave_data()
     {
         QTest::addColumn<QString>("command");
