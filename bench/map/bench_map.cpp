@@ -478,7 +478,8 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
         while (counts.next())
             found.insert(qMakePair(counts.value(0).toInt(), counts.value(1).toInt()), counts.value(2).toInt());
     };
-    const QVector<double> recounts = ZylBench::bestOfEach(5, {recount, groupedCount});
+    // Under a millisecond each: more rounds than the others, for the best of each to show.
+    const QVector<double> recounts = ZylBench::bestOfEach(25, {recount, groupedCount});
     ours.recount = recounts.at(0);
     ZylBench::reportGoal(QStringLiteral("recount of every filled cell, ") + label, ours.recount, recounts.at(1), 2.0);
     return ours;
