@@ -130,15 +130,23 @@ bool ZylBddSchemaUpgrade::run()
         qCWarning(lcStore) << "the dates of the database were not converted:" << m_cause;
         return false;
     }
-    const bool applied = isPostgres(m_driver) ? applyInOneTransaction(plan)
-                         : isMySql(m_driver)  ? applyPerTable(plan)
-                                              : applyPerClause(plan);
     // Another program may have done what failed here meanwhile. A failure
     // may have closed the connection (a pooler that refuses transactions):
     // the reading then fails too, and its empty error is not the cause.
-    const QString failure = m_cause;
-    Plan left;
-    if (readPlan(&left) && left.isEmpty()) {
+    // Programs that open the database at once change its tables between
+    // one's reading and its changes: what is still left is applied once more.
+    bool applied = false;
+    QString failure;
+    Plan left = plan;
+    for (int attempt = 0; attempt < 2 && !left.isEmpty() && !m_refused; ++attempt) {
+        applied = apply(left);
+        failure = m_cause;
+        if (!readPlan(&left)) {
+            left = plan;
+            break;
+        }
+    }
+    if (left.isEmpty()) {
         addRevisionTriggers();
         return true;
     }
@@ -151,6 +159,13 @@ bool ZylBddSchemaUpgrade::run()
                                 .arg(cause());
     qCWarning(lcStore) << "the database is not up to date:" << m_cause;
     return false;
+}
+
+bool ZylBddSchemaUpgrade::apply(const Plan &plan)
+{
+    return isPostgres(m_driver) ? applyInOneTransaction(plan)
+           : isMySql(m_driver)  ? applyPerTable(plan)
+                                : applyPerClause(plan);
 }
 
 bool ZylBddSchemaUpgrade::readPlan(Plan *plan)

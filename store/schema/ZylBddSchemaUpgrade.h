@@ -76,6 +76,7 @@ private:
     using Plan = QMap<QString, QStringList>;
     [[nodiscard]] bool readPlan(Plan *plan);
     [[nodiscard]] bool narrowDecimals(Plan *plan);
+    [[nodiscard]] bool apply(const Plan &plan);
     [[nodiscard]] bool applyInOneTransaction(const Plan &plan);
     [[nodiscard]] bool applyPerTable(const Plan &plan);
     [[nodiscard]] bool applyPerClause(const Plan &plan);
