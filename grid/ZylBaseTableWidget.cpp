@@ -252,18 +252,7 @@ ZylHeldCells ZylBaseTableWidget::holdCells(const QRect &block)
 
 ZylHeldCells ZylBaseTableWidget::takeCells(const QRect &block)
 {
-    const QRect inside = block & QRect(0, 0, columnCount(), rowCount());
-    std::vector<std::unique_ptr<QTableWidgetItem>> items;
-    items.reserve(size_t(qMax(0, block.width())) * size_t(qMax(0, block.height())));
-    // Quiet: the block is filled again at once, and that tells the views.
-    QAbstractItemModel *cells = model();
-    const bool blocked = cells->blockSignals(true);
-    for (int r = block.top(); r <= block.bottom(); ++r) {
-        for (int c = block.left(); c <= block.right(); ++c)
-            items.emplace_back(inside.contains(c, r) ? takeItem(r, c) : nullptr);
-    }
-    cells->blockSignals(blocked);
-    return ZylHeldCells(block, std::move(items));
+    return ZylHeldCells::taken(this, block);
 }
 
 bool ZylBaseTableWidget::putBack(ZylHeldCells &cells)

@@ -24,6 +24,9 @@ public:
     ZylHeldCells(const QTableWidget *table, const QRect &block);
     // Items taken out of the block, row by row (null for a cell without item).
     ZylHeldCells(const QRect &block, std::vector<std::unique_ptr<QTableWidgetItem>> cells);
+    // The block's items taken out of the table, the cells left empty, for
+    // the caller to fill the block again at once.
+    static ZylHeldCells taken(QTableWidget *table, const QRect &block);
     // The block as the grid writes it.
     ZylHeldCells(const QRect &block, const QByteArray &payload, const ZylBlockFills &fills);
 

@@ -52,18 +52,10 @@ void writeSilently(ZylBaseTableWidget *grid, const std::function<void(CountWrite
                                 {ZylExtendedItem::PageIntRole});
 }
 
-struct Lines
+QHash<const QTableWidget *, ZylCartoLinkCounts::Page> &registered()
 {
-    const QVector<qint64> *storedRows;
-    const QVector<qint64> *rows;
-    const QVector<qint64> *storedColumns;
-    const QVector<qint64> *columns;
-};
-
-QHash<const QTableWidget *, Lines> &registered()
-{
-    static QHash<const QTableWidget *, Lines> lines;
-    return lines;
+    static QHash<const QTableWidget *, ZylCartoLinkCounts::Page> pages;
+    return pages;
 }
 
 // The grid's place of each stored place, -1 for a line it no longer shows.
@@ -78,30 +70,14 @@ QVector<int> shownPlaces(const QVector<qint64> &stored, const QVector<qint64> &s
     return out;
 }
 
-QHash<const QTableWidget *, const ZylCartoTieSteps *> &registeredSteps()
-{
-    static QHash<const QTableWidget *, const ZylCartoTieSteps *> steps;
-    return steps;
-}
-
 } // namespace
 
-void ZylCartoLinkCounts::setLines(const QTableWidget *grid, const QVector<qint64> *storedRows,
-                                  const QVector<qint64> *rows, const QVector<qint64> *storedColumns,
-                                  const QVector<qint64> *columns)
+void ZylCartoLinkCounts::setPage(const QTableWidget *grid, const Page *page)
 {
-    if (storedRows && rows && storedColumns && columns)
-        registered().insert(grid, Lines{storedRows, rows, storedColumns, columns});
+    if (page)
+        registered().insert(grid, *page);
     else
         registered().remove(grid);
-}
-
-void ZylCartoLinkCounts::setSteps(const QTableWidget *grid, const ZylCartoTieSteps *steps)
-{
-    if (steps)
-        registeredSteps().insert(grid, steps);
-    else
-        registeredSteps().remove(grid);
 }
 
 // The stored counts as the page's cuts and clears, not saved yet, leave them.
@@ -110,9 +86,9 @@ bool ZylCartoLinkCounts::read(const QTableWidget *grid, int idAnalyse, ZylBddCar
 {
     if (!readStored(grid, idAnalyse, counts, area))
         return false;
-    const ZylCartoTieSteps *steps = registeredSteps().value(grid);
-    if (steps)
-        steps->adjust(counts, area);
+    const auto found = registered().constFind(grid);
+    if (found != registered().constEnd() && found->steps)
+        found->steps->adjust(counts, area);
     return true;
 }
 

@@ -27,18 +27,22 @@ public:
     // row and column 1 or more that a scenario is tied to.
     static bool refreshFromScenarios(ZylBaseTableWidget *grid, int idAnalyse);
 
-    // The lines of a grid whose page inserted or deleted lines not saved
-    // yet: the ids of the stored lines, by stored place, and the grid's own
-    // (ZylCartoSpreadsheet). Ties are stored by the stored places: their
-    // counts are shown on the grid's lines of the same ids. The vectors
-    // outlive the registration; unregistered with null.
-    static void setLines(const QTableWidget *grid, const QVector<qint64> *storedRows,
-                         const QVector<qint64> *rows, const QVector<qint64> *storedColumns,
-                         const QVector<qint64> *columns);
-
-    // The grid's cuts and clears not saved yet, which counts follow; null
-    // unregisters.
-    static void setSteps(const QTableWidget *grid, const ZylCartoTieSteps *steps);
+    // What the counts of a grid follow on its page (ZylCartoSpreadsheet):
+    // the ids of the stored lines, by stored place, and the grid's own, for
+    // lines inserted or deleted and not saved yet (ties are stored by the
+    // stored places: their counts are shown on the grid's lines of the same
+    // ids), and the cuts and clears not saved yet. All outlive the
+    // registration.
+    struct Page
+    {
+        const QVector<qint64> *storedRows;
+        const QVector<qint64> *rows;
+        const QVector<qint64> *storedColumns;
+        const QVector<qint64> *columns;
+        const ZylCartoTieSteps *steps;
+    };
+    // Registers the page of a grid; null unregisters.
+    static void setPage(const QTableWidget *grid, const Page *page);
 
 private:
     ZylCartoLinkCounts() = delete;

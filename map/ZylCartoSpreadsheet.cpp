@@ -57,8 +57,7 @@ ZylCartoSpreadsheet::~ZylCartoSpreadsheet()
     // signals must not reach its slots.
     undoStack->disconnect();
     table->model()->disconnect(this);
-    ZylCartoLinkCounts::setLines(table, nullptr, nullptr, nullptr, nullptr);
-    ZylCartoLinkCounts::setSteps(table, nullptr);
+    ZylCartoLinkCounts::setPage(table, nullptr);
 }
 
 void ZylCartoSpreadsheet::connectGrid()
@@ -82,8 +81,8 @@ void ZylCartoSpreadsheet::connectGrid()
         if (first >= 0 && first < ids.size() && last >= first)
             ids.remove(first, qMin(last, ids.size() - 1) - first + 1);
     };
-    ZylCartoLinkCounts::setLines(table, &m_storedRowIds, &m_rowIds, &m_storedColumnIds, &m_columnIds);
-    ZylCartoLinkCounts::setSteps(table, &m_tieSteps);
+    const ZylCartoLinkCounts::Page page{&m_storedRowIds, &m_rowIds, &m_storedColumnIds, &m_columnIds, &m_tieSteps};
+    ZylCartoLinkCounts::setPage(table, &page);
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this, inserted](const QModelIndex &, int first, int last) { inserted(m_rowIds, first, last); });
     connect(model, &QAbstractItemModel::rowsRemoved, this,

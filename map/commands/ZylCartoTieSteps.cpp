@@ -62,7 +62,7 @@ void ZylCartoTieSteps::adjust(ZylBddCartoTies::Counts *counts, const QRect &area
         return;
     const QHash<qint64, int> rowAt = places(*m_rows);
     const QHash<qint64, int> columnAt = places(*m_columns);
-    for (const ZylBddCartoMerge::CellStep &step : steps()) {
+    for (const ZylBddCartoMerge::CellStep &step : steps(rowAt, columnAt)) {
         for (const ZylCartoLineTie &tie : step.retie) {
             const int row = rowAt.value(tie.row, -1);
             const int column = columnAt.value(tie.column, -1);
@@ -84,8 +84,12 @@ QHash<qint64, int> ZylCartoTieSteps::places(const QVector<qint64> &ids)
 
 QVector<ZylBddCartoMerge::CellStep> ZylCartoTieSteps::steps() const
 {
-    const QHash<qint64, int> rowAt = places(*m_rows);
-    const QHash<qint64, int> columnAt = places(*m_columns);
+    return steps(places(*m_rows), places(*m_columns));
+}
+
+QVector<ZylBddCartoMerge::CellStep> ZylCartoTieSteps::steps(const QHash<qint64, int> &rowAt,
+                                                            const QHash<qint64, int> &columnAt) const
+{
     QVector<ZylBddCartoMerge::CellStep> out;
     for (const Step &step : m_pending) {
         ZylBddCartoMerge::CellStep cellStep{step.retie, {}};

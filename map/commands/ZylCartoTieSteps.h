@@ -51,6 +51,8 @@ private:
         QVector<ZylCartoLineTie> retie;
     };
     int add(Step step);
+    QVector<ZylBddCartoMerge::CellStep> steps(const QHash<qint64, int> &rowAt,
+                                              const QHash<qint64, int> &columnAt) const;
     static QVector<ZylCartoLineTie> takeTiesOf(const Step &step, QVector<ZylCartoLineTie> *ties);
     static QHash<qint64, int> places(const QVector<qint64> &ids);
     static QHash<qint64, qint64> renamed(const QVector<qint64> &before, const QVector<qint64> &now);
