@@ -62,6 +62,17 @@ bool openServer(const QString &label)
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
 }
 
+// The database of the label (SQLite: the fixture's, open already) with a new
+// analysis open in it: its id, or -1.
+int openAnalyse(const QString &label)
+{
+    if (label != QLatin1String("SQLite") && !openServer(label))
+        return -1;
+    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()))
+        return -1;
+    return ZylCurrentSession::currentAnalyseId().toInt();
+}
+
 QString q(const QString &name)
 {
     return StoreFixture::q(name);
@@ -173,11 +184,9 @@ void TestRevisedRace::rowOfAnOpenSaveAsks()
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyse(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
     const bool server = label != QLatin1String("SQLite");
-    if (server)
-        QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
-    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
 
     ZylBddRevisedRows a(kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")});
     QVERIFY(a.read(analyse));
@@ -260,11 +269,9 @@ void TestRevisedRace::settingOfAnOpenSaveAsks()
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyse(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
     const bool server = label != QLatin1String("SQLite");
-    if (server)
-        QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
-    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
     SettingPage a(analyse, column);
     QVERIFY(a.read());
 
