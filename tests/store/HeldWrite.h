@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariantList>
 
 #include <chrono>
@@ -15,19 +16,25 @@
 // Session B on a server: one statement on a connection of its own, in a
 // thread of its own, held open in a transaction until released, then
 // committed. open() makes B's connection, under the name given, in B's thread.
+// The statements of `lead`, without values, run first in the transaction (a
+// lock B's program takes before it writes).
 class HeldWrite
 {
 public:
     using Open = std::function<QSqlDatabase(const QString &name)>;
 
-    HeldWrite(const QString &name, const Open &open, const QString &sql, const QVariantList &values)
+    HeldWrite(const QString &name, const Open &open, const QString &sql, const QVariantList &values,
+              const QStringList &lead = {})
     {
         m_thread = std::thread([=] {
             {
                 QSqlDatabase b = open(name);
                 {
                     QSqlQuery write(b);
-                    m_written = b.isOpen() && b.transaction() && write.prepare(sql);
+                    m_written = b.isOpen() && b.transaction();
+                    for (const QString &statement : lead)
+                        m_written = m_written && write.exec(statement);
+                    m_written = m_written && write.prepare(sql);
                     if (m_written) {
                         for (const QVariant &value : values)
                             write.addBindValue(value);

@@ -183,27 +183,50 @@ QtMessageHandler WriteAtLogLine::s_previous = nullptr;
 
 void TestStoreVersions::numberTakenOnce_data()
 {
-    serverRows();
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("withIndex");
+    for (const QString &label : {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
+        QTest::newRow(qPrintable(label)) << label << true;
+        QTest::newRow(qPrintable(label + QStringLiteral(", without the index"))) << label << false;
+    }
 }
 
 // B saves version 7 and has not committed when A saves version 7: A waits
-// for B and is refused, and the number holds one version, B's.
+// for B and is refused, and the number holds one version, B's. A database
+// whose index of version numbers could not be made (it held two versions
+// under one number) relies on the lock alone.
 void TestStoreVersions::numberTakenOnce()
 {
     QFETCH(QString, label);
+    QFETCH(bool, withIndex);
     if (serverMissing(label))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
+    const bool mySql = label == QLatin1String("MySQL");
+    if (!withIndex) {
+        const QString index = q(QString::fromLatin1(ZylBddVersionNumber::IndexName));
+        QVERIFY(ZylStoreTestDatabase::exec(mySql ? QStringLiteral("DROP INDEX %1 ON %2").arg(index, q(kAnalyses))
+                                                 : QStringLiteral("DROP INDEX %1").arg(index)));
+    }
+    // The next case finds the index, whatever this one leaves.
+    const auto restore = qScopeGuard([] {
+        ZylStoreTestDatabase::emptySchema();
+        ZylBddVersionNumber::ensureUniqueIndex();
+    });
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
     const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
     const QString uuid = uuidOf(analyse);
 
     bool saved = true;
     {
-        // Session B saving a version of the analysis: its row written, held open.
-        HeldWrite b(QStringLiteral("versionB"), otherSession, versionRowCopy(), {7, analyse});
+        // Session B saving a version of the analysis: its row written, held
+        // open, under the lock its program takes first on PostgreSQL.
+        const QStringList lock = mySql ? QStringList()
+                                       : QStringList{QStringLiteral("LOCK TABLE %1 IN SHARE UPDATE EXCLUSIVE MODE")
+                                                         .arg(q(kAnalyses))};
+        HeldWrite b(QStringLiteral("versionB"), otherSession, versionRowCopy(), {7, analyse}, lock);
         QVERIFY(b.isOpen());
         b.commitSoon();
         saved = ZylBddAnalyseManager::saveVersion(7, QStringLiteral("par A"));
