@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <functional>
 
 // Versions saved while another session works on the same analysis, on the
 // servers: a version number is taken once, and a version is one state of
@@ -27,6 +28,8 @@ private slots:
     void numberTakenOnce();
     void versionIsOneState_data();
     void versionIsOneState();
+    void everyTableReadFromOneState_data();
+    void everyTableReadFromOneState();
     void uniqueIndexAtOpening_data();
     void uniqueIndexAtOpening();
 };
@@ -126,60 +129,104 @@ QString uuidOf(int idAnalyse)
         .toString();
 }
 
-// Runs a statement on session B when the store's debug log says a line
-// that begins with the given text, once.
-class WriteAtLogLine
+// Runs an action, once, when the store's debug log says a line that begins
+// with the given text: the action's success is done().
+class AtLogLine
 {
 public:
-    WriteAtLogLine(const QString &line, const QString &sql, const QVariantList &values)
+    AtLogLine(const QString &line, std::function<bool()> action)
     {
         s_line = line;
-        s_sql = sql;
-        s_values = values;
+        s_action = std::move(action);
+        s_ran = false;
         s_done = false;
         QLoggingCategory::setFilterRules(QStringLiteral("quorvane.store.debug=true"));
         s_previous = qInstallMessageHandler(handler);
     }
-    ~WriteAtLogLine()
+    ~AtLogLine()
     {
         qInstallMessageHandler(s_previous);
         QLoggingCategory::setFilterRules(QString());
+        s_action = nullptr;
     }
-    WriteAtLogLine(const WriteAtLogLine &) = delete;
-    WriteAtLogLine &operator=(const WriteAtLogLine &) = delete;
+    AtLogLine(const AtLogLine &) = delete;
+    AtLogLine &operator=(const AtLogLine &) = delete;
 
     static bool done() { return s_done; }
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type == QtDebugMsg && !s_done && message.startsWith(s_line)) {
-            s_done = true;
-            QSqlQuery write(QSqlDatabase::database(QStringLiteral("versionB")));
-            write.prepare(s_sql);
-            for (const QVariant &value : qAsConst(s_values))
-                write.addBindValue(value);
-            if (!write.exec() || write.numRowsAffected() < 1) {
-                s_done = false;
-                qWarning() << "session B could not write:" << write.lastError().text();
-            }
+        if (type == QtDebugMsg && !s_ran && message.startsWith(s_line)) {
+            s_ran = true;
+            s_done = s_action();
         }
         if (type != QtDebugMsg && s_previous)
             s_previous(type, context, message);
     }
     static QString s_line;
-    static QString s_sql;
-    static QVariantList s_values;
+    static std::function<bool()> s_action;
+    static bool s_ran;
     static bool s_done;
     static QtMessageHandler s_previous;
 };
-QString WriteAtLogLine::s_line;
-QString WriteAtLogLine::s_sql;
-QVariantList WriteAtLogLine::s_values;
-bool WriteAtLogLine::s_done = false;
-QtMessageHandler WriteAtLogLine::s_previous = nullptr;
+QString AtLogLine::s_line;
+std::function<bool()> AtLogLine::s_action;
+bool AtLogLine::s_ran = false;
+bool AtLogLine::s_done = false;
+QtMessageHandler AtLogLine::s_previous = nullptr;
+
+// Session B's statements, each on the analysis and writing a row at least,
+// committed as one transaction.
+bool writeAsB(const QStringList &statements, int analyse)
+{
+    QSqlDatabase b = QSqlDatabase::database(QStringLiteral("versionB"));
+    if (!b.transaction())
+        return false;
+    for (const QString &sql : statements) {
+        QSqlQuery write(b);
+        write.prepare(sql);
+        write.addBindValue(analyse);
+        if (!write.exec() || write.numRowsAffected() < 1) {
+            qWarning() << "session B could not write:" << write.lastError().text();
+            b.rollback();
+            return false;
+        }
+    }
+    return b.commit();
+}
+
+// Session B's connection while it lives.
+class SessionB
+{
+public:
+    SessionB() : m_open(otherSession(QStringLiteral("versionB")).isOpen()) {}
+    ~SessionB()
+    {
+        QSqlDatabase::database(QStringLiteral("versionB")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("versionB"));
+    }
+    SessionB(const SessionB &) = delete;
+    SessionB &operator=(const SessionB &) = delete;
+    bool isOpen() const { return m_open; }
+
+private:
+    bool m_open;
+};
 
 } // namespace
+
+// An emptied database of this program on the server of the row, Default
+// logged in, and a new analysis open there: `analyse`, its id.
+#define ZYL_OPEN_ANALYSE(title)                                                                      \
+    QFETCH(QString, label);                                                                          \
+    if (serverMissing(label))                                                                        \
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");              \
+    ZylStoreTestDatabase db;                                                                         \
+    QVERIFY2(db.isOk(), qPrintable(db.error()));                                                     \
+    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));                          \
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral(title), QString()));                  \
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt()
 
 void TestStoreVersions::numberTakenOnce_data()
 {
@@ -190,14 +237,7 @@ void TestStoreVersions::numberTakenOnce_data()
 // for B and is refused, and the number holds one version, B's.
 void TestStoreVersions::numberTakenOnce()
 {
-    QFETCH(QString, label);
-    if (serverMissing(label))
-        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
-    ZylStoreTestDatabase db;
-    QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
-    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    ZYL_OPEN_ANALYSE("Course");
     const QString uuid = uuidOf(analyse);
 
     bool saved = true;
@@ -228,14 +268,7 @@ void TestStoreVersions::versionIsOneState_data()
 // server set so would.
 void TestStoreVersions::versionIsOneState()
 {
-    QFETCH(QString, label);
-    if (serverMissing(label))
-        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
-    ZylStoreTestDatabase db;
-    QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Instantané"), QString()));
-    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    ZYL_OPEN_ANALYSE("Instantané");
     const int entries = ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {analyse});
     QVERIFY(entries > 0);
     const bool mySql = label == QLatin1String("MySQL");
@@ -248,15 +281,13 @@ void TestStoreVersions::versionIsOneState()
 
     bool saved = false;
     {
-        QVERIFY(otherSession(QStringLiteral("versionB")).isOpen());
-        const auto close = qScopeGuard([] { QSqlDatabase::removeDatabase(QStringLiteral("versionB")); });
-        {
-            WriteAtLogLine b(QStringLiteral("version copy of ") + kSheets,
-                             QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kEntries), q("analyse_id")), {analyse});
-            saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant la suppression"));
-            QVERIFY(WriteAtLogLine::done());
-        }
-        QSqlDatabase::database(QStringLiteral("versionB")).close();
+        SessionB b;
+        QVERIFY(b.isOpen());
+        AtLogLine write(QStringLiteral("version copy of ") + kSheets, [analyse] {
+            return writeAsB({QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kEntries), q("analyse_id"))}, analyse);
+        });
+        saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant la suppression"));
+        QVERIFY(AtLogLine::done());
     }
     QVERIFY(saved);
     QCOMPARE(ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {analyse}), 0); // B's delete stands
@@ -266,6 +297,46 @@ void TestStoreVersions::versionIsOneState()
     const QString sheets = QStringLiteral("SELECT COUNT(*) FROM %1 f JOIN %2 g ON g.%3 = f.%4 WHERE g.%5 = ?")
                                .arg(q(kSheets), q(kEntries), q("id"), q("gestion_id"), q("analyse_id"));
     QCOMPARE(ZylStoreTestDatabase::scalar(sheets, {version}).toInt(), entries);
+}
+
+void TestStoreVersions::everyTableReadFromOneState_data()
+{
+    serverRows();
+}
+
+// B renames the map's cells, the dangers and the gravity rows in one
+// transaction, committed once A's copy has begun: the version holds none of
+// it, whether its table is copied at once or row by row (InnoDB reads the
+// rows of an INSERT ... SELECT as last committed, not as the snapshot).
+void TestStoreVersions::everyTableReadFromOneState()
+{
+    ZYL_OPEN_ANALYSE("Renommée");
+    const QList<QPair<QString, QString>> renamed = {{QStringLiteral("zylbddcartocell"), QStringLiteral("text")},
+                                                    {QStringLiteral("zylbddindexdanger"), QStringLiteral("name")},
+                                                    {QStringLiteral("zylbddechellegravite"), QStringLiteral("name")}};
+    QStringList renames;
+    for (const auto &table : renamed)
+        renames << QStringLiteral("UPDATE %1 SET %2 = 'par B' WHERE %3 = ?").arg(q(table.first), q(table.second),
+                                                                                  q("analyse_id"));
+    bool saved = false;
+    {
+        SessionB b;
+        QVERIFY(b.isOpen());
+        AtLogLine write(QStringLiteral("version copy of zylbddcartocell"), [&] { return writeAsB(renames, analyse); });
+        saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant le renommage"));
+        QVERIFY(AtLogLine::done());
+    }
+    QVERIFY(saved);
+    const int version = ZylStoreTestDatabase::scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(q("id"), q(kAnalyses))).toInt();
+    QVERIFY(version != analyse);
+    for (const auto &table : renamed) {
+        const QString byB = q("analyse_id") + QStringLiteral(" = ? AND ") + q(table.second) + QStringLiteral(" = 'par B'");
+        const int rows = ZylStoreTestDatabase::count(table.first, q("analyse_id") + " = ?", {analyse});
+        QVERIFY(rows > 0);
+        QCOMPARE(ZylStoreTestDatabase::count(table.first, byB, {analyse}), rows);
+        QCOMPARE(ZylStoreTestDatabase::count(table.first, q("analyse_id") + " = ?", {version}), rows);
+        QVERIFY2(ZylStoreTestDatabase::count(table.first, byB, {version}) == 0, qPrintable(table.first));
+    }
 }
 
 void TestStoreVersions::uniqueIndexAtOpening_data()
