@@ -1,6 +1,7 @@
 #include "HeldWrite.h"
 #include "StoreFixture.h"
 
+#include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddUserManager.h"
@@ -8,7 +9,9 @@
 #include "ZylCurrentSession.h"
 
 #include <QDjango.h>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,8 +20,8 @@
 #include <functional>
 
 // Versions saved while another session works on the same analysis, on the
-// servers: a version number is taken once, and a version is one state of
-// the analysis.
+// servers: a version number is taken once, a version is one state of the
+// analysis, and no version outlives the deletion of its analysis.
 class TestStoreVersions : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,10 @@ private slots:
     void versionIsOneState();
     void everyTableReadFromOneState_data();
     void everyTableReadFromOneState();
+    void versionBesideAnotherWriteOfTheAnalysis_data();
+    void versionBesideAnotherWriteOfTheAnalysis();
+    void deletionWaitingForAVersionTakesItToo_data();
+    void deletionWaitingForAVersionTakesItToo();
     void uniqueIndexAtOpening_data();
     void uniqueIndexAtOpening();
 };
@@ -55,18 +62,24 @@ bool serverMissing(const QString &label)
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }
 
-// An emptied database of this program on the server, Default logged in.
-bool openServer(const QString &label)
+// The database of this program on the server, as it is.
+bool connectServer(const QString &label)
 {
     const bool pg = label != QLatin1String("MySQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
     // Each transaction on any server connection of the pooler, shared.
     const int port = label == kPooler ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
-    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
-                                                    QStringLiteral("storeversions.db"))
-        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
-                                                QStringLiteral("storeversions"), env("USER"), env("PASSWORD")))
+    return ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
+                                                      QStringLiteral("storeversions.db"))
+           && ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
+                                                  QStringLiteral("storeversions"), env("USER"), env("PASSWORD"));
+}
+
+// An emptied database of this program on the server, Default logged in.
+bool openServer(const QString &label)
+{
+    if (!connectServer(label))
         return false;
     ZylStoreTestDatabase::emptySchema();
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
@@ -214,6 +227,67 @@ private:
     bool m_open;
 };
 
+// A connection that watches the sessions of the store's database, straight
+// to the server: behind the pooler every server connection may be taken by
+// the sessions watched.
+class Watch
+{
+public:
+    Watch()
+    {
+        const QSqlDatabase a = QDjango::database();
+        QSqlDatabase watch = QSqlDatabase::cloneDatabase(a, name());
+        if (a.driverName() == QLatin1String("QPSQL"))
+            watch.setPort(qEnvironmentVariableIntValue("QUORVANE_PG_PORT"));
+        m_open = watch.open();
+    }
+    ~Watch()
+    {
+        QSqlDatabase::database(name()).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    Watch(const Watch &) = delete;
+    Watch &operator=(const Watch &) = delete;
+    bool isOpen() const { return m_open; }
+    // Whether a session of the database waits for a lock.
+    bool seesAWait() const;
+
+private:
+    static QString name() { return QStringLiteral("versionWatch"); }
+    bool m_open;
+};
+
+bool Watch::seesAWait() const
+{
+    const QSqlDatabase watch = QSqlDatabase::database(name());
+    QSqlQuery query(watch);
+    const QString sql = watch.driverName() == QLatin1String("QPSQL")
+        ? QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                         "AND wait_event_type = 'Lock'")
+        : QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX t JOIN information_schema.PROCESSLIST p "
+                         "ON p.ID = t.trx_mysql_thread_id WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()");
+    return query.exec(sql) && query.next() && query.value(0).toInt() > 0;
+}
+
+// Another program deleting an analysis with the store, as the project page
+// does: started as a copy of this test program (see main).
+int deleteAsAnotherProgram(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    ZylStoreTestDatabase db;
+    if (!db.isOk() || !connectServer(QString::fromUtf8(argv[2]))
+        || !ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"))) {
+        qWarning() << "the other program could not open the database:" << ZylBddConnection::lastError();
+        return 2;
+    }
+    if (ZylBddAnalyseManager::deleteAnalyse(QByteArray(argv[3]).toInt()))
+        return 0;
+    qWarning() << "the other program could not delete:" << QDjango::database().lastError().text();
+    return 1;
+}
+
 } // namespace
 
 // An emptied database of this program on the server of the row, Default
@@ -339,6 +413,87 @@ void TestStoreVersions::everyTableReadFromOneState()
     }
 }
 
+void TestStoreVersions::versionBesideAnotherWriteOfTheAnalysis_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("bDeletes");
+    for (const QString &label : {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": B deletes the analysis") << label << true;
+        QTest::newRow(name + ": B stamps the analysis") << label << false;
+    }
+}
+
+// B's write of the analysis row has not committed when A saves a version of
+// it. A deletion: A waits for B and is refused, nothing of the analysis is
+// left, and the analysis open here is known gone, which the project page
+// says. A colleague's save that stamps the row: A's version is saved.
+void TestStoreVersions::versionBesideAnotherWriteOfTheAnalysis()
+{
+    QFETCH(bool, bDeletes);
+    ZYL_OPEN_ANALYSE("Supprimée");
+    const QString uuid = uuidOf(analyse);
+    const QString write = bDeletes
+        ? QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kAnalyses), q("uuid"))
+        : QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ?").arg(q(kAnalyses), q("revision"), q("uuid"));
+
+    bool saved = bDeletes;
+    {
+        HeldWrite b(QStringLiteral("versionB"), otherSession, write, {uuid});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        saved = ZylBddAnalyseManager::saveVersion(4, QStringLiteral("pendant l'autre écriture"));
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(saved, !bDeletes);
+    QCOMPARE(ZylStoreTestDatabase::count(kAnalyses, q("uuid") + QStringLiteral(" = ?"), {uuid}), bDeletes ? 0 : 2);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddechellegravite")) == 0, bDeletes);
+    QCOMPARE(ZylBddAnalyseGone::isOpenGone(), bDeletes);
+}
+
+void TestStoreVersions::deletionWaitingForAVersionTakesItToo_data()
+{
+    serverRows();
+}
+
+// Another program deletes the analysis while A copies it into a version:
+// the deletion waits for the version, then deletes it with the rest, and
+// nothing of the analysis is left.
+void TestStoreVersions::deletionWaitingForAVersionTakesItToo()
+{
+    ZYL_OPEN_ANALYSE("Supprimée après");
+    const QString uuid = uuidOf(analyse);
+
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    bool waited = false;
+    bool saved = false;
+    {
+        const Watch watch;
+        QVERIFY(watch.isOpen());
+        // Until the other program waits for A, or is done without waiting.
+        AtLogLine deleteNow(QStringLiteral("version copy of zylbddindexdanger"), [&] {
+            other.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--delete"), label, QString::number(analyse)});
+            if (!other.waitForStarted(30000))
+                return false;
+            const QDeadlineTimer deadline(60000);
+            while (!(waited = watch.seesAWait()) && !deadline.hasExpired())
+                if (other.waitForFinished(100) || other.state() == QProcess::NotRunning)
+                    break;
+            return true;
+        });
+        saved = ZylBddAnalyseManager::saveVersion(5, QStringLiteral("pendant la suppression"));
+        QVERIFY(AtLogLine::done());
+    }
+    QVERIFY(other.state() == QProcess::NotRunning || other.waitForFinished(60000));
+    QVERIFY2(other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0, other.readAll().constData());
+    QVERIFY(saved);
+    QCOMPARE(ZylStoreTestDatabase::count(kAnalyses, q("uuid") + QStringLiteral(" = ?"), {uuid}), 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddechellegravite")), 0);
+    QVERIFY(waited);
+}
+
 void TestStoreVersions::uniqueIndexAtOpening_data()
 {
     QTest::addColumn<QString>("label");
@@ -390,5 +545,14 @@ void TestStoreVersions::uniqueIndexAtOpening()
     QCOMPARE(ZylBddAnalyseManager::getVersions().size(), 1);
 }
 
-QTEST_MAIN(TestStoreVersions)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--delete") == 0)
+        return deleteAsAnotherProgram(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestStoreVersions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_storeversions.moc"
