@@ -311,7 +311,14 @@ void TestStoreVersions::numberTakenOnce_data()
 // for B and is refused, and the number holds one version, B's.
 void TestStoreVersions::numberTakenOnce()
 {
-    ZYL_OPEN_ANALYSE("Course");
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
     const QString uuid = uuidOf(analyse);
 
     bool saved = true;
