@@ -20,6 +20,7 @@
 #include "ZylBddCartoManager.h"
 #include "ZylBddCibleImpactManager.h"
 #include "ZylBddDateDisplay.h"
+#include "ZylBddFamilyLock.h"
 #include "ZylBddEchelleImportanceManager.h"
 #include "ZylBddFicheParamSecu.h"
 #include "ZylBddFicheReducRisques.h"
@@ -530,7 +531,9 @@ bool ZylBddAnalyseManager::deleteAnalyse(int id)
         qWarning() << "ZylBddAnalyseManager::deleteAnalyse: analysis not open to the current user" << id;
         return false;
     }
-    return transaction.finish(QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
+    // A version saved meanwhile is deleted with the rest.
+    return transaction.finish(ZylBddFamilyLock::lockFamily(uuid)
+                              && QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
 }
 
 ZylGrid ZylBddAnalyseManager::getVersions()
@@ -562,9 +565,11 @@ bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
     }
     // The version is one state of the analysis: a colleague's save that
     // commits while it is copied is in it whole or not at all. The number
-    // is read under a lock, in the transaction that takes it.
+    // is read under a lock, in the transaction that takes it, and the
+    // analysis is held against its deletion until the version commits.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::SaveOpenAnalyse, ZylBddGridTransaction::Snapshot);
-    if (transaction.isRefused() || !ZylBddVersionNumber::lock())
+    if (transaction.isRefused() || !ZylBddVersionNumber::lock()
+        || !ZylBddFamilyLock::holdSource(ZylBddSql::openAnalyseId()))
         return false;
     QScopedPointer<ZylBddAnalyse> source(getCurrentAnalyse());
     if (!source)

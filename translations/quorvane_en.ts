@@ -3568,6 +3568,10 @@ Do you want to replace it?</translation>
         <translation>The version could not be saved.</translation>
     </message>
     <message>
+        <source>La version n&apos;a pas pu être enregistrée : une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé cette analyse, ou l&apos;a remplacée par l&apos;import d&apos;un fichier de projet, depuis qu&apos;elle a été ouverte.</source>
+        <translation>The version could not be saved: another session (another user, or another Quorvane VNX open on the same database) deleted this analysis, or replaced it by importing a project file, since it was opened.</translation>
+    </message>
+    <message>
         <source>L&apos;analyse n&apos;a pas pu être exportée.</source>
         <translation>The analysis could not be exported.</translation>
     </message>

@@ -114,6 +114,7 @@ private slots:
     void deleteListLeavesOutTheOpenAnalysis();
     void versionsListOnlySavedVersions();
     void openVersionKeepsItsFamilyFromDeletion();
+    void versionOfADeletedAnalysisSaysWhy();
     void renamingStampsOnlyEditedAnalyses();
     void renamingKeepsATitle();
     void renamingByTwoSessions_data();
@@ -266,6 +267,29 @@ void TestControllers::openVersionKeepsItsFamilyFromDeletion()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(ZylLoadAnalyseModel().rowCount(), 2);
     QVERIFY(project->setProject(working));
+}
+
+// Another session deleted the open analysis: no version is saved, and the
+// message says why.
+void TestControllers::versionOfADeletedAnalysisSaysWhy()
+{
+    const int working = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(project->addProject(QStringLiteral("Usine C"), QString()));
+    QVERIFY(ZylBddAnalyseManager::deleteAnalyse(ZylCurrentSession::currentAnalyseId().toInt()));
+    {
+        const auto back = qScopeGuard([this, working] { static_cast<void>(project->setProject(working)); });
+        QSignalSpy failed(project, &ZylProjectController::project_failed);
+        QVERIFY(!project->saveVersionAnalyse(1, QStringLiteral("trop tard")));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("a supprimé cette analyse")));
+    }
+    QCOMPARE(ZylCurrentSession::currentAnalyseId().toInt(), working);
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    // Refused for another reason, it says no more.
+    const ZylVersionningModel versions;
+    QVERIFY(!project->saveVersionAnalyse(versions.getCellText(1, 0).toInt(), QStringLiteral("pris")));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("La version n'a pas pu être enregistrée."));
 }
 
 void TestControllers::renamingStampsOnlyEditedAnalyses()
