@@ -2,6 +2,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylCartoSpreadsheet.h"
+#include "ZylCurrentSession.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -33,6 +34,9 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     , row(row)
     , cartoPage(qobject_cast<ZylCartoSpreadsheet *>(mapPage))
 {
+    // Without its page, a cell is known by its place.
+    cell = cartoPage ? cartoPage->cellLines(row, column) : ZylCartoCellLines{-1 - qint64(row), -1 - qint64(column)};
+    cellName = cartoPage ? cartoPage->cellName(row, column) : QStringLiteral("%1, %2").arg(row + 1).arg(column + 1);
     setAttribute(Qt::WA_DeleteOnClose);
     tableWidget = new ZylBaseTableWidget(this);
     tableWidget->setColumnCount(kColumns);
@@ -95,5 +99,34 @@ void ZylCartoScenarioDialog::fill(const QVector<ZylCartoTiedScenario> &scenarios
 
 void ZylCartoScenarioDialog::showFailure(const QString &text)
 {
-    QMessageBox::warning(this, windowTitle(), text);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a band's text, as typed
+    box.exec();
+}
+
+void ZylCartoScenarioDialog::listTied()
+{
+    QVector<ZylCartoTiedScenario> tied;
+    switch (ZylBddCartoCellTies::scenariosAt(ZylCurrentSession::currentAnalyseId().toInt(), cell, &tied)) {
+    case ZylBddCartoCellTies::Outcome::Done:
+        break;
+    case ZylBddCartoCellTies::Outcome::Gone:
+        tellCellGone(false);
+        break;
+    case ZylBddCartoCellTies::Outcome::Elsewhere:
+    case ZylBddCartoCellTies::Outcome::Failed:
+        showFailure(tr("Les scénarios associés à la cellule %1 n'ont pas pu être lus.").arg(cellName));
+        break;
+    }
+    fill(tied);
+}
+
+void ZylCartoScenarioDialog::tellCellGone(bool written)
+{
+    QString text = tr("La cellule %1 n'est plus dans la cartographie enregistrée : une autre session a supprimé sa "
+                      "ligne ou sa colonne depuis que la cartographie a été lue.")
+                       .arg(cellName);
+    if (written)
+        text += QLatin1Char(' ') + tr("Rien n'a été modifié.");
+    showFailure(text);
 }

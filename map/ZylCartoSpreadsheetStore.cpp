@@ -242,14 +242,32 @@ void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
     m_storedColumnIds = m_columnIds;
 }
 
-// Scenario ties are stored by the lines' places: a tie written while the
-// page's lines differ from the stored ones would land on another line.
-bool ZylCartoSpreadsheet::storeLinesFirst()
+// A tie goes by its cell's lines, which must be stored; and a cut saved
+// after it would untie what it tied. The save may read the map again,
+// with another session's lines: the cell is found by its lines there.
+bool ZylCartoSpreadsheet::storeLinesFirst(int *row, int *column)
 {
-    if (!holdsCurrentMap())
+    if (!holdsCurrentMap() || (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds && m_tieSteps.isEmpty()))
         return true;
-    return (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds && m_tieSteps.isEmpty())
-           || saveByUserSlot();
+    const QString name = cellName(*row, *column);
+    FollowedCell cell{*row, *column, cellLines(*row, *column)};
+    m_followed = &cell;
+    const bool saved = saveByUserSlot();
+    m_followed = nullptr;
+    if (!saved)
+        return false;
+    if (cellPlace(cell.lines, row, column))
+        return true;
+    qCInfo(lcMap) << "the cell" << name << "is gone after the save before a scenario window";
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Cartographie"),
+                                tr("La cellule %1 n'est plus dans la cartographie : une autre session a supprimé sa "
+                                   "ligne ou sa colonne, ou la cartographie a été rechargée sans elle.")
+                                    .arg(name),
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+    return false;
 }
 
 // Not held: a refused map is never written over.
@@ -525,6 +543,11 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     const QVector<qint64> rowIds = m_rowIds;
     const QVector<qint64> columnIds = m_columnIds;
     holdLineIds(m_read);
+    if (m_followed && !m_followed->stored) {
+        // Still at its place: the lines as stored now, new ones included.
+        m_followed->lines = cellLines(m_followed->row, m_followed->column);
+        m_followed->stored = true;
+    }
     m_tieSteps.renameLines(rowIds, columnIds);
     markWritten();
     tellDropped(merge.dropped());
