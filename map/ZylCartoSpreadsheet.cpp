@@ -388,7 +388,14 @@ bool ZylCartoSpreadsheet::leavePage()
             saved = saveChanges(true);
             return saved == Saved::Done;
         },
-        [this, &saved] { return saved != Saved::Cancelled && confirmLeaveAfterFailedSave(); });
+        [this, &saved] {
+            if (saved != Saved::AnalyseGone)
+                return saved != Saved::Cancelled && confirmLeaveAfterFailedSave();
+            // Said, and the values stay to be exported or copied; leaving again leaves.
+            const bool shown = m_goneShown;
+            m_goneShown = true;
+            return shown;
+        });
 }
 
 bool ZylCartoSpreadsheet::confirmLeaveAfterFailedSave()

@@ -162,9 +162,10 @@ private:
     // followed across that save to where the page then shows it; false when
     // they are not saved or the cell is gone (the user was told or chose).
     bool storeLinesFirst(int *row, int *column);
-    // What a save came to: written or nothing to write, not written, or the
-    // user chose not to save now.
-    enum class Saved { Done, Failed, Cancelled };
+    // What a save came to: written or nothing to write, not written, not
+    // written into an analysis another session deleted (said, the page
+    // kept), or the user chose not to save now.
+    enum class Saved { Done, Failed, AnalyseGone, Cancelled };
     Saved saveChanges(bool mayAsk);
     // What a write of the page's changes came to; Clash: another session
     // changed cells, sizes or blocks that this page changed too, and nothing
@@ -235,6 +236,8 @@ private:
         bool stored = false;
     };
     FollowedCell *m_followed = nullptr;
+    // A leave found the analysis deleted by another session, and said so.
+    bool m_goneShown = false;
     // Ties the saves undid with their lines, while an undo may bring them back.
     QVector<ZylCartoLineTie> m_untiedTies;
     // The ties the page's cuts and clears change, for the next save.

@@ -120,6 +120,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     table->clearContents();
     m_grid->clearAllSpans();
     m_heldAnalyse = -1;
+    m_goneShown = false;
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     m_shownAnalyse = idAnalyse;
@@ -366,15 +367,21 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     }
     if (!closeIndexWindow())
         return Saved::Cancelled;
+    Saved saved = Saved::Failed;
     switch (writeMerged(false)) {
     case Merged::Written:
         return Saved::Done;
     case Merged::Clash:
-        return settleClash(mayAsk);
+        saved = settleClash(mayAsk);
+        break;
     case Merged::Failed:
         break;
     }
-    return Saved::Failed;
+    // Another session deleted the analysis, or replaced it by an import:
+    // said as every page says it, the page's values kept to be exported or copied.
+    if (saved == Saved::Failed && ZylOtherSessionPrompt::tellIfAnalyseGone(tr("la cartographie")))
+        return Saved::AnalyseGone;
+    return saved;
 }
 
 ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
@@ -445,7 +452,7 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
                      "Quittez la page puis revenez-y pour la lire de nouveau.");
     } else {
         const Saved saved = saveChanges(true);
-        if (saved == Saved::Cancelled)
+        if (saved == Saved::Cancelled || saved == Saved::AnalyseGone)
             return false;
         if (saved == Saved::Failed)
             failure = tr("La cartographie n'a pas pu être enregistrée.");

@@ -4,6 +4,7 @@
 #include "ZylLinkScenarioWidget.h"
 #include "ZylScenarioHierarchicalController.h"
 #include "ZylSupressAssociatedScenarioWidget.h"
+#include "../support/ZylAnalyseGone.h"
 
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -23,7 +24,8 @@
 // Two sessions on one map: a scenario tied, untied or listed from a cell
 // of a page that another session's insertions and deletions of lines have
 // moved since it read the map, through the three link dialogs and the
-// new-scenario editor.
+// new-scenario editor; and the map's save into an analysis another session
+// deleted.
 
 namespace {
 
@@ -507,6 +509,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
         // D10's row, below the one inserted (which has no cells here).
         QCOMPARE(tieOf(free), QPoint(5, 11));
+    }
+
+    // Another session deleted the analysis, or replaced it by an import:
+    // the map's save and its leave say so as every page does, nothing is
+    // written, and the page keeps its values to be exported or copied;
+    // leaving a second time leaves.
+    void aSaveIntoADeletedAnalyseSaysSo_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("deleted, save") << false << false;
+        QTest::newRow("replaced by an import, save") << true << false;
+        QTest::newRow("deleted, leave") << false << true;
+    }
+
+    void aSaveIntoADeletedAnalyseSaysSo()
+    {
+        QFETCH(bool, replaced);
+        QFETCH(bool, leave);
+        auto page = std::make_unique<TestPage>();
+        QVERIFY(page->populateFromBdd());
+        QVERIFY(removeOpenAnalyse(replaced));
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        edit(*page, 6, 6, QStringLiteral("10"));
+        moveLines(*page, QStringLiteral("+row 9"));
+        if (leave) {
+            page->closeRequired();
+            QVERIFY(page->calls.isEmpty());
+            page->closeRequired();
+            QCOMPARE(page->calls, (QStringList{"loadCartoPageSignal", "showMainApp"}));
+        } else {
+            page->saveAction->trigger();
+        }
+        QCOMPARE(analyseGoneTold(told), leave ? 2 : 1);
+        QCOMPARE(told.count(), analyseGoneTold(told));
+        QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
+        QCOMPARE(page->leaveQuestions, 0);
+        QCOMPARE(text(page->cartoTable(), 6, 6), QStringLiteral("10"));
+        QCOMPARE(page->cartoTable()->rowCount(), 16);
+        QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '10'")
+                                          .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("text")))
+                     .toInt(),
+                 0);
     }
 
 private:
