@@ -107,26 +107,40 @@ void ZylCartoScenarioDialog::showFailure(const QString &text)
 void ZylCartoScenarioDialog::listTied()
 {
     QVector<ZylCartoTiedScenario> tied;
-    switch (ZylBddCartoCellTies::scenariosAt(ZylCurrentSession::currentAnalyseId().toInt(), cell, &tied)) {
-    case ZylBddCartoCellTies::Outcome::Done:
-        break;
-    case ZylBddCartoCellTies::Outcome::Gone:
-        tellCellGone(false);
-        break;
-    case ZylBddCartoCellTies::Outcome::Elsewhere:
-    case ZylBddCartoCellTies::Outcome::Failed:
-        showFailure(tr("Les scénarios associés à la cellule %1 n'ont pas pu être lus.").arg(cellName));
-        break;
-    }
+    tellRead(ZylBddCartoCellTies::scenariosAt(ZylCurrentSession::currentAnalyseId().toInt(), cell, &tied),
+             tr("Les scénarios associés à la cellule %1 n'ont pas pu être lus.").arg(cellName));
     fill(tied);
 }
 
-void ZylCartoScenarioDialog::tellCellGone(bool written)
+QString ZylCartoScenarioDialog::cellGoneText() const
 {
-    QString text = tr("La cellule %1 n'est plus dans la cartographie enregistrée : une autre session a supprimé sa "
-                      "ligne ou sa colonne depuis que la cartographie a été lue.")
-                       .arg(cellName);
-    if (written)
-        text += QLatin1Char(' ') + tr("Rien n'a été modifié.");
-    showFailure(text);
+    return tr("La cellule %1 n'est plus dans la cartographie enregistrée : une autre session a supprimé sa ligne ou "
+              "sa colonne depuis que la cartographie a été lue.")
+        .arg(cellName);
+}
+
+bool ZylCartoScenarioDialog::tellRead(ZylBddCartoCellTies::Outcome outcome, const QString &failure)
+{
+    switch (outcome) {
+    case ZylBddCartoCellTies::Outcome::Done:
+        return true;
+    case ZylBddCartoCellTies::Outcome::Gone:
+        showFailure(cellGoneText());
+        break;
+    case ZylBddCartoCellTies::Outcome::Elsewhere:
+    case ZylBddCartoCellTies::Outcome::Failed:
+        showFailure(failure);
+        break;
+    }
+    return false;
+}
+
+// Nothing is left to do on a cell that is gone.
+bool ZylCartoScenarioDialog::tellWritten(ZylBddCartoCellTies::Outcome outcome, const QString &failure)
+{
+    if (outcome != ZylBddCartoCellTies::Outcome::Gone)
+        return tellRead(outcome, failure);
+    showFailure(cellGoneText() + QLatin1Char(' ') + tr("Rien n'a été modifié."));
+    close();
+    return false;
 }

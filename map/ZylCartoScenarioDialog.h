@@ -34,11 +34,13 @@ protected:
     void fill(const QVector<ZylCartoTiedScenario> &scenarios, const QStringList &backgrounds = QStringList());
     // Warning to the user; tests take it instead.
     virtual void showFailure(const QString &text);
-    // Says that the cell's line or column is no longer stored; written:
-    // after a write it refused.
-    void tellCellGone(bool written);
-    // Fills the table with the scenarios tied to the cell, and says why
-    // when it cannot.
+    // Says why a read of the cell's scenarios gave nothing (failure: when
+    // it failed); true when it read them.
+    bool tellRead(ZylBddCartoCellTies::Outcome outcome, const QString &failure);
+    // Says why a write on the cell did nothing (failure: when it failed),
+    // and closes when the cell is gone; true when it wrote.
+    bool tellWritten(ZylBddCartoCellTies::Outcome outcome, const QString &failure);
+    // Fills the table with the scenarios tied to the cell.
     void listTied();
 
     int column;
@@ -50,4 +52,7 @@ protected:
     QVector<QStringList> rowTexts;
     QPointer<ZylCartoSpreadsheet> cartoPage;
     QVBoxLayout *layout = nullptr;
+
+private:
+    QString cellGoneText() const;
 };

@@ -27,17 +27,8 @@ void ZylLinkScenarioWidget::populateFromBdd()
     setWindowTitle(tr("Associer un Scénario existant"));
     QVector<ZylCartoTiedScenario> all;
     QPoint stored;
-    switch (ZylBddCartoCellTies::scenarios(ZylCurrentSession::currentAnalyseId().toInt(), cell, &all, &stored)) {
-    case ZylBddCartoCellTies::Outcome::Done:
-        break;
-    case ZylBddCartoCellTies::Outcome::Gone:
-        tellCellGone(false);
-        break;
-    case ZylBddCartoCellTies::Outcome::Elsewhere:
-    case ZylBddCartoCellTies::Outcome::Failed:
-        showFailure(tr("Les scénarios de l'analyse n'ont pas pu être lus."));
-        break;
-    }
+    tellRead(ZylBddCartoCellTies::scenarios(ZylCurrentSession::currentAnalyseId().toInt(), cell, &all, &stored),
+             tr("Les scénarios de l'analyse n'ont pas pu être lus."));
     QVector<ZylCartoTiedScenario> listed;
     QStringList backgrounds;
     for (const ZylCartoTiedScenario &scenario : all) {
@@ -79,18 +70,8 @@ void ZylLinkScenarioWidget::validateSlot()
         ids.isEmpty() ? ZylBddCartoCellTies::Outcome::Done
                       : ZylBddCartoCellTies::tie(idAnalyse, ids, cell, ZylBddCartoTies::dangerCode(idAnalyse, headers.first),
                                                  ZylBddCartoTies::systemCode(idAnalyse, headers.second));
-    switch (tied) {
-    case ZylBddCartoCellTies::Outcome::Done:
-        break;
-    case ZylBddCartoCellTies::Outcome::Gone:
-        tellCellGone(true);
-        close();
+    if (!tellWritten(tied, tr("Les scénarios n'ont pas pu être associés à la cellule : rien n'a été modifié.")))
         return;
-    case ZylBddCartoCellTies::Outcome::Elsewhere:
-    case ZylBddCartoCellTies::Outcome::Failed:
-        showFailure(tr("Les scénarios n'ont pas pu être associés à la cellule : rien n'a été modifié."));
-        return;
-    }
     emit recalculateLinkSignal();
     close();
 }

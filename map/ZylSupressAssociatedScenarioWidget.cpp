@@ -27,24 +27,18 @@ void ZylSupressAssociatedScenarioWidget::cellDoubleClickedSlot(int tableRow, int
         close();
         return;
     }
-    switch (ZylBddCartoCellTies::untie(ZylCurrentSession::currentAnalyseId().toInt(), id, cell)) {
-    case ZylBddCartoCellTies::Outcome::Done:
-        break;
-    case ZylBddCartoCellTies::Outcome::Gone:
-        tellCellGone(true);
-        close();
-        return;
-    case ZylBddCartoCellTies::Outcome::Elsewhere:
+    const ZylBddCartoCellTies::Outcome untied =
+        ZylBddCartoCellTies::untie(ZylCurrentSession::currentAnalyseId().toInt(), id, cell);
+    if (untied == ZylBddCartoCellTies::Outcome::Elsewhere) {
         showFailure(tr("Le scénario n'est plus associé à la cellule %1 : une autre session l'a dissocié ou associé "
                        "ailleurs depuis que la liste a été lue. La liste montre ce qui est enregistré.")
                         .arg(cellName));
         populateFromBdd();
         recountCell();
         return;
-    case ZylBddCartoCellTies::Outcome::Failed:
-        showFailure(tr("Le scénario n'a pas pu être dissocié de la cellule."));
-        return;
     }
+    if (!tellWritten(untied, tr("Le scénario n'a pas pu être dissocié de la cellule.")))
+        return;
     tableWidget->removeRow(tableRow);
     rowTexts.remove(tableRow);
     recountCell();

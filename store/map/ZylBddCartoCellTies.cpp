@@ -105,14 +105,15 @@ ZylBddCartoCellTies::Outcome ZylBddCartoCellTies::untie(int idAnalyse, int id, c
     return written(transaction, Outcome::Done, true);
 }
 
-ZylBddCartoCellTies::Outcome ZylBddCartoCellTies::scenariosAt(int idAnalyse, const ZylCartoCellLines &cell,
-                                                              QVector<ZylCartoTiedScenario> *out)
+// The cell's place and the scenarios read there, one state of the store.
+ZylBddCartoCellTies::Outcome ZylBddCartoCellTies::readAt(int idAnalyse, const ZylCartoCellLines &cell, QPoint *at,
+                                                         QVector<ZylCartoTiedScenario> *out,
+                                                         const std::function<bool(const QPoint &)> &read)
 {
     out->clear();
     ZylBddReadTransaction transaction;
-    QPoint at;
-    Outcome found = place(idAnalyse, cell, QString(), &at);
-    if (found == Outcome::Done && !ZylBddCartoTies::scenariosAt(idAnalyse, at.y(), at.x(), out))
+    Outcome found = place(idAnalyse, cell, QString(), at);
+    if (found == Outcome::Done && !read(*at))
         found = Outcome::Failed;
     if (!transaction.end())
         found = Outcome::Failed;
@@ -121,19 +122,19 @@ ZylBddCartoCellTies::Outcome ZylBddCartoCellTies::scenariosAt(int idAnalyse, con
     return found;
 }
 
+ZylBddCartoCellTies::Outcome ZylBddCartoCellTies::scenariosAt(int idAnalyse, const ZylCartoCellLines &cell,
+                                                              QVector<ZylCartoTiedScenario> *out)
+{
+    QPoint at;
+    return readAt(idAnalyse, cell, &at, out, [&](const QPoint &place) {
+        return ZylBddCartoTies::scenariosAt(idAnalyse, place.y(), place.x(), out);
+    });
+}
+
 ZylBddCartoCellTies::Outcome ZylBddCartoCellTies::scenarios(int idAnalyse, const ZylCartoCellLines &cell,
                                                             QVector<ZylCartoTiedScenario> *out, QPoint *at)
 {
-    out->clear();
-    ZylBddReadTransaction transaction;
-    Outcome found = place(idAnalyse, cell, QString(), at);
-    if (found == Outcome::Done && !ZylBddCartoTies::scenarios(idAnalyse, out))
-        found = Outcome::Failed;
-    if (!transaction.end())
-        found = Outcome::Failed;
-    if (found != Outcome::Done)
-        out->clear();
-    return found;
+    return readAt(idAnalyse, cell, at, out, [&](const QPoint &) { return ZylBddCartoTies::scenarios(idAnalyse, out); });
 }
 
 // One statement, one state of the store on every engine without a

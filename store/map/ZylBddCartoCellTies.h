@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QVector>
 
+#include <functional>
+
 // A map cell known by its lines: the stored ids of its row and its column
 // (ZylBddCartoLines), wherever another session's insertions and deletions
 // have put them since its page read the map. A negative id is a line stored
@@ -56,6 +58,8 @@ public:
 private:
     ZylBddCartoCellTies() = delete;
     static Outcome place(int idAnalyse, const ZylCartoCellLines &cell, const QString &lock, QPoint *place);
+    static Outcome readAt(int idAnalyse, const ZylCartoCellLines &cell, QPoint *at, QVector<ZylCartoTiedScenario> *out,
+                          const std::function<bool(const QPoint &)> &read);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "ZylLinkScenarioWidget.h"
 #include "ZylScenarioHierarchicalController.h"
 #include "ZylSupressAssociatedScenarioWidget.h"
+#include "HeldWrite.h"
 #include "../support/ZylAnalyseGone.h"
 
 #include <QDialogButtonBox>
@@ -15,11 +16,7 @@
 #include <QQuickWidget>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
-#include <future>
 #include <memory>
-#include <thread>
 
 // Two sessions on one map: a scenario tied, untied or listed from a cell
 // of a page that another session's insertions and deletions of lines have
@@ -210,11 +207,7 @@ private slots:
         LinkPage a;
         LinkPage b;
         Boxes boxes;
-        QVERIFY(a.populateFromBdd());
-        QVERIFY(b.populateFromBdd());
-        moveLines(a, mine);
-        moveLines(b, theirs);
-        QVERIFY(b.saveToBdd());
+        QVERIFY(readAndMove(a, b, mine, theirs));
 
         // "Associer un Scénario existant": all but the cell's own.
         select(a.cartoTable(), QRect(target, QSize(1, 1)));
@@ -262,12 +255,8 @@ private slots:
         const int free = tied(-1, -1);
         LinkPage a;
         LinkPage b;
-        QVERIFY(a.populateFromBdd());
-        QVERIFY(b.populateFromBdd());
-        moveLines(a, QStringLiteral("+row 10"));
+        QVERIFY(readAndMove(a, b, QStringLiteral("+row 10"), QStringLiteral("+row 5")));
         edit(a, 10, 0, QStringLiteral("Dnouveau"));
-        moveLines(b, QStringLiteral("+row 5"));
-        QVERIFY(b.saveToBdd());
         select(a.cartoTable(), QRect(5, 10, 1, 1));
         a.showScenarioChooserSlot();
         auto *link = a.last<ZylLinkScenarioWidget>();
@@ -299,11 +288,7 @@ private slots:
         QFETCH(QPoint, target);
         LinkPage a;
         LinkPage b;
-        QVERIFY(a.populateFromBdd());
-        QVERIFY(b.populateFromBdd());
-        moveLines(a, mine);
-        moveLines(b, before);
-        QVERIFY(b.saveToBdd());
+        QVERIFY(readAndMove(a, b, mine, before));
         select(a.cartoTable(), QRect(target, QSize(1, 1)));
         a.hierarchicalEditorSlot();
         QPointer<QQuickWidget> editor = a.last<QQuickWidget>();
@@ -395,11 +380,7 @@ private slots:
     {
         LinkPage a;
         LinkPage b;
-        QVERIFY(a.populateFromBdd());
-        QVERIFY(b.populateFromBdd());
-        moveLines(a, QStringLiteral("+row 5"));
-        moveLines(b, QStringLiteral("-row 10"));
-        QVERIFY(b.saveToBdd());
+        QVERIFY(readAndMove(a, b, QStringLiteral("+row 5"), QStringLiteral("-row 10")));
         select(a.cartoTable(), QRect(5, 11, 1, 1));
         a.showScenarioChooserSlot();
         QVERIFY(a.windows.isEmpty());
@@ -456,56 +437,31 @@ private slots:
         QVERIFY(link);
         link->scenarioTable()->selectAll();
 
-        // A row inserted at 10 as a save of the map does it: the analysis
-        // stamped first, then the lines, cells and ties below moved.
+        // A row inserted at 10 as a save of the map does it, in one
+        // statement: the analysis stamped, the lines, cells and ties below
+        // moved; held open while A's tie runs.
+        const QString below = QStringLiteral("%1 AS (UPDATE %2 SET %3 = %3 + 1 WHERE %4 = ? AND %3 >= 10 RETURNING 1)");
         const QString analyse = StoreFixture::q("analyse_id");
-        const QString id = QString::number(m_analyse);
-        const QStringList statements = {
-            QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4")
-                .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("revision"), StoreFixture::q("id"), id),
-            QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4 AND %2 >= 10")
-                .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"), analyse, id),
-            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (30, 30, 10, %7, 1)")
-                .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("width"), StoreFixture::q("height"),
-                     StoreFixture::q("position"), analyse, StoreFixture::q("revision"), id),
-            QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4 AND %2 >= 10")
-                .arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("row"), analyse, id),
-            QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4 AND %2 >= 10")
-                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"), analyse, id)};
-        const QSqlDatabase mine = QDjango::database();
-        std::promise<bool> holding;
-        std::future<bool> held = holding.get_future();
-        std::atomic<bool> committed{false};
-        std::thread other([&, driver = mine.driverName(), host = mine.hostName(), name = mine.databaseName(),
-                           user = mine.userName(), password = mine.password(), port = mine.port()] {
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(driver, QStringLiteral("raceClient"));
-                db.setHostName(host);
-                db.setDatabaseName(name);
-                db.setUserName(user);
-                db.setPassword(password);
-                db.setPort(port);
-                bool ok = db.open() && db.transaction();
-                for (const QString &sql : statements) {
-                    QSqlQuery query(db);
-                    ok = ok && query.exec(sql);
-                    if (!ok)
-                        qWarning() << "the other session could not write:" << query.lastError().text();
-                }
-                holding.set_value(ok);
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
-                committed = ok && db.commit();
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("raceClient"));
-        });
-        const bool writing = held.wait_for(std::chrono::seconds(20)) == std::future_status::ready && held.get();
+        const QString sql =
+            QStringLiteral("WITH ")
+            + QStringList{below.arg("lines", StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"), analyse),
+                          below.arg("cells", StoreFixture::q("zylbddcartocell"), StoreFixture::q("row"), analyse),
+                          below.arg("ties", StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"), analyse),
+                          QStringLiteral("added AS (INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (30, 30, 10, ?, 1) "
+                                         "RETURNING 1)")
+                              .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("width"),
+                                   StoreFixture::q("height"), StoreFixture::q("position"), analyse,
+                                   StoreFixture::q("revision"))}
+                  .join(QStringLiteral(", "))
+            + QStringLiteral(" UPDATE %1 SET %2 = %2 + 1 WHERE %3 = ?")
+                  .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("revision"), StoreFixture::q("id"));
+        HeldWrite other(QStringLiteral("raceClient"), HeldWrite::storeDatabase(), sql,
+                        {m_analyse, m_analyse, m_analyse, m_analyse, m_analyse});
+        QVERIFY(other.isOpen());
+        other.commitSoon();
         QPointer<QDialog> open = link;
-        if (writing)
-            link->buttons()->buttons().first()->click();
-        other.join();
-        QVERIFY(writing);
-        QVERIFY(committed);
+        link->buttons()->buttons().first()->click();
+        QVERIFY(other.commit());
         QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
         // D10's row, below the one inserted (which has no cells here).
         QCOMPARE(tieOf(free), QPoint(5, 11));
@@ -555,6 +511,16 @@ private slots:
     }
 
 private:
+    // A and B read the map; A changes its lines and keeps them, B changes
+    // its own and saves.
+    static bool readAndMove(TestPage &a, TestPage &b, const QString &mine, const QString &theirs)
+    {
+        if (!a.populateFromBdd() || !b.populateFromBdd())
+            return false;
+        moveLines(a, mine);
+        moveLines(b, theirs);
+        return b.saveToBdd();
+    }
     // A scenario of the test analysis tied to (row, column); returns its id.
     int tied(int row, int column)
     {
