@@ -226,6 +226,9 @@ private slots:
         QCOMPARE(storedCell(free), cell);
         QCOMPARE(storedCell(here), cell);
         QCOMPARE(shownCount(a.cartoTable(), shown), 2);
+        // B, read again, counts them on the same danger and system.
+        QVERIFY(b.populateFromBdd());
+        QCOMPARE(shownCount(b.cartoTable(), shownAt(b.cartoTable(), danger, system)), 2);
 
         // "Voir" and "Supprimer": the cell's two, and the double-click unties one.
         select(a.cartoTable(), cellShown);
