@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylBddCartoCellTies.h"
 #include "ZylBddCartoMerge.h"
 #include "ZylCartoTieSteps.h"
 #include "ZylSpreadSheet.h"
@@ -47,6 +48,14 @@ public:
     // First-level header names, each once, in map order.
     QStringList dangerNames() const;
     QStringList systemNames() const;
+
+    // A cell by its lines: the ids of the stored lines its row and column
+    // were read or written as (0: a line not stored yet).
+    ZylCartoCellLines cellLines(int row, int column) const;
+    // Where the page shows the cell of these lines; false when it shows none.
+    bool cellPlace(const ZylCartoCellLines &lines, int *row, int *column) const;
+    // A cell named as the page shows it: its place and its bands' texts.
+    QString cellName(int row, int column) const;
 
 public slots:
     // Loads the map of the current analysis; false when there is none to load,
@@ -149,11 +158,14 @@ private:
     void connectGrid();
     bool holdsCurrentMap() const;
     // Before a write of scenario ties: the page's inserted or deleted lines
-    // and its cuts' ties are saved first; false when they are not (the user was told or chose).
-    bool storeLinesFirst();
-    // What a save came to: written or nothing to write, not written, or the
-    // user chose not to save now.
-    enum class Saved { Done, Failed, Cancelled };
+    // and its cuts' ties are saved first, and the cell at (row, column) is
+    // followed across that save to where the page then shows it; false when
+    // they are not saved or the cell is gone (the user was told or chose).
+    bool storeLinesFirst(int *row, int *column);
+    // What a save came to: written or nothing to write, not written, not
+    // written into an analysis another session deleted (said, the page
+    // kept), or the user chose not to save now.
+    enum class Saved { Done, Failed, AnalyseGone, Cancelled };
     Saved saveChanges(bool mayAsk);
     // What a write of the page's changes came to; Clash: another session
     // changed cells, sizes or blocks that this page changed too, and nothing
@@ -189,6 +201,9 @@ private:
     void pushPlacement(QUndoCommand *command, bool isEmpty);
     // The selection's top-left cell when it is a hazardous situation.
     bool linkTarget(int *row, int *column) const;
+    // The cell a scenario window opens on: the link target, once the page's
+    // lines are stored.
+    bool linkCell(int *row, int *column);
 
     ZylCartoMainTable *m_grid = nullptr;
     int m_heldAnalyse = -1;
@@ -211,6 +226,18 @@ private:
     QVector<qint64> m_storedRowIds;
     QVector<qint64> m_storedColumnIds;
     QString m_clashText;
+    // The cell a scenario window opens on, while the save before it runs:
+    // its lines as that save stores them.
+    struct FollowedCell
+    {
+        int row;
+        int column;
+        ZylCartoCellLines lines;
+        bool stored = false;
+    };
+    FollowedCell *m_followed = nullptr;
+    // A leave found the analysis deleted by another session, and said so.
+    bool m_goneShown = false;
     // Ties the saves undid with their lines, while an undo may bring them back.
     QVector<ZylCartoLineTie> m_untiedTies;
     // The ties the page's cuts and clears change, for the next save.

@@ -120,6 +120,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     table->clearContents();
     m_grid->clearAllSpans();
     m_heldAnalyse = -1;
+    m_goneShown = false;
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     m_shownAnalyse = idAnalyse;
@@ -242,14 +243,32 @@ void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
     m_storedColumnIds = m_columnIds;
 }
 
-// Scenario ties are stored by the lines' places: a tie written while the
-// page's lines differ from the stored ones would land on another line.
-bool ZylCartoSpreadsheet::storeLinesFirst()
+// A tie goes by its cell's lines, which must be stored; and a cut saved
+// after it would untie what it tied. The save may read the map again,
+// with another session's lines: the cell is found by its lines there.
+bool ZylCartoSpreadsheet::storeLinesFirst(int *row, int *column)
 {
-    if (!holdsCurrentMap())
+    if (!holdsCurrentMap() || (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds && m_tieSteps.isEmpty()))
         return true;
-    return (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds && m_tieSteps.isEmpty())
-           || saveByUserSlot();
+    const QString name = cellName(*row, *column);
+    FollowedCell cell{*row, *column, cellLines(*row, *column)};
+    m_followed = &cell;
+    const bool saved = saveByUserSlot();
+    m_followed = nullptr;
+    if (!saved)
+        return false;
+    if (cellPlace(cell.lines, row, column))
+        return true;
+    qCInfo(lcMap) << "the cell" << name << "is gone after the save before a scenario window";
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Cartographie"),
+                                tr("La cellule %1 n'est plus dans la cartographie : une autre session a supprimé sa "
+                                   "ligne ou sa colonne, ou la cartographie a été rechargée sans elle.")
+                                    .arg(name),
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+    return false;
 }
 
 // Not held: a refused map is never written over.
@@ -348,15 +367,21 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     }
     if (!closeIndexWindow())
         return Saved::Cancelled;
+    Saved saved = Saved::Failed;
     switch (writeMerged(false)) {
     case Merged::Written:
         return Saved::Done;
     case Merged::Clash:
-        return settleClash(mayAsk);
+        saved = settleClash(mayAsk);
+        break;
     case Merged::Failed:
         break;
     }
-    return Saved::Failed;
+    // Another session deleted the analysis, or replaced it by an import:
+    // said as every page says it, the page's values kept to be exported or copied.
+    if (saved == Saved::Failed && ZylOtherSessionPrompt::tellIfAnalyseGone(tr("la cartographie")))
+        return Saved::AnalyseGone;
+    return saved;
 }
 
 ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
@@ -427,7 +452,7 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
                      "Quittez la page puis revenez-y pour la lire de nouveau.");
     } else {
         const Saved saved = saveChanges(true);
-        if (saved == Saved::Cancelled)
+        if (saved == Saved::Cancelled || saved == Saved::AnalyseGone)
             return false;
         if (saved == Saved::Failed)
             failure = tr("La cartographie n'a pas pu être enregistrée.");
@@ -525,6 +550,11 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     const QVector<qint64> rowIds = m_rowIds;
     const QVector<qint64> columnIds = m_columnIds;
     holdLineIds(m_read);
+    if (m_followed && !m_followed->stored) {
+        // Still at its place: the lines as stored now, new ones included.
+        m_followed->lines = cellLines(m_followed->row, m_followed->column);
+        m_followed->stored = true;
+    }
     m_tieSteps.renameLines(rowIds, columnIds);
     markWritten();
     tellDropped(merge.dropped());

@@ -1281,6 +1281,18 @@ What was not exported to a project file is lost.</translation>
         <source>Cause Amorce</source>
         <translation>Initiating cause</translation>
     </message>
+    <message>
+        <source>La cellule %1 n&apos;est plus dans la cartographie enregistrée : une autre session a supprimé sa ligne ou sa colonne depuis que la cartographie a été lue.</source>
+        <translation>The cell at %1 is no longer in the saved map: another session deleted its row or its column since the map was read.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été modifié.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Les scénarios associés à la cellule %1 n&apos;ont pas pu être lus.</source>
+        <translation>The scenarios linked to the cell at %1 could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>ZylChooseFilterWidget</name>
@@ -1603,6 +1615,10 @@ Delete these columns too?</translation>
         <source>Les scénarios n&apos;ont pas pu être associés à la cellule : rien n&apos;a été modifié.</source>
         <translation>The scenarios could not be linked to the cell: nothing was changed.</translation>
     </message>
+    <message>
+        <source>Les scénarios de l&apos;analyse n&apos;ont pas pu être lus.</source>
+        <translation>The scenarios of the analysis could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>ZylAssociatedScenarioWidget</name>
@@ -1874,6 +1890,13 @@ Delete these columns too?</translation>
     </message>
 </context>
 <context>
+    <name>ZylScenarioHierarchicalController</name>
+    <message>
+        <source>Le scénario n&apos;a pas été enregistré : la cellule %1 n&apos;est plus dans la cartographie enregistrée, une autre session ayant supprimé sa ligne ou sa colonne depuis que la cartographie a été lue.</source>
+        <translation>The scenario was not saved: the cell at %1 is no longer in the saved map, another session having deleted its row or its column since the map was read.</translation>
+    </message>
+</context>
+<context>
     <name>ZylechelleEffortExporter</name>
     <message>
         <source>Index</source>
@@ -1943,6 +1966,10 @@ Delete these columns too?</translation>
     <message>
         <source>Le scénario n&apos;a pas pu être dissocié de la cellule.</source>
         <translation>The scenario could not be unlinked from the cell.</translation>
+    </message>
+    <message>
+        <source>Le scénario n&apos;est plus associé à la cellule %1 : une autre session l&apos;a dissocié ou associé ailleurs depuis que la liste a été lue. La liste montre ce qui est enregistré.</source>
+        <translation>The scenario is no longer linked to the cell at %1: another session unlinked it, or linked it elsewhere, since the list was read. The list shows what is saved.</translation>
     </message>
 </context>
 <context>
@@ -2150,6 +2177,14 @@ If you leave the page now, its changes will be lost.</translation>
             <numerusform>%n change was not saved: another session deleted or moved the row or the column where you made it. The map shown is the stored one.</numerusform>
             <numerusform>%n changes were not saved: another session deleted or moved the row or the column where you made them. The map shown is the stored one.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ligne %1, colonne %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>La cellule %1 n&apos;est plus dans la cartographie : une autre session a supprimé sa ligne ou sa colonne, ou la cartographie a été rechargée sans elle.</source>
+        <translation>The cell at %1 is no longer in the map: another session deleted its row or its column, or the map was reloaded without it.</translation>
     </message>
 </context>
 <context>

@@ -167,3 +167,9 @@ QVector<ZylBddCartoLines::Run> ZylBddCartoLines::movedRuns() const
     }
     return runs;
 }
+
+QString ZylBddCartoLines::latestLock()
+{
+    return ZylBddSql::database().driverName() == QLatin1String("QMYSQL") ? QStringLiteral(" LOCK IN SHARE MODE")
+                                                                       : QString();
+}

@@ -25,6 +25,12 @@ public:
     void setMine(const QVector<ZylCartoHeaderSize> &sizes);
     // The lines as stored now, in the save's transaction, then where each goes.
     [[nodiscard]] bool readStored(int idAnalyse, int extent, const QString &lock);
+    // The lock of a read that must see what another session committed since
+    // the transaction's first read: InnoDB reads a snapshot taken then.
+    static QString latestLock();
+    // The ids of the lines of these size records, in their stored order
+    // (position, then id), the lines past them up to extent known by place.
+    static QVector<qint64> idsOf(const QVector<ZylCartoHeaderSize> &sizes, int extent);
 
     const QString &table() const { return m_table; }
     bool widths() const { return m_widths; }
@@ -82,7 +88,6 @@ private:
         int mine = -1; // its place on the page, -1 for another session's
     };
     void placeFinal();
-    static QVector<qint64> idsOf(const QVector<ZylCartoHeaderSize> &sizes, int extent);
 
     QString m_table;
     bool m_widths;

@@ -46,8 +46,7 @@ bool placed(const ZylCartoSpanRect &span)
 // the analysis's row: a locking read sees what another session wrote since.
 QString latest()
 {
-    return ZylBddSql::database().driverName() == QLatin1String("QMYSQL") ? QStringLiteral(" LOCK IN SHARE MODE")
-                                                                       : QString();
+    return ZylBddCartoLines::latestLock();
 }
 
 QVariantList spanValues(const ZylCartoSpanRect &span, int idAnalyse, qint64 revision)

@@ -262,16 +262,6 @@ bool ZylBddCartoTies::tie(int idAnalyse, const QVector<int> &ids, int row, int c
     return transaction.finish(ok);
 }
 
-bool ZylBddCartoTies::untieScenario(int id)
-{
-    const bool ok = ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = -1, %3 = -1 WHERE %4 = ?")
-                                       .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("id")),
-                                   {id});
-    if (!ok)
-        qCWarning(lcStore) << "scenario" << id << "not untied";
-    return ok;
-}
-
 bool ZylBddCartoTies::readScenarios(const QString &where, const QString &order, const QVariantList &values,
                                     QVector<ZylCartoTiedScenario> *out)
 {

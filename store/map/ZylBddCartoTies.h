@@ -85,8 +85,6 @@ public:
     // codes, in one transaction.
     [[nodiscard]] static bool tie(int idAnalyse, const QVector<int> &ids, int row, int column,
                                   const QString &dangerCode, const QString &systemCode);
-    // Unties one scenario, whatever cell it is tied to; its codes stay.
-    [[nodiscard]] static bool untieScenario(int id);
 
     // Every scenario of the analysis in position order, or those tied to one
     // cell in record order.

@@ -2,6 +2,7 @@
 #define HELDWRITE_H
 
 #include <QDebug>
+#include <QDjango.h>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,6 +23,24 @@ class HeldWrite
 {
 public:
     using Open = std::function<QSqlDatabase(const QString &name)>;
+
+    // B on the store's database, with the settings read here, made in B's thread.
+    static Open storeDatabase()
+    {
+        const QSqlDatabase a = QDjango::database();
+        const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
+        const int port = a.port();
+        return [=](const QString &name) {
+            QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
+            b.setHostName(names.at(1));
+            b.setPort(port);
+            b.setDatabaseName(names.at(2));
+            b.setUserName(names.at(3));
+            b.setPassword(names.at(4));
+            b.open();
+            return b;
+        };
+    }
 
     HeldWrite(const QString &name, const Open &open, const QString &sql, const QVariantList &values,
               const QStringList &lead = {})

@@ -88,25 +88,6 @@ QString writeOf(bool deletes)
         .arg(q(kTable), q("name"), q("revision"), q("id"));
 }
 
-// Session B on a server: a connection of its own to the store's database,
-// with the settings read here, made in B's thread.
-HeldWrite::Open sessionB()
-{
-    const QSqlDatabase a = QDjango::database();
-    const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
-    const int port = a.port();
-    return [=](const QString &name) {
-        QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
-        b.setHostName(names.at(1));
-        b.setPort(port);
-        b.setDatabaseName(names.at(2));
-        b.setUserName(names.at(3));
-        b.setPassword(names.at(4));
-        b.open();
-        return b;
-    };
-}
-
 // A page's setting kept on the analysis row, as the page reads and saves it:
 // a column of the analysis through its settings (cost ratio, financing
 // choice), the allocation sheet's inputs, or the titles page's row.
@@ -203,7 +184,7 @@ void TestRevisedRace::rowOfAnOpenSaveAsks()
 
     Outcome outcome = Outcome::Failed;
     if (server) {
-        HeldWrite b(QStringLiteral("sessionB"), sessionB(), writeOf(bDeletes), {row});
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), writeOf(bDeletes), {row});
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = save.write(analyse);
@@ -280,7 +261,7 @@ void TestRevisedRace::settingOfAnOpenSaveAsks()
                                  .arg(q("zylbddanalyse"), q(column), q("revision"), q("id"));
     Outcome outcome = Outcome::Failed;
     if (server) {
-        HeldWrite b(QStringLiteral("sessionB"), sessionB(), writeOfB, {theirs, analyse});
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), writeOfB, {theirs, analyse});
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = a.save(mine, false);
