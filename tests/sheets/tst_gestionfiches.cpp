@@ -1,7 +1,11 @@
 #include "../support/ZylAnalyseGone.h"
 #include "../support/ZylCutClipboardBlock.h"
+#include "HeldWrite.h"
+#include "ServerCases.h"
 #include "SheetsFixture.h"
 
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddFichesManager.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylFicheItem.h"
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlRecord>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QPainter>
@@ -83,6 +88,8 @@ private slots:
     void placesOfTwoSessionsKeepEachOrder();
     void placementAmongStoredEntries_data();
     void placementAmongStoredEntries();
+    void entriesAddedAtOnceKeepBothOrders_data();
+    void entriesAddedAtOnceKeepBothOrders();
     void analyseDeletedUnderThePage_data();
     void analyseDeletedUnderThePage();
 
@@ -1034,6 +1041,80 @@ void TestGestionFiches::placementAmongStoredEntries()
     QCOMPARE(SheetsFixture::names(true, m_db->analyse()), placed);
     for (int i = 0; i < placed.size(); ++i)
         QCOMPARE(SheetsFixture::entryValue(true, "position", ids.value(placed.at(i))).toInt(), i);
+}
+
+// Two sessions add entries at once on a server: B's transaction, which put
+// eB after e1 and moved e2 and e3 down, is under way when A saves eA after
+// e2. A's save waits for B, then places eA among what B committed: both
+// orders stand, no place twice.
+void TestGestionFiches::entriesAddedAtOnceKeepBothOrders_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+    QTest::newRow("PostgreSQL behind pgbouncer") << poolerLabel;
+}
+
+void TestGestionFiches::entriesAddedAtOnceKeepBothOrders()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    QVERIFY2(openEmptiedDatabase(label, QStringLiteral("gestionfiches_places"), QString()),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Places"), QString()));
+    const int analyse = ZylBddSql::currentAnalyseId();
+    const ZylFicheKind &kind = ZylFicheKind::reducRisque();
+    QVERIFY(ZylGestionFichesStore::removeAllEntries(kind, analyse));
+    const int e1 = SheetsFixture::addEntry(true, "e1", 0);
+    QVERIFY(SheetsFixture::addEntry(true, "e2", 1) > 0);
+    QVERIFY(SheetsFixture::addEntry(true, "e3", 2) > 0);
+
+    ZylBddRevisedRows held = ZylGestionFichesStore::heldEntries(kind);
+    bool read = false;
+    QVector<ZylGridRow> rows = ZylGestionFichesStore::readEntries(kind, analyse, held, &read);
+    QVERIFY(read);
+    ZylGridRow added = rows.at(1);
+    added[0] = ZylCell(QVariant(), 0, 0);
+    added[1] = ZylCell(QStringLiteral("eA"), 0, 1);
+    rows.insert(2, added);
+
+    // B's one statement: the entries from the second on moved down, eB (a
+    // copy of e1) put in the place freed.
+    const QString table = SheetsFixture::entryTable(true);
+    const QSqlRecord record = ZylBddSql::database().record(table);
+    QStringList columns, values;
+    QVariantList bound = {analyse};
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        if (column == QLatin1String("id"))
+            continue;
+        columns << StoreFixture::q(column);
+        if (column == QLatin1String("name") || column == QLatin1String("uuid")) {
+            values << QStringLiteral("?");
+            bound << (column == QLatin1String("name") ? QStringLiteral("eB") : QStringLiteral("uuid-of-eB"));
+        } else {
+            values << (column == QLatin1String("position") ? QStringLiteral("1") : StoreFixture::q(column));
+        }
+    }
+    bound << e1;
+    const QString sql = QStringLiteral("WITH moved AS (UPDATE %1 SET %2 = %2 + 1 WHERE %3 = ? AND %2 >= 1 RETURNING %4) "
+                                       "INSERT INTO %1 (%5) SELECT %6 FROM %1 WHERE %4 = ?")
+                            .arg(StoreFixture::q(table), StoreFixture::q("position"), StoreFixture::q("analyse_id"), StoreFixture::q("id"), columns.join(QStringLiteral(", ")),
+                                 values.join(QStringLiteral(", ")));
+    HeldWrite b(QStringLiteral("sessionB"), otherSession(), sql, bound);
+    QVERIFY(b.isOpen());
+    b.commitSoon();
+    const auto outcome = ZylGestionFichesStore::saveEntries(kind, analyse, held, rows,
+                                                            &ZylBddFichesManager::saveGestionFicheReducRisque, false);
+    QVERIFY(b.commit());
+    QCOMPARE(outcome, ZylBddRevisedSave::Outcome::Written);
+    QCOMPARE(SheetsFixture::names(true, analyse), QStringList({"e1", "eB", "e2", "eA", "e3"}));
+    // Numbered 0 to 4, each place once.
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3 = ? AND %1 BETWEEN 0 AND 4")
+                                      .arg(StoreFixture::q("position"), StoreFixture::q(table), StoreFixture::q("analyse_id")),
+                                  {analyse})
+                 .toInt(),
+             5);
 }
 
 // Another session deletes the analysis (or replaces it by an import) while B
