@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 // The scenario page itself: its grid, the values it derives, its edits and
 // drops, the coherence of its rows and the questions it asks. Its actions and
@@ -601,6 +602,10 @@ bool ZylScenarioSpreadSheet::leavePage()
         // Cancelled over another session's change: the user stays, asked once.
         if (m_saveCancelled)
             return false;
+        // The analysis gone, said by the save: the rows stay to be exported
+        // or copied, and leaving again leaves.
+        if (m_analyseGone)
+            return std::exchange(m_goneShown, true);
         return ZylPageLeave::askDropEdits(tr("Le tableau des scénarios n'a pas pu être enregistré.\n\n"
                                              "En quittant la page maintenant, ses modifications seront perdues."),
                                           tr("Quitter la page quand même"), this);

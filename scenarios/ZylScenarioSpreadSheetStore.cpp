@@ -188,6 +188,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     saveRowHeights();
 
     m_loadedAnalyse = idAnalyse;
+    m_goneShown = false;
     rememberLoaded(rows, revisions);
     m_storedWidths = widths;
     // A reload keeps the filter in force over the new rows.
@@ -660,8 +661,15 @@ bool ZylScenarioSpreadSheet::automaticSaveToBdd()
 bool ZylScenarioSpreadSheet::saveToBdd()
 {
     m_saveCancelled = false;
+    m_analyseGone = false;
     if (writeChanges())
         return true;
+    // The rows went with their analysis: nothing is written, and the page
+    // keeps them, said so, to be exported or copied.
+    if (!m_saveCancelled && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
+        m_analyseGone = true;
+        return false;
+    }
     if (!m_rowsNotSaved.isEmpty()) {
         QStringList numbers;
         for (int row : qAsConst(m_rowsNotSaved))

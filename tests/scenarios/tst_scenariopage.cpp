@@ -1,5 +1,6 @@
 #include "ScenarioTestPage.h"
 #include "ZylPageLeave.h"
+#include "../support/ZylAnalyseGone.h"
 
 #include "TableFileDump.h"
 #include "ZylBddSql.h"
@@ -77,6 +78,8 @@ private slots:
     void leavingAsksAndWritesTheRest_data();
     void leavingAsksAndWritesTheRest();
     void savesRaiseTheRowRevision();
+    void analyseDeletedUnderThePage_data();
+    void analyseDeletedUnderThePage();
 };
 
 namespace {
@@ -1263,5 +1266,63 @@ void TestScenarioPage::savesRaiseTheRowRevision()
         page.edit(0, kA, QString::number(save));
         QVERIFY(page.saveToBdd());
         QCOMPARE(StoreFixture::value("zylbddscenario", "revision", s).toInt(), save);
+    }
+}
+
+// Another session deletes the analysis (or replaces it by an import) while
+// the page holds edits; the page then saves, is left, or goes with the
+// program. Nothing is written and the user is told why, each time once,
+// never asked to drop his edits; the rows stay on the page to be exported or
+// copied, and leaving a second time leaves.
+void TestScenarioPage::analyseDeletedUnderThePage_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("way"); // 0: saved, 1: left twice, 2: destroyed
+    QTest::newRow("deleted, save") << false << 0;
+    QTest::newRow("replaced by an import, save") << true << 0;
+    QTest::newRow("deleted, leave") << false << 1;
+    QTest::newRow("deleted, page destroyed") << false << 2;
+}
+
+void TestScenarioPage::analyseDeletedUnderThePage()
+{
+    QFETCH(bool, replaced);
+    QFETCH(int, way);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    int dropQuestions = 0;
+    ZylPageLeave::setAnswerForTests([&dropQuestions](const QString &) {
+        ++dropQuestions;
+        return true;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+    auto page = std::make_unique<ScenarioTestPage>();
+    page->populateFromBdd();
+    QVERIFY(removeOpenAnalyse(replaced));
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    page->edit(0, kA, QStringLiteral("B"));
+    page->getTable()->setColumnWidth(3, 151);
+    if (way == 0) {
+        QVERIFY(!page->saveToBdd());
+    } else if (way == 1) {
+        page->closeRequired();
+        QVERIFY(page->calls.isEmpty());
+        page->closeRequired();
+        QCOMPARE(page->calls.size(), 2);
+    } else {
+        page.reset();
+    }
+    QCOMPARE(analyseGoneTold(told), way == 1 ? 2 : 1);
+    QCOMPARE(told.count(), analyseGoneTold(told));
+    QCOMPARE(dropQuestions, 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddscenario"), q("remarques") + QStringLiteral(" = ?"),
+                                         {QStringLiteral("B")}),
+             0);
+    if (page) {
+        QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
+        QCOMPARE(page->getTable()->rowCount(), 1);
+        QCOMPARE(page->text(0, kA), QStringLiteral("B"));
     }
 }
