@@ -373,7 +373,9 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
 
 void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
 {
-    switch (askOverOthers()) {
+    // The rows that clashed, named from their records as stored now.
+    ZylBddScenarioRecords::Archive archive;
+    switch (askOverOthers(clashNames(changedElsewhere(first, count, &archive), {}))) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         break;
     case ZylOtherSessionPrompt::Choice::Reload:

@@ -120,7 +120,7 @@ bool ZylGestionFichesStore::removeEntries(const ZylFicheKind &kind, int idAnalys
 
 ZylBddRevisedSave::Outcome ZylGestionFichesStore::removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                     ZylBddRevisedRows &held, const QList<int> &ids,
-                                                                    bool keepMine)
+                                                                    bool keepMine, ZylBddRevisedSave::Conflicts *clashed)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
     const ZylBddRevisedRows before = held;
@@ -137,6 +137,8 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::removeHeldEntries(const ZylFic
             unread << id;
     }
     Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashed)
+        *clashed = save.conflicts();
     if (outcome == Outcome::Written && !unread.isEmpty())
         outcome = removeEntries(kind, idAnalyse, unread) && ZylBddSql::stampAnalyse(idAnalyse) ? Outcome::Written
                                                                                                : Outcome::Failed;
@@ -356,7 +358,8 @@ bool ZylGestionFichesStore::changedGone(const ZylFicheKind &kind, int idAnalyse,
 ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind &kind, int idAnalyse,
                                                               ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
                                                               bool (*createEntry)(ZylGridRow &row, int position),
-                                                              bool keepMine, QVector<int> *gone)
+                                                              bool keepMine, QVector<int> *gone,
+                                                              ZylBddRevisedSave::Conflicts *clashed)
 {
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
@@ -400,6 +403,8 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind
     }
 
     const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashed)
+        *clashed = save.conflicts();
     if (outcome != ZylBddRevisedSave::Outcome::Written) {
         transaction.rollback();
         held = before;

@@ -80,6 +80,8 @@ private slots:
     void savesRaiseTheRowRevision();
     void analyseDeletedUnderThePage_data();
     void analyseDeletedUnderThePage();
+    void questionNamesTheRowsThatClashed_data();
+    void questionNamesTheRowsThatClashed();
 };
 
 namespace {
@@ -1325,4 +1327,74 @@ void TestScenarioPage::analyseDeletedUnderThePage()
         QCOMPARE(page->getTable()->rowCount(), 1);
         QCOMPARE(page->text(0, kA), QStringLiteral("B"));
     }
+}
+
+// A saves edits of some rows (and deletes one); B, who read before, edits
+// rows or deletes some and saves. The question names the rows that clashed
+// as B's page shows them, in its order: number, danger and system codes,
+// and says which the other session deleted; past five, how many more.
+void TestScenarioPage::questionNamesTheRowsThatClashed_data()
+{
+    QTest::addColumn<QList<int>>("aEdits");
+    QTest::addColumn<int>("aDeletes"); // a row A deletes, -1 none
+    QTest::addColumn<QList<int>>("bEdits"); // empty: B deletes rows 2 to 4
+    QTest::addColumn<QString>("named");
+    QTest::newRow("one row, with its codes") << QList<int>{2} << -1 << QList<int>{2, 5} << "la ligne 3 (D2 / S2)";
+    QTest::newRow("a row without codes, one deleted there")
+        << QList<int>{1} << 4 << QList<int>{1, 4}
+        << "la ligne 2 ; la ligne 5 (D4 / S4), supprimée par l'autre session";
+    QTest::newRow("more than five") << QList<int>{0, 1, 2, 3, 4, 5, 6} << -1 << QList<int>{6, 5, 4, 3, 2, 1, 0}
+                                    << "la ligne 1 (D0 / S0) ; la ligne 2 ; la ligne 3 (D2 / S2) ; "
+                                       "la ligne 4 (D3 / S3) ; la ligne 5 (D4 / S4) ; et 2 autre(s)";
+    QTest::newRow("rows deleted, one changed there") << QList<int>{3} << -1 << QList<int>() << "la ligne 4 (D3 / S3)";
+}
+
+void TestScenarioPage::questionNamesTheRowsThatClashed()
+{
+    QFETCH(QList<int>, aEdits);
+    QFETCH(int, aDeletes);
+    QFETCH(QList<int>, bEdits);
+    QFETCH(QString, named);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    for (int i = 0; i < 8; ++i) {
+        QVariantMap fields = {{"remarques", QStringLiteral("r%1").arg(i)}};
+        if (i != 1) {
+            fields.insert("indexDanger", QStringLiteral("D%1").arg(i));
+            fields.insert("indexSysteme", QStringLiteral("S%1").arg(i));
+        }
+        StoreFixture::scenario(id, fields, i);
+    }
+    QStringList questions;
+    ZylOtherSessionPrompt::setAsk([&questions](QWidget *, const QString &question) {
+        questions << question;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage pageA;
+    ScenarioTestPage pageB;
+    pageA.populateFromBdd();
+    pageB.populateFromBdd();
+    for (int row : aEdits)
+        pageA.edit(row, kA, QStringLiteral("A"));
+    QVERIFY(pageA.saveToBdd());
+    if (aDeletes >= 0) {
+        pageA.select(aDeletes, 1);
+        pageA.deleteEntireRows();
+    }
+
+    if (bEdits.isEmpty()) {
+        pageB.select(2, 1, 3);
+        pageB.deleteEntireRows();
+    } else {
+        for (int row : bEdits)
+            pageB.edit(row, kA, QStringLiteral("B"));
+        QVERIFY(!pageB.saveToBdd());
+    }
+    QCOMPARE(questions.size(), 1);
+    const QString sentence = QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named);
+    QVERIFY2(questions.first().endsWith(sentence), qPrintable(questions.first()));
+    QVERIFY(questions.first().contains(QStringLiteral("la page des scénarios")));
+    pageA.populateFromBdd();
+    pageB.populateFromBdd();
 }

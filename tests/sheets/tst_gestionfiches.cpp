@@ -106,6 +106,7 @@ private:
     QStringList m_questions;
     QStringList m_warnings;
     int m_otherQuestions = 0;
+    QString m_otherQuestion; // the last one asked
     ZylOtherSessionPrompt::Choice m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
@@ -123,8 +124,9 @@ void TestGestionFiches::init()
     ZylSheetsPrompts::setWarn([this](QWidget *, const QString &text) { m_warnings << text; });
     m_otherQuestions = 0;
     m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
-    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &question) {
         ++m_otherQuestions;
+        m_otherQuestion = question;
         return m_otherAnswer;
     });
 }
@@ -731,8 +733,8 @@ qint64 analyseRevision(int idAnalyse)
 void TestGestionFiches::twoSessionsOnOneAnalysis_data()
 {
     QTest::addColumn<QString>("a");   // what A does and saves
-    QTest::addColumn<int>("bRow");    // the row whose name B changes
-    QTest::addColumn<QString>("b");   // "save" or "close"
+    QTest::addColumn<int>("bRow");    // the row whose name B changes, or that B deletes
+    QTest::addColumn<QString>("b");   // "save", "close" or "delete" (then save)
     QTest::addColumn<int>("answer");  // B's answer, if asked
     QTest::addColumn<int>("questions");
     QTest::addColumn<QStringList>("names"); // stored afterwards
@@ -764,6 +766,8 @@ void TestGestionFiches::twoSessionsOnOneAnalysis_data()
                                      << QStringList{"A", "Fiche 1", "Fiche 2"};
     QTest::newRow("close, same row, keep mine") << "edit 4" << 4 << "close" << keep << 1
                                                 << QStringList{"B", "Fiche 1", "Fiche 2"};
+    QTest::newRow("row edited, deleted here") << "edit 4" << 4 << "delete" << cancel << 1
+                                              << QStringList{"A", "Fiche 1", "Fiche 2"};
 }
 
 void TestGestionFiches::twoSessionsOnOneAnalysis()
@@ -802,8 +806,13 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         QVERIFY(pageA->saveToBdd());
 
         QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
-        setName(*pageB, bRow, "B");
-        if (b == "save") {
+        if (b == "delete") {
+            select(pageB->getTable(), bRow, bRow);
+            pageB->deleteEntireRows();
+        } else {
+            setName(*pageB, bRow, "B");
+        }
+        if (b != "close") {
             const bool written = !asked || (answer != int(ZylOtherSessionPrompt::Choice::Cancel) && !refused);
             QCOMPARE(pageB->saveToBdd(), written);
         } else {
@@ -811,6 +820,13 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
             QCOMPARE(window.shown, asked && answer == int(ZylOtherSessionPrompt::Choice::Cancel) ? 0 : 1);
         }
         QCOMPARE(m_otherQuestions, questions);
+        // The question names the sheet as B's page shows it, or read it.
+        const QString named = b == "delete"       ? QStringLiteral("« Fiche 0 », que vous avez supprimée")
+                              : a == "delete 5" ? QStringLiteral("« B », supprimée par l'autre session")
+                                                : QStringLiteral("« B »");
+        if (asked)
+            QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named)),
+                     qPrintable(m_otherQuestion));
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
         QCOMPARE(told.count(), 0);
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && asked)
@@ -909,6 +925,9 @@ void TestGestionFiches::contextRemovalOfTwoSessions()
         select(tb, 5, 5);
         QCOMPARE(tb->removeEntries(), removed);
         QCOMPARE(m_otherQuestions, questions);
+        if (questions > 0)
+            QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : « Fiche 1 ».")),
+                     qPrintable(m_otherQuestion));
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
         QCOMPARE(tb->rowCount(), removed ? 6 : 7);
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
