@@ -339,8 +339,9 @@ void ZylScenarioSpreadSheet::insertRows()
     const QRect range = table->selectedRange();
     auto *command = new ZylScenarioInsertRowsCommand(scenarioTable(), range.top(), 1, this);
     undoStack->push(command);
-    if (!command->succeeded())
-        showMessage(tr("La ligne n'a pas pu être ajoutée : la base de données a refusé l'écriture."));
+    if (!command->succeeded() && !tellRefused(tr("La ligne n'a pas pu être ajoutée : la base de données a refusé "
+                                                 "l'écriture.")))
+        return; // the analysis is gone, which is said: the save would only say it again
     saveToBdd();
     if (command->insertedAt() >= 0)
         referenceLinesInserted(Qt::Vertical, command->insertedAt(), 1);
@@ -367,8 +368,9 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
         return;
     }
     if (!command->succeeded())
-        showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
-    referenceLinesRemoved(Qt::Vertical, range.top(), count);
+        tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    else
+        referenceLinesRemoved(Qt::Vertical, range.top(), count);
 }
 
 void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
@@ -392,9 +394,17 @@ void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
         undoStack->undo();
     }
     if (!command->succeeded())
-        showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+        tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
     else
         referenceLinesRemoved(Qt::Vertical, first, count);
+}
+
+bool ZylScenarioSpreadSheet::tellRefused(const QString &text)
+{
+    if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+        return false;
+    showMessage(text);
+    return true;
 }
 
 void ZylScenarioSpreadSheet::cut()

@@ -255,6 +255,9 @@ private:
     // Rows were deleted by another session or changed since the deletion
     // read them: asks, then deletes anyway, reloads, or leaves them.
     void deletionRefused(int first, int count);
+    // A row command's write refused: said as the analysis deleted under the
+    // page when it is (false), else with this text (true).
+    bool tellRefused(const QString &text);
     // Before rows are deleted: true to delete them, with *archive their
     // records as read now (left empty when the deletion must read them
     // again). Rows another session changed since the page read them ask

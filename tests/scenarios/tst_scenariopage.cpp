@@ -1279,11 +1279,13 @@ void TestScenarioPage::savesRaiseTheRowRevision()
 void TestScenarioPage::analyseDeletedUnderThePage_data()
 {
     QTest::addColumn<bool>("replaced");
-    QTest::addColumn<int>("way"); // 0: saved, 1: left twice, 2: destroyed
+    QTest::addColumn<int>("way"); // 0: saved, 1: left twice, 2: destroyed, 3: a row inserted, 4: deleted
     QTest::newRow("deleted, save") << false << 0;
     QTest::newRow("replaced by an import, save") << true << 0;
     QTest::newRow("deleted, leave") << false << 1;
     QTest::newRow("deleted, page destroyed") << false << 2;
+    QTest::newRow("deleted, row inserted") << false << 3;
+    QTest::newRow("deleted, row deleted") << false << 4;
 }
 
 void TestScenarioPage::analyseDeletedUnderThePage()
@@ -1313,8 +1315,14 @@ void TestScenarioPage::analyseDeletedUnderThePage()
         QVERIFY(page->calls.isEmpty());
         page->closeRequired();
         QCOMPARE(page->calls.size(), 2);
-    } else {
+    } else if (way == 2) {
         page.reset();
+    } else {
+        page->select(0, 1);
+        if (way == 3)
+            page->insertRows();
+        else
+            page->deleteEntireRows();
     }
     QCOMPARE(analyseGoneTold(told), way == 1 ? 2 : 1);
     QCOMPARE(told.count(), analyseGoneTold(told));
