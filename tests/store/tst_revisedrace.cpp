@@ -1,5 +1,4 @@
 #include "HeldWrite.h"
-#include "ServerCases.h"
 #include "StoreFixture.h"
 
 #include "ZylBddAnalyseManager.h"
@@ -9,6 +8,7 @@
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 
+#include <QDjango.h>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -31,6 +31,12 @@ namespace {
 
 const QString kTable = QStringLiteral("zylbddindexdanger");
 using Outcome = ZylBddRevisedSave::Outcome;
+
+bool serverMissing(const QString &label)
+{
+    const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
+    return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
+}
 
 // An emptied database of this program on the server, Default logged in.
 bool openServer(const QString &label)
@@ -60,6 +66,25 @@ QString writeOf(bool deletes)
         return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kTable), q("id"));
     return QStringLiteral("UPDATE %1 SET %2 = 'par B', %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
         .arg(q(kTable), q("name"), q("revision"), q("id"));
+}
+
+// Session B on a server: a connection of its own to the store's database,
+// with the settings read here, made in B's thread.
+HeldWrite::Open sessionB()
+{
+    const QSqlDatabase a = QDjango::database();
+    const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
+    const int port = a.port();
+    return [=](const QString &name) {
+        QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
+        b.setHostName(names.at(1));
+        b.setPort(port);
+        b.setDatabaseName(names.at(2));
+        b.setUserName(names.at(3));
+        b.setPassword(names.at(4));
+        b.open();
+        return b;
+    };
 }
 
 } // namespace
@@ -110,7 +135,7 @@ void TestRevisedRace::rowOfAnOpenSaveAsks()
 
     Outcome outcome = Outcome::Failed;
     if (server) {
-        HeldWrite b(QStringLiteral("sessionB"), otherSession(), writeOf(bDeletes), {row});
+        HeldWrite b(QStringLiteral("sessionB"), sessionB(), writeOf(bDeletes), {row});
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = save.write(analyse);
