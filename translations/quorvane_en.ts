@@ -3378,6 +3378,33 @@ If you quit now, their changes will be lost.</translation>
         <source>%1 (enregistrement automatique, toutes les deux minutes)</source>
         <translation>%1 (automatic save, every two minutes)</translation>
     </message>
+    <message>
+        <source>Modifié des deux côtés : %1.</source>
+        <translation>Changed on both sides: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autre(s)</source>
+        <translation>
+            <numerusform>and %n other</numerusform>
+            <numerusform>and %n others</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>la ligne %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1, supprimée par l&apos;autre session</source>
+        <translation>%1, deleted by the other session</translation>
+    </message>
+    <message>
+        <source>%1, que vous avez supprimée</source>
+        <translation>%1, which you deleted</translation>
+    </message>
 </context>
 <context>
     <name>ZylRightUsersModel</name>
@@ -3530,6 +3557,10 @@ If you switch tables now, their changes will be lost.</translation>
     <message>
         <source>Changer de tableau quand même</source>
         <translation>Switch tables anyway</translation>
+    </message>
+    <message>
+        <source>le choix de la base des coûts (Systèmes, Dangers ou Conséquences)</source>
+        <translation>the choice of the cost basis (Systems, Dangers or Consequences)</translation>
     </message>
 </context>
 <context>
@@ -5588,6 +5619,22 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Affichage</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>N+ de %1 (%2)</source>
+        <translation>N+ of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>p0 de %1 (%2)</source>
+        <translation>p0 of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>le poids de %1</source>
+        <translation>the weight of %1</translation>
+    </message>
+    <message>
+        <source>%1, dont l&apos;autre session a supprimé le système</source>
+        <translation>%1, whose system the other session deleted</translation>
+    </message>
 </context>
 <context>
     <name>ZylFicheChooserWidget</name>
@@ -6370,6 +6417,18 @@ post-processing</translation>
     <message>
         <source>la page des coûts</source>
         <translation>the cost page</translation>
+    </message>
+    <message>
+        <source>l&apos;incertitude (%) des fiches de réduction des risques</source>
+        <translation>the uncertainty (%) of the risk-reduction sheets</translation>
+    </message>
+    <message>
+        <source>le ratio Actions/Paramètres (%)</source>
+        <translation>the Actions/Parameters ratio (%)</translation>
+    </message>
+    <message>
+        <source>l&apos;incertitude (%) des fiches de paramètres de sécurité</source>
+        <translation>the uncertainty (%) of the safety-parameter sheets</translation>
     </message>
 </context>
 <context>

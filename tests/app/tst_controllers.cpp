@@ -411,8 +411,10 @@ void TestControllers::renamingByTwoSessions()
     const QStringList former = titlesOf(id);
     QVERIFY(setTitles(id, QStringLiteral("t0"), QStringLiteral("d0")));
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice(answer);
     });
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
@@ -432,6 +434,9 @@ void TestControllers::renamingByTwoSessions()
             if (written)
                 QVERIFY(pageB->saveToBdd()); // its own write asks nothing
             QCOMPARE(asked, questions);
+            // Named by its title as B's page shows it.
+            if (questions > 0)
+                QVERIFY2(question.endsWith(QStringLiteral("\n\nModifié des deux côtés : « B ».")), qPrintable(question));
             QCOMPARE(titlesOf(id), after);
             if (!written)
                 pageB->undo(); // so that its close writes nothing
@@ -473,8 +478,10 @@ void TestControllers::rightsChangedByAnotherSessionAreKept()
 {
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&asked](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice::Cancel;
     });
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
@@ -488,6 +495,7 @@ void TestControllers::rightsChangedByAnotherSessionAreKept()
         b.setCellText(3, 0, false);
         QVERIFY(!b.saveOnLeave());
         QCOMPARE(asked, 1);
+        QVERIFY2(question.endsWith(QStringLiteral("\n\nModifié des deux côtés : « Bob ».")), qPrintable(question));
         QCOMPARE(told.count(), 0);
     }
     ZylOtherSessionPrompt::setAsk({});
