@@ -49,8 +49,17 @@ public:
 
     QList<QPointer<QWidget>> windows;
     QStringList messages;
+    // No test here has another session change the map: a question is a
+    // fault, answered so that the save fails at once instead of waiting.
+    static int questions;
 
 protected:
+    OtherSessionChoice askAfterOtherSession() override
+    {
+        ++questions;
+        return OtherSessionChoice::Cancel;
+    }
+    bool confirmLeaveAfterFailedSave() override { return true; }
     void runModal(QDialog *dialog) override
     {
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
@@ -62,6 +71,8 @@ protected:
     }
     void showWindow(QWidget *window) override { windows << window; }
 };
+
+int TestPage::questions = 0;
 
 // Link dialogs whose warnings are noted instead of shown.
 template <typename Dialog>
@@ -121,12 +132,17 @@ private slots:
 
     void init()
     {
+        TestPage::questions = 0;
         m_store.reset(new StoreFixture);
         QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
         m_analyse = m_store->createAnalyse();
         QVERIFY(m_analyse >= 0);
     }
-    void cleanup() { m_store.reset(); }
+    void cleanup()
+    {
+        m_store.reset();
+        QCOMPARE(TestPage::questions, 0);
+    }
 
     // Counts come from the ties of the current analysis only, and never read 0.
     void loadCountsTheTiesOfEachCell()
