@@ -174,8 +174,9 @@ private:
     // What clashed with another session's changes, named as the page shows it.
     QString clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const;
     QString bandText(bool row, int place, bool asRead) const;
-    // Tells the user of his edits that had no place left to go.
-    void tellDropped(int count);
+    // Tells the user of his edits that had no place left to go, and of his
+    // new blocks that lost lines to another session's deletions.
+    void tellLeftOut(int dropped, int shrunk);
     QVector<int> lineSizes(Qt::Orientation orientation) const;
     // Closes the index window, which writes its lists; false when the user
     // stays with what it could not write.

@@ -440,17 +440,23 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
     return false;
 }
 
-void ZylCartoSpreadsheet::tellDropped(int count)
+void ZylCartoSpreadsheet::tellLeftOut(int dropped, int shrunk)
 {
-    if (count <= 0)
+    QStringList texts;
+    if (dropped > 0) {
+        qCWarning(lcMap) << dropped << "changes of the map had their row or column deleted by another session";
+        texts << tr("%n modification(s) n'ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne "
+                    "ou la colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.",
+                    nullptr, dropped);
+    }
+    if (shrunk > 0)
+        texts << tr("%n fusion(s) que vous avez faite(s) couvrent moins de lignes ou de colonnes : une autre session a "
+                    "supprimé une partie de celles qu'elles couvraient.",
+                    nullptr, shrunk);
+    if (texts.isEmpty())
         return;
-    qCWarning(lcMap) << count << "changes of the map had their row or column deleted by another session";
-    auto *box = new QMessageBox(
-        QMessageBox::Information, tr("Cartographie"),
-        tr("%n modification(s) n'ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne ou la "
-           "colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.",
-           nullptr, count),
-        QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Cartographie"), texts.join(QStringLiteral("\n\n")),
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     runModal(box);
 }
@@ -527,7 +533,7 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     holdLineIds(m_read);
     m_tieSteps.renameLines(rowIds, columnIds);
     markWritten();
-    tellDropped(merge.dropped());
+    tellLeftOut(merge.dropped(), merge.shrunk());
     if (others && !(populateFromBdd() && saveIndexes()))
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse
                          << "was written, but another session's changes are not all shown";

@@ -37,9 +37,16 @@ bool overlap(const ZylCartoSpanRect &a, const ZylCartoSpanRect &b)
            && b.topLeftY() <= a.bottomRightY();
 }
 
+// A block left with one cell is none, as on the page.
 bool placed(const ZylCartoSpanRect &span)
 {
-    return span.topLeftX() >= 0 && span.topLeftY() >= 0 && span.bottomRightX() >= 0 && span.bottomRightY() >= 0;
+    return span.topLeftX() >= 0 && span.topLeftY() >= 0 && span.bottomRightX() >= 0 && span.bottomRightY() >= 0
+           && (span.topLeftX() != span.bottomRightX() || span.topLeftY() != span.bottomRightY());
+}
+
+ZylCartoSpanRect blockOver(const QPair<int, int> &rows, const QPair<int, int> &columns)
+{
+    return ZylCartoSpanRect(columns.first, rows.first, columns.second, rows.second);
 }
 
 // InnoDB reads a transaction's snapshot, taken before this save waited for
@@ -48,6 +55,13 @@ QString latest()
 {
     return ZylBddSql::database().driverName() == QLatin1String("QMYSQL") ? QStringLiteral(" LOCK IN SHARE MODE")
                                                                        : QString();
+}
+
+// Neither text nor note: what a line deleted leaves of its cells.
+bool holdsNothing(const ZylCartoCell &cell)
+{
+    return cell.value().toString().isEmpty() && cell.remarque().isEmpty() && cell.sousSysteme().isEmpty()
+           && cell.itemRisque().isEmpty() && cell.situationRisque().isEmpty();
 }
 
 QVariantList spanValues(const ZylCartoSpanRect &span, int idAnalyse, qint64 revision)
@@ -198,6 +212,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
 {
     m_othersChanged = false;
     m_dropped = 0;
+    m_shrunk = 0;
     m_clashes.clear();
     m_untied.clear();
     m_stepsUntied.clear();
@@ -227,6 +242,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     if (clash && !keepMine) {
         transaction.rollback();
         m_dropped = 0;
+        m_shrunk = 0;
         return Outcome::OthersChanged;
     }
     const bool ok = writeLines(m_rows, revision) && writeLines(m_columns, revision) && writeCells(cells, revision)
@@ -311,9 +327,8 @@ bool ZylBddCartoMerge::readBlocks(QVector<StoredBlock> *blocks) const
     return ok && ZylBddSql::fetched(query);
 }
 
-// Another program may rewrite a cell it only moved, with a new revision:
-// what tells a change is the content against the one read.
-bool ZylBddCartoMerge::changedThere(const CellKey &key)
+// The stored contents are read once, and only when a revision differs.
+const ZylCartoCell *ZylBddCartoMerge::storedCell(const CellKey &key)
 {
     if (!m_contentRead) {
         bool ok = false;
@@ -322,13 +337,34 @@ bool ZylBddCartoMerge::changedThere(const CellKey &key)
             m_storedContent.clear();
         m_contentRead = true;
     }
-    const ZylCartoCell *stored = cellAt(m_storedContent, m_rows.storedPlace(key.first),
-                                        m_columns.storedPlace(key.second), &m_storedIndex);
+    return cellAt(m_storedContent, m_rows.storedPlace(key.first), m_columns.storedPlace(key.second), &m_storedIndex);
+}
+
+// Another program may rewrite a cell it only moved, with a new revision:
+// what tells a change is the content against the one read.
+bool ZylBddCartoMerge::changedThere(const CellKey &key)
+{
+    const ZylCartoCell *stored = storedCell(key);
     const ZylCartoCell *read = cellAt(m_read.cells, m_rows.readPlace(key.first), m_columns.readPlace(key.second),
                                       &m_readIndex);
     if (!stored || !read)
         return stored != read;
     return !ZylBddCartoManager::sameCell(*stored, *read);
+}
+
+// Another session's change that a deletion of the cell's line would lose:
+// a cell it cleared wants what the deletion does.
+bool ZylBddCartoMerge::filledThere(const CellKey &key)
+{
+    const ZylCartoCell *stored = storedCell(key);
+    return changedThere(key) && stored && !holdsNothing(*stored);
+}
+
+// Both sessions gave the cell the same content: nothing clashed.
+bool ZylBddCartoMerge::storedAsMine(const CellKey &key, const Edit &edit)
+{
+    const ZylCartoCell *stored = storedCell(key);
+    return stored && ZylBddCartoManager::sameCell(*stored, m_mine.cells.at(edit.row).at(edit.column));
 }
 
 bool ZylBddCartoMerge::isDropped(const CellKey &key) const
@@ -343,7 +379,8 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
         const Edit &edit = it.value();
         const bool derived = m_derived.contains(qMakePair(edit.row, edit.column));
         if (isDropped(it.key())) {
-            if (!derived) {
+            // A cell cleared on a line another session deleted: both want it gone.
+            if (!derived && !holdsNothing(m_mine.cells.at(edit.row).at(edit.column))) {
                 ++m_dropped;
                 found << Clash{Clash::Cell, edit.row, edit.column, false, true};
             }
@@ -357,7 +394,7 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
         const bool changed = cells.idAt(row, column) == 0 ? edit.revision >= 0
                                                            : edit.revision < 0
                                                                  || (revision != edit.revision && changedThere(it.key()));
-        if (changed)
+        if (changed && !storedAsMine(it.key(), edit))
             found << Clash{Clash::Cell, edit.row, edit.column, false, false};
     }
     for (const ZylBddCartoLines *lines : {&m_rows, &m_columns}) {
@@ -384,8 +421,13 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
             found << Clash{Clash::Block, added.topLeftY(), added.topLeftX(), false, true};
             continue;
         }
+        if (m_rows.deletedByOtherIn(added.topLeftY(), added.bottomRightY())
+            || m_columns.deletedByOtherIn(added.topLeftX(), added.bottomRightX()))
+            ++m_shrunk;
+        // Another session's new block over it clashes, unless both made the same.
         for (const StoredBlock &block : blocks) {
-            if (m_readBlocks.contains(block.key) || !overlap(place, finalOfStored(block.place)))
+            const ZylCartoSpanRect stored = finalOfStored(block.place);
+            if (m_readBlocks.contains(block.key) || !placed(stored) || stored == place || !overlap(place, stored))
                 continue;
             found << Clash{Clash::Block, added.topLeftY(), added.topLeftX(), false, false};
             break;
@@ -418,23 +460,26 @@ void ZylBddCartoMerge::clashOnLinesDeletedHere(const StoredCells &cells, const Z
             const qint64 revision = rows ? cells.revisionAt(place, q) : cells.revisionAt(q, place);
             const ZylCartoCell *read = rows ? cellAt(m_read.cells, p, across.readPlace(other), &m_readIndex)
                                             : cellAt(m_read.cells, across.readPlace(other), p, &m_readIndex);
-            changed = revision != (read ? read->revision() : -1) && changedThere(key);
+            changed = revision != (read ? read->revision() : -1) && filledThere(key);
         }
         if (changed)
             m_clashes << Clash{rows ? Clash::Row : Clash::Column, rows ? p : -1, rows ? -1 : p, true, false};
     }
 }
 
+// A block covers what is left of its lines, whichever session deleted
+// them: it shrinks with a line deleted inside it or at its edge, and goes
+// with the last of its rows or columns.
 ZylCartoSpanRect ZylBddCartoMerge::finalOfMine(const ZylCartoSpanRect &span) const
 {
-    return ZylCartoSpanRect(m_columns.finalOfMine(span.topLeftX()), m_rows.finalOfMine(span.topLeftY()),
-                            m_columns.finalOfMine(span.bottomRightX()), m_rows.finalOfMine(span.bottomRightY()));
+    return blockOver(m_rows.finalRangeOfMine(span.topLeftY(), span.bottomRightY()),
+                     m_columns.finalRangeOfMine(span.topLeftX(), span.bottomRightX()));
 }
 
 ZylCartoSpanRect ZylBddCartoMerge::finalOfStored(const ZylCartoSpanRect &span) const
 {
-    return ZylCartoSpanRect(m_columns.finalOfStored(span.topLeftX()), m_rows.finalOfStored(span.topLeftY()),
-                            m_columns.finalOfStored(span.bottomRightX()), m_rows.finalOfStored(span.bottomRightY()));
+    return blockOver(m_rows.finalRangeOfStored(span.topLeftY(), span.bottomRightY()),
+                     m_columns.finalRangeOfStored(span.topLeftX(), span.bottomRightX()));
 }
 
 // A line keeps its record, its id: moved, it takes its new position and
@@ -529,8 +574,9 @@ bool ZylBddCartoMerge::writeCells(const StoredCells &stored, qint64 revision) co
 }
 
 // Stored blocks follow their lines (another session's among them); those
-// the page removed, or whose line went, go; so do those the page's new
-// blocks cover: the page's user chose his own.
+// the page removed, or whose lines all went, go; so do those the page's new
+// blocks cover: the page's user chose his own. A stored block where the
+// page made the same one stays as it is.
 bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 revision) const
 {
     QVector<ZylCartoSpanRect> addedPlaces;
@@ -539,12 +585,18 @@ bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 re
         if (placed(place))
             addedPlaces << place;
     }
+    QVector<bool> stored(addedPlaces.size(), false);
     QVector<qint64> gone;
     QVector<QVariantList> added;
     for (const StoredBlock &block : blocks) {
         const ZylCartoSpanRect place = finalOfStored(block.place);
         bool goes = m_removedBlocks.contains(block.key) || !placed(place);
-        for (int i = 0; !goes && i < addedPlaces.size(); ++i)
+        int same = goes ? -1 : addedPlaces.indexOf(place);
+        if (same >= 0 && stored.at(same))
+            same = -1;
+        if (same >= 0)
+            stored[same] = true;
+        for (int i = 0; !goes && same < 0 && i < addedPlaces.size(); ++i)
             goes = overlap(place, addedPlaces.at(i));
         if (goes) {
             gone << block.id;
@@ -553,8 +605,9 @@ bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 re
             added << spanValues(place, m_idAnalyse, block.revision);
         }
     }
-    for (const ZylCartoSpanRect &place : qAsConst(addedPlaces))
-        added << spanValues(place, m_idAnalyse, revision);
+    for (int i = 0; i < addedPlaces.size(); ++i)
+        if (!stored.at(i))
+            added << spanValues(addedPlaces.at(i), m_idAnalyse, revision);
     return ZylBddMapBatch::remove(kSpans, gone)
            && ZylBddMapBatch::insert(kSpans, QStringList(kSpanColumns) << kAnalyseId << kRevision, added);
 }

@@ -92,6 +92,9 @@ public:
     // After a write kept the page's changes: those left out, their row or
     // column deleted by another session.
     int dropped() const { return m_dropped; }
+    // After a write: the page's new blocks that lost a line another session
+    // deleted, written over the lines left.
+    int shrunk() const { return m_shrunk; }
     // After a write: what clashed, in the page's order.
     const QVector<Clash> &clashes() const { return m_clashes; }
 
@@ -143,8 +146,11 @@ private:
     bool sizeEdited(const ZylBddCartoLines &lines, int place) const;
     [[nodiscard]] bool readCells(StoredCells *stored) const;
     [[nodiscard]] bool readBlocks(QVector<StoredBlock> *blocks) const;
+    const ZylCartoCell *storedCell(const CellKey &key);
     // Whether the stored cell of the key holds another content than the one read.
     bool changedThere(const CellKey &key);
+    bool filledThere(const CellKey &key);
+    bool storedAsMine(const CellKey &key, const Edit &edit);
     bool findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks);
     void clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,
                                  const ZylBddCartoLines &across);
@@ -181,6 +187,7 @@ private:
     QVector<QVector<ZylCartoLineTie>> m_stepsUntied;
     bool m_othersChanged = false;
     int m_dropped = 0;
+    int m_shrunk = 0;
 };
 
 #endif

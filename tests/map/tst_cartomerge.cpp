@@ -423,6 +423,109 @@ private slots:
         QCOMPARE(heights.at(13).height(), 47);
     }
 
+    // Both sessions making the same change ask nothing: the same block, the
+    // same content, the same line deleted (at a band block's edge, with a
+    // tie), a cell cleared on a line the other deleted.
+    void theSameChangeOnBothSidesAsksNothing_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("blocks"); // stored each once, none over another
+        QTest::addColumn<QString>("told");   // the start of what the page says after the save
+        QTest::newRow("the same block") << "merge 9,9-10,10" << "merge 9,9-10,10" << "9,9-10,10" << "";
+        QTest::newRow("the same content") << "type 6,10 1" << "type 6,10 1" << "" << "";
+        QTest::newRow("a band block's edge row") << "delete row 10" << "delete row 10" << "1,7-1,9 0,7-0,13"
+                                                 << "";
+        QTest::newRow("a tied row") << "delete row 9" << "delete row 9" << "1,7-1,9" << "";
+        QTest::newRow("a block's cleared cell, its row deleted there")
+            << "delete row 10" << "merge 4,9-5,11" << "4,9-5,10" << "1 fusion";
+        QTest::newRow("a cell cleared there, its row deleted here") << "clear 5,10" << "delete row 10" << "" << "";
+    }
+
+    void theSameChangeOnBothSidesAsksNothing()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(QString, blocks);
+        QFETCH(QString, told);
+        const int id = tied(9, 5);
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(other, theirs);
+        QVERIFY(other.saveToBdd());
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(page.messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(page.messages.first().startsWith(told), qPrintable(page.messages.first()));
+        bool apart = false;
+        const QString stored = allBlocks(&apart);
+        QVERIFY2(apart, qPrintable(stored));
+        for (const QString &block : blocks.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(stored.split(' ').count(block) == 1, qPrintable(stored));
+        if (theirs.startsWith(QLatin1String("type")))
+            QCOMPARE(storedText(m_analyse, 10, 6), QStringLiteral("1"));
+        if (theirs == QLatin1String("delete row 9"))
+            QCOMPARE(tiesOf({id}), QVector<QPoint>{QPoint(-1, -1)});
+        QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // A block covers what is left of its lines, whichever session deleted
+    // them, as after a deletion in one session; one left with a single cell,
+    // or none, goes. What the page says names what it lost.
+    void blocksKeepTheLinesLeftByAnotherSession_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<int>("questions"); // answered "keep mine"
+        QTest::addColumn<QString>("blocks"); // of the situations, stored
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another's block, its bottom row deleted here")
+            << "merge 5,9-6,10" << "delete row 10" << 0 << "5,9-6,9" << "";
+        QTest::newRow("another's block, its inner column deleted here")
+            << "merge 5,9-7,10" << "delete column 6" << 0 << "5,9-6,10" << "";
+        QTest::newRow("a new block, its inner row deleted there")
+            << "delete row 10" << "merge 5,9-6,11" << 0 << "5,9-6,10" << "1 fusion";
+        QTest::newRow("a new block, its bottom row deleted there")
+            << "delete row 10" << "merge 5,9-6,10" << 0 << "5,9-6,9" << "1 fusion";
+        QTest::newRow("a new block, its top column deleted there")
+            << "delete column 5" << "merge 5,9-7,10" << 0 << "5,9-6,10" << "1 fusion";
+        QTest::newRow("a new block, left with one cell")
+            << "delete row 10" << "merge 8,9-8,10" << 1 << "" << "1 modification";
+        QTest::newRow("a new block, all its rows deleted there")
+            << "delete rows 9-10" << "merge 5,9-6,10" << 1 << "" << "1 modification";
+    }
+
+    void blocksKeepTheLinesLeftByAnotherSession()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(int, questions);
+        QFETCH(QString, blocks);
+        QFETCH(QString, told);
+        TestPage page;
+        TestPage other;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(other, theirs);
+        QVERIFY(other.saveToBdd());
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, questions);
+        QCOMPARE(storedBlocks(), blocks);
+        QCOMPARE(page.messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(page.messages.first().startsWith(told), qPrintable(page.messages.first()));
+        bool apart = false;
+        const QString stored = allBlocks(&apart);
+        QVERIFY2(apart, qPrintable(stored));
+        QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
 private:
     // A scenario of the test analysis tied to (row, column); returns its id.
     int tied(int row, int column)
@@ -444,6 +547,14 @@ private:
         const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);
         return row < cells.size() && column < cells.at(row).size() ? cells.at(row).at(column).remarque() : QString();
     }
+    // The map as a page reads it now.
+    static std::unique_ptr<TestPage> reread()
+    {
+        auto page = std::make_unique<TestPage>();
+        if (!page->populateFromBdd())
+            qWarning() << "the map was not read again";
+        return page;
+    }
     // (column, row) corners of the stored blocks of situations, in order.
     QString storedBlocks() const
     {
@@ -458,10 +569,19 @@ private:
         blocks.sort();
         return blocks.join(' ');
     }
-    // "insert row N" (below row N-1), "insert column N", "delete row N", "edit row N".
+    // "insert row N" (below row N-1), "insert column N", "delete row N",
+    // "delete rows N-M", "delete column N", "edit row N" (its cell of column
+    // 5), "edit column N" (its cell of row 10), "type C,R TEXT", "clear C,R",
+    // "merge C,R-C,R", "height R H", "width C W"; several joined by " + ".
     static void act(TestPage &page, const QString &what)
     {
-        const int line = what.section(' ', 2, 2).toInt();
+        for (const QString &one : what.split(QStringLiteral(" + ")))
+            actOnce(page, one);
+    }
+    static void actOnce(TestPage &page, const QString &what)
+    {
+        const QString target = what.section(' ', 2, 2);
+        const int line = target.section('-', 0, 0).toInt();
         ZylCartoMainTable *grid = page.cartoTable();
         if (what.startsWith(QLatin1String("insert row"))) {
             select(grid, QRect(4, line - 1, 1, 1));
@@ -470,11 +590,59 @@ private:
             select(grid, QRect(line - 1, 4, 1, 1));
             page.insertColumns();
         } else if (what.startsWith(QLatin1String("delete row"))) {
-            select(grid, QRect(4, line, 1, 1));
+            const int last = target.contains('-') ? target.section('-', 1).toInt() : line;
+            select(grid, QRect(4, line, 1, last - line + 1));
             page.deleteEntireRows();
+        } else if (what.startsWith(QLatin1String("delete column"))) {
+            select(grid, QRect(line, 4, 1, 1));
+            page.deleteEntireColumns();
+        } else if (what.startsWith(QLatin1String("edit column"))) {
+            edit(page, 10, line, QStringLiteral("edited"));
+        } else if (what.startsWith(QLatin1String("type"))) {
+            const QPoint cell = point(what.section(' ', 1, 1));
+            edit(page, cell.y(), cell.x(), what.section(' ', 2));
+        } else if (what.startsWith(QLatin1String("clear"))) {
+            select(grid, QRect(point(what.section(' ', 1, 1)), QSize(1, 1)));
+            page.deleteContents();
+        } else if (what.startsWith(QLatin1String("merge"))) {
+            const QString corners = what.section(' ', 1, 1);
+            select(grid, QRect(point(corners.section('-', 0, 0)), point(corners.section('-', 1, 1))));
+            page.fusion();
+        } else if (what.startsWith(QLatin1String("height"))) {
+            grid->setRowHeight(what.section(' ', 1, 1).toInt(), what.section(' ', 2, 2).toInt());
+        } else if (what.startsWith(QLatin1String("width"))) {
+            grid->setColumnWidth(what.section(' ', 1, 1).toInt(), what.section(' ', 2, 2).toInt());
         } else {
             edit(page, line, 5, QStringLiteral("edited"));
         }
+    }
+    // "C,R" as a point (x the column).
+    static QPoint point(const QString &text)
+    {
+        return QPoint(text.section(',', 0, 0).toInt(), text.section(',', 1, 1).toInt());
+    }
+    // Every stored block, as storedBlocks() gives them; false when two overlap.
+    QString allBlocks(bool *apart) const
+    {
+        const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(m_analyse);
+        QStringList blocks;
+        *apart = true;
+        for (int i = 0; i < spans.size(); ++i) {
+            const ZylCartoSpanRect &a = spans.at(i);
+            blocks << QStringLiteral("%1,%2-%3,%4")
+                          .arg(a.topLeftX())
+                          .arg(a.topLeftY())
+                          .arg(a.bottomRightX())
+                          .arg(a.bottomRightY());
+            for (int j = 0; j < i; ++j) {
+                const ZylCartoSpanRect &b = spans.at(j);
+                if (a.topLeftX() <= b.bottomRightX() && b.topLeftX() <= a.bottomRightX()
+                    && a.topLeftY() <= b.bottomRightY() && b.topLeftY() <= a.bottomRightY())
+                    *apart = false;
+            }
+        }
+        blocks.sort();
+        return blocks.join(' ');
     }
 
     std::unique_ptr<StoreFixture> m_store;
