@@ -228,6 +228,7 @@ void ZylCartoSpreadsheet::showScenarioChooserSlot()
         return;
     auto *dialog = new ZylLinkScenarioWidget(column, row, this);
     connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::recalculateLinkSlot);
+    connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::learnTies);
     dialog->populateFromBdd();
     runModal(dialog);
 }
@@ -276,6 +277,8 @@ void ZylCartoSpreadsheet::hierarchicalEditorSlot()
     QQuickItem *root = editor->rootObject();
     if (root && root->metaObject()->indexOfSignal("close()") >= 0)
         connect(root, SIGNAL(close()), editor, SLOT(close()));
+    // The scenario it ties is the page's own.
+    connect(editor, &QObject::destroyed, this, &ZylCartoSpreadsheet::learnTies);
     QPointer<QQuickWidget> shown = editor;
     showWindow(editor);
     if (shown)

@@ -153,6 +153,14 @@ QPair<int, int> ZylBddCartoLines::finalRange(const QVector<int> &finals, int fir
     return first <= last ? qMakePair(low, high) : qMakePair(high, low);
 }
 
+bool ZylBddCartoLines::mineDeletesStored() const
+{
+    for (qint64 id : m_read)
+        if (deletedByMine(id) && m_storedPlace.contains(id))
+            return true;
+    return false;
+}
+
 bool ZylBddCartoLines::deletedByOtherIn(int first, int last) const
 {
     for (int p = qMin(first, last); p <= qMax(first, last); ++p)

@@ -54,6 +54,8 @@ public:
     {
         return finalRange(m_finalOfStored, first, last);
     }
+    // Whether the page deleted a line that is still stored.
+    bool mineDeletesStored() const;
     // Whether another session deleted one of the page's lines first..last.
     bool deletedByOtherIn(int first, int last) const;
     // The page's place of a final line, -1 for another session's new line.

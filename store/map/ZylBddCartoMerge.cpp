@@ -96,7 +96,7 @@ bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
     map->widths = ZylBddCartoManager::getCartoHheaders(idAnalyse, &widths);
     map->heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &heights);
     map->spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &spans);
-    return cells && widths && heights && spans;
+    return cells && widths && heights && spans && ZylBddCartoTies::onLines(idAnalyse, &map->ties);
 }
 
 ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine)
@@ -116,6 +116,8 @@ ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mi
     m_columns.setMine(mine.widths);
     compareCells(read.shownCells.isEmpty() ? read.cells : read.shownCells);
     compareSpans(read.spans);
+    for (const ZylCartoLineTie &tie : read.ties)
+        m_knownTies.insert(TieKey(tie.id, CellKey(tie.row, tie.column)));
 }
 
 void ZylBddCartoMerge::markDerived(int row, int column)
@@ -228,13 +230,15 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     qint64 revision = 0;
     StoredCells cells;
     QVector<StoredBlock> blocks;
+    QVector<ZylCartoTie> ties;
     if (!ZylBddAnalyseStamp::stamp(m_idAnalyse, &revision) || !readCells(&cells)
         || !m_rows.readStored(m_idAnalyse, cells.rows, latest())
-        || !m_columns.readStored(m_idAnalyse, cells.columns, latest()) || !readBlocks(&blocks)) {
+        || !m_columns.readStored(m_idAnalyse, cells.columns, latest()) || !readBlocks(&blocks)
+        || !readTiesOnDeletedLines(&ties)) {
         transaction.rollback();
         return Outcome::Failed;
     }
-    const bool clash = findClashes(cells, blocks);
+    const bool clash = findClashes(cells, blocks, ties);
     if (m_contentRead && m_storedContent.isEmpty() && cells.count > 0) {
         transaction.rollback(); // the contents to compare were not read
         return Outcome::Failed;
@@ -250,7 +254,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
                     && ZylBddCartoTies::tiesOnRemovedLines(m_idAnalyse, m_rows, m_columns, &m_untied)
                     && ZylBddCartoTies::followLines(m_idAnalyse, m_rows, m_columns)
                     && ZylBddCartoTies::retieOnLines(m_idAnalyse, m_untiedBefore, m_rows, m_columns)
-                    && learnWritten(revision) && writeCellSteps();
+                    && learnWritten(revision) && writeCellSteps() && learnTies();
     if (!transaction.finish(ok)) {
         m_stepsUntied.clear();
         return Outcome::Failed;
@@ -340,6 +344,12 @@ const ZylCartoCell *ZylBddCartoMerge::storedCell(const CellKey &key)
     return cellAt(m_storedContent, m_rows.storedPlace(key.first), m_columns.storedPlace(key.second), &m_storedIndex);
 }
 
+// The ties are read only where the page deletes lines still stored.
+bool ZylBddCartoMerge::readTiesOnDeletedLines(QVector<ZylCartoTie> *ties) const
+{
+    return !(m_rows.mineDeletesStored() || m_columns.mineDeletesStored()) || ZylBddCartoTies::all(m_idAnalyse, ties);
+}
+
 // Another program may rewrite a cell it only moved, with a new revision:
 // what tells a change is the content against the one read.
 bool ZylBddCartoMerge::changedThere(const CellKey &key)
@@ -372,7 +382,8 @@ bool ZylBddCartoMerge::isDropped(const CellKey &key) const
     return m_rows.deletedByOther(key.first) || m_columns.deletedByOther(key.second);
 }
 
-bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks)
+bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks,
+                                   const QVector<ZylCartoTie> &ties)
 {
     QVector<Clash> found;
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
@@ -414,6 +425,7 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
     }
     clashOnLinesDeletedHere(cells, m_rows, m_columns);
     clashOnLinesDeletedHere(cells, m_columns, m_rows);
+    clashOnTiesDeletedHere(ties);
     for (const ZylCartoSpanRect &added : qAsConst(m_addedBlocks)) {
         const ZylCartoSpanRect place = finalOfMine(added);
         if (!placed(place)) {
@@ -464,6 +476,20 @@ void ZylBddCartoMerge::clashOnLinesDeletedHere(const StoredCells &cells, const Z
         }
         if (changed)
             m_clashes << Clash{rows ? Clash::Row : Clash::Column, rows ? p : -1, rows ? -1 : p, true, false};
+    }
+}
+
+// A tie another session made since the read, on a line the page deleted,
+// is a change of that line.
+void ZylBddCartoMerge::clashOnTiesDeletedHere(const QVector<ZylCartoTie> &ties)
+{
+    for (const ZylCartoTie &tie : ties) {
+        const qint64 row = tie.row >= 0 ? m_rows.storedId(tie.row) : 0;
+        const qint64 column = tie.column >= 0 ? m_columns.storedId(tie.column) : 0;
+        if (row == 0 || column == 0 || !(m_rows.deletedByMine(row) || m_columns.deletedByMine(column))
+            || m_knownTies.contains(TieKey(tie.id, CellKey(row, column))))
+            continue;
+        m_clashes << Clash{Clash::Tie, m_rows.readPlace(row), m_columns.readPlace(column), true, false, tie.id};
     }
 }
 
@@ -650,6 +676,10 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
         ZylBddCartoLines now(lines->table(), lines->widths());
         if (!now.readStored(m_idAnalyse, 0, QString()))
             return false;
+        QVector<qint64> &ids = lines->widths() ? m_writtenColumns : m_writtenRows;
+        ids.clear();
+        for (int k = 0; k < now.storedCount(); ++k)
+            ids << now.storedId(k);
         QVector<ZylCartoHeaderSize> &sizes = lines->widths() ? m_written.widths : m_written.heights;
         for (int i = 0; i < sizes.size(); ++i) {
             const qint64 id = now.storedId(lines->finalOfMine(i));
@@ -674,6 +704,32 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
         const BlockKey key{m_rows.mineId(span.topLeftY()), m_columns.mineId(span.topLeftX()),
                            m_rows.mineId(span.bottomRightY()), m_columns.mineId(span.bottomRightX())};
         span.setRevision(m_readBlocks.value(key, revision));
+    }
+    return true;
+}
+
+// The ties the page knows once written: those it knew, on the lines they
+// still stand on, and those this save tied again; another session's new
+// ones stay unknown to it.
+bool ZylBddCartoMerge::learnTies()
+{
+    QVector<ZylCartoTie> ties;
+    if (!ZylBddCartoTies::all(m_idAnalyse, &ties))
+        return false;
+    QSet<TieKey> retied;
+    const auto expect = [&](const QVector<ZylCartoLineTie> &again) {
+        for (const ZylCartoLineTie &tie : again)
+            retied.insert(TieKey(tie.id, CellKey(m_writtenRows.value(m_rows.finalOfLine(tie.row)),
+                                                 m_writtenColumns.value(m_columns.finalOfLine(tie.column)))));
+    };
+    expect(m_untiedBefore);
+    for (const CellStep &step : qAsConst(m_cellSteps))
+        expect(step.retie);
+    m_written.ties.clear();
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        const TieKey key(tie.id, CellKey(m_writtenRows.value(tie.row), m_writtenColumns.value(tie.column)));
+        if (key.second.first != 0 && key.second.second != 0 && (m_knownTies.contains(key) || retied.contains(key)))
+            m_written.ties.append({tie.id, key.second.first, key.second.second});
     }
     return true;
 }

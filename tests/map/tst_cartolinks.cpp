@@ -455,6 +455,36 @@ private slots:
         QCOMPARE(tie(id), QPoint(4, 7));
     }
 
+    // A scenario tied through the dialog after a cut not saved yet: the cut
+    // is saved before the tie, so that the next save leaves the new tie. The
+    // page's own tie is no other session's: its row deleted, it is untied
+    // without a question.
+    void aTieAfterAnUnsavedCutStays()
+    {
+        const int cut = tied(5, 5);
+        const int id = StoreFixture::scenario(m_analyse, {}, m_position++);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        select(grid, QRect(5, 5, 1, 1));
+        page.cut();
+        page.showScenarioChooserSlot();
+        auto *dialog = qobject_cast<ZylLinkScenarioWidget *>(page.windows.value(0).data());
+        QVERIFY(dialog);
+        const int row = columnTexts(dialog->scenarioTable(), 0).indexOf(QString::number(id));
+        QVERIFY(row >= 0);
+        dialog->scenarioTable()->selectRow(row);
+        dialog->buttons()->buttons().first()->click();
+        QCOMPARE(tie(id), QPoint(5, 5));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(5, 5));
+        QCOMPARE(tie(cut), QPoint(-1, -1));
+        select(grid, QRect(4, 5, 1, 1));
+        page.deleteEntireRows();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
+    }
+
     // The ties are written with the map's lines or not at all.
     void aRefusedTieMoveSavesNoLine()
     {

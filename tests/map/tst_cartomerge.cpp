@@ -423,6 +423,60 @@ private slots:
         QCOMPARE(heights.at(13).height(), 47);
     }
 
+    // A scenario another session tied, since the page read the map, to a
+    // cell of a line the page deletes is a change of that line: asked,
+    // named; "keep mine" unties it and says so, "reload" keeps it.
+    void aTieMadeSinceTheReadOnADeletedLineAsks_data()
+    {
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QPoint>("known"); // (column, row) of a tie read with the map, on the deleted line
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("untied"); // both ties undone
+        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
+        const int reload = int(TestPage::OtherSessionChoice::Reload);
+        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
+        QTest::newRow("column, keep mine") << "delete column 6" << QPoint(6, 11) << keep << true;
+        QTest::newRow("column, reload") << "delete column 6" << QPoint(6, 11) << reload << false;
+        QTest::newRow("row, keep mine") << "delete row 10" << QPoint(7, 10) << keep << true;
+        QTest::newRow("row, cancel") << "delete row 10" << QPoint(7, 10) << cancel << false;
+    }
+
+    void aTieMadeSinceTheReadOnADeletedLineAsks()
+    {
+        QFETCH(QString, mine);
+        QFETCH(QPoint, known);
+        QFETCH(int, answer);
+        QFETCH(bool, untied);
+        const int read = tied(known.y(), known.x());
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(page.populateFromBdd());
+        edit(page, 10, 6, QStringLiteral("1"));
+        QVERIFY(page.saveToBdd());
+        const int theirs = tied(10, 6); // another session's, once it read the "1"
+        act(page, mine);
+        QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QVERIFY2(page.clashTexts.value(0).contains(
+                     QStringLiteral("le scénario 2 du tableau des scénarios, associé par l'autre session à la "
+                                    "cellule ligne 11, colonne 7 (D10 / S6) que vous avez supprimée")),
+                 qPrintable(page.clashTexts.value(0)));
+        const QPoint none(-1, -1);
+        QCOMPARE(tiesOf({read, theirs}), untied ? QVector<QPoint>({none, none}) : QVector<QPoint>({known, {6, 10}}));
+        QCOMPARE(page.messages.size(), untied ? 1 : 0);
+        if (untied)
+            QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
+                                                                     "scénario 2 du tableau des scénarios")),
+                     qPrintable(page.messages.first()));
+        if (answer == int(TestPage::OtherSessionChoice::Cancel))
+            return;
+        // Once told or shown, the page knows the ties: a later deletion asks nothing.
+        page.otherSessionQuestions = 0;
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+    }
+
     // Both sessions making the same change ask nothing: the same block, the
     // same content, the same line deleted (at a band block's edge, with a
     // tie), a cell cleared on a line the other deleted.
