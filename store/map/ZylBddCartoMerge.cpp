@@ -687,6 +687,13 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
             sizes[i].setRevision(now.storedRevision(id));
         }
     }
+    // A server raises the revision of a row whose place a statement changed
+    // (its revision trigger): the cells this save moved are read again, or
+    // the next save would take them for another session's.
+    StoredCells after;
+    const bool moved = !m_rows.movedRuns().isEmpty() || !m_columns.movedRuns().isEmpty();
+    if (moved && !readCells(&after))
+        return false;
     QHash<ZylPlaceKey, const ZylCartoCell *> index;
     for (int r = 0; r < m_written.cells.size(); ++r) {
         const qint64 row = m_rows.mineId(r);
@@ -697,7 +704,8 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
                                            ? cellAt(m_read.cells, m_rows.readPlace(row), m_columns.readPlace(column),
                                                     &index)
                                            : nullptr;
-            line[c].setRevision(read ? read->revision() : revision);
+            const qint64 stored = moved ? after.revisionAt(m_rows.finalOfMine(r), m_columns.finalOfMine(c)) : -1;
+            line[c].setRevision(stored >= 0 ? stored : read ? read->revision() : revision);
         }
     }
     for (ZylCartoSpanRect &span : m_written.spans) {

@@ -580,6 +580,32 @@ private slots:
         QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
     }
 
+    // Ties the page's saves undid (a cut, a row deleted) come back with the
+    // undo of their command, however many saves came between.
+    void undoAfterLaterSavesTiesAgain()
+    {
+        const int cut = tied(5, 5);
+        const int onRow = tied(9, 4);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 5, 1, 1));
+        page.cut();
+        QVERIFY(page.saveToBdd());
+        act(page, QStringLiteral("delete row 9"));
+        QVERIFY(page.saveToBdd());
+        act(page, QStringLiteral("type 7,4 x"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
+        page.getUndoStack()->undo(); // the text
+        page.getUndoStack()->undo(); // the row, stored anew at the save
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{-1, -1}, {4, 9}}));
+        page.getUndoStack()->undo(); // the cut
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{5, 5}, {4, 9}}));
+        QCOMPARE(page.otherSessionQuestions, 0);
+    }
+
 private:
     // A scenario of the test analysis tied to (row, column); returns its id.
     int tied(int row, int column)
