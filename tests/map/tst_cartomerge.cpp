@@ -291,6 +291,10 @@ private slots:
                                                     << "D9 D10 D11 D13 D14" << 0;
         QTest::newRow("deleted there, edited here") << "delete row 12" << "edit row 12" << 1
                                                     << "D9 D10 D11 D13 D14" << 1;
+        QTest::newRow("a row inserted there below one deleted here")
+            << "insert row 13" << "delete row 12" << 0 << "D9 D10 D11  D13 D14" << 0;
+        QTest::newRow("column deleted here, edited there") << "edit column 8" << "delete column 8" << 1
+                                                           << "D9 D10 D11 D12 D13 D14" << 0;
     }
 
     void bothLayoutsKept()
@@ -324,8 +328,12 @@ private slots:
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
         QCOMPARE(ZylBddCartoManager::getCartoHheaders(m_analyse).size(), columns);
         QCOMPARE(page.cartoTable()->rowCount(), rows);
-        if (questions > 0)
-            QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("ligne 13")), qPrintable(page.clashTexts.value(0)));
+        if (questions > 0) {
+            const QString named = mine.contains(QLatin1String("column"))
+                                      ? QStringLiteral("la colonne 9 que vous avez supprimée (S8)")
+                                      : QStringLiteral("ligne 13");
+            QVERIFY2(page.clashTexts.value(0).contains(named), qPrintable(page.clashTexts.value(0)));
+        }
     }
 
     // A block the page unmerged goes at the save.
@@ -578,6 +586,92 @@ private slots:
         const QString stored = allBlocks(&apart);
         QVERIFY2(apart, qPrintable(stored));
         QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // Another session's line size stays on its line when the page deletes
+    // or inserts lines before it.
+    void anotherSessionsSizeStaysOnItsLine_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("heights"); // of rows 9 to 14 as stored
+        QTest::addColumn<QString>("widths");  // of columns 5 to 9
+        QTest::newRow("row deleted above") << "height 12 47" << "delete row 5" << "30 30 47 30 30"
+                                           << "100 100 100 100 100";
+        QTest::newRow("row inserted above") << "height 12 47" << "insert row 5" << "30 30 30 30 47 30 30"
+                                            << "100 100 100 100 100";
+        QTest::newRow("a new row there, a row deleted above here")
+            << "insert row 12 + height 12 47" << "delete row 5" << "30 30 47 30 30 30" << "100 100 100 100 100";
+        QTest::newRow("column deleted left") << "width 8 77" << "delete column 4" << "30 30 30 30 30 30"
+                                             << "100 100 77 100 100";
+    }
+
+    void anotherSessionsSizeStaysOnItsLine()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(QString, heights);
+        QFETCH(QString, widths);
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(other, theirs);
+        QVERIFY(other.saveToBdd());
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        const auto sizes = [](const QVector<ZylCartoHeaderSize> &lines, int first, bool rows) {
+            QStringList texts;
+            for (int i = first; i < lines.size(); ++i)
+                texts << QString::number(rows ? lines.at(i).height() : lines.at(i).width());
+            return texts.join(' ');
+        };
+        QCOMPARE(sizes(ZylBddCartoManager::getCartoVheaders(m_analyse), 9, true), heights);
+        QCOMPARE(sizes(ZylBddCartoManager::getCartoHheaders(m_analyse), 5, false).left(widths.size()), widths);
+        QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // A cut of cells on two rows, saved after another session inserted a
+    // row between them and tied a scenario there: that tie stays.
+    void aCutLeavesTheTiesBetweenItsCells()
+    {
+        const QVector<int> cut = {tied(9, 5), tied(10, 5)};
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 9, 1, 2));
+        page.cut();
+        act(other, QStringLiteral("insert row 10"));
+        QVERIFY(other.saveToBdd());
+        const int between = tied(10, 5);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf(cut), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
+        QCOMPARE(tiesOf({between}), QVector<QPoint>{QPoint(5, 10)});
+    }
+
+    // The undo of a saved cut ties its scenario again only where nobody
+    // tied it since.
+    void undoingASavedCutLeavesANewerTie()
+    {
+        const QVector<int> ids = {tied(5, 5), tied(5, 5)};
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 5, 1, 1));
+        page.cut();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
+        OtherClient other;
+        QVERIFY(other.write(m_analyse,
+                            QStringLiteral("UPDATE %1 SET %2 = 7, %3 = 8 WHERE %4 = ?")
+                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
+                            {ids.at(1)}));
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{5, 5}, {8, 7}}));
     }
 
     // Ties the page's saves undid (a cut, a row deleted) come back with the
