@@ -305,14 +305,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, told);
         TestPage page;
-        TestPage other;
         page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
-        QVERIFY(page.populateFromBdd());
-        QVERIFY(other.populateFromBdd());
-        act(other, theirs);
-        QVERIFY(other.saveToBdd());
-        act(page, mine);
-        QVERIFY(page.saveToBdd());
+        QVERIFY(saveAfterAnother(page, theirs, mine));
         QCOMPARE(page.otherSessionQuestions, questions);
         QCOMPARE(page.messages.size(), told);
         QStringList dangers;
@@ -512,13 +506,7 @@ private slots:
         QFETCH(QString, told);
         const int id = tied(9, 5);
         TestPage page;
-        TestPage other;
-        QVERIFY(page.populateFromBdd());
-        QVERIFY(other.populateFromBdd());
-        act(other, theirs);
-        QVERIFY(other.saveToBdd());
-        act(page, mine);
-        QVERIFY(page.saveToBdd());
+        QVERIFY(saveAfterAnother(page, theirs, mine));
         QCOMPARE(page.otherSessionQuestions, 0);
         QCOMPARE(page.messages.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty())
@@ -553,7 +541,7 @@ private slots:
             << "delete row 10" << "merge 5,9-6,11" << 0 << "5,9-6,10" << "1 fusion";
         QTest::newRow("a new block, its bottom row deleted there")
             << "delete row 10" << "merge 5,9-6,10" << 0 << "5,9-6,9" << "1 fusion";
-        QTest::newRow("a new block, its top column deleted there")
+        QTest::newRow("a new block, its left column deleted there")
             << "delete column 5" << "merge 5,9-7,10" << 0 << "5,9-6,10" << "1 fusion";
         QTest::newRow("a new block, left with one cell")
             << "delete row 10" << "merge 8,9-8,10" << 1 << "" << "1 modification";
@@ -569,14 +557,8 @@ private slots:
         QFETCH(QString, blocks);
         QFETCH(QString, told);
         TestPage page;
-        TestPage other;
         page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
-        QVERIFY(page.populateFromBdd());
-        QVERIFY(other.populateFromBdd());
-        act(other, theirs);
-        QVERIFY(other.saveToBdd());
-        act(page, mine);
-        QVERIFY(page.saveToBdd());
+        QVERIFY(saveAfterAnother(page, theirs, mine));
         QCOMPARE(page.otherSessionQuestions, questions);
         QCOMPARE(storedBlocks(), blocks);
         QCOMPARE(page.messages.size(), told.isEmpty() ? 0 : 1);
@@ -613,13 +595,7 @@ private slots:
         QFETCH(QString, heights);
         QFETCH(QString, widths);
         TestPage page;
-        TestPage other;
-        QVERIFY(page.populateFromBdd());
-        QVERIFY(other.populateFromBdd());
-        act(other, theirs);
-        QVERIFY(other.saveToBdd());
-        act(page, mine);
-        QVERIFY(page.saveToBdd());
+        QVERIFY(saveAfterAnother(page, theirs, mine));
         QCOMPARE(page.otherSessionQuestions, 0);
         const auto sizes = [](const QVector<ZylCartoHeaderSize> &lines, int first, bool rows) {
             QStringList texts;
@@ -720,6 +696,19 @@ private:
     {
         const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);
         return row < cells.size() && column < cells.at(row).size() ? cells.at(row).at(column).remarque() : QString();
+    }
+    // The page and another session read the map; the other one makes its
+    // changes and saves, then the page makes its own and saves.
+    static bool saveAfterAnother(TestPage &page, const QString &theirs, const QString &mine)
+    {
+        TestPage other;
+        if (!page.populateFromBdd() || !other.populateFromBdd())
+            return false;
+        act(other, theirs);
+        if (!other.saveToBdd())
+            return false;
+        act(page, mine);
+        return page.saveToBdd();
     }
     // The map as a page reads it now.
     static std::unique_ptr<TestPage> reread()
