@@ -721,6 +721,11 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
 // ones stay unknown to it.
 bool ZylBddCartoMerge::learnTies()
 {
+    // Lines kept their ids and no tie of the page's came back: they stand as known.
+    if (m_cellSteps.isEmpty() && m_untiedBefore.isEmpty() && !m_rows.mineMoved() && !m_columns.mineMoved()) {
+        m_written.ties = m_read.ties;
+        return true;
+    }
     QVector<ZylCartoTie> ties;
     if (!ZylBddCartoTies::all(m_idAnalyse, &ties))
         return false;
