@@ -156,6 +156,8 @@ void ZylCartoSpreadsheet::recalculateAssociationSlot()
     qCDebug(lcMap, "recalculateAssociationSlot()");
     if (!ZylCartoLinkCounts::refreshFromScenarios(table, ZylCurrentSession::currentAnalyseId().toInt()))
         qCWarning(lcMap) << "the scenario ties were not recounted";
+    // The ties the page now shows are known to it.
+    learnTies();
 }
 
 void ZylCartoSpreadsheet::recalculateLinkSlot()

@@ -74,6 +74,9 @@ public slots:
     bool saveIndexes();
     // Writes the index lists from the header bands, and says so when it cannot.
     void refreshIndexes();
+    // After the page's own dialogs tied scenarios: the ties on the lines it
+    // shows are known to it, no other session's change.
+    void learnTies();
 
 protected slots:
     void itemSelectionChangedSlot() override;
@@ -186,8 +189,14 @@ private:
     // What clashed with another session's changes, named as the page shows it.
     QString clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const;
     QString bandText(bool row, int place, bool asRead) const;
-    // Tells the user of his edits that had no place left to go.
-    void tellDropped(int count);
+    // The scenarios another session tied to a line the page deleted, named
+    // as the page read them (empty for none).
+    QString tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const;
+    QString cellName(int row, int column, bool asRead) const;
+    // Tells the user of his edits that had no place left to go, of his new
+    // blocks that lost lines, and of the scenarios his deletions untied
+    // against another session's tie (named).
+    void tellLeftOut(int dropped, int shrunk, const QString &untied);
     QVector<int> lineSizes(Qt::Orientation orientation) const;
     // Closes the index window, which writes its lists; false when the user
     // stays with what it could not write.

@@ -233,6 +233,7 @@ void ZylCartoSpreadsheet::showScenarioChooserSlot()
         return;
     auto *dialog = new ZylLinkScenarioWidget(column, row, this);
     connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::recalculateLinkSlot);
+    connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::learnTies);
     dialog->populateFromBdd();
     runModal(dialog);
 }
@@ -290,6 +291,8 @@ void ZylCartoSpreadsheet::hierarchicalEditorSlot()
         connect(root, SIGNAL(close()), this, SLOT(recalculateAssociationSlot()));
         connect(root, SIGNAL(close()), editor, SLOT(close()));
     }
+    // The scenario it ties is the page's own.
+    connect(editor, &QObject::destroyed, this, &ZylCartoSpreadsheet::learnTies);
     QPointer<QQuickWidget> shown = editor;
     showWindow(editor);
     if (shown)

@@ -165,9 +165,13 @@ bool ZylCartoSpreadsheet::populateFromBdd()
                                      span.bottomRightX() - span.topLeftX() + 1);
     }
 
-    // One grouped count for every situation cell.
-    if (!ZylBddCartoTies::counts(idAnalyse, &m_loadCounts))
-        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not counted";
+    // One grouped count for every situation cell, from the ties as read:
+    // another session's later ones are its changes.
+    QVector<ZylCartoLineTie> ties;
+    if (!ZylBddCartoTies::onLines(idAnalyse, &ties, &m_loadCounts)) {
+        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not read";
+        whole = false;
+    }
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
@@ -198,7 +202,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "was read in part: it is not written over";
     m_heldAnalyse = whole ? idAnalyse : -1;
     if (whole)
-        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells};
+        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells, ties};
     holdLineIds(m_read);
     markWritten();
     // Counters stored out of date (another session's types) are the page's to write.
@@ -241,6 +245,26 @@ void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
         m_columnIds[c] = c < map.widths.size() ? map.widths.at(c).id() : -1 - c;
     m_storedRowIds = m_rowIds;
     m_storedColumnIds = m_columnIds;
+}
+
+void ZylCartoSpreadsheet::learnTies()
+{
+    if (!holdsCurrentMap())
+        return;
+    QVector<ZylCartoLineTie> stored;
+    if (!ZylBddCartoTies::onLines(m_heldAnalyse, &stored)) {
+        qCWarning(lcMap) << "the scenario ties of the analysis" << m_heldAnalyse << "were not read again";
+        return;
+    }
+    const QSet<qint64> rows(m_rowIds.cbegin(), m_rowIds.cend());
+    const QSet<qint64> columns(m_columnIds.cbegin(), m_columnIds.cend());
+    QSet<QPair<int, QPair<qint64, qint64>>> known;
+    for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
+        known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
+    for (const ZylCartoLineTie &tie : qAsConst(stored))
+        if (rows.contains(tie.row) && columns.contains(tie.column)
+            && !known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
+            m_read.ties.append(tie);
 }
 
 // A tie goes by its cell's lines, which must be stored; and a cut saved
@@ -465,17 +489,25 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
     return false;
 }
 
-void ZylCartoSpreadsheet::tellDropped(int count)
+void ZylCartoSpreadsheet::tellLeftOut(int dropped, int shrunk, const QString &untied)
 {
-    if (count <= 0)
+    QStringList texts;
+    if (dropped > 0) {
+        qCWarning(lcMap) << dropped << "changes of the map had their row or column deleted by another session";
+        texts << tr("%n modification(s) n'ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne "
+                    "ou la colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.",
+                    nullptr, dropped);
+    }
+    if (shrunk > 0)
+        texts << tr("%n fusion(s) que vous avez faite(s) couvrent moins de lignes ou de colonnes : une autre session a "
+                    "supprimé une partie de celles qu'elles couvraient.",
+                    nullptr, shrunk);
+    if (!untied.isEmpty())
+        texts << untied;
+    if (texts.isEmpty())
         return;
-    qCWarning(lcMap) << count << "changes of the map had their row or column deleted by another session";
-    auto *box = new QMessageBox(
-        QMessageBox::Information, tr("Cartographie"),
-        tr("%n modification(s) n'ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne ou la "
-           "colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.",
-           nullptr, count),
-        QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Cartographie"), texts.join(QStringLiteral("\n\n")),
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     runModal(box);
 }
@@ -543,6 +575,8 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse << "was not written";
         return Merged::Failed;
     }
+    // Named as read, before the page takes what was written.
+    const QString untied = tieNames(merge.clashes(), -1);
     m_read = merge.written();
     QVector<ZylCartoLineTie> untiedWithLines = merge.untied();
     m_tieSteps.written(merge.stepsUntied(), &untiedWithLines);
@@ -557,7 +591,9 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     }
     m_tieSteps.renameLines(rowIds, columnIds);
     markWritten();
-    tellDropped(merge.dropped());
+    tellLeftOut(merge.dropped(), merge.shrunk(),
+                untied.isEmpty() ? QString()
+                                 : tr("Ne sont plus associés à la cartographie : %1.").arg(untied));
     if (others && !(populateFromBdd() && saveIndexes()))
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse
                          << "was written, but another session's changes are not all shown";
@@ -587,6 +623,41 @@ QString ZylCartoSpreadsheet::bandText(bool row, int place, bool asRead) const
     return cell ? cell->text() : QString();
 }
 
+// A cell with the texts of its bands' blocks; a line alone where the other
+// is another session's new one.
+QString ZylCartoSpreadsheet::cellName(int row, int column, bool asRead) const
+{
+    if (row < 0 || column < 0)
+        return row >= 0 ? tr("la ligne %1").arg(row + 1) : tr("la colonne %1").arg(column + 1);
+    QString name = tr("la cellule ligne %1, colonne %2").arg(row + 1).arg(column + 1);
+    const QString danger = bandText(true, row, asRead);
+    const QString system = bandText(false, column, asRead);
+    if (!danger.isEmpty() || !system.isEmpty())
+        name += QStringLiteral(" (%1 / %2)").arg(danger, system);
+    return name;
+}
+
+// A scenario by its line in the scenario table, its cell as the page read it.
+QString ZylCartoSpreadsheet::tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const
+{
+    QVector<ZylCartoTiedScenario> scenarios;
+    QStringList names;
+    for (const ZylBddCartoMerge::Clash &clash : clashes) {
+        if (clash.kind != ZylBddCartoMerge::Clash::Tie || names.size() == shown)
+            continue;
+        if (scenarios.isEmpty() && !ZylBddCartoTies::scenarios(m_heldAnalyse, &scenarios))
+            qCWarning(lcMap) << "the scenarios of the analysis" << m_heldAnalyse << "were not read to be named";
+        int line = 0;
+        while (line < scenarios.size() && scenarios.at(line).id != clash.scenario)
+            ++line;
+        const QString scenario = line < scenarios.size() ? tr("le scénario %1 du tableau des scénarios").arg(line + 1)
+                                                         : tr("un scénario");
+        names << tr("%1, associé par l'autre session à %2 que vous avez supprimée")
+                     .arg(scenario, cellName(clash.row, clash.column, true));
+    }
+    return names.join(QStringLiteral(" ; "));
+}
+
 // The first of what clashed, numbered as the grid shows its lines.
 QString ZylCartoSpreadsheet::clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const
 {
@@ -602,10 +673,10 @@ QString ZylCartoSpreadsheet::clashNames(const QVector<ZylBddCartoMerge::Clash> &
         QString name;
         switch (clash.kind) {
         case ZylBddCartoMerge::Clash::Cell:
-            name = tr("la cellule ligne %1, colonne %2").arg(clash.row + 1).arg(clash.column + 1);
-            if (!bandText(true, clash.row, false).isEmpty() || !bandText(false, clash.column, false).isEmpty())
-                name += QStringLiteral(" (%1 / %2)").arg(bandText(true, clash.row, false),
-                                                       bandText(false, clash.column, false));
+            name = cellName(clash.row, clash.column, false);
+            break;
+        case ZylBddCartoMerge::Clash::Tie:
+            name = tieNames({clash}, 1);
             break;
         case ZylBddCartoMerge::Clash::Row:
             name = (asRead ? tr("la ligne %1 que vous avez supprimée") : tr("la ligne %1")).arg(clash.row + 1)

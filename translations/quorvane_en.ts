@@ -2160,6 +2160,29 @@ If you leave the page now, its changes will be lost.</translation>
         <source>, dont l&apos;autre session a supprimé la ligne ou la colonne</source>
         <translation>, whose row or column the other session deleted</translation>
     </message>
+    <message>
+        <source>le scénario %1 du tableau des scénarios</source>
+        <translation>scenario %1 of the scenario table</translation>
+    </message>
+    <message>
+        <source>un scénario</source>
+        <translation>a scenario</translation>
+    </message>
+    <message>
+        <source>%1, associé par l&apos;autre session à %2 que vous avez supprimée</source>
+        <translation>%1, tied by the other session to %2, which you deleted</translation>
+    </message>
+    <message>
+        <source>Ne sont plus associés à la cartographie : %1.</source>
+        <translation>No longer tied to the map: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fusion(s) que vous avez faite(s) couvrent moins de lignes ou de colonnes : une autre session a supprimé une partie de celles qu&apos;elles couvraient.</source>
+        <translation>
+            <numerusform>%n merged block you made covers fewer rows or columns: another session deleted some of those it covered.</numerusform>
+            <numerusform>%n merged blocks you made cover fewer rows or columns: another session deleted some of those they covered.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>et %n autre(s)</source>
         <translation>
