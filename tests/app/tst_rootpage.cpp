@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "../support/ZylUnpreparedFile.h"
+
 namespace {
 
 QStringList qmlProblems;
@@ -86,6 +88,7 @@ private slots:
     void logOutReturnsToLogin();
     void switchThatCannotRememberItsConnectionSaysSo_data();
     void switchThatCannotRememberItsConnectionSaysSo();
+    void switchThatCannotKeepItsDatabaseReturnsToTheLogin();
 
 private:
     QString source(const char *loader) const;
@@ -326,6 +329,43 @@ void TestRootPage::switchThatCannotRememberItsConnectionSaysSo()
         QVERIFY(QDir().rmdir(connections));
     else
         QCOMPARE(ZylBddConnection::readConnections().vector().size(), 1);
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+// The one failed switch that cannot keep the database in use (its file was
+// lost meanwhile): the pages follow the store back to the local file, where
+// nobody is logged in, and the message says so in plain words.
+void TestRootPage::switchThatCannotKeepItsDatabaseReturnsToTheLogin()
+{
+    QQuickItem *root = window->qmlWidget()->rootObject();
+    qDeleteAll(root->findChildren<QObject *>(QStringLiteral("modal")));
+    QVERIFY(project->connectBdd(QStringLiteral("SQLite"), QString(), 0, QStringLiteral("perdue.db"), QString(),
+                                QString()));
+    qDeleteAll(root->findChildren<QObject *>(QStringLiteral("modal")));
+    QVERIFY(auth->checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(project->addProject(QStringLiteral("Perdue"), QString()));
+    QCOMPARE(source("sideMenu"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylVerticalMenu.qml"));
+    QVERIFY(zylMakeUnpreparedFile(QStringLiteral("piege.db")));
+    QVERIFY(QFile::remove(QStringLiteral("perdue.db")));
+
+    QVERIFY(!project->connectBdd(QStringLiteral("SQLite"), QString(), 0, QStringLiteral("piege.db"), QString(),
+                                 QString()));
+    QCOMPARE(source("analyseChoice"), QStringLiteral("qrc:/User/zyluser/qml/ZylAuth.qml"));
+    QCOMPARE(source("sideMenu"), QString());
+    QCOMPARE(source("mainDash"), QString());
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
+    QObject *modal = root->findChild<QObject *>(QStringLiteral("modal"));
+    QVERIFY(modal);
+    QCOMPARE(modal->property("title").toString(), QStringLiteral("Warning"));
+    const QString content = modal->property("content").toString();
+    QVERIFY2(content.startsWith(
+                 QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")),
+             qPrintable(content));
+    QVERIFY2(content.endsWith(QStringLiteral("\n\nL'application travaille à nouveau dans le fichier SQLite « %1 », sur "
+                                             "cet ordinateur : personne n'y est connecté, connectez-vous de nouveau.")
+                                  .arg(QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db")))),
+             qPrintable(content));
+    delete modal;
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
 }
 

@@ -1367,10 +1367,16 @@ void TestQmlPages::connectFailureShowsAWarning()
     const QString content = modal()->property("content").toString();
     QVERIFY(content.startsWith(QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")));
     QVERIFY2(content.contains(QStringLiteral("Connection refused")), qPrintable(content)); // the driver's cause
+    // Where the program works: as before.
+    QVERIFY2(content.endsWith(QStringLiteral("\n\nL'application travaille toujours dans le fichier SQLite « %1 » : "
+                                             "rien n'a changé.")
+                                  .arg(dir.filePath(QStringLiteral("quorvane_bdd.db")))),
+             qPrintable(content));
     QVERIFY(!busy->isVisible());
     answerModal(true);
-    // The default database is back, with the same user and analysis.
+    // The database in use stays, with the same user and analysis.
     QCOMPARE(source("mainDash"), userPages + "ZylConnectBdd.qml");
+    QVERIFY(!source("sideMenu").isEmpty());
     QVERIFY(ZylCurrentSession::currentAnalyseId().toInt() > 0);
 }
 

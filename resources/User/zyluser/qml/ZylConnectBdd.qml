@@ -35,12 +35,15 @@ Rectangle {
     function connectNow() {
         var r = request;
         var ok = ZylProjectController.connectBdd(r[0], r[1], r[2], r[3], r[4], r[5]);
-        if (ok)
-            return; // the root page leaves this page
+        // The root page leaves this page after a success, and after a failure
+        // that could not keep the database in use.
+        if (ok || !ZylProjectController.isConnectionKept())
+            return;
         connecting = false;
         var cause = ZylProjectController.connectionError();
         Modal.show(root, qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
-                   + (cause === "" ? "" : "\n" + cause));
+                   + (cause === "" ? "" : "\n" + cause) + "\n\n"
+                   + qsTr("L'application travaille toujours dans %1 : rien n'a changé.").arg(ZylProjectController.connectionInUse()));
     }
 
     Timer {
