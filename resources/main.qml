@@ -292,9 +292,10 @@ Rectangle {
             }
             // A database where this user is unknown asks for a login first.
             analyseChoice.source = ZylProjectController.isLoginRequired() ? main.loginPage : main.chooserPage;
-            // What the user must know of the new database comes with the news.
+            // Which database it is, and what the user must know of it, come with the news.
             var notice = ZylProjectController.connectionNotice();
-            var said = notice === "" ? "" : "\n\n" + notice;
+            var said = "\n" + qsTr("L'application travaille maintenant dans %1.").arg(ZylProjectController.connectionInUse())
+                       + (notice === "" ? "" : "\n\n" + notice);
             if (remembered)
                 main.message(notice === "" ? qsTr("Information") : qsTr("Warning"),
                              qsTr("L'application est maintenant connectée à une nouvelle base de données.") + said);

@@ -4655,6 +4655,10 @@ The next backups will be attempted as usual; this message will only come back af
         <translation>The account could not be deleted from the database.</translation>
     </message>
     <message>
+        <source>L&apos;application travaille maintenant dans %1.</source>
+        <translation>The application now works in %1.</translation>
+    </message>
+    <message>
         <source>L&apos;application n&apos;est pas parvenue à se connecter à cette base de données</source>
         <translation>The application could not connect to this database</translation>
     </message>

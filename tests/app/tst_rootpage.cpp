@@ -309,6 +309,7 @@ void TestRootPage::switchThatCannotRememberItsConnectionSaysSo()
     QFETCH(bool, blocked);
     QFETCH(QString, title);
     QFETCH(QString, message);
+    // Which database it now works in, named in full.
     const QString connections = QString::fromLatin1(ZylBddConnection::ConnectionsFile);
     QFile::remove(connections);
     // A directory in its place: written aside, it can never be put there.
@@ -323,7 +324,9 @@ void TestRootPage::switchThatCannotRememberItsConnectionSaysSo()
     QObject *modal = root->findChild<QObject *>(QStringLiteral("modal"));
     QVERIFY(modal);
     QCOMPARE(modal->property("title").toString(), title);
-    QCOMPARE(modal->property("content").toString(), message);
+    QCOMPARE(modal->property("content").toString(),
+             message + QStringLiteral("\nL'application travaille maintenant dans le fichier SQLite « %1 ».")
+                           .arg(QDir::current().absoluteFilePath(database)));
     delete modal;
     if (blocked)
         QVERIFY(QDir().rmdir(connections));
