@@ -7,18 +7,29 @@
 
 #include "ZylBddConnection.h"
 #include "ZylCurrentSession.h"
+#include "ZylGestionFichesDelegate.h"
+#include "ZylGestionFichesLayout.h"
+#include "ZylInterfaceLanguage.h"
+#include "ZylPageWindow.h"
 #include "ZylPasswordDigest.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QDjango.h>
 
+#include <QCalendarWidget>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickView>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QtTest>
+
+#include <memory>
 
 #include "../support/ZylUnpreparedFile.h"
 
@@ -57,6 +68,17 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// Whether a text of the item or of its children contains the words.
+bool showsText(QQuickItem *item, const QString &words)
+{
+    if (!item)
+        return false;
+    if (item->property("text").toString().contains(words))
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), [&](QQuickItem *child) { return showsText(child, words); });
+}
+
 template<typename T>
 T *singleton(QQmlEngine *engine, const char *uri, const char *name)
 {
@@ -89,6 +111,8 @@ private slots:
     void switchThatCannotRememberItsConnectionSaysSo_data();
     void switchThatCannotRememberItsConnectionSaysSo();
     void switchThatCannotKeepItsDatabaseReturnsToTheLogin();
+    void datePickersFollowTheInterfaceLanguage_data();
+    void datePickersFollowTheInterfaceLanguage();
 
 private:
     QString source(const char *loader) const;
@@ -370,6 +394,57 @@ void TestRootPage::switchThatCannotKeepItsDatabaseReturnsToTheLogin()
              qPrintable(content));
     delete modal;
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::datePickersFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("French interface, English desktop")
+        << int(ZylInterfaceLanguage::French) << QLocale(QLocale::English, QLocale::UnitedStates) << "janvier" << "lun.";
+    QTest::newRow("English interface, French desktop")
+        << int(ZylInterfaceLanguage::English) << QLocale(QLocale::French, QLocale::France) << "January" << "Mon";
+}
+
+// The sheets' date pickers, the form's and the management table's, name
+// months and days in the interface's language, whatever the desktop's.
+void TestRootPage::datePickersFollowTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    const QLocale previous;
+    QLocale::setDefault(desktop);
+    ZylInterfaceLanguage::set(ZylInterfaceLanguage::Language(language));
+    const QUrl picker(QStringLiteral("qrc:/Components/qmlcomponents/qml/ZylCalendar.qml"));
+    // In a window of its own, and in the main window where the sheet forms open.
+    std::unique_ptr<QQuickView> view = ZylPageWindow::newView(picker);
+    QQmlComponent component(window->qmlWidget()->engine(), picker);
+    std::unique_ptr<QObject> inMain(language == ZylInterfaceLanguage::French ? component.create() : nullptr);
+    for (QObject *calendar : {static_cast<QObject *>(view->rootObject()), inMain.get()}) {
+        if (!calendar)
+            continue;
+        calendar->setProperty("visibleYear", 2024);
+        calendar->setProperty("visibleMonth", 0);
+        QTRY_VERIFY(showsText(qobject_cast<QQuickItem *>(calendar), month + QStringLiteral(" 2024")));
+        QVERIFY(showsText(qobject_cast<QQuickItem *>(calendar), day));
+    }
+
+    QTableWidget grid(5, 20);
+    ZylGestionFichesDelegate delegate(ZylGestionFichesLayout::reducRisque(), &grid);
+    const QModelIndex date = grid.model()->index(4, 8);
+    std::unique_ptr<QWidget> editor(delegate.createEditor(grid.viewport(), QStyleOptionViewItem(), date));
+    auto *calendar = qobject_cast<QCalendarWidget *>(editor.get());
+    QVERIFY(calendar);
+    calendar->setCurrentPage(2024, 1);
+    auto *monthButton = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(monthButton);
+    QCOMPARE(monthButton->text(), month);
+    QLocale::setDefault(previous);
+    ZylInterfaceLanguage::set(ZylInterfaceLanguage::French);
 }
 
 QTEST_MAIN(TestRootPage)
