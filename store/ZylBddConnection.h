@@ -26,6 +26,11 @@ public:
     [[nodiscard]] static bool connectBdd(const QString &driverLabel, const QString &hostName, int port,
                                          const QString &databaseName, const QString &userName,
                                          const QString &password);
+    // Opens another database beside the one in use, which it replaces once
+    // prepared. False, lastError() saying why, leaves the store on the one
+    // in use with its user and analysis (see connectionKept). A switch to a
+    // server with nobody logged in is refused: its accounts take the
+    // password of the user who connects.
     [[nodiscard]] static bool connectWithParams(const QString &driverLabel, const QString &hostName, int port,
                                                 const QString &databaseName, const QString &userName,
                                                 const QString &password);
