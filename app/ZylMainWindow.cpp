@@ -2,6 +2,7 @@
 
 #include "ZylContentScale.h"
 #include "ZylFicheLinkDialogs.h"
+#include "ZylInterfaceLanguage.h"
 #include "ZylMainWindowHolder.h"
 #include "ZylPageLeave.h"
 #include "ZylWinSparkle.h"
@@ -123,6 +124,7 @@ ZylMainWindow::ZylMainWindow(QWidget *parent)
     const int language = settings.value(QStringLiteral("language"), 0).toInt();
 
     quickWidget = new QQuickWidget(this);
+    ZylInterfaceLanguage::applyTo(quickWidget->engine());
     QQmlContext *context = quickWidget->rootContext();
     context->setContextProperty(QStringLiteral("editable"), true);
     // Pages that the map or the scenario page open in windows of their own follow it.

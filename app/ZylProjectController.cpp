@@ -233,8 +233,12 @@ bool ZylProjectController::connectBdd(const QString &database, const QString &ho
         const ZylBusyCursor busy;
         connected = ZylBddConnection::connectBdd(database, hostName, port, databaseName, userName, password);
     }
-    if (!connected)
+    if (!connected) {
+        // Nothing of the database left is open any more: the pages follow.
+        if (!ZylBddConnection::connectionKept())
+            emit project_connect_another_bdd_lost();
         return false;
+    }
     // The open analysis belongs to the former database: the user chooses again.
     ZylCurrentSession::setCurrentAnalyseId(-1);
     emit project_connect_another_bdd_done(ZylBddConnection::connectionRemembered());
@@ -275,6 +279,16 @@ QString ZylProjectController::connectionNotice()
 bool ZylProjectController::isLoginRequired()
 {
     return ZylBddConnection::userMustLogIn();
+}
+
+bool ZylProjectController::isConnectionKept()
+{
+    return ZylBddConnection::connectionKept();
+}
+
+QString ZylProjectController::connectionInUse()
+{
+    return ZylBddConnection::inUse();
 }
 
 void ZylProjectController::loadFichesRisquesSlot(int id)

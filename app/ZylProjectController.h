@@ -21,6 +21,9 @@ signals:
     // remembered is false when the connection works but could not be kept
     // for the next start.
     void project_connect_another_bdd_done(bool remembered);
+    // A switch failed and could not keep the database in use: the program
+    // works in its default file, where nobody is logged in.
+    void project_connect_another_bdd_lost();
     void project_fiche_secu_setted(int id);
     void project_fiche_risques_setted(int id);
     void project_deleted();
@@ -49,6 +52,11 @@ public slots:
     QString connectionNotice();
     // True after a switch when nobody is logged in to the new database yet.
     bool isLoginRequired();
+    // After a failed switch: false when the database in use before could
+    // not be kept (see project_connect_another_bdd_lost).
+    bool isConnectionKept();
+    // The database the program works in, as the messages name it.
+    QString connectionInUse();
     void loadFichesRisquesSlot(int id);
     void loadFichesSecuSlot(int id);
     bool compute();

@@ -1,6 +1,7 @@
 #include "ZylStartup.h"
 
 #include "ZylExportWebProfile.h"
+#include "ZylInterfaceLanguage.h"
 
 #include "ZylMainWindow.h"
 #include "ZylQmlRegistration.h"
@@ -99,7 +100,9 @@ QList<QTranslator *> ZylStartup::installLanguage(QApplication &app)
 {
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     QList<QTranslator *> installed;
-    if (settings.value(QStringLiteral("language"), 0).toInt() == 1) {
+    const bool english = settings.value(QStringLiteral("language"), 0).toInt() == 1;
+    ZylInterfaceLanguage::set(english ? ZylInterfaceLanguage::English : ZylInterfaceLanguage::French);
+    if (english) {
         // Without the file the French source texts stay; Qt's own are English already.
         auto *translator = new QTranslator(&app); // lives as long as the application
         translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane_en"), QString(),

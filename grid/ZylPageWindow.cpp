@@ -1,6 +1,7 @@
 #include "ZylPageWindow.h"
 
 #include "ZylContentScale.h"
+#include "ZylInterfaceLanguage.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -13,6 +14,7 @@ Q_LOGGING_CATEGORY(lcPageWindow, "quorvane.grid.pagewindow", QtInfoMsg)
 std::unique_ptr<QQuickView> ZylPageWindow::newView(const QUrl &page)
 {
     auto view = std::make_unique<QQuickView>();
+    ZylInterfaceLanguage::applyTo(view->engine());
     QQmlContext *context = view->rootContext();
     context->setContextProperty(QStringLiteral("contentScaleFactor"),
                                 QVariant::fromValue(ZylContentScale::contentScaleFactor()));

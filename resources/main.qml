@@ -292,14 +292,25 @@ Rectangle {
             }
             // A database where this user is unknown asks for a login first.
             analyseChoice.source = ZylProjectController.isLoginRequired() ? main.loginPage : main.chooserPage;
-            // What the user must know of the new database comes with the news.
+            // Which database it is, and what the user must know of it, come with the news.
             var notice = ZylProjectController.connectionNotice();
-            var said = notice === "" ? "" : "\n\n" + notice;
+            var said = "\n" + qsTr("L'application travaille maintenant dans %1.").arg(ZylProjectController.connectionInUse())
+                       + (notice === "" ? "" : "\n\n" + notice);
             if (remembered)
                 main.message(notice === "" ? qsTr("Information") : qsTr("Warning"),
                              qsTr("L'application est maintenant connectée à une nouvelle base de données.") + said);
             else
                 main.message(qsTr("Warning"), qsTr("Connexion établie, mais elle n'a pas pu être enregistrée : elle ne sera pas proposée au prochain démarrage.") + said);
+        }
+        // The database in use could not be kept: back to the login of the
+        // local file, and no page of the analysis that was open there.
+        function onProject_connect_another_bdd_lost() {
+            main.backToLogin();
+            var cause = ZylProjectController.connectionError();
+            main.message(qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
+                         + (cause === "" ? "" : "\n" + cause) + "\n\n"
+                         + qsTr("L'application travaille à nouveau dans %1, sur cet ordinateur : personne n'y est connecté, connectez-vous de nouveau.")
+                               .arg(ZylProjectController.connectionInUse()));
         }
         function onProject_read_serialized_file_done() {
             main.freshSideMenu();

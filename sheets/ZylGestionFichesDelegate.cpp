@@ -3,6 +3,7 @@
 #include "FrenchQLineEdit.h"
 #include "ZylFicheItem.h"
 #include "ZylGestionFichesLayout.h"
+#include "ZylInterfaceLanguage.h"
 #include "ZylPaintCellBorders.h"
 
 #include <QCalendarWidget>
@@ -88,6 +89,7 @@ QWidget *ZylGestionFichesDelegate::createEditor(QWidget *parent, const QStyleOpt
         auto *calendar = new QCalendarWidget(parent);
         calendar->setWindowFlags(calendar->windowFlags() | Qt::WindowStaysOnTopHint);
         calendar->setMinimumSize(350, 200);
+        calendar->setLocale(ZylInterfaceLanguage::locale()); // month and day names
         // Choosing a day closes the calendar; the view commits when it loses focus.
         connect(calendar, &QCalendarWidget::selectionChanged, calendar, &QWidget::close);
         return calendar;

@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
+
 #include "ZylBddConnectionNotice.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddPgDriver.h"
@@ -32,6 +34,8 @@
 namespace {
 bool mustLogIn = false;
 bool remembered = true;
+// False after a failed switch that could not keep the connection in use.
+bool keptInUse = true;
 QString lastFailure;
 QString lastFailureDetails;
 QString lastNotice;
@@ -284,21 +288,137 @@ QString preparationProblem()
                : preparationFailure;
 }
 
-void forgetCurrentConnection()
+// Closes a connection that nothing uses any more and takes it out of Qt's
+// registry: no copy of it may be held.
+void dropConnection(const QString &name)
 {
-    QString name;
+    if (name.isEmpty() || !QSqlDatabase::contains(name))
+        return;
     {
-        QSqlDatabase db = QDjango::database();
-        name = db.connectionName();
+        QSqlDatabase db = QSqlDatabase::database(name, false);
         (void)closeConnection(db); // a lost file is said by the store
     }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// A switch opens its connection beside the one in use, which stays until
+// the new one is ready: under whichever of two names that one does not
+// hold. A connection an earlier switch left under either goes.
+QString freeConnectionName(const QString &inUse)
+{
+    const QString names[] = {QString::fromLatin1(QSqlDatabase::defaultConnection), QStringLiteral("quorvane_switch")};
+    for (const QString &name : names) {
+        if (name != inUse)
+            dropConnection(name);
+    }
+    return names[0] != inUse ? names[0] : names[1];
+}
+
+// What a switch opens.
+struct Target
+{
+    QString driver;
+    QString hostName;
+    int port = 0;
+    QString databaseName;
+    QString userName;
+    QString password;
+};
+
+// Opens the database asked for under the connection name given; the
+// problem otherwise. Nothing of the connection in use is touched.
+QString openTarget(const Target &target, const QString &connection, QString *details)
+{
+    if (target.driver == QLatin1String("QPSQL"))
+        ZylBddPgDriver::registerOnce();
+    QSqlDatabase db = QSqlDatabase::addDatabase(target.driver, connection);
+    if (!target.hostName.isEmpty())
+        db.setHostName(target.hostName);
+    db.setPort(target.port == 0 ? -1 : target.port);
+    db.setDatabaseName(target.databaseName);
+    if (!target.userName.isEmpty())
+        db.setUserName(target.userName);
+    if (!target.password.isEmpty())
+        db.setPassword(target.password);
+    db.setConnectOptions(ZylBddConnection::connectOptionsOf(target.driver));
+    return target.driver == QLatin1String("QSQLITE") ? openSqlite(db, details) : openServer(db);
+}
+
+// The store's connection again after a switch whose database could not be
+// prepared: the one in use before, open all along. Prepared again, since
+// what the schema found is kept for the database last prepared.
+void resume(const QString &name, const ZylBddUser *user)
+{
+    const QSqlDatabase db = QSqlDatabase::database(name, false);
+    QDjango::setDatabase(db);
+    switchingUser = user;
+    if (!watchAndPrepare(db))
+        qCWarning(lcStore) << "the database in use could not be prepared again:" << preparationProblem();
+    switchingUser = nullptr;
+}
+
+// After a failed switch that could not keep the connection in use: the
+// default file, where nobody is logged in yet, and no ids of the database left.
+void fallBackToDefault(const QString &previous)
+{
     detachMapper();
-    if (!name.isEmpty())
-        QSqlDatabase::removeDatabase(name);
-    // A server connection left behind by an earlier switch.
-    const QString standard = QString::fromLatin1(QSqlDatabase::defaultConnection);
-    if (QSqlDatabase::contains(standard))
-        QSqlDatabase::removeDatabase(standard);
+    if (previous != QLatin1String(ZylBddConnection::DefaultConnectionName))
+        dropConnection(previous);
+    if (!ZylBddConnection::openDefaultDatabase())
+        qCWarning(lcStore) << "the default database did not open again:" << lastFailure;
+    ZylCurrentSession::setCurrentUserId(-1);
+    ZylCurrentSession::setCurrentAnalyseId(-1);
+    mustLogIn = true;
+    keptInUse = false;
+}
+
+// Makes the connection just opened the store's and prepares it, the user
+// who switches as the maker of its accounts; the problem otherwise. Then
+// the store goes back to the connection in use, left open all along; or,
+// when its file was found lost meanwhile, to the default file.
+QString takeOver(const QString &connection, const QString &previous, const ZylBddUser *maker)
+{
+    bool previousIntact = true;
+    {
+        // The watch of its file goes with the mapper: a loss found now is
+        // dealt with as at its close.
+        const QSqlDatabase db = QSqlDatabase::database(previous, false);
+        previousIntact = ZylBddSqliteWatch::release(db);
+    }
+    const QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QDjango::setDatabase(db);
+    switchingUser = maker;
+    const bool prepared = watchAndPrepare(db);
+    switchingUser = nullptr;
+    if (prepared)
+        return QString();
+    const QString problem = preparationProblem();
+    if (previousIntact)
+        resume(previous, maker);
+    else
+        fallBackToDefault(previous);
+    return problem;
+}
+
+// Opens the target beside the connection in use, which goes only once the
+// new one is the store's, prepared. False, said through setFailure, when
+// it cannot be opened or prepared.
+bool switchTo(const Target &target, const ZylBddUser *maker)
+{
+    const QString previous = QDjango::database().connectionName();
+    const QString connection = freeConnectionName(previous);
+    QString details;
+    QString problem = openTarget(target, connection, &details);
+    if (problem.isEmpty())
+        problem = takeOver(connection, previous, maker);
+    if (problem.isEmpty()) {
+        dropConnection(previous);
+        return true;
+    }
+    qCWarning(lcStore) << "cannot use" << target.driver << target.databaseName << problem;
+    dropConnection(connection);
+    setFailure(problem, details);
+    return false;
 }
 }
 
@@ -481,8 +601,9 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
                                          const QString &password)
 {
     lastNotice.clear();
-    const QString driver = driverOf(driverLabel);
-    if (driver.isEmpty()) {
+    keptInUse = true;
+    Target target{driverOf(driverLabel), hostName, port, QString(), userName, password};
+    if (target.driver.isEmpty()) {
         setFailure(tr("le type de base de données \"%1\" n'est pas pris en charge.").arg(driverLabel));
         return false;
     }
@@ -490,70 +611,44 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
         setFailure(tr("le port %1 n'est pas compris entre 0 et 65535.").arg(port));
         return false;
     }
-    const QString name = normalisedDatabaseName(databaseName, driver);
-    if (name.isEmpty()) {
+    target.databaseName = normalisedDatabaseName(databaseName, target.driver);
+    if (target.databaseName.isEmpty()) {
         setFailure(tr("le fichier \"%1\" ne peut pas être ouvert tel quel : le nom d'un fichier de base de "
                       "données se termine par \".db\".")
                        .arg(databaseName));
         return false;
     }
-    ZylBddUser *previousUser = ZylBddUserManager::getCurrentUser();
-    const QString owner = ZylCurrentSession::currentUserId().toString();
-    const bool wasDefault = QDjango::database().connectionName() == QLatin1String(DefaultConnectionName);
-
-    forgetCurrentConnection();
-    if (driver == QLatin1String("QPSQL"))
-        ZylBddPgDriver::registerOnce();
-    QSqlDatabase db = QSqlDatabase::addDatabase(driver);
-    if (!hostName.isEmpty())
-        db.setHostName(hostName);
-    db.setPort(port == 0 ? -1 : port);
-    db.setDatabaseName(name);
-    if (!userName.isEmpty())
-        db.setUserName(userName);
-    if (!password.isEmpty())
-        db.setPassword(password);
-    db.setConnectOptions(connectOptionsOf(driver));
-
-    QString details;
-    QString problem = driver == QLatin1String("QSQLITE") ? openSqlite(db, &details) : openServer(db);
-    bool prepared = true;
-    if (problem.isEmpty()) {
-        QDjango::setDatabase(db);
-        switchingUser = previousUser;
-        prepared = watchAndPrepare(db);
-        switchingUser = nullptr;
-        if (!prepared)
-            problem = preparationProblem();
-    }
-    if (!problem.isEmpty()) {
-        qCWarning(lcStore) << "cannot use" << driver << name << problem;
-        db = QSqlDatabase();
-        fallBackToDefault(wasDefault);
-        // The database opened but stays unused: whoever works on goes on in the local file.
-        if (!prepared && QDjango::database().connectionName() == QLatin1String(DefaultConnectionName)
-            && QDjango::database().isOpen())
-            problem += QLatin1Char('\n') + tr("Le programme travaille à nouveau dans son fichier local %1.")
-                                              .arg(QLatin1String(DefaultDatabaseFile));
-        setFailure(problem, details);
-        delete previousUser;
+    const std::unique_ptr<ZylBddUser> previousUser(ZylBddUserManager::getCurrentUser());
+    // The accounts a shared database receives take the password of the user
+    // who connects (addDefaultUser): without one its Default would open with
+    // the password the README prints.
+    const bool local = target.driver == QLatin1String("QSQLITE");
+    if (!previousUser && !local) {
+        setFailure(tr("personne n'est connecté : connectez-vous d'abord. Les comptes d'une base de données "
+                      "partagée prennent le mot de passe de l'utilisateur connecté, jamais celui que le README "
+                      "donne à tous."));
         return false;
     }
+    const QString owner = ZylCurrentSession::currentUserId().toString();
+    // The file in use already stays open as it is: its lock is exclusive.
+    const bool fileInUse = local && ZylBddSqliteWatch::isOpenFile(target.databaseName);
+    if (!fileInUse && !switchTo(target, previousUser.get()))
+        return false;
 
     ZylBddConnectParamSerialiser record;
-    record.driver = driver;
+    record.driver = target.driver;
     record.port = qint16(quint16(port)); // the file keeps 16 bits; read back unsigned
-    record.databaseName = name;
+    record.databaseName = target.databaseName;
     record.userName = userName;
     record.hostName = hostName;
     record.owner = owner;
     remembered = rememberConnection(record);
 
     ZylCurrentSession::setCurrentAnalyseId(-1);
-    carryUserOver(previousUser);
-    lastNotice = ZylBddConnectionNotice::afterSwitch(db, previousUser ? previousUser->name() : QString(),
+    carryUserOver(previousUser.get());
+    lastNotice = ZylBddConnectionNotice::afterSwitch(QDjango::database(),
+                                                     previousUser ? previousUser->name() : QString(),
                                                      ZylBddSchema::triggersProblem(), defaultUserPassword());
-    delete previousUser;
     ZylBddStatus::recoverAll();
     setFailure(QString());
     return true;
@@ -601,24 +696,19 @@ bool ZylBddConnection::close()
     return closeConnection(db);
 }
 
-// After a failed switch: the default file again, and no ids of the database just left.
-void ZylBddConnection::fallBackToDefault(bool wasDefault)
-{
-    detachMapper();
-    const QString failed = QString::fromLatin1(QSqlDatabase::defaultConnection);
-    if (QSqlDatabase::contains(failed))
-        QSqlDatabase::removeDatabase(failed); // nothing uses it any more
-    if (!openDefaultDatabase())
-        qCWarning(lcStore) << "the default database did not open again:" << lastFailure;
-    if (!wasDefault) {
-        ZylCurrentSession::setCurrentUserId(-1);
-        ZylCurrentSession::setCurrentAnalyseId(-1);
-    }
-}
-
 bool ZylBddConnection::userMustLogIn()
 {
     return mustLogIn;
+}
+
+bool ZylBddConnection::connectionKept()
+{
+    return keptInUse;
+}
+
+QString ZylBddConnection::inUse()
+{
+    return ZylBddConnectionNotice::described(QDjango::database());
 }
 
 bool ZylBddConnection::connectionRemembered()

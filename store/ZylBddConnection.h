@@ -26,6 +26,11 @@ public:
     [[nodiscard]] static bool connectBdd(const QString &driverLabel, const QString &hostName, int port,
                                          const QString &databaseName, const QString &userName,
                                          const QString &password);
+    // Opens another database beside the one in use, which it replaces once
+    // prepared. False, lastError() saying why, leaves the store on the one
+    // in use with its user and analysis (see connectionKept). A switch to a
+    // server with nobody logged in is refused: its accounts take the
+    // password of the user who connects.
     [[nodiscard]] static bool connectWithParams(const QString &driverLabel, const QString &hostName, int port,
                                                 const QString &databaseName, const QString &userName,
                                                 const QString &password);
@@ -41,8 +46,17 @@ public:
     static QString notice();
 
     // True after a switch that could not vouch for the user in the new
-    // database: nobody is current there until someone logs in.
+    // database, or that fell back to the default file: nobody is current
+    // there until someone logs in.
     [[nodiscard]] static bool userMustLogIn();
+    // After a failed switch: true when the connection in use before it is
+    // still the store's, with its user and analysis; false when it could
+    // not be kept (its file was lost meanwhile) and the program works in its
+    // default file again, where nobody is logged in (see userMustLogIn).
+    [[nodiscard]] static bool connectionKept();
+    // The database the store works in, for the user: an SQLite file by its
+    // path, a server database by its name, its server and port.
+    static QString inUse();
     // False after a switch whose connection could not be kept in
     // "connector.me": it works now but is not offered again later.
     [[nodiscard]] static bool connectionRemembered();
@@ -116,7 +130,6 @@ private:
     // True when "connector.me" holds the connection, written now or before.
     [[nodiscard]] static bool rememberConnection(const ZylBddConnectParamSerialiser &record);
     static void carryUserOver(const ZylBddUser *previous);
-    static void fallBackToDefault(bool wasDefault);
 };
 
 #endif

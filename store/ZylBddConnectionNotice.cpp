@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 
@@ -68,6 +70,29 @@ QString ZylBddConnectionNotice::missingTriggers(const QSqlDatabase &db, const QS
                "remarquées : une page lue avant les remplacera à son enregistrement, sans rien demander. Ce message "
                "n'est montré qu'une fois.")
            + QLatin1Char('\n') + triggersProblem;
+}
+
+QString ZylBddConnectionNotice::described(const QSqlDatabase &db)
+{
+    const QString driver = db.driverName();
+    if (driver == QLatin1String("QSQLITE"))
+        return QCoreApplication::translate("ZylBddConnectionNotice", "le fichier SQLite « %1 »")
+            .arg(QFileInfo(db.databaseName()).absoluteFilePath());
+    if (driver == QLatin1String("QODBC")) {
+        // A connection string may carry its password.
+        QString source = db.databaseName();
+        source.remove(QRegularExpression(QStringLiteral("(^|;)\\s*(PWD|PASSWORD)\\s*=[^;]*"),
+                                         QRegularExpression::CaseInsensitiveOption));
+        return QCoreApplication::translate("ZylBddConnectionNotice", "la source de données ODBC « %1 »").arg(source);
+    }
+    const QString server = driver == QLatin1String("QPSQL") ? QStringLiteral("PostgreSQL") : QStringLiteral("MySQL");
+    if (db.hostName().isEmpty())
+        return QCoreApplication::translate("ZylBddConnectionNotice",
+                                           "la base de données « %1 » du serveur %2 de cet ordinateur")
+            .arg(db.databaseName(), server);
+    const QString address = db.port() > 0 ? QStringLiteral("%1:%2").arg(db.hostName()).arg(db.port()) : db.hostName();
+    return QCoreApplication::translate("ZylBddConnectionNotice", "la base de données « %1 » du serveur %2 %3")
+        .arg(db.databaseName(), server, address);
 }
 
 // The database and the account on the server, and the user of the program;

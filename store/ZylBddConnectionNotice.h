@@ -11,7 +11,7 @@ class QSqlDatabase;
 // account and user of the program, and again only after the triggers were
 // there once and went missing (the program's settings keep who was told).
 // A Default that still opens with the password the README prints: said at
-// every switch until someone changes it.
+// every switch until someone changes it. And where the program works.
 class ZylBddConnectionNotice
 {
 public:
@@ -22,6 +22,10 @@ public:
                                const QString &wellKnownPassword);
     static QString missingTriggers(const QSqlDatabase &db, const QString &user, const QString &triggersProblem);
     static QString wellKnownDefault(const QSqlDatabase &db, const QString &wellKnownPassword);
+    // The database of a connection as the user is told where the program
+    // works: "le fichier SQLite « chemin »", or "la base de données « nom »
+    // du serveur PostgreSQL hôte:port"; never a password.
+    static QString described(const QSqlDatabase &db);
 
     // The settings group of the notices given.
     static constexpr const char *SettingsGroup = "missingTriggersTold";

@@ -783,10 +783,6 @@ Analyses can be neither read nor saved. Check that no other Quorvane VNX is usin
         <translation>the database could not be prepared.</translation>
     </message>
     <message>
-        <source>Le programme travaille à nouveau dans son fichier local %1.</source>
-        <translation>The program works in its local file %1 again.</translation>
-    </message>
-    <message>
         <source>le type de base de données &quot;%1&quot; n&apos;est pas pris en charge.</source>
         <translation>the database type &quot;%1&quot; is not supported.</translation>
     </message>
@@ -828,6 +824,10 @@ Nothing can be read or saved until it is; it will be tried again at the next ope
         <source>l&apos;utilisateur Default n&apos;a pas pu y être créé.</source>
         <translation>the user Default could not be created in it.</translation>
     </message>
+    <message>
+        <source>personne n&apos;est connecté : connectez-vous d&apos;abord. Les comptes d&apos;une base de données partagée prennent le mot de passe de l&apos;utilisateur connecté, jamais celui que le README donne à tous.</source>
+        <translation>nobody is logged in: log in first. The accounts of a shared database take the password of the user logged in, never the one the README gives to everyone.</translation>
+    </message>
 </context>
 <context>
     <name>ZylBddConnectionNotice</name>
@@ -846,6 +846,22 @@ Nothing can be read or saved until it is; it will be tried again at the next ope
     <message>
         <source>les modifications faites en dehors du programme (à la main, par un script) n&apos;y seront pas remarquées : une page lue avant les remplacera à son enregistrement, sans rien demander. Ce message n&apos;est montré qu&apos;une fois.</source>
         <translation>changes made outside the program (by hand, by a script) will not be noticed there: a page read before will replace them when it is saved, without asking. This message is shown only once.</translation>
+    </message>
+    <message>
+        <source>le fichier SQLite « %1 »</source>
+        <translation>the SQLite file “%1”</translation>
+    </message>
+    <message>
+        <source>la source de données ODBC « %1 »</source>
+        <translation>the ODBC data source “%1”</translation>
+    </message>
+    <message>
+        <source>la base de données « %1 » du serveur %2 de cet ordinateur</source>
+        <translation>the database “%1” on the %2 server of this computer</translation>
+    </message>
+    <message>
+        <source>la base de données « %1 » du serveur %2 %3</source>
+        <translation>the database “%1” on the %2 server %3</translation>
     </message>
 </context>
 <context>
@@ -2419,6 +2435,10 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>Connexion en cours...</source>
         <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>L&apos;application travaille toujours dans %1 : rien n&apos;a changé.</source>
+        <translation>The application still works in %1: nothing has changed.</translation>
     </message>
 </context>
 <context>
@@ -4726,6 +4746,18 @@ The next backups will be attempted as usual; this message will only come back af
     <message>
         <source>Le compte n&apos;a pas pu être supprimé de la base de données.</source>
         <translation>The account could not be deleted from the database.</translation>
+    </message>
+    <message>
+        <source>L&apos;application travaille maintenant dans %1.</source>
+        <translation>The application now works in %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;application n&apos;est pas parvenue à se connecter à cette base de données</source>
+        <translation>The application could not connect to this database</translation>
+    </message>
+    <message>
+        <source>L&apos;application travaille à nouveau dans %1, sur cet ordinateur : personne n&apos;y est connecté, connectez-vous de nouveau.</source>
+        <translation>The application works in %1 again, on this computer: nobody is logged in there, log in again.</translation>
     </message>
 </context>
 <context>

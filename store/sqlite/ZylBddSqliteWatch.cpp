@@ -366,6 +366,11 @@ void ZylBddSqliteWatch::watchJournal()
         watched.journalIdentity = ZylBddFileIdentity::of(watched.journal);
 }
 
+bool ZylBddSqliteWatch::isOpenFile(const QString &path)
+{
+    return stillWatched() && ZylBddFileIdentity::of(QFileInfo(path).absoluteFilePath()) == watched.fileIdentity;
+}
+
 bool ZylBddSqliteWatch::fileIntact()
 {
     if (fileIsTheOneOpened())

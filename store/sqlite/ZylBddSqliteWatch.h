@@ -27,6 +27,9 @@ public:
     static void watch(const QSqlDatabase &db);
     // Its journal, once the file is prepared: SQLite makes it at the first read.
     static void watchJournal();
+    // True when path names the file that the store's connection opened
+    // (by that name or another, a link), still in place.
+    static bool isOpenFile(const QString &path);
 
     // False, said once through ZylBddStatus, when the file opened is no
     // longer at its path. Its journal is set aside from there at once (it

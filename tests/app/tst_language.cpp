@@ -1,3 +1,4 @@
+#include "ZylInterfaceLanguage.h"
 #include "ZylStartup.h"
 
 #include <QApplication>
@@ -46,7 +47,8 @@ void TestLanguage::oneLanguageOnEveryPage_data()
     QTest::newRow("1") << QVariant(1) << true;
 }
 
-// Only 1 selects English; the file dialogs follow the interface's language.
+// Only 1 selects English; the file dialogs and the date pickers follow the
+// interface's language.
 void TestLanguage::oneLanguageOnEveryPage()
 {
     QFETCH(QVariant, language);
@@ -59,6 +61,8 @@ void TestLanguage::oneLanguageOnEveryPage()
     settings.sync();
     const QList<QTranslator *> installed = ZylStartup::installLanguage(*qApp);
     QVERIFY(!installed.isEmpty());
+    // The names the pages take from a locale follow (the date pickers').
+    QCOMPARE(ZylInterfaceLanguage::language(), english ? ZylInterfaceLanguage::English : ZylInterfaceLanguage::French);
 
     // No "quorvane_en.qm" beside the test: the French source texts stay.
     QCOMPARE(QCoreApplication::translate("ZylMainWindow", "Sauvegarde en cours..."),

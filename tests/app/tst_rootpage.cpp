@@ -7,18 +7,31 @@
 
 #include "ZylBddConnection.h"
 #include "ZylCurrentSession.h"
+#include "ZylGestionFichesDelegate.h"
+#include "ZylGestionFichesLayout.h"
+#include "ZylInterfaceLanguage.h"
+#include "ZylPageWindow.h"
 #include "ZylPasswordDigest.h"
 #include "ZylSerialiserTypes.h"
 
 #include <QDjango.h>
 
+#include <QCalendarWidget>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickView>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QtTest>
+
+#include <memory>
+
+#include "../support/ZylUnpreparedFile.h"
 
 namespace {
 
@@ -55,6 +68,17 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
+// Whether a text of the item or of its children contains the words.
+bool showsText(QQuickItem *item, const QString &words)
+{
+    if (!item)
+        return false;
+    if (item->property("text").toString().contains(words))
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), [&](QQuickItem *child) { return showsText(child, words); });
+}
+
 template<typename T>
 T *singleton(QQmlEngine *engine, const char *uri, const char *name)
 {
@@ -86,6 +110,9 @@ private slots:
     void logOutReturnsToLogin();
     void switchThatCannotRememberItsConnectionSaysSo_data();
     void switchThatCannotRememberItsConnectionSaysSo();
+    void switchThatCannotKeepItsDatabaseReturnsToTheLogin();
+    void datePickersFollowTheInterfaceLanguage_data();
+    void datePickersFollowTheInterfaceLanguage();
 
 private:
     QString source(const char *loader) const;
@@ -306,6 +333,7 @@ void TestRootPage::switchThatCannotRememberItsConnectionSaysSo()
     QFETCH(bool, blocked);
     QFETCH(QString, title);
     QFETCH(QString, message);
+    // Which database it now works in, named in full.
     const QString connections = QString::fromLatin1(ZylBddConnection::ConnectionsFile);
     QFile::remove(connections);
     // A directory in its place: written aside, it can never be put there.
@@ -320,13 +348,103 @@ void TestRootPage::switchThatCannotRememberItsConnectionSaysSo()
     QObject *modal = root->findChild<QObject *>(QStringLiteral("modal"));
     QVERIFY(modal);
     QCOMPARE(modal->property("title").toString(), title);
-    QCOMPARE(modal->property("content").toString(), message);
+    QCOMPARE(modal->property("content").toString(),
+             message + QStringLiteral("\nL'application travaille maintenant dans le fichier SQLite « %1 ».")
+                           .arg(QDir::current().absoluteFilePath(database)));
     delete modal;
     if (blocked)
         QVERIFY(QDir().rmdir(connections));
     else
         QCOMPARE(ZylBddConnection::readConnections().vector().size(), 1);
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+// The one failed switch that cannot keep the database in use (its file was
+// lost meanwhile): the pages follow the store back to the local file, where
+// nobody is logged in, and the message says so in plain words.
+void TestRootPage::switchThatCannotKeepItsDatabaseReturnsToTheLogin()
+{
+    QQuickItem *root = window->qmlWidget()->rootObject();
+    qDeleteAll(root->findChildren<QObject *>(QStringLiteral("modal")));
+    QVERIFY(project->connectBdd(QStringLiteral("SQLite"), QString(), 0, QStringLiteral("perdue.db"), QString(),
+                                QString()));
+    qDeleteAll(root->findChildren<QObject *>(QStringLiteral("modal")));
+    QVERIFY(auth->checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(project->addProject(QStringLiteral("Perdue"), QString()));
+    QCOMPARE(source("sideMenu"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylVerticalMenu.qml"));
+    QVERIFY(zylMakeUnpreparedFile(QStringLiteral("piege.db")));
+    QVERIFY(QFile::remove(QStringLiteral("perdue.db")));
+
+    QVERIFY(!project->connectBdd(QStringLiteral("SQLite"), QString(), 0, QStringLiteral("piege.db"), QString(),
+                                 QString()));
+    QCOMPARE(source("analyseChoice"), QStringLiteral("qrc:/User/zyluser/qml/ZylAuth.qml"));
+    QCOMPARE(source("sideMenu"), QString());
+    QCOMPARE(source("mainDash"), QString());
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
+    QObject *modal = root->findChild<QObject *>(QStringLiteral("modal"));
+    QVERIFY(modal);
+    QCOMPARE(modal->property("title").toString(), QStringLiteral("Warning"));
+    const QString content = modal->property("content").toString();
+    QVERIFY2(content.startsWith(
+                 QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")),
+             qPrintable(content));
+    QVERIFY2(content.endsWith(QStringLiteral("\n\nL'application travaille à nouveau dans le fichier SQLite « %1 », sur "
+                                             "cet ordinateur : personne n'y est connecté, connectez-vous de nouveau.")
+                                  .arg(QDir::current().absoluteFilePath(QStringLiteral("quorvane_bdd.db")))),
+             qPrintable(content));
+    delete modal;
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+void TestRootPage::datePickersFollowTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("French interface, English desktop")
+        << int(ZylInterfaceLanguage::French) << QLocale(QLocale::English, QLocale::UnitedStates) << "janvier" << "lun.";
+    QTest::newRow("English interface, French desktop")
+        << int(ZylInterfaceLanguage::English) << QLocale(QLocale::French, QLocale::France) << "January" << "Mon";
+}
+
+// The sheets' date pickers, the form's and the management table's, name
+// months and days in the interface's language, whatever the desktop's.
+void TestRootPage::datePickersFollowTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    const QLocale previous;
+    QLocale::setDefault(desktop);
+    ZylInterfaceLanguage::set(ZylInterfaceLanguage::Language(language));
+    const QUrl picker(QStringLiteral("qrc:/Components/qmlcomponents/qml/ZylCalendar.qml"));
+    // In a window of its own, and in the main window where the sheet forms open.
+    std::unique_ptr<QQuickView> view = ZylPageWindow::newView(picker);
+    QQmlComponent component(window->qmlWidget()->engine(), picker);
+    std::unique_ptr<QObject> inMain(language == ZylInterfaceLanguage::French ? component.create() : nullptr);
+    for (QObject *calendar : {static_cast<QObject *>(view->rootObject()), inMain.get()}) {
+        if (!calendar)
+            continue;
+        calendar->setProperty("visibleYear", 2024);
+        calendar->setProperty("visibleMonth", 0);
+        QTRY_VERIFY(showsText(qobject_cast<QQuickItem *>(calendar), month + QStringLiteral(" 2024")));
+        QVERIFY(showsText(qobject_cast<QQuickItem *>(calendar), day));
+    }
+
+    QTableWidget grid(5, 20);
+    ZylGestionFichesDelegate delegate(ZylGestionFichesLayout::reducRisque(), &grid);
+    const QModelIndex date = grid.model()->index(4, 8);
+    std::unique_ptr<QWidget> editor(delegate.createEditor(grid.viewport(), QStyleOptionViewItem(), date));
+    auto *calendar = qobject_cast<QCalendarWidget *>(editor.get());
+    QVERIFY(calendar);
+    calendar->setCurrentPage(2024, 1);
+    auto *monthButton = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(monthButton);
+    QCOMPARE(monthButton->text(), month);
+    QLocale::setDefault(previous);
+    ZylInterfaceLanguage::set(ZylInterfaceLanguage::French);
 }
 
 QTEST_MAIN(TestRootPage)

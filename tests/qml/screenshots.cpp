@@ -10,6 +10,7 @@
 #include "ZylCartoMainTable.h"
 #include "ZylCartoSpreadsheet.h"
 #include "ZylExtendedItem.h"
+#include "ZylInterfaceLanguage.h"
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
@@ -331,8 +332,10 @@ int main(int argc, char *argv[])
 
     // A translation given as third argument shows the translated pages.
     QTranslator translator;
-    if (args.size() > 3 && translator.load(args.at(3)))
+    if (args.size() > 3 && translator.load(args.at(3))) {
         QCoreApplication::installTranslator(&translator);
+        ZylInterfaceLanguage::set(ZylInterfaceLanguage::English);
+    }
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -448,8 +451,30 @@ int main(int argc, char *argv[])
     shoot(QStringLiteral("rename"));
     invoke("showUserPage", QStringLiteral("ZylChangeRights.qml"));
     shoot(QStringLiteral("rights"));
+    // The form offers the connections made before: a value comes in when it is picked.
+    {
+        ZylBddConnectParamSerialiser earlier;
+        earlier.driver = QStringLiteral("QPSQL");
+        earlier.hostName = QStringLiteral("serveur-risques");
+        earlier.port = 5432;
+        earlier.userName = QStringLiteral("quorvane");
+        earlier.owner = ZylCurrentSession::currentUserId().toString();
+        QVector<ZylBddConnectParamSerialiser> records;
+        for (const char *name : {"risques.db", "risques2.db"}) {
+            earlier.databaseName = QString::fromLatin1(name);
+            records.append(earlier);
+        }
+        if (!ZylBddConnection::writeConnections(ZylBddConnectVectorSerialiser(records)))
+            qWarning("the earlier connections were not written");
+    }
     invoke("showUserPage", QStringLiteral("ZylConnectBdd.qml"));
     shoot(QStringLiteral("database"));
+    QQuickItem *databaseBox = find(QStringLiteral("databaseBox"));
+    databaseBox->setProperty("editText", QStringLiteral("risques"));
+    QList<QQuickItem *> listButton;
+    collect(databaseBox, QStringLiteral("choiceButton"), listButton);
+    clickItem(listButton.value(0));
+    shoot(QStringLiteral("database-choices"));
     // While a server is tried the page shows that it is busy...
     QQuickItem *connectPage = page("mainDash");
     connectPage->setProperty("connecting", true);
@@ -528,6 +553,9 @@ int main(int argc, char *argv[])
     QMetaObject::invokeMethod(root(), "showDashboard", Q_ARG(QVariant, QStringLiteral("scenarios")));
     emit window->loadFichesRisquesSignal(sheets.first);
     shoot(QStringLiteral("sheet-risk-form"));
+    // Its date picker, in the interface's language.
+    clickItem(find(QStringLiteral("dateButton")));
+    shoot(QStringLiteral("sheet-risk-form-date"));
     emit window->loadFichesSecuSignal(sheets.second);
     shoot(QStringLiteral("sheet-safety-form"));
 
@@ -560,6 +588,14 @@ int main(int argc, char *argv[])
     shootResultPdf(QStringLiteral("result-page-pdf"));
     dashboard->setProperty("source", QUrl::fromLocalFile(QStringLiteral(QUORVANE_CHART_GALLERY)));
     shoot(QStringLiteral("chart-gallery"));
+
+    // Last, since the analysis closes: a connection names the database it now works in.
+    invoke("showUserPage", QStringLiteral("ZylConnectBdd.qml"));
+    connectPage = page("mainDash");
+    connectPage->setProperty("request", QVariantList{QStringLiteral("SQLite"), QString(), 0, QStringLiteral("risques"),
+                                                     QString(), QString()});
+    QMetaObject::invokeMethod(connectPage, "connectNow", Qt::DirectConnection);
+    shoot(QStringLiteral("database-connected"));
 
     delete window;
     return 0;

@@ -14,6 +14,7 @@
 #include "ZylBddScenario.h"
 #include "ZylResultsEngine.h"
 #include "ZylSerialiserTypes.h"
+#include "ZylStoreTestDatabase.h"
 #include "../support/ZylFullDisk.h"
 #include "../support/ZylSettingsFolder.h"
 #include "../support/ZylStoryReplay.h"
@@ -92,6 +93,8 @@ private slots:
     void languageChoiceIsStoredAndTheWindowCloses();
     void switchingDatabaseReturnsToTheChooser();
     void connectionWithoutTriggersSaysSo();
+    void failedSwitchFromTheSharedDatabaseKeepsItsPages();
+    void connectionFormTakesOnlyWhatIsChosen();
 
 private:
     QQuickItem *root() const { return window->qmlWidget()->rootObject(); }
@@ -122,6 +125,10 @@ private:
     static void refuseWrites(const QString &table, bool refuse = true);
     // A header button of the page, as its window hears the click.
     void clickPageButton(QQuickItem *page, const QString &id);
+    // Types into a field of the connection form over what it held.
+    void typeInto(QQuickItem *field, const QString &text);
+    // Fills the connection form for the PostgreSQL test server and connects.
+    void connectToPostgres(QQuickItem *form, const QString &database, const QString &account);
 
     QTemporaryDir dir;
     QString previousDir;
@@ -1367,10 +1374,16 @@ void TestQmlPages::connectFailureShowsAWarning()
     const QString content = modal()->property("content").toString();
     QVERIFY(content.startsWith(QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")));
     QVERIFY2(content.contains(QStringLiteral("Connection refused")), qPrintable(content)); // the driver's cause
+    // Where the program works: as before.
+    QVERIFY2(content.endsWith(QStringLiteral("\n\nL'application travaille toujours dans le fichier SQLite « %1 » : "
+                                             "rien n'a changé.")
+                                  .arg(dir.filePath(QStringLiteral("quorvane_bdd.db")))),
+             qPrintable(content));
     QVERIFY(!busy->isVisible());
     answerModal(true);
-    // The default database is back, with the same user and analysis.
+    // The database in use stays, with the same user and analysis.
     QCOMPARE(source("mainDash"), userPages + "ZylConnectBdd.qml");
+    QVERIFY(!source("sideMenu").isEmpty());
     QVERIFY(ZylCurrentSession::currentAnalyseId().toInt() > 0);
 }
 
@@ -1573,7 +1586,9 @@ void TestQmlPages::switchingDatabaseReturnsToTheChooser()
 
     QTRY_VERIFY(modal());
     QCOMPARE(modal()->property("content").toString(),
-             QStringLiteral("L'application est maintenant connectée à une nouvelle base de données."));
+             QStringLiteral("L'application est maintenant connectée à une nouvelle base de données.\n"
+                            "L'application travaille maintenant dans le fichier SQLite « %1 ».")
+                 .arg(dir.filePath(QStringLiteral("seconde.db"))));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("seconde.db"))));
     QCOMPARE(source("mainDash"), QString());
     QCOMPARE(source("sideMenu"), QString());
@@ -1649,11 +1664,151 @@ void TestQmlPages::connectionWithoutTriggersSaysSo()
     QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
     const QString content = modal()->property("content").toString();
     QVERIFY2(content.startsWith(QStringLiteral("L'application est maintenant connectée à une nouvelle base de "
-                                               "données.\n\nTant que le propriétaire de cette base de données "
-                                               "n'aura pas accordé le droit TRIGGER au compte « zyl_pages »")),
+                                               "données.\nL'application travaille maintenant dans la base de données "
+                                               "« %1.db » du serveur MySQL %2:%3.\n\nTant que le propriétaire de "
+                                               "cette base de données n'aura pas accordé le droit TRIGGER au compte "
+                                               "« zyl_pages »")
+                                    .arg(database, qEnvironmentVariable("QUORVANE_MYSQL_HOST"),
+                                         qEnvironmentVariable("QUORVANE_MYSQL_PORT"))),
              qPrintable(content));
     QCOMPARE(QDjango::database().driverName(), QStringLiteral("QMYSQL"));
     answerModal(true);
+}
+
+void TestQmlPages::typeInto(QQuickItem *field, const QString &text)
+{
+    window->qmlWidget()->setFocus();
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(window->qmlWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window->qmlWidget(), text);
+}
+
+void TestQmlPages::connectToPostgres(QQuickItem *form, const QString &database, const QString &account)
+{
+    find(form, QStringLiteral("driverBox"))->setProperty("currentIndex", 3); // PostgreSQL
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QStringList fields{QStringLiteral("hostBox"), QStringLiteral("portBox"), QStringLiteral("databaseBox"),
+                             QStringLiteral("userBox")};
+    const QStringList values{qEnvironmentVariable("QUORVANE_PG_HOST"), qEnvironmentVariable("QUORVANE_PG_PORT"),
+                             database, account};
+    for (int i = 0; i < fields.size(); ++i) {
+        typeInto(find(form, fields.at(i)), values.at(i));
+        QTRY_COMPARE(find(form, fields.at(i))->property("editText").toString(), values.at(i));
+    }
+    click(find(form, QStringLiteral("connectButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(modal(), 30000);
+}
+
+static bool postgresMissing()
+{
+    return qEnvironmentVariableIsEmpty("QUORVANE_PG_HOST") || !QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"));
+}
+
+// The database of these tests on the PostgreSQL test server, made when missing.
+static QString pagesDatabase()
+{
+    const QString name = QStringLiteral("partagee_%1").arg(QCoreApplication::applicationPid());
+    return ZylStoreTestDatabase::ensureServerDatabase(QStringLiteral("QPSQL"), name + QStringLiteral(".db")) ? name
+                                                                                                            : QString();
+}
+
+// From the shared database, with an analysis open, a connection that fails
+// (an account the server does not know, as a mistyped password where it
+// asks one) keeps the user where they were: the side menu and the pages of
+// the analysis, still open there, and a message that says so.
+void TestQmlPages::failedSwitchFromTheSharedDatabaseKeepsItsPages()
+{
+    if (postgresMissing())
+        ZYL_SKIP_WITHOUT_SERVER("PostgreSQL test server not running (see tools/test-servers.sh)");
+    const QString database = pagesDatabase();
+    QVERIFY(!database.isEmpty());
+    const QString server = QStringLiteral("%1:%2").arg(qEnvironmentVariable("QUORVANE_PG_HOST"),
+                                                      qEnvironmentVariable("QUORVANE_PG_PORT"));
+    const QString inUse = QStringLiteral("la base de données « %1.db » du serveur PostgreSQL %2").arg(database, server);
+    reachChooser();
+    clickTile(QStringLiteral("connect_bdd"));
+    QTRY_COMPARE(source("analyseChoice"), userPages + "ZylConnectBdd.qml");
+    connectToPostgres(page("analyseChoice"), database, qEnvironmentVariable("QUORVANE_PG_USER"));
+    if (QTest::currentTestFailed())
+        return;
+    // The news names the database now in use.
+    QVERIFY2(modal()->property("content").toString().startsWith(
+                 QStringLiteral("L'application est maintenant connectée à une nouvelle base de données.\n"
+                                "L'application travaille maintenant dans %1.").arg(inUse)),
+             qPrintable(modal()->property("content").toString()));
+    answerModal(true);
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QPSQL"));
+    reachOpenAnalysis();
+    const QVariant analyse = ZylCurrentSession::currentAnalyseId();
+
+    openUserPage(QStringLiteral("ZylConnectBdd.qml"));
+    connectToPostgres(page("mainDash"), QStringLiteral("ailleurs"), QStringLiteral("zyl_absent"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    const QString content = modal()->property("content").toString();
+    QVERIFY2(content.startsWith(
+                 QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")),
+             qPrintable(content));
+    QVERIFY2(content.contains(QStringLiteral("role \"zyl_absent\" does not exist")), qPrintable(content));
+    QVERIFY2(content.endsWith(
+                 QStringLiteral("\n\nL'application travaille toujours dans %1 : rien n'a changé.").arg(inUse)),
+             qPrintable(content));
+    answerModal(true);
+    QCOMPARE(source("mainDash"), userPages + "ZylConnectBdd.qml");
+    QCOMPARE(source("sideMenu"), QStringLiteral("qrc:/Navigation/zylnavigation/qml/ZylVerticalMenu.qml"));
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QPSQL"));
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), analyse);
+    showDashboard(QStringLiteral("acceuil"));
+    QCOMPARE(find(page("mainDash"), QStringLiteral("dashboardTitle"))->property("text").toString(),
+             QStringLiteral("Accueil projet: Station A | Dernière version"));
+}
+
+// The form offers the connections made before, but takes only what the
+// user types or picks: "partagee_N" typed stays so, where an earlier
+// "partagee_N2.db" once completed it as one typed.
+void TestQmlPages::connectionFormTakesOnlyWhatIsChosen()
+{
+    if (postgresMissing())
+        ZYL_SKIP_WITHOUT_SERVER("PostgreSQL test server not running (see tools/test-servers.sh)");
+    const QString database = pagesDatabase();
+    QVERIFY(!database.isEmpty());
+    reachOpenAnalysis();
+    ZylBddConnectParamSerialiser earlier;
+    earlier.driver = QStringLiteral("QPSQL");
+    earlier.hostName = qEnvironmentVariable("QUORVANE_PG_HOST");
+    earlier.port = qint16(quint16(qEnvironmentVariableIntValue("QUORVANE_PG_PORT")));
+    earlier.databaseName = database + QStringLiteral("2.db");
+    earlier.userName = qEnvironmentVariable("QUORVANE_PG_USER");
+    earlier.owner = ZylCurrentSession::currentUserId().toString();
+    // The one connection this user made before.
+    QVERIFY(ZylBddConnection::writeConnections(ZylBddConnectVectorSerialiser({earlier})));
+    showDashboard(QStringLiteral("acceuil"));
+    openUserPage(QStringLiteral("ZylConnectBdd.qml"));
+    QQuickItem *form = page("mainDash");
+    QQuickItem *databaseBox = find(form, QStringLiteral("databaseBox"));
+    QCOMPARE(databaseBox->property("editText").toString(), QString()); // nothing chosen yet
+
+    typeInto(databaseBox, database);
+    QCOMPARE(databaseBox->property("editText").toString(), database);
+    click(find(databaseBox, QStringLiteral("choiceButton")));
+    QTRY_VERIFY(find(databaseBox, QStringLiteral("choiceList"))->isVisible());
+    QQuickItem *offered = nullptr;
+    for (QQuickItem *choice : findAll(databaseBox, QStringLiteral("choice_0")))
+        offered = choice;
+    QVERIFY(offered);
+    click(offered);
+    QTRY_COMPARE(databaseBox->property("editText").toString(), earlier.databaseName);
+    QVERIFY(!find(databaseBox, QStringLiteral("choiceList"))->isVisible());
+
+    // What was typed is what opens.
+    connectToPostgres(form, database, qEnvironmentVariable("QUORVANE_PG_USER"));
+    if (QTest::currentTestFailed())
+        return;
+    answerModal(true);
+    QCOMPARE(QDjango::database().databaseName(), database + QStringLiteral(".db"));
 }
 
 QTEST_MAIN(TestQmlPages)

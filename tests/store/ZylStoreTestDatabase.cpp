@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
+
 #include "ZylBddConnection.h"
 #include "ZylBddSchema.h"
 #include "ZylBddUser.h"
@@ -67,6 +69,11 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
         return;
     }
     if (onPostgres()) {
+        // Nobody logged in makes no switch to a server.
+        if (!logInDefault()) {
+            m_error = QStringLiteral("Default could not log in to the default database");
+            return;
+        }
         const QString host = qEnvironmentVariable("QUORVANE_PG_HOST");
         const int port = qEnvironmentVariableIntValue("QUORVANE_PG_PORT");
         const QString name = serverDatabaseName();
@@ -81,13 +88,35 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
         }
         resetSchema();
     }
-    if (ZylBddUser *user = ZylBddUserManager::getUserByName(QStringLiteral("Default"))) {
-        ZylCurrentSession::setCurrentUserId(user->pk());
-        m_ok = true;
-        delete user;
-    }
+    m_ok = logInDefault();
     if (!m_ok)
         m_error = QStringLiteral("Default could not log in");
+}
+
+bool ZylStoreTestDatabase::backToDefaultFile()
+{
+    return ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString())
+           && logInIfAsked();
+}
+
+bool ZylStoreTestDatabase::logInIfAsked()
+{
+    return !ZylBddConnection::userMustLogIn() || logInDefault();
+}
+
+bool ZylStoreTestDatabase::openDefaultLoggedIn()
+{
+    ZylPasswordDigest::setIterationsForTests(testDigestIterations);
+    return ZylBddConnection::openDefault() && logInDefault();
+}
+
+bool ZylStoreTestDatabase::logInDefault()
+{
+    const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
+    if (!user)
+        return false;
+    ZylCurrentSession::setCurrentUserId(user->pk());
+    return true;
 }
 
 ZylStoreTestDatabase::~ZylStoreTestDatabase()

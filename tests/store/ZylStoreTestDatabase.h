@@ -25,6 +25,17 @@ public:
     QString error() const { return m_error; }
     QString path() const { return m_dir.path(); }
 
+    // Makes the user Default of the store's database the current user.
+    static bool logInDefault();
+    // Logs Default in where the last switch could not vouch for the user, as
+    // the login page asks then: a switch to a server needs someone logged in.
+    static bool logInIfAsked();
+    // Switches the store to the default file again, as the next start opens
+    // it, and logs in if asked.
+    static bool backToDefaultFile();
+    // The default file of a program just started in the working folder, its
+    // Default logged in: another program of a test, about to connect.
+    static bool openDefaultLoggedIn();
     static bool onPostgres();
     // The PostgreSQL run was asked for (QUORVANE_STORE_DB=postgres).
     static bool postgresWanted();

@@ -70,7 +70,7 @@ bool openServer(const QString &database)
 
 bool backToSqlite()
 {
-    return ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString());
+    return ZylStoreTestDatabase::backToDefaultFile();
 }
 
 bool exec(const QString &sql, const QVariantList &values = {})
@@ -188,6 +188,10 @@ int openAsAnotherProgram(int argc, char **argv)
     if (wait > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     QTextStream out(stdout);
+    if (!ZylStoreTestDatabase::openDefaultLoggedIn()) {
+        out << ZylBddConnection::lastError() << Qt::endl;
+        return 2;
+    }
     if (!openServer(QString::fromLocal8Bit(argv[2]))) {
         out << ZylBddConnection::lastError() << Qt::endl;
         return 1;

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddSchema.h"
 #include "ZylBddUser.h"
@@ -30,6 +32,9 @@ private slots:
     void initTestCase();
     void newDatabaseTakesTheMakersPassword_data();
     void newDatabaseTakesTheMakersPassword();
+    void nobodyLoggedInMakesNoSharedDatabase();
+    void failedSwitchKeepsTheSharedDatabase_data();
+    void failedSwitchKeepsTheSharedDatabase();
     void statementPoolerIsRefusedWithItsCause_data();
     void statementPoolerIsRefusedWithItsCause();
     void upgradeThroughAStatementPoolerKeepsItsCause();
@@ -85,29 +90,56 @@ QString storedPassword(const QString &name)
     return user ? user->password() : QString();
 }
 
-// Statements run by the MariaDB test server's root, which alone may grant.
-bool asMariaDbRoot(const QStringList &statements, QStringList *values = nullptr)
+// Statements run on a test server by one of its accounts, on a database
+// (none: the server's own); the first column of what they read in values.
+bool runAs(const QString &label, const QString &account, const QString &database, const QStringList &statements,
+           QStringList *values = nullptr)
 {
-    const QString connection = QStringLiteral("zyl_test_root");
+    const QString connection = QStringLiteral("zyl_test_as");
     bool ok = false;
     {
-        QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connection);
-        root.setHostName(env(QStringLiteral("MySQL"), "HOST"));
-        root.setPort(env(QStringLiteral("MySQL"), "PORT").toInt());
-        root.setUserName(QStringLiteral("root"));
-        ok = root.open();
-        QSqlQuery query(root);
+        QSqlDatabase admin = QSqlDatabase::addDatabase(driverOf(label), connection);
+        admin.setHostName(env(label, "HOST"));
+        admin.setPort(env(label, "PORT").toInt());
+        admin.setUserName(account);
+        if (!database.isEmpty())
+            admin.setDatabaseName(database);
+        ok = admin.open();
+        QSqlQuery query(admin);
         for (const QString &sql : statements) {
             ok = ok && query.exec(sql);
             while (ok && values && query.next())
                 values->append(query.value(0).toString());
         }
         if (!ok)
-            qWarning() << "as root:" << root.lastError().text() << query.lastError().text();
-        root.close();
+            qWarning() << "as" << account << admin.lastError().text() << query.lastError().text();
+        admin.close();
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+// The MariaDB test server's root alone may grant.
+bool asMariaDbRoot(const QStringList &statements, QStringList *values = nullptr)
+{
+    return runAs(QStringLiteral("MySQL"), QStringLiteral("root"), QString(), statements, values);
+}
+
+// The account of the tests is the PostgreSQL test server's super-user.
+bool asPgOwner(const QString &database, const QStringList &statements, QStringList *values = nullptr)
+{
+    const QString label = QStringLiteral("PostgreSQL");
+    return runAs(label, env(label, "USER"), database, statements, values);
+}
+
+int pgTables(const QString &database)
+{
+    QStringList values;
+    if (!asPgOwner(database + QStringLiteral(".db"),
+                   {QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'")},
+                   &values))
+        return -1;
+    return values.value(0).toInt();
 }
 
 int mariaDbTriggers(const QString &database)
@@ -192,6 +224,90 @@ void TestStoreSharedConnect::newDatabaseTakesTheMakersPassword()
                  qPrintable(notice));
     else
         QCOMPARE(notice, QString());
+}
+
+// The accounts of a shared database take the password of the user who
+// connects: with nobody logged in (after a log-out, an account deleted),
+// the switch asks for a login and makes nothing, where it once made a
+// Default that opened with the password the README prints.
+void TestStoreSharedConnect::nobodyLoggedInMakesNoSharedDatabase()
+{
+    const QString label = QStringLiteral("PostgreSQL");
+    ZYL_SKIP_WITHOUT(label);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(localPassword));
+    const QVariant user = ZylCurrentSession::currentUserId();
+    const QString database = newDatabase(label, QStringLiteral("nobody"));
+    QVERIFY(!database.isEmpty());
+    ZylCurrentSession::setCurrentUserId(-1);
+
+    QVERIFY(!connectAs(label, database, env(label, "USER"), env(label, "PASSWORD")));
+    QVERIFY2(ZylBddConnection::lastError().startsWith(QStringLiteral("personne n'est connecté : connectez-vous "
+                                                                     "d'abord.")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddConnection::connectionKept());
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
+    QCOMPARE(pgTables(database), 0);
+
+    // Logged in, the same switch makes it, with the user's own password.
+    ZylCurrentSession::setCurrentUserId(user);
+    QVERIFY2(connectAs(label, database, env(label, "USER"), env(label, "PASSWORD")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), localPassword));
+    QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown));
+}
+
+void TestStoreSharedConnect::failedSwitchKeepsTheSharedDatabase_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("cause");
+    // Refused by the server, as a mistyped password is where it asks one.
+    QTest::newRow("unknown account") << "zyl_absent" << "role \"zyl_absent\" does not exist";
+    // Opened, then not prepared: this account may not make the tables.
+    QTest::newRow("account that may not make the tables") << "zyl_notables" << "permission denied for schema public";
+}
+
+// A failed switch from the shared database keeps it: the connection, the
+// user and the analysis open, which reads and saves as before. Nothing says
+// the program went to the local file, since it did not.
+void TestStoreSharedConnect::failedSwitchKeepsTheSharedDatabase()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, cause);
+    const QString label = QStringLiteral("PostgreSQL");
+    ZYL_SKIP_WITHOUT(label);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(localPassword));
+    const QString shared = newDatabase(label, QStringLiteral("kept"));
+    const QString other = newDatabase(label, QStringLiteral("other"));
+    QVERIFY(!shared.isEmpty() && !other.isEmpty());
+    QVERIFY(asPgOwner(QStringLiteral("postgres"),
+                      {QStringLiteral("DO $$BEGIN CREATE ROLE zyl_notables LOGIN; "
+                                      "EXCEPTION WHEN duplicate_object THEN NULL; END$$")}));
+    QVERIFY(asPgOwner(other + QStringLiteral(".db"), {QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC")}));
+    QVERIFY2(connectAs(label, shared, env(label, "USER"), env(label, "PASSWORD")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Sur le serveur"), QString()));
+    const QVariant user = ZylCurrentSession::currentUserId();
+    const QVariant analyse = ZylCurrentSession::currentAnalyseId();
+    const QString inUse = ZylBddConnection::inUse();
+    QCOMPARE(inUse, QStringLiteral("la base de données « %1.db » du serveur PostgreSQL %2:%3")
+                        .arg(shared, env(label, "HOST"), env(label, "PORT")));
+
+    QVERIFY(!connectAs(label, other, account, QString()));
+    QVERIFY2(ZylBddConnection::lastError().contains(cause), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddConnection::connectionKept());
+    QVERIFY(!ZylBddConnection::userMustLogIn());
+    QCOMPARE(ZylBddConnection::inUse(), inUse);
+    QCOMPARE(ZylCurrentSession::currentUserId(), user);
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), analyse);
+    const std::unique_ptr<ZylBddAnalyse> open(ZylBddAnalyseManager::getCurrentAnalyse());
+    QVERIFY(open);
+    QCOMPARE(open->description(), QStringLiteral("Sur le serveur"));
+    QVERIFY(ZylBddAnalyseManager::saveVersion(1, QStringLiteral("après l'échec")));
+    QCOMPARE(ZylBddAnalyseManager::getVersions().size(), 1);
 }
 
 void TestStoreSharedConnect::statementPoolerIsRefusedWithItsCause_data()

@@ -157,7 +157,7 @@ QStringList missingColumns()
 bool openEarlierDatabase(const Server &server, const QString &database)
 {
     if (!ZylStoreTestDatabase::ensureServerDatabase(server.driver(), database + QStringLiteral(".db"))
-        || !server.open(database))
+        || !ZylStoreTestDatabase::logInIfAsked() || !server.open(database))
         return false;
     ZylStoreTestDatabase::resetSchema();
     return missingColumns().isEmpty() && makeEarlierVersion(server)
@@ -166,7 +166,7 @@ bool openEarlierDatabase(const Server &server, const QString &database)
 
 bool backToSqlite()
 {
-    return ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString());
+    return ZylStoreTestDatabase::backToDefaultFile();
 }
 
 // The account that may read and write the rows of the database, nothing more.
@@ -222,6 +222,10 @@ int openAsAnotherProgram(int argc, char **argv)
     if (wait > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     QTextStream out(stdout);
+    if (!ZylStoreTestDatabase::openDefaultLoggedIn()) {
+        out << ZylBddConnection::lastError() << Qt::endl;
+        return 2;
+    }
     if (!server.open(QString::fromLocal8Bit(argv[3]))) {
         out << ZylBddConnection::lastError() << Qt::endl;
         return 1;
@@ -303,7 +307,8 @@ void TestStoreUpgrade::accountThatMayNotAlterTheTables()
     const QString refusal = ZylBddConnection::lastError();
     QVERIFY2(refusal.contains(QStringLiteral("version précédente")) && refusal.contains(QStringLiteral("propriétaire")),
              qPrintable(refusal));
-    QVERIFY2(refusal.contains(QStringLiteral("fichier local")), qPrintable(refusal));
+    // The local file stays in use.
+    QVERIFY(ZylBddConnection::connectionKept());
     QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
 
     QVERIFY2(server.open(database), qPrintable(ZylBddConnection::lastError()));

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 
+#include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddConnection.h"
@@ -25,6 +26,7 @@
 #include "ZylSerialiserTypes.h"
 #include "ZylStoreTestDatabase.h"
 #include "../support/ZylFullDisk.h"
+#include "../support/ZylUnpreparedFile.h"
 
 namespace {
 const QString file = QStringLiteral("connector.me");
@@ -60,6 +62,23 @@ QVariant loginAs(const QString &name, const QString &password)
     if (!ZylBddUserManager::checkPass(name, password))
         return QVariant();
     return ZylCurrentSession::currentUserId();
+}
+
+// True when another connection may take a file's exclusive lock: no
+// connection of the store holds it any more.
+bool lockableByAnother(const QString &path)
+{
+    const QString name = QStringLiteral("another");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        ok = db.open() && query.exec(QStringLiteral("BEGIN EXCLUSIVE")) && query.exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 // Writes of the store, by name, on the open analysis and its version.
@@ -186,7 +205,11 @@ private slots:
     void switchVouchesForExistingUserByDigest();
     void rememberedConnections();
     void highPortRememberedOnce();
-    void failedSwitchFallsBackToDefault();
+    void failedSwitchKeepsTheDatabaseInUse_data();
+    void failedSwitchKeepsTheDatabaseInUse();
+    void lostFileAndUnpreparedTargetFallBackToDefault();
+    void switchToTheFileInUseKeepsItOpen_data();
+    void switchToTheFileInUseKeepsItOpen();
     void connectionsFileLayout();
     void connectionsFileKeptWhenTheDiskIsFull();
     void corruptConnectionsFileReadsEmpty_data();
@@ -407,30 +430,101 @@ void TestStoreConnection::highPortRememberedOnce()
     QCOMPARE(records[0].port, qint16(40000 - 65536));
 }
 
-void TestStoreConnection::failedSwitchFallsBackToDefault()
+void TestStoreConnection::failedSwitchKeepsTheDatabaseInUse_data()
+{
+    QTest::addColumn<bool>("fromDefault");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("default file, not opened") << true << "no/such/dir/x.db";
+    QTest::newRow("default file, not prepared") << true << "piege.db";
+    QTest::newRow("another file, not opened") << false << "no/such/dir/x.db";
+    QTest::newRow("another file, not prepared") << false << "piege.db";
+}
+
+// A switch that fails leaves the user where they were: the database in use,
+// watched as before, the user and the analysis open; the database that
+// failed holds nothing of the program any more.
+void TestStoreConnection::failedSwitchKeepsTheDatabaseInUse()
+{
+    QFETCH(bool, fromDefault);
+    QFETCH(QString, target);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(zylMakeUnpreparedFile(QStringLiteral("piege.db")));
+    if (!fromDefault) {
+        QVERIFY(loginAs(QStringLiteral("marc"), QStringLiteral("m")).isValid());
+        QVERIFY(switchTo(QStringLiteral("ailleurs.db")));
+    }
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ouverte"), QString()));
+    const QString file = databaseFile();
+    const QVariant user = ZylCurrentSession::currentUserId();
+    const QVariant analyse = ZylCurrentSession::currentAnalyseId();
+
+    QVERIFY(!switchTo(target));
+    QVERIFY(!ZylBddConnection::lastError().isEmpty());
+    QVERIFY(ZylBddConnection::connectionKept());
+    QCOMPARE(databaseFile(), file);
+    QCOMPARE(ZylCurrentSession::currentUserId(), user);
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), analyse);
+    const QScopedPointer<ZylBddAnalyse> open(ZylBddAnalyseManager::getCurrentAnalyse());
+    QVERIFY(open);
+    QCOMPARE(open->description(), QStringLiteral("Ouverte"));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Après"), QString()));
+    QVERIFY(lockableByAnother(QStringLiteral("piege.db")));
+    // Its file is watched as before: a save into it once deleted is refused.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Perdue"), QString()));
+}
+
+// The one case a failed switch cannot keep the database in use: its file was
+// lost meanwhile. The program works in its default file again, where nobody
+// is logged in, with none of the ids of the file lost.
+void TestStoreConnection::lostFileAndUnpreparedTargetFallBackToDefault()
 {
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    const QVariant user = ZylCurrentSession::currentUserId();
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
-    const QVariant analyse = ZylCurrentSession::currentAnalyseId();
+    QVERIFY(zylMakeUnpreparedFile(QStringLiteral("piege.db")));
+    QVERIFY(loginAs(QStringLiteral("marc"), QStringLiteral("m")).isValid());
+    QVERIFY(switchTo(QStringLiteral("perdue.db")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Perdue"), QString()));
+    QVERIFY(QFile::remove(QStringLiteral("perdue.db")));
 
-    // From the default database: the ids stay good.
-    QVERIFY(!switchTo(QStringLiteral("no/such/dir/x.db")));
+    QVERIFY(!switchTo(QStringLiteral("piege.db")));
+    QVERIFY(!ZylBddConnection::connectionKept());
+    QVERIFY(ZylBddConnection::userMustLogIn());
     QCOMPARE(QFileInfo(databaseFile()).fileName(), QStringLiteral("quorvane_bdd.db"));
     QVERIFY(QDjango::database().isOpen());
-    QCOMPARE(ZylCurrentSession::currentUserId(), user);
-    QCOMPARE(ZylCurrentSession::currentAnalyseId(), analyse);
-    QVERIFY(!QFile::exists(file));
-
-    // From another database: its ids mean nothing in the default one.
-    QVERIFY(loginAs(QStringLiteral("marc"), QStringLiteral("m")).isValid());
-    QVERIFY(switchTo(QStringLiteral("ailleurs.db")));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("B"), QString()));
-    QVERIFY(!switchTo(QStringLiteral("no/such/dir/x.db")));
-    QCOMPARE(QFileInfo(databaseFile()).fileName(), QStringLiteral("quorvane_bdd.db"));
     QCOMPARE(ZylCurrentSession::currentUserId(), QVariant(-1));
     QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
+    // What the lost file held is kept beside it.
+    const QStringList copies = QDir::current().entryList({QStringLiteral("perdue-*.db")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(titlesInFile(copies.at(0)), QStringList{QStringLiteral("Perdue")});
+}
+
+void TestStoreConnection::switchToTheFileInUseKeepsItOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("its own name") << "quorvane_bdd.db";
+    QTest::newRow("a link to it") << "lien.db";
+}
+
+// Its lock is exclusive: a second connection to it would be refused.
+void TestStoreConnection::switchToTheFileInUseKeepsItOpen()
+{
+    QFETCH(QString, name);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(QFile::link(QStringLiteral("quorvane_bdd.db"), QStringLiteral("lien.db")));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Là"), QString()));
+    const QString file = databaseFile();
+    const QVariant user = ZylCurrentSession::currentUserId();
+
+    QVERIFY2(switchTo(name), qPrintable(ZylBddConnection::lastError()));
+    QCOMPARE(databaseFile(), file);
+    QCOMPARE(ZylCurrentSession::currentUserId(), user);
+    QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
+    QCOMPARE(ZylBddAnalyseManager::getAnalysesList().size(), 1);
+    QCOMPARE(ZylBddConnection::readConnections().vector().size(), 1);
 }
 
 void TestStoreConnection::connectionsFileLayout()

@@ -93,7 +93,7 @@ bool makeTextColumnsNarrow(const QStringList &tables = {})
 bool reopenMySql(const QString &database)
 {
     const auto env = [](const char *name) { return qEnvironmentVariable(name); };
-    return ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, QString(), QString(), QString())
+    return ZylStoreTestDatabase::backToDefaultFile()
            && ZylBddConnection::connectWithParams(QStringLiteral("MySQL"), env("QUORVANE_MYSQL_HOST"),
                                                   env("QUORVANE_MYSQL_PORT").toInt(), database,
                                                   env("QUORVANE_MYSQL_USER"), env("QUORVANE_MYSQL_PASSWORD"));

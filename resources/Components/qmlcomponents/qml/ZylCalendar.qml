@@ -9,6 +9,9 @@ Calendar {
         return ZYLSETTINGS.dp(value, typeof contentScaleFactor === "undefined" ? undefined : contentScaleFactor);
     }
     selectedDate: new Date()
+    // Month and day names in the interface's language, whatever the
+    // desktop's (which a window that does not give it keeps).
+    locale: Qt.uiLanguage ? Qt.locale(Qt.uiLanguage) : Qt.locale()
     style: CalendarStyle {
         dayDelegate: Rectangle {
             color: styleData.selected ? ZYLSETTINGS.constants.colors.brightBlue : "white"

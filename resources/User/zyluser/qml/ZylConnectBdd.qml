@@ -21,7 +21,7 @@ Rectangle {
 
     // The busy sign is drawn first; the switch then holds the page until the
     // server answers or its connect timeout ends.
-    // The fields as they were at the click: an editable box may settle its text meanwhile.
+    // The fields as they were at the click.
     property var request: null
 
     function connect() {
@@ -35,12 +35,15 @@ Rectangle {
     function connectNow() {
         var r = request;
         var ok = ZylProjectController.connectBdd(r[0], r[1], r[2], r[3], r[4], r[5]);
-        if (ok)
-            return; // the root page leaves this page
+        // The root page leaves this page after a success, and after a failure
+        // that could not keep the database in use.
+        if (ok || !ZylProjectController.isConnectionKept())
+            return;
         connecting = false;
         var cause = ZylProjectController.connectionError();
         Modal.show(root, qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
-                   + (cause === "" ? "" : "\n" + cause));
+                   + (cause === "" ? "" : "\n" + cause) + "\n\n"
+                   + qsTr("L'application travaille toujours dans %1 : rien n'a changé.").arg(ZylProjectController.connectionInUse()));
     }
 
     Timer {
@@ -79,39 +82,35 @@ Rectangle {
                     model: ["SQLite", "MySQL", "ODBC", "PostgreSQL"]
                 }
                 Text { text: qsTr("Nom d'hôte ou adresse IP"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
-                ZylCombobox {
+                ZylChoiceField {
                     id: host
                     objectName: "hostBox"
                     width: root.dp(300)
                     height: root.dp(25)
-                    editable: true
                     model: root.remembered[0]
                 }
                 Text { text: qsTr("Port"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
-                ZylCombobox {
+                ZylChoiceField {
                     id: port
                     objectName: "portBox"
                     width: root.dp(300)
                     height: root.dp(25)
-                    editable: true
                     model: root.remembered[1]
                 }
                 Text { text: qsTr("Nom de la base de données"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
-                ZylCombobox {
+                ZylChoiceField {
                     id: databaseName
                     objectName: "databaseBox"
                     width: root.dp(300)
                     height: root.dp(25)
-                    editable: true
                     model: root.remembered[2]
                 }
                 Text { text: qsTr("Utilisateur"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
-                ZylCombobox {
+                ZylChoiceField {
                     id: user
                     objectName: "userBox"
                     width: root.dp(300)
                     height: root.dp(25)
-                    editable: true
                     model: root.remembered[3]
                 }
                 Text { text: qsTr("Mot de passe"); color: ZYLSETTINGS.constants.colors.grey50; font.pixelSize: root.dp(13) }
