@@ -50,13 +50,16 @@ QString storedMap(int idAnalyse)
 
 bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset)
 {
-    const bool pg = label == QLatin1String("PostgreSQL");
+    const bool odbc = label == QLatin1String("ODBC");
+    const bool pg = label == QLatin1String("PostgreSQL") || odbc;
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
-    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
-                                                    database + QStringLiteral(".db"), 0, charset)
-        || !ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), database, env("USER"),
-                                                env("PASSWORD")))
+    const QString serverName = database + QStringLiteral(".db");
+    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"), serverName,
+                                                    0, charset)
+        || !ZylBddConnection::connectWithParams(label, odbc ? QString() : env("HOST"), odbc ? 0 : env("PORT").toInt(),
+                                                odbc ? ZylStoreTestDatabase::odbcConnection(serverName) : database,
+                                                env("USER"), env("PASSWORD")))
         return false;
     ZylStoreTestDatabase::emptySchema();
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
@@ -64,6 +67,9 @@ bool openEmptiedDatabase(const QString &label, const QString &database, const QS
 
 bool serverMissing(const QString &label)
 {
+    if (label == QLatin1String("ODBC"))
+        return qEnvironmentVariableIsEmpty("QUORVANE_PG_HOST")
+               || !QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
     const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }

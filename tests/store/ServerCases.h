@@ -18,7 +18,8 @@ bool saveMap(const QString &name);
 // The name of the map that the store holds whole, else "torn" (or "none").
 QString storedMap(int idAnalyse);
 // Opens an emptied database of the given default character set on the
-// shared server of the driver, Default logged in; false when it has none.
+// shared server of the driver ("ODBC": PostgreSQL's through unixODBC),
+// Default logged in; false when it has none.
 bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset);
 bool serverMissing(const QString &label);
 // The databases of the text cases: each server's, MariaDB's twice.
