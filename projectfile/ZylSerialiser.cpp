@@ -135,9 +135,11 @@ bool ZylSerialiser::gatherAnalyse(int id)
         return false;
     }
     Busy busy;
-    ZylBddGridTransaction transaction(ZylBddGridTransaction::Gather); // a read, of any analysis
+    // A read of any analysis, as one state: a colleague's save that commits
+    // meanwhile is in the file whole or not at all.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::Gather, ZylBddGridTransaction::Snapshot);
     ZylAnalyseGatherer gatherer(m_record, &ZylSerialiser::newUuid);
-    if (!transaction.finish(gatherer.gather(id))) {
+    if (transaction.isRefused() || !transaction.finish(gatherer.gather(id))) {
         m_failure = gatherer.misfit().fits() ? UnknownAnalyse : ValueDoesNotFit;
         if (m_failure == ValueDoesNotFit)
             m_misfit = describeMisfit(gatherer.misfit());

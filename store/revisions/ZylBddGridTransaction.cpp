@@ -68,7 +68,7 @@ static bool transactionEnded()
 }
 
 // A session whose server reads committed rows statement by statement would
-// otherwise copy a version from several states.
+// otherwise copy a version, or gather a project file, from several states.
 static bool beginOnce(bool snapshot)
 {
     if (snapshot && !ZylBddRepeatableRead::askForNextTransaction())
@@ -126,18 +126,12 @@ ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose, Isolation isolatio
 }
 
 // PostgreSQL sets a transaction's isolation by its first statement, before
-// any read (fine behind a pooler in transaction mode); within a caller's
-// transaction it can only be asked. SQLite's transactions read one state;
-// MySQL's was set as it began.
+// any read (fine behind a pooler in transaction mode, and behind ODBC);
+// within a caller's transaction it can only be asked. MySQL's was set
+// before it began.
 bool ZylBddGridTransaction::readsOneState()
 {
-    if (ZylBddSql::database().driverName() != QLatin1String("QPSQL"))
-        return true;
-    if (m_mode == Own)
-        return execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
-    QSqlQuery query(ZylBddSql::database());
-    return query.exec(QStringLiteral("SELECT current_setting('transaction_isolation')")) && query.next()
-           && query.value(0).toString() != QLatin1String("read committed");
+    return m_mode == Own ? ZylBddRepeatableRead::askAsFirstStatement() : ZylBddRepeatableRead::isCallersOneState();
 }
 
 bool ZylBddGridTransaction::wantsRightsOf(int idAnalyse)

@@ -16,12 +16,20 @@ namespace {
 bool begin()
 {
     QSqlDatabase db = ZylBddSql::database();
-    if (db.driverName() != QLatin1String("QPSQL"))
-        return ZylBddRepeatableRead::askForNextTransaction() && db.transaction();
-    // Read committed, the server's default, gives each statement its own
-    // snapshot: the reads would not see one state.
-    QSqlQuery query(db);
-    return query.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        // Read committed, the server's default, gives each statement its
+        // own snapshot: the reads would not see one state.
+        QSqlQuery query(db);
+        return query.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+    }
+    if (!ZylBddRepeatableRead::askForNextTransaction() || !db.transaction())
+        return false;
+    if (ZylBddRepeatableRead::askAsFirstStatement())
+        return true;
+    // Reads of several states are no transaction of one: none is held.
+    if (!db.rollback())
+        qCWarning(lcStore) << "read transaction not rolled back:" << db.lastError().text();
+    return false;
 }
 
 } // namespace

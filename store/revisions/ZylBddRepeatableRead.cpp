@@ -3,17 +3,55 @@
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
-bool ZylBddRepeatableRead::askForNextTransaction()
+namespace {
+
+enum class Asked { BeforeBegin, FirstStatement, Never };
+
+Asked askedOn(const QSqlDatabase &db)
 {
-    QSqlDatabase db = ZylBddSql::database();
-    if (db.driverName() != QLatin1String("QMYSQL"))
-        return true;
+    const QString driver = db.driverName();
+    if (driver == QLatin1String("QMYSQL"))
+        return Asked::BeforeBegin;
+    if (driver == QLatin1String("QPSQL"))
+        return Asked::FirstStatement;
+    if (driver == QLatin1String("QODBC") && db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        return Asked::FirstStatement;
+    return Asked::Never;
+}
+
+bool ask(const QSqlDatabase &db)
+{
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")))
         return true;
     qCWarning(lcStore) << "repeatable read refused:" << query.lastError().text();
     return false;
+}
+
+} // namespace
+
+bool ZylBddRepeatableRead::askForNextTransaction()
+{
+    const QSqlDatabase db = ZylBddSql::database();
+    return askedOn(db) != Asked::BeforeBegin || ask(db);
+}
+
+bool ZylBddRepeatableRead::askAsFirstStatement()
+{
+    const QSqlDatabase db = ZylBddSql::database();
+    return askedOn(db) != Asked::FirstStatement || ask(db);
+}
+
+bool ZylBddRepeatableRead::isCallersOneState()
+{
+    const QSqlDatabase db = ZylBddSql::database();
+    if (askedOn(db) != Asked::FirstStatement)
+        return true;
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("SELECT current_setting('transaction_isolation')")) && query.next()
+           && query.value(0).toString() != QLatin1String("read committed");
 }

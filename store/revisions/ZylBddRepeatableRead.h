@@ -1,17 +1,27 @@
 #ifndef ZYLBDDREPEATABLEREAD_H
 #define ZYLBDDREPEATABLEREAD_H
 
-// The next transaction reads one state of the database whatever isolation
-// its server gives by default: MySQL takes the isolation of a transaction
-// before it begins, and a server set to read committed (a common setting)
-// would give each statement a state of its own.
+// A transaction reads one state of the database whatever isolation its
+// server gives by default: read committed (PostgreSQL's default, a common
+// setting of MySQL) gives each statement a state of its own. Servers take
+// the isolation at different moments: MySQL before the transaction begins,
+// PostgreSQL (directly or behind ODBC) by its first statement. SQLite's
+// transactions read one state already. Another server behind ODBC is given
+// none: which statement it takes, and whether its repeatable read is a
+// snapshot at all, is the server's own.
 class ZylBddRepeatableRead
 {
 public:
-    // Asks repeatable read for the next transaction on MySQL, before its
-    // BEGIN; elsewhere nothing (PostgreSQL sets it by the transaction's
-    // first statement, SQLite's transactions read one state).
+    // Asks repeatable read for the next transaction, before its BEGIN: MySQL.
     [[nodiscard]] static bool askForNextTransaction();
+    // Asks it as the first statement of the transaction just begun:
+    // PostgreSQL, and PostgreSQL behind ODBC, whose driver sends its BEGIN
+    // with the transaction's first statement.
+    [[nodiscard]] static bool askAsFirstStatement();
+    // Whether the transaction a caller holds reads one state: false on
+    // PostgreSQL for one that reads committed rows. Where the server cannot
+    // tell (MySQL), the caller's is taken as it is.
+    [[nodiscard]] static bool isCallersOneState();
 
 private:
     ZylBddRepeatableRead() = delete;

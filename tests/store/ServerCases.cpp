@@ -52,13 +52,17 @@ QString storedMap(int idAnalyse)
 
 bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset)
 {
+    const bool odbc = label == QLatin1String("ODBC");
     const bool pg = label != QLatin1String("MySQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
     const int port = label == poolerLabel ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
-    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
-                                                    database + QStringLiteral(".db"), 0, charset)
-        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port, database,
+    const QString serverName = database + QStringLiteral(".db");
+    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"), serverName,
+                                                    0, charset)
+        || !ZylBddConnection::connectWithParams(odbc || !pg ? label : QStringLiteral("PostgreSQL"),
+                                                odbc ? QString() : env("HOST"), odbc ? 0 : port,
+                                                odbc ? ZylStoreTestDatabase::odbcConnection(serverName) : database,
                                                 env("USER"), env("PASSWORD")))
         return false;
     ZylStoreTestDatabase::emptySchema();
@@ -69,6 +73,9 @@ bool serverMissing(const QString &label)
 {
     if (label == poolerLabel)
         return qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT");
+    if (label == QLatin1String("ODBC"))
+        return qEnvironmentVariableIsEmpty("QUORVANE_PG_HOST")
+               || !QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
     const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }

@@ -24,7 +24,8 @@ QString storedMap(int idAnalyse);
 // transaction mode: each transaction on any of its server connections).
 extern const QString poolerLabel;
 // Opens an emptied database of the given default character set on the
-// shared server of the driver, Default logged in; false when it has none.
+// shared server of the driver ("ODBC": PostgreSQL's through unixODBC),
+// Default logged in; false when it has none.
 bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset);
 bool serverMissing(const QString &label);
 // Opens, under the name given and in the calling thread, another session's

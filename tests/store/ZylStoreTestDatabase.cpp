@@ -184,6 +184,13 @@ bool ZylStoreTestDatabase::ensureServerDatabase(const QString &driver, const QSt
     return ok;
 }
 
+QString ZylStoreTestDatabase::odbcConnection(const QString &name)
+{
+    return QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=%1;PORT=%2;DATABASE=%3;UID=%4")
+        .arg(qEnvironmentVariable("QUORVANE_PG_HOST"), qEnvironmentVariable("QUORVANE_PG_PORT"), name,
+             qEnvironmentVariable("QUORVANE_PG_USER"));
+}
+
 void ZylStoreTestDatabase::resetSchema()
 {
     QStringList tables = ZylBddSchema::tableNames();

@@ -58,6 +58,10 @@ public:
     // a MariaDB database made here gets the default character set given.
     static bool ensureServerDatabase(const QString &driver, const QString &name, int port = 0,
                                      const QString &charset = QString());
+    // The ODBC connection string of a database of the PostgreSQL test server
+    // (unixODBC's PostgreSQL driver): the data source's database is another
+    // test's.
+    static QString odbcConnection(const QString &name);
     // Drops the 28 tables of the mapper's database and builds them again.
     static void resetSchema();
     // The same where this program has not built them in that database yet;

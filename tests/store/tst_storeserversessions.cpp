@@ -188,13 +188,14 @@ void TestStoreServerSessions::mapEditsReadBackAlike()
 void TestStoreServerSessions::readsOfOneTransactionSeeOneState_data()
 {
     serverLabels();
+    QTest::newRow("ODBC") << "ODBC";
 }
 
 // The reads of one computation see one state of the analysis on a server
 // whose sessions read committed rows statement by statement by default
-// (PostgreSQL's default, a common setting of MariaDB, set here for the
-// store's session alone): a scenario another session deletes meanwhile is
-// counted until the reads end.
+// (PostgreSQL's default, directly or through ODBC, and a common setting of
+// MariaDB, set here for the store's session alone): a scenario another
+// session deletes meanwhile is counted until the reads end.
 void TestStoreServerSessions::readsOfOneTransactionSeeOneState()
 {
     QFETCH(QString, label);

@@ -1,4 +1,5 @@
 #include "HeldWrite.h"
+#include "SessionB.h"
 #include "StoreFixture.h"
 
 #include "ZylBddAnalyseGone.h"
@@ -53,11 +54,15 @@ QString q(const QString &name)
 }
 
 const QString kPooler = QStringLiteral("PostgreSQL behind pgbouncer");
+const QString kOdbc = QStringLiteral("PostgreSQL behind ODBC");
 
 bool serverMissing(const QString &label)
 {
     if (label == kPooler)
         return qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT");
+    if (label == kOdbc)
+        return qEnvironmentVariableIsEmpty("QUORVANE_PG_HOST")
+               || !QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"));
     const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }
@@ -70,10 +75,15 @@ bool connectServer(const QString &label)
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
     // Each transaction on any server connection of the pooler, shared.
     const int port = label == kPooler ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
-    return ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
-                                                      QStringLiteral("storeversions.db"))
-           && ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
-                                                  QStringLiteral("storeversions"), env("USER"), env("PASSWORD"));
+    const QString database = QStringLiteral("storeversions.db");
+    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"), database))
+        return false;
+    if (label == kOdbc)
+        return ZylBddConnection::connectWithParams(QStringLiteral("ODBC"), QString(), 0,
+                                                   ZylStoreTestDatabase::odbcConnection(database), env("USER"),
+                                                   env("PASSWORD"));
+    return ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
+                                               QStringLiteral("storeversions"), env("USER"), env("PASSWORD"));
 }
 
 // An emptied database of this program on the server, Default logged in.
@@ -93,24 +103,11 @@ void serverRows()
     QTest::newRow("PostgreSQL behind pgbouncer") << kPooler;
 }
 
-// Another session's connection to the store's database, in the calling
-// thread; its statements wait 5 s at most for a lock.
-QSqlDatabase otherSession(const QString &name)
+// The same and PostgreSQL through ODBC: the cases of one state.
+void snapshotRows()
 {
-    const QSqlDatabase a = QDjango::database();
-    QSqlDatabase b = QSqlDatabase::addDatabase(a.driverName(), name);
-    b.setHostName(a.hostName());
-    b.setPort(a.port());
-    b.setDatabaseName(a.databaseName());
-    b.setUserName(a.userName());
-    b.setPassword(a.password());
-    if (!b.open())
-        return b;
-    QSqlQuery bound(b);
-    if (!bound.exec(a.driverName() == QLatin1String("QPSQL") ? QStringLiteral("SET lock_timeout = 5000")
-                                                              : QStringLiteral("SET SESSION innodb_lock_wait_timeout = 5")))
-        qWarning() << "session B waits unbounded:" << bound.lastError().text();
-    return b;
+    serverRows();
+    QTest::newRow("PostgreSQL behind ODBC") << kOdbc;
 }
 
 // The statement that copies an analysis row under another version number.
@@ -188,44 +185,6 @@ std::function<bool()> AtLogLine::s_action;
 bool AtLogLine::s_ran = false;
 bool AtLogLine::s_done = false;
 QtMessageHandler AtLogLine::s_previous = nullptr;
-
-// Session B's statements, each on the analysis and writing a row at least,
-// committed as one transaction.
-bool writeAsB(const QStringList &statements, int analyse)
-{
-    QSqlDatabase b = QSqlDatabase::database(QStringLiteral("versionB"));
-    if (!b.transaction())
-        return false;
-    for (const QString &sql : statements) {
-        QSqlQuery write(b);
-        write.prepare(sql);
-        write.addBindValue(analyse);
-        if (!write.exec() || write.numRowsAffected() < 1) {
-            qWarning() << "session B could not write:" << write.lastError().text();
-            b.rollback();
-            return false;
-        }
-    }
-    return b.commit();
-}
-
-// Session B's connection while it lives.
-class SessionB
-{
-public:
-    SessionB() : m_open(otherSession(QStringLiteral("versionB")).isOpen()) {}
-    ~SessionB()
-    {
-        QSqlDatabase::database(QStringLiteral("versionB")).close();
-        QSqlDatabase::removeDatabase(QStringLiteral("versionB"));
-    }
-    SessionB(const SessionB &) = delete;
-    SessionB &operator=(const SessionB &) = delete;
-    bool isOpen() const { return m_open; }
-
-private:
-    bool m_open;
-};
 
 // A connection that watches the sessions of the store's database, straight
 // to the server: behind the pooler every server connection may be taken by
@@ -362,7 +321,7 @@ void TestStoreVersions::numberTakenOnce()
 
 void TestStoreVersions::versionIsOneState_data()
 {
-    serverRows();
+    snapshotRows();
 }
 
 // B deletes a risk-reduction entry (its sheet goes with it) after A's
@@ -385,10 +344,10 @@ void TestStoreVersions::versionIsOneState()
 
     bool saved = false;
     {
-        SessionB b;
+        const SessionB b(QStringLiteral("versionB"));
         QVERIFY(b.isOpen());
-        AtLogLine write(QStringLiteral("version copy of ") + kSheets, [analyse] {
-            return writeAsB({QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kEntries), q("analyse_id"))}, analyse);
+        AtLogLine write(QStringLiteral("version copy of ") + kSheets, [&b, analyse] {
+            return b.write({QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kEntries), q("analyse_id"))}, analyse);
         });
         saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant la suppression"));
         QVERIFY(AtLogLine::done());
@@ -405,7 +364,7 @@ void TestStoreVersions::versionIsOneState()
 
 void TestStoreVersions::everyTableReadFromOneState_data()
 {
-    serverRows();
+    snapshotRows();
 }
 
 // B renames the map's cells, the dangers and the gravity rows in one
@@ -424,9 +383,9 @@ void TestStoreVersions::everyTableReadFromOneState()
                                                                                   q("analyse_id"));
     bool saved = false;
     {
-        SessionB b;
+        const SessionB b(QStringLiteral("versionB"));
         QVERIFY(b.isOpen());
-        AtLogLine write(QStringLiteral("version copy of zylbddcartocell"), [&] { return writeAsB(renames, analyse); });
+        AtLogLine write(QStringLiteral("version copy of zylbddcartocell"), [&] { return b.write(renames, analyse); });
         saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant le renommage"));
         QVERIFY(AtLogLine::done());
     }
