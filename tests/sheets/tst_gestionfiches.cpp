@@ -1120,7 +1120,7 @@ void TestGestionFiches::entriesAddedAtOnceKeepBothOrders()
                                        "INSERT INTO %1 (%5) SELECT %6 FROM %1 WHERE %4 = ?")
                             .arg(StoreFixture::q(table), StoreFixture::q("position"), StoreFixture::q("analyse_id"), StoreFixture::q("id"), columns.join(QStringLiteral(", ")),
                                  values.join(QStringLiteral(", ")));
-    HeldWrite b(QStringLiteral("sessionB"), otherSession(), sql, bound);
+    HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), sql, bound);
     QVERIFY(b.isOpen());
     b.commitSoon();
     const auto outcome = ZylGestionFichesStore::saveEntries(kind, analyse, held, rows,

@@ -80,23 +80,6 @@ bool serverMissing(const QString &label)
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }
 
-std::function<QSqlDatabase(const QString &name)> otherSession()
-{
-    const QSqlDatabase a = ZylBddSql::database();
-    const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
-    const int port = a.port();
-    return [=](const QString &name) {
-        QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
-        b.setHostName(names.at(1));
-        b.setPort(port);
-        b.setDatabaseName(names.at(2));
-        b.setUserName(names.at(3));
-        b.setPassword(names.at(4));
-        b.open();
-        return b;
-    };
-}
-
 void databaseRows()
 {
     QTest::addColumn<QString>("label");

@@ -28,9 +28,6 @@ extern const QString poolerLabel;
 // Default logged in; false when it has none.
 bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset);
 bool serverMissing(const QString &label);
-// Opens, under the name given and in the calling thread, another session's
-// connection to the store's database as it is now (read here, in this thread).
-std::function<QSqlDatabase(const QString &name)> otherSession();
 // The databases of the text cases: each server's, MariaDB's twice.
 void databaseRows();
 // The two servers, as the rows of a case.
