@@ -37,8 +37,17 @@ QSqlQuery childrenOf(const char *table, const char *columns, const char *link, c
     return ZylBddSql::select(sql, {idAnalyse}, ok);
 }
 
-// Hands every row of one table of the analysis to `take`, in `orderBy`
-// order; false when the read fails.
+// Hands every row of a read to `take`; false when the read failed, before
+// its first row or while the server sent them.
+template <class Take>
+bool eachOf(QSqlQuery &q, bool ok, Take take)
+{
+    while (ok && q.next())
+        take(q);
+    return ok && ZylBddSql::fetched(q);
+}
+
+// Every row of one table of the analysis, in `orderBy` order.
 template <class Take>
 bool eachRow(ZylFileValueFit &fit, const char *table, const char *columns, int idAnalyse, const char *orderBy,
              Take take)
@@ -46,9 +55,7 @@ bool eachRow(ZylFileValueFit &fit, const char *table, const char *columns, int i
     fit.setTable(QString::fromLatin1(table));
     bool ok = false;
     QSqlQuery q = rowsOf(table, columns, idAnalyse, orderBy, &ok);
-    while (ok && q.next())
-        take(q);
-    return ok;
+    return eachOf(q, ok, take);
 }
 
 // The same for the rows of a child table, by the id of their parent row.
@@ -59,9 +66,7 @@ bool eachChild(ZylFileValueFit &fit, const char *table, const char *columns, con
     fit.setTable(QString::fromLatin1(table));
     bool ok = false;
     QSqlQuery q = childrenOf(table, columns, link, parent, idAnalyse, &ok);
-    while (ok && q.next())
-        take(q);
-    return ok;
+    return eachOf(q, ok, take);
 }
 
 QString text(const QVariant &value)
@@ -299,13 +304,18 @@ bool ZylAnalyseGatherer::perteEffort(int id)
 {
     // The danger and system loads give every index row its default values
     // first, inside the export's transaction.
-    m_fit.setTable(QStringLiteral("zylbddperteeffortdanger"));
-    fillPerteEffort(m_record.perteEffortDanger, ZylPerteEffortManager::getPerteEffortDanger(id), m_fit);
-    m_fit.setTable(QStringLiteral("zylbddperteeffortsysteme"));
-    fillPerteEffort(m_record.perteEffortSysteme, ZylPerteEffortManager::getPerteEffortSysteme(id), m_fit);
-    m_fit.setTable(QStringLiteral("zylbddperteeffortgravite"));
-    fillPerteEffort(m_record.perteEffortGravite, ZylPerteEffortManager::getPerteEffortGravite(id), m_fit);
-    return true;
+    const auto take = [this, id](const char *table, auto &out, ZylGrid (*load)(int, bool *)) {
+        m_fit.setTable(QString::fromLatin1(table));
+        bool read = false;
+        const ZylGrid grid = load(id, &read);
+        fillPerteEffort(out, grid, m_fit);
+        return read;
+    };
+    return take("zylbddperteeffortdanger", m_record.perteEffortDanger, &ZylPerteEffortManager::getPerteEffortDanger)
+           && take("zylbddperteeffortsysteme", m_record.perteEffortSysteme,
+                   &ZylPerteEffortManager::getPerteEffortSysteme)
+           && take("zylbddperteeffortgravite", m_record.perteEffortGravite,
+                   &ZylPerteEffortManager::getPerteEffortGravite);
 }
 
 bool ZylAnalyseGatherer::scenarios(int id)

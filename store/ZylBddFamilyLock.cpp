@@ -1,5 +1,6 @@
 #include "ZylBddFamilyLock.h"
 
+#include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
@@ -7,10 +8,6 @@
 #include <QSqlQuery>
 
 namespace {
-QString driver()
-{
-    return ZylBddSql::database().driverName();
-}
 
 // The ids of the analysis rows where `column` is the value, read under the
 // lock `clause`. Not said as a failed read: the caller's save or deletion
@@ -38,9 +35,10 @@ bool lockedRows(const QString &column, const QVariant &value, const QString &cla
 bool ZylBddFamilyLock::holdSource(int idAnalyse)
 {
     QString clause;
-    if (driver() == QLatin1String("QPSQL"))
+    const ZylBddServerKind::Kind server = ZylBddServerKind::current();
+    if (server == ZylBddServerKind::PostgreSQL)
         clause = QStringLiteral("FOR KEY SHARE");
-    else if (driver() == QLatin1String("QMYSQL"))
+    else if (server == ZylBddServerKind::MySql)
         clause = QStringLiteral("LOCK IN SHARE MODE");
     else
         return true;
@@ -54,7 +52,8 @@ bool ZylBddFamilyLock::holdSource(int idAnalyse)
 
 bool ZylBddFamilyLock::lockFamily(const QString &uuid)
 {
-    if (driver() != QLatin1String("QPSQL") && driver() != QLatin1String("QMYSQL"))
+    const ZylBddServerKind::Kind server = ZylBddServerKind::current();
+    if (server != ZylBddServerKind::PostgreSQL && server != ZylBddServerKind::MySql)
         return true;
     int rows = 0;
     return lockedRows(QStringLiteral("uuid"), uuid, QStringLiteral("FOR UPDATE"), &rows);

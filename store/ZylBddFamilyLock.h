@@ -9,7 +9,8 @@
 // deletion under way is waited for and fails the save, a deletion that comes
 // later waits for the save. The deletion locks the whole family before it
 // deletes, so that the version committed while it waited goes too. SQLite
-// has one writer at a time: nothing to lock there.
+// has one writer at a time: nothing to lock there. PostgreSQL behind ODBC
+// locks as PostgreSQL does (ZylBddServerKind).
 class ZylBddFamilyLock
 {
 public:

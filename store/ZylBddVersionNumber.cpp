@@ -1,6 +1,7 @@
 #include "ZylBddVersionNumber.h"
 
 #include "ZylBddSchemaUpgrade.h"
+#include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
@@ -10,19 +11,14 @@
 namespace {
 const QString kTable = QStringLiteral("zylbddanalyse");
 
-QString driver()
-{
-    return ZylBddSql::database().driverName();
-}
-
 bool isPostgres()
 {
-    return driver() == QLatin1String("QPSQL");
+    return ZylBddServerKind::current() == ZylBddServerKind::PostgreSQL;
 }
 
 bool isMySql()
 {
-    return driver() == QLatin1String("QMYSQL");
+    return ZylBddServerKind::current() == ZylBddServerKind::MySql;
 }
 
 bool execute(const QString &sql, QString *cause = nullptr)

@@ -12,10 +12,10 @@ class ZylBddVersionNumber
 {
 public:
     // The first statement of a version save's transaction, before any read:
-    // on PostgreSQL a lock on the analysis table that only another version
-    // save waits for (a colleague's saves go on), taken before the
-    // transaction's snapshot so that the number is then read as the other
-    // save committed it. Elsewhere nothing (see isTaken).
+    // on PostgreSQL (behind ODBC too) a lock on the analysis table that only
+    // another version save waits for (a colleague's saves go on), taken
+    // before the transaction's snapshot so that the number is then read as
+    // the other save committed it. Elsewhere nothing (see isTaken).
     [[nodiscard]] static bool lock();
     // Whether the analysis of this uuid holds a row under that number. On
     // MySQL a locking read: it waits for another save's row not yet

@@ -49,8 +49,13 @@ bool ZylBddRowReader::next()
 {
     if (!m_valid)
         return false;
-    if (!m_statement)
-        return m_query.next();
+    if (!m_statement) {
+        if (m_query.next())
+            return true;
+        // A server may fail while it sends the rows.
+        m_valid = ZylBddSql::fetched(m_query);
+        return false;
+    }
     const int step = sqlite3_step(m_statement);
     if (step == SQLITE_ROW)
         return true;

@@ -1,9 +1,9 @@
 #include "ZylBddRepeatableRead.h"
 
+#include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -13,14 +13,14 @@ enum class Asked { BeforeBegin, FirstStatement, Never };
 
 Asked askedOn(const QSqlDatabase &db)
 {
-    const QString driver = db.driverName();
-    if (driver == QLatin1String("QMYSQL"))
+    switch (ZylBddServerKind::of(db)) {
+    case ZylBddServerKind::MySql:
         return Asked::BeforeBegin;
-    if (driver == QLatin1String("QPSQL"))
+    case ZylBddServerKind::PostgreSQL:
         return Asked::FirstStatement;
-    if (driver == QLatin1String("QODBC") && db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
-        return Asked::FirstStatement;
-    return Asked::Never;
+    default:
+        return Asked::Never;
+    }
 }
 
 bool ask(const QSqlDatabase &db)

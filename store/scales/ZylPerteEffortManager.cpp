@@ -93,9 +93,9 @@ bool ZylPerteEffortManager::createDefaultPerteEffortGravite()
 // index with several value rows keeps its first. found(row, rows) is called
 // for an index with values (the index code in column 1, the value row's id
 // in 2, the eight values from 3 on, its revision in 11), missing(row, index,
-// code) for one without.
+// code) for one without. False when the read failed, whatever was handed.
 template <class Found, class Missing>
-static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missing)
+static bool walkPerIndex(bool danger, int idAnalyse, Found found, Missing missing)
 {
     const IndexTables tables = indexTables(danger);
 
@@ -124,35 +124,35 @@ static void walkPerIndex(bool danger, int idAnalyse, Found found, Missing missin
         else
             found(row, rows);
     }
+    return rows.isValid();
 }
 
-// One pass over the index rows and their values. An index without values
-// has its defaults in the grid without a row id (nothing of it is stored)
-// when unstored, and is left out otherwise; *complete says whether there
-// was none.
-ZylGrid ZylPerteEffortManager::walkGrid(bool danger, int idAnalyse, ZylBddRevisedRows *held, bool unstored,
-                                        bool *complete)
+// One pass over the index rows and their values into *grid. An index
+// without values has its defaults in the grid without a row id (nothing of
+// it is stored) when unstored, and is left out otherwise; *complete says
+// whether there was none. False when the read failed.
+bool ZylPerteEffortManager::walkGrid(bool danger, int idAnalyse, ZylBddRevisedRows *held, bool unstored,
+                                     ZylGrid *grid, bool *complete)
 {
-    ZylGrid grid;
+    grid->clear();
     *complete = true;
-    walkPerIndex(
+    return walkPerIndex(
         danger, idAnalyse,
-        [&grid, held](int, const ZylBddRowReader &rows) {
-            grid.append(gridRow(grid.size(), rows.integer(2), rows.text(1), rows, 3));
+        [grid, held](int, const ZylBddRowReader &rows) {
+            grid->append(gridRow(grid->size(), rows.integer(2), rows.text(1), rows, 3));
             if (held)
-                held->hold(rows.integer(2), rows.integer(11), values(grid.last()), {rows.integer(0)});
+                held->hold(rows.integer(2), rows.integer(11), values(grid->last()), {rows.integer(0)});
         },
-        [&grid, complete, unstored](int, int, const QString &code) {
+        [grid, complete, unstored](int, int, const QString &code) {
             *complete = false;
             if (!unstored)
                 return;
-            const int row = grid.size();
+            const int row = grid->size();
             ZylGridRow line = {ZylCell(QVariant(), row, 0), ZylCell(code, row, 1)};
             for (int i = 0; i < kIndexDefaults.size(); ++i)
                 line.append(ZylCell(kIndexDefaults.at(i), row, 2 + i));
-            grid.append(line);
+            grid->append(line);
         });
-    return grid;
 }
 
 // Indexes without values (a danger or system the map gained since the last
@@ -161,21 +161,24 @@ ZylGrid ZylPerteEffortManager::walkGrid(bool danger, int idAnalyse, ZylBddRevise
 // fails nothing is claimed stored: the rows keep their defaults without an
 // id (whoever holds the read writes them after it, writeMissingDefaults),
 // or are left out of a page's read (held), which could not save them.
-ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held)
+// After a failed read nothing is written.
+ZylGrid ZylPerteEffortManager::loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held, bool *ok)
 {
-    if (idAnalyse < 0)
-        return ZylGrid();
+    ZylGrid grid;
     bool complete = true;
-    ZylGrid grid = walkGrid(danger, idAnalyse, held, !held, &complete);
-    if (complete || ZylBddReadTransaction::isAnyOpen())
-        return grid;
-    if (!writeMissingDefaults(danger, idAnalyse)) {
-        qCWarning(lcStore) << "default loss and effort values not written";
-        return grid;
+    bool read = idAnalyse < 0 || walkGrid(danger, idAnalyse, held, !held, &grid, &complete);
+    if (read && !complete && !ZylBddReadTransaction::isAnyOpen()) {
+        if (writeMissingDefaults(danger, idAnalyse)) {
+            if (held)
+                held->reset(idAnalyse);
+            read = walkGrid(danger, idAnalyse, held, !held, &grid, &complete);
+        } else {
+            qCWarning(lcStore) << "default loss and effort values not written";
+        }
     }
-    if (held)
-        held->reset(idAnalyse);
-    return walkGrid(danger, idAnalyse, held, !held, &complete);
+    if (ok)
+        *ok = read;
+    return grid;
 }
 
 bool ZylPerteEffortManager::writeMissingDefaults(bool danger, int idAnalyse)
@@ -218,36 +221,40 @@ bool ZylPerteEffortManager::hasUnstoredRows(const ZylGrid &grid)
     return false;
 }
 
-ZylGrid ZylPerteEffortManager::getPerteEffortDanger(int idAnalyse)
+ZylGrid ZylPerteEffortManager::getPerteEffortDanger(int idAnalyse, bool *ok)
 {
-    return loadPerIndex(true, idAnalyse);
+    return loadPerIndex(true, idAnalyse, nullptr, ok);
 }
 
-ZylGrid ZylPerteEffortManager::getPerteEffortSysteme(int idAnalyse)
+ZylGrid ZylPerteEffortManager::getPerteEffortSysteme(int idAnalyse, bool *ok)
 {
-    return loadPerIndex(false, idAnalyse);
+    return loadPerIndex(false, idAnalyse, nullptr, ok);
 }
 
-ZylGrid ZylPerteEffortManager::getPerteEffortGravite(int idAnalyse)
+ZylGrid ZylPerteEffortManager::getPerteEffortGravite(int idAnalyse, bool *ok)
 {
-    return loadGravite(idAnalyse, nullptr);
+    return loadGravite(idAnalyse, nullptr, ok);
 }
 
-ZylGrid ZylPerteEffortManager::loadGravite(int idAnalyse, ZylBddRevisedRows *held)
+ZylGrid ZylPerteEffortManager::loadGravite(int idAnalyse, ZylBddRevisedRows *held, bool *ok)
 {
     ZylGrid grid;
+    if (ok)
+        *ok = true;
     if (idAnalyse < 0)
         return grid;
     QStringList fields = {kId, QStringLiteral("index")};
     fields << valueFields() << QStringLiteral("revision");
-    bool ok = false;
+    bool read = false;
     QSqlQuery query =
-        ZylBddSql::select(ZylBddSql::selectStatement(kGravite, fields, {kAnalyseId}, {kId}), {idAnalyse}, &ok);
-    while (ok && query.next()) {
+        ZylBddSql::select(ZylBddSql::selectStatement(kGravite, fields, {kAnalyseId}, {kId}), {idAnalyse}, &read);
+    while (read && query.next()) {
         grid.append(gridRow(grid.size(), query.value(0).toInt(), query.value(1).toString(), query, 2));
         if (held)
             held->hold(query.value(0).toInt(), query.value(10).toLongLong(), values(grid.last()), {query.value(1)});
     }
+    if (ok)
+        *ok = read && ZylBddSql::fetched(query);
     return grid;
 }
 

@@ -18,10 +18,11 @@ public:
 
     // The danger and system loads first give every index row without
     // values its default row (see loadPerIndex): inside a read transaction
-    // such a row has its defaults and no id, and nothing is written.
-    static ZylGrid getPerteEffortDanger(int idAnalyse);
-    static ZylGrid getPerteEffortSysteme(int idAnalyse);
-    static ZylGrid getPerteEffortGravite(int idAnalyse);
+    // such a row has its defaults and no id, and nothing is written. *ok,
+    // when given, is false when a read failed: the grid may lack rows.
+    static ZylGrid getPerteEffortDanger(int idAnalyse, bool *ok = nullptr);
+    static ZylGrid getPerteEffortSysteme(int idAnalyse, bool *ok = nullptr);
+    static ZylGrid getPerteEffortGravite(int idAnalyse, bool *ok = nullptr);
     static ZylGrid getPerteEffortDanger();
     static ZylGrid getPerteEffortSysteme();
     static ZylGrid getPerteEffortGravite();
@@ -57,9 +58,10 @@ public:
 
 private:
     ZylPerteEffortManager() = delete;
-    static ZylGrid loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held = nullptr);
-    static ZylGrid walkGrid(bool danger, int idAnalyse, ZylBddRevisedRows *held, bool unstored, bool *complete);
-    static ZylGrid loadGravite(int idAnalyse, ZylBddRevisedRows *held);
+    static ZylGrid loadPerIndex(bool danger, int idAnalyse, ZylBddRevisedRows *held = nullptr, bool *ok = nullptr);
+    static bool walkGrid(bool danger, int idAnalyse, ZylBddRevisedRows *held, bool unstored, ZylGrid *grid,
+                         bool *complete);
+    static ZylGrid loadGravite(int idAnalyse, ZylBddRevisedRows *held, bool *ok = nullptr);
     static QVariantList values(const ZylGridRow &line);
     static QList<QStringList> textsPerIndex(bool danger, int idAnalyse);
     [[nodiscard]] static bool save(const QString &table, const QString &owner, const ZylGrid &grid, bool stamp);

@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "../support/ZylCutRead.h"
 #include "../support/ZylFullDisk.h"
+#include "../support/ZylTableAway.h"
 #include "ProjectFileFixture.h"
 #include "StoreFixture.h"
 #include "ZylBddAnalyse.h"
@@ -51,6 +53,8 @@ private slots:
     void sharedManagementKeysAreRefusedAsDamaged();
     void valuesTheFileCannotHoldRefuseTheExport_data();
     void valuesTheFileCannotHoldRefuseTheExport();
+    void aFailedReadFailsTheExport_data();
+    void aFailedReadFailsTheExport();
 
 private:
     QString exportSmall(ProjectFileFixture::Ids *ids = nullptr, const QString &password = QStringLiteral(""));
@@ -765,6 +769,51 @@ void TestProjectFile::valuesTheFileCannotHoldRefuseTheExport()
     const QString said = serialiser.misfit();
     QVERIFY2(said.contains(QStringLiteral("« %1.%2 »").arg(table, column)), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("valeur %1 ").arg(shown)), qPrintable(said));
+}
+
+void TestProjectFile::aFailedReadFailsTheExport_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("cut"); // the read fails after its first row, else before it
+    QTest::newRow("loss and effort per danger") << "zylbddperteeffortdanger" << false;
+    QTest::newRow("loss and effort per system") << "zylbddperteeffortsysteme" << false;
+    QTest::newRow("loss and effort per gravity class") << "zylbddperteeffortgravite" << false;
+    QTest::newRow("map cells, cut while sent") << "zylbddcartocell" << true;
+    QTest::newRow("loss and effort per gravity class, cut while sent") << "zylbddperteeffortgravite" << true;
+}
+
+// A read that fails gives no file: one without those rows would be taken for
+// the analysis whole. Once the table reads again, the export is whole.
+void TestProjectFile::aFailedReadFailsTheExport()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, cut);
+    const ProjectFileFixture::Ids ids = ProjectFileFixture::buildSmallAnalyse();
+    QVERIFY(ids.analyse >= 0);
+    QString path = m_files.filePath(QStringLiteral("lecture.quorvane"));
+    QFile::remove(path);
+    QString pass;
+    ZylSerialiser serialiser;
+    bool written = true;
+    if (cut) {
+        const ZylCutRead read(1, table);
+        if (!read.isCutting())
+            QSKIP("a read is cut through SQLite's own trace");
+        written = serialiser.serializeAnalyse(ids.analyse, path, pass, false);
+        QVERIFY(read.hasCut());
+    } else {
+        const ZylTableAway away(table);
+        QVERIFY(away.isAway());
+        written = serialiser.serializeAnalyse(ids.analyse, path, pass, false);
+    }
+    QVERIFY(!written);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(serialiser.failure() != ZylSerialiser::NoFailure && serialiser.failure() != ZylSerialiser::ValueDoesNotFit);
+
+    QVERIFY(serialiser.serializeAnalyse(ids.analyse, path, pass, false));
+    const ZylAnalyseSerialiser &record = serialiser.record();
+    QCOMPARE(record.perteEffortDanger.size() + record.perteEffortSysteme.size() + record.perteEffortGravite.size(), 3);
+    QCOMPARE(record.cartoCells.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

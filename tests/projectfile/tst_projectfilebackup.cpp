@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "../support/ZylTableAway.h"
 #include "ProjectFileFixture.h"
 #include "StoreFixture.h"
 #include "ZylBddAnalyseManager.h"
@@ -39,6 +40,7 @@ private slots:
     void keepsTheNewestBackupsOnly();
     void writesOnlyWhatChangedSinceTheLastBackup();
     void failedBackupIsSaidOncePerRun();
+    void failedReadIsSaidAndWritesNoFile();
     void deletedDatabaseFileIsSaidAndStillBackedUp();
 
 private:
@@ -250,6 +252,27 @@ void TestProjectFileBackup::failedBackupIsSaidOncePerRun()
     QVERIFY(QDir(backupRoot()).removeRecursively() && block());
     tick(backup);
     QCOMPARE(said.count(), 2);
+}
+
+// A read that fails is the backup's failure, said as such: a file without
+// those rows would be kept as the analysis.
+void TestProjectFileBackup::failedReadIsSaidAndWritesNoFile()
+{
+    QVERIFY(m_store->createAnalyse(QStringLiteral("Illisible")) >= 0);
+    ZylSerialisationBackup backup(m_documents.path());
+    QSignalSpy said(&backup, &ZylSerialisationBackup::backupFailed);
+    {
+        const ZylTableAway away(QStringLiteral("zylbddperteeffortgravite"));
+        QVERIFY(away.isAway());
+        tick(backup);
+    }
+    QCOMPARE(said.count(), 1);
+    const QString message = said.at(0).at(0).toString();
+    QVERIFY2(message.contains(QStringLiteral("l'analyse n'a pas pu être lue dans la base de données")),
+             qPrintable(message));
+    QVERIFY(backup.lastFile().isEmpty());
+    tick(backup);
+    QVERIFY(QFileInfo::exists(backup.lastFile()));
 }
 
 // The database file gone: the store says so, and the backup keeps what the

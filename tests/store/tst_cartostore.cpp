@@ -7,6 +7,7 @@
 #include "ZylBddStatementSize.h"
 #include "ZylPlaceKey.h"
 #include "ZylMapEdits.h"
+#include "../support/ZylCutRead.h"
 #include "../support/ZylStatementsRun.h"
 
 #include <QSqlError>
@@ -25,42 +26,6 @@ bool renameTable(const QString &from, const QString &to)
     QSqlQuery query(ZylBddSql::database());
     return query.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(StoreFixture::q(from), StoreFixture::q(to)));
 }
-
-// Makes SQLite fail a read after it handed out a given number of rows, as a
-// server fails while it sends them: SQLite's trace sees each row go, and an
-// interrupt fails the statement's next step. On another driver it cuts
-// nothing (isCutting() is false).
-class CutAfterRows
-{
-public:
-    explicit CutAfterRows(int rows)
-        : m_db(ZylBddSql::sqliteHandle()), m_left(rows)
-    {
-        if (m_db && sqlite3_trace_v2(m_db, SQLITE_TRACE_ROW, &CutAfterRows::onRow, this) != SQLITE_OK)
-            m_db = nullptr;
-    }
-    ~CutAfterRows()
-    {
-        if (m_db)
-            sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
-    }
-    CutAfterRows(const CutAfterRows &) = delete;
-    CutAfterRows &operator=(const CutAfterRows &) = delete;
-
-    bool isCutting() const { return m_db != nullptr; }
-
-private:
-    static int onRow(unsigned type, void *context, void *, void *)
-    {
-        auto *cut = static_cast<CutAfterRows *>(context);
-        if (type == SQLITE_TRACE_ROW && --cut->m_left == 0)
-            sqlite3_interrupt(cut->m_db);
-        return 0;
-    }
-
-    sqlite3 *m_db = nullptr;
-    int m_left = 0;
-};
 
 // SQLite takes short statements (their cost grows with the square of their
 // values there); the counts below stand for a server's round trips: the
@@ -400,7 +365,7 @@ void TestCartoStore::readersSayAReadCutShort()
 
     int part = 0;
     {
-        CutAfterRows cut(2);
+        ZylCutRead cut(2);
         if (!cut.isCutting())
             QSKIP("the read is cut through SQLite's own trace");
         part = read(reader, &whole);

@@ -4,6 +4,7 @@
 #include "ZylBddRowReader.h"
 #include "ZylBddSql.h"
 #include "ZylStoreTestDatabase.h"
+#include "../support/ZylCutRead.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +20,8 @@ private slots:
     void readsAsQSqlQuery_data();
     void readsAsQSqlQuery();
     void refusedStatement();
+    void readCutShortIsNotValid_data();
+    void readCutShortIsNotValid();
 
 private:
     ZylStoreTestDatabase db;
@@ -109,6 +112,30 @@ void TestRowReader::refusedStatement()
     ZylBddRowReader extra(QStringLiteral("SELECT id FROM probe"), {1});
     QVERIFY(!extra.isValid());
     QVERIFY(!extra.next());
+}
+
+void TestRowReader::readCutShortIsNotValid_data()
+{
+    QTest::addColumn<QVariantList>("values");
+    QTest::newRow("stepped directly") << QVariantList{1};
+    QTest::newRow("through QSqlQuery") << QVariantList{QDateTime::currentDateTime()};
+}
+
+// A read that fails after its first row, as a server that fails while it
+// sends them: the rows read so far are not taken for all of them.
+void TestRowReader::readCutShortIsNotValid()
+{
+    QFETCH(QVariantList, values);
+    const ZylCutRead cut(1);
+    QVERIFY(cut.isCutting());
+    ZylBddRowReader reader(QStringLiteral("SELECT id FROM probe WHERE ? IS NOT NULL ORDER BY id"), values);
+    QVERIFY(reader.isValid());
+    int read = 0;
+    while (reader.next())
+        ++read;
+    QVERIFY(cut.hasCut());
+    QCOMPARE(read, 1);
+    QVERIFY(!reader.isValid());
 }
 
 QTEST_GUILESS_MAIN(TestRowReader)

@@ -95,19 +95,17 @@ bool openServer(const QString &label)
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
 }
 
+const QStringList &serverLabels()
+{
+    static const QStringList labels = {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler, kOdbc};
+    return labels;
+}
+
 void serverRows()
 {
     QTest::addColumn<QString>("label");
-    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
-    QTest::newRow("MySQL") << QStringLiteral("MySQL");
-    QTest::newRow("PostgreSQL behind pgbouncer") << kPooler;
-}
-
-// The same and PostgreSQL through ODBC: the cases of one state.
-void snapshotRows()
-{
-    serverRows();
-    QTest::newRow("PostgreSQL behind ODBC") << kOdbc;
+    for (const QString &label : serverLabels())
+        QTest::newRow(qPrintable(label)) << label;
 }
 
 // The statement that copies an analysis row under another version number.
@@ -220,7 +218,7 @@ bool Watch::seesAWait() const
 {
     const QSqlDatabase watch = QSqlDatabase::database(name());
     QSqlQuery query(watch);
-    const QString sql = watch.driverName() == QLatin1String("QPSQL")
+    const QString sql = watch.driverName() != QLatin1String("QMYSQL")
         ? QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
                          "AND wait_event_type = 'Lock'")
         : QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX t JOIN information_schema.PROCESSLIST p "
@@ -265,7 +263,7 @@ void TestStoreVersions::numberTakenOnce_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("withIndex");
-    for (const QString &label : {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
+    for (const QString &label : serverLabels()) {
         QTest::newRow(qPrintable(label)) << label << true;
         QTest::newRow(qPrintable(label + QStringLiteral(", without the index"))) << label << false;
     }
@@ -321,7 +319,7 @@ void TestStoreVersions::numberTakenOnce()
 
 void TestStoreVersions::versionIsOneState_data()
 {
-    snapshotRows();
+    serverRows();
 }
 
 // B deletes a risk-reduction entry (its sheet goes with it) after A's
@@ -364,7 +362,7 @@ void TestStoreVersions::versionIsOneState()
 
 void TestStoreVersions::everyTableReadFromOneState_data()
 {
-    snapshotRows();
+    serverRows();
 }
 
 // B renames the map's cells, the dangers and the gravity rows in one
@@ -406,7 +404,7 @@ void TestStoreVersions::versionBesideAnotherWriteOfTheAnalysis_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("bDeletes");
-    for (const QString &label : {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
+    for (const QString &label : serverLabels()) {
         const QByteArray name = label.toUtf8();
         QTest::newRow(name + ": B deletes the analysis") << label << true;
         QTest::newRow(name + ": B stamps the analysis") << label << false;
@@ -487,9 +485,8 @@ void TestStoreVersions::uniqueIndexAtOpening_data()
 {
     QTest::addColumn<QString>("label");
     QTest::newRow("SQLite") << QStringLiteral("SQLite");
-    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
-    QTest::newRow("MySQL") << QStringLiteral("MySQL");
-    QTest::newRow("PostgreSQL behind pgbouncer") << kPooler;
+    for (const QString &label : serverLabels())
+        QTest::newRow(qPrintable(label)) << label;
 }
 
 // A new database refuses a second row under one number. One of an earlier
