@@ -345,7 +345,8 @@ void TestStoreSharedConnect::statementPoolerIsRefusedWithItsCause()
     QVERIFY2(error.contains(QStringLiteral("transaction blocks not allowed in statement pooling mode")),
              qPrintable(error));
     QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
-    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"),
+                                         QLatin1String(ZylStoreTestDatabase::LocalPassword)));
 }
 
 // Past the check at connection (another client's connection, a pooler
