@@ -15,6 +15,7 @@
 
 #include "ZylBddConnectionNotice.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddNewAccounts.h"
 #include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
 #include "ZylBddPgStatements.h"
@@ -344,6 +345,28 @@ QString openTarget(const Target &target, const QString &connection, QString *det
     return target.driver == QLatin1String("QSQLITE") ? openSqlite(db, details) : openServer(db);
 }
 
+// The accounts a shared database receives take the password of the user
+// who switches (addDefaultUser, carryUserOver). While that one is still the
+// password every new local file starts with, which the README prints, a
+// switch that would make one there makes nothing, since anyone could log in
+// with it: the problem then. A database that holds them all opens as before.
+QString wellKnownPasswordProblem(const Target &target, const QString &connection, const ZylBddUser *maker)
+{
+    if (target.driver == QLatin1String("QSQLITE") || !maker
+        || !ZylBddConnectionNotice::opensWithWellKnown(*maker, defaultUserPassword()))
+        return QString();
+    QStringList made;
+    const QString problem = ZylBddNewAccounts::read(QSqlDatabase::database(connection, false), maker->name(), &made);
+    if (!problem.isEmpty() || made.isEmpty())
+        return problem;
+    return QCoreApplication::translate("ZylBddConnection",
+                                       "votre mot de passe est encore celui que le README donne à tous : les comptes "
+                                       "que cette connexion créerait sur le serveur le prendraient, et n'importe qui "
+                                       "pourrait s'y connecter. Rien n'y a été créé. Changez d'abord votre mot de "
+                                       "passe (Utilisateur → Changer mon mot de passe), puis refaites cette "
+                                       "connexion.");
+}
+
 // The store's connection again after a switch whose database could not be
 // prepared: the one in use before, open all along. Prepared again, since
 // what the schema found is kept for the database last prepared.
@@ -409,6 +432,8 @@ bool switchTo(const Target &target, const ZylBddUser *maker)
     const QString connection = freeConnectionName(previous);
     QString details;
     QString problem = openTarget(target, connection, &details);
+    if (problem.isEmpty())
+        problem = wellKnownPasswordProblem(target, connection, maker);
     if (problem.isEmpty())
         problem = takeOver(connection, previous, maker);
     if (problem.isEmpty()) {
@@ -621,7 +646,7 @@ bool ZylBddConnection::connectWithParams(const QString &driverLabel, const QStri
     const std::unique_ptr<ZylBddUser> previousUser(ZylBddUserManager::getCurrentUser());
     // The accounts a shared database receives take the password of the user
     // who connects (addDefaultUser): without one its Default would open with
-    // the password the README prints.
+    // the password the README prints (see wellKnownPasswordProblem).
     const bool local = target.driver == QLatin1String("QSQLITE");
     if (!previousUser && !local) {
         setFailure(tr("personne n'est connecté : connectez-vous d'abord. Les comptes d'une base de données "

@@ -30,7 +30,10 @@ public:
     // prepared. False, lastError() saying why, leaves the store on the one
     // in use with its user and analysis (see connectionKept). A switch to a
     // server with nobody logged in is refused: its accounts take the
-    // password of the user who connects.
+    // password of the user who connects. So is one that would make an
+    // account there (a new database's Default, the user's copy) while that
+    // password is still the one every new local file starts with: the
+    // database is opened and read, never written.
     [[nodiscard]] static bool connectWithParams(const QString &driverLabel, const QString &hostName, int port,
                                                 const QString &databaseName, const QString &userName,
                                                 const QString &password);

@@ -27,13 +27,18 @@ QString ZylBddConnectionNotice::wellKnownDefault(const QSqlDatabase &db, const Q
     if (db.driverName() == QLatin1String("QSQLITE"))
         return QString(); // a local file is its user's alone
     const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
-    if (!user || !ZylPasswordDigest::withinBound(user->password())
-        || !ZylPasswordDigest::check(user->password(), wellKnownPassword))
+    if (!user || !opensWithWellKnown(*user, wellKnownPassword))
         return QString();
     return QCoreApplication::translate("ZylBddConnectionNotice",
                                        "Le compte Default de cette base de données partagée s'ouvre encore avec le "
                                        "mot de passe que le README donne à tous : connectez-vous en Default et "
                                        "changez-le (Utilisateur → Changer mon mot de passe).");
+}
+
+bool ZylBddConnectionNotice::opensWithWellKnown(const ZylBddUser &user, const QString &wellKnownPassword)
+{
+    const QString stored = user.password();
+    return ZylPasswordDigest::withinBound(stored) && ZylPasswordDigest::check(stored, wellKnownPassword);
 }
 
 QString ZylBddConnectionNotice::missingTriggers(const QSqlDatabase &db, const QString &user,

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QSqlDatabase;
+class ZylBddUser;
 
 // What a switch to a server database tells its user beside its success.
 // Tables left without the triggers that mark a row changed outside the
@@ -22,6 +23,9 @@ public:
                                const QString &wellKnownPassword);
     static QString missingTriggers(const QSqlDatabase &db, const QString &user, const QString &triggersProblem);
     static QString wellKnownDefault(const QSqlDatabase &db, const QString &wellKnownPassword);
+    // True while the user's stored password (a digest, or an older row's
+    // text) is still the well-known one.
+    static bool opensWithWellKnown(const ZylBddUser &user, const QString &wellKnownPassword);
     // The database of a connection as the user is told where the program
     // works: "le fichier SQLite « chemin »", or "la base de données « nom »
     // du serveur PostgreSQL hôte:port"; never a password.

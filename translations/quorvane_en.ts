@@ -828,6 +828,17 @@ Nothing can be read or saved until it is; it will be tried again at the next ope
         <source>personne n&apos;est connecté : connectez-vous d&apos;abord. Les comptes d&apos;une base de données partagée prennent le mot de passe de l&apos;utilisateur connecté, jamais celui que le README donne à tous.</source>
         <translation>nobody is logged in: log in first. The accounts of a shared database take the password of the user logged in, never the one the README gives to everyone.</translation>
     </message>
+    <message>
+        <source>votre mot de passe est encore celui que le README donne à tous : les comptes que cette connexion créerait sur le serveur le prendraient, et n&apos;importe qui pourrait s&apos;y connecter. Rien n&apos;y a été créé. Changez d&apos;abord votre mot de passe (Utilisateur → Changer mon mot de passe), puis refaites cette connexion.</source>
+        <translation>your password is still the one the README gives to everyone: the accounts this connection would create on the server would take it, and anyone could log in there. Nothing was created there. First change your password (User → Change my password), then make this connection again.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddNewAccounts</name>
+    <message>
+        <source>les utilisateurs de cette base de données n&apos;ont pas pu être lus : %1</source>
+        <translation>the users of this database could not be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZylBddConnectionNotice</name>

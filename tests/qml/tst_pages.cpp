@@ -129,6 +129,7 @@ private:
     void typeInto(QQuickItem *field, const QString &text);
     // Fills the connection form for the PostgreSQL test server and connects.
     void connectToPostgres(QQuickItem *form, const QString &database, const QString &account);
+    void leavePrintedPassword();
 
     QTemporaryDir dir;
     QString previousDir;
@@ -1658,6 +1659,7 @@ void TestQmlPages::connectionWithoutTriggersSaysSo()
     type(find(form, QStringLiteral("databaseBox")), database);
     type(find(form, QStringLiteral("userBox")), QStringLiteral("zyl_pages"));
     find(form, QStringLiteral("passwordField"))->setProperty("text", QStringLiteral("pages"));
+    leavePrintedPassword();
     click(find(form, QStringLiteral("connectButton")));
 
     QTRY_VERIFY_WITH_TIMEOUT(modal(), 30000);
@@ -1684,8 +1686,17 @@ void TestQmlPages::typeInto(QQuickItem *field, const QString &text)
     QTest::keyClicks(window->qmlWidget(), text);
 }
 
+// The README's first step before a shared database, else the switch
+// makes nothing there: a password other than the printed one.
+void TestQmlPages::leavePrintedPassword()
+{
+    if (ZylBddUserManager::checkCurrentUserPass(defaultPassword))
+        QVERIFY(ZylBddUserManager::changeCurrentUserPass(QLatin1String(ZylStoreTestDatabase::LocalPassword)));
+}
+
 void TestQmlPages::connectToPostgres(QQuickItem *form, const QString &database, const QString &account)
 {
+    leavePrintedPassword();
     find(form, QStringLiteral("driverBox"))->setProperty("currentIndex", 3); // PostgreSQL
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));

@@ -41,6 +41,12 @@ QString templateFile()
         QDir::setCurrent(dir.path());
         if (!ZylBddConnection::openDefault())
             qWarning("template database: %s", qPrintable(ZylBddConnection::lastError()));
+        // The README's first step: a switch to a server makes no account
+        // that opens with the password every new file starts with.
+        if (!ZylStoreTestDatabase::logInDefault()
+            || !ZylBddUserManager::changeCurrentUserPass(QLatin1String(ZylStoreTestDatabase::LocalPassword)))
+            qWarning("template database: the password of Default could not be changed");
+        ZylCurrentSession::setCurrentUserId(-1);
         closeCurrent();
         QDir::setCurrent(previous);
         made = true;
@@ -59,7 +65,8 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
         m_error = QStringLiteral("PostgreSQL asked for, but its test server is not configured");
         return;
     }
-    if (!fresh && !onPostgres())
+    // On a server the local file is only where the switch starts.
+    if (!fresh || onPostgres())
         QFile::copy(templateFile(), m_dir.filePath(databaseFile));
     QDir::setCurrent(m_dir.path());
     ZylCurrentSession::setCurrentUserId(-1);

@@ -16,9 +16,18 @@ class ZylStoreTestDatabase
 {
 public:
     // A fresh store starts from a copy of one database made once per test
-    // program, which spares every test the digest of the default password;
-    // `fresh` builds it from nothing instead.
+    // program, which spares every test the digest of the default password,
+    // Default's password changed to LocalPassword. `fresh` builds it from
+    // nothing instead, as a first start: Default opens with the password
+    // every new file starts with (on PostgreSQL, where the store is the
+    // server's, it starts from the copy all the same).
     explicit ZylStoreTestDatabase(bool fresh = false);
+
+    // The password of Default in the local file of a store that is not
+    // fresh, changed as the README asks after the first login: a switch to a
+    // server makes no account that opens with the one every new file starts
+    // with.
+    static constexpr const char *LocalPassword = "mot de passe de la copie";
     ~ZylStoreTestDatabase();
 
     bool isOk() const { return m_ok; }

@@ -33,6 +33,9 @@ private slots:
     void newDatabaseTakesTheMakersPassword_data();
     void newDatabaseTakesTheMakersPassword();
     void nobodyLoggedInMakesNoSharedDatabase();
+    void wellKnownPasswordMakesNoSharedAccount_data();
+    void wellKnownPasswordMakesNoSharedAccount();
+    void existingDatabaseOpensWithItsWarning();
     void failedSwitchKeepsTheSharedDatabase_data();
     void failedSwitchKeepsTheSharedDatabase();
     void statementPoolerIsRefusedWithItsCause_data();
@@ -142,6 +145,29 @@ int pgTables(const QString &database)
     return values.value(0).toInt();
 }
 
+int mariaDbTables(const QString &database)
+{
+    QStringList values;
+    if (!asMariaDbRoot({QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = '%1.db'")
+                            .arg(database)},
+                       &values))
+        return -1;
+    return values.value(0).toInt();
+}
+
+int serverTables(const QString &label, const QString &database)
+{
+    return label == QLatin1String("PostgreSQL") ? pgTables(database) : mariaDbTables(database);
+}
+
+// Makes the user of that name, with that password, the one logged in.
+bool logInAs(const QString &name, const QString &password)
+{
+    if (!ZylBddUserManager::userExist(name) && !ZylBddUserManager::addUser(name, password, false))
+        return false;
+    return ZylBddUserManager::checkPass(name, password);
+}
+
 int mariaDbTriggers(const QString &database)
 {
     QStringList values;
@@ -170,14 +196,11 @@ void TestStoreSharedConnect::newDatabaseTakesTheMakersPassword_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("maker");
-    QTest::addColumn<QString>("password"); // the maker's, on the local file
-    QTest::newRow("PostgreSQL, Default") << "PostgreSQL" << "Default" << localPassword;
-    QTest::newRow("PostgreSQL, another user") << "PostgreSQL" << "Alice" << localPassword;
-    QTest::newRow("MySQL, Default") << "MySQL" << "Default" << localPassword;
-    // A maker who kept the well-known password gives it: that is said.
-    QTest::newRow("PostgreSQL, Default unchanged") << "PostgreSQL" << "Default" << wellKnown;
+    QTest::newRow("PostgreSQL, Default") << "PostgreSQL" << "Default";
+    QTest::newRow("PostgreSQL, another user") << "PostgreSQL" << "Alice";
+    QTest::newRow("MySQL, Default") << "MySQL" << "Default";
     // A new local file is the user's alone: it keeps the historical password.
-    QTest::newRow("SQLite, Default") << "SQLite" << "Default" << localPassword;
+    QTest::newRow("SQLite, Default") << "SQLite" << "Default";
 }
 
 // The user who connects has proved a password at login: the Default of the
@@ -186,44 +209,32 @@ void TestStoreSharedConnect::newDatabaseTakesTheMakersPassword()
 {
     QFETCH(QString, label);
     QFETCH(QString, maker);
-    QFETCH(QString, password);
     ZYL_SKIP_WITHOUT(label);
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    if (maker == QLatin1String("Default")) {
-        QVERIFY(ZylBddUserManager::changeCurrentUserPass(password));
-    } else {
-        QVERIFY(ZylBddUserManager::addUser(maker, password, false));
-        const std::unique_ptr<ZylBddUser> user(ZylBddUserManager::getUserByName(maker));
-        QVERIFY(user);
-        ZylCurrentSession::setCurrentUserId(user->pk());
-    }
+    if (maker == QLatin1String("Default"))
+        QVERIFY(ZylBddUserManager::changeCurrentUserPass(localPassword));
+    else
+        QVERIFY(logInAs(maker, localPassword));
     const bool server = label != QLatin1String("SQLite");
     const QString database = server ? newDatabase(label, QStringLiteral("maker")) : QStringLiteral("nouvelle");
     QVERIFY(!database.isEmpty());
 
     QVERIFY2(connectAs(label, database, env(label, "USER"), env(label, "PASSWORD")),
              qPrintable(ZylBddConnection::lastError()));
-    // The maker goes on as the same user, but in a new local file as its own
-    // Default only where the passwords agree.
-    QCOMPARE(ZylBddConnection::userMustLogIn(), !server && password != wellKnown);
-    if (!ZylBddConnection::userMustLogIn()) {
+    // The maker goes on as the same user, but in a new local file not as
+    // its Default, whose password differs.
+    QCOMPARE(ZylBddConnection::userMustLogIn(), !server);
+    if (server) {
         const std::unique_ptr<ZylBddUser> current(ZylBddUserManager::getCurrentUser());
         QVERIFY(current);
         QCOMPARE(current->name(), maker);
     }
-    const QString notice = ZylBddConnection::notice();
-    QCOMPARE(ZylBddUserManager::checkPass(QStringLiteral("Default"), password), server || password == wellKnown);
-    QCOMPARE(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown), !server || password == wellKnown);
+    QCOMPARE(ZylBddConnection::notice(), QString());
+    QCOMPARE(ZylBddUserManager::checkPass(QStringLiteral("Default"), localPassword), server);
+    QCOMPARE(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown), !server);
     QVERIFY(ZylPasswordDigest::isDigest(storedPassword(QStringLiteral("Default"))));
-    QVERIFY(ZylBddUserManager::checkPass(maker, server ? password : wellKnown));
-    // Said while the Default of a shared database opens with the well-known password.
-    if (server && password == wellKnown)
-        QVERIFY2(notice.startsWith(QStringLiteral("Le compte Default de cette base de données partagée s'ouvre "
-                                                  "encore avec le mot de passe que le README donne à tous")),
-                 qPrintable(notice));
-    else
-        QCOMPARE(notice, QString());
+    QVERIFY(ZylBddUserManager::checkPass(maker, server ? localPassword : wellKnown));
 }
 
 // The accounts of a shared database take the password of the user who
@@ -256,6 +267,102 @@ void TestStoreSharedConnect::nobodyLoggedInMakesNoSharedDatabase()
              qPrintable(ZylBddConnection::lastError()));
     QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), localPassword));
     QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown));
+}
+
+void TestStoreSharedConnect::wellKnownPasswordMakesNoSharedAccount_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<bool>("existing"); // made before by Default, on another password
+    QTest::addColumn<bool>("pooled");   // through pgbouncer in transaction mode
+    QTest::newRow("PostgreSQL, new database") << "PostgreSQL" << "Default" << false << false;
+    QTest::newRow("pgbouncer, new database") << "PostgreSQL" << "Default" << false << true;
+    QTest::newRow("MySQL, new database") << "MySQL" << "Default" << false << false;
+    QTest::newRow("PostgreSQL, the maker's copy") << "PostgreSQL" << "Alice" << true << false;
+}
+
+// A user whose password is still the one the README prints would give it
+// to the accounts a switch makes on the server (a new database's Default,
+// their own copy): anyone could log in there. The switch makes nothing and
+// says why; once the password is changed, the same switch makes them with it.
+void TestStoreSharedConnect::wellKnownPasswordMakesNoSharedAccount()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, maker);
+    QFETCH(bool, existing);
+    QFETCH(bool, pooled);
+    ZYL_SKIP_WITHOUT(label);
+    const int port = pooled ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : 0;
+    if (pooled && !port)
+        ZYL_SKIP_WITHOUT_SERVER("pgbouncer not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString database = newDatabase(label, QStringLiteral("wellknown"));
+    QVERIFY(!database.isEmpty());
+    if (existing) {
+        QVERIFY2(connectAs(label, database, env(label, "USER"), env(label, "PASSWORD")),
+                 qPrintable(ZylBddConnection::lastError()));
+        QVERIFY(ZylStoreTestDatabase::backToDefaultFile());
+    }
+    const int tables = serverTables(label, database);
+    QVERIFY(tables >= 0);
+    if (maker == QLatin1String("Default"))
+        QVERIFY(ZylBddUserManager::changeCurrentUserPass(wellKnown));
+    else
+        QVERIFY(logInAs(maker, wellKnown));
+    const QVariant user = ZylCurrentSession::currentUserId();
+
+    QVERIFY(!connectAs(label, database, env(label, "USER"), env(label, "PASSWORD"), port));
+    QVERIFY2(ZylBddConnection::lastError().startsWith(QStringLiteral("votre mot de passe est encore celui que le "
+                                                                     "README donne à tous : ")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY2(ZylBddConnection::lastError().contains(QStringLiteral("(Utilisateur → Changer mon mot de passe)")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddConnection::connectionKept());
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
+    QCOMPARE(ZylCurrentSession::currentUserId(), user);
+    QCOMPARE(serverTables(label, database), tables);
+    if (existing) {
+        QStringList users;
+        QVERIFY(asPgOwner(database + QStringLiteral(".db"), {QStringLiteral("SELECT name FROM zylbdduser")}, &users));
+        QCOMPARE(users, QStringList{QStringLiteral("Default")});
+    }
+
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(localPassword));
+    QVERIFY2(connectAs(label, database, env(label, "USER"), env(label, "PASSWORD"), port),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(serverTables(label, database) > 0);
+    QVERIFY(!ZylBddConnection::userMustLogIn());
+    QVERIFY(ZylBddUserManager::checkPass(maker, localPassword));
+    QVERIFY(!ZylBddUserManager::checkPass(maker, wellKnown));
+    QCOMPARE(ZylBddConnection::notice(), QString());
+}
+
+// A database made before (by an earlier version, or by someone who kept the
+// password) opens as it did: its Default still opening with the password
+// the README prints is said at each connection, until it is changed.
+void TestStoreSharedConnect::existingDatabaseOpensWithItsWarning()
+{
+    const QString label = QStringLiteral("PostgreSQL");
+    ZYL_SKIP_WITHOUT(label);
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const QString database = newDatabase(label, QStringLiteral("earlier"));
+    QVERIFY(!database.isEmpty());
+    QVERIFY2(connectAs(label, database, env(label, "USER"), env(label, "PASSWORD")),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(wellKnown));
+    QVERIFY(ZylStoreTestDatabase::backToDefaultFile());
+    QVERIFY(ZylBddUserManager::changeCurrentUserPass(wellKnown));
+
+    QVERIFY2(connectAs(label, database, env(label, "USER"), env(label, "PASSWORD")),
+             qPrintable(ZylBddConnection::lastError()));
+    QCOMPARE(QDjango::database().driverName(), QStringLiteral("QPSQL"));
+    const QString notice = ZylBddConnection::notice();
+    QVERIFY2(notice.startsWith(QStringLiteral("Le compte Default de cette base de données partagée s'ouvre encore "
+                                              "avec le mot de passe que le README donne à tous")),
+             qPrintable(notice));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown));
 }
 
 void TestStoreSharedConnect::failedSwitchKeepsTheSharedDatabase_data()
@@ -345,7 +452,8 @@ void TestStoreSharedConnect::statementPoolerIsRefusedWithItsCause()
     QVERIFY2(error.contains(QStringLiteral("transaction blocks not allowed in statement pooling mode")),
              qPrintable(error));
     QCOMPARE(QDjango::database().driverName(), QStringLiteral("QSQLITE"));
-    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), wellKnown));
+    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"),
+                                         QLatin1String(ZylStoreTestDatabase::LocalPassword)));
 }
 
 // Past the check at connection (another client's connection, a pooler

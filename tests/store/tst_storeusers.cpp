@@ -115,7 +115,7 @@ private slots:
 
 void TestStoreUsers::defaultUserLogsInWithSetupPassword()
 {
-    ZylStoreTestDatabase db;
+    ZylStoreTestDatabase db(true); // a first start
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     ZylCurrentSession::setCurrentUserId(-1);
     QVERIFY(!ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelk")));
@@ -356,7 +356,7 @@ void TestStoreUsers::onlyASuperUserMakesASuperUser()
     QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("chef")));
 
     // A fresh database holds no super-user: its logged-in user makes the first.
-    QVERIFY(ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
+    QVERIFY(ZylStoreTestDatabase::logInDefault());
     QVERIFY(ZylBddUserManager::mayCreateSuperUser());
     QVERIFY(ZylBddUserManager::addUser(QStringLiteral("chef"), QStringLiteral("secret"), true));
     QScopedPointer<ZylBddUser> chef(ZylBddUserManager::getUserByName(QStringLiteral("chef")));
@@ -388,7 +388,7 @@ void TestStoreUsers::refusedWritesAreReported()
 
     QVERIFY(!ZylBddUserManager::addUser(QStringLiteral("nouveau"), QStringLiteral("secret"), false));
     QVERIFY(!ZylBddUserManager::changeCurrentUserPass(QStringLiteral("autre-mot")));
-    QVERIFY(ZylBddUserManager::checkCurrentUserPass(QStringLiteral("brunelka")));
+    QVERIFY(ZylBddUserManager::checkCurrentUserPass(QLatin1String(ZylStoreTestDatabase::LocalPassword)));
     QVERIFY(!ZylBddUserManager::deleteUser(QStringLiteral("autre")));
     QVERIFY(!ZylBddUserManager::deleteCurrentUser());
     QCOMPARE(db.count(QStringLiteral("zylbdduser")), 3);
