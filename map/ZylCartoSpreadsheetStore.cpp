@@ -425,6 +425,9 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
     case OtherSessionChoice::KeepMine:
         switch (writeMerged(true)) {
         case Merged::Written:
+            // Another session's ties beside the clash, shown as a reload shows them.
+            if (!ZylCartoLinkCounts::refresh(table, m_heldAnalyse))
+                qCWarning(lcMap) << "the scenario ties of the analysis" << m_heldAnalyse << "were not counted again";
             return Saved::Done;
         case Merged::Clash:
         case Merged::Failed:

@@ -1,6 +1,7 @@
 #include "CartoPageFixture.h"
 
 #include "ZylBddCartoTies.h"
+#include "ZylExtendedItem.h"
 
 #include <memory>
 
@@ -456,6 +457,7 @@ private slots:
         edit(page, 10, 6, QStringLiteral("1"));
         QVERIFY(page.saveToBdd());
         const int theirs = tied(10, 6); // another session's, once it read the "1"
+        tied(12, 8);                     // and one on a line both keep
         act(page, mine);
         QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
         QCOMPARE(page.otherSessionQuestions, 1);
@@ -472,6 +474,8 @@ private slots:
                      qPrintable(page.messages.first()));
         if (answer == int(TestPage::OtherSessionChoice::Cancel))
             return;
+        // Whatever the answer, the page then shows the ties as stored.
+        QCOMPARE(shownCounts(page), shownCounts(*reread()));
         // Once told or shown, the page knows the ties: a later deletion asks nothing.
         page.otherSessionQuestions = 0;
         act(page, mine);
@@ -709,6 +713,19 @@ private:
             return false;
         act(page, mine);
         return page.saveToBdd();
+    }
+    // The scenario counts a page shows, "row,column=count".
+    static QStringList shownCounts(TestPage &page)
+    {
+        QStringList counts;
+        const ZylCartoMainTable *grid = page.cartoTable();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (const QTableWidgetItem *cell = grid->item(r, c))
+                    if (cell->data(ZylExtendedItem::PageIntRole).toInt() > 0)
+                        counts << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(
+                                      cell->data(ZylExtendedItem::PageIntRole).toInt());
+        return counts;
     }
     // The map as a page reads it now.
     static std::unique_ptr<TestPage> reread()
