@@ -258,14 +258,20 @@ void CartoSharedMerge::mergeTies(const QVector<CartoSharedTie> &untiedBefore, co
             it.value() = kUntied;
         }
     }
+    // A tie whose lines are back goes back once, where its scenario is still
+    // untied; returns those whose lines are not back.
     const auto retie = [this](const QVector<CartoSharedTie> &ties) {
+        QVector<CartoSharedTie> left;
         for (const CartoSharedTie &tie : ties) {
             const CartoSharedMap::Cell cell(tie.row, tie.column);
-            if (m_final.ties.value(tie.scenario, cell) == kUntied && inFinal(cell))
+            if (!inFinal(cell))
+                left << tie;
+            else if (m_final.ties.value(tie.scenario, cell) == kUntied)
                 m_final.ties.insert(tie.scenario, cell);
         }
+        return left;
     };
-    retie(untiedBefore);
+    const QVector<CartoSharedTie> stillUntied = retie(untiedBefore);
     for (const Step &step : steps) {
         QVector<CartoSharedTie> untied;
         if (!step.untie) {
@@ -287,4 +293,5 @@ void CartoSharedMerge::mergeTies(const QVector<CartoSharedTie> &untiedBefore, co
         }
         m_stepsUntied << untied;
     }
+    m_untiedByLines = stillUntied + m_untiedByLines;
 }

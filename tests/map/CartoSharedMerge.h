@@ -45,7 +45,8 @@ public:
     int dropped() const { return m_dropped; }
     // The map stored once the page keeps its changes.
     const CartoSharedMap &written() const { return m_final; }
-    // The ties this save's line deletions undid, but those of its steps' cells.
+    // The ties the page's line deletions undid and still to tie again: those
+    // of untiedBefore not tied again, and this save's, but those of its steps' cells.
     const QVector<CartoSharedTie> &untiedByLines() const { return m_untiedByLines; }
     // Per step, the ties it undid.
     const QVector<QVector<CartoSharedTie>> &stepsUntied() const { return m_stepsUntied; }

@@ -190,7 +190,7 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
         cut.saved = cut.active;
         cut.untied = cut.active ? stepsUntied.value(i) : QVector<CartoSharedTie>();
     }
-    m_untiedByLines += untiedByLines;
+    m_untiedByLines = untiedByLines;
     const auto renameTie = [&renamed](CartoSharedTie &tie) {
         tie.row = renamed.value(tie.row, tie.row);
         tie.column = renamed.value(tie.column, tie.column);

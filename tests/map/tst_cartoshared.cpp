@@ -5,7 +5,7 @@
 // work give (CartoSharedMerge), every cell, block, size and tie known by
 // its lines. The suite runs a few fixed seeds; a longer run is a mode of
 // the program (docs/DEVELOPING.md):
-//   tst_cartoshared --seeds 1-500 [--steps 60] [--sessions 2|3] [--kinds all|type,save,...]
+//   tst_cartoshared --seeds 1-500 [--steps 60] [--sessions 1|2|3] [--kinds all|type,save,...]
 //                   [--only 3,7,12] [--shrink]
 
 #include "CartoSharedRun.h"
@@ -191,8 +191,8 @@ bool longSettings(const QStringList &arguments, Settings *settings, QString *err
             *error = QStringLiteral("bad value for ") + name;
         ++i;
     }
-    if (settings->sessions < 2 || settings->sessions > 3 || settings->steps < 1 || settings->lastSeed < settings->firstSeed)
-        *error = QStringLiteral("--sessions 2 or 3, --steps 1 or more, --seeds FIRST-LAST");
+    if (settings->sessions < 1 || settings->sessions > 3 || settings->steps < 1 || settings->lastSeed < settings->firstSeed)
+        *error = QStringLiteral("--sessions 1 to 3, --steps 1 or more, --seeds FIRST-LAST");
     return true;
 }
 
