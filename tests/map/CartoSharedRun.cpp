@@ -11,8 +11,8 @@
 
 namespace {
 
-const int kScenarios = 8;
-const int kTied = 6;
+const int kScenarios = 16;
+const int kTied = 13;
 const CartoSharedMap::Cell kUntied(0, 0);
 
 } // namespace
