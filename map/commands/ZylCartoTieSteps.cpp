@@ -42,10 +42,13 @@ bool ZylCartoTieSteps::isPending(int token) const
     return false;
 }
 
+// A retie dropped (its undo redone) keeps its ties for the next undo.
 void ZylCartoTieSteps::drop(int token)
 {
     for (int i = 0; i < m_pending.size(); ++i)
         if (m_pending.at(i).token == token) {
+            if (!m_pending.at(i).retie.isEmpty())
+                m_untied.insert(token, m_pending.at(i).retie);
             m_pending.remove(i);
             return;
         }

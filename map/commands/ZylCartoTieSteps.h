@@ -21,7 +21,8 @@ public:
     int untie(const QRect &area);
     int retie(const QVector<ZylCartoLineTie> &ties);
     bool isPending(int token) const;
-    // A step not saved yet, undone.
+    // A step not saved yet, undone; a retie's ties are handed over again
+    // by takeUntied(token).
     void drop(int token);
     // The ties a saved untie step undid, handed over once.
     QVector<ZylCartoLineTie> takeUntied(int token);

@@ -271,6 +271,39 @@ private slots:
         QCOMPARE(tie(id), QPoint(5, 6));
     }
 
+    void aSavedCutUndoneAgainTiesAgain_data()
+    {
+        QTest::addColumn<bool>("cutting");
+        QTest::newRow("cut") << true;
+        QTest::newRow("clear") << false;
+    }
+
+    // Once the cut is saved, an undo, a redo and an undo again before the
+    // next save tie its scenarios again; the other way round unties them.
+    void aSavedCutUndoneAgainTiesAgain()
+    {
+        QFETCH(bool, cutting);
+        const int id = tied(5, 5);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 5, 1, 1));
+        cutting ? page.cut() : page.deleteContents();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
+        QUndoStack *stack = page.getUndoStack();
+        stack->undo();
+        stack->redo();
+        stack->undo();
+        QCOMPARE(count(page.cartoTable(), 5, 5), 1);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(5, 5));
+        stack->redo();
+        stack->undo();
+        stack->redo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
+    }
+
     // Another session inserts a row above once the cut is saved: the undo
     // ties the scenario again to the cell's row where it now stands.
     void undoneCutTiesAgainOnTheMovedRow()
