@@ -526,6 +526,7 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     const QVector<qint64> columnIds = m_columnIds;
     holdLineIds(m_read);
     m_tieSteps.renameLines(rowIds, columnIds);
+    ZylCartoTieSteps::followWrittenLines(&m_untiedTies, rowIds, m_rowIds, columnIds, m_columnIds);
     markWritten();
     tellDropped(merge.dropped());
     if (others && !(populateFromBdd() && saveIndexes()))
