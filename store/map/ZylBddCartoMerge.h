@@ -145,6 +145,13 @@ private:
     [[nodiscard]] bool readBlocks(QVector<StoredBlock> *blocks) const;
     // Whether the stored cell of the key holds another content than the one read.
     bool changedThere(const CellKey &key);
+    // The stored cell of the key, read once per save; null for none.
+    const ZylCartoCell *storedCell(const CellKey &key);
+    // A text or a note typed in the cell.
+    static bool holdsTyping(const ZylCartoCell &cell);
+    // The page's cells typed on its new lines where they cross a line
+    // another session deleted: no place left for them.
+    void dropOnLinesDeletedThere(QVector<Clash> *found);
     bool findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks);
     void clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,
                                  const ZylBddCartoLines &across);

@@ -291,6 +291,11 @@ private slots:
                                                     << "D9 D10 D11 D13 D14" << 0;
         QTest::newRow("deleted there, edited here") << "delete row 12" << "edit row 12" << 1
                                                     << "D9 D10 D11 D13 D14" << 1;
+        // A cell of a new column is a change of the row it crosses.
+        QTest::newRow("deleted here, typed there in a new column")
+            << "insert column 6; edit row 12 column 6" << "delete row 12" << 1 << "D9 D10 D11 D13 D14" << 0;
+        QTest::newRow("deleted there, typed here in a new column")
+            << "delete row 12" << "insert column 6; edit row 12 column 6" << 1 << "D9 D10 D11 D13 D14" << 1;
     }
 
     void bothLayoutsKept()
@@ -326,6 +331,27 @@ private slots:
         QCOMPARE(page.cartoTable()->rowCount(), rows);
         if (questions > 0)
             QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("ligne 13")), qPrintable(page.clashTexts.value(0)));
+    }
+
+    // A column the page brought back by an undo holds what was stored: its
+    // cell on a row another session deleted goes without a word.
+    void aColumnBroughtBackAsksNothingOfARowDeletedThere()
+    {
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 4, 1, 1));
+        page.deleteEntireColumns();
+        QVERIFY(page.saveToBdd());
+        act(other, QStringLiteral("delete row 12"));
+        QVERIFY(other.saveToBdd());
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QVERIFY(page.messages.isEmpty());
+        QCOMPARE(storedText(m_analyse, 12, 5), QStringLiteral("a13"));
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 14);
     }
 
     // A block the page unmerged goes at the save.
@@ -458,9 +484,15 @@ private:
         blocks.sort();
         return blocks.join(' ');
     }
-    // "insert row N" (below row N-1), "insert column N", "delete row N", "edit row N".
+    // "insert row N" (below row N-1), "insert column N", "delete row N",
+    // "edit row N" (in column 5) or "edit row N column M"; several apart by "; ".
     static void act(TestPage &page, const QString &what)
     {
+        if (what.contains(QLatin1Char(';'))) {
+            for (const QString &one : what.split(QStringLiteral("; ")))
+                act(page, one);
+            return;
+        }
         const int line = what.section(' ', 2, 2).toInt();
         ZylCartoMainTable *grid = page.cartoTable();
         if (what.startsWith(QLatin1String("insert row"))) {
@@ -473,7 +505,8 @@ private:
             select(grid, QRect(4, line, 1, 1));
             page.deleteEntireRows();
         } else {
-            edit(page, line, 5, QStringLiteral("edited"));
+            const int column = what.contains(QLatin1String("column")) ? what.section(' ', 4, 4).toInt() : 5;
+            edit(page, line, column, QStringLiteral("edited"));
         }
     }
 
