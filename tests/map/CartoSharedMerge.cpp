@@ -137,7 +137,8 @@ void CartoSharedMerge::mergeSizes()
                                            : m_stored.sizes.value(line));
 }
 
-// Its size, a cell on it, or a tie made on it since the page read.
+// Its size, a cell on it (but one cleared, which the deletion clears too),
+// or a tie made on it since the page read.
 bool CartoSharedMerge::changedThere(int line) const
 {
     if (m_stored.sizes.value(line) != m_base.sizes.value(line))
@@ -147,7 +148,8 @@ bool CartoSharedMerge::changedThere(int line) const
         const CartoSharedMap::Cell cell = row ? CartoSharedMap::Cell(line, across) : CartoSharedMap::Cell(across, line);
         const QString before = m_baseLines.contains(across) ? m_base.cell(cell.first, cell.second)
                                                             : CartoSharedMap::emptyContent();
-        if (m_stored.cell(cell.first, cell.second) != before)
+        const QString theirs = m_stored.cell(cell.first, cell.second);
+        if (theirs != before && theirs != CartoSharedMap::emptyContent())
             return true;
     }
     for (auto it = m_stored.ties.cbegin(); it != m_stored.ties.cend(); ++it) {

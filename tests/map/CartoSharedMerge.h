@@ -13,7 +13,8 @@
 //   changed is written;
 // - the page asks where the other session changed the same thing to
 //   something else: a cell, a size, a line the page deleted (its size, a
-//   cell, a tie made since the read), a new block over the page's new one;
+//   cell but to empty, a tie made since the read), a new block over the
+//   page's new one;
 //   and where the page changed, to something not empty, a cell or a size
 //   whose line the other session deleted (those are dropped and told);
 // - a block whose lines went shrinks to those left, and goes with the last.
