@@ -217,8 +217,12 @@ void CartoSharedMerge::mergeBlocks()
         if (m_base.blocks.contains(block))
             continue;
         m_changes = true;
-        if (const std::optional<CartoSharedBlock> placed = shrunk(block, m_mine))
+        if (const std::optional<CartoSharedBlock> placed = shrunk(block, m_mine)) {
             mine << *placed;
+        } else {
+            ++m_dropped;
+            clash(QStringLiteral("a new block left with one cell or none"));
+        }
     }
     const auto covered = [&](const CartoSharedBlock &block) {
         for (const CartoSharedBlock &own : qAsConst(mine))

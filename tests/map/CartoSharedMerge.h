@@ -16,7 +16,8 @@
 //   cell but to empty, a tie made since the read), a new block over the
 //   page's new one;
 //   and where the page changed, to something not empty, a cell or a size
-//   whose line the other session deleted (those are dropped and told);
+//   whose line the other session deleted, or made a block whose lines the
+//   other session deleted but one cell or none (those are dropped and told);
 // - a block whose lines went shrinks to those left, and goes with the last.
 class CartoSharedMerge
 {

@@ -89,6 +89,20 @@ bool CartoSharedRun::run(const QVector<CartoSharedAction> &actions)
         if (!step(action))
             return false;
     }
+    return close();
+}
+
+bool CartoSharedRun::close()
+{
+    while (!m_sessions.empty()) {
+        CartoSharedSession &session = *m_sessions.front();
+        m_done << QStringLiteral("s%1 closed").arg(session.number());
+        // Where it would ask, nothing is written.
+        const Expected expected = expect(session, CartoSharedAction::Cancel);
+        m_sessions.erase(m_sessions.begin());
+        if (!checkStored(expected.stored))
+            return false;
+    }
     return true;
 }
 

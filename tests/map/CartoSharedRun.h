@@ -27,7 +27,9 @@ public:
     CartoSharedRun(int idAnalyse, int sessions);
     ~CartoSharedRun();
 
-    // Runs the steps until the first difference; false then.
+    // Runs the steps until the first difference, then closes the sessions
+    // one after the other, as the program closes: each page writes what it
+    // still holds, asking nothing. False at the first difference.
     bool run(const QVector<CartoSharedAction> &actions);
     const QString &failure() const { return m_failure; }
     // The steps done, the last one the step that failed.
@@ -38,6 +40,7 @@ public:
 
 private:
     bool step(const CartoSharedAction &action);
+    bool close();
     bool fail(const QString &problem);
     // The stored map by the test's lines; new lines take those of expected
     // at their places.

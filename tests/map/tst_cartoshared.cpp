@@ -10,6 +10,7 @@
 
 #include "CartoSharedRun.h"
 #include "StoreFixture.h"
+#include "../support/ZylModalGuard.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -61,19 +62,27 @@ QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoShare
     const int idAnalyse = store.createAnalyse();
     if (idAnalyse < 0 || !CartoSharedRun::prepare(idAnalyse, seed))
         return QStringLiteral("the map was not prepared");
-    CartoSharedRun run(idAnalyse, settings.sessions);
-    const bool held = run.run(actions);
+    // A box nobody answers (one a closing page opens) is closed, and fails.
+    const int unanswered = ZylModalGuard::install()->closedTexts().size();
+    auto run = std::make_unique<CartoSharedRun>(idAnalyse, settings.sessions);
+    const bool held = run->run(actions);
     if (saves)
-        *saves += run.saves();
+        *saves += run->saves();
     if (questions)
-        *questions += run.questions();
-    if (held)
+        *questions += run->questions();
+    const QStringList done = run->done();
+    QString failure = run->failure();
+    run.reset();
+    const QStringList boxes = ZylModalGuard::install()->closedTexts().mid(unanswered);
+    if (!boxes.isEmpty())
+        failure += QStringLiteral("\na message box nobody could answer: ") + boxes.join(QStringLiteral("; "));
+    if (held && boxes.isEmpty())
         return QString();
     QStringList report;
-    report << QStringLiteral("seed %1, %2 sessions: %3").arg(seed).arg(settings.sessions).arg(run.failure());
+    report << QStringLiteral("seed %1, %2 sessions: %3").arg(seed).arg(settings.sessions).arg(failure);
     report << QStringLiteral("steps done:");
-    for (int i = 0; i < run.done().size(); ++i)
-        report << QStringLiteral("  %1. %2").arg(i).arg(run.done().at(i));
+    for (int i = 0; i < done.size(); ++i)
+        report << QStringLiteral("  %1. %2").arg(i).arg(done.at(i));
     return report.join(QLatin1Char('\n'));
 }
 
@@ -218,7 +227,7 @@ private slots:
         // Seeds whose sequences meet no fault still being mended (see kSuiteKinds).
         for (uint seed : {2u, 4u, 5u, 6u})
             QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps;
-        for (uint seed : {1u, 3u, 4u})
+        for (uint seed : {1u, 3u, 6u})
             QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps;
     }
 
@@ -248,6 +257,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 2;
         }
+        ZylModalGuard::install()->setFailsTheTest(false);
         return runLong(settings);
     }
     TestCartoShared test;
