@@ -4,6 +4,8 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylOtherSessionPrompt.h"
 
+#include <QHash>
+
 namespace {
 
 const int descriptionColumn = 3;
@@ -59,6 +61,38 @@ ZylGrid ZylModifyIntituleAnalyseModel::editedRows() const
     return edited;
 }
 
+// The edited analyses whose title or details another session changed too,
+// as stored now: named by their titles as the page shows them.
+QStringList ZylModifyIntituleAnalyseModel::clashNames(const ZylGrid &edited) const
+{
+    QHash<int, const ZylGridRow *> stored;
+    const ZylGrid now = ZylBddAnalyseManager::getAnalysesList();
+    for (const ZylGridRow &row : now)
+        if (!row.isEmpty())
+            stored.insert(row.first().value().toInt(), &row);
+    QHash<int, const ZylGridRow *> read;
+    for (const ZylGridRow &row : saved)
+        if (!row.isEmpty())
+            read.insert(row.first().value().toInt(), &row);
+    QStringList names;
+    for (const ZylGridRow &row : edited) {
+        const ZylGridRow *there = stored.value(row.first().value().toInt());
+        const ZylGridRow *before = read.value(row.first().value().toInt());
+        if (!there || !before)
+            continue;
+        for (int column : {descriptionColumn, detailsColumn}) {
+            const QString mine = textAt(row, column);
+            const QString was = textAt(*before, column);
+            const QString now = textAt(*there, column);
+            if (mine != was && now != was && now != mine) {
+                names << ZylOtherSessionPrompt::quoted(textAt(row, descriptionColumn));
+                break;
+            }
+        }
+    }
+    return names;
+}
+
 void ZylModifyIntituleAnalyseModel::setCellText(int col, int row, QVariant v)
 {
     if (col == descriptionColumn && v.toString().trimmed().isEmpty()) {
@@ -97,7 +131,7 @@ bool ZylModifyIntituleAnalyseModel::save(bool mayAsk)
             saved = cells;
             return true;
         }
-        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName(), clashNames(edited))) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = ZylBddAnalyseManager::saveAnalysesIntitules(edited, saved, true);
             break;

@@ -23,6 +23,7 @@ private:
     // Writes the edited rows; asks over another session's change when mayAsk.
     bool save(bool mayAsk);
     static QString pageName();
+    QStringList clashNames(const ZylGrid &edited) const;
 
     ZylGrid saved; // the titles as the database holds them
 };

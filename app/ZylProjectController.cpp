@@ -5,6 +5,7 @@
 
 #include "ZylAnalyseConsistencyCheck.h"
 #include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddConnection.h"
@@ -120,8 +121,16 @@ bool ZylProjectController::deleteVersion(const QVariant &id)
 
 bool ZylProjectController::saveVersionAnalyse(int version, const QString &details)
 {
-    return report(ZylBddAnalyseManager::saveVersion(version, details),
-                  tr("La version n'a pas pu être enregistrée."));
+    if (ZylBddAnalyseManager::saveVersion(version, details))
+        return true;
+    // A version never outlives its analysis: say so when another session deleted it.
+    emit project_failed(ZylBddAnalyseGone::isOpenGone()
+                            ? tr("La version n'a pas pu être enregistrée : une autre session (un autre utilisateur, "
+                                 "ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé cette "
+                                 "analyse, ou l'a remplacée par l'import d'un fichier de projet, depuis qu'elle a été "
+                                 "ouverte.")
+                            : tr("La version n'a pas pu être enregistrée."));
+    return false;
 }
 
 bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, const QString &password)

@@ -42,20 +42,30 @@ QString ZylRightUsersModel::pageName()
     return tr("la page des droits sur l'analyse");
 }
 
+// A user is known by his name, in the page's order.
+QStringList ZylRightUsersModel::clashNames(const QVector<int> &users) const
+{
+    return ZylOtherSessionPrompt::clashedRows(
+        cells.size(), [this](int row) { return cells.at(row).value(0).value().toInt(); },
+        [this](int row) { return ZylOtherSessionPrompt::quoted(cells.at(row).value(1).value().toString()); }, users,
+        {});
+}
+
 ZylRightUsersModel::Saved ZylRightUsersModel::saveChanges(bool mayAsk)
 {
     // A page read in part is never written over what it did not read.
     if (cells.isEmpty() || !m_read)
         return Saved::Done;
     using Outcome = ZylBddRevisedSave::Outcome;
-    Outcome outcome = ZylBddUserManager::saveUsersRights(cells, idAnalyse, m_held, false);
+    QVector<int> clashed;
+    Outcome outcome = ZylBddUserManager::saveUsersRights(cells, idAnalyse, m_held, false, &clashed);
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {
             qCWarning(lcApp) << "another session changed rights on analysis" << idAnalyse << "since they were read";
             ZylOtherSessionPrompt::tellNotWritten(pageName());
             return Saved::OthersKept;
         }
-        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName(), clashNames(clashed))) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = ZylBddUserManager::saveUsersRights(cells, idAnalyse, m_held, true);
             break;

@@ -26,6 +26,8 @@ private:
     // mayAsk: the user started the save and can answer over another session's change.
     Saved saveChanges(bool mayAsk);
     static QString pageName();
+    // These users' rows as the question names them.
+    QStringList clashNames(const QVector<int> &users) const;
 
     int idAnalyse = -1;
     ZylBddRevisedRows m_held;

@@ -27,22 +27,24 @@ void ZylFinancementCoutController::reload()
 
 void ZylFinancementCoutController::setIncertitudeRisques(int value)
 {
-    write(m_incertitudeRisques, value, "incertitudeReducRisque");
+    write(m_incertitudeRisques, value, "incertitudeReducRisque",
+          tr("l'incertitude (%) des fiches de réduction des risques"));
 }
 
 void ZylFinancementCoutController::setRatioScenarRisques(int value)
 {
-    write(m_ratioScenarRisques, value, "ratioScenarRisques");
+    write(m_ratioScenarRisques, value, "ratioScenarRisques", tr("le ratio Actions/Paramètres (%)"));
 }
 
 void ZylFinancementCoutController::setIncertitudeSecus(int value)
 {
-    write(m_incertitudeSecus, value, "incertitudeParamSecu");
+    write(m_incertitudeSecus, value, "incertitudeParamSecu",
+          tr("l'incertitude (%) des fiches de paramètres de sécurité"));
 }
 
 // A setting that another session changed since this view read it is not
 // written over without the user's word.
-void ZylFinancementCoutController::write(int &member, int value, const char *column)
+void ZylFinancementCoutController::write(int &member, int value, const char *column, const QString &setting)
 {
     if (value == member)
         return;
@@ -52,7 +54,7 @@ void ZylFinancementCoutController::write(int &member, int value, const char *col
     const QVariantMap values = {{QLatin1String(column), value}};
     Outcome outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, {{QLatin1String(column), read}}, false);
     if (outcome == Outcome::OthersChanged) {
-        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName(), {setting})) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, QVariantMap(), true);
             break;

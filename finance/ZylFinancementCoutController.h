@@ -37,8 +37,9 @@ public slots:
 
 private:
     // A write that fails leaves the stored value shown (settingsChanged), but
-    // for an analysis deleted meanwhile, said unsaved.
-    void write(int &member, int value, const char *column);
+    // for an analysis deleted meanwhile, said unsaved. `setting` names the
+    // setting in the question over another session's change.
+    void write(int &member, int value, const char *column, const QString &setting);
     static QString pageName();
 
     int m_incertitudeRisques = 0;

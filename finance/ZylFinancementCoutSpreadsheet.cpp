@@ -173,7 +173,7 @@ ZylFinancementCoutSpreadsheet::Written ZylFinancementCoutSpreadsheet::writeWeigh
     bool gone = false;
     Outcome outcome = writePoids(ficheId, poids, read, false, &gone);
     if (outcome == Outcome::OthersChanged) {
-        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(this, pageName(), {ZylOtherSessionPrompt::quoted(label)})) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = writePoids(ficheId, poids, read, true, &gone);
             break;

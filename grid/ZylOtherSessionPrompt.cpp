@@ -6,11 +6,12 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 {
-    return QCoreApplication::translate("ZylOtherSessionPrompt", text);
+    return QCoreApplication::translate("ZylOtherSessionPrompt", text, disambiguation, n);
 }
 } // namespace
 
@@ -25,11 +26,12 @@ void ZylOtherSessionPrompt::setAsk(Ask hook)
     askHook() = std::move(hook);
 }
 
-ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::ask(QWidget *parent, const QString &page, bool automatic)
+ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::ask(QWidget *parent, const QString &page,
+                                                         const QStringList &clashed, bool automatic)
 {
-    const QString named = automatic ? automaticPage(page) : page;
+    const QString text = question(automatic ? automaticPage(page) : page, clashed);
     const Ask &hook = askHook();
-    return hook ? hook(parent, named) : askInBox(parent, named);
+    return hook ? hook(parent, text) : askInBox(parent, text);
 }
 
 QString ZylOtherSessionPrompt::automaticPage(const QString &page)
@@ -37,16 +39,69 @@ QString ZylOtherSessionPrompt::automaticPage(const QString &page)
     return tr("%1 (enregistrement automatique, toutes les deux minutes)").arg(page);
 }
 
-ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::askInBox(QWidget *parent, const QString &page)
+QString ZylOtherSessionPrompt::question(const QString &page, const QStringList &clashed)
 {
-    return choose(parent, tr("Modifié ailleurs"),
-                  tr("Des lignes de %1 ont été modifiées ou supprimées par une autre session (un autre utilisateur, "
-                       "ou un autre Quorvane VNX ouvert sur la même base de données) depuis qu'elles ont été lues, "
-                       "et vous les avez modifiées aussi.\n\n"
-                       "« Garder mes modifications » les remplace par celles affichées ici. « Recharger » affiche ce "
-                       "qui est enregistré : les modifications faites ici depuis le dernier enregistrement sont alors "
-                       "perdues.")
-                        .arg(page));
+    const QString named = clashSentence(clashed);
+    return tr("Des lignes de %1 ont été modifiées ou supprimées par une autre session (un autre utilisateur, "
+              "ou un autre Quorvane VNX ouvert sur la même base de données) depuis qu'elles ont été lues, "
+              "et vous les avez modifiées aussi.\n\n"
+              "« Garder mes modifications » les remplace par celles affichées ici. « Recharger » affiche ce "
+              "qui est enregistré : les modifications faites ici depuis le dernier enregistrement sont alors "
+              "perdues.")
+               .arg(page)
+           + (named.isEmpty() ? QString() : QStringLiteral("\n\n") + named);
+}
+
+QString ZylOtherSessionPrompt::clashSentence(const QStringList &clashed)
+{
+    const int shown = 5;
+    if (clashed.isEmpty())
+        return QString();
+    QStringList names = clashed.mid(0, shown);
+    if (clashed.size() > shown)
+        names << tr("et %n autre(s)", nullptr, clashed.size() - shown);
+    return tr("Modifié des deux côtés : %1.").arg(names.join(QStringLiteral(" ; ")));
+}
+
+QString ZylOtherSessionPrompt::rowName(int number, const QString &shown)
+{
+    const QString name = tr("la ligne %1").arg(number);
+    return shown.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, shown);
+}
+
+QString ZylOtherSessionPrompt::quoted(const QString &title)
+{
+    return tr("« %1 »").arg(title);
+}
+
+QStringList ZylOtherSessionPrompt::clashedRows(int rows, const std::function<int(int row)> &idOf,
+                                               const std::function<QString(int row)> &nameOf,
+                                               const QVector<int> &changed, const QVector<int> &deleted,
+                                               const std::function<QString(int id)> &nameOfRemoved)
+{
+    QStringList names;
+    if (changed.isEmpty() && deleted.isEmpty())
+        return names;
+    QSet<int> others(changed.cbegin(), changed.cend());
+    const QSet<int> gone(deleted.cbegin(), deleted.cend());
+    for (int row = 0; row < rows; ++row) {
+        const int id = idOf(row);
+        if (gone.contains(id))
+            names << tr("%1, supprimée par l'autre session").arg(nameOf(row));
+        else if (others.remove(id))
+            names << nameOf(row);
+    }
+    if (nameOfRemoved) {
+        for (int id : changed)
+            if (others.contains(id))
+                names << tr("%1, que vous avez supprimée").arg(nameOfRemoved(id));
+    }
+    return names;
+}
+
+ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::askInBox(QWidget *parent, const QString &question)
+{
+    return choose(parent, tr("Modifié ailleurs"), question);
 }
 
 ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::choose(QWidget *parent, const QString &title, const QString &text)

@@ -2,6 +2,8 @@
 #define ZYLOTHERSESSIONPROMPT_H
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -19,13 +21,34 @@ public:
         Reload,   // show what is stored, dropping the page's changes
         Cancel    // write nothing now
     };
-    using Ask = std::function<Choice(QWidget *parent, const QString &page)>;
+    // Given the question as the box says it.
+    using Ask = std::function<Choice(QWidget *parent, const QString &question)>;
 
     // Asks the user of a save he started; `page` names the page ("le tableau
-    // des fiches de réduction des risques"). `automatic`: the save is the
-    // backup's of every two minutes, which the question says.
-    static Choice ask(QWidget *parent, const QString &page, bool automatic = false);
-    // The page name a question of the automatic save gives the hook and the box.
+    // des fiches de réduction des risques"), `clashed` what clashed as the
+    // page shows it, in its order ("la ligne 4 (HS1_1 / FCT_1)", "« Extincteurs »"):
+    // the first few are named, then how many more. `automatic`: the save is
+    // the backup's of every two minutes, which the question says.
+    static Choice ask(QWidget *parent, const QString &page, const QStringList &clashed, bool automatic = false);
+    // The question's words for that page and what clashed.
+    static QString question(const QString &page, const QStringList &clashed);
+    // The sentence that names what clashed: the first few, then how many
+    // more; empty when nothing is named.
+    static QString clashSentence(const QStringList &clashed);
+    // A row as the question names it: its number as shown, with what the
+    // page shows of it when there is some ("la ligne 4 (HS1_1 / FCT_1)").
+    static QString rowName(int number, const QString &shown = QString());
+    // A title or code as the question names it: « Extincteurs ».
+    static QString quoted(const QString &title);
+    // The names of the rows that clashed, in the page's order: of its `rows`
+    // rows, those whose id (idOf) another session changed, or deleted, which
+    // is said; nameOf names a row. Then the changed ones the page no longer
+    // shows, which its user removed, named by nameOfRemoved (by id) when given.
+    static QStringList clashedRows(int rows, const std::function<int(int row)> &idOf,
+                                   const std::function<QString(int row)> &nameOf, const QVector<int> &changed,
+                                   const QVector<int> &deleted,
+                                   const std::function<QString(int id)> &nameOfRemoved = {});
+    // The page as a question of the automatic save names it.
     static QString automaticPage(const QString &page);
     // A save that nobody can answer (the page closing) wrote nothing over
     // the other session's change: said through the store's status, which
@@ -44,7 +67,7 @@ public:
 
 private:
     static Ask &askHook();
-    static Choice askInBox(QWidget *parent, const QString &page);
+    static Choice askInBox(QWidget *parent, const QString &question);
 };
 
 #endif

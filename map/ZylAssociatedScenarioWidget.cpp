@@ -10,10 +10,7 @@ ZylAssociatedScenarioWidget::ZylAssociatedScenarioWidget(int column, int row, QW
 void ZylAssociatedScenarioWidget::populateFromBdd()
 {
     setWindowTitle(tr("Scénarios associés"));
-    QVector<ZylCartoTiedScenario> tied;
-    if (!ZylBddCartoTies::scenariosAt(ZylCurrentSession::currentAnalyseId().toInt(), row, column, &tied))
-        tied.clear();
-    fill(tied);
+    listTied();
 }
 
 void ZylAssociatedScenarioWidget::cellDoubleClickedSlot(int, int)

@@ -1,6 +1,7 @@
 #include "ZylCartoLinkCounts.h"
 
 #include "ZylBaseTableWidget.h"
+#include "ZylBddCartoCellTies.h"
 #include "ZylBddCartoTies.h"
 #include "ZylCartoTieSteps.h"
 #include "ZylExtendedItem.h"
@@ -58,15 +59,23 @@ QHash<const QTableWidget *, ZylCartoLinkCounts::Page> &registered()
     return pages;
 }
 
-// The grid's place of each stored place, -1 for a line it no longer shows.
-QVector<int> shownPlaces(const QVector<qint64> &stored, const QVector<qint64> &shown)
+// The grid's place of each stored place, -1 for a line it does not show.
+// A grid that knows none of its lines by a stored id (a map read in part
+// without its sizes, a new table) has only their places to go by.
+QVector<int> shownPlaces(const QVector<qint64> &stored, int storedCount, const QVector<qint64> &shown)
 {
     QHash<qint64, int> places;
-    for (int i = 0; i < shown.size(); ++i)
+    bool byIds = false;
+    for (int i = 0; i < shown.size(); ++i) {
         places.insert(shown.at(i), i);
-    QVector<int> out(stored.size(), -1);
-    for (int p = 0; p < stored.size(); ++p)
-        out[p] = places.value(stored.at(p), -1);
+        byIds = byIds || shown.at(i) > 0;
+    }
+    QVector<int> out(storedCount, -1);
+    for (int p = 0; p < storedCount; ++p) {
+        // A place past the size records is a line known by its place.
+        const qint64 id = p < stored.size() ? stored.at(p) : -1 - p;
+        out[p] = byIds ? places.value(id, -1) : (p < shown.size() ? p : -1);
+    }
     return out;
 }
 
@@ -96,18 +105,32 @@ bool ZylCartoLinkCounts::readStored(const QTableWidget *grid, int idAnalyse, Zyl
                                     const QRect &area)
 {
     const auto found = registered().constFind(grid);
-    if (found == registered().constEnd()
-        || (*found->storedRows == *found->rows && *found->storedColumns == *found->columns))
+    if (found == registered().constEnd())
         return ZylBddCartoTies::counts(idAnalyse, counts, area);
     ZylBddCartoTies::Counts stored;
-    if (!ZylBddCartoTies::counts(idAnalyse, &stored))
+    QVector<qint64> storedRows;
+    QVector<qint64> storedColumns;
+    if (!ZylBddCartoCellTies::countsWithLines(idAnalyse, &stored, &storedRows, &storedColumns))
         return false;
-    const QVector<int> rows = shownPlaces(*found->storedRows, *found->rows);
-    const QVector<int> columns = shownPlaces(*found->storedColumns, *found->columns);
     counts->clear();
+    // Nobody moved a line since the grid's were read or written: the places are the grid's.
+    if (storedRows == *found->rows && storedColumns == *found->columns) {
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            if (!area.isValid() || area.contains(it.key().second, it.key().first))
+                counts->insert(it.key(), it.value());
+        return true;
+    }
+    int rowCount = 0;
+    int columnCount = 0;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        const int row = it.key().first < rows.size() ? rows.at(it.key().first) : it.key().first;
-        const int column = it.key().second < columns.size() ? columns.at(it.key().second) : it.key().second;
+        rowCount = qMax(rowCount, it.key().first + 1);
+        columnCount = qMax(columnCount, it.key().second + 1);
+    }
+    const QVector<int> rows = shownPlaces(storedRows, rowCount, *found->rows);
+    const QVector<int> columns = shownPlaces(storedColumns, columnCount, *found->columns);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const int row = rows.at(it.key().first);
+        const int column = columns.at(it.key().second);
         if (row >= 0 && column >= 0 && (!area.isValid() || area.contains(column, row)))
             counts->insert(qMakePair(row, column), it.value());
     }

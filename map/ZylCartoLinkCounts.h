@@ -28,16 +28,14 @@ public:
     static bool refreshFromScenarios(ZylBaseTableWidget *grid, int idAnalyse);
 
     // What the counts of a grid follow on its page (ZylCartoSpreadsheet):
-    // the ids of the stored lines, by stored place, and the grid's own, for
-    // lines inserted or deleted and not saved yet (ties are stored by the
-    // stored places: their counts are shown on the grid's lines of the same
-    // ids), and the cuts and clears not saved yet. All outlive the
-    // registration.
+    // the ids of the stored lines each of the grid's lines was read as (ties
+    // are stored by the stored places, which the page's unsaved insertions
+    // and deletions, and another session's saved ones, move: their counts
+    // are shown on the grid's lines of the same ids), and the cuts and
+    // clears not saved yet. All outlive the registration.
     struct Page
     {
-        const QVector<qint64> *storedRows;
         const QVector<qint64> *rows;
-        const QVector<qint64> *storedColumns;
         const QVector<qint64> *columns;
         const ZylCartoTieSteps *steps;
     };

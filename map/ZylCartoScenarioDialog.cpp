@@ -2,6 +2,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylCartoSpreadsheet.h"
+#include "ZylCurrentSession.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -33,6 +34,9 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     , row(row)
     , cartoPage(qobject_cast<ZylCartoSpreadsheet *>(mapPage))
 {
+    // Without its page, a cell is known by its place.
+    cell = cartoPage ? cartoPage->cellLines(row, column) : ZylCartoCellLines{-1 - qint64(row), -1 - qint64(column)};
+    cellName = cartoPage ? cartoPage->cellName(row, column) : QStringLiteral("%1, %2").arg(row + 1).arg(column + 1);
     setAttribute(Qt::WA_DeleteOnClose);
     tableWidget = new ZylBaseTableWidget(this);
     tableWidget->setColumnCount(kColumns);
@@ -95,5 +99,48 @@ void ZylCartoScenarioDialog::fill(const QVector<ZylCartoTiedScenario> &scenarios
 
 void ZylCartoScenarioDialog::showFailure(const QString &text)
 {
-    QMessageBox::warning(this, windowTitle(), text);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a band's text, as typed
+    box.exec();
+}
+
+void ZylCartoScenarioDialog::listTied()
+{
+    QVector<ZylCartoTiedScenario> tied;
+    tellRead(ZylBddCartoCellTies::scenariosAt(ZylCurrentSession::currentAnalyseId().toInt(), cell, &tied),
+             tr("Les scénarios associés à la cellule %1 n'ont pas pu être lus.").arg(cellName));
+    fill(tied);
+}
+
+QString ZylCartoScenarioDialog::cellGoneText() const
+{
+    return tr("La cellule %1 n'est plus dans la cartographie enregistrée : une autre session a supprimé sa ligne ou "
+              "sa colonne depuis que la cartographie a été lue.")
+        .arg(cellName);
+}
+
+bool ZylCartoScenarioDialog::tellRead(ZylBddCartoCellTies::Outcome outcome, const QString &failure)
+{
+    switch (outcome) {
+    case ZylBddCartoCellTies::Outcome::Done:
+        return true;
+    case ZylBddCartoCellTies::Outcome::Gone:
+        showFailure(cellGoneText());
+        break;
+    case ZylBddCartoCellTies::Outcome::Elsewhere:
+    case ZylBddCartoCellTies::Outcome::Failed:
+        showFailure(failure);
+        break;
+    }
+    return false;
+}
+
+// Nothing is left to do on a cell that is gone.
+bool ZylCartoScenarioDialog::tellWritten(ZylBddCartoCellTies::Outcome outcome, const QString &failure)
+{
+    if (outcome != ZylBddCartoCellTies::Outcome::Gone)
+        return tellRead(outcome, failure);
+    showFailure(cellGoneText() + QLatin1Char(' ') + tr("Rien n'a été modifié."));
+    close();
+    return false;
 }

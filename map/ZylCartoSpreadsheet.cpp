@@ -81,7 +81,7 @@ void ZylCartoSpreadsheet::connectGrid()
         if (first >= 0 && first < ids.size() && last >= first)
             ids.remove(first, qMin(last, ids.size() - 1) - first + 1);
     };
-    const ZylCartoLinkCounts::Page page{&m_storedRowIds, &m_rowIds, &m_storedColumnIds, &m_columnIds, &m_tieSteps};
+    const ZylCartoLinkCounts::Page page{&m_rowIds, &m_columnIds, &m_tieSteps};
     ZylCartoLinkCounts::setPage(table, &page);
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this, inserted](const QModelIndex &, int first, int last) { inserted(m_rowIds, first, last); });
@@ -116,11 +116,39 @@ void ZylCartoSpreadsheet::itemSelectionChangedSlot()
 
 // ---------------------------------------------------------------- scenario links
 
+// Counted by the cell's lines, wherever another session's save put them.
 void ZylCartoSpreadsheet::linkSLot(int row, int column)
 {
-    if (QTableWidgetItem *cell = table->itemOrCreate(row, column))
-        cell->setData(ZylExtendedItem::PageIntRole,
-                      ZylBddCartoTies::countAt(ZylCurrentSession::currentAnalyseId().toInt(), row, column));
+    if (!ZylCartoLinkCounts::refresh(table, ZylCurrentSession::currentAnalyseId().toInt(), QRect(column, row, 1, 1)))
+        qCWarning(lcMap) << "the scenario ties of the cell" << row << column << "were not counted";
+}
+
+ZylCartoCellLines ZylCartoSpreadsheet::cellLines(int row, int column) const
+{
+    return ZylCartoCellLines{m_rowIds.value(row, 0), m_columnIds.value(column, 0)};
+}
+
+bool ZylCartoSpreadsheet::cellPlace(const ZylCartoCellLines &lines, int *row, int *column) const
+{
+    if (lines.row == 0 || lines.column == 0)
+        return false;
+    const int r = m_rowIds.indexOf(lines.row);
+    const int c = m_columnIds.indexOf(lines.column);
+    if (r < 0 || c < 0)
+        return false;
+    *row = r;
+    *column = c;
+    return true;
+}
+
+QString ZylCartoSpreadsheet::cellName(int row, int column) const
+{
+    const QString danger = bandText(true, row, false);
+    const QString system = bandText(false, column, false);
+    QString name = tr("ligne %1, colonne %2").arg(row + 1).arg(column + 1);
+    if (!danger.isEmpty() || !system.isEmpty())
+        name += QStringLiteral(" (%1 / %2)").arg(danger, system);
+    return name;
 }
 
 void ZylCartoSpreadsheet::recalculateAssociationSlot()
@@ -128,6 +156,8 @@ void ZylCartoSpreadsheet::recalculateAssociationSlot()
     qCDebug(lcMap, "recalculateAssociationSlot()");
     if (!ZylCartoLinkCounts::refreshFromScenarios(table, ZylCurrentSession::currentAnalyseId().toInt()))
         qCWarning(lcMap) << "the scenario ties were not recounted";
+    // The ties the page now shows are known to it.
+    learnTies();
 }
 
 void ZylCartoSpreadsheet::recalculateLinkSlot()
@@ -360,7 +390,14 @@ bool ZylCartoSpreadsheet::leavePage()
             saved = saveChanges(true);
             return saved == Saved::Done;
         },
-        [this, &saved] { return saved != Saved::Cancelled && confirmLeaveAfterFailedSave(); });
+        [this, &saved] {
+            if (saved != Saved::AnalyseGone)
+                return saved != Saved::Cancelled && confirmLeaveAfterFailedSave();
+            // Said, and the values stay to be exported or copied; leaving again leaves.
+            const bool shown = m_goneShown;
+            m_goneShown = true;
+            return shown;
+        });
 }
 
 bool ZylCartoSpreadsheet::confirmLeaveAfterFailedSave()

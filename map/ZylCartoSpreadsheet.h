@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZylBddCartoCellTies.h"
 #include "ZylBddCartoMerge.h"
 #include "ZylCartoTieSteps.h"
 #include "ZylSpreadSheet.h"
@@ -48,6 +49,14 @@ public:
     QStringList dangerNames() const;
     QStringList systemNames() const;
 
+    // A cell by its lines: the ids of the stored lines its row and column
+    // were read or written as (0: a line not stored yet).
+    ZylCartoCellLines cellLines(int row, int column) const;
+    // Where the page shows the cell of these lines; false when it shows none.
+    bool cellPlace(const ZylCartoCellLines &lines, int *row, int *column) const;
+    // A cell named as the page shows it: its place and its bands' texts.
+    QString cellName(int row, int column) const;
+
 public slots:
     // Loads the map of the current analysis; false when there is none to load,
     // when a read failed (the page shows what was read but does not hold it),
@@ -65,6 +74,9 @@ public slots:
     bool saveIndexes();
     // Writes the index lists from the header bands, and says so when it cannot.
     void refreshIndexes();
+    // After the page's own dialogs tied scenarios: the ties on the lines it
+    // shows are known to it, no other session's change.
+    void learnTies();
 
 protected slots:
     void itemSelectionChangedSlot() override;
@@ -149,11 +161,14 @@ private:
     void connectGrid();
     bool holdsCurrentMap() const;
     // Before a write of scenario ties: the page's inserted or deleted lines
-    // and its cuts' ties are saved first; false when they are not (the user was told or chose).
-    bool storeLinesFirst();
-    // What a save came to: written or nothing to write, not written, or the
-    // user chose not to save now.
-    enum class Saved { Done, Failed, Cancelled };
+    // and its cuts' ties are saved first, and the cell at (row, column) is
+    // followed across that save to where the page then shows it; false when
+    // they are not saved or the cell is gone (the user was told or chose).
+    bool storeLinesFirst(int *row, int *column);
+    // What a save came to: written or nothing to write, not written, not
+    // written into an analysis another session deleted (said, the page
+    // kept), or the user chose not to save now.
+    enum class Saved { Done, Failed, AnalyseGone, Cancelled };
     Saved saveChanges(bool mayAsk);
     // What a write of the page's changes came to; Clash: another session
     // changed cells, sizes or blocks that this page changed too, and nothing
@@ -174,8 +189,14 @@ private:
     // What clashed with another session's changes, named as the page shows it.
     QString clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const;
     QString bandText(bool row, int place, bool asRead) const;
-    // Tells the user of his edits that had no place left to go.
-    void tellDropped(int count);
+    // The scenarios another session tied to a line the page deleted, named
+    // as the page read them (empty for none).
+    QString tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const;
+    QString cellName(int row, int column, bool asRead) const;
+    // Tells the user of his edits that had no place left to go, of his new
+    // blocks that lost lines, and of the scenarios his deletions untied
+    // against another session's tie (named).
+    void tellLeftOut(int dropped, int shrunk, const QString &untied);
     QVector<int> lineSizes(Qt::Orientation orientation) const;
     // Closes the index window, which writes its lists; false when the user
     // stays with what it could not write.
@@ -189,6 +210,9 @@ private:
     void pushPlacement(QUndoCommand *command, bool isEmpty);
     // The selection's top-left cell when it is a hazardous situation.
     bool linkTarget(int *row, int *column) const;
+    // The cell a scenario window opens on: the link target, once the page's
+    // lines are stored.
+    bool linkCell(int *row, int *column);
 
     ZylCartoMainTable *m_grid = nullptr;
     int m_heldAnalyse = -1;
@@ -211,6 +235,18 @@ private:
     QVector<qint64> m_storedRowIds;
     QVector<qint64> m_storedColumnIds;
     QString m_clashText;
+    // The cell a scenario window opens on, while the save before it runs:
+    // its lines as that save stores them.
+    struct FollowedCell
+    {
+        int row;
+        int column;
+        ZylCartoCellLines lines;
+        bool stored = false;
+    };
+    FollowedCell *m_followed = nullptr;
+    // A leave found the analysis deleted by another session, and said so.
+    bool m_goneShown = false;
     // Ties the saves undid with their lines, while an undo may bring them back.
     QVector<ZylCartoLineTie> m_untiedTies;
     // The ties the page's cuts and clears change, for the next save.

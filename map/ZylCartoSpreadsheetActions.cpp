@@ -220,14 +220,20 @@ bool ZylCartoSpreadsheet::linkTarget(int *row, int *column) const
     return !range.isEmpty() && *row >= kBand && *column >= kBand;
 }
 
+bool ZylCartoSpreadsheet::linkCell(int *row, int *column)
+{
+    return linkTarget(row, column) && storeLinesFirst(row, column);
+}
+
 void ZylCartoSpreadsheet::showScenarioChooserSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column) || !storeLinesFirst())
+    if (!linkCell(&row, &column))
         return;
     auto *dialog = new ZylLinkScenarioWidget(column, row, this);
     connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::recalculateLinkSlot);
+    connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::learnTies);
     dialog->populateFromBdd();
     runModal(dialog);
 }
@@ -236,7 +242,7 @@ void ZylCartoSpreadsheet::showScenarioSupressorSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column) || !storeLinesFirst())
+    if (!linkCell(&row, &column))
         return;
     auto *dialog = new ZylSupressAssociatedScenarioWidget(column, row, this);
     connect(dialog, &ZylSupressAssociatedScenarioWidget::newLinkSignal, this, &ZylCartoSpreadsheet::linkSLot);
@@ -248,7 +254,7 @@ void ZylCartoSpreadsheet::seeScenarioSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column) || !storeLinesFirst())
+    if (!linkCell(&row, &column))
         return;
     auto *dialog = new ZylAssociatedScenarioWidget(column, row, this);
     dialog->populateFromBdd();
@@ -259,7 +265,7 @@ void ZylCartoSpreadsheet::hierarchicalEditorSlot()
 {
     int row = -1;
     int column = -1;
-    if (!linkTarget(&row, &column) || !storeLinesFirst())
+    if (!linkCell(&row, &column))
         return;
     auto *editor = new QQuickWidget;
     editor->setAttribute(Qt::WA_DeleteOnClose);
@@ -272,10 +278,21 @@ void ZylCartoSpreadsheet::hierarchicalEditorSlot()
     context->setContextProperty(QStringLiteral("contentScaleFactor"), scale);
     context->setContextProperty(QStringLiteral("associationCartoRow"), row);
     context->setContextProperty(QStringLiteral("associationCartoColumn"), column);
+    // The store ties the new scenario to the cell by its lines, wherever
+    // another session's save has put them by then.
+    const ZylCartoCellLines lines = cellLines(row, column);
+    context->setContextProperty(QStringLiteral("associationCartoRowLine"), lines.row);
+    context->setContextProperty(QStringLiteral("associationCartoColumnLine"), lines.column);
+    context->setContextProperty(QStringLiteral("associationCartoName"), cellName(row, column));
     editor->setSource(QUrl(QLatin1String(kNewScenarioPage)));
     QQuickItem *root = editor->rootObject();
-    if (root && root->metaObject()->indexOfSignal("close()") >= 0)
+    if (root && root->metaObject()->indexOfSignal("close()") >= 0) {
+        // Sent once the scenario is written: the cell shows it, where it is now.
+        connect(root, SIGNAL(close()), this, SLOT(recalculateAssociationSlot()));
         connect(root, SIGNAL(close()), editor, SLOT(close()));
+    }
+    // The scenario it ties is the page's own.
+    connect(editor, &QObject::destroyed, this, &ZylCartoSpreadsheet::learnTies);
     QPointer<QQuickWidget> shown = editor;
     showWindow(editor);
     if (shown)

@@ -120,6 +120,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     table->clearContents();
     m_grid->clearAllSpans();
     m_heldAnalyse = -1;
+    m_goneShown = false;
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     m_shownAnalyse = idAnalyse;
@@ -164,9 +165,13 @@ bool ZylCartoSpreadsheet::populateFromBdd()
                                      span.bottomRightX() - span.topLeftX() + 1);
     }
 
-    // One grouped count for every situation cell.
-    if (!ZylBddCartoTies::counts(idAnalyse, &m_loadCounts))
-        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not counted";
+    // One grouped count for every situation cell, from the ties as read:
+    // another session's later ones are its changes.
+    QVector<ZylCartoLineTie> ties;
+    if (!ZylBddCartoTies::onLines(idAnalyse, &ties, &m_loadCounts)) {
+        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not read";
+        whole = false;
+    }
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
@@ -197,7 +202,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "was read in part: it is not written over";
     m_heldAnalyse = whole ? idAnalyse : -1;
     if (whole)
-        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells};
+        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells, ties};
     holdLineIds(m_read);
     markWritten();
     // Counters stored out of date (another session's types) are the page's to write.
@@ -242,14 +247,52 @@ void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
     m_storedColumnIds = m_columnIds;
 }
 
-// Scenario ties are stored by the lines' places: a tie written while the
-// page's lines differ from the stored ones would land on another line.
-bool ZylCartoSpreadsheet::storeLinesFirst()
+void ZylCartoSpreadsheet::learnTies()
 {
     if (!holdsCurrentMap())
+        return;
+    QVector<ZylCartoLineTie> stored;
+    if (!ZylBddCartoTies::onLines(m_heldAnalyse, &stored)) {
+        qCWarning(lcMap) << "the scenario ties of the analysis" << m_heldAnalyse << "were not read again";
+        return;
+    }
+    const QSet<qint64> rows(m_rowIds.cbegin(), m_rowIds.cend());
+    const QSet<qint64> columns(m_columnIds.cbegin(), m_columnIds.cend());
+    QSet<QPair<int, QPair<qint64, qint64>>> known;
+    for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
+        known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
+    for (const ZylCartoLineTie &tie : qAsConst(stored))
+        if (rows.contains(tie.row) && columns.contains(tie.column)
+            && !known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
+            m_read.ties.append(tie);
+}
+
+// A tie goes by its cell's lines, which must be stored; and a cut saved
+// after it would untie what it tied. The save may read the map again,
+// with another session's lines: the cell is found by its lines there.
+bool ZylCartoSpreadsheet::storeLinesFirst(int *row, int *column)
+{
+    if (!holdsCurrentMap() || (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds && m_tieSteps.isEmpty()))
         return true;
-    return (m_storedRowIds == m_rowIds && m_storedColumnIds == m_columnIds && m_tieSteps.isEmpty())
-           || saveByUserSlot();
+    const QString name = cellName(*row, *column);
+    FollowedCell cell{*row, *column, cellLines(*row, *column)};
+    m_followed = &cell;
+    const bool saved = saveByUserSlot();
+    m_followed = nullptr;
+    if (!saved)
+        return false;
+    if (cellPlace(cell.lines, row, column))
+        return true;
+    qCInfo(lcMap) << "the cell" << name << "is gone after the save before a scenario window";
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Cartographie"),
+                                tr("La cellule %1 n'est plus dans la cartographie : une autre session a supprimé sa "
+                                   "ligne ou sa colonne, ou la cartographie a été rechargée sans elle.")
+                                    .arg(name),
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(box);
+    return false;
 }
 
 // Not held: a refused map is never written over.
@@ -348,15 +391,21 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     }
     if (!closeIndexWindow())
         return Saved::Cancelled;
+    Saved saved = Saved::Failed;
     switch (writeMerged(false)) {
     case Merged::Written:
         return Saved::Done;
     case Merged::Clash:
-        return settleClash(mayAsk);
+        saved = settleClash(mayAsk);
+        break;
     case Merged::Failed:
         break;
     }
-    return Saved::Failed;
+    // Another session deleted the analysis, or replaced it by an import:
+    // said as every page says it, the page's values kept to be exported or copied.
+    if (saved == Saved::Failed && ZylOtherSessionPrompt::tellIfAnalyseGone(tr("la cartographie")))
+        return Saved::AnalyseGone;
+    return saved;
 }
 
 ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
@@ -427,7 +476,7 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
                      "Quittez la page puis revenez-y pour la lire de nouveau.");
     } else {
         const Saved saved = saveChanges(true);
-        if (saved == Saved::Cancelled)
+        if (saved == Saved::Cancelled || saved == Saved::AnalyseGone)
             return false;
         if (saved == Saved::Failed)
             failure = tr("La cartographie n'a pas pu être enregistrée.");
@@ -440,17 +489,25 @@ bool ZylCartoSpreadsheet::saveByUserSlot()
     return false;
 }
 
-void ZylCartoSpreadsheet::tellDropped(int count)
+void ZylCartoSpreadsheet::tellLeftOut(int dropped, int shrunk, const QString &untied)
 {
-    if (count <= 0)
+    QStringList texts;
+    if (dropped > 0) {
+        qCWarning(lcMap) << dropped << "changes of the map had their row or column deleted by another session";
+        texts << tr("%n modification(s) n'ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne "
+                    "ou la colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.",
+                    nullptr, dropped);
+    }
+    if (shrunk > 0)
+        texts << tr("%n fusion(s) que vous avez faite(s) couvrent moins de lignes ou de colonnes : une autre session a "
+                    "supprimé une partie de celles qu'elles couvraient.",
+                    nullptr, shrunk);
+    if (!untied.isEmpty())
+        texts << untied;
+    if (texts.isEmpty())
         return;
-    qCWarning(lcMap) << count << "changes of the map had their row or column deleted by another session";
-    auto *box = new QMessageBox(
-        QMessageBox::Information, tr("Cartographie"),
-        tr("%n modification(s) n'ont pas été enregistrées : une autre session a supprimé ou déplacé la ligne ou la "
-           "colonne où vous les aviez faites. La cartographie affichée est celle enregistrée.",
-           nullptr, count),
-        QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Cartographie"), texts.join(QStringLiteral("\n\n")),
+                                QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     runModal(box);
 }
@@ -518,6 +575,8 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse << "was not written";
         return Merged::Failed;
     }
+    // Named as read, before the page takes what was written.
+    const QString untied = tieNames(merge.clashes(), -1);
     m_read = merge.written();
     QVector<ZylCartoLineTie> untiedWithLines = merge.untied();
     m_tieSteps.written(merge.stepsUntied(), &untiedWithLines);
@@ -525,10 +584,17 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     const QVector<qint64> rowIds = m_rowIds;
     const QVector<qint64> columnIds = m_columnIds;
     holdLineIds(m_read);
+    if (m_followed && !m_followed->stored) {
+        // Still at its place: the lines as stored now, new ones included.
+        m_followed->lines = cellLines(m_followed->row, m_followed->column);
+        m_followed->stored = true;
+    }
     m_tieSteps.renameLines(rowIds, columnIds);
     ZylCartoTieSteps::followWrittenLines(&m_untiedTies, rowIds, m_rowIds, columnIds, m_columnIds);
     markWritten();
-    tellDropped(merge.dropped());
+    tellLeftOut(merge.dropped(), merge.shrunk(),
+                untied.isEmpty() ? QString()
+                                 : tr("Ne sont plus associés à la cartographie : %1.").arg(untied));
     if (others && !(populateFromBdd() && saveIndexes()))
         qCWarning(lcMap) << "the map of the analysis" << m_heldAnalyse
                          << "was written, but another session's changes are not all shown";
@@ -558,6 +624,41 @@ QString ZylCartoSpreadsheet::bandText(bool row, int place, bool asRead) const
     return cell ? cell->text() : QString();
 }
 
+// A cell with the texts of its bands' blocks; a line alone where the other
+// is another session's new one.
+QString ZylCartoSpreadsheet::cellName(int row, int column, bool asRead) const
+{
+    if (row < 0 || column < 0)
+        return row >= 0 ? tr("la ligne %1").arg(row + 1) : tr("la colonne %1").arg(column + 1);
+    QString name = tr("la cellule ligne %1, colonne %2").arg(row + 1).arg(column + 1);
+    const QString danger = bandText(true, row, asRead);
+    const QString system = bandText(false, column, asRead);
+    if (!danger.isEmpty() || !system.isEmpty())
+        name += QStringLiteral(" (%1 / %2)").arg(danger, system);
+    return name;
+}
+
+// A scenario by its line in the scenario table, its cell as the page read it.
+QString ZylCartoSpreadsheet::tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const
+{
+    QVector<ZylCartoTiedScenario> scenarios;
+    QStringList names;
+    for (const ZylBddCartoMerge::Clash &clash : clashes) {
+        if (clash.kind != ZylBddCartoMerge::Clash::Tie || names.size() == shown)
+            continue;
+        if (scenarios.isEmpty() && !ZylBddCartoTies::scenarios(m_heldAnalyse, &scenarios))
+            qCWarning(lcMap) << "the scenarios of the analysis" << m_heldAnalyse << "were not read to be named";
+        int line = 0;
+        while (line < scenarios.size() && scenarios.at(line).id != clash.scenario)
+            ++line;
+        const QString scenario = line < scenarios.size() ? tr("le scénario %1 du tableau des scénarios").arg(line + 1)
+                                                         : tr("un scénario");
+        names << tr("%1, associé par l'autre session à %2 que vous avez supprimée")
+                     .arg(scenario, cellName(clash.row, clash.column, true));
+    }
+    return names.join(QStringLiteral(" ; "));
+}
+
 // The first of what clashed, numbered as the grid shows its lines.
 QString ZylCartoSpreadsheet::clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const
 {
@@ -573,10 +674,10 @@ QString ZylCartoSpreadsheet::clashNames(const QVector<ZylBddCartoMerge::Clash> &
         QString name;
         switch (clash.kind) {
         case ZylBddCartoMerge::Clash::Cell:
-            name = tr("la cellule ligne %1, colonne %2").arg(clash.row + 1).arg(clash.column + 1);
-            if (!bandText(true, clash.row, false).isEmpty() || !bandText(false, clash.column, false).isEmpty())
-                name += QStringLiteral(" (%1 / %2)").arg(bandText(true, clash.row, false),
-                                                       bandText(false, clash.column, false));
+            name = cellName(clash.row, clash.column, false);
+            break;
+        case ZylBddCartoMerge::Clash::Tie:
+            name = tieNames({clash}, 1);
             break;
         case ZylBddCartoMerge::Clash::Row:
             name = (asRead ? tr("la ligne %1 que vous avez supprimée") : tr("la ligne %1")).arg(clash.row + 1)

@@ -19,18 +19,20 @@ ZylLinkScenarioWidget::ZylLinkScenarioWidget(int column, int row, QWidget *mapPa
     buttonBox->addButton(tr("Valider"), QDialogButtonBox::AcceptRole);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ZylLinkScenarioWidget::validateSlot);
     layout->addWidget(buttonBox);
+    headers = getDangerSysteme(row, column);
 }
 
 void ZylLinkScenarioWidget::populateFromBdd()
 {
     setWindowTitle(tr("Associer un Scénario existant"));
     QVector<ZylCartoTiedScenario> all;
-    if (!ZylBddCartoTies::scenarios(ZylCurrentSession::currentAnalyseId().toInt(), &all))
-        all.clear();
+    QPoint stored;
+    tellRead(ZylBddCartoCellTies::scenarios(ZylCurrentSession::currentAnalyseId().toInt(), cell, &all, &stored),
+             tr("Les scénarios de l'analyse n'ont pas pu être lus."));
     QVector<ZylCartoTiedScenario> listed;
     QStringList backgrounds;
     for (const ZylCartoTiedScenario &scenario : all) {
-        if (scenario.row == row && scenario.column == column)
+        if (scenario.row == stored.y() && scenario.column == stored.x())
             continue;
         listed.append(scenario);
         const bool elsewhere = scenario.column > 0 || scenario.row > 0;
@@ -50,15 +52,11 @@ QPair<QString, QString> ZylLinkScenarioWidget::getDangerSysteme(int row, int col
     return {grid->cellText(danger.top(), danger.left()), grid->cellText(system.top(), system.left())};
 }
 
+// The cell is the one the dialog opened on, by its lines: neither the map's
+// selection nor a reload of the map since changes it.
 void ZylLinkScenarioWidget::validateSlot()
 {
-    if (!cartoPage || cartoPage->cartoTable()->selectedRanges().isEmpty())
-        return;
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
-    const QPair<QString, QString> headers = getDangerSysteme(row, column);
-    const QString dangerCode = ZylBddCartoTies::dangerCode(idAnalyse, headers.first);
-    const QString systemCode = ZylBddCartoTies::systemCode(idAnalyse, headers.second);
-
     // Distinct selected rows, in order of first appearance.
     QVector<int> ids;
     QSet<int> seen;
@@ -68,10 +66,12 @@ void ZylLinkScenarioWidget::validateSlot()
         seen.insert(index.row());
         ids.append(rowTexts.value(index.row()).value(0).toInt());
     }
-    if (!ZylBddCartoTies::tie(idAnalyse, ids, row, column, dangerCode, systemCode)) {
-        showFailure(tr("Les scénarios n'ont pas pu être associés à la cellule : rien n'a été modifié."));
+    const ZylBddCartoCellTies::Outcome tied =
+        ids.isEmpty() ? ZylBddCartoCellTies::Outcome::Done
+                      : ZylBddCartoCellTies::tie(idAnalyse, ids, cell, ZylBddCartoTies::dangerCode(idAnalyse, headers.first),
+                                                 ZylBddCartoTies::systemCode(idAnalyse, headers.second));
+    if (!tellWritten(tied, tr("Les scénarios n'ont pas pu être associés à la cellule : rien n'a été modifié.")))
         return;
-    }
     emit recalculateLinkSignal();
     close();
 }

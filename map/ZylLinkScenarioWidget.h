@@ -8,7 +8,8 @@ class QDialogButtonBox;
 
 // "Associer un Scénario existant": the scenarios of the analysis not yet tied
 // to the map cell, those tied elsewhere in green; "Valider" ties the selected
-// ones to the cell with the cell's danger and system codes.
+// ones to the cell with the codes of its danger and system as the page showed
+// them when the dialog opened.
 class ZylLinkScenarioWidget : public ZylCartoScenarioDialog
 {
     Q_OBJECT
@@ -34,4 +35,5 @@ protected:
 
 private:
     QDialogButtonBox *buttonBox = nullptr;
+    QPair<QString, QString> headers;
 };

@@ -352,6 +352,46 @@ QString ZylAllocationSpreadSheet::pageName() const
     return tr("la feuille des allocations de sécurité");
 }
 
+QStringList ZylAllocationSpreadSheet::clashNames(const ZylAllocationInputs &mine) const
+{
+    ZylAllocationInputs now;
+    if (!ZylBddAllocationInputs::read(m_analyseId, now))
+        return {};
+    const auto clashed = [](const QVariant &stored, const QVariant &read, const QVariant &page) {
+        return page != read && stored != read && stored != page;
+    };
+    QStringList names;
+    if (clashed(now.complexite, m_stored.complexite, mine.complexite))
+        names << ZylOtherSessionPrompt::quoted(text(0, 0));
+    for (int g = 5; g >= 1; --g) {
+        const int r0 = blockRow(g);
+        if (clashed(now.nplus[g - 1], m_stored.nplus[g - 1], mine.nplus[g - 1]))
+            names << tr("N+ de %1 (%2)").arg(text(r0, 0), text(r0, 1));
+        if (clashed(now.p0[g - 1], m_stored.p0[g - 1], mine.p0[g - 1]))
+            names << tr("p0 de %1 (%2)").arg(text(r0, 0), text(r0, 1));
+    }
+    // A system's row changed elsewhere (its weight, or its code) under a
+    // weight the sheet changed.
+    QHash<int, ZylAllocationSysteme> read;
+    QHash<int, ZylAllocationSysteme> stored;
+    for (const ZylAllocationSysteme &systeme : qAsConst(m_stored.systemes))
+        read.insert(systeme.id, systeme);
+    for (const ZylAllocationSysteme &systeme : qAsConst(now.systemes))
+        stored.insert(systeme.id, systeme);
+    for (const ZylAllocationSysteme &systeme : mine.systemes) {
+        const auto before = read.constFind(systeme.id);
+        if (before == read.constEnd() || systeme.weight == before->weight)
+            continue;
+        const QString name = tr("le poids de %1").arg(ZylOtherSessionPrompt::quoted(systeme.code));
+        const auto there = stored.constFind(systeme.id);
+        if (there == stored.constEnd())
+            names << tr("%1, dont l'autre session a supprimé le système").arg(name);
+        else if (there->code != before->code || clashed(there->weight, before->weight, systeme.weight))
+            names << name;
+    }
+    return names;
+}
+
 ZylAllocationSpreadSheet::Saved ZylAllocationSpreadSheet::saveChanges(bool mayAsk)
 {
     if (m_analyseId < 0)
@@ -365,7 +405,7 @@ ZylAllocationSpreadSheet::Saved ZylAllocationSpreadSheet::saveChanges(bool mayAs
             ZylOtherSessionPrompt::tellNotWritten(pageName());
             return Saved::OthersKept;
         }
-        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(this, pageName(), clashNames(inputs))) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = ZylBddAllocationInputs::saveChanges(m_analyseId, m_stored, inputs, m_held, true);
             break;

@@ -64,6 +64,10 @@ private:
     // session's change; otherwise nothing is written over it.
     Saved saveChanges(bool mayAsk);
     QString pageName() const;
+    // What another session changed, as stored now, of what the sheet changed
+    // too since it read the inputs (`mine` the sheet's): named as the sheet
+    // shows it, in its order.
+    QStringList clashNames(const ZylAllocationInputs &mine) const;
     void followCurrentAnalyse();
     void buildLayout();
     void setText(int row, int column, const QString &text);

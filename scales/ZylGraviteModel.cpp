@@ -78,8 +78,9 @@ void ZylGraviteModel::countConsequences()
     tauxConsequences = unidentifiedRate(rated, identified);
 }
 
-ZylBddRevisedSave::Outcome ZylGraviteModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
+ZylBddRevisedSave::Outcome ZylGraviteModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine,
+                                                         ZylBddRevisedSave::Conflicts *clashed)
 {
     return ZylBddGraviteManager::saveGravite(cells, rows, keepMine, consequencesDifferentes, nbIntitule,
-                                             tauxConsequences);
+                                             tauxConsequences, clashed);
 }

@@ -30,7 +30,8 @@ public:
 
 protected:
     void populate() override;
-    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine) override;
+    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine,
+                                            ZylBddRevisedSave::Conflicts *clashed) override;
 
 private:
     void countConsequences();

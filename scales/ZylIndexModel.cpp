@@ -70,12 +70,20 @@ void ZylIndexModel::populate()
         qCWarning(lcScaleModels) << metaObject()->className() << "not read whole: its save writes nothing";
 }
 
+// A row is known by its code, as the scenarios name it.
+QString ZylIndexModel::rowLabel(int row) const
+{
+    return cells.value(row).value(2).value().toString();
+}
+
 // Every save, the one as the page closes included, writes unique codes.
-ZylBddRevisedSave::Outcome ZylIndexModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
+ZylBddRevisedSave::Outcome ZylIndexModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine,
+                                                       ZylBddRevisedSave::Conflicts *clashed)
 {
     makeIndexesUnique();
     QString taken;
-    const ZylBddRevisedSave::Outcome outcome = ZylBddIndexStore::saveChanged(side, cells, rows, keepMine, &taken);
+    const ZylBddRevisedSave::Outcome outcome =
+        ZylBddIndexStore::saveChanged(side, cells, rows, keepMine, &taken, clashed);
     if (!taken.isNull()) {
         qCWarning(lcScaleModels) << metaObject()->className() << "keeps a code another row holds: not written";
         ZylBddStatus::tell(ZylBddStatus::OthersKept,

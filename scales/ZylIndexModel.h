@@ -23,7 +23,9 @@ public:
 protected:
     ZylIndexModel(const ZylBddIndexStore::Side &side, const QString &page, int exportType, QObject *parent);
     void populate() override;
-    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine) override;
+    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine,
+                                            ZylBddRevisedSave::Conflicts *clashed) override;
+    QString rowLabel(int row) const override;
 
 private:
     const ZylBddIndexStore::Side &side;

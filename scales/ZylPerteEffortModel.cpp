@@ -85,9 +85,10 @@ void ZylPerteEffortModel::populate()
     cells = ZylPerteEffortManager::readPerteEffort(kind, ZylBddSql::currentAnalyseId(), heldRows());
 }
 
-ZylBddRevisedSave::Outcome ZylPerteEffortModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
+ZylBddRevisedSave::Outcome ZylPerteEffortModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine,
+                                                             ZylBddRevisedSave::Conflicts *clashed)
 {
-    return ZylPerteEffortManager::savePerteEffort(kind, cells, rows, keepMine);
+    return ZylPerteEffortManager::savePerteEffort(kind, cells, rows, keepMine, clashed);
 }
 
 bool ZylPerteEffortModel::exportTo(QString filepath)
@@ -135,7 +136,8 @@ bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox, bool c
     const QVariantMap values = {{column, costBasis}};
     Outcome outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, {{column, read}}, false);
     if (outcome == Outcome::OthersChanged) {
-        switch (ZylOtherSessionPrompt::ask(nullptr, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, pageName(),
+                                           {tr("le choix de la base des coûts (Systèmes, Dangers ou Conséquences)")})) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = ZylBddAnalyseManager::updateCurrentAnalyse(values, QVariantMap(), true);
             break;

@@ -53,7 +53,8 @@ public slots:
 protected:
     // Reads the values of the current kind, with their revisions.
     void populate() override;
-    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine) override;
+    ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &rows, bool keepMine,
+                                            ZylBddRevisedSave::Conflicts *clashed) override;
 
 private:
     bool dropUnwrittenEdits(bool edited);

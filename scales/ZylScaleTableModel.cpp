@@ -50,15 +50,33 @@ void ZylScaleTableModel::saveUnlessLeft()
         qCWarning(lcScaleModels) << metaObject()->className() << "not written back when its page closed";
 }
 
-ZylBddRevisedSave::Outcome ZylScaleTableModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine)
+ZylBddRevisedSave::Outcome ZylScaleTableModel::writeChanges(ZylBddRevisedRows &rows, bool keepMine,
+                                                            ZylBddRevisedSave::Conflicts *clashed)
 {
-    return layout ? ZylScaleTable::saveChanged(*layout, cells, rows, keepMine) : ZylBddRevisedSave::Outcome::Written;
+    return layout ? ZylScaleTable::saveChanged(*layout, cells, rows, keepMine, clashed)
+                  : ZylBddRevisedSave::Outcome::Written;
+}
+
+QString ZylScaleTableModel::rowLabel(int row) const
+{
+    if (layout && layout->columns.value(1).kind == ZylScaleTable::Integer)
+        return QString();
+    return cells.value(row).value(1).value().toString();
+}
+
+QStringList ZylScaleTableModel::clashNames(const ZylBddRevisedSave::Conflicts &clashed) const
+{
+    return ZylOtherSessionPrompt::clashedRows(
+        cells.size(), [this](int row) { return cells.at(row).value(0).value().toInt(); },
+        [this](int row) { return ZylOtherSessionPrompt::rowName(row + 1, rowLabel(row)); }, clashed.changed,
+        clashed.deleted);
 }
 
 ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
-    Outcome outcome = writeChanges(held, false);
+    ZylBddRevisedSave::Conflicts clashed;
+    Outcome outcome = writeChanges(held, false, &clashed);
     // Its rows went with it: nothing to ask about, the edits stay shown. A
     // page left untouched has nothing of its user's to lose, nor to say.
     if (outcome != Outcome::Written && !hasUnsavedEdits() && ZylBddAnalyseGone::isOpenGone())
@@ -72,9 +90,9 @@ ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
             ZylOtherSessionPrompt::tellNotWritten(page);
             return Saved::OthersKept;
         }
-        switch (ZylOtherSessionPrompt::ask(nullptr, page)) {
+        switch (ZylOtherSessionPrompt::ask(nullptr, page, clashNames(clashed))) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
-            outcome = writeChanges(held, true);
+            outcome = writeChanges(held, true, nullptr);
             if (outcome != Outcome::Written) {
                 (void)ZylOtherSessionPrompt::tellIfAnalyseGone(page);
                 break;

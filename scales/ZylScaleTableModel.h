@@ -56,8 +56,14 @@ protected:
     // of the same rows it asks when mayAsk, and otherwise writes nothing and
     // says so through the store's status.
     Saved saveChanges(bool mayAsk);
-    // Writes the rows changed since held was read; the gravity scale writes its counts too.
-    virtual ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &held, bool keepMine);
+    // Writes the rows changed since held was read; the gravity scale writes
+    // its counts too. The rows another session changed or deleted go into
+    // *clashed, when given.
+    virtual ZylBddRevisedSave::Outcome writeChanges(ZylBddRevisedRows &held, bool keepMine,
+                                                    ZylBddRevisedSave::Conflicts *clashed);
+    // What the question shows of a row beside its number: the text of its
+    // first column after the id, unless the scale holds numbers there.
+    virtual QString rowLabel(int row) const;
     // Saves for a model that goes: its page was left without its save (the
     // program destroyed it), or the user chose to leave after a failed save.
     // Nobody can be asked there, so a failure is logged.
@@ -73,6 +79,8 @@ protected:
 
 private:
     void reload();
+    // The rows of a scale that clashed, as the question names them.
+    QStringList clashNames(const ZylBddRevisedSave::Conflicts &clashed) const;
 
     Loader loader;
     Saver saver;

@@ -1,16 +1,13 @@
 #include "ZylScenarioHierarchicalController.h"
 
-#include "ZylBaseTableWidget.h"
 #include "ZylBddAnalyse.h"
-#include "ZylBddCartoTies.h"
+#include "ZylBddCartoCellTies.h"
 #include "ZylBddGraviteManager.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenario.h"
 #include "ZylBddSql.h"
-#include "ZylExtendedItem.h"
-#include "ZylPageHost.h"
 
 #include <QLoggingCategory>
 
@@ -48,8 +45,40 @@ ZylScenarioHierarchicalController::ZylScenarioHierarchicalController(QObject *pa
     }
 }
 
-bool ZylScenarioHierarchicalController::writeScenario(int idAnalyse, int *count)
+// By the cell's lines when the page gave them: another session's save may
+// have moved them since the editor opened.
+bool ZylScenarioHierarchicalController::cellPlace(int idAnalyse, int *row, int *column)
 {
+    *row = m_assoCartoRow;
+    *column = m_assoCartoColum;
+    if (m_assoCartoRowLine == 0 || m_assoCartoColumnLine == 0)
+        return true;
+    QPoint place;
+    switch (ZylBddCartoCellTies::placeToWrite(idAnalyse, {m_assoCartoRowLine, m_assoCartoColumnLine}, &place)) {
+    case ZylBddCartoCellTies::Outcome::Done:
+        *row = place.y();
+        *column = place.x();
+        return true;
+    case ZylBddCartoCellTies::Outcome::Gone:
+        m_failure = tr("Le scénario n'a pas été enregistré : la cellule %1 n'est plus dans la cartographie "
+                       "enregistrée, une autre session ayant supprimé sa ligne ou sa colonne depuis que la "
+                       "cartographie a été lue.")
+                        .arg(m_assoCartoName);
+        return false;
+    case ZylBddCartoCellTies::Outcome::Elsewhere:
+    case ZylBddCartoCellTies::Outcome::Failed:
+        break;
+    }
+    return false;
+}
+
+bool ZylScenarioHierarchicalController::writeScenario(int idAnalyse)
+{
+    int row = -1;
+    int column = -1;
+    // A scenario ties only to a hazardous situation, from row and column 3 on.
+    if (!cellPlace(idAnalyse, &row, &column) || row < 3 || column < 3)
+        return false;
     bool read = false;
     QSqlQuery last = ZylBddSql::select(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?")
                                            .arg(ZylBddSql::name(QStringLiteral("position")),
@@ -72,36 +101,32 @@ bool ZylScenarioHierarchicalController::writeScenario(int idAnalyse, int *count)
     record.setSituationDanger(m_sd);
     record.setCauseContact(m_ec);
     record.setCauseAmorce(m_ea);
-    record.setAssoCartoColumn(m_assoCartoColum);
-    record.setAssoCartoRow(m_assoCartoRow);
+    record.setAssoCartoColumn(column);
+    record.setAssoCartoRow(row);
     record.setPosition(lastPosition + 1);
     if (!m_consequences.isEmpty())
         record.setGi(gravityOf(m_consequences));
     if (!record.save())
         return false;
     // The cell counts the new scenario, or the write did not hold.
-    *count = ZylBddCartoTies::countAt(idAnalyse, m_assoCartoRow, m_assoCartoColum);
-    return *count > 0;
+    return ZylBddCartoTies::countAt(idAnalyse, row, column) > 0;
 }
 
 bool ZylScenarioHierarchicalController::save_quit()
 {
+    m_failure.clear();
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     // A scenario ties only to a hazardous situation, from row and column 3 on.
     if (idAnalyse < 0 || m_assoCartoRow < 3 || m_assoCartoColum < 3) {
         qCWarning(lcScenarios) << "no new scenario without an analysis and a hazardous-situation cell";
         return false;
     }
-    int count = -1;
     ZylBddGridTransaction transaction;
-    if (!transaction.finish(writeScenario(idAnalyse, &count))) {
+    if (!transaction.finish(writeScenario(idAnalyse))) {
         qCWarning(lcScenarios) << "the new scenario of the cell" << m_assoCartoRow << m_assoCartoColum
                                << "was not written";
         return false;
     }
-    ZylPageHost *host = ZylPageHost::instance();
-    ZylBaseTableWidget *map = host ? host->cartoGrid() : nullptr;
-    if (map && m_assoCartoRow < map->rowCount() && m_assoCartoColum < map->columnCount())
-        map->itemOrCreate(m_assoCartoRow, m_assoCartoColum)->setData(ZylExtendedItem::PageIntRole, count);
+    // The map page, which opened the editor, recounts its cells when it closes.
     return true;
 }

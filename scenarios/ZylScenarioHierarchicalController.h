@@ -5,8 +5,10 @@
 
 // The new-scenario editor of the map: the chain system and danger, contact
 // event, hazardous situation, initiating event, feared event, consequence,
-// and the map cell the new scenario is tied to. The choices are read once,
-// when QML creates the controller.
+// and the map cell the new scenario is tied to: by its lines when the page
+// gives them (the ids of its row and column lines), so that another
+// session's insertions and deletions since take it along; else by its row
+// and column. The choices are read once, when QML creates the controller.
 class ZylScenarioHierarchicalController : public QObject
 {
     Q_OBJECT
@@ -22,18 +24,28 @@ class ZylScenarioHierarchicalController : public QObject
     Q_PROPERTY(QStringList consequencesList MEMBER m_consequencesList)
     Q_PROPERTY(int assoCartoRow MEMBER m_assoCartoRow)
     Q_PROPERTY(int assoCartoColum MEMBER m_assoCartoColum)
+    Q_PROPERTY(qint64 assoCartoRowLine MEMBER m_assoCartoRowLine)
+    Q_PROPERTY(qint64 assoCartoColumnLine MEMBER m_assoCartoColumnLine)
+    // The cell as the map page showed it, for what the editor says.
+    Q_PROPERTY(QString assoCartoName MEMBER m_assoCartoName)
+    // Why the last save_quit wrote nothing, when it can say more than that
+    // the database refused.
+    Q_PROPERTY(QString failure READ failure)
 
 public:
     explicit ZylScenarioHierarchicalController(QObject *parent = nullptr);
 
-    // Writes the new scenario tied to the cell, at the highest position + 1,
-    // and refreshes the cell's count on the map; the position query, the
-    // insert and the count are one transaction. False when nothing was
-    // written (the editor then stays open and says so).
+    // Writes the new scenario tied to the cell, at the highest position + 1;
+    // the cell's place, the position query, the insert and the count that
+    // checks it are one transaction. False when nothing was written (the
+    // editor then stays open and says so, with failure when it tells more).
     Q_INVOKABLE bool save_quit();
+    QString failure() const { return m_failure; }
 
 private:
-    bool writeScenario(int idAnalyse, int *count);
+    bool writeScenario(int idAnalyse);
+    // The stored place of the cell, within the save's transaction.
+    bool cellPlace(int idAnalyse, int *row, int *column);
 
     QString m_systeme;
     QString m_danger;
@@ -47,4 +59,8 @@ private:
     QStringList m_consequencesList;
     int m_assoCartoRow = -1;
     int m_assoCartoColum = -1;
+    qint64 m_assoCartoRowLine = 0;
+    qint64 m_assoCartoColumnLine = 0;
+    QString m_assoCartoName;
+    QString m_failure;
 };

@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 // The scenario page itself: its grid, the values it derives, its edits and
 // drops, the coherence of its rows and the questions it asks. Its actions and
@@ -338,8 +339,9 @@ void ZylScenarioSpreadSheet::insertRows()
     const QRect range = table->selectedRange();
     auto *command = new ZylScenarioInsertRowsCommand(scenarioTable(), range.top(), 1, this);
     undoStack->push(command);
-    if (!command->succeeded())
-        showMessage(tr("La ligne n'a pas pu être ajoutée : la base de données a refusé l'écriture."));
+    if (!command->succeeded() && !tellRefused(tr("La ligne n'a pas pu être ajoutée : la base de données a refusé "
+                                                 "l'écriture.")))
+        return; // the analysis is gone, which is said: the save would only say it again
     saveToBdd();
     if (command->insertedAt() >= 0)
         referenceLinesInserted(Qt::Vertical, command->insertedAt(), 1);
@@ -366,13 +368,16 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
         return;
     }
     if (!command->succeeded())
-        showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
-    referenceLinesRemoved(Qt::Vertical, range.top(), count);
+        tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    else
+        referenceLinesRemoved(Qt::Vertical, range.top(), count);
 }
 
 void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
 {
-    switch (askOverOthers()) {
+    // The rows that clashed, named from their records as stored now.
+    ZylBddScenarioRecords::Archive archive;
+    switch (askOverOthers(clashNames(changedElsewhere(first, count, &archive), {}))) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         break;
     case ZylOtherSessionPrompt::Choice::Reload:
@@ -389,9 +394,17 @@ void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
         undoStack->undo();
     }
     if (!command->succeeded())
-        showMessage(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+        tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
     else
         referenceLinesRemoved(Qt::Vertical, first, count);
+}
+
+bool ZylScenarioSpreadSheet::tellRefused(const QString &text)
+{
+    if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+        return false;
+    showMessage(text);
+    return true;
 }
 
 void ZylScenarioSpreadSheet::cut()
@@ -601,6 +614,10 @@ bool ZylScenarioSpreadSheet::leavePage()
         // Cancelled over another session's change: the user stays, asked once.
         if (m_saveCancelled)
             return false;
+        // The analysis gone, said by the save: the rows stay to be exported
+        // or copied, and leaving again leaves.
+        if (m_analyseGone)
+            return std::exchange(m_goneShown, true);
         return ZylPageLeave::askDropEdits(tr("Le tableau des scénarios n'a pas pu être enregistré.\n\n"
                                              "En quittant la page maintenant, ses modifications seront perdues."),
                                           tr("Quitter la page quand même"), this);

@@ -241,12 +241,23 @@ private:
     void tellWrittenAgain(const QList<int> &ids, const QHash<int, int> &rowOf);
     // What is written now: the page's stored form follows.
     void updatesWritten(const QVector<ZylScenarioUpdate> &updates, const QHash<int, int> &revisions);
-    // The question over another session's change, said to come from the
-    // automatic save when it does.
-    ZylOtherSessionPrompt::Choice askOverOthers();
+    // The question over another session's change of these rows, said to
+    // come from the automatic save when it does.
+    ZylOtherSessionPrompt::Choice askOverOthers(const QStringList &clashed);
+    // The rows of these scenarios as the question names them, in the page's
+    // order; those in gone another session deleted.
+    QStringList clashNames(const QList<int> &changed, const QList<int> &gone) const;
+    QString clashName(int row) const;
+    // The rows of first to first + count that another session changed since
+    // the page read them, with their records as read now (empty when the read
+    // failed).
+    QList<int> changedElsewhere(int first, int count, ZylBddScenarioRecords::Archive *archive) const;
     // Rows were deleted by another session or changed since the deletion
     // read them: asks, then deletes anyway, reloads, or leaves them.
     void deletionRefused(int first, int count);
+    // A row command's write refused: said as the analysis deleted under the
+    // page when it is (false), else with this text (true).
+    bool tellRefused(const QString &text);
     // Before rows are deleted: true to delete them, with *archive their
     // records as read now (left empty when the deletion must read them
     // again). Rows another session changed since the page read them ask
@@ -289,6 +300,10 @@ private:
     bool m_automaticSave = false;
     // The last save stopped at the user's cancel over another session's change.
     bool m_saveCancelled = false;
+    // The last save found the analysis deleted (or replaced) by another
+    // session, and said so; the first leaving after it stays on the page.
+    bool m_analyseGone = false;
+    bool m_goneShown = false;
     // While every row's markers are rebuilt, coherence is checked once at the end.
     bool m_relinking = false;
 };

@@ -188,6 +188,7 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     saveRowHeights();
 
     m_loadedAnalyse = idAnalyse;
+    m_goneShown = false;
     rememberLoaded(rows, revisions);
     m_storedWidths = widths;
     // A reload keeps the filter in force over the new rows.
@@ -515,9 +516,29 @@ void ZylScenarioSpreadSheet::updatesWritten(const QVector<ZylScenarioUpdate> &up
     forgetChanges();
 }
 
-ZylOtherSessionPrompt::Choice ZylScenarioSpreadSheet::askOverOthers()
+ZylOtherSessionPrompt::Choice ZylScenarioSpreadSheet::askOverOthers(const QStringList &clashed)
 {
-    return ZylOtherSessionPrompt::ask(this, pageName(), m_automaticSave);
+    return ZylOtherSessionPrompt::ask(this, pageName(), clashed, m_automaticSave);
+}
+
+// A scenario row as the questions name it: its number, then its danger and
+// system codes.
+QString ZylScenarioSpreadSheet::clashName(int row) const
+{
+    QStringList codes;
+    for (int c : {int(Col::IndexDanger), int(Col::IndexSysteme)}) {
+        const QString code = ZylScenarioItem::userText(table->item(row, c));
+        if (!code.isEmpty())
+            codes << code;
+    }
+    return ZylOtherSessionPrompt::rowName(row + 1, codes.join(QStringLiteral(" / ")));
+}
+
+QStringList ZylScenarioSpreadSheet::clashNames(const QList<int> &changed, const QList<int> &gone) const
+{
+    return ZylOtherSessionPrompt::clashedRows(
+        table->rowCount(), [this](int row) { return rowId(row); }, [this](int row) { return clashName(row); },
+        QVector<int>(changed.cbegin(), changed.cend()), QVector<int>(gone.cbegin(), gone.cend()));
 }
 
 // Rows that another session changed the same cells of, or deleted, since the
@@ -538,7 +559,8 @@ bool ZylScenarioSpreadSheet::writeUpdates(const QVector<ZylScenarioUpdate> &upda
         qCWarning(lcScenarios) << "the scenario table could not be saved";
         return false;
     }
-    const auto choice = m_closing ? ZylOtherSessionPrompt::Choice::Reload : askOverOthers();
+    const auto choice =
+        m_closing ? ZylOtherSessionPrompt::Choice::Reload : askOverOthers(clashNames(report.conflicts, report.gone));
     if (choice == ZylOtherSessionPrompt::Choice::Cancel) {
         m_saveCancelled = true;
         return false;
@@ -618,26 +640,35 @@ void ZylScenarioSpreadSheet::tellWrittenAgain(const QList<int> &ids, const QHash
                     .arg(numbers.join(QStringLiteral(", "))));
 }
 
-bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenarioRecords::Archive *archive)
+QList<int> ZylScenarioSpreadSheet::changedElsewhere(int first, int count,
+                                                   ZylBddScenarioRecords::Archive *archive) const
 {
     QList<int> ids;
     for (int r = first; r < first + count; ++r)
         if (rowId(r) >= 0)
             ids << rowId(r);
-    // The records the deletion keeps for its undo tell whether someone else
-    // changed the rows: no read of its own.
     if (!ZylBddScenarioRecords::archive(ids, archive)) {
         *archive = {};
-        return true; // the deletion reads again, and says so when it fails
+        return {};
     }
     const auto read = [this](int id) -> const QVector<QVariant> * {
         const auto known = m_stored.constFind(id);
         return known == m_stored.constEnd() ? nullptr : &known->cells;
     };
-    if (!ZylBddScenariosManager::changedSinceRead(archive->scenarios, read))
+    return ZylBddScenariosManager::changedSinceRead(archive->scenarios, read);
+}
+
+bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenarioRecords::Archive *archive)
+{
+    // The records the deletion keeps for its undo tell whether someone else
+    // changed the rows: no read of its own. Records that could not be read
+    // leave the archive empty: the deletion reads again, and says so when it
+    // fails.
+    const QList<int> changed = changedElsewhere(first, count, archive);
+    if (changed.isEmpty())
         return true;
     *archive = {};
-    switch (askOverOthers()) {
+    switch (askOverOthers(clashNames(changed, {}))) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         return true;
     case ZylOtherSessionPrompt::Choice::Reload:
@@ -660,8 +691,15 @@ bool ZylScenarioSpreadSheet::automaticSaveToBdd()
 bool ZylScenarioSpreadSheet::saveToBdd()
 {
     m_saveCancelled = false;
+    m_analyseGone = false;
     if (writeChanges())
         return true;
+    // The rows went with their analysis: nothing is written, and the page
+    // keeps them, said so, to be exported or copied.
+    if (!m_saveCancelled && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
+        m_analyseGone = true;
+        return false;
+    }
     if (!m_rowsNotSaved.isEmpty()) {
         QStringList numbers;
         for (int row : qAsConst(m_rowsNotSaved))

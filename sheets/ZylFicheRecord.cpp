@@ -145,7 +145,7 @@ ZylFicheRecord::Saved ZylFicheRecord::saveChanges(const QString &namePrefix, con
         ZylOtherSessionPrompt::tellNotWritten(page);
         return Saved::OthersKept;
     }
-    switch (ZylOtherSessionPrompt::ask(nullptr, page)) {
+    switch (ZylOtherSessionPrompt::ask(nullptr, page, {ZylOtherSessionPrompt::quoted(title(namePrefix))})) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         if (write(fields, namePrefix, true, &written))
             // The form shows what is stored: its own fields and the others' kept.
@@ -173,11 +173,16 @@ void ZylFicheRecord::tellGone(const QString &page)
                            .arg(page));
 }
 
+QString ZylFicheRecord::title(const QString &namePrefix) const
+{
+    return namePrefix + QLatin1Char(' ') + QString::number(integer(QStringLiteral("numFiche")));
+}
+
 QVariantMap ZylFicheRecord::entryColumns(const QStringList &fields, const QString &namePrefix) const
 {
     QVariantMap columns;
     if (fields.contains(QStringLiteral("numFiche")))
-        columns.insert(kName, namePrefix + QLatin1Char(' ') + QString::number(integer(QStringLiteral("numFiche"))));
+        columns.insert(kName, title(namePrefix));
     for (const ZylFicheKind::Rate &rate : m_kind.rates) {
         if (fields.contains(rate.detailField))
             columns.insert(rate.entryColumn, integer(rate.detailField));

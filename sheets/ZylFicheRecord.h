@@ -61,6 +61,8 @@ private:
         bool othersChanged = false; // another session changed what the save writes
         bool gone = false;          // the entry is no longer stored
     };
+    // The sheet's title as the form gives it: the prefix, a space, the number.
+    QString title(const QString &namePrefix) const;
     // The entry's columns a save of these fields writes, with their values.
     QVariantMap entryColumns(const QStringList &fields, const QString &namePrefix) const;
     // False with othersChanged when another session changed one of the

@@ -323,8 +323,9 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
     }
 
     using Outcome = ZylBddRevisedSave::Outcome;
+    ZylBddRevisedSave::Conflicts clashed;
     Outcome outcome = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, gridTable->heldEntries(), rows,
-                                                         m_layout.saveEntry, false);
+                                                         m_layout.saveEntry, false, nullptr, &clashed);
     // Its entries went with it: nothing to ask about, the rows stay shown.
     if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
         return Saved::AnalyseGone;
@@ -334,7 +335,7 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
             ZylOtherSessionPrompt::tellNotWritten(pageName());
             return Saved::OthersKept;
         }
-        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(this, pageName(), gridTable->clashNames(clashed))) {
         case ZylOtherSessionPrompt::Choice::KeepMine: {
             QVector<int> gone;
             outcome = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, gridTable->heldEntries(), rows,

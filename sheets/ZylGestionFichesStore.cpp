@@ -17,6 +17,16 @@ QString n(const char *identifier)
 {
     return ZylBddSql::name(QString::fromLatin1(identifier));
 }
+
+// Runs a locking read to its end: its rows are locked, their values unused.
+bool locked(const QString &sql, const QVariantList &values)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    while (ok && query.next()) {
+    }
+    return ok && ZylBddSql::fetched(query);
+}
 } // namespace
 
 QHash<int, int> ZylGestionFichesStore::linkCounts(const ZylFicheKind &kind, int idAnalyse)
@@ -110,7 +120,7 @@ bool ZylGestionFichesStore::removeEntries(const ZylFicheKind &kind, int idAnalys
 
 ZylBddRevisedSave::Outcome ZylGestionFichesStore::removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                     ZylBddRevisedRows &held, const QList<int> &ids,
-                                                                    bool keepMine)
+                                                                    bool keepMine, ZylBddRevisedSave::Conflicts *clashed)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
     const ZylBddRevisedRows before = held;
@@ -127,6 +137,8 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::removeHeldEntries(const ZylFic
             unread << id;
     }
     Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashed)
+        *clashed = save.conflicts();
     if (outcome == Outcome::Written && !unread.isEmpty())
         outcome = removeEntries(kind, idAnalyse, unread) && ZylBddSql::stampAnalyse(idAnalyse) ? Outcome::Written
                                                                                                : Outcome::Failed;
@@ -198,15 +210,22 @@ QSet<int> ZylGestionFichesStore::placedByPage(const QVector<int> &pageOrder, con
     return placed;
 }
 
+// Locked on the servers until the save ends: nobody places entries in
+// between. The order is read by a statement of its own once the locks are
+// held: at read committed, a locking read that waited for another session's
+// places gives its rows as they were when it began, without the entries
+// that session added and committed meanwhile.
 bool ZylGestionFichesStore::storedOrder(const ZylFicheKind &kind, int idAnalyse, QVector<QPair<int, int>> *entries)
 {
-    // Locked on the servers until the save ends: nobody places entries in between.
-    const QString lock =
-        ZylBddSql::database().driverName() == QLatin1String("QSQLITE") ? QString() : QStringLiteral(" FOR UPDATE");
+    const bool server = ZylBddSql::database().driverName() != QLatin1String("QSQLITE");
+    const QString entriesOf =
+        QStringLiteral("FROM %1 WHERE %2 = ?").arg(ZylBddSql::table(kind.entryTable), n("analyse_id"));
+    if (server && !locked(QStringLiteral("SELECT %1 %2 ORDER BY %1 FOR UPDATE").arg(n("id"), entriesOf), {idAnalyse}))
+        return false;
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2, %1%5")
-                                            .arg(n("id"), n("position"), ZylBddSql::table(kind.entryTable),
-                                                 n("analyse_id"), lock),
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1, %2 %3 ORDER BY %2, %1%4")
+                                            .arg(n("id"), n("position"), entriesOf,
+                                                 server ? QStringLiteral(" FOR UPDATE") : QString()),
                                         {idAnalyse}, &ok);
     while (ok && query.next())
         entries->append({query.value(0).toInt(), query.value(1).toInt()});
@@ -339,7 +358,8 @@ bool ZylGestionFichesStore::changedGone(const ZylFicheKind &kind, int idAnalyse,
 ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind &kind, int idAnalyse,
                                                               ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
                                                               bool (*createEntry)(ZylGridRow &row, int position),
-                                                              bool keepMine, QVector<int> *gone)
+                                                              bool keepMine, QVector<int> *gone,
+                                                              ZylBddRevisedSave::Conflicts *clashed)
 {
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
@@ -383,6 +403,8 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind
     }
 
     const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashed)
+        *clashed = save.conflicts();
     if (outcome != ZylBddRevisedSave::Outcome::Written) {
         transaction.rollback();
         held = before;

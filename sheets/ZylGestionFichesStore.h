@@ -40,10 +40,11 @@ public:
     // Deletes entries the page holds as read, as its save deletes them: none
     // when another session changed one of them since it was read, unless
     // keepMine; one stamp of the analysis. Entries the page did not read go
-    // without the check.
+    // without the check. *clashed, when given, receives those entries.
     [[nodiscard]] static ZylBddRevisedSave::Outcome removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                       ZylBddRevisedRows &held, const QList<int> &ids,
-                                                                      bool keepMine);
+                                                                      bool keepMine,
+                                                                      ZylBddRevisedSave::Conflicts *clashed = nullptr);
     // Writes each entry's position (id, position pairs).
     [[nodiscard]] static bool writePositions(const ZylFicheKind &kind, int idAnalyse,
                                              const QVector<QPair<int, int>> &positions);
@@ -75,11 +76,13 @@ public:
     // "Keep mine" never writes again an entry that another session deleted:
     // its sheet and scenario links went with it, and a user cannot make an
     // entry with them back. Then nothing is written (Failed) and those
-    // entries are in *gone.
+    // entries are in *gone. The entries another session changed or deleted
+    // go into *clashed, when given.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                 ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
                                                                 bool (*createEntry)(ZylGridRow &row, int position),
-                                                                bool keepMine, QVector<int> *gone = nullptr);
+                                                                bool keepMine, QVector<int> *gone = nullptr,
+                                                                ZylBddRevisedSave::Conflicts *clashed = nullptr);
 
 private:
     // The entries of pageOrder that the page added or moved: all but a

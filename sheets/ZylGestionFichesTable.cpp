@@ -310,9 +310,11 @@ bool ZylGestionFichesTable::removeEntries()
     if (!confirmRemoval(rows.first, rows.second, ids))
         return false;
     using Outcome = ZylBddRevisedSave::Outcome;
-    Outcome outcome = ZylGestionFichesStore::removeHeldEntries(*m_layout.kind, m_analyseId, m_held, ids, false);
+    ZylBddRevisedSave::Conflicts clashed;
+    Outcome outcome =
+        ZylGestionFichesStore::removeHeldEntries(*m_layout.kind, m_analyseId, m_held, ids, false, &clashed);
     if (outcome == Outcome::OthersChanged) {
-        switch (ZylOtherSessionPrompt::ask(this, pageName())) {
+        switch (ZylOtherSessionPrompt::ask(this, pageName(), clashNames(clashed))) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = ZylGestionFichesStore::removeHeldEntries(*m_layout.kind, m_analyseId, m_held, ids, true);
             break;
@@ -336,6 +338,22 @@ QString ZylGestionFichesTable::pageName() const
 {
     return m_layout.reduc ? tr("la gestion des fiches de réduction des risques")
                           : tr("la gestion des fiches de paramètres de sécurité");
+}
+
+// A sheet is known by its title; one without, by its row among the sheets.
+// One the page removed goes by the title read.
+QStringList ZylGestionFichesTable::clashNames(const ZylBddRevisedSave::Conflicts &clashed) const
+{
+    const int rows = qMax(0, rowCount() - kHeaderRows);
+    return ZylOtherSessionPrompt::clashedRows(
+        rows, [this](int row) { return entryId(row + kHeaderRows); },
+        [this](int row) {
+            const QTableWidgetItem *cell = item(row + kHeaderRows, ZylGestionFichesLayout::NameColumn);
+            const QString title = cell ? cell->text() : QString();
+            return title.isEmpty() ? ZylOtherSessionPrompt::rowName(row + 1) : ZylOtherSessionPrompt::quoted(title);
+        },
+        clashed.changed, clashed.deleted,
+        [this](int id) { return ZylOtherSessionPrompt::quoted(m_held.values(id).value(0).toString()); });
 }
 
 bool ZylGestionFichesTable::confirmRemoval(int firstRow, int rowCount, QList<int> &ids)

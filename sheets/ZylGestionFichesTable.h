@@ -2,6 +2,7 @@
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBddRevisedRows.h"
+#include "ZylBddRevisedSave.h"
 
 #include <QSet>
 
@@ -48,6 +49,9 @@ public:
 
     // The page as its user is told of it ("la gestion des fiches de ...").
     QString pageName() const;
+    // The rows of these entries as the questions name them (the sheets'
+    // titles), in the grid's order.
+    QStringList clashNames(const ZylBddRevisedSave::Conflicts &clashed) const;
 
     // The context-menu operations; false when nothing was written. The
     // removal asks over another session's change of an entry it removes.

@@ -2,6 +2,7 @@
 
 #include "ZylBddReadTransaction.h"
 
+#include "ZylBddAnalyseRow.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSql.h"
 
@@ -144,26 +145,24 @@ QVariantList ZylBddAllocationInputs::analyseValues(const ZylAllocationInputs &in
     return values;
 }
 
-// One read of the analysis row's values that the sheet changed: another
-// session's value differs both from the one read and from the sheet's.
+// One read of the analysis row, under its lock: another session's write not
+// committed yet is waited for. False when the row is gone or the read fails.
+// Another session's value differs both from the one read and from the sheet's.
 bool ZylBddAllocationInputs::analyseChangedElsewhere(int idAnalyse, const QVector<int> &columns,
                                                      const QVariantList &before, const QVariantList &mine,
                                                      bool *changed)
 {
     *changed = false;
-    if (columns.isEmpty())
-        return true;
-    bool ok = false;
-    QSqlQuery query =
-        ZylBddSql::select(ZylBddSql::selectStatement(kAnalyseTable, analyseColumns(), {kId}), {idAnalyse}, &ok);
-    if (!ok || !query.next())
+    QHash<int, QVariantList> rows;
+    if (!ZylBddAnalyseRow::readLocked({idAnalyse}, analyseColumns(), &rows) || !rows.contains(idAnalyse))
         return false;
+    const QVariantList stored = rows.value(idAnalyse);
     for (int c : columns) {
-        const double stored = query.value(c).toDouble();
-        if (stored != before.at(c).toDouble() && stored != mine.at(c).toDouble())
+        const double value = stored.at(c).toDouble();
+        if (value != before.at(c).toDouble() && value != mine.at(c).toDouble())
             *changed = true;
     }
-    return ZylBddSql::fetched(query);
+    return true;
 }
 
 bool ZylBddAllocationInputs::writeAnalyseColumns(int idAnalyse, const QVector<int> &columns,
@@ -209,8 +208,7 @@ ZylBddRevisedSave::Outcome ZylBddAllocationInputs::saveChanges(int idAnalyse, co
     const ZylBddRevisedRows kept = held;
     ZylBddGridTransaction transaction;
     bool othersChanged = false;
-    if (!analyseExists(idAnalyse)
-        || (!keepMine && !analyseChangedElsewhere(idAnalyse, columns, read, mine, &othersChanged))) {
+    if (!analyseChangedElsewhere(idAnalyse, keepMine ? QVector<int>() : columns, read, mine, &othersChanged)) {
         transaction.rollback();
         return Outcome::Failed;
     }

@@ -16,9 +16,11 @@
 #include "ZylBddAcceptabiliteManager.h"
 #include "ZylBddAnalyse.h"
 #include "ZylBddAnalyseRights.h"
+#include "ZylBddAnalyseRow.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCibleImpactManager.h"
 #include "ZylBddDateDisplay.h"
+#include "ZylBddFamilyLock.h"
 #include "ZylBddEchelleImportanceManager.h"
 #include "ZylBddFicheParamSecu.h"
 #include "ZylBddFicheReducRisques.h"
@@ -350,7 +352,8 @@ bool ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values)
     return updateCurrentAnalyse(values, QVariantMap(), true) == ZylBddRevisedSave::Outcome::Written;
 }
 
-// One read of the analysis's columns that the page read before.
+// One read of the analysis's columns that the page read before, under the
+// row's lock: another session's write not committed yet is waited for.
 bool ZylBddAnalyseManager::columnsChangedElsewhere(int id, const QVariantMap &values, const QVariantMap &before,
                                                    bool *changed)
 {
@@ -361,21 +364,16 @@ bool ZylBddAnalyseManager::columnsChangedElsewhere(int id, const QVariantMap &va
             columns << it.key();
     if (columns.isEmpty())
         return true;
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(ZylBddSql::selectStatement(QStringLiteral("zylbddanalyse"), columns,
-                                                                   {QStringLiteral("id")}),
-                                        {id}, &ok);
-    if (!ok)
+    QHash<int, QVariantList> rows;
+    if (!ZylBddAnalyseRow::readLocked({id}, columns, &rows))
         return false;
-    if (query.next()) {
-        for (int i = 0; i < columns.size(); ++i) {
-            const QVariant stored = query.value(i);
-            if (!ZylBddRevisedRows::same(before.value(columns.at(i)), stored)
-                && !ZylBddRevisedRows::same(values.value(columns.at(i)), stored))
-                *changed = true;
-        }
+    const QVariantList stored = rows.value(id);
+    for (int i = 0; i < stored.size(); ++i) {
+        if (!ZylBddRevisedRows::same(before.value(columns.at(i)), stored.at(i))
+            && !ZylBddRevisedRows::same(values.value(columns.at(i)), stored.at(i)))
+            *changed = true;
     }
-    return ZylBddSql::fetched(query);
+    return true;
 }
 
 ZylBddRevisedSave::Outcome ZylBddAnalyseManager::updateCurrentAnalyse(const QVariantMap &values,
@@ -443,30 +441,21 @@ QString titleField(int column)
 }
 } // namespace
 
-// One read of the stored titles of the edited analyses.
+// One read of the stored titles of the analyses whose title or details the
+// page changed, under their rows' lock: another session's write not
+// committed yet is waited for.
 bool ZylBddAnalyseManager::titlesChangedElsewhere(const ZylGrid &cells, const QHash<int, ZylGridRow> &before,
                                                   bool *changed)
 {
     *changed = false;
-    QStringList marks;
-    QVariantList ids;
-    for (const ZylGridRow &row : cells)
-        if (row.size() >= 5 && before.contains(row.at(0).value().toInt())) {
-            marks << QStringLiteral("?");
-            ids << row.at(0).value().toInt();
-        }
-    if (ids.isEmpty())
-        return true;
-    bool ok = false;
-    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (%5)")
-                                            .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(titleField(kTitle)),
-                                                 ZylBddSql::name(titleField(kDetails)),
-                                                 ZylBddSql::table(QStringLiteral("zylbddanalyse")), marks.join(QLatin1Char(','))),
-                                        ids, &ok);
-    QHash<int, QStringList> stored;
-    while (ok && query.next())
-        stored.insert(query.value(0).toInt(), {query.value(1).toString(), query.value(2).toString()});
-    if (!ok || !ZylBddSql::fetched(query))
+    QVector<int> ids;
+    for (const ZylGridRow &row : cells) {
+        const auto read = row.size() >= 5 ? before.constFind(row.at(0).value().toInt()) : before.constEnd();
+        if (read != before.constEnd() && !changedTitles(row, &*read).isEmpty())
+            ids << read.key();
+    }
+    QHash<int, QVariantList> stored;
+    if (!ZylBddAnalyseRow::readLocked(ids, {titleField(kTitle), titleField(kDetails)}, &stored))
         return false;
     for (const ZylGridRow &row : cells) {
         if (row.size() < 5)
@@ -477,7 +466,7 @@ bool ZylBddAnalyseManager::titlesChangedElsewhere(const ZylGrid &cells, const QH
         if (read == before.constEnd() || now == stored.constEnd())
             continue;
         for (int c : changedTitles(row, &*read)) {
-            const QString value = now->at(c == kTitle ? 0 : 1);
+            const QString value = now->at(c == kTitle ? 0 : 1).toString();
             if (value != titleText(*read, c) && value != titleText(row, c))
                 *changed = true;
         }
@@ -485,6 +474,9 @@ bool ZylBddAnalyseManager::titlesChangedElsewhere(const ZylGrid &cells, const QH
     return true;
 }
 
+// One transaction: the check holds the rows' lock until every title is
+// written; each analysis is written in a savepoint of its own, so that one
+// refused or gone leaves the others written.
 ZylBddRevisedSave::Outcome ZylBddAnalyseManager::saveAnalysesIntitules(const ZylGrid &cells, const ZylGrid &before,
                                                                        bool keepMine)
 {
@@ -493,11 +485,16 @@ ZylBddRevisedSave::Outcome ZylBddAnalyseManager::saveAnalysesIntitules(const Zyl
     for (const ZylGridRow &row : before)
         if (!row.isEmpty())
             read.insert(row.first().value().toInt(), row);
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     bool changed = false;
-    if (!keepMine && !titlesChangedElsewhere(cells, read, &changed))
+    if (!keepMine && !titlesChangedElsewhere(cells, read, &changed)) {
+        transaction.rollback();
         return Outcome::Failed;
-    if (changed)
+    }
+    if (changed) {
+        transaction.rollback();
         return Outcome::OthersChanged;
+    }
     bool ok = true;
     for (const ZylGridRow &row : cells) {
         if (row.size() < 5)
@@ -514,11 +511,11 @@ ZylBddRevisedSave::Outcome ZylBddAnalyseManager::saveAnalysesIntitules(const Zyl
             values.insert(titleField(c), titleText(row, c));
         if (values.isEmpty())
             continue;
-        ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+        ZylBddGridTransaction analyse(ZylBddGridTransaction::OtherWork);
         const int updated = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).update(values);
-        ok = transaction.finish(updated >= 0 && ZylBddSql::stampAnalyse(id)) && ok;
+        ok = analyse.finish(updated >= 0 && ZylBddSql::stampAnalyse(id)) && ok;
     }
-    return ok ? Outcome::Written : Outcome::Failed;
+    return transaction.finish(true) && ok ? Outcome::Written : Outcome::Failed;
 }
 
 bool ZylBddAnalyseManager::deleteAnalyse(int id)
@@ -534,7 +531,9 @@ bool ZylBddAnalyseManager::deleteAnalyse(int id)
         qWarning() << "ZylBddAnalyseManager::deleteAnalyse: analysis not open to the current user" << id;
         return false;
     }
-    return transaction.finish(QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
+    // A version saved meanwhile is deleted with the rest.
+    return transaction.finish(ZylBddFamilyLock::lockFamily(uuid)
+                              && QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
 }
 
 ZylGrid ZylBddAnalyseManager::getVersions()
@@ -566,9 +565,11 @@ bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
     }
     // The version is one state of the analysis: a colleague's save that
     // commits while it is copied is in it whole or not at all. The number
-    // is read under a lock, in the transaction that takes it.
+    // is read under a lock, in the transaction that takes it, and the
+    // analysis is held against its deletion until the version commits.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::SaveOpenAnalyse, ZylBddGridTransaction::Snapshot);
-    if (transaction.isRefused() || !ZylBddVersionNumber::lock())
+    if (transaction.isRefused() || !ZylBddVersionNumber::lock()
+        || !ZylBddFamilyLock::holdSource(ZylBddSql::openAnalyseId()))
         return false;
     QScopedPointer<ZylBddAnalyse> source(getCurrentAnalyse());
     if (!source)

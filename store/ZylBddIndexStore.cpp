@@ -223,7 +223,8 @@ QVector<int> ZylBddIndexStore::heldIdsInGrid(const ZylGrid &grid, const ZylBddRe
 // Codes of rows written together: swapped or chained codes stay apart, all
 // renames of the save applied at once.
 ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGrid &grid, ZylBddRevisedRows &held,
-                                                         bool keepMine, QString *takenCode)
+                                                         bool keepMine, QString *takenCode,
+                                                         ZylBddRevisedSave::Conflicts *clashed)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
@@ -252,6 +253,8 @@ ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGr
     const QString taken = codeTaken(stored, newCodes);
     if (!taken.isNull()) {
         transaction.rollback();
+        if (clashed)
+            *clashed = {newCodes.keys(taken).toVector(), {}};
         if (!keepMine)
             return Outcome::OthersChanged;
         if (takenCode)
@@ -260,6 +263,8 @@ ZylBddRevisedSave::Outcome ZylBddIndexStore::saveChanged(const Side &side, ZylGr
     }
     const QHash<QString, QString> renames = scenarioRenames(stored, newCodes, held);
     const Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashed)
+        *clashed = save.conflicts();
     if (outcome != Outcome::Written) {
         transaction.rollback();
         held = before;

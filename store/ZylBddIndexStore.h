@@ -53,10 +53,13 @@ public:
     // keepMine (see ZylBddRevisedSave); a row written again gets its new id
     // in grid column 0. "Keep mine" never leaves two rows with one code: a
     // code of the grid that another row holds once written is refused
-    // (Failed, nothing written, the code in *takenCode).
+    // (Failed, nothing written, the code in *takenCode). The rows another
+    // session changed or deleted, or whose new code it gave another row, go
+    // into *clashed, when given.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveChanged(const Side &side, ZylGrid &grid,
                                                                 ZylBddRevisedRows &held, bool keepMine,
-                                                                QString *takenCode = nullptr);
+                                                                QString *takenCode = nullptr,
+                                                                ZylBddRevisedSave::Conflicts *clashed = nullptr);
 
     // Code of a new header text: first three characters, "_", last character, upper-cased.
     static QString codeFor(const QString &text);

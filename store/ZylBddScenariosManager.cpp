@@ -794,10 +794,11 @@ bool sameAsRead(int column, const QVariant &stored, const QVariant &read, const 
 }
 } // namespace
 
-bool ZylBddScenariosManager::changedSinceRead(const QVector<QSqlRecord> &records, const ReadCells &read)
+QList<int> ZylBddScenariosManager::changedSinceRead(const QVector<QSqlRecord> &records, const ReadCells &read)
 {
+    QList<int> changed;
     if (records.isEmpty())
-        return false;
+        return changed;
     // The records share their field order: each field is found once.
     const QSqlRecord &first = records.first();
     QVector<QPair<int, int>> fields; // grid column, field
@@ -814,7 +815,8 @@ bool ZylBddScenariosManager::changedSinceRead(const QVector<QSqlRecord> &records
         return lines;
     };
     for (const QSqlRecord &record : records) {
-        const QVector<QVariant> *cells = read(record.value(idField).toInt());
+        const int id = record.value(idField).toInt();
+        const QVector<QVariant> *cells = read(id);
         if (!cells)
             continue;
         for (const QPair<int, int> &field : qAsConst(fields)) {
@@ -822,11 +824,13 @@ bool ZylBddScenariosManager::changedSinceRead(const QVector<QSqlRecord> &records
                 continue;
             static const QVariant none;
             const QVariant &held = field.first < cells->size() ? cells->at(field.first) : none;
-            if (!sameAsRead(field.first, record.value(field.second), held, gravity))
-                return true;
+            if (!sameAsRead(field.first, record.value(field.second), held, gravity)) {
+                changed << id;
+                break;
+            }
         }
     }
-    return false;
+    return changed;
 }
 
 // The rows that changed the same fields go together, a few statements for

@@ -136,10 +136,11 @@ public:
     // ZylScenarioColumn, as ZylScenarioUpdate::before holds them); null for
     // a scenario the page has not read.
     using ReadCells = std::function<const QVector<QVariant> *(int id)>;
-    // Whether a stored cell of these scenario records (whole records of the
-    // current analysis, as read for a deletion) is not the one the page read:
-    // another session changed it since. Position and height are not cells.
-    static bool changedSinceRead(const QVector<QSqlRecord> &records, const ReadCells &read);
+    // The scenarios of these records (whole records of the current analysis,
+    // as read for a deletion) of which a stored cell is not the one the page
+    // read: another session changed it since. Position and height are not
+    // cells.
+    static QList<int> changedSinceRead(const QVector<QSqlRecord> &records, const ReadCells &read);
 
     // The acceptability matrix in record order (likelihood 5 first), classes for
     // gravity 1 to 5; read it with zylCriticiteFromAcceptabilite.

@@ -106,6 +106,20 @@ bool linkedEntries(const Kind &kind, int scenarioId, QSet<int> *out)
     return ok && ZylBddSql::fetched(query);
 }
 
+// The analysis of the scenario, read in the write's transaction; -1 when the
+// scenario is gone (with its analysis, or deleted by another session).
+int scenarioAnalyse(int scenarioId)
+{
+    bool ok = false;
+    QSqlQuery scenario = ZylBddSql::select(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n("analyse_id"), t("zylbddscenario"), n("id")),
+        {scenarioId}, &ok);
+    if (ok && scenario.next())
+        return scenario.value(0).toInt();
+    qCWarning(lcStore) << "no scenario" << scenarioId << "to link sheets to or unlink them from";
+    return -1;
+}
+
 } // namespace
 
 bool ZylBddSheetLinks::linked(int kind, int scenarioId, QVector<ZylLinkedSheet> *out)
@@ -139,16 +153,11 @@ bool ZylBddSheetLinks::link(int kind, int scenarioId, const QList<int> &entryIds
 {
     const Kind &k = kindOf(kind);
     ZylBddGridTransaction transaction;
-    bool ok = false;
-    QSqlQuery scenario = ZylBddSql::select(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n("analyse_id"), t("zylbddscenario"), n("id")),
-        {scenarioId}, &ok);
-    if (!ok || !scenario.next()) {
-        qCWarning(lcStore) << "no scenario" << scenarioId << "to link sheets to";
+    const int idAnalyse = scenarioAnalyse(scenarioId);
+    if (idAnalyse < 0) {
         transaction.rollback();
         return false;
     }
-    const int idAnalyse = scenario.value(0).toInt();
     QList<int> wanted;
     QSet<int> seen;
     for (int entry : entryIds) {
@@ -173,23 +182,30 @@ bool ZylBddSheetLinks::link(int kind, int scenarioId, const QList<int> &entryIds
         if (!linked.contains(entry))
             insert.add({scenarioId, entry});
     }
-    if (!insert.write()) {
+    if (!transaction.finish(insert.write() && ZylBddSql::stampAnalyse(idAnalyse))) {
         qCWarning(lcStore) << "linking sheet entries to scenario" << scenarioId << "failed";
-        transaction.rollback();
         return false;
     }
-    return transaction.commit();
+    return true;
 }
 
+// As every save of the open analysis: the user's right read before the
+// commit, the analysis stamped (which fails once it is gone).
 bool ZylBddSheetLinks::unlink(int kind, int scenarioId, int entryId)
 {
     const Kind &k = kindOf(kind);
-    const bool ok = ZylBddSql::run(
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?").arg(t(k.links), n("scenario_id"), n("fiche_id")),
-        {scenarioId, entryId});
-    if (!ok)
+    ZylBddGridTransaction transaction;
+    const int idAnalyse = scenarioAnalyse(scenarioId);
+    const bool ok = idAnalyse >= 0
+                    && ZylBddSql::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?")
+                                          .arg(t(k.links), n("scenario_id"), n("fiche_id")),
+                                      {scenarioId, entryId})
+                    && ZylBddSql::stampAnalyse(idAnalyse);
+    if (!transaction.finish(ok)) {
         qCWarning(lcStore) << "unlinking sheet entry" << entryId << "from scenario" << scenarioId << "failed";
-    return ok;
+        return false;
+    }
+    return true;
 }
 
 QStringList ZylBddSheetLinks::markerEntries(int kind, const QVector<ZylLinkedSheet> &sheets)

@@ -28,11 +28,16 @@ public:
     // The sheets of an analysis that the scenario is not linked to, in position order.
     [[nodiscard]] static bool offered(int kind, int idAnalyse, int scenarioId, QVector<ZylLinkedSheet> *out);
 
-    // Links the scenario to each entry, in one transaction: false, and nothing
-    // written, when the scenario or an entry of its analysis is missing or a
-    // write fails. An entry already linked stays linked once.
+    // Both writes are saves of the scenario's analysis: one transaction that
+    // stamps it, refused once the analysis is gone or the current user may
+    // no longer write the open one.
+
+    // Links the scenario to each entry: false, and nothing written, when the
+    // scenario or an entry of its analysis is missing, the write is refused
+    // or fails. An entry already linked stays linked once.
     [[nodiscard]] static bool link(int kind, int scenarioId, const QList<int> &entryIds);
-    // Removes every link between the scenario and the entry.
+    // Removes every link between the scenario and the entry: false, and
+    // nothing removed, when the scenario is missing, the write is refused or fails.
     [[nodiscard]] static bool unlink(int kind, int scenarioId, int entryId);
 
     // The marker entries of the sheets ("A 3: description", "P 2: ..."): a

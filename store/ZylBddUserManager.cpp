@@ -489,7 +489,8 @@ ZylGrid ZylBddUserManager::readUsersRights(int idAnalyse, ZylBddRevisedRows &hel
 }
 
 ZylBddRevisedSave::Outcome ZylBddUserManager::saveUsersRights(const ZylGrid &cells, int idAnalyse,
-                                                              ZylBddRevisedRows &held, bool keepMine)
+                                                              ZylBddRevisedRows &held, bool keepMine,
+                                                              QVector<int> *clashedUsers)
 {
     if (!ZylBddRights::mayChangeRights(idAnalyse)) {
         qCWarning(lcStore) << "saveUsersRights: only the creator or a super-user may change who shares analysis"
@@ -526,6 +527,15 @@ ZylBddRevisedSave::Outcome ZylBddUserManager::saveUsersRights(const ZylGrid &cel
     // Not a save of the open analysis: the rights were checked above.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashedUsers) {
+        clashedUsers->clear();
+        const ZylBddRevisedSave::Conflicts &clashed = save.conflicts();
+        for (int id : clashed.changed + clashed.deleted)
+            if (before.contains(id))
+                *clashedUsers << before.values(id).value(0).toInt();
+        for (const QVariant &user : clashed.addedKeys)
+            *clashedUsers << user.toInt();
+    }
     const bool finished = transaction.finish(outcome != ZylBddRevisedSave::Outcome::Failed);
     if (!finished || outcome != ZylBddRevisedSave::Outcome::Written)
         held = before; // nothing reached the store

@@ -56,9 +56,11 @@ public:
     // session's change of other users' rights stays. Over its change of the
     // same user's rights, or rights it gave a user the page gives rights to
     // (no row when read), nothing is written unless keepMine, which keeps
-    // one row per user.
+    // one row per user. The users whose rights clashed so go into
+    // *clashedUsers, when given.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveUsersRights(const ZylGrid &cells, int idAnalyse,
-                                                                    ZylBddRevisedRows &held, bool keepMine);
+                                                                    ZylBddRevisedRows &held, bool keepMine,
+                                                                    QVector<int> *clashedUsers = nullptr);
     // Backs the name check of addUser on a shared server; a database that
     // already holds two users of one name keeps going without it.
     static void ensureUniqueNames();

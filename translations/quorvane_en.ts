@@ -1281,6 +1281,18 @@ What was not exported to a project file is lost.</translation>
         <source>Cause Amorce</source>
         <translation>Initiating cause</translation>
     </message>
+    <message>
+        <source>La cellule %1 n&apos;est plus dans la cartographie enregistrée : une autre session a supprimé sa ligne ou sa colonne depuis que la cartographie a été lue.</source>
+        <translation>The cell at %1 is no longer in the saved map: another session deleted its row or its column since the map was read.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été modifié.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Les scénarios associés à la cellule %1 n&apos;ont pas pu être lus.</source>
+        <translation>The scenarios linked to the cell at %1 could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>ZylChooseFilterWidget</name>
@@ -1603,6 +1615,10 @@ Delete these columns too?</translation>
         <source>Les scénarios n&apos;ont pas pu être associés à la cellule : rien n&apos;a été modifié.</source>
         <translation>The scenarios could not be linked to the cell: nothing was changed.</translation>
     </message>
+    <message>
+        <source>Les scénarios de l&apos;analyse n&apos;ont pas pu être lus.</source>
+        <translation>The scenarios of the analysis could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>ZylAssociatedScenarioWidget</name>
@@ -1874,6 +1890,13 @@ Delete these columns too?</translation>
     </message>
 </context>
 <context>
+    <name>ZylScenarioHierarchicalController</name>
+    <message>
+        <source>Le scénario n&apos;a pas été enregistré : la cellule %1 n&apos;est plus dans la cartographie enregistrée, une autre session ayant supprimé sa ligne ou sa colonne depuis que la cartographie a été lue.</source>
+        <translation>The scenario was not saved: the cell at %1 is no longer in the saved map, another session having deleted its row or its column since the map was read.</translation>
+    </message>
+</context>
+<context>
     <name>ZylechelleEffortExporter</name>
     <message>
         <source>Index</source>
@@ -1943,6 +1966,10 @@ Delete these columns too?</translation>
     <message>
         <source>Le scénario n&apos;a pas pu être dissocié de la cellule.</source>
         <translation>The scenario could not be unlinked from the cell.</translation>
+    </message>
+    <message>
+        <source>Le scénario n&apos;est plus associé à la cellule %1 : une autre session l&apos;a dissocié ou associé ailleurs depuis que la liste a été lue. La liste montre ce qui est enregistré.</source>
+        <translation>The scenario is no longer linked to the cell at %1: another session unlinked it, or linked it elsewhere, since the list was read. The list shows what is saved.</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2160,29 @@ If you leave the page now, its changes will be lost.</translation>
         <source>, dont l&apos;autre session a supprimé la ligne ou la colonne</source>
         <translation>, whose row or column the other session deleted</translation>
     </message>
+    <message>
+        <source>le scénario %1 du tableau des scénarios</source>
+        <translation>scenario %1 of the scenario table</translation>
+    </message>
+    <message>
+        <source>un scénario</source>
+        <translation>a scenario</translation>
+    </message>
+    <message>
+        <source>%1, associé par l&apos;autre session à %2 que vous avez supprimée</source>
+        <translation>%1, tied by the other session to %2, which you deleted</translation>
+    </message>
+    <message>
+        <source>Ne sont plus associés à la cartographie : %1.</source>
+        <translation>No longer tied to the map: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fusion(s) que vous avez faite(s) couvrent moins de lignes ou de colonnes : une autre session a supprimé une partie de celles qu&apos;elles couvraient.</source>
+        <translation>
+            <numerusform>%n merged block you made covers fewer rows or columns: another session deleted some of those it covered.</numerusform>
+            <numerusform>%n merged blocks you made cover fewer rows or columns: another session deleted some of those they covered.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>et %n autre(s)</source>
         <translation>
@@ -2150,6 +2200,14 @@ If you leave the page now, its changes will be lost.</translation>
             <numerusform>%n change was not saved: another session deleted or moved the row or the column where you made it. The map shown is the stored one.</numerusform>
             <numerusform>%n changes were not saved: another session deleted or moved the row or the column where you made them. The map shown is the stored one.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ligne %1, colonne %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>La cellule %1 n&apos;est plus dans la cartographie : une autre session a supprimé sa ligne ou sa colonne, ou la cartographie a été rechargée sans elle.</source>
+        <translation>The cell at %1 is no longer in the map: another session deleted its row or its column, or the map was reloaded without it.</translation>
     </message>
 </context>
 <context>
@@ -3343,6 +3401,33 @@ If you quit now, their changes will be lost.</translation>
         <source>%1 (enregistrement automatique, toutes les deux minutes)</source>
         <translation>%1 (automatic save, every two minutes)</translation>
     </message>
+    <message>
+        <source>Modifié des deux côtés : %1.</source>
+        <translation>Changed on both sides: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>et %n autre(s)</source>
+        <translation>
+            <numerusform>and %n other</numerusform>
+            <numerusform>and %n others</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>la ligne %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1, supprimée par l&apos;autre session</source>
+        <translation>%1, deleted by the other session</translation>
+    </message>
+    <message>
+        <source>%1, que vous avez supprimée</source>
+        <translation>%1, which you deleted</translation>
+    </message>
 </context>
 <context>
     <name>ZylRightUsersModel</name>
@@ -3496,6 +3581,10 @@ If you switch tables now, their changes will be lost.</translation>
         <source>Changer de tableau quand même</source>
         <translation>Switch tables anyway</translation>
     </message>
+    <message>
+        <source>le choix de la base des coûts (Systèmes, Dangers ou Conséquences)</source>
+        <translation>the choice of the cost basis (Systems, Dangers or Consequences)</translation>
+    </message>
 </context>
 <context>
     <name>ZylPrintPreview</name>
@@ -3566,6 +3655,10 @@ Do you want to replace it?</translation>
     <message>
         <source>La version n&apos;a pas pu être enregistrée.</source>
         <translation>The version could not be saved.</translation>
+    </message>
+    <message>
+        <source>La version n&apos;a pas pu être enregistrée : une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé cette analyse, ou l&apos;a remplacée par l&apos;import d&apos;un fichier de projet, depuis qu&apos;elle a été ouverte.</source>
+        <translation>The version could not be saved: another session (another user, or another Quorvane VNX open on the same database) deleted this analysis, or replaced it by importing a project file, since it was opened.</translation>
     </message>
     <message>
         <source>L&apos;analyse n&apos;a pas pu être exportée.</source>
@@ -5549,6 +5642,22 @@ If you leave the page now, its changes will be lost.</translation>
         <source>Affichage</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>N+ de %1 (%2)</source>
+        <translation>N+ of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>p0 de %1 (%2)</source>
+        <translation>p0 of %1 (%2)</translation>
+    </message>
+    <message>
+        <source>le poids de %1</source>
+        <translation>the weight of %1</translation>
+    </message>
+    <message>
+        <source>%1, dont l&apos;autre session a supprimé le système</source>
+        <translation>%1, whose system the other session deleted</translation>
+    </message>
 </context>
 <context>
     <name>ZylFicheChooserWidget</name>
@@ -6331,6 +6440,18 @@ post-processing</translation>
     <message>
         <source>la page des coûts</source>
         <translation>the cost page</translation>
+    </message>
+    <message>
+        <source>l&apos;incertitude (%) des fiches de réduction des risques</source>
+        <translation>the uncertainty (%) of the risk-reduction sheets</translation>
+    </message>
+    <message>
+        <source>le ratio Actions/Paramètres (%)</source>
+        <translation>the Actions/Parameters ratio (%)</translation>
+    </message>
+    <message>
+        <source>l&apos;incertitude (%) des fiches de paramètres de sécurité</source>
+        <translation>the uncertainty (%) of the safety-parameter sheets</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
 #include <QPageSize>
 #include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -68,42 +64,24 @@ bool addDangers(int idAnalyse)
     return db.commit() && ok;
 }
 
-// Copies of one row of a table, the key left to the database and one column
-// given a new value per copy.
-bool copyRows(const QString &table, const QString &where, int id, const QString &varied,
-              const std::function<QVariant(int)> &value, int copies)
-{
-    QSqlDatabase db = QDjango::database();
-    const QSqlRecord record = db.record(table);
-    QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        if (record.fieldName(i) != QLatin1String("id") && record.fieldName(i) != varied)
-            columns << db.driver()->escapeIdentifier(record.fieldName(i), QSqlDriver::FieldName);
-    const QString list = columns.join(QLatin1Char(','));
-    QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2,%3) SELECT %2, ? FROM %1 WHERE %4 = ?")
-                           .arg(table, list, db.driver()->escapeIdentifier(varied, QSqlDriver::FieldName), where)))
-        return false;
-    db.transaction();
-    bool ok = true;
-    for (int c = 0; c < copies; ++c) {
-        query.addBindValue(value(c));
-        query.addBindValue(id);
-        ok &= query.exec();
-    }
-    return db.commit() && ok;
-}
-
-// 10 000 analyses the user may open: copies of the current one and its rights.
+// 10 000 analyses the user may open, each made as the program makes one
+// (its own uuid, its defaults, its creator's rights), a few hundred per
+// transaction; the bench's analysis is current again after.
 bool addAnalyses(int idAnalyse)
 {
+    const int perTransaction = 250;
     QSqlDatabase db = QDjango::database();
-    QSqlQuery max(QStringLiteral("SELECT MAX(id) FROM zylbddanalyse"), db);
-    const int top = max.next() ? max.value(0).toInt() : idAnalyse;
-    return copyRows(QStringLiteral("zylbddanalyse"), QStringLiteral("id"), idAnalyse, QStringLiteral("description"),
-                    [](int c) { return QStringLiteral("Analyse <%1> & co").arg(c); }, analyses - 1)
-        && copyRows(QStringLiteral("zylbddanalyserights"), QStringLiteral("analyse_id"), idAnalyse,
-                    QStringLiteral("analyse_id"), [top](int c) { return top + 1 + c; }, analyses - 1);
+    bool ok = true;
+    for (int first = 1; ok && first < analyses; first += perTransaction) {
+        ok = db.transaction();
+        for (int c = first; ok && c < qMin(first + perTransaction, analyses); ++c)
+            ok = ZylBddAnalyseManager::createAnalyse(QStringLiteral("Analyse <%1> & co").arg(c), QString());
+        if (ok)
+            ok = db.commit();
+        else
+            db.rollback();
+    }
+    return ok && ZylBddAnalyseManager::setCurrentAnalyseId(idAnalyse);
 }
 
 QList<QStringList> rowsOf(const ZylGrid &grid)
@@ -208,10 +186,13 @@ int main(int argc, char **argv)
         return 1;
     }
     const int idAnalyse = db.createAnalyse(QStringLiteral("Banc"));
-    if (idAnalyse < 0 || !addDangers(idAnalyse) || !addAnalyses(idAnalyse)) {
+    bool made = false;
+    const double making = ZylBench::msOf([&] { made = idAnalyse >= 0 && addDangers(idAnalyse) && addAnalyses(idAnalyse); });
+    if (!made) {
         ZylBench::say(QStringLiteral("the bench analyses could not be made"));
         return 1;
     }
+    ZylBench::say(QStringLiteral("%1 analyses made in %2 s").arg(analyses).arg(making / 1000, 0, 'f', 1));
     // The first read gives every danger its default loss and effort row.
     ZylPerteEffortManager::getPerteEffortDanger();
 

@@ -464,7 +464,9 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
     ours.plainDialog = dialogs.at(1);
     ZylBench::reportGoal(QStringLiteral("link dialog filled, ") + label, ours.dialog, ours.plainDialog, 2.0);
 
-    // The recount of every filled cell against the grouped count it rests on.
+    // The recount of every filled cell against the grouped count it rests
+    // on, with the ids of the lines in their order: the ties are stored by
+    // place, and another session may have moved the lines the grid shows.
     auto recount = [&] { page.recalculateLinkSlot(); };
     auto groupedCount = [&] {
         QSqlQuery counts(ZylBddSql::database());
@@ -477,6 +479,17 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
         QHash<QPair<int, int>, int> found;
         while (counts.next())
             found.insert(qMakePair(counts.value(0).toInt(), counts.value(1).toInt()), counts.value(2).toInt());
+        for (const char *table : {"zylbddcartovheader", "zylbddcartohheader"}) {
+            QSqlQuery lines(ZylBddSql::database());
+            lines.setForwardOnly(true);
+            lines.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %1")
+                              .arg(q("id"), ZylBddSql::table(QLatin1String(table)), q("analyse_id"), q("position")));
+            lines.addBindValue(idAnalyse);
+            lines.exec();
+            QVector<qint64> ids;
+            while (lines.next())
+                ids << lines.value(0).toLongLong();
+        }
     };
     // Under a millisecond each: more rounds than the others, for the best of each to show.
     const QVector<double> recounts = ZylBench::bestOfEach(25, {recount, groupedCount});

@@ -43,10 +43,14 @@ QString ZylBddRowCopier::selectFrom(const QString &where, const QString &orderBy
     return sql;
 }
 
+// InnoDB reads the rows of an INSERT ... SELECT as a locking read: the newest
+// committed, not the transaction's snapshot. There the rows are read first,
+// a consistent read, and then inserted.
 bool ZylBddRowCopier::copy(const QString &where, const QVariantList &values, const QString &orderBy,
                            ZylIdMap *idMap)
 {
-    if (!idMap && m_mapped.isEmpty())
+    const bool readsSnapshot = QDjango::database().driverName() != QLatin1String("QMYSQL");
+    if (!idMap && m_mapped.isEmpty() && readsSnapshot)
         return copyAtOnce(where, values, orderBy);
     return copyByRow(where, values, orderBy, idMap);
 }

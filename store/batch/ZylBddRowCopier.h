@@ -24,7 +24,8 @@ public:
     void setMapped(const QString &column, const ZylIdMap *map);
 
     // Copies the rows selected by `where` (SQL on quoted columns, with ?
-    // placeholders bound to `values`), in `orderBy` order. When `idMap` is
+    // placeholders bound to `values`), in `orderBy` order, as the
+    // transaction's snapshot holds them on every server. When `idMap` is
     // given it receives old id -> new id.
     [[nodiscard]] bool copy(const QString &where, const QVariantList &values, const QString &orderBy = QString(),
               ZylIdMap *idMap = nullptr);

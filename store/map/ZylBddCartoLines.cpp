@@ -142,6 +142,36 @@ int ZylBddCartoLines::finalOfLine(qint64 id) const
     return place >= 0 ? place : finalOfMine(m_former.value(id, -1));
 }
 
+QPair<int, int> ZylBddCartoLines::finalRange(const QVector<int> &finals, int first, int last)
+{
+    int low = -1;
+    int high = -1;
+    for (int p = qMin(first, last); p <= qMax(first, last); ++p) {
+        const int to = finals.value(p, -1);
+        if (to < 0)
+            continue;
+        low = low < 0 ? to : qMin(low, to);
+        high = qMax(high, to);
+    }
+    return first <= last ? qMakePair(low, high) : qMakePair(high, low);
+}
+
+bool ZylBddCartoLines::mineDeletesStored() const
+{
+    for (qint64 id : m_read)
+        if (deletedByMine(id) && m_storedPlace.contains(id))
+            return true;
+    return false;
+}
+
+bool ZylBddCartoLines::deletedByOtherIn(int first, int last) const
+{
+    for (int p = qMin(first, last); p <= qMax(first, last); ++p)
+        if (deletedByOther(mineId(p)))
+            return true;
+    return false;
+}
+
 QVector<ZylBddCartoLines::Run> ZylBddCartoLines::removedRuns() const
 {
     QVector<Run> runs;
@@ -169,4 +199,10 @@ QVector<ZylBddCartoLines::Run> ZylBddCartoLines::movedRuns() const
             runs << Run{p, p, to - p};
     }
     return runs;
+}
+
+QString ZylBddCartoLines::latestLock()
+{
+    return ZylBddSql::database().driverName() == QLatin1String("QMYSQL") ? QStringLiteral(" LOCK IN SHARE MODE")
+                                                                       : QString();
 }

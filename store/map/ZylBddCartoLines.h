@@ -4,6 +4,7 @@
 #include "ZylCartoHeaderSize.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -26,6 +27,12 @@ public:
     void setMine(const QVector<ZylCartoHeaderSize> &sizes);
     // The lines as stored now, in the save's transaction, then where each goes.
     [[nodiscard]] bool readStored(int idAnalyse, int extent, const QString &lock);
+    // The lock of a read that must see what another session committed since
+    // the transaction's first read: InnoDB reads a snapshot taken then.
+    static QString latestLock();
+    // The ids of the lines of these size records, in their stored order
+    // (position, then id), the lines past them up to extent known by place.
+    static QVector<qint64> idsOf(const QVector<ZylCartoHeaderSize> &sizes, int extent);
 
     const QString &table() const { return m_table; }
     bool widths() const { return m_widths; }
@@ -46,6 +53,18 @@ public:
     // undo) with the id it had before a save removed it.
     int finalOfLine(qint64 id) const;
     int finalOfStored(int place) const { return m_finalOfStored.value(place, -1); }
+    // Where the lines first..last (the page's places, or stored ones) go: the
+    // first and last final places of those kept, in the order given; -1 and
+    // -1 when none is.
+    QPair<int, int> finalRangeOfMine(int first, int last) const { return finalRange(m_finalOfMine, first, last); }
+    QPair<int, int> finalRangeOfStored(int first, int last) const
+    {
+        return finalRange(m_finalOfStored, first, last);
+    }
+    // Whether the page deleted a line that is still stored.
+    bool mineDeletesStored() const;
+    // Whether another session deleted one of the page's lines first..last.
+    bool deletedByOtherIn(int first, int last) const;
     // The page's place of a final line, -1 for another session's new line.
     int mineOfFinal(int place) const { return m_final.value(place).mine; }
     const QVector<int> &finalOfStoredPlaces() const { return m_finalOfStored; }
@@ -85,7 +104,7 @@ private:
         int mine = -1; // its place on the page, -1 for another session's
     };
     void placeFinal();
-    static QVector<qint64> idsOf(const QVector<ZylCartoHeaderSize> &sizes, int extent);
+    static QPair<int, int> finalRange(const QVector<int> &finals, int first, int last);
 
     QString m_table;
     bool m_widths;

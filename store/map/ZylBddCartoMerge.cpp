@@ -37,17 +37,30 @@ bool overlap(const ZylCartoSpanRect &a, const ZylCartoSpanRect &b)
            && b.topLeftY() <= a.bottomRightY();
 }
 
+// A block left with one cell is none, as on the page.
 bool placed(const ZylCartoSpanRect &span)
 {
-    return span.topLeftX() >= 0 && span.topLeftY() >= 0 && span.bottomRightX() >= 0 && span.bottomRightY() >= 0;
+    return span.topLeftX() >= 0 && span.topLeftY() >= 0 && span.bottomRightX() >= 0 && span.bottomRightY() >= 0
+           && (span.topLeftX() != span.bottomRightX() || span.topLeftY() != span.bottomRightY());
+}
+
+ZylCartoSpanRect blockOver(const QPair<int, int> &rows, const QPair<int, int> &columns)
+{
+    return ZylCartoSpanRect(columns.first, rows.first, columns.second, rows.second);
 }
 
 // InnoDB reads a transaction's snapshot, taken before this save waited for
 // the analysis's row: a locking read sees what another session wrote since.
 QString latest()
 {
-    return ZylBddSql::database().driverName() == QLatin1String("QMYSQL") ? QStringLiteral(" LOCK IN SHARE MODE")
-                                                                       : QString();
+    return ZylBddCartoLines::latestLock();
+}
+
+// Neither text nor note: what a line deleted leaves of its cells.
+bool holdsNothing(const ZylCartoCell &cell)
+{
+    return cell.value().toString().isEmpty() && cell.remarque().isEmpty() && cell.sousSysteme().isEmpty()
+           && cell.itemRisque().isEmpty() && cell.situationRisque().isEmpty();
 }
 
 QVariantList spanValues(const ZylCartoSpanRect &span, int idAnalyse, qint64 revision)
@@ -82,7 +95,7 @@ bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
     map->widths = ZylBddCartoManager::getCartoHheaders(idAnalyse, &widths);
     map->heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &heights);
     map->spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &spans);
-    return cells && widths && heights && spans;
+    return cells && widths && heights && spans && ZylBddCartoTies::onLines(idAnalyse, &map->ties);
 }
 
 ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine)
@@ -102,6 +115,8 @@ ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mi
     m_columns.setMine(mine.widths);
     compareCells(read.shownCells.isEmpty() ? read.cells : read.shownCells);
     compareSpans(read.spans);
+    for (const ZylCartoLineTie &tie : read.ties)
+        m_knownTies.insert(TieKey(tie.id, CellKey(tie.row, tie.column)));
 }
 
 void ZylBddCartoMerge::markDerived(int row, int column)
@@ -198,6 +213,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
 {
     m_othersChanged = false;
     m_dropped = 0;
+    m_shrunk = 0;
     m_clashes.clear();
     m_untied.clear();
     m_stepsUntied.clear();
@@ -213,13 +229,15 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     qint64 revision = 0;
     StoredCells cells;
     QVector<StoredBlock> blocks;
+    QVector<ZylCartoTie> ties;
     if (!ZylBddAnalyseStamp::stamp(m_idAnalyse, &revision) || !readCells(&cells)
         || !m_rows.readStored(m_idAnalyse, cells.rows, latest())
-        || !m_columns.readStored(m_idAnalyse, cells.columns, latest()) || !readBlocks(&blocks)) {
+        || !m_columns.readStored(m_idAnalyse, cells.columns, latest()) || !readBlocks(&blocks)
+        || !readTiesOnDeletedLines(&ties)) {
         transaction.rollback();
         return Outcome::Failed;
     }
-    const bool clash = findClashes(cells, blocks);
+    const bool clash = findClashes(cells, blocks, ties);
     if (m_contentRead && m_storedContent.isEmpty() && cells.count > 0) {
         transaction.rollback(); // the contents to compare were not read
         return Outcome::Failed;
@@ -227,6 +245,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     if (clash && !keepMine) {
         transaction.rollback();
         m_dropped = 0;
+        m_shrunk = 0;
         return Outcome::OthersChanged;
     }
     const bool ok = writeLines(m_rows, revision) && writeLines(m_columns, revision) && writeCells(cells, revision)
@@ -234,7 +253,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
                     && ZylBddCartoTies::tiesOnRemovedLines(m_idAnalyse, m_rows, m_columns, &m_untied)
                     && ZylBddCartoTies::followLines(m_idAnalyse, m_rows, m_columns)
                     && ZylBddCartoTies::retieOnLines(m_idAnalyse, m_untiedBefore, m_rows, m_columns)
-                    && learnWritten(revision) && writeCellSteps();
+                    && learnWritten(revision) && writeCellSteps() && learnTies();
     if (!transaction.finish(ok)) {
         m_stepsUntied.clear();
         return Outcome::Failed;
@@ -311,6 +330,7 @@ bool ZylBddCartoMerge::readBlocks(QVector<StoredBlock> *blocks) const
     return ok && ZylBddSql::fetched(query);
 }
 
+// The stored contents are read once, and only when a revision differs.
 const ZylCartoCell *ZylBddCartoMerge::storedCell(const CellKey &key)
 {
     if (!m_contentRead) {
@@ -320,14 +340,13 @@ const ZylCartoCell *ZylBddCartoMerge::storedCell(const CellKey &key)
             m_storedContent.clear();
         m_contentRead = true;
     }
-    return cellAt(m_storedContent, m_rows.storedPlace(key.first), m_columns.storedPlace(key.second),
-                  &m_storedIndex);
+    return cellAt(m_storedContent, m_rows.storedPlace(key.first), m_columns.storedPlace(key.second), &m_storedIndex);
 }
 
-bool ZylBddCartoMerge::holdsTyping(const ZylCartoCell &cell)
+// The ties are read only where the page deletes lines still stored.
+bool ZylBddCartoMerge::readTiesOnDeletedLines(QVector<ZylCartoTie> *ties) const
 {
-    return !cell.value().toString().isEmpty() || !cell.remarque().isEmpty() || !cell.sousSysteme().isEmpty()
-           || !cell.itemRisque().isEmpty() || !cell.situationRisque().isEmpty();
+    return !(m_rows.mineDeletesStored() || m_columns.mineDeletesStored()) || ZylBddCartoTies::all(m_idAnalyse, ties);
 }
 
 // Another program may rewrite a cell it only moved, with a new revision:
@@ -342,19 +361,36 @@ bool ZylBddCartoMerge::changedThere(const CellKey &key)
     return !ZylBddCartoManager::sameCell(*stored, *read);
 }
 
+// Another session's change that a deletion of the cell's line would lose:
+// a cell it cleared wants what the deletion does.
+bool ZylBddCartoMerge::filledThere(const CellKey &key)
+{
+    const ZylCartoCell *stored = storedCell(key);
+    return changedThere(key) && stored && !holdsNothing(*stored);
+}
+
+// Both sessions gave the cell the same content: nothing clashed.
+bool ZylBddCartoMerge::storedAsMine(const CellKey &key, const Edit &edit)
+{
+    const ZylCartoCell *stored = storedCell(key);
+    return stored && ZylBddCartoManager::sameCell(*stored, m_mine.cells.at(edit.row).at(edit.column));
+}
+
 bool ZylBddCartoMerge::isDropped(const CellKey &key) const
 {
     return m_rows.deletedByOther(key.first) || m_columns.deletedByOther(key.second);
 }
 
-bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks)
+bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks,
+                                   const QVector<ZylCartoTie> &ties)
 {
     QVector<Clash> found;
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         const Edit &edit = it.value();
         const bool derived = m_derived.contains(qMakePair(edit.row, edit.column));
         if (isDropped(it.key())) {
-            if (!derived) {
+            // A cell cleared on a line another session deleted: both want it gone.
+            if (!derived && !holdsNothing(m_mine.cells.at(edit.row).at(edit.column))) {
                 ++m_dropped;
                 found << Clash{Clash::Cell, edit.row, edit.column, false, true};
             }
@@ -368,7 +404,7 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
         const bool changed = cells.idAt(row, column) == 0 ? edit.revision >= 0
                                                            : edit.revision < 0
                                                                  || (revision != edit.revision && changedThere(it.key()));
-        if (changed)
+        if (changed && !storedAsMine(it.key(), edit))
             found << Clash{Clash::Cell, edit.row, edit.column, false, false};
     }
     for (const ZylBddCartoLines *lines : {&m_rows, &m_columns}) {
@@ -389,6 +425,7 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
     dropOnLinesDeletedThere(&found);
     clashOnLinesDeletedHere(cells, m_rows, m_columns);
     clashOnLinesDeletedHere(cells, m_columns, m_rows);
+    clashOnTiesDeletedHere(ties);
     for (const ZylCartoSpanRect &added : qAsConst(m_addedBlocks)) {
         const ZylCartoSpanRect place = finalOfMine(added);
         if (!placed(place)) {
@@ -396,8 +433,13 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
             found << Clash{Clash::Block, added.topLeftY(), added.topLeftX(), false, true};
             continue;
         }
+        if (m_rows.deletedByOtherIn(added.topLeftY(), added.bottomRightY())
+            || m_columns.deletedByOtherIn(added.topLeftX(), added.bottomRightX()))
+            ++m_shrunk;
+        // Another session's new block over it clashes, unless both made the same.
         for (const StoredBlock &block : blocks) {
-            if (m_readBlocks.contains(block.key) || !overlap(place, finalOfStored(block.place)))
+            const ZylCartoSpanRect stored = finalOfStored(block.place);
+            if (m_readBlocks.contains(block.key) || !placed(stored) || stored == place || !overlap(place, stored))
                 continue;
             found << Clash{Clash::Block, added.topLeftY(), added.topLeftX(), false, false};
             break;
@@ -430,7 +472,7 @@ void ZylBddCartoMerge::dropOnLinesDeletedThere(QVector<Clash> *found)
     split(m_columns, &newColumns, &goneColumns);
     const auto drop = [&](int r, int c) {
         if (r >= m_mine.cells.size() || c >= m_mine.cells.at(r).size() || m_derived.contains(qMakePair(r, c))
-            || !holdsTyping(m_mine.cells.at(r).at(c)))
+            || !!holdsNothing(m_mine.cells.at(r).at(c)))
             return;
         ++m_dropped;
         *found << Clash{Clash::Cell, r, c, false, true};
@@ -460,29 +502,46 @@ void ZylBddCartoMerge::clashOnLinesDeletedHere(const StoredCells &cells, const Z
             const CellKey key = rows ? CellKey(id, other) : CellKey(other, id);
             if (across.readPlace(other) < 0) {
                 const ZylCartoCell *theirs = storedCell(key);
-                changed = theirs && holdsTyping(*theirs);
+                changed = theirs && !holdsNothing(*theirs);
                 continue;
             }
             const qint64 revision = rows ? cells.revisionAt(place, q) : cells.revisionAt(q, place);
             const ZylCartoCell *read = rows ? cellAt(m_read.cells, p, across.readPlace(other), &m_readIndex)
                                             : cellAt(m_read.cells, across.readPlace(other), p, &m_readIndex);
-            changed = revision != (read ? read->revision() : -1) && changedThere(key);
+            changed = revision != (read ? read->revision() : -1) && filledThere(key);
         }
         if (changed)
             m_clashes << Clash{rows ? Clash::Row : Clash::Column, rows ? p : -1, rows ? -1 : p, true, false};
     }
 }
 
+// A tie another session made since the read, on a line the page deleted,
+// is a change of that line.
+void ZylBddCartoMerge::clashOnTiesDeletedHere(const QVector<ZylCartoTie> &ties)
+{
+    for (const ZylCartoTie &tie : ties) {
+        const qint64 row = tie.row >= 0 ? m_rows.storedId(tie.row) : 0;
+        const qint64 column = tie.column >= 0 ? m_columns.storedId(tie.column) : 0;
+        if (row == 0 || column == 0 || !(m_rows.deletedByMine(row) || m_columns.deletedByMine(column))
+            || m_knownTies.contains(TieKey(tie.id, CellKey(row, column))))
+            continue;
+        m_clashes << Clash{Clash::Tie, m_rows.readPlace(row), m_columns.readPlace(column), true, false, tie.id};
+    }
+}
+
+// A block covers what is left of its lines, whichever session deleted
+// them: it shrinks with a line deleted inside it or at its edge, and goes
+// with the last of its rows or columns.
 ZylCartoSpanRect ZylBddCartoMerge::finalOfMine(const ZylCartoSpanRect &span) const
 {
-    return ZylCartoSpanRect(m_columns.finalOfMine(span.topLeftX()), m_rows.finalOfMine(span.topLeftY()),
-                            m_columns.finalOfMine(span.bottomRightX()), m_rows.finalOfMine(span.bottomRightY()));
+    return blockOver(m_rows.finalRangeOfMine(span.topLeftY(), span.bottomRightY()),
+                     m_columns.finalRangeOfMine(span.topLeftX(), span.bottomRightX()));
 }
 
 ZylCartoSpanRect ZylBddCartoMerge::finalOfStored(const ZylCartoSpanRect &span) const
 {
-    return ZylCartoSpanRect(m_columns.finalOfStored(span.topLeftX()), m_rows.finalOfStored(span.topLeftY()),
-                            m_columns.finalOfStored(span.bottomRightX()), m_rows.finalOfStored(span.bottomRightY()));
+    return blockOver(m_rows.finalRangeOfStored(span.topLeftY(), span.bottomRightY()),
+                     m_columns.finalRangeOfStored(span.topLeftX(), span.bottomRightX()));
 }
 
 // A line keeps its record, its id: moved, it takes its new position and
@@ -577,8 +636,9 @@ bool ZylBddCartoMerge::writeCells(const StoredCells &stored, qint64 revision) co
 }
 
 // Stored blocks follow their lines (another session's among them); those
-// the page removed, or whose line went, go; so do those the page's new
-// blocks cover: the page's user chose his own.
+// the page removed, or whose lines all went, go; so do those the page's new
+// blocks cover: the page's user chose his own. A stored block where the
+// page made the same one stays as it is.
 bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 revision) const
 {
     QVector<ZylCartoSpanRect> addedPlaces;
@@ -587,12 +647,18 @@ bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 re
         if (placed(place))
             addedPlaces << place;
     }
+    QVector<bool> stored(addedPlaces.size(), false);
     QVector<qint64> gone;
     QVector<QVariantList> added;
     for (const StoredBlock &block : blocks) {
         const ZylCartoSpanRect place = finalOfStored(block.place);
         bool goes = m_removedBlocks.contains(block.key) || !placed(place);
-        for (int i = 0; !goes && i < addedPlaces.size(); ++i)
+        int same = goes ? -1 : addedPlaces.indexOf(place);
+        if (same >= 0 && stored.at(same))
+            same = -1;
+        if (same >= 0)
+            stored[same] = true;
+        for (int i = 0; !goes && same < 0 && i < addedPlaces.size(); ++i)
             goes = overlap(place, addedPlaces.at(i));
         if (goes) {
             gone << block.id;
@@ -601,8 +667,9 @@ bool ZylBddCartoMerge::writeBlocks(const QVector<StoredBlock> &blocks, qint64 re
             added << spanValues(place, m_idAnalyse, block.revision);
         }
     }
-    for (const ZylCartoSpanRect &place : qAsConst(addedPlaces))
-        added << spanValues(place, m_idAnalyse, revision);
+    for (int i = 0; i < addedPlaces.size(); ++i)
+        if (!stored.at(i))
+            added << spanValues(addedPlaces.at(i), m_idAnalyse, revision);
     return ZylBddMapBatch::remove(kSpans, gone)
            && ZylBddMapBatch::insert(kSpans, QStringList(kSpanColumns) << kAnalyseId << kRevision, added);
 }
@@ -645,6 +712,10 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
         ZylBddCartoLines now(lines->table(), lines->widths());
         if (!now.readStored(m_idAnalyse, 0, QString()))
             return false;
+        QVector<qint64> &ids = lines->widths() ? m_writtenColumns : m_writtenRows;
+        ids.clear();
+        for (int k = 0; k < now.storedCount(); ++k)
+            ids << now.storedId(k);
         QVector<ZylCartoHeaderSize> &sizes = lines->widths() ? m_written.widths : m_written.heights;
         for (int i = 0; i < sizes.size(); ++i) {
             const qint64 id = now.storedId(lines->finalOfMine(i));
@@ -652,6 +723,13 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
             sizes[i].setRevision(now.storedRevision(id));
         }
     }
+    // A server raises the revision of a row whose place a statement changed
+    // (its revision trigger): the cells this save moved are read again, or
+    // the next save would take them for another session's.
+    StoredCells after;
+    const bool moved = !m_rows.movedRuns().isEmpty() || !m_columns.movedRuns().isEmpty();
+    if (moved && !readCells(&after))
+        return false;
     QHash<ZylPlaceKey, const ZylCartoCell *> index;
     for (int r = 0; r < m_written.cells.size(); ++r) {
         const qint64 row = m_rows.mineId(r);
@@ -662,13 +740,45 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
                                            ? cellAt(m_read.cells, m_rows.readPlace(row), m_columns.readPlace(column),
                                                     &index)
                                            : nullptr;
-            line[c].setRevision(read ? read->revision() : revision);
+            const qint64 stored = moved ? after.revisionAt(m_rows.finalOfMine(r), m_columns.finalOfMine(c)) : -1;
+            line[c].setRevision(stored >= 0 ? stored : read ? read->revision() : revision);
         }
     }
     for (ZylCartoSpanRect &span : m_written.spans) {
         const BlockKey key{m_rows.mineId(span.topLeftY()), m_columns.mineId(span.topLeftX()),
                            m_rows.mineId(span.bottomRightY()), m_columns.mineId(span.bottomRightX())};
         span.setRevision(m_readBlocks.value(key, revision));
+    }
+    return true;
+}
+
+// The ties the page knows once written: those it knew, on the lines they
+// still stand on, and those this save tied again; another session's new
+// ones stay unknown to it.
+bool ZylBddCartoMerge::learnTies()
+{
+    // Lines kept their ids and no tie of the page's came back: they stand as known.
+    if (m_cellSteps.isEmpty() && m_untiedBefore.isEmpty() && !m_rows.mineMoved() && !m_columns.mineMoved()) {
+        m_written.ties = m_read.ties;
+        return true;
+    }
+    QVector<ZylCartoTie> ties;
+    if (!ZylBddCartoTies::all(m_idAnalyse, &ties))
+        return false;
+    QSet<TieKey> retied;
+    const auto expect = [&](const QVector<ZylCartoLineTie> &again) {
+        for (const ZylCartoLineTie &tie : again)
+            retied.insert(TieKey(tie.id, CellKey(m_writtenRows.value(m_rows.finalOfLine(tie.row)),
+                                                 m_writtenColumns.value(m_columns.finalOfLine(tie.column)))));
+    };
+    expect(m_untiedBefore);
+    for (const CellStep &step : qAsConst(m_cellSteps))
+        expect(step.retie);
+    m_written.ties.clear();
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        const TieKey key(tie.id, CellKey(m_writtenRows.value(tie.row), m_writtenColumns.value(tie.column)));
+        if (key.second.first != 0 && key.second.second != 0 && (m_knownTies.contains(key) || retied.contains(key)))
+            m_written.ties.append({tie.id, key.second.first, key.second.second});
     }
     return true;
 }

@@ -36,6 +36,9 @@ public:
         // The cells as the page shows them once read, where it reads some
         // values into its own form (empty: as stored): what edits are told from.
         ZylBddCartoManager::CartoGrid shownCells;
+        // The scenario ties the page knows of, by their lines' ids: a tie
+        // another session made since is its change.
+        QVector<ZylCartoLineTie> ties;
     };
     enum class Outcome {
         Written,       // written, or nothing to write
@@ -43,16 +46,18 @@ public:
         Failed         // nothing written
     };
     // What clashed, at the page's places (0-based): a cell, a whole row
-    // (column -1) or column (row -1), or a merged block (its top-left cell).
+    // (column -1) or column (row -1), a merged block (its top-left cell), or
+    // a scenario another session tied to a cell (its id).
     // A line the page deleted is at its place as read.
     struct Clash
     {
-        enum Kind { Cell, Row, Column, Block };
+        enum Kind { Cell, Row, Column, Block, Tie };
         Kind kind = Cell;
         int row = -1;
         int column = -1;
         bool deletedHere = false;  // the page deleted its line, another session changed it
         bool deletedThere = false; // another session deleted its line
+        int scenario = -1;
     };
 
     // The stored map of the analysis; false when a part of it was not read.
@@ -92,11 +97,15 @@ public:
     // After a write kept the page's changes: those left out, their row or
     // column deleted by another session.
     int dropped() const { return m_dropped; }
+    // After a write: the page's new blocks that lost a line another session
+    // deleted, written over the lines left.
+    int shrunk() const { return m_shrunk; }
     // After a write: what clashed, in the page's order.
     const QVector<Clash> &clashes() const { return m_clashes; }
 
 private:
     using CellKey = QPair<qint64, qint64>; // row line id, column line id
+    using TieKey = QPair<int, CellKey>;    // scenario id, its cell
     struct Edit
     {
         int row;          // the page's place
@@ -143,16 +152,17 @@ private:
     bool sizeEdited(const ZylBddCartoLines &lines, int place) const;
     [[nodiscard]] bool readCells(StoredCells *stored) const;
     [[nodiscard]] bool readBlocks(QVector<StoredBlock> *blocks) const;
+    [[nodiscard]] bool readTiesOnDeletedLines(QVector<ZylCartoTie> *ties) const;
+    const ZylCartoCell *storedCell(const CellKey &key);
     // Whether the stored cell of the key holds another content than the one read.
     bool changedThere(const CellKey &key);
-    // The stored cell of the key, read once per save; null for none.
-    const ZylCartoCell *storedCell(const CellKey &key);
-    // A text or a note typed in the cell.
-    static bool holdsTyping(const ZylCartoCell &cell);
+    bool filledThere(const CellKey &key);
+    bool storedAsMine(const CellKey &key, const Edit &edit);
     // The page's cells typed on its new lines where they cross a line
     // another session deleted: no place left for them.
     void dropOnLinesDeletedThere(QVector<Clash> *found);
-    bool findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks);
+    bool findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks, const QVector<ZylCartoTie> &ties);
+    void clashOnTiesDeletedHere(const QVector<ZylCartoTie> &ties);
     void clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,
                                  const ZylBddCartoLines &across);
     ZylCartoSpanRect finalOfMine(const ZylCartoSpanRect &span) const;
@@ -161,6 +171,7 @@ private:
     [[nodiscard]] bool writeCells(const StoredCells &stored, qint64 revision) const;
     [[nodiscard]] bool writeBlocks(const QVector<StoredBlock> &blocks, qint64 revision) const;
     [[nodiscard]] bool learnWritten(qint64 revision);
+    [[nodiscard]] bool learnTies();
     bool othersDiffer(const StoredCells &cells, const QVector<StoredBlock> &blocks) const;
     bool isDropped(const CellKey &key) const;
     [[nodiscard]] bool writeCellSteps();
@@ -182,12 +193,17 @@ private:
     QHash<ZylPlaceKey, const ZylCartoCell *> m_storedIndex;
     QHash<ZylPlaceKey, const ZylCartoCell *> m_readIndex;
     QVector<Clash> m_clashes;
+    QSet<TieKey> m_knownTies;
+    // The ids of the lines as written, by their final places.
+    QVector<qint64> m_writtenRows;
+    QVector<qint64> m_writtenColumns;
     QVector<ZylCartoLineTie> m_untiedBefore;
     QVector<ZylCartoLineTie> m_untied;
     QVector<CellStep> m_cellSteps;
     QVector<QVector<ZylCartoLineTie>> m_stepsUntied;
     bool m_othersChanged = false;
     int m_dropped = 0;
+    int m_shrunk = 0;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "ZylBddCartoExtent.h"
 #include "ZylBddCartoShift.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
@@ -60,6 +61,55 @@ bool ZylBddCartoTies::counts(int idAnalyse, Counts *out, const QRect &area)
         if (ZylCartoExtent::isLine(row) && ZylCartoExtent::isLine(column))
             ++(*out)[qMakePair(int(row), int(column))];
     }
+    return true;
+}
+
+bool ZylBddCartoTies::all(int idAnalyse, QVector<ZylCartoTie> *out)
+{
+    out->clear();
+    return tiesIn(idAnalyse, QRect(), out);
+}
+
+// One read of the ties, unsorted, for both: a line without a size record
+// is known by its place, as a save knows it, so the lines are read as far
+// as the ties reach.
+bool ZylBddCartoTies::onLines(int idAnalyse, QVector<ZylCartoLineTie> *out, Counts *counts)
+{
+    out->clear();
+    ZylBddReadTransaction transaction;
+    const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ? AND %2 >= 0 AND %3 >= 0")
+                            .arg(n("id"), n("assoCartoRow"), n("assoCartoColumn"), scenarioTable(), n("analyse_id"));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
+    if (!ok)
+        return failed("ties not read:", query);
+    QVector<ZylCartoTie> ties;
+    Counts cells;
+    int rowsReached = 0;
+    int columnsReached = 0;
+    while (query.next()) {
+        const qint64 row = query.value(1).toLongLong();
+        const qint64 column = query.value(2).toLongLong();
+        if (!ZylCartoExtent::isLine(row) || !ZylCartoExtent::isLine(column))
+            continue;
+        ties.append({query.value(0).toInt(), int(row), int(column)});
+        ++cells[qMakePair(int(row), int(column))];
+        rowsReached = qMax(rowsReached, int(row) + 1);
+        columnsReached = qMax(columnsReached, int(column) + 1);
+    }
+    ZylBddCartoLines rows(QStringLiteral("zylbddcartovheader"), false);
+    ZylBddCartoLines columns(QStringLiteral("zylbddcartohheader"), true);
+    if (!ZylBddSql::fetched(query) || !rows.readStored(idAnalyse, rowsReached, QString())
+        || !columns.readStored(idAnalyse, columnsReached, QString()) || !transaction.end())
+        return false;
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        const qint64 row = rows.storedId(tie.row);
+        const qint64 column = columns.storedId(tie.column);
+        if (row != 0 && column != 0)
+            out->append({tie.id, row, column});
+    }
+    if (counts)
+        *counts = cells;
     return true;
 }
 
@@ -260,16 +310,6 @@ bool ZylBddCartoTies::tie(int idAnalyse, const QVector<int> &ids, int row, int c
     if (!ok)
         failed("scenarios not tied:", update);
     return transaction.finish(ok);
-}
-
-bool ZylBddCartoTies::untieScenario(int id)
-{
-    const bool ok = ZylBddSql::run(QStringLiteral("UPDATE %1 SET %2 = -1, %3 = -1 WHERE %4 = ?")
-                                       .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("id")),
-                                   {id});
-    if (!ok)
-        qCWarning(lcStore) << "scenario" << id << "not untied";
-    return ok;
 }
 
 bool ZylBddCartoTies::readScenarios(const QString &where, const QString &order, const QVariantList &values,

@@ -50,6 +50,13 @@ class ZylBddCartoTies
 public:
     using Counts = QHash<QPair<int, int>, int>; // (row, column) -> tied scenarios
 
+    // Every tie of the analysis at its cell (a scenario without one as -1, -1).
+    [[nodiscard]] static bool all(int idAnalyse, QVector<ZylCartoTie> *out);
+    // The ties of the analysis by the ids of their stored lines (ZylBddCartoLines),
+    // read as one state; a tie beyond the stored lines has none. counts, when
+    // given, receives the same ties counted per cell, as counts() gives them.
+    [[nodiscard]] static bool onLines(int idAnalyse, QVector<ZylCartoLineTie> *out, Counts *counts = nullptr);
+
     // Tied scenarios per cell, of the whole map or of an area; a cell without
     // a tie has no entry.
     [[nodiscard]] static bool counts(int idAnalyse, Counts *out, const QRect &area = QRect());
@@ -85,8 +92,6 @@ public:
     // codes, in one transaction.
     [[nodiscard]] static bool tie(int idAnalyse, const QVector<int> &ids, int row, int column,
                                   const QString &dangerCode, const QString &systemCode);
-    // Unties one scenario, whatever cell it is tied to; its codes stay.
-    [[nodiscard]] static bool untieScenario(int id);
 
     // Every scenario of the analysis in position order, or those tied to one
     // cell in record order.

@@ -2,6 +2,7 @@
 
 #include "ZylBddConnection.h"
 #include "ZylBddPgResult.h"
+#include "ZylBddRepeatableRead.h"
 #include "ZylBddRights.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
@@ -66,16 +67,13 @@ static bool transactionEnded()
     return db && sqlite3_get_autocommit(db) != 0;
 }
 
-// MySQL takes the isolation of its next transaction before it begins; a
-// session whose server reads committed rows statement by statement (not
-// MySQL's default) would otherwise copy a version from several states.
+// A session whose server reads committed rows statement by statement would
+// otherwise copy a version from several states.
 static bool beginOnce(bool snapshot)
 {
-    QSqlDatabase db = ZylBddSql::database();
-    if (snapshot && db.driverName() == QLatin1String("QMYSQL")
-        && !execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")))
+    if (snapshot && !ZylBddRepeatableRead::askForNextTransaction())
         return false;
-    return db.transaction();
+    return ZylBddSql::database().transaction();
 }
 
 // A BEGIN refused on a server whose connection was lost since its last

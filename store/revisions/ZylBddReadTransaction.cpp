@@ -2,6 +2,7 @@
 
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRepeatableRead.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
@@ -16,7 +17,7 @@ bool begin()
 {
     QSqlDatabase db = ZylBddSql::database();
     if (db.driverName() != QLatin1String("QPSQL"))
-        return db.transaction();
+        return ZylBddRepeatableRead::askForNextTransaction() && db.transaction();
     // Read committed, the server's default, gives each statement its own
     // snapshot: the reads would not see one state.
     QSqlQuery query(db);

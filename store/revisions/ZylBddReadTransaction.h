@@ -6,9 +6,9 @@
 // Inside another read transaction or a save's transaction it sends nothing:
 // a second BEGIN would be refused (SQLite), warned about and then ended by
 // the inner commit (PostgreSQL) or would commit the outer one (MySQL). On
-// PostgreSQL the transaction reads one snapshot (repeatable read); the other
-// servers' read transactions do already. A server connection found lost
-// when the transaction begins is opened again first.
+// PostgreSQL and MySQL the transaction reads one snapshot (repeatable read),
+// whatever the server's default; SQLite's do already. A server connection
+// found lost when the transaction begins is opened again first.
 // Nothing is written inside one: a write there would be kept or lost with a
 // commit that nobody checks; write before or after, in a transaction of its own.
 class ZylBddReadTransaction

@@ -235,6 +235,7 @@ bool ZylBddRevisedSave::findAddedElsewhere(int idAnalyse, QHash<int, qint64> *st
         if (m_rows.contains(id) || added < 0 || taken.contains(added))
             continue;
         m_conflicts.changed << id;
+        m_conflicts.addedKeys << m_added.at(added).value(m_addedKey);
         if (!keepMine)
             continue;
         QVariantList read;

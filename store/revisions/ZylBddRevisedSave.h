@@ -36,6 +36,9 @@ public:
     {
         QVector<int> changed;
         QVector<int> deleted;
+        // Of the rows in changed, those another session added under the key
+        // of a row this save adds (setAddedKey): that key, as the page gave it.
+        QVariantList addedKeys;
         bool isEmpty() const { return changed.isEmpty() && deleted.isEmpty(); }
     };
     // Writes a new row of the owner with these values (the columns in order);

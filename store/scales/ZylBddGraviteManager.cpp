@@ -85,14 +85,15 @@ bool ZylBddGraviteManager::saveGravite(const ZylGrid &grid, int nbConsequencesNS
 
 ZylBddRevisedSave::Outcome ZylBddGraviteManager::saveGravite(const ZylGrid &grid, ZylBddRevisedRows &held,
                                                              bool keepMine, int nbConsequencesNSI,
-                                                             int nbScenariosNSI, int rateConsequencesNSI)
+                                                             int nbScenariosNSI, int rateConsequencesNSI,
+                                                             ZylBddRevisedSave::Conflicts *clashed)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
         return ZylBddRevisedSave::Outcome::Failed;
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
-    const ZylBddRevisedSave::Outcome outcome = ZylScaleTable::saveChanged(layout(), grid, held, keepMine);
+    const ZylBddRevisedSave::Outcome outcome = ZylScaleTable::saveChanged(layout(), grid, held, keepMine, clashed);
     if (outcome != ZylBddRevisedSave::Outcome::Written) {
         transaction.rollback();
         return outcome;

@@ -21,10 +21,12 @@ public:
     // ZylScaleTable::saveChanged), then the counts of the scenarios (each
     // line's NSI, the analysis's three figures) where they differ from those
     // stored, all or nothing. Nothing is written over another session's
-    // change of a description unless keepMine.
+    // change of a description unless keepMine; those rows go into *clashed,
+    // when given.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveGravite(const ZylGrid &grid, ZylBddRevisedRows &held,
                                                                 bool keepMine, int nbConsequencesNSI,
-                                                                int nbScenariosNSI, int rateConsequencesNSI);
+                                                                int nbScenariosNSI, int rateConsequencesNSI,
+                                                                ZylBddRevisedSave::Conflicts *clashed = nullptr);
 
 private:
     [[nodiscard]] static bool writeCounts(int idAnalyse, const ZylGrid &grid, const QVariantList &figures);

@@ -285,7 +285,8 @@ ZylGrid ZylPerteEffortManager::readPerteEffort(int kind, int idAnalyse, ZylBddRe
 }
 
 ZylBddRevisedSave::Outcome ZylPerteEffortManager::savePerteEffort(int kind, const ZylGrid &grid,
-                                                                  ZylBddRevisedRows &held, bool keepMine)
+                                                                  ZylBddRevisedRows &held, bool keepMine,
+                                                                  ZylBddRevisedSave::Conflicts *clashed)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
@@ -301,7 +302,10 @@ ZylBddRevisedSave::Outcome ZylPerteEffortManager::savePerteEffort(int kind, cons
         if (isId && held.contains(id))
             save.offer(id, values(line));
     }
-    return save.write(idAnalyse, keepMine);
+    const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashed)
+        *clashed = save.conflicts();
+    return outcome;
 }
 
 // Stored numbers repeat (the values are a handful of levels): each one is

@@ -39,9 +39,11 @@ public:
     // Writes the values of the rows held that changed since they were read,
     // with the stamp, in one transaction; nothing changed writes nothing.
     // Nothing is written over another session's change of one of those rows
-    // since, unless keepMine (see ZylBddRevisedSave).
+    // since, unless keepMine (see ZylBddRevisedSave); those rows go into
+    // *clashed, when given.
     [[nodiscard]] static ZylBddRevisedSave::Outcome savePerteEffort(int kind, const ZylGrid &grid,
-                                                                    ZylBddRevisedRows &held, bool keepMine);
+                                                                    ZylBddRevisedRows &held, bool keepMine,
+                                                                    ZylBddRevisedSave::Conflicts *clashed = nullptr);
 
     // Writes the default values of every danger (or system) of the analysis
     // that has none, in a transaction of its own; never inside a read.

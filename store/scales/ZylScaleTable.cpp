@@ -112,7 +112,8 @@ ZylGrid ZylScaleTable::read(const Layout &layout, int idAnalyse, ZylBddRevisedRo
 }
 
 ZylBddRevisedSave::Outcome ZylScaleTable::saveChanged(const Layout &layout, const ZylGrid &grid,
-                                                      ZylBddRevisedRows &held, bool keepMine)
+                                                      ZylBddRevisedRows &held, bool keepMine,
+                                                      ZylBddRevisedSave::Conflicts *clashed)
 {
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     if (idAnalyse < 0)
@@ -128,7 +129,10 @@ ZylBddRevisedSave::Outcome ZylScaleTable::saveChanged(const Layout &layout, cons
         if (isId && held.contains(id))
             save.offer(id, fieldValues(layout, line));
     }
-    return save.write(idAnalyse, keepMine);
+    const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    if (clashed)
+        *clashed = save.conflicts();
+    return outcome;
 }
 
 bool ZylScaleTable::save(const QString &table, const ZylGrid &grid, const QVector<Column> &fields,

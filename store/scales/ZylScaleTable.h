@@ -50,8 +50,10 @@ public:
     // in one transaction with the stamp; nothing changed writes nothing.
     // Another session's change of one of those rows since writes nothing,
     // unless keepMine (see ZylBddRevisedSave). Only rows of the analysis held.
+    // The rows another session changed or deleted go into *clashed, when given.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveChanged(const Layout &layout, const ZylGrid &grid,
-                                                                ZylBddRevisedRows &held, bool keepMine);
+                                                                ZylBddRevisedRows &held, bool keepMine,
+                                                                ZylBddRevisedSave::Conflicts *clashed = nullptr);
     [[nodiscard]] static bool insert(const QString &table, const QStringList &fields, const QVariantList &values, int idAnalyse);
     static QVariant convert(const QVariant &value, Kind kind);
 

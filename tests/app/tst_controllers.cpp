@@ -114,6 +114,7 @@ private slots:
     void deleteListLeavesOutTheOpenAnalysis();
     void versionsListOnlySavedVersions();
     void openVersionKeepsItsFamilyFromDeletion();
+    void versionOfADeletedAnalysisSaysWhy();
     void renamingStampsOnlyEditedAnalyses();
     void renamingKeepsATitle();
     void renamingByTwoSessions_data();
@@ -268,6 +269,29 @@ void TestControllers::openVersionKeepsItsFamilyFromDeletion()
     QVERIFY(project->setProject(working));
 }
 
+// Another session deleted the open analysis: no version is saved, and the
+// message says why.
+void TestControllers::versionOfADeletedAnalysisSaysWhy()
+{
+    const int working = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(project->addProject(QStringLiteral("Usine C"), QString()));
+    QVERIFY(ZylBddAnalyseManager::deleteAnalyse(ZylCurrentSession::currentAnalyseId().toInt()));
+    {
+        const auto back = qScopeGuard([this, working] { static_cast<void>(project->setProject(working)); });
+        QSignalSpy failed(project, &ZylProjectController::project_failed);
+        QVERIFY(!project->saveVersionAnalyse(1, QStringLiteral("trop tard")));
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("a supprimé cette analyse")));
+    }
+    QCOMPARE(ZylCurrentSession::currentAnalyseId().toInt(), working);
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    // Refused for another reason, it says no more.
+    const ZylVersionningModel versions;
+    QVERIFY(!project->saveVersionAnalyse(versions.getCellText(1, 0).toInt(), QStringLiteral("pris")));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("La version n'a pas pu être enregistrée."));
+}
+
 void TestControllers::renamingStampsOnlyEditedAnalyses()
 {
     ageModificationDates();
@@ -387,8 +411,10 @@ void TestControllers::renamingByTwoSessions()
     const QStringList former = titlesOf(id);
     QVERIFY(setTitles(id, QStringLiteral("t0"), QStringLiteral("d0")));
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice(answer);
     });
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
@@ -408,6 +434,9 @@ void TestControllers::renamingByTwoSessions()
             if (written)
                 QVERIFY(pageB->saveToBdd()); // its own write asks nothing
             QCOMPARE(asked, questions);
+            // Named by its title as B's page shows it.
+            if (questions > 0)
+                QVERIFY2(question.endsWith(QStringLiteral("\n\nModifié des deux côtés : « B ».")), qPrintable(question));
             QCOMPARE(titlesOf(id), after);
             if (!written)
                 pageB->undo(); // so that its close writes nothing
@@ -449,8 +478,10 @@ void TestControllers::rightsChangedByAnotherSessionAreKept()
 {
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&asked](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice::Cancel;
     });
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
@@ -464,6 +495,7 @@ void TestControllers::rightsChangedByAnotherSessionAreKept()
         b.setCellText(3, 0, false);
         QVERIFY(!b.saveOnLeave());
         QCOMPARE(asked, 1);
+        QVERIFY2(question.endsWith(QStringLiteral("\n\nModifié des deux côtés : « Bob ».")), qPrintable(question));
         QCOMPARE(told.count(), 0);
     }
     ZylOtherSessionPrompt::setAsk({});

@@ -260,15 +260,20 @@ void TestCostView::controllerWritesAndRecomputesOnlyOnChange_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QByteArray>("column");
-    QTest::newRow("risk uncertainty") << QByteArray("incertitudeRisques") << QByteArray("incertitudeReducRisque");
-    QTest::newRow("ratio") << QByteArray("ratioScenarRisques") << QByteArray("ratioScenarRisques");
-    QTest::newRow("parameter uncertainty") << QByteArray("incertitudeSecus") << QByteArray("incertitudeParamSecu");
+    QTest::addColumn<QString>("named"); // in the question over another session's value
+    QTest::newRow("risk uncertainty") << QByteArray("incertitudeRisques") << QByteArray("incertitudeReducRisque")
+                                      << "l'incertitude (%) des fiches de réduction des risques";
+    QTest::newRow("ratio") << QByteArray("ratioScenarRisques") << QByteArray("ratioScenarRisques")
+                           << "le ratio Actions/Paramètres (%)";
+    QTest::newRow("parameter uncertainty") << QByteArray("incertitudeSecus") << QByteArray("incertitudeParamSecu")
+                                           << "l'incertitude (%) des fiches de paramètres de sécurité";
 }
 
 void TestCostView::controllerWritesAndRecomputesOnlyOnChange()
 {
     QFETCH(QByteArray, property);
     QFETCH(QByteArray, column);
+    QFETCH(QString, named);
     const int id = db->analyse();
     ZylFinancementCoutController controller;
     const int held = controller.property(property).toInt();
@@ -285,13 +290,16 @@ void TestCostView::controllerWritesAndRecomputesOnlyOnChange()
     // Another session's value under the controller's own change: the user
     // is asked, and here keeps his.
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice::KeepMine;
     });
     QVERIFY(controller.setProperty(property, 42));
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(asked, 1);
+    QVERIFY2(question.endsWith(QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named)), qPrintable(question));
     QCOMPARE(done.count(), 1);
     QCOMPARE(analyseSetting(column, id), 42);
     QCOMPARE(controller.property(property).toInt(), 42);
@@ -388,13 +396,17 @@ void TestCostView::weightsOfTwoSessions()
     default: QVERIFY(ZylBddFichesManager::setPoidsReducRisque(action1, 3.0));
     }
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice(answer);
     });
     const qint64 before = revision(action1);
     typeWeight("A 1", "2");
     QCOMPARE(asked, questions);
+    if (questions > 0)
+        QVERIFY2(question.endsWith(QStringLiteral("\n\nModifié des deux côtés : « A 1 ».")), qPrintable(question));
     QCOMPARE(CostFixture::poids(CostFixture::ReducRisque, action1), stored);
     QCOMPARE(revision(action1), stored == 2.0 ? before + 1 : before);
     ZylBaseTableWidget *table = view->risquePage()->getTable();

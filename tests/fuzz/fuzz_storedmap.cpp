@@ -12,6 +12,7 @@
 #include "ZylAnalyseFonctionModel.h"
 #include "ZylAnalyseImporter.h"
 #include "ZylAnalyseSerialiser.h"
+#include "ZylBddCartoCellTies.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoTies.h"
@@ -252,7 +253,7 @@ void readThroughTheStore(int analyse)
 }
 
 // The ties as the link dialogs list them: every scenario, those of a cell,
-// and those of every cell a tie names.
+// and those of every cell a tie names, by its place and by its lines.
 void readTheTies(int analyse)
 {
     int scenarios = 0;
@@ -262,9 +263,21 @@ void readTheTies(int analyse)
         return;
     QVector<ZylCartoTiedScenario> tied;
     (void)ZylBddCartoTies::scenariosAt(analyse, 3, 3, &tied);
+    ZylBddCartoTies::Counts counts;
+    QVector<qint64> rows;
+    QVector<qint64> columns;
+    const bool lines = ZylBddCartoCellTies::countsWithLines(analyse, &counts, &rows, &columns);
+    QVector<ZylCartoTiedScenario> beside;
+    QPoint place;
+    (void)ZylBddCartoCellTies::scenarios(analyse, {rows.value(3, -4), columns.value(3, -4)}, &beside, &place);
     for (const ZylCartoTiedScenario &scenario : qAsConst(all)) {
-        if (scenario.row >= 0 && scenario.column >= 0)
-            (void)ZylBddCartoTies::scenariosAt(analyse, scenario.row, scenario.column, &tied);
+        if (scenario.row < 0 || scenario.column < 0)
+            continue;
+        (void)ZylBddCartoTies::scenariosAt(analyse, scenario.row, scenario.column, &tied);
+        if (lines)
+            (void)ZylBddCartoCellTies::scenariosAt(
+                analyse, {rows.value(scenario.row, -1 - scenario.row), columns.value(scenario.column, -1 - scenario.column)},
+                &tied);
     }
 }
 

@@ -49,8 +49,17 @@ public:
 
     QList<QPointer<QWidget>> windows;
     QStringList messages;
+    // No test here has another session change the map: a question is a
+    // fault, answered so that the save fails at once instead of waiting.
+    static int questions;
 
 protected:
+    OtherSessionChoice askAfterOtherSession() override
+    {
+        ++questions;
+        return OtherSessionChoice::Cancel;
+    }
+    bool confirmLeaveAfterFailedSave() override { return true; }
     void runModal(QDialog *dialog) override
     {
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
@@ -62,6 +71,8 @@ protected:
     }
     void showWindow(QWidget *window) override { windows << window; }
 };
+
+int TestPage::questions = 0;
 
 // Link dialogs whose warnings are noted instead of shown.
 template <typename Dialog>
@@ -121,12 +132,17 @@ private slots:
 
     void init()
     {
+        TestPage::questions = 0;
         m_store.reset(new StoreFixture);
         QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
         m_analyse = m_store->createAnalyse();
         QVERIFY(m_analyse >= 0);
     }
-    void cleanup() { m_store.reset(); }
+    void cleanup()
+    {
+        m_store.reset();
+        QCOMPARE(TestPage::questions, 0);
+    }
 
     // Counts come from the ties of the current analysis only, and never read 0.
     void loadCountsTheTiesOfEachCell()
@@ -508,6 +524,36 @@ private slots:
         page.showScenarioChooserSlot();
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 16);
         QCOMPARE(tie(id), QPoint(4, 7));
+    }
+
+    // A scenario tied through the dialog after a cut not saved yet: the cut
+    // is saved before the tie, so that the next save leaves the new tie. The
+    // page's own tie is no other session's: its row deleted, it is untied
+    // without a question.
+    void aTieAfterAnUnsavedCutStays()
+    {
+        const int cut = tied(5, 5);
+        const int id = StoreFixture::scenario(m_analyse, {}, m_position++);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        select(grid, QRect(5, 5, 1, 1));
+        page.cut();
+        page.showScenarioChooserSlot();
+        auto *dialog = qobject_cast<ZylLinkScenarioWidget *>(page.windows.value(0).data());
+        QVERIFY(dialog);
+        const int row = columnTexts(dialog->scenarioTable(), 0).indexOf(QString::number(id));
+        QVERIFY(row >= 0);
+        dialog->scenarioTable()->selectRow(row);
+        dialog->buttons()->buttons().first()->click();
+        QCOMPARE(tie(id), QPoint(5, 5));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(5, 5));
+        QCOMPARE(tie(cut), QPoint(-1, -1));
+        select(grid, QRect(4, 5, 1, 1));
+        page.deleteEntireRows();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
     }
 
     // The ties are written with the map's lines or not at all.

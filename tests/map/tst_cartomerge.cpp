@@ -291,11 +291,15 @@ private slots:
                                                     << "D9 D10 D11 D13 D14" << 0;
         QTest::newRow("deleted there, edited here") << "delete row 12" << "edit row 12" << 1
                                                     << "D9 D10 D11 D13 D14" << 1;
+        QTest::newRow("a row inserted there below one deleted here")
+            << "insert row 13" << "delete row 12" << 0 << "D9 D10 D11  D13 D14" << 0;
+        QTest::newRow("column deleted here, edited there") << "edit column 8" << "delete column 8" << 1
+                                                           << "D9 D10 D11 D12 D13 D14" << 0;
         // A cell of a new column is a change of the row it crosses.
         QTest::newRow("deleted here, typed there in a new column")
-            << "insert column 6; edit row 12 column 6" << "delete row 12" << 1 << "D9 D10 D11 D13 D14" << 0;
+            << "insert column 6 + type 6,12 edited" << "delete row 12" << 1 << "D9 D10 D11 D13 D14" << 0;
         QTest::newRow("deleted there, typed here in a new column")
-            << "delete row 12" << "insert column 6; edit row 12 column 6" << 1 << "D9 D10 D11 D13 D14" << 1;
+            << "delete row 12" << "insert column 6 + type 6,12 edited" << 1 << "D9 D10 D11 D13 D14" << 1;
     }
 
     void bothLayoutsKept()
@@ -306,14 +310,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, told);
         TestPage page;
-        TestPage other;
         page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
-        QVERIFY(page.populateFromBdd());
-        QVERIFY(other.populateFromBdd());
-        act(other, theirs);
-        QVERIFY(other.saveToBdd());
-        act(page, mine);
-        QVERIFY(page.saveToBdd());
+        QVERIFY(saveAfterAnother(page, theirs, mine));
         QCOMPARE(page.otherSessionQuestions, questions);
         QCOMPARE(page.messages.size(), told);
         QStringList dangers;
@@ -329,8 +327,12 @@ private slots:
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
         QCOMPARE(ZylBddCartoManager::getCartoHheaders(m_analyse).size(), columns);
         QCOMPARE(page.cartoTable()->rowCount(), rows);
-        if (questions > 0)
-            QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("ligne 13")), qPrintable(page.clashTexts.value(0)));
+        if (questions > 0) {
+            const QString named = mine.startsWith(QLatin1String("delete column"))
+                                      ? QStringLiteral("la colonne 9 que vous avez supprimée (S8)")
+                                      : QStringLiteral("ligne 13");
+            QVERIFY2(page.clashTexts.value(0).contains(named), qPrintable(page.clashTexts.value(0)));
+        }
     }
 
     // A column the page brought back by an undo holds what was stored: its
@@ -449,6 +451,257 @@ private slots:
         QCOMPARE(heights.at(13).height(), 47);
     }
 
+    // A scenario another session tied, since the page read the map, to a
+    // cell of a line the page deletes is a change of that line: asked,
+    // named; "keep mine" unties it and says so, "reload" keeps it.
+    void aTieMadeSinceTheReadOnADeletedLineAsks_data()
+    {
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QPoint>("known"); // (column, row) of a tie read with the map, on the deleted line
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("untied"); // both ties undone
+        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
+        const int reload = int(TestPage::OtherSessionChoice::Reload);
+        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
+        QTest::newRow("column, keep mine") << "delete column 6" << QPoint(6, 11) << keep << true;
+        QTest::newRow("column, reload") << "delete column 6" << QPoint(6, 11) << reload << false;
+        QTest::newRow("row, keep mine") << "delete row 10" << QPoint(7, 10) << keep << true;
+        QTest::newRow("row, cancel") << "delete row 10" << QPoint(7, 10) << cancel << false;
+    }
+
+    void aTieMadeSinceTheReadOnADeletedLineAsks()
+    {
+        QFETCH(QString, mine);
+        QFETCH(QPoint, known);
+        QFETCH(int, answer);
+        QFETCH(bool, untied);
+        const int read = tied(known.y(), known.x());
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(page.populateFromBdd());
+        edit(page, 10, 6, QStringLiteral("1"));
+        QVERIFY(page.saveToBdd());
+        const int theirs = tied(10, 6); // another session's, once it read the "1"
+        act(page, mine);
+        QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QVERIFY2(page.clashTexts.value(0).contains(
+                     QStringLiteral("le scénario 2 du tableau des scénarios, associé par l'autre session à la "
+                                    "cellule ligne 11, colonne 7 (D10 / S6) que vous avez supprimée")),
+                 qPrintable(page.clashTexts.value(0)));
+        const QPoint none(-1, -1);
+        QCOMPARE(tiesOf({read, theirs}), untied ? QVector<QPoint>({none, none}) : QVector<QPoint>({known, {6, 10}}));
+        QCOMPARE(page.messages.size(), untied ? 1 : 0);
+        if (untied)
+            QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
+                                                                     "scénario 2 du tableau des scénarios")),
+                     qPrintable(page.messages.first()));
+        if (answer == int(TestPage::OtherSessionChoice::Cancel))
+            return;
+        // Once told or shown, the page knows the ties: a later deletion asks nothing.
+        page.otherSessionQuestions = 0;
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+    }
+
+    // Both sessions making the same change ask nothing: the same block, the
+    // same content, the same line deleted (at a band block's edge, with a
+    // tie), a cell cleared on a line the other deleted.
+    void theSameChangeOnBothSidesAsksNothing_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("blocks"); // stored each once, none over another
+        QTest::addColumn<QString>("told");   // the start of what the page says after the save
+        QTest::newRow("the same block") << "merge 9,9-10,10" << "merge 9,9-10,10" << "9,9-10,10" << "";
+        QTest::newRow("the same content") << "type 6,10 1" << "type 6,10 1" << "" << "";
+        QTest::newRow("a band block's edge row") << "delete row 10" << "delete row 10" << "1,7-1,9 0,7-0,13"
+                                                 << "";
+        QTest::newRow("a tied row") << "delete row 9" << "delete row 9" << "1,7-1,9" << "";
+        QTest::newRow("a block's cleared cell, its row deleted there")
+            << "delete row 10" << "merge 4,9-5,11" << "4,9-5,10" << "1 fusion";
+        QTest::newRow("a cell cleared there, its row deleted here") << "clear 5,10" << "delete row 10" << "" << "";
+    }
+
+    void theSameChangeOnBothSidesAsksNothing()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(QString, blocks);
+        QFETCH(QString, told);
+        const int id = tied(9, 5);
+        TestPage page;
+        QVERIFY(saveAfterAnother(page, theirs, mine));
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(page.messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(page.messages.first().startsWith(told), qPrintable(page.messages.first()));
+        bool apart = false;
+        const QString stored = allBlocks(&apart);
+        QVERIFY2(apart, qPrintable(stored));
+        for (const QString &block : blocks.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(stored.split(' ').count(block) == 1, qPrintable(stored));
+        if (theirs.startsWith(QLatin1String("type")))
+            QCOMPARE(storedText(m_analyse, 10, 6), QStringLiteral("1"));
+        if (theirs == QLatin1String("delete row 9"))
+            QCOMPARE(tiesOf({id}), QVector<QPoint>{QPoint(-1, -1)});
+        QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // A block covers what is left of its lines, whichever session deleted
+    // them, as after a deletion in one session; one left with a single cell,
+    // or none, goes. What the page says names what it lost.
+    void blocksKeepTheLinesLeftByAnotherSession_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<int>("questions"); // answered "keep mine"
+        QTest::addColumn<QString>("blocks"); // of the situations, stored
+        QTest::addColumn<QString>("told");
+        QTest::newRow("another's block, its bottom row deleted here")
+            << "merge 5,9-6,10" << "delete row 10" << 0 << "5,9-6,9" << "";
+        QTest::newRow("another's block, its inner column deleted here")
+            << "merge 5,9-7,10" << "delete column 6" << 0 << "5,9-6,10" << "";
+        QTest::newRow("a new block, its inner row deleted there")
+            << "delete row 10" << "merge 5,9-6,11" << 0 << "5,9-6,10" << "1 fusion";
+        QTest::newRow("a new block, its bottom row deleted there")
+            << "delete row 10" << "merge 5,9-6,10" << 0 << "5,9-6,9" << "1 fusion";
+        QTest::newRow("a new block, its left column deleted there")
+            << "delete column 5" << "merge 5,9-7,10" << 0 << "5,9-6,10" << "1 fusion";
+        QTest::newRow("a new block, left with one cell")
+            << "delete row 10" << "merge 8,9-8,10" << 1 << "" << "1 modification";
+        QTest::newRow("a new block, all its rows deleted there")
+            << "delete rows 9-10" << "merge 5,9-6,10" << 1 << "" << "1 modification";
+    }
+
+    void blocksKeepTheLinesLeftByAnotherSession()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(int, questions);
+        QFETCH(QString, blocks);
+        QFETCH(QString, told);
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(saveAfterAnother(page, theirs, mine));
+        QCOMPARE(page.otherSessionQuestions, questions);
+        QCOMPARE(storedBlocks(), blocks);
+        QCOMPARE(page.messages.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(page.messages.first().startsWith(told), qPrintable(page.messages.first()));
+        bool apart = false;
+        const QString stored = allBlocks(&apart);
+        QVERIFY2(apart, qPrintable(stored));
+        QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // Another session's line size stays on its line when the page deletes
+    // or inserts lines before it.
+    void anotherSessionsSizeStaysOnItsLine_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("heights"); // of rows 9 to 14 as stored
+        QTest::addColumn<QString>("widths");  // of columns 5 to 9
+        QTest::newRow("row deleted above") << "height 12 47" << "delete row 5" << "30 30 47 30 30"
+                                           << "100 100 100 100 100";
+        QTest::newRow("row inserted above") << "height 12 47" << "insert row 5" << "30 30 30 30 47 30 30"
+                                            << "100 100 100 100 100";
+        QTest::newRow("a new row there, a row deleted above here")
+            << "insert row 12 + height 12 47" << "delete row 5" << "30 30 47 30 30 30" << "100 100 100 100 100";
+        QTest::newRow("column deleted left") << "width 8 77" << "delete column 4" << "30 30 30 30 30 30"
+                                             << "100 100 77 100 100";
+    }
+
+    void anotherSessionsSizeStaysOnItsLine()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(QString, heights);
+        QFETCH(QString, widths);
+        TestPage page;
+        QVERIFY(saveAfterAnother(page, theirs, mine));
+        QCOMPARE(page.otherSessionQuestions, 0);
+        const auto sizes = [](const QVector<ZylCartoHeaderSize> &lines, int first, bool rows) {
+            QStringList texts;
+            for (int i = first; i < lines.size(); ++i)
+                texts << QString::number(rows ? lines.at(i).height() : lines.at(i).width());
+            return texts.join(' ');
+        };
+        QCOMPARE(sizes(ZylBddCartoManager::getCartoVheaders(m_analyse), 9, true), heights);
+        QCOMPARE(sizes(ZylBddCartoManager::getCartoHheaders(m_analyse), 5, false).left(widths.size()), widths);
+        QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // A cut of cells on two rows, saved after another session inserted a
+    // row between them and tied a scenario there: that tie stays.
+    void aCutLeavesTheTiesBetweenItsCells()
+    {
+        const QVector<int> cut = {tied(9, 5), tied(10, 5)};
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 9, 1, 2));
+        page.cut();
+        act(other, QStringLiteral("insert row 10"));
+        QVERIFY(other.saveToBdd());
+        const int between = tied(10, 5);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf(cut), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
+        QCOMPARE(tiesOf({between}), QVector<QPoint>{QPoint(5, 10)});
+    }
+
+    // The undo of a saved cut ties its scenario again only where nobody
+    // tied it since.
+    void undoingASavedCutLeavesANewerTie()
+    {
+        const QVector<int> ids = {tied(5, 5), tied(5, 5)};
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 5, 1, 1));
+        page.cut();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
+        OtherClient other;
+        QVERIFY(other.write(m_analyse,
+                            QStringLiteral("UPDATE %1 SET %2 = 7, %3 = 8 WHERE %4 = ?")
+                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
+                            {ids.at(1)}));
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{5, 5}, {8, 7}}));
+    }
+
+    // Ties the page's saves undid (a cut, a row deleted) come back with the
+    // undo of their command, however many saves came between.
+    void undoAfterLaterSavesTiesAgain()
+    {
+        const int cut = tied(5, 5);
+        const int onRow = tied(9, 4);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 5, 1, 1));
+        page.cut();
+        QVERIFY(page.saveToBdd());
+        act(page, QStringLiteral("delete row 9"));
+        QVERIFY(page.saveToBdd());
+        act(page, QStringLiteral("type 7,4 x"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
+        page.getUndoStack()->undo(); // the text
+        page.getUndoStack()->undo(); // the row, stored anew at the save
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{-1, -1}, {4, 9}}));
+        page.getUndoStack()->undo(); // the cut
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{5, 5}, {4, 9}}));
+        QCOMPARE(page.otherSessionQuestions, 0);
+    }
+
 private:
     // A scenario of the test analysis tied to (row, column); returns its id.
     int tied(int row, int column)
@@ -470,6 +723,27 @@ private:
         const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);
         return row < cells.size() && column < cells.at(row).size() ? cells.at(row).at(column).remarque() : QString();
     }
+    // The page and another session read the map; the other one makes its
+    // changes and saves, then the page makes its own and saves.
+    static bool saveAfterAnother(TestPage &page, const QString &theirs, const QString &mine)
+    {
+        TestPage other;
+        if (!page.populateFromBdd() || !other.populateFromBdd())
+            return false;
+        act(other, theirs);
+        if (!other.saveToBdd())
+            return false;
+        act(page, mine);
+        return page.saveToBdd();
+    }
+    // The map as a page reads it now.
+    static std::unique_ptr<TestPage> reread()
+    {
+        auto page = std::make_unique<TestPage>();
+        if (!page->populateFromBdd())
+            qWarning() << "the map was not read again";
+        return page;
+    }
     // (column, row) corners of the stored blocks of situations, in order.
     QString storedBlocks() const
     {
@@ -485,15 +759,18 @@ private:
         return blocks.join(' ');
     }
     // "insert row N" (below row N-1), "insert column N", "delete row N",
-    // "edit row N" (in column 5) or "edit row N column M"; several apart by "; ".
+    // "delete rows N-M", "delete column N", "edit row N" (its cell of column
+    // 5), "edit column N" (its cell of row 10), "type C,R TEXT", "clear C,R",
+    // "merge C,R-C,R", "height R H", "width C W"; several joined by " + ".
     static void act(TestPage &page, const QString &what)
     {
-        if (what.contains(QLatin1Char(';'))) {
-            for (const QString &one : what.split(QStringLiteral("; ")))
-                act(page, one);
-            return;
-        }
-        const int line = what.section(' ', 2, 2).toInt();
+        for (const QString &one : what.split(QStringLiteral(" + ")))
+            actOnce(page, one);
+    }
+    static void actOnce(TestPage &page, const QString &what)
+    {
+        const QString target = what.section(' ', 2, 2);
+        const int line = target.section('-', 0, 0).toInt();
         ZylCartoMainTable *grid = page.cartoTable();
         if (what.startsWith(QLatin1String("insert row"))) {
             select(grid, QRect(4, line - 1, 1, 1));
@@ -502,12 +779,59 @@ private:
             select(grid, QRect(line - 1, 4, 1, 1));
             page.insertColumns();
         } else if (what.startsWith(QLatin1String("delete row"))) {
-            select(grid, QRect(4, line, 1, 1));
+            const int last = target.contains('-') ? target.section('-', 1).toInt() : line;
+            select(grid, QRect(4, line, 1, last - line + 1));
             page.deleteEntireRows();
+        } else if (what.startsWith(QLatin1String("delete column"))) {
+            select(grid, QRect(line, 4, 1, 1));
+            page.deleteEntireColumns();
+        } else if (what.startsWith(QLatin1String("edit column"))) {
+            edit(page, 10, line, QStringLiteral("edited"));
+        } else if (what.startsWith(QLatin1String("type"))) {
+            const QPoint cell = point(what.section(' ', 1, 1));
+            edit(page, cell.y(), cell.x(), what.section(' ', 2));
+        } else if (what.startsWith(QLatin1String("clear"))) {
+            select(grid, QRect(point(what.section(' ', 1, 1)), QSize(1, 1)));
+            page.deleteContents();
+        } else if (what.startsWith(QLatin1String("merge"))) {
+            const QString corners = what.section(' ', 1, 1);
+            select(grid, QRect(point(corners.section('-', 0, 0)), point(corners.section('-', 1, 1))));
+            page.fusion();
+        } else if (what.startsWith(QLatin1String("height"))) {
+            grid->setRowHeight(what.section(' ', 1, 1).toInt(), what.section(' ', 2, 2).toInt());
+        } else if (what.startsWith(QLatin1String("width"))) {
+            grid->setColumnWidth(what.section(' ', 1, 1).toInt(), what.section(' ', 2, 2).toInt());
         } else {
-            const int column = what.contains(QLatin1String("column")) ? what.section(' ', 4, 4).toInt() : 5;
-            edit(page, line, column, QStringLiteral("edited"));
+            edit(page, line, 5, QStringLiteral("edited"));
         }
+    }
+    // "C,R" as a point (x the column).
+    static QPoint point(const QString &text)
+    {
+        return QPoint(text.section(',', 0, 0).toInt(), text.section(',', 1, 1).toInt());
+    }
+    // Every stored block, as storedBlocks() gives them; false when two overlap.
+    QString allBlocks(bool *apart) const
+    {
+        const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(m_analyse);
+        QStringList blocks;
+        *apart = true;
+        for (int i = 0; i < spans.size(); ++i) {
+            const ZylCartoSpanRect &a = spans.at(i);
+            blocks << QStringLiteral("%1,%2-%3,%4")
+                          .arg(a.topLeftX())
+                          .arg(a.topLeftY())
+                          .arg(a.bottomRightX())
+                          .arg(a.bottomRightY());
+            for (int j = 0; j < i; ++j) {
+                const ZylCartoSpanRect &b = spans.at(j);
+                if (a.topLeftX() <= b.bottomRightX() && b.topLeftX() <= a.bottomRightX()
+                    && a.topLeftY() <= b.bottomRightY() && b.topLeftY() <= a.bottomRightY())
+                    *apart = false;
+            }
+        }
+        blocks.sort();
+        return blocks.join(' ');
     }
 
     std::unique_ptr<StoreFixture> m_store;

@@ -108,6 +108,7 @@ private slots:
 private:
     std::unique_ptr<ResultsFixture> m_store;
     int m_questions = 0;
+    QString m_question; // the last one asked
     ZylOtherSessionPrompt::Choice m_answer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
@@ -123,8 +124,9 @@ void TestAllocation::init()
     QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
     m_questions = 0;
     m_answer = ZylOtherSessionPrompt::Choice::Cancel;
-    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &question) {
         ++m_questions;
+        m_question = question;
         return m_answer;
     });
 }
@@ -599,6 +601,7 @@ void TestAllocation::twoSessionsOnOneAnalysis_data()
                                         << QVector<int>{40, 2, 1, 1};
     QTest::newRow("same value, keep mine") << kComplexite << kComplexite << false << keep << 1
                                            << QVector<int>{60, 2, 1, 1};
+    QTest::newRow("same N+, cancel") << kNplusG2 << kNplusG2 << false << cancel << 1 << QVector<int>{25, 3, 1, 1};
     QTest::newRow("system deleted, keep mine") << deleteS2 << kWeightS2 << false << keep << 1
                                                << QVector<int>{25, 2, 1, -1};
     QTest::newRow("close, different systems") << kWeightS1 << kWeightS2 << true << cancel << 0
@@ -641,6 +644,14 @@ void TestAllocation::twoSessionsOnOneAnalysis()
         QCOMPARE(b->saveToBdd(), !asked || answer != int(ZylOtherSessionPrompt::Choice::Cancel));
     }
     QCOMPARE(m_questions, questions);
+    // The value that clashed, as the sheet shows it.
+    const QString named = aCell == kComplexite ? QStringLiteral("« % global pour la complexité »")
+                          : aCell == kNplusG2  ? QStringLiteral("N+ de G2 (Significative)")
+                          : aCell.first < 0    ? QStringLiteral("le poids de « S2 », dont l'autre session a supprimé le système")
+                                               : QStringLiteral("le poids de « S1 »");
+    if (questions > 0)
+        QVERIFY2(m_question.endsWith(QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named)),
+                 qPrintable(m_question));
     const int s2 = StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 = ?")
                                             .arg(StoreFixture::q("zylbddindexsysteme"), StoreFixture::q("analyse_id"),
                                                  StoreFixture::q("index")),

@@ -82,6 +82,7 @@ private slots:
 
 private:
     int m_questions = 0;
+    QString m_question; // the last one asked
     ZylOtherSessionPrompt::Choice m_answer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
@@ -163,8 +164,9 @@ void TestIndexModels::twoSessionsOnOneIndexList()
     const int onSecond = StoreFixture::scenario(idAnalyse, {{scenarioField(danger), before.at(1)}}, 1);
     m_questions = 0;
     m_answer = ZylOtherSessionPrompt::Choice(answer);
-    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &question) {
         ++m_questions;
+        m_question = question;
         return m_answer;
     });
 
@@ -206,6 +208,14 @@ void TestIndexModels::twoSessionsOnOneIndexList()
     }
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(m_questions, questions);
+    // B's row, by its number and its code; one the map dropped, said so.
+    const QString named = QStringLiteral("la ligne %1 (%2)%3")
+                              .arg(bRow + 1)
+                              .arg(bCode, a == QLatin1String("drop") ? QStringLiteral(", supprimée par l'autre session")
+                                                                     : QString());
+    if (questions > 0)
+        QVERIFY2(m_question.endsWith(QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named)),
+                 qPrintable(m_question));
     QCOMPARE(column(storedList(danger), 2), withDefaults(codes, danger));
     const QString field = scenarioField(danger);
     QCOMPARE((QStringList{StoreFixture::value("zylbddscenario", field, onFirst).toString(),

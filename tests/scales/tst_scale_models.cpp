@@ -115,6 +115,7 @@ private slots:
 
 private:
     int m_otherQuestions = 0;
+    QString m_otherQuestion; // the last one asked
     ZylOtherSessionPrompt::Choice m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
@@ -747,8 +748,9 @@ void TestScaleModels::twoSessionsOnOneScale()
     db.createAnalyse();
     m_otherQuestions = 0;
     m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
-    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &question) {
         ++m_otherQuestions;
+        m_otherQuestion = question;
         return m_otherAnswer;
     });
     std::unique_ptr<ZylTableModel> pageA(factory());
@@ -779,6 +781,12 @@ void TestScaleModels::twoSessionsOnOneScale()
     }
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(m_otherQuestions, asked ? 1 : 0);
+    // The first row alone clashed, named by its number and what the page shows of it.
+    if (asked)
+        QVERIFY2(QRegularExpression(QStringLiteral("\n\nModifié des deux côtés : la ligne 1( \\([^;]+\\))?\\.$"))
+                     .match(m_otherQuestion)
+                     .hasMatch(),
+                 qPrintable(m_otherQuestion));
     QCOMPARE(stored(table, field, first).toString(), keptB ? b : a);
     QCOMPARE(stored(table, field, second).toString(), bRow == 1 ? b : aBoth ? a : secondBefore);
     const bool othersKept = close && bRow == 0;
@@ -853,8 +861,9 @@ void TestScaleModels::costBasisOfTwoSessions()
     const int idAnalyse = db.createAnalyse();
     m_otherQuestions = 0;
     m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
-    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &question) {
         ++m_otherQuestions;
+        m_otherQuestion = question;
         return m_otherAnswer;
     });
     ZylPerteEffortModel a;
@@ -864,6 +873,10 @@ void TestScaleModels::costBasisOfTwoSessions()
     QCOMPARE(b.setPerteEffortCheckbox(bBasis, true), questions == 0 || answer == int(ZylOtherSessionPrompt::Choice::KeepMine));
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(m_otherQuestions, questions);
+    if (questions > 0)
+        QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : le choix de la base des coûts "
+                                                         "(Systèmes, Dangers ou Conséquences).")),
+                 qPrintable(m_otherQuestion));
     QCOMPARE(analyseField(idAnalyse, QStringLiteral("financementCheckBox")).toInt(), stored);
     QCOMPARE(b.getPerteEffortCheckbox(), bShows);
 }

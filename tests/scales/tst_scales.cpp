@@ -413,26 +413,47 @@ void TestScales::keepMineWritesADeletedRowWhole_data()
     QTest::addColumn<int>("layout"); // 0 gravity, 1 impact targets, else the loss and effort kind - 10
     QTest::addColumn<int>("column"); // the grid column the page changes
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("gravity: its level, name, sub-index and NSI")
-        << QStringLiteral("zylbddechellegravite") << 0 << 4 << QVariant(QStringLiteral("décrite"));
-    QTest::newRow("impact targets: their real index and position")
-        << QStringLiteral("zylbddcibleimpact") << 1 << 1 << QVariant(QStringLiteral("Sûreté"));
-    QTest::newRow("loss and effort per gravity class: its class")
-        << QStringLiteral("zylbddperteeffortgravite") << 12 << 3 << QVariant(77);
-    QTest::newRow("loss and effort per danger: its danger")
-        << QStringLiteral("zylbddperteeffortdanger") << 10 << 3 << QVariant(77);
+    QTest::addColumn<QVariant>("earlier"); // the page's value saved before the deletion, when valid
+    struct Case
+    {
+        const char *name;
+        const char *table;
+        int layout;
+        int column;
+        QVariant value;
+        QVariant earlier;
+    };
+    const Case cases[] = {
+        {"gravity: its level, name, sub-index and NSI", "zylbddechellegravite", 0, 4, QStringLiteral("décrite"),
+         QStringLiteral("décrite avant")},
+        {"impact targets: their real index and position", "zylbddcibleimpact", 1, 1, QStringLiteral("Sûreté"),
+         QStringLiteral("Sécurité")},
+        {"loss and effort per gravity class: its class", "zylbddperteeffortgravite", 12, 3, 77, 66},
+        {"loss and effort per danger: its danger", "zylbddperteeffortdanger", 10, 3, 77, 66},
+        {"loss and effort per system: its system", "zylbddperteeffortsysteme", 11, 3, 77, 66},
+    };
+    for (const Case &c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        QTest::newRow(c.name) << table << c.layout << c.column << c.value << QVariant();
+        QTest::newRow(qPrintable(QString::fromUtf8(c.name) + QStringLiteral(", after an earlier save")))
+            << table << c.layout << c.column << c.value << c.earlier;
+    }
 }
 
-// The row the page changed was deleted by another session since its read:
-// the page is asked, and "keep mine" writes the row again with every column
-// it had, the page's change included.
+// The row the page changed was deleted by another session since its read
+// (or since the page's own earlier save of it): the page is asked, and "keep
+// mine" writes the row again with every column it had, the page's change
+// included. Another analysis made first gives the index rows and the loss
+// and effort values that hang on them ids of their own.
 void TestScales::keepMineWritesADeletedRowWhole()
 {
     QFETCH(QString, table);
     QFETCH(int, layout);
     QFETCH(int, column);
     QFETCH(QVariant, value);
+    QFETCH(QVariant, earlier);
     StoreFixture db;
+    db.createAnalyse(QStringLiteral("Autre"));
     const int idAnalyse = db.createAnalyse();
     const ZylScaleTable::Layout *scale = layout == 0   ? &ZylBddGraviteManager::layout()
                                          : layout == 1 ? &ZylBddCibleImpactManager::layout()
@@ -442,6 +463,10 @@ void TestScales::keepMineWritesADeletedRowWhole()
     QVERIFY(!grid.isEmpty());
     const int row = grid.size() > 1 ? 1 : 0;
     const int id = grid.at(row).at(0).value().toInt();
+    if (earlier.isValid()) {
+        grid[row][column] = ZylCell(earlier, row, column);
+        QCOMPARE(page.save(grid, false), ZylBddRevisedSave::Outcome::Written);
+    }
     QVariantMap expected = storedRow(table, id);
     QVERIFY(!expected.isEmpty());
     grid[row][column] = ZylCell(value, row, column);

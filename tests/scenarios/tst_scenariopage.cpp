@@ -1,5 +1,6 @@
 #include "ScenarioTestPage.h"
 #include "ZylPageLeave.h"
+#include "../support/ZylAnalyseGone.h"
 
 #include "TableFileDump.h"
 #include "ZylBddSql.h"
@@ -77,6 +78,10 @@ private slots:
     void leavingAsksAndWritesTheRest_data();
     void leavingAsksAndWritesTheRest();
     void savesRaiseTheRowRevision();
+    void analyseDeletedUnderThePage_data();
+    void analyseDeletedUnderThePage();
+    void questionNamesTheRowsThatClashed_data();
+    void questionNamesTheRowsThatClashed();
 };
 
 namespace {
@@ -1264,4 +1269,140 @@ void TestScenarioPage::savesRaiseTheRowRevision()
         QVERIFY(page.saveToBdd());
         QCOMPARE(StoreFixture::value("zylbddscenario", "revision", s).toInt(), save);
     }
+}
+
+// Another session deletes the analysis (or replaces it by an import) while
+// the page holds edits; the page then saves, is left, or goes with the
+// program. Nothing is written and the user is told why, each time once,
+// never asked to drop his edits; the rows stay on the page to be exported or
+// copied, and leaving a second time leaves.
+void TestScenarioPage::analyseDeletedUnderThePage_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("way"); // 0: saved, 1: left twice, 2: destroyed, 3: a row inserted, 4: deleted
+    QTest::newRow("deleted, save") << false << 0;
+    QTest::newRow("replaced by an import, save") << true << 0;
+    QTest::newRow("deleted, leave") << false << 1;
+    QTest::newRow("deleted, page destroyed") << false << 2;
+    QTest::newRow("deleted, row inserted") << false << 3;
+    QTest::newRow("deleted, row deleted") << false << 4;
+}
+
+void TestScenarioPage::analyseDeletedUnderThePage()
+{
+    QFETCH(bool, replaced);
+    QFETCH(int, way);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    int dropQuestions = 0;
+    ZylPageLeave::setAnswerForTests([&dropQuestions](const QString &) {
+        ++dropQuestions;
+        return true;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+    auto page = std::make_unique<ScenarioTestPage>();
+    page->populateFromBdd();
+    QVERIFY(removeOpenAnalyse(replaced));
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    page->edit(0, kA, QStringLiteral("B"));
+    page->getTable()->setColumnWidth(3, 151);
+    if (way == 0) {
+        QVERIFY(!page->saveToBdd());
+    } else if (way == 1) {
+        page->closeRequired();
+        QVERIFY(page->calls.isEmpty());
+        page->closeRequired();
+        QCOMPARE(page->calls.size(), 2);
+    } else if (way == 2) {
+        page.reset();
+    } else {
+        page->select(0, 1);
+        if (way == 3)
+            page->insertRows();
+        else
+            page->deleteEntireRows();
+    }
+    QCOMPARE(analyseGoneTold(told), way == 1 ? 2 : 1);
+    QCOMPARE(told.count(), analyseGoneTold(told));
+    QCOMPARE(dropQuestions, 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddscenario"), q("remarques") + QStringLiteral(" = ?"),
+                                         {QStringLiteral("B")}),
+             0);
+    if (page) {
+        QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
+        QCOMPARE(page->getTable()->rowCount(), 1);
+        QCOMPARE(page->text(0, kA), QStringLiteral("B"));
+    }
+}
+
+// A saves edits of some rows (and deletes one); B, who read before, edits
+// rows or deletes some and saves. The question names the rows that clashed
+// as B's page shows them, in its order: number, danger and system codes,
+// and says which the other session deleted; past five, how many more.
+void TestScenarioPage::questionNamesTheRowsThatClashed_data()
+{
+    QTest::addColumn<QList<int>>("aEdits");
+    QTest::addColumn<int>("aDeletes"); // a row A deletes, -1 none
+    QTest::addColumn<QList<int>>("bEdits"); // empty: B deletes rows 2 to 4
+    QTest::addColumn<QString>("named");
+    QTest::newRow("one row, with its codes") << QList<int>{2} << -1 << QList<int>{2, 5} << "la ligne 3 (D2 / S2)";
+    QTest::newRow("a row without codes, one deleted there")
+        << QList<int>{1} << 4 << QList<int>{1, 4}
+        << "la ligne 2 ; la ligne 5 (D4 / S4), supprimée par l'autre session";
+    QTest::newRow("more than five") << QList<int>{0, 1, 2, 3, 4, 5, 6} << -1 << QList<int>{6, 5, 4, 3, 2, 1, 0}
+                                    << "la ligne 1 (D0 / S0) ; la ligne 2 ; la ligne 3 (D2 / S2) ; "
+                                       "la ligne 4 (D3 / S3) ; la ligne 5 (D4 / S4) ; et 2 autre(s)";
+    QTest::newRow("rows deleted, one changed there") << QList<int>{3} << -1 << QList<int>() << "la ligne 4 (D3 / S3)";
+}
+
+void TestScenarioPage::questionNamesTheRowsThatClashed()
+{
+    QFETCH(QList<int>, aEdits);
+    QFETCH(int, aDeletes);
+    QFETCH(QList<int>, bEdits);
+    QFETCH(QString, named);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    for (int i = 0; i < 8; ++i) {
+        QVariantMap fields = {{"remarques", QStringLiteral("r%1").arg(i)}};
+        if (i != 1) {
+            fields.insert("indexDanger", QStringLiteral("D%1").arg(i));
+            fields.insert("indexSysteme", QStringLiteral("S%1").arg(i));
+        }
+        StoreFixture::scenario(id, fields, i);
+    }
+    QStringList questions;
+    ZylOtherSessionPrompt::setAsk([&questions](QWidget *, const QString &question) {
+        questions << question;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage pageA;
+    ScenarioTestPage pageB;
+    pageA.populateFromBdd();
+    pageB.populateFromBdd();
+    for (int row : aEdits)
+        pageA.edit(row, kA, QStringLiteral("A"));
+    QVERIFY(pageA.saveToBdd());
+    if (aDeletes >= 0) {
+        pageA.select(aDeletes, 1);
+        pageA.deleteEntireRows();
+    }
+
+    if (bEdits.isEmpty()) {
+        pageB.select(2, 1, 3);
+        pageB.deleteEntireRows();
+    } else {
+        for (int row : bEdits)
+            pageB.edit(row, kA, QStringLiteral("B"));
+        QVERIFY(!pageB.saveToBdd());
+    }
+    QCOMPARE(questions.size(), 1);
+    const QString sentence = QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named);
+    QVERIFY2(questions.first().endsWith(sentence), qPrintable(questions.first()));
+    QVERIFY(questions.first().contains(QStringLiteral("la page des scénarios")));
+    pageA.populateFromBdd();
+    pageB.populateFromBdd();
 }

@@ -414,8 +414,10 @@ void TestFicheControllers::formsOfTwoSessions()
     QVERIFY2(db.isOpen(), qPrintable(db.error()));
     const int entry = SheetsFixture::addEntry(true, "A remplir", 1);
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice(answer);
     });
     ZylFicheRisquesController a;
@@ -437,6 +439,10 @@ void TestFicheControllers::formsOfTwoSessions()
     }
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(asked, questions);
+    // Named by its title, as the form gives it.
+    if (asked)
+        QVERIFY2(question.endsWith(QStringLiteral("\n\nModifié des deux côtés : « Action %1 ».").arg(a.numFiche())),
+                 qPrintable(question));
     QCOMPARE(SheetsFixture::sheetValue(true, "responsable", entry).toString(), responsable);
     if (bField == "decisions")
         QCOMPARE(SheetsFixture::sheetValue(true, "decisions", entry).toString(), QStringLiteral("B"));

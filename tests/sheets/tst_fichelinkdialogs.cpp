@@ -1,4 +1,6 @@
+#include "../support/ZylAnalyseGone.h"
 #include "ScenarioTestPage.h"
+#include "ZylBddRights.h"
 #include "ZylBddSheetLinks.h"
 #include "ZylCartoFicheVisualisor.h"
 #include "ZylFicheChooserWidget.h"
@@ -27,6 +29,8 @@ private slots:
     void validatingLinksTheSelectedRowsInOneGo();
     void validatingWithoutSelectionDoesNothing();
     void failedLinkWritesNothingAndSaysSo();
+    void linkWritesRefusedWithoutRightOrAnalysis_data();
+    void linkWritesRefusedWithoutRightOrAnalysis();
     void storeLinksEachSheetOnceAndOnlyOfTheScenariosAnalysis();
     void markersAfterLinkOrUnlink_data();
     void markersAfterLinkOrUnlink();
@@ -212,6 +216,75 @@ void TestFicheLinkDialogs::failedLinkWritesNothingAndSaysSo()
     QCOMPARE(m_warnings.size(), 1);
     QCOMPARE(count(page, 0, 0), 0);
     QCOMPARE(page.text(0, 18), QStringLiteral("Former"));
+}
+
+void TestFicheLinkDialogs::linkWritesRefusedWithoutRightOrAnalysis_data()
+{
+    QTest::addColumn<bool>("link"); // the chooser links a sheet, else the supressor removes one
+    QTest::addColumn<QString>("lost");
+    for (bool link : {true, false}) {
+        const QByteArray write = link ? "link: " : "removal: ";
+        QTest::newRow(write + "nothing lost") << link << QString();
+        QTest::newRow(write + "the write right") << link << QStringLiteral("right");
+        QTest::newRow(write + "the analysis") << link << QStringLiteral("analysis");
+    }
+}
+
+// A dialog opened before the user lost the write right, or before another
+// session deleted the analysis: its write is refused, as every save is, and
+// the dialog says so; a lost right is told once. A link written stamps the
+// analysis.
+void TestFicheLinkDialogs::linkWritesRefusedWithoutRightOrAnalysis()
+{
+    QFETCH(bool, link);
+    QFETCH(QString, lost);
+    StoreFixture db;
+    const int id = bareAnalyse(db);
+    const int s = StoreFixture::scenario(id, {{"actionMaitrise", "Former"}}, 0);
+    linkSheet(0, s, sheet(0, 1, QStringLiteral("d")));
+    sheet(0, 2, QStringLiteral("e"));
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QPointer<ZylFicheChooserWidget> chooser;
+    QPointer<ZylFicheSupressorWidget> remover;
+    if (link) {
+        chooser = new ZylFicheChooserWidget(page.getTable(), 18, 0, 0, &page);
+        chooser->populate();
+        selectRows(chooser->sheetTable(), {0});
+    } else {
+        remover = new ZylFicheSupressorWidget(page.getTable(), 18, 0, 0, &page);
+        remover->populate();
+    }
+    const auto revision = [id] { return StoreFixture::value("zylbddanalyse", "revision", id).toLongLong(); };
+    const qlonglong stamped = revision();
+    if (lost == QLatin1String("right"))
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                               .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"),
+                                                    q("analyse_id")),
+                                           {false, false, id}));
+    else if (lost == QLatin1String("analysis"))
+        QVERIFY(removeOpenAnalyse(false));
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+
+    if (link)
+        chooser->validateSlot();
+    else
+        remover->cellDoubleClickedSlot(0, 1);
+    settle();
+    QVERIFY(chooser.isNull() && remover.isNull());
+    QCOMPARE(refused.count(), lost == QLatin1String("right") ? 1 : 0);
+    if (lost.isEmpty()) {
+        QVERIFY(m_warnings.isEmpty());
+        QCOMPARE(links(0, s), link ? 2 : 0);
+        QCOMPARE(revision(), stamped + 1);
+        return;
+    }
+    QCOMPARE(m_warnings.size(), 1);
+    if (lost == QLatin1String("right")) {
+        QCOMPARE(links(0, s), 1);
+        QCOMPARE(revision(), stamped);
+        QCOMPARE(count(page, 0, 0), 1); // the row shows what is stored
+    }
 }
 
 // The store's link, as every dialog writes it: a sheet already linked or

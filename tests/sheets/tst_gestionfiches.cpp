@@ -1,7 +1,11 @@
 #include "../support/ZylAnalyseGone.h"
 #include "../support/ZylCutClipboardBlock.h"
+#include "HeldWrite.h"
+#include "ServerCases.h"
 #include "SheetsFixture.h"
 
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddFichesManager.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylFicheItem.h"
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlRecord>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QPainter>
@@ -83,6 +88,8 @@ private slots:
     void placesOfTwoSessionsKeepEachOrder();
     void placementAmongStoredEntries_data();
     void placementAmongStoredEntries();
+    void entriesAddedAtOnceKeepBothOrders_data();
+    void entriesAddedAtOnceKeepBothOrders();
     void analyseDeletedUnderThePage_data();
     void analyseDeletedUnderThePage();
 
@@ -99,6 +106,7 @@ private:
     QStringList m_questions;
     QStringList m_warnings;
     int m_otherQuestions = 0;
+    QString m_otherQuestion; // the last one asked
     ZylOtherSessionPrompt::Choice m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
 };
 
@@ -116,8 +124,9 @@ void TestGestionFiches::init()
     ZylSheetsPrompts::setWarn([this](QWidget *, const QString &text) { m_warnings << text; });
     m_otherQuestions = 0;
     m_otherAnswer = ZylOtherSessionPrompt::Choice::Cancel;
-    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
+    ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &question) {
         ++m_otherQuestions;
+        m_otherQuestion = question;
         return m_otherAnswer;
     });
 }
@@ -724,8 +733,8 @@ qint64 analyseRevision(int idAnalyse)
 void TestGestionFiches::twoSessionsOnOneAnalysis_data()
 {
     QTest::addColumn<QString>("a");   // what A does and saves
-    QTest::addColumn<int>("bRow");    // the row whose name B changes
-    QTest::addColumn<QString>("b");   // "save" or "close"
+    QTest::addColumn<int>("bRow");    // the row whose name B changes, or that B deletes
+    QTest::addColumn<QString>("b");   // "save", "close" or "delete" (then save)
     QTest::addColumn<int>("answer");  // B's answer, if asked
     QTest::addColumn<int>("questions");
     QTest::addColumn<QStringList>("names"); // stored afterwards
@@ -757,6 +766,8 @@ void TestGestionFiches::twoSessionsOnOneAnalysis_data()
                                      << QStringList{"A", "Fiche 1", "Fiche 2"};
     QTest::newRow("close, same row, keep mine") << "edit 4" << 4 << "close" << keep << 1
                                                 << QStringList{"B", "Fiche 1", "Fiche 2"};
+    QTest::newRow("row edited, deleted here") << "edit 4" << 4 << "delete" << cancel << 1
+                                              << QStringList{"A", "Fiche 1", "Fiche 2"};
 }
 
 void TestGestionFiches::twoSessionsOnOneAnalysis()
@@ -795,8 +806,13 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         QVERIFY(pageA->saveToBdd());
 
         QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
-        setName(*pageB, bRow, "B");
-        if (b == "save") {
+        if (b == "delete") {
+            select(pageB->getTable(), bRow, bRow);
+            pageB->deleteEntireRows();
+        } else {
+            setName(*pageB, bRow, "B");
+        }
+        if (b != "close") {
             const bool written = !asked || (answer != int(ZylOtherSessionPrompt::Choice::Cancel) && !refused);
             QCOMPARE(pageB->saveToBdd(), written);
         } else {
@@ -804,6 +820,13 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
             QCOMPARE(window.shown, asked && answer == int(ZylOtherSessionPrompt::Choice::Cancel) ? 0 : 1);
         }
         QCOMPARE(m_otherQuestions, questions);
+        // The question names the sheet as B's page shows it, or read it.
+        const QString named = b == "delete"       ? QStringLiteral("« Fiche 0 », que vous avez supprimée")
+                              : a == "delete 5" ? QStringLiteral("« B », supprimée par l'autre session")
+                                                : QStringLiteral("« B »");
+        if (asked)
+            QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named)),
+                     qPrintable(m_otherQuestion));
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
         QCOMPARE(told.count(), 0);
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && asked)
@@ -902,6 +925,9 @@ void TestGestionFiches::contextRemovalOfTwoSessions()
         select(tb, 5, 5);
         QCOMPARE(tb->removeEntries(), removed);
         QCOMPARE(m_otherQuestions, questions);
+        if (questions > 0)
+            QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : « Fiche 1 ».")),
+                     qPrintable(m_otherQuestion));
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
         QCOMPARE(tb->rowCount(), removed ? 6 : 7);
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
@@ -1034,6 +1060,80 @@ void TestGestionFiches::placementAmongStoredEntries()
     QCOMPARE(SheetsFixture::names(true, m_db->analyse()), placed);
     for (int i = 0; i < placed.size(); ++i)
         QCOMPARE(SheetsFixture::entryValue(true, "position", ids.value(placed.at(i))).toInt(), i);
+}
+
+// Two sessions add entries at once on a server: B's transaction, which put
+// eB after e1 and moved e2 and e3 down, is under way when A saves eA after
+// e2. A's save waits for B, then places eA among what B committed: both
+// orders stand, no place twice.
+void TestGestionFiches::entriesAddedAtOnceKeepBothOrders_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+    QTest::newRow("PostgreSQL behind pgbouncer") << poolerLabel;
+}
+
+void TestGestionFiches::entriesAddedAtOnceKeepBothOrders()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    QVERIFY2(openEmptiedDatabase(label, QStringLiteral("gestionfiches_places"), QString()),
+             qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Places"), QString()));
+    const int analyse = ZylBddSql::currentAnalyseId();
+    const ZylFicheKind &kind = ZylFicheKind::reducRisque();
+    QVERIFY(ZylGestionFichesStore::removeAllEntries(kind, analyse));
+    const int e1 = SheetsFixture::addEntry(true, "e1", 0);
+    QVERIFY(SheetsFixture::addEntry(true, "e2", 1) > 0);
+    QVERIFY(SheetsFixture::addEntry(true, "e3", 2) > 0);
+
+    ZylBddRevisedRows held = ZylGestionFichesStore::heldEntries(kind);
+    bool read = false;
+    QVector<ZylGridRow> rows = ZylGestionFichesStore::readEntries(kind, analyse, held, &read);
+    QVERIFY(read);
+    ZylGridRow added = rows.at(1);
+    added[0] = ZylCell(QVariant(), 0, 0);
+    added[1] = ZylCell(QStringLiteral("eA"), 0, 1);
+    rows.insert(2, added);
+
+    // B's one statement: the entries from the second on moved down, eB (a
+    // copy of e1) put in the place freed.
+    const QString table = SheetsFixture::entryTable(true);
+    const QSqlRecord record = ZylBddSql::database().record(table);
+    QStringList columns, values;
+    QVariantList bound = {analyse};
+    for (int i = 0; i < record.count(); ++i) {
+        const QString column = record.fieldName(i);
+        if (column == QLatin1String("id"))
+            continue;
+        columns << StoreFixture::q(column);
+        if (column == QLatin1String("name") || column == QLatin1String("uuid")) {
+            values << QStringLiteral("?");
+            bound << (column == QLatin1String("name") ? QStringLiteral("eB") : QStringLiteral("uuid-of-eB"));
+        } else {
+            values << (column == QLatin1String("position") ? QStringLiteral("1") : StoreFixture::q(column));
+        }
+    }
+    bound << e1;
+    const QString sql = QStringLiteral("WITH moved AS (UPDATE %1 SET %2 = %2 + 1 WHERE %3 = ? AND %2 >= 1 RETURNING %4) "
+                                       "INSERT INTO %1 (%5) SELECT %6 FROM %1 WHERE %4 = ?")
+                            .arg(StoreFixture::q(table), StoreFixture::q("position"), StoreFixture::q("analyse_id"), StoreFixture::q("id"), columns.join(QStringLiteral(", ")),
+                                 values.join(QStringLiteral(", ")));
+    HeldWrite b(QStringLiteral("sessionB"), otherSession(), sql, bound);
+    QVERIFY(b.isOpen());
+    b.commitSoon();
+    const auto outcome = ZylGestionFichesStore::saveEntries(kind, analyse, held, rows,
+                                                            &ZylBddFichesManager::saveGestionFicheReducRisque, false);
+    QVERIFY(b.commit());
+    QCOMPARE(outcome, ZylBddRevisedSave::Outcome::Written);
+    QCOMPARE(SheetsFixture::names(true, analyse), QStringList({"e1", "eB", "e2", "eA", "e3"}));
+    // Numbered 0 to 4, each place once.
+    QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM %2 WHERE %3 = ? AND %1 BETWEEN 0 AND 4")
+                                      .arg(StoreFixture::q("position"), StoreFixture::q(table), StoreFixture::q("analyse_id")),
+                                  {analyse})
+                 .toInt(),
+             5);
 }
 
 // Another session deletes the analysis (or replaces it by an import) while B

@@ -2,10 +2,12 @@
 #define HELDWRITE_H
 
 #include <QDebug>
+#include <QDjango.h>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariantList>
 
 #include <chrono>
@@ -15,19 +17,43 @@
 // Session B on a server: one statement on a connection of its own, in a
 // thread of its own, held open in a transaction until released, then
 // committed. open() makes B's connection, under the name given, in B's thread.
+// The statements of `lead`, without values, run first in the transaction (a
+// lock B's program takes before it writes).
 class HeldWrite
 {
 public:
     using Open = std::function<QSqlDatabase(const QString &name)>;
 
-    HeldWrite(const QString &name, const Open &open, const QString &sql, const QVariantList &values)
+    // B on the store's database, with the settings read here, made in B's thread.
+    static Open storeDatabase()
+    {
+        const QSqlDatabase a = QDjango::database();
+        const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
+        const int port = a.port();
+        return [=](const QString &name) {
+            QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
+            b.setHostName(names.at(1));
+            b.setPort(port);
+            b.setDatabaseName(names.at(2));
+            b.setUserName(names.at(3));
+            b.setPassword(names.at(4));
+            b.open();
+            return b;
+        };
+    }
+
+    HeldWrite(const QString &name, const Open &open, const QString &sql, const QVariantList &values,
+              const QStringList &lead = {})
     {
         m_thread = std::thread([=] {
             {
                 QSqlDatabase b = open(name);
                 {
                     QSqlQuery write(b);
-                    m_written = b.isOpen() && b.transaction() && write.prepare(sql);
+                    m_written = b.isOpen() && b.transaction();
+                    for (const QString &statement : lead)
+                        m_written = m_written && write.exec(statement);
+                    m_written = m_written && write.prepare(sql);
                     if (m_written) {
                         for (const QVariant &value : values)
                             write.addBindValue(value);

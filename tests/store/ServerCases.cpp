@@ -4,11 +4,13 @@
 #include <QVector>
 
 #include "ZylBddCartoManager.h"
+#include "ZylBddSql.h"
 #include "ZylBddUserManager.h"
 #include "ZylCartoCell.h"
 #include "ZylCartoHeaderSize.h"
 
 extern const int mapSide = 60;
+extern const QString poolerLabel = QStringLiteral("PostgreSQL behind pgbouncer");
 
 bool saveMap(const QString &name)
 {
@@ -50,13 +52,14 @@ QString storedMap(int idAnalyse)
 
 bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset)
 {
-    const bool pg = label == QLatin1String("PostgreSQL");
+    const bool pg = label != QLatin1String("MySQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
+    const int port = label == poolerLabel ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
     if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
                                                     database + QStringLiteral(".db"), 0, charset)
-        || !ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), database, env("USER"),
-                                                env("PASSWORD")))
+        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port, database,
+                                                env("USER"), env("PASSWORD")))
         return false;
     ZylStoreTestDatabase::emptySchema();
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
@@ -64,8 +67,27 @@ bool openEmptiedDatabase(const QString &label, const QString &database, const QS
 
 bool serverMissing(const QString &label)
 {
+    if (label == poolerLabel)
+        return qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT");
     const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
+}
+
+std::function<QSqlDatabase(const QString &name)> otherSession()
+{
+    const QSqlDatabase a = ZylBddSql::database();
+    const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
+    const int port = a.port();
+    return [=](const QString &name) {
+        QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
+        b.setHostName(names.at(1));
+        b.setPort(port);
+        b.setDatabaseName(names.at(2));
+        b.setUserName(names.at(3));
+        b.setPassword(names.at(4));
+        b.open();
+        return b;
+    };
 }
 
 void databaseRows()

@@ -1,8 +1,11 @@
 #ifndef SERVERCASES_H
 #define SERVERCASES_H
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QtTest>
+
+#include <functional>
 
 #include "ZylBddConnection.h"
 #include "ZylStoreTestDatabase.h"
@@ -17,10 +20,16 @@ extern const int mapSide;
 bool saveMap(const QString &name);
 // The name of the map that the store holds whole, else "torn" (or "none").
 QString storedMap(int idAnalyse);
+// The label of the PostgreSQL test server reached through pgbouncer (in
+// transaction mode: each transaction on any of its server connections).
+extern const QString poolerLabel;
 // Opens an emptied database of the given default character set on the
 // shared server of the driver, Default logged in; false when it has none.
 bool openEmptiedDatabase(const QString &label, const QString &database, const QString &charset);
 bool serverMissing(const QString &label);
+// Opens, under the name given and in the calling thread, another session's
+// connection to the store's database as it is now (read here, in this thread).
+std::function<QSqlDatabase(const QString &name)> otherSession();
 // The databases of the text cases: each server's, MariaDB's twice.
 void databaseRows();
 // The two servers, as the rows of a case.

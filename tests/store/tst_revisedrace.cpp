@@ -1,6 +1,7 @@
 #include "HeldWrite.h"
 #include "StoreFixture.h"
 
+#include "ZylBddAllocationInputs.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddRevisedRows.h"
@@ -25,6 +26,8 @@ class TestRevisedRace : public QObject
 private slots:
     void rowOfAnOpenSaveAsks_data();
     void rowOfAnOpenSaveAsks();
+    void settingOfAnOpenSaveAsks_data();
+    void settingOfAnOpenSaveAsks();
 };
 
 namespace {
@@ -32,8 +35,12 @@ namespace {
 const QString kTable = QStringLiteral("zylbddindexdanger");
 using Outcome = ZylBddRevisedSave::Outcome;
 
+const QString kPooler = QStringLiteral("PostgreSQL behind pgbouncer");
+
 bool serverMissing(const QString &label)
 {
+    if (label == kPooler)
+        return qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT");
     const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }
@@ -41,16 +48,29 @@ bool serverMissing(const QString &label)
 // An emptied database of this program on the server, Default logged in.
 bool openServer(const QString &label)
 {
-    const bool pg = label == QLatin1String("PostgreSQL");
+    const bool pg = label != QLatin1String("MySQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
+    // Each transaction on any server connection of the pooler, shared.
+    const int port = label == kPooler ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
     if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
                                                     QStringLiteral("revisedrace.db"))
-        || !ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), QStringLiteral("revisedrace"),
-                                                env("USER"), env("PASSWORD")))
+        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
+                                                QStringLiteral("revisedrace"), env("USER"), env("PASSWORD")))
         return false;
-    ZylStoreTestDatabase::resetSchema();
+    ZylStoreTestDatabase::emptySchema();
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
+}
+
+// The database of the label (SQLite: the fixture's, open already) with a new
+// analysis open in it: its id, or -1.
+int openAnalyse(const QString &label)
+{
+    if (label != QLatin1String("SQLite") && !openServer(label))
+        return -1;
+    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()))
+        return -1;
+    return ZylCurrentSession::currentAnalyseId().toInt();
 }
 
 QString q(const QString &name)
@@ -68,24 +88,55 @@ QString writeOf(bool deletes)
         .arg(q(kTable), q("name"), q("revision"), q("id"));
 }
 
-// Session B on a server: a connection of its own to the store's database,
-// with the settings read here, made in B's thread.
-HeldWrite::Open sessionB()
+// A page's setting kept on the analysis row, as the page reads and saves it:
+// a column of the analysis through its settings (cost ratio, financing
+// choice), the allocation sheet's inputs, or the titles page's row.
+class SettingPage
 {
-    const QSqlDatabase a = QDjango::database();
-    const QStringList names = {a.driverName(), a.hostName(), a.databaseName(), a.userName(), a.password()};
-    const int port = a.port();
-    return [=](const QString &name) {
-        QSqlDatabase b = QSqlDatabase::addDatabase(names.at(0), name);
-        b.setHostName(names.at(1));
-        b.setPort(port);
-        b.setDatabaseName(names.at(2));
-        b.setUserName(names.at(3));
-        b.setPassword(names.at(4));
-        b.open();
-        return b;
-    };
-}
+public:
+    SettingPage(int analyse, const QString &column)
+        : m_analyse(analyse)
+        , m_column(column)
+    {
+    }
+
+    bool read()
+    {
+        if (m_column == QLatin1String("allocationComplexite"))
+            return ZylBddAllocationInputs::read(m_analyse, m_inputs, m_held);
+        if (m_column == QLatin1String("description")) {
+            for (const ZylGridRow &row : ZylBddAnalyseManager::getAnalysesList())
+                if (row.at(0).value().toInt() == m_analyse)
+                    m_title = row;
+            return !m_title.isEmpty();
+        }
+        m_value = StoreFixture::value(QStringLiteral("zylbddanalyse"), m_column, m_analyse);
+        return m_value.isValid();
+    }
+
+    Outcome save(const QVariant &mine, bool keepMine)
+    {
+        if (m_column == QLatin1String("allocationComplexite")) {
+            ZylAllocationInputs inputs = m_inputs;
+            inputs.complexite = mine.toInt();
+            return ZylBddAllocationInputs::saveChanges(m_analyse, m_inputs, inputs, m_held, keepMine);
+        }
+        if (m_column == QLatin1String("description")) {
+            ZylGridRow edited = m_title;
+            edited[3] = ZylCell(mine, 0, 3);
+            return ZylBddAnalyseManager::saveAnalysesIntitules({edited}, {m_title}, keepMine);
+        }
+        return ZylBddAnalyseManager::updateCurrentAnalyse({{m_column, mine}}, {{m_column, m_value}}, keepMine);
+    }
+
+private:
+    int m_analyse;
+    QString m_column;
+    QVariant m_value;
+    ZylAllocationInputs m_inputs;
+    ZylBddRevisedRows m_held = ZylBddAllocationInputs::heldSystemes();
+    ZylGridRow m_title;
+};
 
 } // namespace
 
@@ -114,11 +165,9 @@ void TestRevisedRace::rowOfAnOpenSaveAsks()
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyse(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
     const bool server = label != QLatin1String("SQLite");
-    if (server)
-        QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
-    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
 
     ZylBddRevisedRows a(kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")});
     QVERIFY(a.read(analyse));
@@ -135,7 +184,7 @@ void TestRevisedRace::rowOfAnOpenSaveAsks()
 
     Outcome outcome = Outcome::Failed;
     if (server) {
-        HeldWrite b(QStringLiteral("sessionB"), sessionB(), writeOf(bDeletes), {row});
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), writeOf(bDeletes), {row});
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = save.write(analyse);
@@ -169,6 +218,64 @@ void TestRevisedRace::rowOfAnOpenSaveAsks()
         QVERIFY(written > 0);
         QCOMPARE(StoreFixture::value(kTable, QStringLiteral("name"), written).toString(), QStringLiteral("par A"));
     }
+}
+
+void TestRevisedRace::settingOfAnOpenSaveAsks_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("theirs");
+    QTest::addColumn<QVariant>("mine");
+    for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": the cost ratio") << label << "ratioScenarRisques" << QVariant(30) << QVariant(40);
+        QTest::newRow(name + ": the financing choice") << label << "financementCheckBox" << QVariant(1) << QVariant(2);
+        QTest::newRow(name + ": the allocation's complexity")
+            << label << "allocationComplexite" << QVariant(30) << QVariant(40);
+        QTest::newRow(name + ": the analysis title")
+            << label << "description" << QVariant(QStringLiteral("par B")) << QVariant(QStringLiteral("par A"));
+    }
+}
+
+// The same race over a setting kept on the analysis row: B's change of it
+// has not committed when A, who read it before, saves his own. A waits for B
+// and is asked; B's value stands until A keeps his.
+void TestRevisedRace::settingOfAnOpenSaveAsks()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, column);
+    QFETCH(QVariant, theirs);
+    QFETCH(QVariant, mine);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyse(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    const bool server = label != QLatin1String("SQLite");
+    SettingPage a(analyse, column);
+    QVERIFY(a.read());
+
+    // B's save, stamped as this program stamps.
+    const QString writeOfB = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
+                                 .arg(q("zylbddanalyse"), q(column), q("revision"), q("id"));
+    Outcome outcome = Outcome::Failed;
+    if (server) {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), writeOfB, {theirs, analyse});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        outcome = a.save(mine, false);
+        QVERIFY(b.commit());
+    } else {
+        QVERIFY(ZylStoreTestDatabase::exec(writeOfB, {theirs, analyse}));
+        outcome = a.save(mine, false);
+    }
+    const auto stored = [&] { return StoreFixture::value(QStringLiteral("zylbddanalyse"), column, analyse).toString(); };
+    QCOMPARE(outcome, Outcome::OthersChanged);
+    QCOMPARE(stored(), theirs.toString());
+
+    QCOMPARE(a.save(mine, true), Outcome::Written);
+    QCOMPARE(stored(), mine.toString());
 }
 
 QTEST_MAIN(TestRevisedRace)

@@ -8,15 +8,17 @@
 #include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoMerge.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylMapEdits.h"
 #include "ZylStoreTestDatabase.h"
 
 #include "ServerCases.h"
+#include "StoreFixture.h"
 
-// Two sessions on one database within one second, and the map's edits read
-// back alike, on each database.
+// Two sessions on one database within one second or within one read, and
+// the map's edits read back alike, on each database.
 class TestStoreServerSessions : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ private slots:
     void mapCellsOfTwoSessionsWithinOneSecond();
     void mapEditsReadBackAlike_data();
     void mapEditsReadBackAlike();
+    void readsOfOneTransactionSeeOneState_data();
+    void readsOfOneTransactionSeeOneState();
 };
 
 void TestStoreServerSessions::anotherSessionWithinTheSameSecondIsSeen_data()
@@ -179,6 +183,58 @@ void TestStoreServerSessions::mapEditsReadBackAlike()
     map = map.edited(QStringLiteral("emptied"));
     QVERIFY(map.save());
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddcartocell"), QStringLiteral("analyse_id = ?"), {id}), 0);
+}
+
+void TestStoreServerSessions::readsOfOneTransactionSeeOneState_data()
+{
+    serverLabels();
+}
+
+// The reads of one computation see one state of the analysis on a server
+// whose sessions read committed rows statement by statement by default
+// (PostgreSQL's default, a common setting of MariaDB, set here for the
+// store's session alone): a scenario another session deletes meanwhile is
+// counted until the reads end.
+void TestStoreServerSessions::readsOfOneTransactionSeeOneState()
+{
+    QFETCH(QString, label);
+    const bool mySql = label == QLatin1String("MySQL");
+    const QString program = QCoreApplication::applicationName() + QLatin1Char('_');
+    ZYL_OPEN_DATABASE(label, program + (mySql ? QStringLiteral("utf8mb4") : QStringLiteral("exact")),
+                      mySql ? QStringLiteral("utf8mb4") : QString());
+    if (mySql)
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")));
+    const auto restore = qScopeGuard([mySql] {
+        if (mySql && !ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")))
+            qWarning("the session keeps reading committed rows");
+    });
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Lectures"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(StoreFixture::scenario(id, {}, 0) > 0);
+    const int deleted = StoreFixture::scenario(id, {}, 1);
+    QVERIFY(deleted > 0);
+    const auto scenarios = [id] {
+        return ZylStoreTestDatabase::count(QStringLiteral("zylbddscenario"),
+                                           ZylStoreTestDatabase::q("analyse_id") + QStringLiteral(" = ?"), {id});
+    };
+    {
+        ZylBddReadTransaction read;
+        QCOMPARE(scenarios(), 2);
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(QDjango::database(), QStringLiteral("oneState"));
+            QVERIFY(other.open());
+            QSqlQuery remove(other);
+            QVERIFY2(remove.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                                     .arg(ZylStoreTestDatabase::q("zylbddscenario"), ZylStoreTestDatabase::q("id"))
+                                     .arg(deleted)),
+                     qPrintable(remove.lastError().text()));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("oneState"));
+        QCOMPARE(scenarios(), 2);
+        QVERIFY(read.end());
+    }
+    QCOMPARE(scenarios(), 1);
 }
 
 QTEST_MAIN(TestStoreServerSessions)

@@ -738,7 +738,11 @@ void TestStoreUsers::rightsOfTwoSessions()
         setRights(gridB, userX, bX);
     if (bY != "-")
         setRights(gridB, userY, bY);
-    QCOMPARE(int(ZylBddUserManager::saveUsersRights(gridB, id, heldB, keepMine)), outcome);
+    QVector<int> clashed;
+    QCOMPARE(int(ZylBddUserManager::saveUsersRights(gridB, id, heldB, keepMine, &clashed)), outcome);
+    // x's rights clashed wherever B changed them (A did each time), his row
+    // read or added by both.
+    QCOMPARE(clashed, bX != "-" ? QVector<int>{userX} : QVector<int>());
     QCOMPARE(storedRights(userX, id), x);
     QCOMPARE(storedRights(userY, id), y);
     // A save with nothing changed writes nothing, not even the analysis's stamp.

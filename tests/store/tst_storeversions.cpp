@@ -1,6 +1,7 @@
 #include "HeldWrite.h"
 #include "StoreFixture.h"
 
+#include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddUserManager.h"
@@ -8,16 +9,19 @@
 #include "ZylCurrentSession.h"
 
 #include <QDjango.h>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <functional>
 
 // Versions saved while another session works on the same analysis, on the
-// servers: a version number is taken once, and a version is one state of
-// the analysis.
+// servers: a version number is taken once, a version is one state of the
+// analysis, and no version outlives the deletion of its analysis.
 class TestStoreVersions : public QObject
 {
     Q_OBJECT
@@ -27,6 +31,12 @@ private slots:
     void numberTakenOnce();
     void versionIsOneState_data();
     void versionIsOneState();
+    void everyTableReadFromOneState_data();
+    void everyTableReadFromOneState();
+    void versionBesideAnotherWriteOfTheAnalysis_data();
+    void versionBesideAnotherWriteOfTheAnalysis();
+    void deletionWaitingForAVersionTakesItToo_data();
+    void deletionWaitingForAVersionTakesItToo();
     void uniqueIndexAtOpening_data();
     void uniqueIndexAtOpening();
 };
@@ -52,18 +62,24 @@ bool serverMissing(const QString &label)
     return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
 }
 
-// An emptied database of this program on the server, Default logged in.
-bool openServer(const QString &label)
+// The database of this program on the server, as it is.
+bool connectServer(const QString &label)
 {
     const bool pg = label != QLatin1String("MySQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
     const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
     // Each transaction on any server connection of the pooler, shared.
     const int port = label == kPooler ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
-    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
-                                                    QStringLiteral("storeversions.db"))
-        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
-                                                QStringLiteral("storeversions"), env("USER"), env("PASSWORD")))
+    return ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
+                                                      QStringLiteral("storeversions.db"))
+           && ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
+                                                  QStringLiteral("storeversions"), env("USER"), env("PASSWORD"));
+}
+
+// An emptied database of this program on the server, Default logged in.
+bool openServer(const QString &label)
+{
+    if (!connectServer(label))
         return false;
     ZylStoreTestDatabase::emptySchema();
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
@@ -126,84 +142,212 @@ QString uuidOf(int idAnalyse)
         .toString();
 }
 
-// Runs a statement on session B when the store's debug log says a line
-// that begins with the given text, once.
-class WriteAtLogLine
+// Runs an action, once, when the store's debug log says a line that begins
+// with the given text: the action's success is done().
+class AtLogLine
 {
 public:
-    WriteAtLogLine(const QString &line, const QString &sql, const QVariantList &values)
+    AtLogLine(const QString &line, std::function<bool()> action)
     {
         s_line = line;
-        s_sql = sql;
-        s_values = values;
+        s_action = std::move(action);
+        s_ran = false;
         s_done = false;
         QLoggingCategory::setFilterRules(QStringLiteral("quorvane.store.debug=true"));
         s_previous = qInstallMessageHandler(handler);
     }
-    ~WriteAtLogLine()
+    ~AtLogLine()
     {
         qInstallMessageHandler(s_previous);
         QLoggingCategory::setFilterRules(QString());
+        s_action = nullptr;
     }
-    WriteAtLogLine(const WriteAtLogLine &) = delete;
-    WriteAtLogLine &operator=(const WriteAtLogLine &) = delete;
+    AtLogLine(const AtLogLine &) = delete;
+    AtLogLine &operator=(const AtLogLine &) = delete;
 
     static bool done() { return s_done; }
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (type == QtDebugMsg && !s_done && message.startsWith(s_line)) {
-            s_done = true;
-            QSqlQuery write(QSqlDatabase::database(QStringLiteral("versionB")));
-            write.prepare(s_sql);
-            for (const QVariant &value : qAsConst(s_values))
-                write.addBindValue(value);
-            if (!write.exec() || write.numRowsAffected() < 1) {
-                s_done = false;
-                qWarning() << "session B could not write:" << write.lastError().text();
-            }
+        if (type == QtDebugMsg && !s_ran && message.startsWith(s_line)) {
+            s_ran = true;
+            s_done = s_action();
         }
         if (type != QtDebugMsg && s_previous)
             s_previous(type, context, message);
     }
     static QString s_line;
-    static QString s_sql;
-    static QVariantList s_values;
+    static std::function<bool()> s_action;
+    static bool s_ran;
     static bool s_done;
     static QtMessageHandler s_previous;
 };
-QString WriteAtLogLine::s_line;
-QString WriteAtLogLine::s_sql;
-QVariantList WriteAtLogLine::s_values;
-bool WriteAtLogLine::s_done = false;
-QtMessageHandler WriteAtLogLine::s_previous = nullptr;
+QString AtLogLine::s_line;
+std::function<bool()> AtLogLine::s_action;
+bool AtLogLine::s_ran = false;
+bool AtLogLine::s_done = false;
+QtMessageHandler AtLogLine::s_previous = nullptr;
+
+// Session B's statements, each on the analysis and writing a row at least,
+// committed as one transaction.
+bool writeAsB(const QStringList &statements, int analyse)
+{
+    QSqlDatabase b = QSqlDatabase::database(QStringLiteral("versionB"));
+    if (!b.transaction())
+        return false;
+    for (const QString &sql : statements) {
+        QSqlQuery write(b);
+        write.prepare(sql);
+        write.addBindValue(analyse);
+        if (!write.exec() || write.numRowsAffected() < 1) {
+            qWarning() << "session B could not write:" << write.lastError().text();
+            b.rollback();
+            return false;
+        }
+    }
+    return b.commit();
+}
+
+// Session B's connection while it lives.
+class SessionB
+{
+public:
+    SessionB() : m_open(otherSession(QStringLiteral("versionB")).isOpen()) {}
+    ~SessionB()
+    {
+        QSqlDatabase::database(QStringLiteral("versionB")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("versionB"));
+    }
+    SessionB(const SessionB &) = delete;
+    SessionB &operator=(const SessionB &) = delete;
+    bool isOpen() const { return m_open; }
+
+private:
+    bool m_open;
+};
+
+// A connection that watches the sessions of the store's database, straight
+// to the server: behind the pooler every server connection may be taken by
+// the sessions watched.
+class Watch
+{
+public:
+    Watch()
+    {
+        const QSqlDatabase a = QDjango::database();
+        QSqlDatabase watch = QSqlDatabase::cloneDatabase(a, name());
+        if (a.driverName() == QLatin1String("QPSQL"))
+            watch.setPort(qEnvironmentVariableIntValue("QUORVANE_PG_PORT"));
+        m_open = watch.open();
+    }
+    ~Watch()
+    {
+        QSqlDatabase::database(name()).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    Watch(const Watch &) = delete;
+    Watch &operator=(const Watch &) = delete;
+    bool isOpen() const { return m_open; }
+    // Whether a session of the database waits for a lock.
+    bool seesAWait() const;
+
+private:
+    static QString name() { return QStringLiteral("versionWatch"); }
+    bool m_open;
+};
+
+bool Watch::seesAWait() const
+{
+    const QSqlDatabase watch = QSqlDatabase::database(name());
+    QSqlQuery query(watch);
+    const QString sql = watch.driverName() == QLatin1String("QPSQL")
+        ? QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                         "AND wait_event_type = 'Lock'")
+        : QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX t JOIN information_schema.PROCESSLIST p "
+                         "ON p.ID = t.trx_mysql_thread_id WHERE t.trx_state = 'LOCK WAIT' AND p.DB = DATABASE()");
+    return query.exec(sql) && query.next() && query.value(0).toInt() > 0;
+}
+
+// Another program deleting an analysis with the store, as the project page
+// does: started as a copy of this test program (see main).
+int deleteAsAnotherProgram(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    ZylStoreTestDatabase db;
+    if (!db.isOk() || !connectServer(QString::fromUtf8(argv[2]))
+        || !ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"))) {
+        qWarning() << "the other program could not open the database:" << ZylBddConnection::lastError();
+        return 2;
+    }
+    if (ZylBddAnalyseManager::deleteAnalyse(QByteArray(argv[3]).toInt()))
+        return 0;
+    qWarning() << "the other program could not delete:" << QDjango::database().lastError().text();
+    return 1;
+}
 
 } // namespace
 
+// An emptied database of this program on the server of the row, Default
+// logged in, and a new analysis open there: `analyse`, its id.
+#define ZYL_OPEN_ANALYSE(title)                                                                      \
+    QFETCH(QString, label);                                                                          \
+    if (serverMissing(label))                                                                        \
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");              \
+    ZylStoreTestDatabase db;                                                                         \
+    QVERIFY2(db.isOk(), qPrintable(db.error()));                                                     \
+    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));                          \
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral(title), QString()));                  \
+    const int analyse = ZylCurrentSession::currentAnalyseId().toInt()
+
 void TestStoreVersions::numberTakenOnce_data()
 {
-    serverRows();
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("withIndex");
+    for (const QString &label : {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
+        QTest::newRow(qPrintable(label)) << label << true;
+        QTest::newRow(qPrintable(label + QStringLiteral(", without the index"))) << label << false;
+    }
 }
 
 // B saves version 7 and has not committed when A saves version 7: A waits
-// for B and is refused, and the number holds one version, B's.
+// for B and is refused, and the number holds one version, B's. A database
+// whose index of version numbers could not be made (it held two versions
+// under one number) relies on the lock alone.
 void TestStoreVersions::numberTakenOnce()
 {
     QFETCH(QString, label);
+    QFETCH(bool, withIndex);
     if (serverMissing(label))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
+    const bool mySql = label == QLatin1String("MySQL");
+    if (!withIndex) {
+        const QString index = q(QString::fromLatin1(ZylBddVersionNumber::IndexName));
+        QVERIFY(ZylStoreTestDatabase::exec(mySql ? QStringLiteral("DROP INDEX %1 ON %2").arg(index, q(kAnalyses))
+                                                 : QStringLiteral("DROP INDEX %1").arg(index)));
+    }
+    // The next case finds the index, whatever this one leaves.
+    const auto restore = qScopeGuard([] {
+        ZylStoreTestDatabase::emptySchema();
+        ZylBddVersionNumber::ensureUniqueIndex();
+    });
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
     const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
     const QString uuid = uuidOf(analyse);
 
     bool saved = true;
     {
-        // Session B saving a version of the analysis: its row written, held open.
-        HeldWrite b(QStringLiteral("versionB"), otherSession, versionRowCopy(), {7, analyse});
+        // Session B saving a version of the analysis: its row written, held
+        // open, under the lock its program takes first on PostgreSQL.
+        const QStringList lock = mySql ? QStringList()
+                                       : QStringList{QStringLiteral("LOCK TABLE %1 IN SHARE UPDATE EXCLUSIVE MODE")
+                                                         .arg(q(kAnalyses))};
+        HeldWrite b(QStringLiteral("versionB"), otherSession, versionRowCopy(), {7, analyse}, lock);
         QVERIFY(b.isOpen());
         b.commitSoon();
         saved = ZylBddAnalyseManager::saveVersion(7, QStringLiteral("par A"));
@@ -228,14 +372,7 @@ void TestStoreVersions::versionIsOneState_data()
 // server set so would.
 void TestStoreVersions::versionIsOneState()
 {
-    QFETCH(QString, label);
-    if (serverMissing(label))
-        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
-    ZylStoreTestDatabase db;
-    QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY2(openServer(label), qPrintable(ZylBddConnection::lastError()));
-    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Instantané"), QString()));
-    const int analyse = ZylCurrentSession::currentAnalyseId().toInt();
+    ZYL_OPEN_ANALYSE("Instantané");
     const int entries = ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {analyse});
     QVERIFY(entries > 0);
     const bool mySql = label == QLatin1String("MySQL");
@@ -248,15 +385,13 @@ void TestStoreVersions::versionIsOneState()
 
     bool saved = false;
     {
-        QVERIFY(otherSession(QStringLiteral("versionB")).isOpen());
-        const auto close = qScopeGuard([] { QSqlDatabase::removeDatabase(QStringLiteral("versionB")); });
-        {
-            WriteAtLogLine b(QStringLiteral("version copy of ") + kSheets,
-                             QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kEntries), q("analyse_id")), {analyse});
-            saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant la suppression"));
-            QVERIFY(WriteAtLogLine::done());
-        }
-        QSqlDatabase::database(QStringLiteral("versionB")).close();
+        SessionB b;
+        QVERIFY(b.isOpen());
+        AtLogLine write(QStringLiteral("version copy of ") + kSheets, [analyse] {
+            return writeAsB({QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kEntries), q("analyse_id"))}, analyse);
+        });
+        saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant la suppression"));
+        QVERIFY(AtLogLine::done());
     }
     QVERIFY(saved);
     QCOMPARE(ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {analyse}), 0); // B's delete stands
@@ -266,6 +401,127 @@ void TestStoreVersions::versionIsOneState()
     const QString sheets = QStringLiteral("SELECT COUNT(*) FROM %1 f JOIN %2 g ON g.%3 = f.%4 WHERE g.%5 = ?")
                                .arg(q(kSheets), q(kEntries), q("id"), q("gestion_id"), q("analyse_id"));
     QCOMPARE(ZylStoreTestDatabase::scalar(sheets, {version}).toInt(), entries);
+}
+
+void TestStoreVersions::everyTableReadFromOneState_data()
+{
+    serverRows();
+}
+
+// B renames the map's cells, the dangers and the gravity rows in one
+// transaction, committed once A's copy has begun: the version holds none of
+// it, whether its table is copied at once or row by row (InnoDB reads the
+// rows of an INSERT ... SELECT as last committed, not as the snapshot).
+void TestStoreVersions::everyTableReadFromOneState()
+{
+    ZYL_OPEN_ANALYSE("Renommée");
+    const QList<QPair<QString, QString>> renamed = {{QStringLiteral("zylbddcartocell"), QStringLiteral("text")},
+                                                    {QStringLiteral("zylbddindexdanger"), QStringLiteral("name")},
+                                                    {QStringLiteral("zylbddechellegravite"), QStringLiteral("name")}};
+    QStringList renames;
+    for (const auto &table : renamed)
+        renames << QStringLiteral("UPDATE %1 SET %2 = 'par B' WHERE %3 = ?").arg(q(table.first), q(table.second),
+                                                                                  q("analyse_id"));
+    bool saved = false;
+    {
+        SessionB b;
+        QVERIFY(b.isOpen());
+        AtLogLine write(QStringLiteral("version copy of zylbddcartocell"), [&] { return writeAsB(renames, analyse); });
+        saved = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("pendant le renommage"));
+        QVERIFY(AtLogLine::done());
+    }
+    QVERIFY(saved);
+    const int version = ZylStoreTestDatabase::scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(q("id"), q(kAnalyses))).toInt();
+    QVERIFY(version != analyse);
+    for (const auto &table : renamed) {
+        const QString byB = q("analyse_id") + QStringLiteral(" = ? AND ") + q(table.second) + QStringLiteral(" = 'par B'");
+        const int rows = ZylStoreTestDatabase::count(table.first, q("analyse_id") + " = ?", {analyse});
+        QVERIFY(rows > 0);
+        QCOMPARE(ZylStoreTestDatabase::count(table.first, byB, {analyse}), rows);
+        QCOMPARE(ZylStoreTestDatabase::count(table.first, q("analyse_id") + " = ?", {version}), rows);
+        QVERIFY2(ZylStoreTestDatabase::count(table.first, byB, {version}) == 0, qPrintable(table.first));
+    }
+}
+
+void TestStoreVersions::versionBesideAnotherWriteOfTheAnalysis_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("bDeletes");
+    for (const QString &label : {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": B deletes the analysis") << label << true;
+        QTest::newRow(name + ": B stamps the analysis") << label << false;
+    }
+}
+
+// B's write of the analysis row has not committed when A saves a version of
+// it. A deletion: A waits for B and is refused, nothing of the analysis is
+// left, and the analysis open here is known gone, which the project page
+// says. A colleague's save that stamps the row: A's version is saved.
+void TestStoreVersions::versionBesideAnotherWriteOfTheAnalysis()
+{
+    QFETCH(bool, bDeletes);
+    ZYL_OPEN_ANALYSE("Supprimée");
+    const QString uuid = uuidOf(analyse);
+    const QString write = bDeletes
+        ? QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kAnalyses), q("uuid"))
+        : QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = ?").arg(q(kAnalyses), q("revision"), q("uuid"));
+
+    bool saved = bDeletes;
+    {
+        HeldWrite b(QStringLiteral("versionB"), otherSession, write, {uuid});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        saved = ZylBddAnalyseManager::saveVersion(4, QStringLiteral("pendant l'autre écriture"));
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(saved, !bDeletes);
+    QCOMPARE(ZylStoreTestDatabase::count(kAnalyses, q("uuid") + QStringLiteral(" = ?"), {uuid}), bDeletes ? 0 : 2);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddechellegravite")) == 0, bDeletes);
+    QCOMPARE(ZylBddAnalyseGone::isOpenGone(), bDeletes);
+}
+
+void TestStoreVersions::deletionWaitingForAVersionTakesItToo_data()
+{
+    serverRows();
+}
+
+// Another program deletes the analysis while A copies it into a version:
+// the deletion waits for the version, then deletes it with the rest, and
+// nothing of the analysis is left.
+void TestStoreVersions::deletionWaitingForAVersionTakesItToo()
+{
+    ZYL_OPEN_ANALYSE("Supprimée après");
+    const QString uuid = uuidOf(analyse);
+
+    QProcess other;
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    bool waited = false;
+    bool saved = false;
+    {
+        const Watch watch;
+        QVERIFY(watch.isOpen());
+        // Until the other program waits for A, or is done without waiting.
+        AtLogLine deleteNow(QStringLiteral("version copy of zylbddindexdanger"), [&] {
+            other.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--delete"), label, QString::number(analyse)});
+            if (!other.waitForStarted(30000))
+                return false;
+            const QDeadlineTimer deadline(60000);
+            while (!(waited = watch.seesAWait()) && !deadline.hasExpired())
+                if (other.waitForFinished(100) || other.state() == QProcess::NotRunning)
+                    break;
+            return true;
+        });
+        saved = ZylBddAnalyseManager::saveVersion(5, QStringLiteral("pendant la suppression"));
+        QVERIFY(AtLogLine::done());
+    }
+    QVERIFY(other.state() == QProcess::NotRunning || other.waitForFinished(60000));
+    QVERIFY2(other.exitStatus() == QProcess::NormalExit && other.exitCode() == 0, other.readAll().constData());
+    QVERIFY(saved);
+    QCOMPARE(ZylStoreTestDatabase::count(kAnalyses, q("uuid") + QStringLiteral(" = ?"), {uuid}), 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddechellegravite")), 0);
+    QVERIFY(waited);
 }
 
 void TestStoreVersions::uniqueIndexAtOpening_data()
@@ -319,5 +575,14 @@ void TestStoreVersions::uniqueIndexAtOpening()
     QCOMPARE(ZylBddAnalyseManager::getVersions().size(), 1);
 }
 
-QTEST_MAIN(TestStoreVersions)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--delete") == 0)
+        return deleteAsAnotherProgram(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestStoreVersions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_storeversions.moc"

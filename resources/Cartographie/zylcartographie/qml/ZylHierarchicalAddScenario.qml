@@ -5,7 +5,8 @@ import "qrc:/Components/qmlcomponents/qml/js/ZylModalInstanciator.js" as Modal
 
 // A new scenario tied to the chosen cell of the map: "Valider" writes it,
 // the cell counts it and the window closes. A scenario that could not be
-// written is reported and the window stays open.
+// written is reported, with why when the controller knows, and the window
+// stays open.
 Rectangle {
     id: root
     signal close()
@@ -25,8 +26,8 @@ Rectangle {
             if (root.od.save_quit())
                 root.close();
             else
-                Modal.show(root, qsTr("Nouveau scénario"),
-                           qsTr("Le scénario n'a pas pu être enregistré : la base de données a refusé l'écriture."));
+                Modal.show(root, qsTr("Nouveau scénario"), root.od.failure !== "" ? root.od.failure
+                           : qsTr("Le scénario n'a pas pu être enregistré : la base de données a refusé l'écriture."));
         }
     }
 
@@ -38,5 +39,8 @@ Rectangle {
         });
         od.assoCartoRow = typeof associationCartoRow === "undefined" ? -1 : associationCartoRow;
         od.assoCartoColum = typeof associationCartoColumn === "undefined" ? -1 : associationCartoColumn;
+        od.assoCartoRowLine = typeof associationCartoRowLine === "undefined" ? 0 : associationCartoRowLine;
+        od.assoCartoColumnLine = typeof associationCartoColumnLine === "undefined" ? 0 : associationCartoColumnLine;
+        od.assoCartoName = typeof associationCartoName === "undefined" ? "" : associationCartoName;
     }
 }
