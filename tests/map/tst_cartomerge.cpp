@@ -1,6 +1,8 @@
 #include "CartoPageFixture.h"
 
 #include "ZylBddCartoTies.h"
+#include "ZylBddStatus.h"
+#include "../support/ZylModalGuard.h"
 
 #include <memory>
 
@@ -594,6 +596,30 @@ private slots:
         const QString stored = allBlocks(&apart);
         QVERIFY2(apart, qPrintable(stored));
         QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // The page's end (the program closing) writes its new block shrunk by
+    // another session's deletion; nobody is left to answer a box there: the
+    // store's status says it.
+    void aClosingPageTellsItsShrunkBlockWithoutABox()
+    {
+        ZylModalGuard *guard = ZylModalGuard::install();
+        const int closed = guard->closedTexts().size();
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        {
+            TestPage page;
+            TestPage other;
+            QVERIFY(page.populateFromBdd());
+            QVERIFY(other.populateFromBdd());
+            act(other, QStringLiteral("delete row 10"));
+            QVERIFY(other.saveToBdd());
+            act(page, QStringLiteral("merge 5,9-6,10"));
+        }
+        QCOMPARE(guard->closedTexts().size(), closed);
+        QCOMPARE(storedBlocks(), QStringLiteral("5,9-6,9"));
+        QCOMPARE(told.count(), 1);
+        QVERIFY2(told.first().at(1).toString().startsWith(QStringLiteral("1 fusion")),
+                 qPrintable(told.first().at(1).toString()));
     }
 
     // Another session's line size stays on its line when the page deletes
