@@ -5,7 +5,9 @@
 #include "CartoSharedSession.h"
 #include "ZylCartoScenarioDialog.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -14,6 +16,36 @@ namespace {
 const int kScenarios = 16;
 const int kTied = 13;
 const CartoSharedMap::Cell kUntied(0, 0);
+
+// Answers at once, while it lives, the boxes a scenario dialog opens by
+// itself (its cell gone, a failed read), and keeps their texts.
+class BoxTaker
+{
+public:
+    BoxTaker()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_texts << box->text();
+                box->accept();
+            }
+        });
+        m_poll.start(0);
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_poll;
+    QStringList m_texts;
+};
+
+bool saysGone(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        if (text.contains(QStringLiteral("n'est plus dans la cartographie enregistrée")))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -289,10 +321,11 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
                                        : QString()));
     if (expected.writes)
         ++m_saves;
+    const QHash<int, CartoSharedMap::Cell> tiesBefore = m_stored.ties;
     if (!checkStored(expected.stored))
         return false;
     if (expected.written)
-        session.written(expected.untiedByLines, expected.stepsUntied, expected.renamed, m_stored);
+        session.written(expected.untiedByLines, expected.stepsUntied, expected.renamed, m_stored, tiesBefore);
     if (expected.reloads || (expected.written && session.reloadedItself()))
         session.reloaded(m_stored);
     if (expected.written && expected.dropped > 0 && session.told() == toldBefore)
@@ -329,6 +362,7 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     const bool savesFirst = session.savesBeforeDialogs();
     const Expected expected = savesFirst ? expect(session, action.answer) : Expected();
     auto &page = static_cast<TestPage &>(session.page());
+    const BoxTaker boxes;
     if (action.kind == CartoSharedAction::Tie)
         QMetaObject::invokeMethod(&page, "showScenarioChooserSlot");
     else if (action.kind == CartoSharedAction::Untie)
@@ -340,22 +374,43 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     if (savesFirst && !settle(session, expected, questions, told))
         return false;
     cell = {expected.renamed.value(cell.first, cell.first), expected.renamed.value(cell.second, cell.second)};
-    const bool opens = !savesFirst || expected.done;
+    const bool stored = m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second);
+    // The save before it keeps the cell, or the page says it is gone.
+    const bool gone = savesFirst && expected.done && !stored;
+    const bool opens = !savesFirst || (expected.done && stored);
     if (bool(window) != opens)
-        return fail(opens ? QStringLiteral("no dialog opened") : QStringLiteral("a dialog opened after a cancelled save"));
+        return fail(opens ? QStringLiteral("no dialog opened")
+                          : gone ? QStringLiteral("a dialog opened on a cell gone with the save before it")
+                                 : QStringLiteral("a dialog opened after a cancelled save"));
+    if (gone && session.told() == told)
+        return fail(QStringLiteral("the cell %1 went with the save before the dialog, without a word")
+                        .arg(m_stored.cellName(cell)));
     if (!window)
         return true;
-    // A cell whose line another session deleted meanwhile lists nothing sure.
-    if (!m_stored.rows.contains(cell.first) || !m_stored.columns.contains(cell.second))
-        return true;
+    // A cell whose line another session deleted since the page read is
+    // said gone, and nothing changes.
+    if (!stored)
+        return saysGone(boxes.texts()) ? checkStored(m_stored)
+                                       : fail(QStringLiteral("the dialog on %1, whose line another session deleted, "
+                                                             "did not say it is gone")
+                                                  .arg(m_stored.cellName(cell)));
+    bool held = false;
     switch (action.kind) {
     case CartoSharedAction::Tie:
-        return tie(session, window, cell, action.value);
+        held = tie(session, window, cell, action.value);
+        break;
     case CartoSharedAction::Untie:
-        return untie(session, window, cell, action.value);
+        held = untie(session, window, cell, action.value);
+        break;
     default:
-        return listed(window, m_stored.tiedAt(cell), QStringLiteral("the scenarios of ") + m_stored.cellName(cell));
+        held = listed(window, m_stored.tiedAt(cell), QStringLiteral("the scenarios of ") + m_stored.cellName(cell));
+        break;
     }
+    if (boxes.texts().isEmpty())
+        return held;
+    m_failure = (held ? QStringLiteral("the dialog opened a box") : m_failure) + QStringLiteral("\n  the dialog said: ")
+                + boxes.texts().join(QStringLiteral("; "));
+    return false;
 }
 
 bool CartoSharedRun::listed(QDialog *dialog, const QVector<int> &expected, const QString &what)
@@ -396,8 +451,10 @@ bool CartoSharedRun::tie(CartoSharedSession &session, QDialog *dialog, const Car
     CartoSharedMap expected = m_stored;
     expected.ties.insert(scenario, cell);
     m_done.last() += QStringLiteral(" (scenario %1)").arg(scenario);
-    session.tiedHere(scenario, cell);
-    return checkStored(expected);
+    if (!checkStored(expected))
+        return false;
+    session.learnTies(m_stored);
+    return true;
 }
 
 bool CartoSharedRun::untie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick)

@@ -47,6 +47,8 @@ CartoSharedSession::CartoSharedSession(int number)
     , m_page(new CartoSharedPage)
 {
     m_page->reachAnswer = true;
+    // A read of the map empties the grid first, whatever the undo history held.
+    QObject::connect(m_page->cartoTable()->model(), &QAbstractItemModel::modelAboutToBeReset, [this] { ++m_reads; });
 }
 
 CartoSharedSession::~CartoSharedSession()
@@ -73,6 +75,7 @@ bool CartoSharedSession::load(const CartoSharedMap &stored)
 
 void CartoSharedSession::reloaded(const CartoSharedMap &stored)
 {
+    m_readsKnown = m_reads;
     m_base = stored;
     m_rows = stored.rows;
     m_columns = stored.columns;
@@ -182,7 +185,7 @@ void CartoSharedSession::rename(QVector<int> *lines, const QHash<int, int> &rena
 
 void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
                                  const QVector<QVector<CartoSharedTie>> &stepsUntied, const QHash<int, int> &renamed,
-                                 const CartoSharedMap &stored)
+                                 const CartoSharedMap &stored, const QHash<int, CartoSharedMap::Cell> &tiesBefore)
 {
     const QVector<int> changed = changedCuts();
     for (int i = 0; i < changed.size(); ++i) {
@@ -210,12 +213,30 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
             rename(lines, renamed);
     rename(&m_rows, renamed);
     rename(&m_columns, renamed);
+    QHash<int, CartoSharedMap::Cell> known;
+    for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
+        CartoSharedMap::Cell knew = m_base.ties.value(it.key(), it.value());
+        knew = {renamed.value(knew.first, knew.first), renamed.value(knew.second, knew.second)};
+        const bool changedHere = tiesBefore.value(it.key()) != it.value();
+        known.insert(it.key(), changedHere ? it.value() : knew);
+    }
     m_base = stored;
+    m_base.ties = known;
+}
+
+void CartoSharedSession::learnTies(const CartoSharedMap &stored)
+{
+    for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
+        const CartoSharedMap::Cell &cell = it.value();
+        if (m_rows.contains(cell.first) && m_columns.contains(cell.second) && m_base.rows.contains(cell.first)
+            && m_base.columns.contains(cell.second))
+            m_base.ties.insert(it.key(), cell);
+    }
 }
 
 bool CartoSharedSession::reloadedItself() const
 {
-    return m_page->getUndoStack()->count() == 0;
+    return m_reads != m_readsKnown;
 }
 
 // ---------------------------------------------------------------- commands

@@ -56,11 +56,17 @@ public:
     QPointer<QDialog> takeDialog();
 
     // After a save that wrote the page's changes: lines renamed (a line
-    // stored anew), and the map stored now.
+    // stored anew), the map stored now and the ties stored before. The page
+    // knows the ties it knew where they still stand, and those its save
+    // changed; another session's new ones stay unknown until it reads again.
     void written(const QVector<CartoSharedTie> &untiedByLines, const QVector<QVector<CartoSharedTie>> &stepsUntied,
-                 const QHash<int, int> &renamed, const CartoSharedMap &stored);
-    // A tie or untie the page made through its dialogs: known to it.
+                 const QHash<int, int> &renamed, const CartoSharedMap &stored,
+                 const QHash<int, CartoSharedMap::Cell> &tiesBefore);
+    // An untie the page made through its dialog: known to it.
     void tiedHere(int scenario, const CartoSharedMap::Cell &cell) { m_base.ties.insert(scenario, cell); }
+    // After a tie through its dialog the page counts the ties again: it
+    // knows every stored one on its stored lines.
+    void learnTies(const CartoSharedMap &stored);
     // After a save: whether the page read the map again by itself (its
     // history is gone), and the page read it again.
     bool reloadedItself() const;
@@ -103,4 +109,6 @@ private:
     QVector<Cut> m_cuts;
     int m_toggles = 0;
     QVector<CartoSharedTie> m_untiedByLines;
+    int m_reads = 0; // of the map by the page
+    int m_readsKnown = 0;
 };

@@ -20,13 +20,8 @@
 
 namespace {
 
-// The suite's mix of commands.
-// Left out until their faults are mended: the scenario dialogs ("tie",
-// "untie", "see"), which go by the page's places, not by the cell's lines;
-// "merge" and "unmerge", whose blocks vanish where another session deleted
-// a line and ask where both made the same block. The long mode takes "all".
-const char *const kSuiteKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,height,width,cut,"
-                                "clear,undo,redo,save";
+// The suite's mix of commands: every one the harness drives.
+const char *const kSuiteKinds = "all";
 
 struct Settings
 {
@@ -224,10 +219,9 @@ private slots:
 #else
         const int steps = 60;
 #endif
-        // Seeds whose sequences meet no fault still being mended (see kSuiteKinds).
-        for (uint seed : {2u, 4u, 5u, 6u})
+        for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps;
-        for (uint seed : {1u, 3u, 6u})
+        for (uint seed : {1u, 2u, 3u, 4u})
             QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps;
     }
 
