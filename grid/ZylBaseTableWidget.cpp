@@ -428,28 +428,29 @@ QRect ZylBaseTableWidget::selectedRange() const
 {
     const QItemSelection selection = selectionModel() ? selectionModel()->selection() : QItemSelection();
     QRect bounds;
-    for (const QItemSelectionRange &range : selection) {
-        if (!range.isValid())
-            continue;
-        QRect block(range.left(), range.top(), range.width(), range.height());
-        // A merged block crossing the edge of a range belongs to it whole; only
-        // the cells along the edge can belong to such a block.
-        auto widen = [&](int r, int c) {
-            if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
-                block |= cellBlock(r, c);
-        };
-        for (int c = range.left(); c <= range.right(); ++c) {
-            widen(range.top(), c);
-            widen(range.bottom(), c);
-        }
-        for (int r = range.top(); r <= range.bottom(); ++r) {
-            widen(r, range.left());
-            widen(r, range.right());
-        }
-        bounds = bounds.isNull() ? block : (bounds | block);
-    }
+    for (const QItemSelectionRange &range : selection)
+        if (range.isValid())
+            bounds |= QRect(range.left(), range.top(), range.width(), range.height());
     if (bounds.isNull())
         return QRect(0, 0, 0, 0);
+    // A merged block crossing the edge of the range belongs to it whole, and
+    // so does one crossing the edge the range then has; only the cells along
+    // the edge can belong to such a block.
+    auto widen = [&](int r, int c) {
+        if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
+            bounds |= cellBlock(r, c);
+    };
+    for (QRect edge; edge != bounds;) {
+        edge = bounds;
+        for (int c = edge.left(); c <= edge.right(); ++c) {
+            widen(edge.top(), c);
+            widen(edge.bottom(), c);
+        }
+        for (int r = edge.top(); r <= edge.bottom(); ++r) {
+            widen(r, edge.left());
+            widen(r, edge.right());
+        }
+    }
     return bounds;
 }
 

@@ -252,6 +252,8 @@ private:
     // The ties the page's cuts and clears change, for the next save.
     ZylCartoTieSteps m_tieSteps{&m_rowIds, &m_columnIds};
     bool m_asking = false;
+    // False while a save runs that nobody can answer (the page ending).
+    bool m_mayTell = true;
     bool m_writingCounts = false;
     QPointer<QWidget> m_indexWindow;
     // Tie counts read once for a load, by (row, column).

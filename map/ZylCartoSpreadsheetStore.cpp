@@ -6,6 +6,7 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
+#include "ZylBddStatus.h"
 #include "ZylCartoCellFormat.h"
 #include "ZylOtherSessionPrompt.h"
 #include "ZylCartoLinkCounts.h"
@@ -17,6 +18,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QUndoStack>
 
@@ -391,6 +393,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     }
     if (!closeIndexWindow())
         return Saved::Cancelled;
+    const QScopedValueRollback<bool> telling(m_mayTell, mayAsk);
     Saved saved = Saved::Failed;
     switch (writeMerged(false)) {
     case Merged::Written:
@@ -509,6 +512,12 @@ void ZylCartoSpreadsheet::tellLeftOut(int dropped, int shrunk, const QString &un
         texts << untied;
     if (texts.isEmpty())
         return;
+    if (!m_mayTell) {
+        // Nobody is left to answer a box (the page ending): said through
+        // the store's status, which the main window shows.
+        ZylBddStatus::tell(ZylBddStatus::OthersKept, texts.join(QStringLiteral("\n\n")));
+        return;
+    }
     auto *box = new QMessageBox(QMessageBox::Information, tr("Cartographie"), texts.join(QStringLiteral("\n\n")),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -593,6 +602,7 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
         m_followed->stored = true;
     }
     m_tieSteps.renameLines(rowIds, columnIds);
+    ZylCartoTieSteps::followWrittenLines(&m_untiedTies, rowIds, m_rowIds, columnIds, m_columnIds);
     markWritten();
     tellLeftOut(merge.dropped(), merge.shrunk(),
                 untied.isEmpty() ? QString()

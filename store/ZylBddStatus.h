@@ -18,7 +18,8 @@ class ZylBddStatus : public QObject
 public:
     // OthersKept: a save that nobody could answer (a page closing) found
     // rows that another session changed since the page read them, and wrote
-    // nothing over them; each is news (see tell).
+    // nothing over them, or left out what that session's deletions took;
+    // each is news (see tell).
     enum Problem { ReadFailed, ConnectionLost, FileLost, JournalLost, OthersKept, ProblemCount };
     Q_ENUM(Problem)
 

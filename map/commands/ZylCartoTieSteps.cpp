@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 ZylCartoTieSteps::ZylCartoTieSteps(const QVector<qint64> *rows, const QVector<qint64> *columns)
     : m_rows(rows)
     , m_columns(columns)
@@ -42,10 +44,13 @@ bool ZylCartoTieSteps::isPending(int token) const
     return false;
 }
 
+// A retie dropped (its undo redone) keeps its ties for the next undo.
 void ZylCartoTieSteps::drop(int token)
 {
     for (int i = 0; i < m_pending.size(); ++i)
         if (m_pending.at(i).token == token) {
+            if (!m_pending.at(i).retie.isEmpty())
+                m_untied.insert(token, m_pending.at(i).retie);
             m_pending.remove(i);
             return;
         }
@@ -133,13 +138,33 @@ void ZylCartoTieSteps::renameLines(const QVector<qint64> &rows, const QVector<qi
 {
     const QHash<qint64, qint64> rowIds = renamed(rows, *m_rows);
     const QHash<qint64, qint64> columnIds = renamed(columns, *m_columns);
-    if (rowIds.isEmpty() && columnIds.isEmpty())
-        return;
     for (QVector<ZylCartoLineTie> &ties : m_untied)
-        for (ZylCartoLineTie &tie : ties) {
-            tie.row = rowIds.value(tie.row, tie.row);
-            tie.column = columnIds.value(tie.column, tie.column);
-        }
+        rename(&ties, rowIds, columnIds);
+}
+
+void ZylCartoTieSteps::followWrittenLines(QVector<ZylCartoLineTie> *ties, const QVector<qint64> &rowsBefore,
+                                          const QVector<qint64> &rowsNow, const QVector<qint64> &columnsBefore,
+                                          const QVector<qint64> &columnsNow)
+{
+    rename(ties, renamed(rowsBefore, rowsNow), renamed(columnsBefore, columnsNow));
+    const QSet<qint64> rows(rowsNow.cbegin(), rowsNow.cend());
+    const QSet<qint64> columns(columnsNow.cbegin(), columnsNow.cend());
+    ties->erase(std::remove_if(ties->begin(), ties->end(),
+                               [&](const ZylCartoLineTie &tie) {
+                                   return rows.contains(tie.row) && columns.contains(tie.column);
+                               }),
+                ties->end());
+}
+
+void ZylCartoTieSteps::rename(QVector<ZylCartoLineTie> *ties, const QHash<qint64, qint64> &rows,
+                              const QHash<qint64, qint64> &columns)
+{
+    if (rows.isEmpty() && columns.isEmpty())
+        return;
+    for (ZylCartoLineTie &tie : *ties) {
+        tie.row = rows.value(tie.row, tie.row);
+        tie.column = columns.value(tie.column, tie.column);
+    }
 }
 
 QHash<qint64, qint64> ZylCartoTieSteps::renamed(const QVector<qint64> &before, const QVector<qint64> &now)

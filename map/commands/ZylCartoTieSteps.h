@@ -21,7 +21,8 @@ public:
     int untie(const QRect &area);
     int retie(const QVector<ZylCartoLineTie> &ties);
     bool isPending(int token) const;
-    // A step not saved yet, undone.
+    // A step not saved yet, undone; a retie's ties are handed over again
+    // by takeUntied(token).
     void drop(int token);
     // The ties a saved untie step undid, handed over once.
     QVector<ZylCartoLineTie> takeUntied(int token);
@@ -41,6 +42,14 @@ public:
     // back by an undo is stored anew, and what the steps undid on it follows
     // its new id. rows and columns: the page's ids before.
     void renameLines(const QVector<qint64> &rows, const QVector<qint64> &columns);
+    // Ties the saves undid with their lines, waiting for an undo to bring
+    // the lines back, after a save: before, the page's ids before it; now,
+    // those it holds since. A line brought back has its new id; a tie whose
+    // lines are both back went back at that save (unless its scenario was
+    // tied elsewhere since) and waits no more.
+    static void followWrittenLines(QVector<ZylCartoLineTie> *ties, const QVector<qint64> &rowsBefore,
+                                   const QVector<qint64> &rowsNow, const QVector<qint64> &columnsBefore,
+                                   const QVector<qint64> &columnsNow);
     void clear();
 
 private:
@@ -56,6 +65,8 @@ private:
     static QVector<ZylCartoLineTie> takeTiesOf(const Step &step, QVector<ZylCartoLineTie> *ties);
     static QHash<qint64, int> places(const QVector<qint64> &ids);
     static QHash<qint64, qint64> renamed(const QVector<qint64> &before, const QVector<qint64> &now);
+    static void rename(QVector<ZylCartoLineTie> *ties, const QHash<qint64, qint64> &rows,
+                       const QHash<qint64, qint64> &columns);
 
     const QVector<qint64> *m_rows;
     const QVector<qint64> *m_columns;

@@ -43,6 +43,7 @@ void ZylBddCartoLines::setMine(const QVector<ZylCartoHeaderSize> &sizes)
 {
     m_mine.clear();
     m_mineSize.clear();
+    m_formerPlaces.clear();
     for (const ZylCartoHeaderSize &size : sizes) {
         const qint64 id = size.id();
         const bool known = id != 0 && m_readPlace.contains(id) && !m_mineIds.contains(id);
@@ -50,6 +51,8 @@ void ZylBddCartoLines::setMine(const QVector<ZylCartoHeaderSize> &sizes)
             m_mineIds.insert(id, m_mine.size());
         else if (id > 0 && !m_former.contains(id))
             m_former.insert(id, m_mine.size());
+        if (!known && id > 0)
+            m_formerPlaces.insert(m_mine.size());
         m_mine << (known ? id : 0);
         m_mineSize << (m_widths ? size.width() : size.height());
     }

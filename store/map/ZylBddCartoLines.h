@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -69,6 +70,8 @@ public:
     const QVector<int> &finalOfStoredPlaces() const { return m_finalOfStored; }
 
     bool keptByMine(qint64 id) const { return m_mineIds.contains(id); }
+    // A new line of the page that a save removed before and an undo brought back.
+    bool broughtBack(int place) const { return m_formerPlaces.contains(place); }
     bool deletedByMine(qint64 id) const { return m_readPlace.contains(id) && !m_mineIds.contains(id); }
     bool deletedByOther(qint64 id) const { return m_readPlace.contains(id) && !m_storedPlace.contains(id); }
     bool addedByOther(qint64 id) const { return m_storedPlace.contains(id) && !m_readPlace.contains(id); }
@@ -112,6 +115,7 @@ private:
     QVector<qint64> m_mine;
     QHash<qint64, int> m_mineIds;
     QHash<qint64, int> m_former; // ids of lines no longer stored: the page's place
+    QSet<int> m_formerPlaces;
     QVector<int> m_mineSize;
     QVector<qint64> m_stored;
     QHash<qint64, int> m_storedPlace;

@@ -422,6 +422,7 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
             }
         }
     }
+    dropOnLinesDeletedThere(&found);
     clashOnLinesDeletedHere(cells, m_rows, m_columns);
     clashOnLinesDeletedHere(cells, m_columns, m_rows);
     clashOnTiesDeletedHere(ties);
@@ -451,8 +452,41 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
     return !m_clashes.isEmpty();
 }
 
+void ZylBddCartoMerge::dropOnLinesDeletedThere(QVector<Clash> *found)
+{
+    // The page's places of its new lines and of those another session
+    // deleted. A line an undo brought back holds what was stored: no typing.
+    const auto split = [](const ZylBddCartoLines &lines, QVector<int> *added, QVector<int> *gone) {
+        for (int i = 0; i < lines.mineCount(); ++i) {
+            if (lines.mineId(i) == 0 && !lines.broughtBack(i))
+                *added << i;
+            else if (lines.deletedByOther(lines.mineId(i)))
+                *gone << i;
+        }
+    };
+    QVector<int> newRows;
+    QVector<int> goneRows;
+    QVector<int> newColumns;
+    QVector<int> goneColumns;
+    split(m_rows, &newRows, &goneRows);
+    split(m_columns, &newColumns, &goneColumns);
+    const auto drop = [&](int r, int c) {
+        if (r >= m_mine.cells.size() || c >= m_mine.cells.at(r).size() || m_derived.contains(qMakePair(r, c))
+            || !!holdsNothing(m_mine.cells.at(r).at(c)))
+            return;
+        ++m_dropped;
+        *found << Clash{Clash::Cell, r, c, false, true};
+    };
+    for (int r : qAsConst(newRows))
+        for (int c : qAsConst(goneColumns))
+            drop(r, c);
+    for (int r : qAsConst(goneRows))
+        for (int c : qAsConst(newColumns))
+            drop(r, c);
+}
+
 // A line the page deleted that another session changed since the read: its
-// size, or one of its cells.
+// size, or one of its cells, those of its new lines included.
 void ZylBddCartoMerge::clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,
                                                const ZylBddCartoLines &across)
 {
@@ -465,9 +499,12 @@ void ZylBddCartoMerge::clashOnLinesDeletedHere(const StoredCells &cells, const Z
         const int place = lines.storedPlace(id);
         for (int q = 0; !changed && q < across.storedCount(); ++q) {
             const qint64 other = across.storedId(q);
-            if (across.readPlace(other) < 0)
-                continue;
             const CellKey key = rows ? CellKey(id, other) : CellKey(other, id);
+            if (across.readPlace(other) < 0) {
+                const ZylCartoCell *theirs = storedCell(key);
+                changed = theirs && !holdsNothing(*theirs);
+                continue;
+            }
             const qint64 revision = rows ? cells.revisionAt(place, q) : cells.revisionAt(q, place);
             const ZylCartoCell *read = rows ? cellAt(m_read.cells, p, across.readPlace(other), &m_readIndex)
                                             : cellAt(m_read.cells, across.readPlace(other), p, &m_readIndex);

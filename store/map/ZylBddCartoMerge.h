@@ -158,6 +158,9 @@ private:
     bool changedThere(const CellKey &key);
     bool filledThere(const CellKey &key);
     bool storedAsMine(const CellKey &key, const Edit &edit);
+    // The page's cells typed on its new lines where they cross a line
+    // another session deleted: no place left for them.
+    void dropOnLinesDeletedThere(QVector<Clash> *found);
     bool findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks, const QVector<ZylCartoTie> &ties);
     void clashOnTiesDeletedHere(const QVector<ZylCartoTie> &ties);
     void clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,

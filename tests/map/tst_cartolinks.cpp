@@ -287,6 +287,39 @@ private slots:
         QCOMPARE(tie(id), QPoint(5, 6));
     }
 
+    void aSavedCutUndoneAgainTiesAgain_data()
+    {
+        QTest::addColumn<bool>("cutting");
+        QTest::newRow("cut") << true;
+        QTest::newRow("clear") << false;
+    }
+
+    // Once the cut is saved, an undo, a redo and an undo again before the
+    // next save tie its scenarios again; the other way round unties them.
+    void aSavedCutUndoneAgainTiesAgain()
+    {
+        QFETCH(bool, cutting);
+        const int id = tied(5, 5);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 5, 1, 1));
+        cutting ? page.cut() : page.deleteContents();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
+        QUndoStack *stack = page.getUndoStack();
+        stack->undo();
+        stack->redo();
+        stack->undo();
+        QCOMPARE(count(page.cartoTable(), 5, 5), 1);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(5, 5));
+        stack->redo();
+        stack->undo();
+        stack->redo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
+    }
+
     // Another session inserts a row above once the cut is saved: the undo
     // ties the scenario again to the cell's row where it now stands.
     void undoneCutTiesAgainOnTheMovedRow()
@@ -409,6 +442,44 @@ private slots:
         page.getUndoStack()->undo();
         QVERIFY(page.saveToBdd());
         QCOMPARE(ties(), before);
+    }
+
+    void undoneDeletionsSavedApartTieAgain_data()
+    {
+        QTest::addColumn<bool>("columnFirst");
+        QTest::newRow("column, then row") << true;
+        QTest::newRow("row, then column") << false;
+    }
+
+    // The cell's row and column deleted at two saves, then both deletions
+    // undone at two saves: the line back first is stored anew, and the
+    // scenario goes back to the cell once the other is back too, once.
+    void undoneDeletionsSavedApartTieAgain()
+    {
+        QFETCH(bool, columnFirst);
+        const int id = tied(5, 5);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        for (bool column : {columnFirst, !columnFirst}) {
+            select(page.cartoTable(), QRect(5, 5, 1, 1));
+            column ? page.deleteEntireColumns() : page.deleteEntireRows();
+            QVERIFY(page.saveToBdd());
+        }
+        QCOMPARE(tie(id), QPoint(-1, -1));
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(5, 5));
+        QCOMPARE(count(page.cartoTable(), 5, 5), 1);
+        // Back once: a cut of the cell unties it for good.
+        select(page.cartoTable(), QRect(5, 5, 1, 1));
+        page.cut();
+        QVERIFY(page.saveToBdd());
+        page.cartoTable()->item(7, 7)->setText(QStringLiteral("2"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tie(id), QPoint(-1, -1));
     }
 
     // A scenario tied to an inserted row, once saved, does not slide onto

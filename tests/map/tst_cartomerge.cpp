@@ -1,7 +1,9 @@
 #include "CartoPageFixture.h"
 
 #include "ZylBddCartoTies.h"
+#include "ZylBddStatus.h"
 #include "ZylExtendedItem.h"
+#include "../support/ZylModalGuard.h"
 
 #include <memory>
 
@@ -296,6 +298,11 @@ private slots:
             << "insert row 13" << "delete row 12" << 0 << "D9 D10 D11  D13 D14" << 0;
         QTest::newRow("column deleted here, edited there") << "edit column 8" << "delete column 8" << 1
                                                            << "D9 D10 D11 D12 D13 D14" << 0;
+        // A cell of a new column is a change of the row it crosses.
+        QTest::newRow("deleted here, typed there in a new column")
+            << "insert column 6 + type 6,12 edited" << "delete row 12" << 1 << "D9 D10 D11 D13 D14" << 0;
+        QTest::newRow("deleted there, typed here in a new column")
+            << "delete row 12" << "insert column 6 + type 6,12 edited" << 1 << "D9 D10 D11 D13 D14" << 1;
     }
 
     void bothLayoutsKept()
@@ -324,11 +331,32 @@ private slots:
         QCOMPARE(ZylBddCartoManager::getCartoHheaders(m_analyse).size(), columns);
         QCOMPARE(page.cartoTable()->rowCount(), rows);
         if (questions > 0) {
-            const QString named = mine.contains(QLatin1String("column"))
+            const QString named = mine.startsWith(QLatin1String("delete column"))
                                       ? QStringLiteral("la colonne 9 que vous avez supprimée (S8)")
                                       : QStringLiteral("ligne 13");
             QVERIFY2(page.clashTexts.value(0).contains(named), qPrintable(page.clashTexts.value(0)));
         }
+    }
+
+    // A column the page brought back by an undo holds what was stored: its
+    // cell on a row another session deleted goes without a word.
+    void aColumnBroughtBackAsksNothingOfARowDeletedThere()
+    {
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        select(page.cartoTable(), QRect(5, 4, 1, 1));
+        page.deleteEntireColumns();
+        QVERIFY(page.saveToBdd());
+        act(other, QStringLiteral("delete row 12"));
+        QVERIFY(other.saveToBdd());
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QVERIFY(page.messages.isEmpty());
+        QCOMPARE(storedText(m_analyse, 12, 5), QStringLiteral("a13"));
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 14);
     }
 
     // A block the page unmerged goes at the save.
@@ -572,6 +600,30 @@ private slots:
         const QString stored = allBlocks(&apart);
         QVERIFY2(apart, qPrintable(stored));
         QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
+    }
+
+    // The page's end (the program closing) writes its new block shrunk by
+    // another session's deletion; nobody is left to answer a box there: the
+    // store's status says it.
+    void aClosingPageTellsItsShrunkBlockWithoutABox()
+    {
+        ZylModalGuard *guard = ZylModalGuard::install();
+        const int closed = guard->closedTexts().size();
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        {
+            TestPage page;
+            TestPage other;
+            QVERIFY(page.populateFromBdd());
+            QVERIFY(other.populateFromBdd());
+            act(other, QStringLiteral("delete row 10"));
+            QVERIFY(other.saveToBdd());
+            act(page, QStringLiteral("merge 5,9-6,10"));
+        }
+        QCOMPARE(guard->closedTexts().size(), closed);
+        QCOMPARE(storedBlocks(), QStringLiteral("5,9-6,9"));
+        QCOMPARE(told.count(), 1);
+        QVERIFY2(told.first().at(1).toString().startsWith(QStringLiteral("1 fusion")),
+                 qPrintable(told.first().at(1).toString()));
     }
 
     // Another session's line size stays on its line when the page deletes

@@ -28,6 +28,8 @@ public:
 
     // The texts of the boxes it closed.
     QStringList closedTexts() const { return m_closed; }
+    // Outside a running test (a program's own mode) it only closes and notes.
+    void setFailsTheTest(bool fails) { m_failsTest = fails; }
 
 private:
     static constexpr int kPatienceMs = 5000;
@@ -52,6 +54,8 @@ private:
         m_closed << box->text();
         m_seen = nullptr;
         box->reject();
+        if (!m_failsTest)
+            return;
         // As a failed check, so that a test of the guard can expect it.
         QTest::qVerify(false, "every message box answered", ("nobody answered: " + text).constData(), __FILE__,
                        __LINE__);
@@ -61,6 +65,7 @@ private:
     QPointer<QMessageBox> m_seen;
     QElapsedTimer m_since;
     QStringList m_closed;
+    bool m_failsTest = true;
 };
 
 #endif

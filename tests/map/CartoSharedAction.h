@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class QRandomGenerator;
+
+// One step of a session in the shared-work test: a command of the map page
+// on a place it picks, or a save. Places are taken modulo the page's
+// situation area when the step runs, so that a sequence still runs with
+// steps left out.
+struct CartoSharedAction
+{
+    enum Kind {
+        Type,         // a text in a cell
+        Remark,       // a remark on a cell
+        InsertRow,    // below the cell's row
+        InsertColumn, // right of the cell's column
+        DeleteRows,
+        DeleteColumns,
+        Merge,
+        Unmerge,
+        Height,
+        Width,
+        Cut,
+        Clear,
+        Undo,
+        Redo,
+        Tie,   // "Associer un Scénario existant", one scenario picked
+        Untie, // "Supprimer un Scénario associé", one double-clicked
+        See,   // "Voir les Scénarios associés"
+        Save,
+        KindCount
+    };
+    // The user's answer when the page asks.
+    enum Answer { KeepMine, Reload, Cancel };
+
+    Kind kind = Save;
+    int session = 0;
+    int row = 0;    // from the first situation row, modulo the page's
+    int column = 0;
+    int height = 1; // of the selection
+    int width = 1;
+    int value = 0;  // text, size or scenario picked
+    Answer answer = KeepMine;
+
+    QString text() const;
+    static QString kindName(Kind kind);
+    // Kinds by name, "all" for every one; false for an unknown name.
+    static bool kindsFrom(const QString &names, QVector<Kind> *kinds);
+    // A sequence of steps of the given kinds, sessions saving in turn.
+    static QVector<CartoSharedAction> sequence(quint32 seed, int steps, int sessions, const QVector<Kind> &kinds);
+    static QString textOf(int value);
+    static int sizeOf(int value) { return 24 + (value % 6) * 9; }
+};

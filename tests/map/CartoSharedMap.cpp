@@ -1,0 +1,157 @@
+#include "CartoSharedMap.h"
+
+#include <algorithm>
+
+namespace {
+
+const QChar kSeparator(0x1f);
+const int kBand = 3;
+
+QString lines(const QVector<int> &ids)
+{
+    QStringList names;
+    for (int id : ids)
+        names << QStringLiteral("L%1").arg(id);
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+uint qHash(const CartoSharedBlock &block, uint seed)
+{
+    return qHash(qMakePair(qMakePair(block.top, block.left), qMakePair(block.bottom, block.right)), seed);
+}
+
+QString CartoSharedMap::content(const QString &text, const QString &remark)
+{
+    return text + kSeparator + remark;
+}
+
+QString CartoSharedMap::shown(const QString &content)
+{
+    const QString text = content.section(kSeparator, 0, 0);
+    const QString remark = content.section(kSeparator, 1);
+    return remark.isEmpty() ? QStringLiteral("'%1'").arg(text) : QStringLiteral("'%1' remark '%2'").arg(text, remark);
+}
+
+bool CartoSharedMap::isCounter(int row, int column) const
+{
+    return rows.size() > 1 && row == rows.at(1) && columns.indexOf(column) >= 0 && columns.indexOf(column) < kBand;
+}
+
+// Every situation cell counts, those under a merged block too.
+void CartoSharedMap::setCounters()
+{
+    int counts[3] = {0, 0, 0};
+    const QStringList types = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")};
+    for (int r = kBand; r < rows.size(); ++r)
+        for (int c = kBand; c < columns.size(); ++c) {
+            const int type = types.indexOf(cell(rows.at(r), columns.at(c)).section(kSeparator, 0, 0));
+            if (type >= 0)
+                ++counts[type];
+        }
+    if (rows.size() < 2 || columns.size() < kBand)
+        return;
+    const char *const prefixes[] = {"p1 = ", "p2 = ", "p10 = "};
+    for (int c = 0; c < kBand; ++c) {
+        const Cell counter(rows.at(1), columns.at(c));
+        const QString remark = cell(counter.first, counter.second).section(kSeparator, 1);
+        cells.insert(counter, content(QLatin1String(prefixes[c]) + QString::number(counts[c]), remark));
+    }
+}
+
+QVector<int> CartoSharedMap::tiedAt(const Cell &cell) const
+{
+    QVector<int> scenarios;
+    for (auto it = ties.cbegin(); it != ties.cend(); ++it)
+        if (it.value() == cell)
+            scenarios << it.key();
+    std::sort(scenarios.begin(), scenarios.end());
+    return scenarios;
+}
+
+QString CartoSharedMap::lineName(int line) const
+{
+    const int row = rows.indexOf(line);
+    if (row >= 0)
+        return QStringLiteral("row %1 (L%2)").arg(row).arg(line);
+    const int column = columns.indexOf(line);
+    if (column >= 0)
+        return QStringLiteral("column %1 (L%2)").arg(column).arg(line);
+    return QStringLiteral("L%1 (gone)").arg(line);
+}
+
+QString CartoSharedMap::cellName(const Cell &cell) const
+{
+    if (cell == Cell(0, 0))
+        return QStringLiteral("none");
+    return QStringLiteral("(%1, %2)").arg(lineName(cell.first), lineName(cell.second));
+}
+
+QStringList CartoSharedMap::differencesFrom(const CartoSharedMap &expected) const
+{
+    QStringList found;
+    if (rows != expected.rows)
+        found << QStringLiteral("rows: expected %1, found %2").arg(lines(expected.rows), lines(rows));
+    if (columns != expected.columns)
+        found << QStringLiteral("columns: expected %1, found %2")
+                     .arg(lines(expected.columns), lines(columns));
+    for (int r : expected.rows)
+        for (int c : expected.columns) {
+            const Cell at(r, c);
+            if (expected.cell(r, c) != cell(r, c) || cells.contains(at) != expected.cells.contains(at))
+                found << QStringLiteral("cell %1: expected %2, found %3")
+                             .arg(cellName(at), shown(expected.cell(r, c)),
+                                  cells.contains(at) ? shown(cell(r, c)) : QStringLiteral("no cell"));
+        }
+    for (const QVector<int> *axis : {&expected.rows, &expected.columns})
+        for (int line : *axis)
+            if (sizes.value(line, -1) != expected.sizes.value(line, -1))
+                found << QStringLiteral("size of %1: expected %2, found %3")
+                             .arg(lineName(line))
+                             .arg(expected.sizes.value(line, -1))
+                             .arg(sizes.value(line, -1));
+    const auto blockName = [this](const CartoSharedBlock &block) {
+        return QStringLiteral("%1-%2 x %3-%4")
+            .arg(lineName(block.top), lineName(block.bottom), lineName(block.left), lineName(block.right));
+    };
+    for (const CartoSharedBlock &block : expected.blocks)
+        if (!blocks.contains(block))
+            found << QStringLiteral("block missing: ") + blockName(block);
+    for (const CartoSharedBlock &block : blocks)
+        if (!expected.blocks.contains(block))
+            found << QStringLiteral("block not expected: ") + blockName(block);
+    QList<int> scenarios = expected.ties.keys();
+    std::sort(scenarios.begin(), scenarios.end());
+    for (int scenario : scenarios)
+        if (ties.value(scenario) != expected.ties.value(scenario))
+            found << QStringLiteral("scenario %1: expected on %2, found on %3")
+                         .arg(scenario)
+                         .arg(cellName(expected.ties.value(scenario)), cellName(ties.value(scenario)));
+    return found;
+}
+
+void CartoSharedMap::rename(const QHash<int, int> &renamed)
+{
+    if (renamed.isEmpty())
+        return;
+    const auto to = [&renamed](int line) { return renamed.value(line, line); };
+    for (QVector<int> *axis : {&rows, &columns})
+        for (int &line : *axis)
+            line = to(line);
+    QHash<Cell, QString> movedCells;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        movedCells.insert(Cell(to(it.key().first), to(it.key().second)), it.value());
+    cells = movedCells;
+    QHash<int, int> movedSizes;
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+        movedSizes.insert(to(it.key()), it.value());
+    sizes = movedSizes;
+    QSet<CartoSharedBlock> movedBlocks;
+    for (const CartoSharedBlock &block : qAsConst(blocks))
+        movedBlocks.insert({to(block.top), to(block.left), to(block.bottom), to(block.right)});
+    blocks = movedBlocks;
+    for (Cell &cell : ties)
+        if (cell != Cell(0, 0))
+            cell = Cell(to(cell.first), to(cell.second));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A merged block by its four lines.
+struct CartoSharedBlock
+{
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    bool operator==(const CartoSharedBlock &other) const
+    {
+        return top == other.top && left == other.left && bottom == other.bottom && right == other.right;
+    }
+};
+uint qHash(const CartoSharedBlock &block, uint seed = 0);
+
+// A scenario tied to a cell by its lines.
+struct CartoSharedTie
+{
+    int scenario = 0;
+    int row = 0;
+    int column = 0;
+};
+
+// One state of a map as the shared-work test knows it: every cell, merged
+// block, line size and scenario tie by its lines. A line is a number of the
+// test's own, which outlives places and stored ids; a line stored again
+// (after an undo) is a new line for everyone but the page that brought it
+// back. Contents are a cell's text and remark.
+class CartoSharedMap
+{
+public:
+    using Cell = QPair<int, int>; // row line, column line
+
+    QVector<int> rows;
+    QVector<int> columns;
+    QHash<Cell, QString> cells;
+    QHash<int, int> sizes;          // by line: a row's height, a column's width
+    QSet<CartoSharedBlock> blocks;  // of more than one cell
+    QHash<int, Cell> ties;          // by scenario; (0, 0) untied
+
+    static QString content(const QString &text, const QString &remark);
+    static QString emptyContent() { return content(QString(), QString()); }
+    QString cell(int row, int column) const { return cells.value(Cell(row, column), emptyContent()); }
+    // The three counters of the header band, as the map's types give them.
+    void setCounters();
+    bool isCounter(int row, int column) const;
+    // Scenarios tied to a cell, in id order.
+    QVector<int> tiedAt(const Cell &cell) const;
+    // What differs from the state expected, each line named by its place here.
+    QStringList differencesFrom(const CartoSharedMap &expected) const;
+    QString lineName(int line) const;
+    QString cellName(const Cell &cell) const;
+    static QString shown(const QString &content);
+    // The same state with some lines under other numbers.
+    void rename(const QHash<int, int> &renamed);
+};

@@ -1,0 +1,303 @@
+#include "CartoSharedMerge.h"
+
+namespace {
+
+QSet<int> linesOf(const CartoSharedMap &map)
+{
+    QSet<int> lines(map.rows.cbegin(), map.rows.cend());
+    lines.unite(QSet<int>(map.columns.cbegin(), map.columns.cend()));
+    return lines;
+}
+
+const CartoSharedMap::Cell kUntied(0, 0);
+
+} // namespace
+
+CartoSharedMerge::CartoSharedMerge(const CartoSharedMap &base, const CartoSharedMap &mine,
+                                   const CartoSharedMap &stored, const QVector<CartoSharedTie> &untiedBefore,
+                                   const QVector<Step> &steps, const QSet<int> &broughtBack)
+    : m_base(base)
+    , m_mine(mine)
+    , m_stored(stored)
+    , m_baseLines(linesOf(base))
+    , m_mineLines(linesOf(mine))
+    , m_storedLines(linesOf(stored))
+    , m_broughtBack(broughtBack)
+{
+    m_final.rows = finalLines(base.rows, mine.rows, stored.rows);
+    m_final.columns = finalLines(base.columns, mine.columns, stored.columns);
+    m_changes = mine.rows != base.rows || mine.columns != base.columns || !steps.isEmpty();
+    mergeCells();
+    mergeSizes();
+    askForLinesDeletedHere();
+    mergeBlocks();
+    mergeTies(untiedBefore, steps);
+    m_final.setCounters();
+}
+
+QVector<int> CartoSharedMerge::finalLines(const QVector<int> &base, const QVector<int> &mine,
+                                          const QVector<int> &stored)
+{
+    const QSet<int> inBase(base.cbegin(), base.cend());
+    const QSet<int> inMine(mine.cbegin(), mine.cend());
+    const QSet<int> inStored(stored.cbegin(), stored.cend());
+    QHash<int, QVector<int>> after;
+    QVector<int> lines;
+    int anchor = 0;
+    for (int line : stored) {
+        if (!inBase.contains(line))
+            (anchor != 0 ? after[anchor] : lines) << line;
+        else if (inMine.contains(line))
+            anchor = line;
+    }
+    for (int line : mine) {
+        if (!inBase.contains(line)) {
+            lines << line;
+        } else if (inStored.contains(line)) {
+            lines << line;
+            lines += after.value(line);
+        }
+    }
+    return lines;
+}
+
+void CartoSharedMerge::clash(const QString &what)
+{
+    m_clashes << what;
+}
+
+void CartoSharedMerge::mergeCells()
+{
+    for (int r : m_mine.rows) {
+        for (int c : m_mine.columns) {
+            const bool read = m_baseLines.contains(r) && m_baseLines.contains(c);
+            const QString before = read ? m_base.cell(r, c) : CartoSharedMap::emptyContent();
+            const QString mine = m_mine.cell(r, c);
+            if (mine == before)
+                continue;
+            m_changes = true;
+            if (m_mine.isCounter(r, c))
+                continue; // worked out again from what is stored
+            const CartoSharedMap::Cell cell(r, c);
+            if (deletedByOther(r) || deletedByOther(c)) {
+                // A cell cleared on a line gone anyway loses nothing.
+                const bool back = m_broughtBack.contains(r) || m_broughtBack.contains(c);
+                if (mine != CartoSharedMap::emptyContent() && !back) {
+                    ++m_dropped;
+                    clash(QStringLiteral("cell %1, its line deleted there").arg(m_mine.cellName(cell)));
+                }
+                continue;
+            }
+            m_edits.insert(cell);
+            if (!m_storedLines.contains(r) || !m_storedLines.contains(c))
+                continue;
+            const QString theirs = m_stored.cell(r, c);
+            if (theirs != before && theirs != mine)
+                clash(QStringLiteral("cell %1 changed there to %2")
+                          .arg(m_mine.cellName(cell), CartoSharedMap::shown(theirs)));
+        }
+    }
+    for (int r : qAsConst(m_final.rows)) {
+        for (int c : qAsConst(m_final.columns)) {
+            const CartoSharedMap::Cell cell(r, c);
+            if (m_edits.contains(cell))
+                m_final.cells.insert(cell, m_mine.cell(r, c));
+            else if (m_storedLines.contains(r) && m_storedLines.contains(c))
+                m_final.cells.insert(cell, m_stored.cell(r, c));
+            else if (m_mineLines.contains(r) && m_mineLines.contains(c))
+                m_final.cells.insert(cell, m_mine.cell(r, c));
+            else
+                m_final.cells.insert(cell, CartoSharedMap::emptyContent()); // a new line of each side
+        }
+    }
+}
+
+void CartoSharedMerge::mergeSizes()
+{
+    for (const QVector<int> *axis : {&m_mine.rows, &m_mine.columns}) {
+        for (int line : *axis) {
+            if (!m_baseLines.contains(line) || m_mine.sizes.value(line) == m_base.sizes.value(line))
+                continue;
+            m_changes = true;
+            if (deletedByOther(line)) {
+                ++m_dropped;
+                clash(QStringLiteral("size of %1, deleted there").arg(m_mine.lineName(line)));
+                continue;
+            }
+            m_sizeEdits.insert(line);
+            const int theirs = m_stored.sizes.value(line);
+            if (theirs != m_base.sizes.value(line) && theirs != m_mine.sizes.value(line))
+                clash(QStringLiteral("size of %1 changed there to %2").arg(m_mine.lineName(line)).arg(theirs));
+        }
+    }
+    for (const QVector<int> *axis : {&m_final.rows, &m_final.columns})
+        for (int line : *axis)
+            m_final.sizes.insert(line, m_sizeEdits.contains(line) || !m_storedLines.contains(line)
+                                           ? m_mine.sizes.value(line)
+                                           : m_stored.sizes.value(line));
+}
+
+// Its size, a cell on it (but one cleared, which the deletion clears too),
+// or a tie made on it since the page read.
+bool CartoSharedMerge::changedThere(int line) const
+{
+    if (m_stored.sizes.value(line) != m_base.sizes.value(line))
+        return true;
+    const bool row = m_stored.rows.contains(line);
+    for (int across : row ? m_stored.columns : m_stored.rows) {
+        const CartoSharedMap::Cell cell = row ? CartoSharedMap::Cell(line, across) : CartoSharedMap::Cell(across, line);
+        const QString before = m_baseLines.contains(across) ? m_base.cell(cell.first, cell.second)
+                                                            : CartoSharedMap::emptyContent();
+        const QString theirs = m_stored.cell(cell.first, cell.second);
+        if (theirs != before && theirs != CartoSharedMap::emptyContent())
+            return true;
+    }
+    for (auto it = m_stored.ties.cbegin(); it != m_stored.ties.cend(); ++it) {
+        const bool onLine = row ? it.value().first == line : it.value().second == line;
+        if (onLine && m_base.ties.value(it.key()) != it.value())
+            return true;
+    }
+    return false;
+}
+
+void CartoSharedMerge::askForLinesDeletedHere()
+{
+    for (const QVector<int> *axis : {&m_base.rows, &m_base.columns})
+        for (int line : *axis)
+            if (deletedByMine(line) && m_storedLines.contains(line) && changedThere(line))
+                clash(QStringLiteral("%1 deleted here, changed there").arg(m_base.lineName(line)));
+}
+
+// The block over the lines of its own map that are left, in their final order.
+std::optional<CartoSharedBlock> CartoSharedMerge::shrunk(const CartoSharedBlock &block,
+                                                         const CartoSharedMap &from) const
+{
+    const auto span = [](const QVector<int> &lines, const QVector<int> &finals, int first, int last,
+                         int *top, int *bottom) {
+        const int begin = lines.indexOf(first);
+        const int end = lines.indexOf(last);
+        *top = -1;
+        *bottom = -1;
+        for (int i = begin; begin >= 0 && i <= end; ++i) {
+            const int place = finals.indexOf(lines.at(i));
+            if (place < 0)
+                continue;
+            *top = *top < 0 ? place : qMin(*top, place);
+            *bottom = qMax(*bottom, place);
+        }
+        return *top >= 0;
+    };
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    if (!span(from.rows, m_final.rows, block.top, block.bottom, &top, &bottom)
+        || !span(from.columns, m_final.columns, block.left, block.right, &left, &right)
+        || (top == bottom && left == right))
+        return std::nullopt;
+    return CartoSharedBlock{m_final.rows.at(top), m_final.columns.at(left), m_final.rows.at(bottom),
+                            m_final.columns.at(right)};
+}
+
+bool CartoSharedMerge::overlap(const CartoSharedBlock &a, const CartoSharedBlock &b) const
+{
+    const auto cross = [](const QVector<int> &lines, int a1, int a2, int b1, int b2) {
+        return lines.indexOf(a1) <= lines.indexOf(b2) && lines.indexOf(b1) <= lines.indexOf(a2);
+    };
+    return cross(m_final.rows, a.top, a.bottom, b.top, b.bottom)
+           && cross(m_final.columns, a.left, a.right, b.left, b.right);
+}
+
+// The page's new blocks win over the others' new ones they overlap, unless
+// both made the same.
+void CartoSharedMerge::mergeBlocks()
+{
+    QVector<CartoSharedBlock> mine;
+    for (const CartoSharedBlock &block : m_mine.blocks) {
+        if (m_base.blocks.contains(block))
+            continue;
+        m_changes = true;
+        if (const std::optional<CartoSharedBlock> placed = shrunk(block, m_mine)) {
+            mine << *placed;
+        } else {
+            ++m_dropped;
+            clash(QStringLiteral("a new block left with one cell or none"));
+        }
+    }
+    const auto covered = [&](const CartoSharedBlock &block) {
+        for (const CartoSharedBlock &own : qAsConst(mine))
+            if (!(own == block) && overlap(own, block))
+                return true;
+        return false;
+    };
+    for (const CartoSharedBlock &block : m_base.blocks)
+        if (!m_mine.blocks.contains(block))
+            m_changes = true;
+    for (const CartoSharedBlock &block : m_stored.blocks) {
+        if (m_base.blocks.contains(block) && !m_mine.blocks.contains(block))
+            continue; // the page took it apart
+        const std::optional<CartoSharedBlock> placed = shrunk(block, m_stored);
+        if (!placed)
+            continue;
+        if (covered(*placed)) {
+            if (!m_base.blocks.contains(block))
+                clash(QStringLiteral("a block made there over the page's new one"));
+            continue;
+        }
+        m_final.blocks.insert(*placed);
+    }
+    for (const CartoSharedBlock &block : qAsConst(mine))
+        m_final.blocks.insert(block);
+}
+
+bool CartoSharedMerge::inFinal(const CartoSharedMap::Cell &cell) const
+{
+    return m_final.rows.contains(cell.first) && m_final.columns.contains(cell.second);
+}
+
+void CartoSharedMerge::mergeTies(const QVector<CartoSharedTie> &untiedBefore, const QVector<Step> &steps)
+{
+    m_final.ties = m_stored.ties;
+    for (auto it = m_final.ties.begin(); it != m_final.ties.end(); ++it) {
+        if (it.value() != kUntied && !inFinal(it.value())) {
+            m_untiedByLines.append({it.key(), it.value().first, it.value().second});
+            it.value() = kUntied;
+        }
+    }
+    // A tie whose lines are back goes back once, where its scenario is still
+    // untied; returns those whose lines are not back.
+    const auto retie = [this](const QVector<CartoSharedTie> &ties) {
+        QVector<CartoSharedTie> left;
+        for (const CartoSharedTie &tie : ties) {
+            const CartoSharedMap::Cell cell(tie.row, tie.column);
+            if (!inFinal(cell))
+                left << tie;
+            else if (m_final.ties.value(tie.scenario, cell) == kUntied)
+                m_final.ties.insert(tie.scenario, cell);
+        }
+        return left;
+    };
+    const QVector<CartoSharedTie> stillUntied = retie(untiedBefore);
+    for (const Step &step : steps) {
+        QVector<CartoSharedTie> untied;
+        if (!step.untie) {
+            retie(step.retie);
+            m_stepsUntied << untied;
+            continue;
+        }
+        for (auto it = m_final.ties.begin(); it != m_final.ties.end(); ++it) {
+            if (step.cells.contains(it.value())) {
+                untied.append({it.key(), it.value().first, it.value().second});
+                it.value() = kUntied;
+            }
+        }
+        // Its cells' ties that the line deletions undid are the cut's, which came first.
+        for (int i = m_untiedByLines.size() - 1; i >= 0; --i) {
+            const CartoSharedTie &tie = m_untiedByLines.at(i);
+            if (step.cells.contains(CartoSharedMap::Cell(tie.row, tie.column)))
+                untied.append(m_untiedByLines.takeAt(i));
+        }
+        m_stepsUntied << untied;
+    }
+    m_untiedByLines = stillUntied + m_untiedByLines;
+}

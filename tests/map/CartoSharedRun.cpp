@@ -1,0 +1,475 @@
+#include "CartoSharedRun.h"
+
+#include "CartoPageFixture.h"
+#include "CartoSharedMerge.h"
+#include "CartoSharedSession.h"
+#include "ZylCartoScenarioDialog.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+const int kScenarios = 16;
+const int kTied = 13;
+const CartoSharedMap::Cell kUntied(0, 0);
+
+// Answers at once, while it lives, the boxes a scenario dialog opens by
+// itself (its cell gone, a failed read), and keeps their texts.
+class BoxTaker
+{
+public:
+    BoxTaker()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_texts << box->text();
+                box->accept();
+            }
+        });
+        m_poll.start(0);
+    }
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_poll;
+    QStringList m_texts;
+};
+
+bool saysGone(const QStringList &texts)
+{
+    for (const QString &text : texts)
+        if (text.contains(QStringLiteral("n'est plus dans la cartographie enregistrée")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+struct CartoSharedRun::Expected
+{
+    bool writes = false;  // the page has changes to write
+    bool asks = false;
+    bool written = false; // its changes are stored
+    bool reloads = false; // by the user's answer
+    bool done = true;     // what the save returns
+    int dropped = 0;
+    QStringList clashes;
+    CartoSharedMap stored; // once saved
+    QHash<int, int> renamed;
+    QVector<CartoSharedTie> untiedByLines;
+    QVector<QVector<CartoSharedTie>> stepsUntied;
+};
+
+bool CartoSharedRun::prepare(int idAnalyse, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    {
+        TestPage page;
+        if (!page.populateFromBdd())
+            return false;
+        ZylCartoMainTable *grid = page.cartoTable();
+        for (int r = 3; r < grid->rowCount(); ++r)
+            for (int c = 3; c < grid->columnCount(); ++c)
+                grid->item(r, c)->setText(QStringLiteral("%1.%2").arg(r).arg(c));
+        grid->item(5, 6)->setText(QStringLiteral("1"));
+        grid->item(9, 4)->setText(QStringLiteral("2"));
+        setNotes(grid, 7, 7, {QStringLiteral("lue")});
+        if (!page.writeMap())
+            return false;
+    }
+    for (int i = 0; i < kScenarios; ++i) {
+        QVariantMap tie;
+        if (i < kTied)
+            tie = {{"assoCartoRow", 3 + random.bounded(12)}, {"assoCartoColumn", 3 + random.bounded(10)}};
+        if (StoreFixture::scenario(idAnalyse, tie, i) < 0)
+            return false;
+    }
+    return true;
+}
+
+CartoSharedRun::CartoSharedRun(int idAnalyse, int sessions)
+    : m_idAnalyse(idAnalyse)
+{
+    if (!readStored(&m_stored, nullptr))
+        return;
+    for (int i = 0; i < sessions; ++i) {
+        m_sessions.push_back(std::make_unique<CartoSharedSession>(i));
+        if (!m_sessions.back()->load(m_stored))
+            fail(QStringLiteral("session %1 did not load the map").arg(i));
+    }
+}
+
+CartoSharedRun::~CartoSharedRun() = default;
+
+bool CartoSharedRun::fail(const QString &problem)
+{
+    if (m_failure.isEmpty())
+        m_failure = problem;
+    return false;
+}
+
+bool CartoSharedRun::run(const QVector<CartoSharedAction> &actions)
+{
+    if (!m_failure.isEmpty())
+        return false;
+    for (const CartoSharedAction &action : actions) {
+        m_done << action.text();
+        if (!step(action))
+            return false;
+    }
+    return close();
+}
+
+bool CartoSharedRun::close()
+{
+    while (!m_sessions.empty()) {
+        CartoSharedSession &session = *m_sessions.front();
+        m_done << QStringLiteral("s%1 closed").arg(session.number());
+        // Where it would ask, nothing is written.
+        const Expected expected = expect(session, CartoSharedAction::Cancel);
+        m_sessions.erase(m_sessions.begin());
+        if (!checkStored(expected.stored))
+            return false;
+    }
+    return true;
+}
+
+bool CartoSharedRun::step(const CartoSharedAction &action)
+{
+    CartoSharedSession &session = *m_sessions.at(size_t(action.session) % m_sessions.size());
+    switch (action.kind) {
+    case CartoSharedAction::Save:
+        return save(session, action);
+    case CartoSharedAction::Tie:
+    case CartoSharedAction::Untie:
+    case CartoSharedAction::See:
+        return dialog(session, action);
+    default:
+        break;
+    }
+    QString problem;
+    return session.run(action, &m_nextLine, &problem) || fail(problem);
+}
+
+// ---------------------------------------------------------------- the store
+
+bool CartoSharedRun::readStored(CartoSharedMap *stored, const CartoSharedMap *expected)
+{
+    const auto lines = [&](const QVector<ZylCartoHeaderSize> &sizes, const QVector<int> *wanted,
+                           QHash<qint64, int> *known, QVector<int> *out, bool widths) {
+        QHash<qint64, int> now;
+        for (int k = 0; k < sizes.size(); ++k) {
+            int line = known->value(sizes.at(k).id());
+            const int candidate = wanted ? wanted->value(k) : 0;
+            if (line == 0 && candidate != 0 && !m_everStored.contains(candidate) && !out->contains(candidate))
+                line = candidate;
+            if (line == 0)
+                line = m_nextLine++;
+            now.insert(sizes.at(k).id(), line);
+            out->append(line);
+            stored->sizes.insert(line, widths ? sizes.at(k).width() : sizes.at(k).height());
+            if (sizes.at(k).position() != k)
+                fail(QStringLiteral("the stored line L%1 is at %2, position %3").arg(line).arg(k).arg(sizes.at(k).position()));
+        }
+        *known = now;
+        m_everStored.unite(QSet<int>(out->cbegin(), out->cend()));
+    };
+    bool rowsRead = false;
+    bool columnsRead = false;
+    lines(ZylBddCartoManager::getCartoVheaders(m_idAnalyse, &rowsRead), expected ? &expected->rows : nullptr,
+          &m_rowLines, &stored->rows, false);
+    lines(ZylBddCartoManager::getCartoHheaders(m_idAnalyse, &columnsRead), expected ? &expected->columns : nullptr,
+          &m_columnLines, &stored->columns, true);
+    bool cellsRead = false;
+    for (const QVector<ZylCartoCell> &line : ZylBddCartoManager::getCartoCells(m_idAnalyse, &cellsRead)) {
+        for (const ZylCartoCell &cell : line) {
+            const CartoSharedMap::Cell at(stored->rows.value(cell.row()), stored->columns.value(cell.column()));
+            if (at.first == 0 || at.second == 0 || stored->cells.contains(at))
+                return fail(QStringLiteral("a stored cell at %1, %2 is past the lines or there twice")
+                                .arg(cell.row())
+                                .arg(cell.column()));
+            stored->cells.insert(at, CartoSharedMap::content(cell.value().toString(), cell.remarque()));
+        }
+    }
+    bool spansRead = false;
+    for (const ZylCartoSpanRect &span : ZylBddCartoManager::getCartoSpans(m_idAnalyse, &spansRead)) {
+        if (!span.liesWithin(stored->rows.size(), stored->columns.size()))
+            return fail(QStringLiteral("a stored block is past the lines"));
+        if (span.topLeftX() != span.bottomRightX() || span.topLeftY() != span.bottomRightY())
+            stored->blocks.insert({stored->rows.at(span.topLeftY()), stored->columns.at(span.topLeftX()),
+                                   stored->rows.at(span.bottomRightY()), stored->columns.at(span.bottomRightX())});
+    }
+    if (!rowsRead || !columnsRead || !cellsRead || !spansRead)
+        return fail(QStringLiteral("the stored map was not read"));
+    return readTies(stored) && m_failure.isEmpty();
+}
+
+bool CartoSharedRun::readTies(CartoSharedMap *stored)
+{
+    QSqlQuery query(QDjango::database());
+    query.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
+                      .arg(StoreFixture::q("id"), StoreFixture::q("assoCartoRow"), StoreFixture::q("assoCartoColumn"),
+                           StoreFixture::q("zylbddscenario"), StoreFixture::q("analyse_id")));
+    query.addBindValue(m_idAnalyse);
+    if (!query.exec())
+        return fail(QStringLiteral("the ties were not read: ") + query.lastError().text());
+    while (query.next()) {
+        const qint64 row = query.value(1).toLongLong();
+        const qint64 column = query.value(2).toLongLong();
+        CartoSharedMap::Cell cell = kUntied;
+        if (row != -1 || column != -1) {
+            cell = {stored->rows.value(int(row), -1), stored->columns.value(int(column), -1)};
+            if (row < 0 || column < 0 || row >= stored->rows.size() || column >= stored->columns.size())
+                return fail(QStringLiteral("scenario %1 is tied to %2, %3, past the map")
+                                .arg(query.value(0).toInt())
+                                .arg(row)
+                                .arg(column));
+        }
+        stored->ties.insert(query.value(0).toInt(), cell);
+    }
+    return true;
+}
+
+QVector<int> CartoSharedRun::scenarioIds() const
+{
+    QVector<int> ids(m_stored.ties.keyBegin(), m_stored.ties.keyEnd());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool CartoSharedRun::checkStored(const CartoSharedMap &expected)
+{
+    CartoSharedMap stored;
+    if (!readStored(&stored, &expected))
+        return false;
+    const QStringList differences = stored.differencesFrom(expected);
+    if (!differences.isEmpty())
+        return fail(QStringLiteral("the stored map differs:\n  ") + differences.join(QStringLiteral("\n  ")));
+    m_stored = stored;
+    return true;
+}
+
+// After any answer the page shows what is stored.
+bool CartoSharedRun::checkShown(CartoSharedSession &session)
+{
+    CartoSharedMap expected = m_stored;
+    expected.ties.clear();
+    const QStringList differences = session.shown().differencesFrom(expected);
+    if (!differences.isEmpty())
+        return fail(QStringLiteral("session %1 shows another map than the stored one:\n  ").arg(session.number())
+                    + differences.join(QStringLiteral("\n  ")));
+    return true;
+}
+
+// ---------------------------------------------------------------- saves
+
+CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, CartoSharedAction::Answer answer)
+{
+    Expected expected;
+    const CartoSharedMap mine = session.shown();
+    QSet<int> broughtBack;
+    for (const QVector<int> *axis : {&mine.rows, &mine.columns})
+        for (int line : *axis)
+            if (!session.base().rows.contains(line) && !session.base().columns.contains(line)
+                && m_everStored.contains(line))
+                broughtBack.insert(line);
+    const CartoSharedMerge merge(session.base(), mine, m_stored, session.untiedByLines(), session.steps(),
+                                 broughtBack);
+    expected.stored = m_stored;
+    expected.writes = merge.hasChanges();
+    if (!expected.writes)
+        return expected;
+    expected.asks = merge.asks();
+    expected.clashes = merge.clashes();
+    if (expected.asks && answer == CartoSharedAction::Cancel) {
+        expected.done = false;
+        return expected;
+    }
+    if (expected.asks && answer == CartoSharedAction::Reload) {
+        expected.reloads = true;
+        return expected;
+    }
+    expected.written = true;
+    expected.dropped = merge.dropped();
+    expected.stored = merge.written();
+    expected.untiedByLines = merge.untiedByLines();
+    expected.stepsUntied = merge.stepsUntied();
+    // A line the page brings back is stored anew: another line for the others.
+    for (int line : qAsConst(broughtBack))
+        expected.renamed.insert(line, m_nextLine++);
+    expected.stored.rename(expected.renamed);
+    return expected;
+}
+
+bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expected, int questionsBefore,
+                            int toldBefore)
+{
+    const int asked = session.questions() - questionsBefore;
+    m_questions += asked;
+    if (asked != (expected.asks ? 1 : 0))
+        return fail(QStringLiteral("session %1 asked %2 question(s), the rules ask %3: %4%5")
+                        .arg(session.number())
+                        .arg(asked)
+                        .arg(expected.asks ? 1 : 0)
+                        .arg(expected.clashes.isEmpty() ? QStringLiteral("nothing clashed")
+                                                        : expected.clashes.join(QStringLiteral("; ")),
+                             asked > 0 ? QStringLiteral("\n  the page asked about: ") + session.lastQuestion()
+                                       : QString()));
+    if (expected.writes)
+        ++m_saves;
+    const QHash<int, CartoSharedMap::Cell> tiesBefore = m_stored.ties;
+    if (!checkStored(expected.stored))
+        return false;
+    if (expected.written)
+        session.written(expected.untiedByLines, expected.stepsUntied, expected.renamed, m_stored, tiesBefore);
+    if (expected.reloads || (expected.written && session.reloadedItself()))
+        session.reloaded(m_stored);
+    if (expected.written && expected.dropped > 0 && session.told() == toldBefore)
+        return fail(QStringLiteral("session %1 dropped %2 change(s) without a word")
+                        .arg(session.number())
+                        .arg(expected.dropped));
+    return !(expected.written || expected.reloads) || checkShown(session);
+}
+
+bool CartoSharedRun::save(CartoSharedSession &session, const CartoSharedAction &action)
+{
+    session.setAnswer(action.answer);
+    const int questions = session.questions();
+    const int told = session.told();
+    const Expected expected = expect(session, action.answer);
+    const bool done = session.page().saveToBdd();
+    if (!settle(session, expected, questions, told))
+        return false;
+    if (done != expected.done)
+        return fail(QStringLiteral("the save returned %1").arg(done ? "true" : "false"));
+    return true;
+}
+
+// ---------------------------------------------------------------- scenario dialogs
+
+bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction &action)
+{
+    CartoSharedMap::Cell cell;
+    if (!session.selectCell(action, &cell))
+        return true;
+    session.setAnswer(action.answer);
+    const int questions = session.questions();
+    const int told = session.told();
+    const bool savesFirst = session.savesBeforeDialogs();
+    const Expected expected = savesFirst ? expect(session, action.answer) : Expected();
+    auto &page = static_cast<TestPage &>(session.page());
+    const BoxTaker boxes;
+    if (action.kind == CartoSharedAction::Tie)
+        QMetaObject::invokeMethod(&page, "showScenarioChooserSlot");
+    else if (action.kind == CartoSharedAction::Untie)
+        QMetaObject::invokeMethod(&page, "showScenarioSupressorSlot");
+    else
+        QMetaObject::invokeMethod(&page, "seeScenarioSlot");
+    QPointer<QDialog> window = session.takeDialog();
+    const std::unique_ptr<QDialog> owned(window.data());
+    if (savesFirst && !settle(session, expected, questions, told))
+        return false;
+    cell = {expected.renamed.value(cell.first, cell.first), expected.renamed.value(cell.second, cell.second)};
+    const bool stored = m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second);
+    // The save before it keeps the cell, or the page says it is gone.
+    const bool gone = savesFirst && expected.done && !stored;
+    const bool opens = !savesFirst || (expected.done && stored);
+    if (bool(window) != opens)
+        return fail(opens ? QStringLiteral("no dialog opened")
+                          : gone ? QStringLiteral("a dialog opened on a cell gone with the save before it")
+                                 : QStringLiteral("a dialog opened after a cancelled save"));
+    if (gone && session.told() == told)
+        return fail(QStringLiteral("the cell %1 went with the save before the dialog, without a word")
+                        .arg(m_stored.cellName(cell)));
+    if (!window)
+        return true;
+    // A cell whose line another session deleted since the page read is
+    // said gone, and nothing changes.
+    if (!stored)
+        return saysGone(boxes.texts()) ? checkStored(m_stored)
+                                       : fail(QStringLiteral("the dialog on %1, whose line another session deleted, "
+                                                             "did not say it is gone")
+                                                  .arg(m_stored.cellName(cell)));
+    bool held = false;
+    switch (action.kind) {
+    case CartoSharedAction::Tie:
+        held = tie(session, window, cell, action.value);
+        break;
+    case CartoSharedAction::Untie:
+        held = untie(session, window, cell, action.value);
+        break;
+    default:
+        held = listed(window, m_stored.tiedAt(cell), QStringLiteral("the scenarios of ") + m_stored.cellName(cell));
+        break;
+    }
+    if (boxes.texts().isEmpty())
+        return held;
+    m_failure = (held ? QStringLiteral("the dialog opened a box") : m_failure) + QStringLiteral("\n  the dialog said: ")
+                + boxes.texts().join(QStringLiteral("; "));
+    return false;
+}
+
+bool CartoSharedRun::listed(QDialog *dialog, const QVector<int> &expected, const QString &what)
+{
+    QVector<int> shown;
+    const ZylBaseTableWidget *table = static_cast<ZylCartoScenarioDialog *>(dialog)->scenarioTable();
+    for (int r = 0; r < table->rowCount(); ++r)
+        shown << table->item(r, 0)->text().toInt();
+    std::sort(shown.begin(), shown.end());
+    if (shown == expected)
+        return true;
+    QStringList a;
+    QStringList b;
+    for (int id : expected)
+        a << QString::number(id);
+    for (int id : shown)
+        b << QString::number(id);
+    return fail(QStringLiteral("%1: expected %2, listed %3").arg(what, a.join(' '), b.join(' ')));
+}
+
+bool CartoSharedRun::tie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick)
+{
+    QVector<int> free;
+    const QVector<int> here = m_stored.tiedAt(cell);
+    for (int id : scenarioIds())
+        if (!here.contains(id))
+            free << id;
+    if (!listed(dialog, free, QStringLiteral("the scenarios not tied to ") + m_stored.cellName(cell)))
+        return false;
+    if (free.isEmpty())
+        return true;
+    const int scenario = free.at(pick % free.size());
+    ZylBaseTableWidget *table = static_cast<ZylCartoScenarioDialog *>(dialog)->scenarioTable();
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text().toInt() == scenario)
+            table->selectRow(r);
+    QMetaObject::invokeMethod(dialog, "validateSlot");
+    CartoSharedMap expected = m_stored;
+    expected.ties.insert(scenario, cell);
+    m_done.last() += QStringLiteral(" (scenario %1)").arg(scenario);
+    if (!checkStored(expected))
+        return false;
+    session.learnTies(m_stored);
+    return true;
+}
+
+bool CartoSharedRun::untie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick)
+{
+    const QVector<int> here = m_stored.tiedAt(cell);
+    if (!listed(dialog, here, QStringLiteral("the scenarios tied to ") + m_stored.cellName(cell)) || here.isEmpty())
+        return m_failure.isEmpty();
+    const int scenario = here.at(pick % here.size());
+    ZylBaseTableWidget *table = static_cast<ZylCartoScenarioDialog *>(dialog)->scenarioTable();
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, 0)->text().toInt() == scenario)
+            QMetaObject::invokeMethod(dialog, "cellDoubleClickedSlot", Q_ARG(int, r), Q_ARG(int, 1));
+    CartoSharedMap expected = m_stored;
+    expected.ties.insert(scenario, kUntied);
+    m_done.last() += QStringLiteral(" (scenario %1)").arg(scenario);
+    session.tiedHere(scenario, kUntied);
+    return checkStored(expected);
+}

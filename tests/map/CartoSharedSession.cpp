@@ -1,0 +1,419 @@
+#include "CartoSharedSession.h"
+
+#include "CartoPageFixture.h"
+#include "ZylCartoScenarioDialog.h"
+
+#include <QUndoStack>
+
+// The page with its scenario dialogs kept for the test, and its other
+// windows and questions taken as the map tests take them.
+class CartoSharedPage : public TestPage
+{
+public:
+    QPointer<QDialog> dialog;
+
+protected:
+    void runModal(QDialog *window) override
+    {
+        if (qobject_cast<ZylCartoScenarioDialog *>(window))
+            keep(window);
+        else
+            TestPage::runModal(window);
+    }
+    void showWindow(QWidget *window) override
+    {
+        if (auto *scenarios = qobject_cast<ZylCartoScenarioDialog *>(window))
+            keep(scenarios);
+        else
+            TestPage::showWindow(window);
+    }
+
+private:
+    void keep(QDialog *window)
+    {
+        delete dialog.data();
+        dialog = window;
+    }
+};
+
+namespace {
+
+const int kBand = 3;
+
+} // namespace
+
+CartoSharedSession::CartoSharedSession(int number)
+    : m_number(number)
+    , m_page(new CartoSharedPage)
+{
+    m_page->reachAnswer = true;
+    // A read of the map empties the grid first, whatever the undo history held.
+    QObject::connect(m_page->cartoTable()->model(), &QAbstractItemModel::modelAboutToBeReset, [this] { ++m_reads; });
+}
+
+CartoSharedSession::~CartoSharedSession()
+{
+    delete m_page->dialog.data();
+}
+
+ZylCartoSpreadsheet &CartoSharedSession::page()
+{
+    return *m_page;
+}
+
+ZylCartoMainTable &CartoSharedSession::grid()
+{
+    return *m_page->cartoTable();
+}
+
+bool CartoSharedSession::load(const CartoSharedMap &stored)
+{
+    const bool loaded = m_page->populateFromBdd();
+    reloaded(stored);
+    return loaded;
+}
+
+void CartoSharedSession::reloaded(const CartoSharedMap &stored)
+{
+    m_readsKnown = m_reads;
+    m_base = stored;
+    m_rows = stored.rows;
+    m_columns = stored.columns;
+    m_entries.clear();
+    m_index = 0;
+    m_cuts.clear();
+    m_untiedByLines.clear();
+}
+
+void CartoSharedSession::setAnswer(CartoSharedAction::Answer answer)
+{
+    static const TestPage::OtherSessionChoice choices[] = {TestPage::OtherSessionChoice::KeepMine,
+                                                           TestPage::OtherSessionChoice::Reload,
+                                                           TestPage::OtherSessionChoice::Cancel};
+    m_page->otherSessionAnswer = choices[answer];
+}
+
+int CartoSharedSession::questions() const
+{
+    return m_page->otherSessionQuestions;
+}
+
+QString CartoSharedSession::lastQuestion() const
+{
+    return m_page->clashTexts.value(m_page->clashTexts.size() - 1);
+}
+
+int CartoSharedSession::told() const
+{
+    return m_page->messages.size();
+}
+
+QString CartoSharedSession::lastTold() const
+{
+    return m_page->messages.value(m_page->messages.size() - 1);
+}
+
+QPointer<QDialog> CartoSharedSession::takeDialog()
+{
+    QPointer<QDialog> dialog = m_page->dialog;
+    m_page->dialog.clear();
+    return dialog;
+}
+
+// ---------------------------------------------------------------- the page's map
+
+CartoSharedMap CartoSharedSession::shown() const
+{
+    CartoSharedMap map;
+    map.rows = m_rows;
+    map.columns = m_columns;
+    const ZylCartoMainTable &table = *m_page->cartoTable();
+    for (int r = 0; r < m_rows.size() && r < table.rowCount(); ++r) {
+        map.sizes.insert(m_rows.at(r), table.rowHeight(r));
+        for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c) {
+            const QTableWidgetItem *item = table.item(r, c);
+            map.cells.insert({m_rows.at(r), m_columns.at(c)},
+                             item ? CartoSharedMap::content(item->text(),
+                                                            item->data(ZylExtendedItem::Note1Role).toString())
+                                  : CartoSharedMap::emptyContent());
+        }
+    }
+    for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c)
+        map.sizes.insert(m_columns.at(c), table.columnWidth(c));
+    for (const QRect &block : table.getAllSpanedCells())
+        if (block.bottom() < m_rows.size() && block.right() < m_columns.size() && block.width() * block.height() > 1)
+            map.blocks.insert({m_rows.at(block.top()), m_columns.at(block.left()), m_rows.at(block.bottom()),
+                               m_columns.at(block.right())});
+    return map;
+}
+
+bool CartoSharedSession::savesBeforeDialogs() const
+{
+    if (m_rows != m_base.rows || m_columns != m_base.columns)
+        return true;
+    return !changedCuts().isEmpty();
+}
+
+// Each cut or clear whose state differs from the one saved, in the order of
+// its last undo or redo.
+QVector<int> CartoSharedSession::changedCuts() const
+{
+    QVector<int> changed;
+    for (int i = 0; i < m_cuts.size(); ++i)
+        if (m_cuts.at(i).active != m_cuts.at(i).saved)
+            changed << i;
+    std::sort(changed.begin(), changed.end(),
+              [this](int a, int b) { return m_cuts.at(a).order < m_cuts.at(b).order; });
+    return changed;
+}
+
+QVector<CartoSharedMerge::Step> CartoSharedSession::steps() const
+{
+    QVector<CartoSharedMerge::Step> steps;
+    for (int i : changedCuts()) {
+        const Cut &cut = m_cuts.at(i);
+        steps << CartoSharedMerge::Step{cut.active, cut.cells, cut.active ? QVector<CartoSharedTie>() : cut.untied};
+    }
+    return steps;
+}
+
+void CartoSharedSession::rename(QVector<int> *lines, const QHash<int, int> &renamed) const
+{
+    for (int &line : *lines)
+        line = renamed.value(line, line);
+}
+
+void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
+                                 const QVector<QVector<CartoSharedTie>> &stepsUntied, const QHash<int, int> &renamed,
+                                 const CartoSharedMap &stored, const QHash<int, CartoSharedMap::Cell> &tiesBefore)
+{
+    const QVector<int> changed = changedCuts();
+    for (int i = 0; i < changed.size(); ++i) {
+        Cut &cut = m_cuts[changed.at(i)];
+        cut.saved = cut.active;
+        cut.untied = cut.active ? stepsUntied.value(i) : QVector<CartoSharedTie>();
+    }
+    m_untiedByLines = untiedByLines;
+    const auto renameTie = [&renamed](CartoSharedTie &tie) {
+        tie.row = renamed.value(tie.row, tie.row);
+        tie.column = renamed.value(tie.column, tie.column);
+    };
+    for (CartoSharedTie &tie : m_untiedByLines)
+        renameTie(tie);
+    for (Cut &cut : m_cuts) {
+        QSet<CartoSharedMap::Cell> cells;
+        for (const CartoSharedMap::Cell &cell : qAsConst(cut.cells))
+            cells.insert({renamed.value(cell.first, cell.first), renamed.value(cell.second, cell.second)});
+        cut.cells = cells;
+        for (CartoSharedTie &tie : cut.untied)
+            renameTie(tie);
+    }
+    for (Entry &entry : m_entries)
+        for (QVector<int> *lines : {&entry.rowsBefore, &entry.columnsBefore, &entry.rowsAfter, &entry.columnsAfter})
+            rename(lines, renamed);
+    rename(&m_rows, renamed);
+    rename(&m_columns, renamed);
+    QHash<int, CartoSharedMap::Cell> known;
+    for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
+        CartoSharedMap::Cell knew = m_base.ties.value(it.key(), it.value());
+        knew = {renamed.value(knew.first, knew.first), renamed.value(knew.second, knew.second)};
+        const bool changedHere = tiesBefore.value(it.key()) != it.value();
+        known.insert(it.key(), changedHere ? it.value() : knew);
+    }
+    m_base = stored;
+    m_base.ties = known;
+}
+
+void CartoSharedSession::learnTies(const CartoSharedMap &stored)
+{
+    for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
+        const CartoSharedMap::Cell &cell = it.value();
+        if (m_rows.contains(cell.first) && m_columns.contains(cell.second) && m_base.rows.contains(cell.first)
+            && m_base.columns.contains(cell.second))
+            m_base.ties.insert(it.key(), cell);
+    }
+}
+
+bool CartoSharedSession::reloadedItself() const
+{
+    return m_reads != m_readsKnown;
+}
+
+// ---------------------------------------------------------------- commands
+
+QPoint CartoSharedSession::place(const CartoSharedAction &action) const
+{
+    const int rows = m_page->cartoTable()->rowCount() - kBand;
+    const int columns = m_page->cartoTable()->columnCount() - kBand;
+    if (rows <= 0 || columns <= 0)
+        return QPoint(-1, -1);
+    return QPoint(kBand + action.column % columns, kBand + action.row % rows);
+}
+
+QRect CartoSharedSession::block(const CartoSharedAction &action) const
+{
+    const QPoint corner = place(action);
+    if (corner.x() < 0)
+        return QRect();
+    const bool lines = action.kind == CartoSharedAction::DeleteRows || action.kind == CartoSharedAction::DeleteColumns;
+    const int height = action.kind == CartoSharedAction::DeleteColumns ? 1 : action.height;
+    const int width = action.kind == CartoSharedAction::DeleteColumns ? action.height : lines ? 1 : action.width;
+    const QRect wanted(corner, QSize(width, height));
+    return wanted.intersected(QRect(0, 0, m_page->cartoTable()->columnCount(), m_page->cartoTable()->rowCount()));
+}
+
+bool CartoSharedSession::selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell)
+{
+    const QPoint at = place(action);
+    if (at.x() < 0)
+        return false;
+    select(m_page->cartoTable(), QRect(at, QSize(1, 1)));
+    const QRect range = m_page->cartoTable()->selectedRange();
+    *cell = CartoSharedMap::Cell(m_rows.value(range.top()), m_columns.value(range.left()));
+    return true;
+}
+
+bool CartoSharedSession::pushed(int before, QString *problem)
+{
+    const QUndoStack *stack = m_page->getUndoStack();
+    if (stack->index() == before + 1 && stack->count() == stack->index())
+        return true;
+    if (stack->index() != before)
+        *problem = QStringLiteral("the page's history went from %1 to %2").arg(before).arg(stack->index());
+    return false;
+}
+
+// A new command drops those undone: their cuts stay known while a save may
+// have to tie their scenarios again.
+void CartoSharedSession::record(Entry entry)
+{
+    m_entries.resize(m_index);
+    m_entries << entry;
+    m_index = m_entries.size();
+}
+
+void CartoSharedSession::toggle(int cut, bool active)
+{
+    m_cuts[cut].active = active;
+    m_cuts[cut].order = ++m_toggles;
+}
+
+bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
+{
+    QUndoStack *stack = m_page->getUndoStack();
+    undo ? stack->undo() : stack->redo();
+    const int index = undo ? qMax(0, m_index - 1) : qMin(m_entries.size(), m_index + 1);
+    if (index != m_index) {
+        const Entry &entry = m_entries.at(undo ? index : m_index);
+        m_rows = undo ? entry.rowsBefore : entry.rowsAfter;
+        m_columns = undo ? entry.columnsBefore : entry.columnsAfter;
+        if (entry.cut >= 0)
+            toggle(entry.cut, !undo);
+        m_index = index;
+    }
+    if (stack->index() != m_index || stack->count() != m_entries.size()) {
+        *problem = QStringLiteral("the page's history is at %1 of %2, the test's at %3 of %4")
+                       .arg(stack->index())
+                       .arg(stack->count())
+                       .arg(m_index)
+                       .arg(m_entries.size());
+        return false;
+    }
+    return true;
+}
+
+bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QString *problem)
+{
+    using Kind = CartoSharedAction::Kind;
+    ZylCartoMainTable *table = m_page->cartoTable();
+    if (action.kind == Kind::Undo || action.kind == Kind::Redo)
+        return undoOrRedo(action.kind == Kind::Undo, problem);
+    const QRect area = block(action);
+    if (area.isEmpty())
+        return true; // no situation cell left
+    if (action.kind == Kind::Height || action.kind == Kind::Width) {
+        if (action.kind == Kind::Height)
+            table->setRowHeight(area.top(), CartoSharedAction::sizeOf(action.value));
+        else
+            table->setColumnWidth(area.left(), CartoSharedAction::sizeOf(action.value));
+        return true;
+    }
+    if (action.kind == Kind::Type || action.kind == Kind::Remark) {
+        // Typed where the user can type: in the block's first cell.
+        const QRect cell = table->cellBlock(area.top(), area.left());
+        if (action.kind == Kind::Remark) {
+            // As the remark's editor hands it over.
+            select(table, cell);
+            QString remark = QStringLiteral("r%1").arg(action.value);
+            table->commentTextChanged(remark);
+            return true;
+        }
+        const int before = m_page->getUndoStack()->index();
+        edit(*m_page, cell.top(), cell.left(), CartoSharedAction::textOf(action.value));
+        if (pushed(before, problem))
+            record({m_rows, m_columns, m_rows, m_columns});
+        return problem->isEmpty();
+    }
+    select(table, area);
+    const QRect range = table->selectedRange();
+    Entry entry{m_rows, m_columns, m_rows, m_columns};
+    const int before = m_page->getUndoStack()->index();
+    switch (action.kind) {
+    case Kind::InsertRow:
+        m_page->insertRows();
+        entry.rowsAfter.insert(range.top() + 1, (*nextLine)++);
+        break;
+    case Kind::InsertColumn:
+        m_page->insertColumns();
+        entry.columnsAfter.insert(range.left() + 1, (*nextLine)++);
+        break;
+    case Kind::DeleteRows:
+        m_page->deleteEntireRows();
+        entry.rowsAfter.remove(range.top(), range.height());
+        break;
+    case Kind::DeleteColumns:
+        m_page->deleteEntireColumns();
+        entry.columnsAfter.remove(range.left(), range.width());
+        break;
+    case Kind::Merge:
+        m_page->fusion();
+        break;
+    case Kind::Unmerge:
+        m_page->defusion();
+        break;
+    case Kind::Cut:
+    case Kind::Clear: {
+        Cut cut;
+        const QRect cells = range.intersected(QRect(QPoint(kBand, kBand), QPoint(table->columnCount() - 1,
+                                                                                   table->rowCount() - 1)));
+        for (int r = cells.top(); r <= cells.bottom(); ++r)
+            for (int c = cells.left(); c <= cells.right(); ++c)
+                cut.cells.insert({m_rows.at(r), m_columns.at(c)});
+        cut.order = ++m_toggles;
+        action.kind == Kind::Cut ? m_page->cut() : m_page->deleteContents();
+        entry.cut = m_cuts.size();
+        m_cuts << cut;
+        break;
+    }
+    default:
+        *problem = QStringLiteral("not a page command: ") + action.text();
+        return false;
+    }
+    if (!pushed(before, problem)) {
+        if (entry.cut >= 0)
+            m_cuts.removeLast();
+        return problem->isEmpty();
+    }
+    m_rows = entry.rowsAfter;
+    m_columns = entry.columnsAfter;
+    record(entry);
+    if (table->rowCount() != m_rows.size() || table->columnCount() != m_columns.size()) {
+        *problem = QStringLiteral("the page shows %1 x %2 lines, the test knows %3 x %4")
+                       .arg(table->rowCount())
+                       .arg(table->columnCount())
+                       .arg(m_rows.size())
+                       .arg(m_columns.size());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "CartoSharedAction.h"
+#include "CartoSharedMerge.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+
+#include <memory>
+
+class CartoSharedPage;
+class QDialog;
+class ZylCartoMainTable;
+class ZylCartoSpreadsheet;
+
+// One session of the shared-work test: a map page on the test's database,
+// and what the test knows of it: the lines of the page by the test's line
+// numbers, the map it read or wrote last, its undo history as far as lines
+// and cuts go, the cuts and line deletions whose ties its saves undid.
+class CartoSharedSession
+{
+public:
+    explicit CartoSharedSession(int number);
+    ~CartoSharedSession();
+
+    int number() const { return m_number; }
+    ZylCartoSpreadsheet &page();
+    ZylCartoMainTable &grid();
+    // Loads the page; the test's knowledge starts from the stored map.
+    bool load(const CartoSharedMap &stored);
+
+    // The page's command of a step other than a save, a tie or an untie;
+    // new lines take their numbers from nextLine. False with the reason
+    // when the page did not do what the test knows of the command.
+    bool run(const CartoSharedAction &action, int *nextLine, QString *problem);
+    // Selects the cell of a step; false when the map has no situation cell.
+    bool selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell);
+
+    // The map the page read or last wrote, and its map now.
+    const CartoSharedMap &base() const { return m_base; }
+    CartoSharedMap shown() const;
+    // Whether the page's next scenario dialog saves first: its lines moved
+    // or a cut waits for the save.
+    bool savesBeforeDialogs() const;
+    QVector<CartoSharedMerge::Step> steps() const;
+    const QVector<CartoSharedTie> &untiedByLines() const { return m_untiedByLines; }
+
+    // The page's answer to its next questions, and what it asked and told.
+    void setAnswer(CartoSharedAction::Answer answer);
+    int questions() const;
+    QString lastQuestion() const;
+    int told() const;
+    QString lastTold() const;
+    // The scenario dialog the page opened last, handed over once.
+    QPointer<QDialog> takeDialog();
+
+    // After a save that wrote the page's changes: lines renamed (a line
+    // stored anew), the map stored now and the ties stored before. The page
+    // knows the ties it knew where they still stand, and those its save
+    // changed; another session's new ones stay unknown until it reads again.
+    void written(const QVector<CartoSharedTie> &untiedByLines, const QVector<QVector<CartoSharedTie>> &stepsUntied,
+                 const QHash<int, int> &renamed, const CartoSharedMap &stored,
+                 const QHash<int, CartoSharedMap::Cell> &tiesBefore);
+    // An untie the page made through its dialog: known to it.
+    void tiedHere(int scenario, const CartoSharedMap::Cell &cell) { m_base.ties.insert(scenario, cell); }
+    // After a tie through its dialog the page counts the ties again: it
+    // knows every stored one on its stored lines.
+    void learnTies(const CartoSharedMap &stored);
+    // After a save: whether the page read the map again by itself (its
+    // history is gone), and the page read it again.
+    bool reloadedItself() const;
+    void reloaded(const CartoSharedMap &stored);
+
+private:
+    struct Entry
+    {
+        QVector<int> rowsBefore;
+        QVector<int> columnsBefore;
+        QVector<int> rowsAfter;
+        QVector<int> columnsAfter;
+        int cut = -1; // the cut or clear it is
+    };
+    struct Cut
+    {
+        QSet<CartoSharedMap::Cell> cells;
+        bool active = true;
+        bool saved = false; // active at the last save
+        QVector<CartoSharedTie> untied;
+        int order = 0; // of its last undo or redo
+    };
+
+    QVector<int> changedCuts() const;
+    QPoint place(const CartoSharedAction &action) const;
+    QRect block(const CartoSharedAction &action) const;
+    bool pushed(int before, QString *problem);
+    void record(Entry entry);
+    void toggle(int cut, bool active);
+    bool undoOrRedo(bool undo, QString *problem);
+    void rename(QVector<int> *lines, const QHash<int, int> &renamed) const;
+
+    int m_number;
+    std::unique_ptr<CartoSharedPage> m_page;
+    CartoSharedMap m_base;
+    QVector<int> m_rows;
+    QVector<int> m_columns;
+    QVector<Entry> m_entries;
+    int m_index = 0;
+    QVector<Cut> m_cuts;
+    int m_toggles = 0;
+    QVector<CartoSharedTie> m_untiedByLines;
+    int m_reads = 0; // of the map by the page
+    int m_readsKnown = 0;
+};

@@ -1,0 +1,262 @@
+// The map's shared work, tried at random: two and three map pages on one
+// database each run a random sequence of the page's own commands and save
+// in turn, each question answered at random; after every save, tie and
+// untie the stored map and ties are compared with what the rules of shared
+// work give (CartoSharedMerge), every cell, block, size and tie known by
+// its lines. The suite runs a few fixed seeds; a longer run is a mode of
+// the program (docs/DEVELOPING.md):
+//   tst_cartoshared --seeds 1-500 [--steps 60] [--sessions 1|2|3] [--kinds all|type,save,...]
+//                   [--only 3,7,12] [--shrink]
+
+#include "CartoSharedRun.h"
+#include "StoreFixture.h"
+#include "../support/ZylModalGuard.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The suite's mix of commands: every one the harness drives.
+const char *const kSuiteKinds = "all";
+
+struct Settings
+{
+    quint32 firstSeed = 1;
+    quint32 lastSeed = 1;
+    int steps = 40;
+    int sessions = 2;
+    QVector<CartoSharedAction::Kind> kinds;
+    QVector<int> only; // the steps of the sequence kept, all when empty
+    bool shrink = false;
+};
+
+QVector<CartoSharedAction> actionsOf(quint32 seed, const Settings &settings)
+{
+    const QVector<CartoSharedAction> all =
+        CartoSharedAction::sequence(seed, settings.steps, settings.sessions, settings.kinds);
+    if (settings.only.isEmpty())
+        return all;
+    QVector<CartoSharedAction> kept;
+    for (int index : settings.only)
+        if (index >= 0 && index < all.size())
+            kept << all.at(index);
+    return kept;
+}
+
+// One sequence on a store of its own; the report of a failure, empty when it held.
+QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoSharedAction> &actions, int *saves = nullptr,
+                int *questions = nullptr)
+{
+    StoreFixture store;
+    if (!store.isOpen())
+        return QStringLiteral("no test store: ") + store.error();
+    const int idAnalyse = store.createAnalyse();
+    if (idAnalyse < 0 || !CartoSharedRun::prepare(idAnalyse, seed))
+        return QStringLiteral("the map was not prepared");
+    // A box nobody answers (one a closing page opens) is closed, and fails.
+    const int unanswered = ZylModalGuard::install()->closedTexts().size();
+    auto run = std::make_unique<CartoSharedRun>(idAnalyse, settings.sessions);
+    const bool held = run->run(actions);
+    if (saves)
+        *saves += run->saves();
+    if (questions)
+        *questions += run->questions();
+    const QStringList done = run->done();
+    QString failure = run->failure();
+    run.reset();
+    const QStringList boxes = ZylModalGuard::install()->closedTexts().mid(unanswered);
+    if (!boxes.isEmpty())
+        failure += QStringLiteral("\na message box nobody could answer: ") + boxes.join(QStringLiteral("; "));
+    if (held && boxes.isEmpty())
+        return QString();
+    QStringList report;
+    report << QStringLiteral("seed %1, %2 sessions: %3").arg(seed).arg(settings.sessions).arg(failure);
+    report << QStringLiteral("steps done:");
+    for (int i = 0; i < done.size(); ++i)
+        report << QStringLiteral("  %1. %2").arg(i).arg(done.at(i));
+    return report.join(QLatin1Char('\n'));
+}
+
+QString kindNames(const QVector<CartoSharedAction::Kind> &kinds)
+{
+    QStringList names;
+    for (CartoSharedAction::Kind kind : kinds)
+        names << CartoSharedAction::kindName(kind);
+    return names.join(QLatin1Char(','));
+}
+
+QString replay(quint32 seed, const Settings &settings, const QVector<int> &only)
+{
+    QStringList kept;
+    for (int index : only)
+        kept << QString::number(index);
+    return QStringLiteral("tst_cartoshared --seeds %1 --steps %2 --sessions %3 --kinds %4%5")
+        .arg(seed)
+        .arg(settings.steps)
+        .arg(settings.sessions)
+        .arg(kindNames(settings.kinds), kept.isEmpty() ? QString() : QStringLiteral(" --only ") + kept.join(','));
+}
+
+// What a failure is, without its places, lines and counts.
+QString kindOf(const QString &report)
+{
+    QString kind = report.section(QLatin1Char('\n'), 0, 1).section(QStringLiteral("sessions: "), 1);
+    kind.remove(QRegularExpression(QStringLiteral("\\([^)]*\\)|[0-9]")));
+    return kind;
+}
+
+// Leaves out the steps the failure does not need, chunk by chunk, as long
+// as the same kind of failure comes.
+QVector<int> shrunk(quint32 seed, const Settings &settings, const QString &failure)
+{
+    QVector<int> kept;
+    for (int i = 0; i < settings.steps; ++i)
+        kept << i;
+    const auto fails = [&](const QVector<int> &only) {
+        if (only.isEmpty())
+            return false; // no steps left would run them all
+        Settings trial = settings;
+        trial.only = only;
+        return kindOf(runOnce(seed, trial, actionsOf(seed, trial))) == kindOf(failure);
+    };
+    for (int chunk = kept.size() / 2; chunk >= 1; chunk /= 2) {
+        for (int start = 0; start < kept.size();) {
+            QVector<int> without = kept;
+            without.remove(start, qMin(chunk, kept.size() - start));
+            if (fails(without))
+                kept = without;
+            else
+                start += chunk;
+        }
+    }
+    return kept;
+}
+
+int runLong(const Settings &settings)
+{
+    int failed = 0;
+    int saves = 0;
+    int questions = 0;
+    for (quint32 seed = settings.firstSeed; seed <= settings.lastSeed; ++seed) {
+        const QString report = runOnce(seed, settings, actionsOf(seed, settings), &saves, &questions);
+        if (report.isEmpty())
+            continue;
+        ++failed;
+        std::fprintf(stdout, "%s\nagain: %s\n", qPrintable(report), qPrintable(replay(seed, settings, settings.only)));
+        if (settings.shrink) {
+            const QVector<int> only = shrunk(seed, settings, report);
+            Settings small = settings;
+            small.only = only;
+            std::fprintf(stdout, "shortest found:\n%s\nagain: %s\n", qPrintable(runOnce(seed, small, actionsOf(seed, small))),
+                         qPrintable(replay(seed, settings, only)));
+        }
+        std::fflush(stdout);
+    }
+    std::fprintf(stdout, "%u sequences of %d steps, %d sessions (%s): %d saves, %d questions, %d failed\n",
+                 settings.lastSeed - settings.firstSeed + 1, settings.steps, settings.sessions,
+                 qPrintable(kindNames(settings.kinds)), saves, questions, failed);
+    return failed == 0 ? 0 : 1;
+}
+
+// The long mode's arguments; false when there are none of them.
+bool longSettings(const QStringList &arguments, Settings *settings, QString *error)
+{
+    if (!arguments.contains(QStringLiteral("--seeds")))
+        return false;
+    CartoSharedAction::kindsFrom(QStringLiteral("all"), &settings->kinds);
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString name = arguments.at(i);
+        const QString value = arguments.value(i + 1);
+        bool number = true;
+        if (name == QLatin1String("--seeds")) {
+            settings->firstSeed = value.section('-', 0, 0).toUInt(&number);
+            settings->lastSeed = value.contains('-') ? value.section('-', 1, 1).toUInt(&number) : settings->firstSeed;
+        } else if (name == QLatin1String("--steps")) {
+            settings->steps = value.toInt(&number);
+        } else if (name == QLatin1String("--sessions")) {
+            settings->sessions = value.toInt(&number);
+        } else if (name == QLatin1String("--kinds")) {
+            number = CartoSharedAction::kindsFrom(value, &settings->kinds);
+        } else if (name == QLatin1String("--only")) {
+            for (const QString &index : value.split(',', Qt::SkipEmptyParts))
+                settings->only << index.toInt(&number);
+        } else if (name == QLatin1String("--shrink")) {
+            settings->shrink = true;
+            continue;
+        } else {
+            *error = QStringLiteral("unknown argument ") + name;
+            return true;
+        }
+        if (!number || value.isEmpty())
+            *error = QStringLiteral("bad value for ") + name;
+        ++i;
+    }
+    if (settings->sessions < 1 || settings->sessions > 3 || settings->steps < 1 || settings->lastSeed < settings->firstSeed)
+        *error = QStringLiteral("--sessions 1 to 3, --steps 1 or more, --seeds FIRST-LAST");
+    return true;
+}
+
+} // namespace
+
+class TestCartoShared : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
+
+    void sessionsKeepEachOthersWork_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("steps");
+#ifdef QUORVANE_SANITIZE_BUILD
+        const int steps = 40;
+#else
+        const int steps = 60;
+#endif
+        for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
+            QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps;
+        for (uint seed : {1u, 2u, 3u, 4u})
+            QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps;
+    }
+
+    void sessionsKeepEachOthersWork()
+    {
+        QFETCH(uint, seed);
+        QFETCH(int, sessions);
+        QFETCH(int, steps);
+        Settings settings;
+        settings.sessions = sessions;
+        settings.steps = steps;
+        QVERIFY(CartoSharedAction::kindsFrom(QLatin1String(kSuiteKinds), &settings.kinds));
+        const QString report = runOnce(seed, settings, actionsOf(seed, settings));
+        QVERIFY2(report.isEmpty(),
+                 qPrintable(report + QStringLiteral("\nagain: ") + replay(seed, settings, QVector<int>())));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    Settings settings;
+    QString error;
+    if (longSettings(application.arguments(), &settings, &error)) {
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 2;
+        }
+        ZylModalGuard::install()->setFailsTheTest(false);
+        return runLong(settings);
+    }
+    TestCartoShared test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cartoshared.moc"
