@@ -43,7 +43,7 @@ public:
 private:
     QVariantMap farmer(bool residual) const;
 
-    // Situations and scenarios per map block, as the last count chart read them.
+    // Situations and scenarios per index row, as the last count chart read them.
     QVariantList nsdCounts;
     QVariantList nscCounts;
     // The index rows the counts were read with, for the table and the bar.

@@ -10,6 +10,8 @@
 namespace {
 
 using namespace ZylChartMaps;
+using ZylCategoryCharts::Block;
+using ZylCategoryCharts::Member;
 
 const int kFirstBlock = 3;
 const QString kSituationsColor = QStringLiteral("#FF00FF");
@@ -66,13 +68,10 @@ QVector<QVector<int>> classSumsPerCategory(const ZylResultsEngine &engine, const
     return sums;
 }
 
-} // namespace
-
-namespace ZylCategoryCharts {
-
-QVector<Block> mapBlocks(const QVector<ZylCartoSpanRect> &spans, int extent, Member member)
+// The regions of the header band: left column 0 (danger) or top row 0
+// (function), as their first and last lines.
+QVector<Block> bandRegions(const QVector<ZylCartoSpanRect> &spans, Member member)
 {
-    // The regions of the header band: left column 0 (danger) or top row 0 (function).
     QVector<Block> regions;
     for (const ZylCartoSpanRect &span : spans) {
         if (member == Member::Danger && span.topLeftX() == 0)
@@ -80,21 +79,71 @@ QVector<Block> mapBlocks(const QVector<ZylCartoSpanRect> &spans, int extent, Mem
         else if (member == Member::Fonction && span.topLeftY() == 0)
             regions.append({span.topLeftX(), span.bottomRightX()});
     }
+    return regions;
+}
+
+// The first region that covers the line, or null.
+const Block *coveringRegion(const QVector<Block> &regions, int line)
+{
+    for (const Block &region : regions)
+        if (region.first <= line && line <= region.second)
+            return &region;
+    return nullptr;
+}
+
+} // namespace
+
+namespace ZylCategoryCharts {
+
+QVector<Block> mapBlocks(const QVector<ZylCartoSpanRect> &spans, int extent, Member member)
+{
+    const QVector<Block> regions = bandRegions(spans, member);
     QVector<Block> blocks;
     for (int start = kFirstBlock; start < extent;) {
-        int length = 1;
-        for (const Block &region : qAsConst(regions)) {
-            if (region.first <= start && start <= region.second) {
-                length = region.second - region.first + 1;
-                break;
-            }
-        }
+        const Block *region = coveringRegion(regions, start);
+        const int length = region ? region->second - region->first + 1 : 1;
         // A region longer than the map stops at its edge.
         const int end = start + qBound(1, length, extent - start);
         blocks.append({start, end});
         start = end;
     }
     return blocks;
+}
+
+QStringList blockNames(const QVector<ZylCartoSpanRect> &spans, const QVector<Block> &blocks,
+                       const QHash<int, QString> &headers, Member member)
+{
+    QStringList names;
+    names.reserve(blocks.size());
+    const QVector<Block> regions = bandRegions(spans, member);
+    for (const Block &block : blocks) {
+        const Block *region = coveringRegion(regions, block.first);
+        names.append(headers.value(region ? region->first : block.first));
+    }
+    return names;
+}
+
+BlockCounts countsPerIndexRow(const ZylGrid &index, const QStringList &names, const BlockCounts &blocks)
+{
+    BlockCounts counts;
+    // A map without blocks shows no number, not zeros.
+    if (names.isEmpty())
+        return counts;
+    counts.situations.fill(0, index.size());
+    counts.scenarios.fill(0, index.size());
+    // Names are unique in an index built from the map; were one held twice,
+    // its first row takes the counts.
+    QHash<QString, int> rowOf;
+    for (int i = index.size() - 1; i >= 0; --i)
+        rowOf.insert(zylGridValue(index.at(i), 1).toString(), i);
+    for (int b = 0; b < names.size(); ++b) {
+        const int row = names.at(b).isEmpty() ? -1 : rowOf.value(names.at(b), -1);
+        if (row < 0)
+            continue;
+        counts.situations[row] += blocks.situations.value(b);
+        counts.scenarios[row] += blocks.scenarios.value(b);
+    }
+    return counts;
 }
 
 BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation> &situations,

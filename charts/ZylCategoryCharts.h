@@ -4,6 +4,7 @@
 #include "ZylCartoSpanRect.h"
 #include "ZylCell.h"
 
+#include <QHash>
 #include <QPair>
 #include <QStringList>
 #include <QVariantList>
@@ -29,7 +30,8 @@ using Block = QPair<int, int>;
 // or row 0) that covers r, else one row; blocks never run past extent.
 QVector<Block> mapBlocks(const QVector<ZylCartoSpanRect> &spans, int extent, Member member);
 
-// Situations of type "1" and their scenarios per block, in block order.
+// Situations of type "1" and their scenarios per block, in block order, or
+// per index row.
 struct BlockCounts
 {
     QVector<int> situations;
@@ -38,6 +40,19 @@ struct BlockCounts
 // `scenarios` holds the number of scenarios of each situation.
 BlockCounts countBlocks(const QVector<Block> &blocks, const QVector<ZylSituation> &situations,
                         const QVector<int> &scenarios, Member member);
+
+// The text that names each block: its header cell (column 0, or row 0) at
+// the first line of the region that sets the block's length, else at its
+// first line, as the map shows it over the region. `headers` holds the
+// band's texts by line; a block without text gets an empty name.
+QStringList blockNames(const QVector<ZylCartoSpanRect> &spans, const QVector<Block> &blocks,
+                       const QHash<int, QString> &headers, Member member);
+
+// The counts of each index row, in index order: those of the blocks named by
+// the row's name (column 1), exactly. Index rows and map headers need not
+// line up one to one: a block without a name, or named by no row, counts
+// under none rather than under a neighbour. No block, no count.
+BlockCounts countsPerIndexRow(const ZylGrid &index, const QStringList &names, const BlockCounts &blocks);
 
 // The three count views: the radar and the bar of situations then scenarios
 // over the index codes, and the table [names, codes, situations, scenarios].

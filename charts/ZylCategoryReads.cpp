@@ -40,6 +40,7 @@ ZylCategoryCharts::BlockCounts countMap(ZylCategoryCharts::Member member, ZylGri
     const int idAnalyse = ZylBddSql::currentAnalyseId();
     index = indexRows(member, idAnalyse);
     ZylCartoExtent extent;
+    ZylCartoHeaderTexts headers;
     QVector<ZylSituation> situations;
     // Only the number of scenarios of each situation counts: no list is kept.
     QVector<int> scenarios;
@@ -50,7 +51,7 @@ ZylCategoryCharts::BlockCounts countMap(ZylCategoryCharts::Member member, ZylGri
                 scenarios.fill(0, situations.size());
             ++scenarios[situation];
         },
-        &extent);
+        &extent, &headers);
     if (!read) {
         qCWarning(lcCategoryCharts) << "the map of analysis" << idAnalyse << "could not be read: no block counted";
         return {};
@@ -58,9 +59,14 @@ ZylCategoryCharts::BlockCounts countMap(ZylCategoryCharts::Member member, ZylGri
     scenarios.resize(situations.size());
     const QVector<ZylCartoSpanRect> spans = idAnalyse < 0 ? QVector<ZylCartoSpanRect>()
                                                           : ZylBddCartoManager::getCartoSpans(idAnalyse);
-    const int length = member == ZylCategoryCharts::Member::Danger ? extent.rows : extent.firstRowLength;
-    return ZylCategoryCharts::countBlocks(ZylCategoryCharts::mapBlocks(spans, length, member), situations, scenarios,
-                                          member);
+    const bool dangers = member == ZylCategoryCharts::Member::Danger;
+    const QVector<ZylCategoryCharts::Block> blocks = ZylCategoryCharts::mapBlocks(
+        spans, dangers ? extent.rows : extent.firstRowLength, member);
+    // Each block under the index row that names it: a block inserted without
+    // a name would otherwise shift every later count onto its neighbour.
+    return ZylCategoryCharts::countsPerIndexRow(
+        index, ZylCategoryCharts::blockNames(spans, blocks, dangers ? headers.rows : headers.columns, member),
+        ZylCategoryCharts::countBlocks(blocks, situations, scenarios, member));
 }
 
 } // namespace ZylCategoryReads

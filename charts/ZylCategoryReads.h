@@ -10,8 +10,9 @@ namespace ZylCategoryReads {
 // when there is no window.
 const ZylResultsEngine &engine();
 
-// The index rows of the member and the situations and scenarios of each map
-// block, read in one transaction. A failed read of the map counts no block.
+// The index rows of the member and the situations and scenarios of the map
+// blocks each row names (see countsPerIndexRow), read in one transaction. A
+// failed read of the map counts no block.
 ZylCategoryCharts::BlockCounts countMap(ZylCategoryCharts::Member member, ZylGrid &index);
 
 // The index rows of the member, in stored order: of the current analysis, or

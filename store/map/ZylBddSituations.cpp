@@ -19,10 +19,10 @@ QString name(const char *identifier)
     return ZylBddSql::name(QString::fromLatin1(identifier));
 }
 
-// The type-"1" cells, in row then column order, and the map's extent, from
-// one pass over its cells: the rows are sorted here, cheaper than by the
-// database.
-bool readCells(int idAnalyse, QVector<ZylSituation> &situations, ZylCartoExtent &extent)
+// The type-"1" cells, in row then column order, the map's extent and its
+// header texts, from one pass over its cells: the rows are sorted here,
+// cheaper than by the database.
+bool readCells(int idAnalyse, QVector<ZylSituation> &situations, ZylCartoExtent &extent, ZylCartoHeaderTexts &headers)
 {
     bool ok = false;
     QSqlQuery cells = ZylBddSql::select(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
@@ -43,11 +43,18 @@ bool readCells(int idAnalyse, QVector<ZylSituation> &situations, ZylCartoExtent 
         extent.rows = qMax(extent.rows, row + 1);
         if (row == 0)
             extent.firstRowLength = qMax(extent.firstRowLength, column + 1);
-        if (row < 3 || column < 3)
+        const bool header = row == 0 || column == 0;
+        if (!header && (row < 3 || column < 3))
             continue;
         const QString text = cells.value(2).toString();
-        if (text.toInt() == 1)
+        if (header) {
+            if (!text.isEmpty() && column == 0)
+                headers.rows.insert(row, text);
+            if (!text.isEmpty() && row == 0)
+                headers.columns.insert(column, text);
+        } else if (text.toInt() == 1) {
             situations.append({row, column, text, {}});
+        }
     }
     std::stable_sort(situations.begin(), situations.end(), [](const ZylSituation &a, const ZylSituation &b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
@@ -117,16 +124,20 @@ bool ZylBddSituations::readTypeOne(int idAnalyse, QVector<ZylSituation> &situati
 }
 
 bool ZylBddSituations::forEachTypeOneScenario(int idAnalyse, QVector<ZylSituation> &situations,
-                                              const SituationVisitor &visit, ZylCartoExtent *extent)
+                                              const SituationVisitor &visit, ZylCartoExtent *extent,
+                                              ZylCartoHeaderTexts *headers)
 {
     situations.clear();
     ZylCartoExtent read;
+    ZylCartoHeaderTexts texts;
     if (extent)
         *extent = read;
+    if (headers)
+        *headers = texts;
     if (idAnalyse < 0)
         return true;
     ZylBddReadTransaction transaction;
-    if (!readCells(idAnalyse, situations, read)) {
+    if (!readCells(idAnalyse, situations, read, texts)) {
         situations.clear();
         return false;
     }
@@ -142,6 +153,8 @@ bool ZylBddSituations::forEachTypeOneScenario(int idAnalyse, QVector<ZylSituatio
     }
     if (extent)
         *extent = read;
+    if (headers)
+        *headers = std::move(texts);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ZylBddCartoExtent.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -29,6 +30,14 @@ struct ZylSituation
     QVector<ZylSituationScenario> scenarios;
 };
 
+// The texts of the map's header bands that are not empty: column 0 by row
+// (the generic dangers) and row 0 by column (the functions).
+struct ZylCartoHeaderTexts
+{
+    QHash<int, QString> rows;
+    QHash<int, QString> columns;
+};
+
 // Reads the map cells and the scenarios of an analysis once, in one
 // transaction, and groups the scenarios by the situation they are linked to.
 class ZylBddSituations
@@ -42,11 +51,12 @@ public:
     // is handed to `visit` with the index of its situation in `situations`,
     // in ascending id, as it is read. A reader that only folds them (highest
     // class, count) keeps no list per situation. `extent`, when given,
-    // receives the map's extent from the same pass over its cells (empty when
-    // a read fails).
+    // receives the map's extent, and `headers` its header texts, from the
+    // same pass over its cells (both empty when a read fails).
     using SituationVisitor = std::function<void(int situation, const ZylSituationScenario &scenario)>;
     [[nodiscard]] static bool forEachTypeOneScenario(int idAnalyse, QVector<ZylSituation> &situations,
-                                                     const SituationVisitor &visit, ZylCartoExtent *extent = nullptr);
+                                                     const SituationVisitor &visit, ZylCartoExtent *extent = nullptr,
+                                                     ZylCartoHeaderTexts *headers = nullptr);
     // Every scenario linked to a cell from row 3 and column 3 (the situations'
     // part of the map), in ascending id, handed to `visit` with its cell as it
     // is read: a reader that only folds them (largest risk, highest class)

@@ -159,6 +159,8 @@ private slots:
     // The worked analysis, through the two models.
     void countsPerBlock_data();
     void countsPerBlock();
+    void countsFollowTheHeaderNames_data();
+    void countsFollowTheHeaderNames();
     void countTableAndBarShowTheLastCount();
     void countTableAndBarKeepTheIndexReadWithTheCounts();
     void kiviatAfterCompute_data();
@@ -253,12 +255,12 @@ void TestCategoryModels::countsPerBlock_data()
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("situations");
     QTest::addColumn<QStringList>("scenarios");
-    // Danger blocks: rows 3-4 (merged header), 5, 6; four index rows for three blocks.
-    QTest::newRow("dangers") << true << QStringList{"D1", "D2", "D3", "D4"} << QStringList{"3", "1", "0"}
-                             << QStringList{"3", "1", "0"};
-    // Function blocks: columns 3-4 (merged header), 5.
-    QTest::newRow("functions") << false << QStringList{"S1", "S2", "S3"} << QStringList{"3", "1"}
-                               << QStringList{"4", "0"};
+    // Danger blocks: rows 3-4 (merged header), 5, 6; D4 names no block.
+    QTest::newRow("dangers") << true << QStringList{"D1", "D2", "D3", "D4"} << QStringList{"3", "1", "0", "0"}
+                             << QStringList{"3", "1", "0", "0"};
+    // Function blocks: columns 3-4 (merged header), 5; S3 names no block.
+    QTest::newRow("functions") << false << QStringList{"S1", "S2", "S3"} << QStringList{"3", "1", "0"}
+                               << QStringList{"4", "0", "0"};
 }
 
 void TestCategoryModels::countsPerBlock()
@@ -294,6 +296,64 @@ void TestCategoryModels::countsPerBlock()
     }
 }
 
+// Each block counts under the index row its header names, never by its
+// place: a line inserted among the bands without a name, or under a name the
+// index does not hold, counts under no row, and moves no count after it.
+void TestCategoryModels::countsFollowTheHeaderNames_data()
+{
+    QTest::addColumn<bool>("column");  // the line is inserted among the functions, else among the dangers
+    QTest::addColumn<QString>("header"); // of the inserted line
+    QTest::addColumn<QList<QStringList>>("dangers"); // situations, scenarios per index row
+    QTest::addColumn<QList<QStringList>>("functions");
+    // Row 5, between D1 (rows 3-4) and D2, holds one situation and one scenario.
+    const QList<QStringList> byDanger = {{"4", "2", "1", "0"}, {"3", "1", "0", "0"}};
+    const QList<QStringList> byFunction = {{"5", "3", "0"}, {"5", "0", "0"}};
+    QTest::newRow("danger row without a name") << false << "" << byDanger << byFunction;
+    QTest::newRow("danger row of a danger the index lacks") << false << "Nouveau danger" << byDanger << byFunction;
+    QTest::newRow("a second band of D1")
+        << false << "Name D1" << QList<QStringList>{{"5", "2", "1", "0"}, {"4", "1", "0", "0"}} << byFunction;
+    // Column 5, between S1 (columns 3-4) and S2, holds one situation and one scenario.
+    QTest::newRow("function column without a name")
+        << true << "" << QList<QStringList>{{"4", "1", "0", "0"}, {"4", "0", "0", "0"}}
+        << QList<QStringList>{{"2", "2", "0"}, {"3", "0", "0"}};
+}
+
+void TestCategoryModels::countsFollowTheHeaderNames()
+{
+    QFETCH(bool, column);
+    QFETCH(QString, header);
+    QFETCH(QList<QStringList>, dangers);
+    QFETCH(QList<QStringList>, functions);
+    // The worked scenarios stay tied to (3,3) twice, (3,4) and (5,3).
+    const int analyse = db->analyseId();
+    if (column) {
+        QVERIFY(saveMap({{"", "", "", "Name S1", "", header, "Name S2"},
+                         {"", "", "", "", "", "", ""},
+                         {"", "", "", "", "", "", ""},
+                         {"Name D1", "", "", "1", "1", "1", "1"},
+                         {"Name D2", "", "", "", "", "", "1"}},
+                        {ZylCartoSpanRect(3, 0, 4, 0)}));
+        QVERIFY(linkedScenario(analyse, QStringLiteral("D1"), 3, 5) >= 0);
+    } else {
+        QVERIFY(saveMap({{"", "", "", "Name S1", "", "Name S2"},
+                         {"", "", "", "", "", ""},
+                         {"", "", "", "", "", ""},
+                         {"Name D1", "", "", "1", "1", "1"},
+                         {"", "", "", "", "", "1"},
+                         {header, "", "", "1", "", ""},
+                         {"Name D2", "", "", "1", "1", ""},
+                         {"Name D3", "", "", "", "", "1"}},
+                        {ZylCartoSpanRect(0, 3, 0, 4), ZylCartoSpanRect(3, 0, 4, 0)}));
+        QVERIFY(linkedScenario(analyse, QStringLiteral("D2"), 6, 4) >= 0);
+    }
+    ZylAnalyseDangersModel dangerModel;
+    QCOMPARE(data(dangerModel.formattedResultsNbDangerScenariosChart()), dangers);
+    const QVariantList legend = dangerModel.formattedResultsNbDangerScenariosLegend();
+    QCOMPARE(QList<QStringList>({texts(legend.at(2)), texts(legend.at(3))}), dangers);
+    ZylAnalyseFonctionModel functionModel;
+    QCOMPARE(data(functionModel.formattedResultsNbSystemeScenariosChart()), functions);
+}
+
 void TestCategoryModels::countTableAndBarShowTheLastCount()
 {
     ZylAnalyseDangersModel model;
@@ -307,20 +367,20 @@ void TestCategoryModels::countTableAndBarShowTheLastCount()
 
     (void)model.formattedResultsNbDangerScenariosChart();
     legend = model.formattedResultsNbDangerScenariosLegend();
-    QCOMPARE(texts(legend.at(2)), QStringList({"3", "1", "0"}));
-    QCOMPARE(texts(legend.at(3)), QStringList({"3", "1", "0"}));
+    QCOMPARE(texts(legend.at(2)), QStringList({"3", "1", "0", "0"}));
+    QCOMPARE(texts(legend.at(3)), QStringList({"3", "1", "0", "0"}));
     const QVariantMap bar = model.formattedResultsNbDangerScenariosBar();
     QCOMPARE(texts(bar.value("labels")), QStringList({"D1", "D2", "D3", "D4"}));
-    QCOMPARE(data(bar), QList<QStringList>({{"3", "1", "0"}, {"3", "1", "0"}}));
+    QCOMPARE(data(bar), QList<QStringList>({{"3", "1", "0", "0"}, {"3", "1", "0", "0"}}));
     QCOMPARE(dataset(bar, 0).value("highlightFillColor").toString(), QStringLiteral("rgba(255,0,255,0.5)"));
     QCOMPARE(dataset(bar, 1).value("highlightFillColor").toString(), QStringLiteral("rgba(255,50,50,0.5)"));
     QCOMPARE(dataset(bar, 1).value("strokeColor").toString(), grey);
 
     // The stored counts follow the map at the next read of the chart only.
-    QVERIFY(ResultsFixture::setMap(4, 6, {{3, 3}}));
-    QCOMPARE(texts(model.formattedResultsNbDangerScenariosLegend().at(2)), QStringList({"3", "1", "0"}));
+    QVERIFY(ResultsFixture::setMap(4, 6, {{3, 3}}, {{{3, 0}, QStringLiteral("Name D1")}}));
+    QCOMPARE(texts(model.formattedResultsNbDangerScenariosLegend().at(2)), QStringList({"3", "1", "0", "0"}));
     (void)model.formattedResultsNbDangerScenariosChart();
-    QCOMPARE(texts(model.formattedResultsNbDangerScenariosLegend().at(2)), QStringList({"1"}));
+    QCOMPARE(texts(model.formattedResultsNbDangerScenariosLegend().at(2)), QStringList({"1", "0", "0", "0"}));
 }
 
 // The table and the bar pair each count with the index row it was counted
@@ -609,10 +669,10 @@ void TestCategoryModels::onlyTypeOneCellsOfTheAnalysisCount()
 {
     // Row 3: "1" with two scenarios, "2" and "10" with one each; row 4, shorter
     // than row 0: "1" without scenario; the danger header merged over rows 3-4.
-    QVERIFY(saveMap({{"", "", "", "F1", "", ""},
+    QVERIFY(saveMap({{"", "", "", "Name S1", "", "Name S2"},
                      {"", "", "", "", "", ""},
                      {"", "", "", "", "", ""},
-                     {"G1", "", "", "1", "2", "10"},
+                     {"Name D1", "", "", "1", "2", "10"},
                      {"", "", "", "1"}},
                     {ZylCartoSpanRect(0, 3, 0, 4), ZylCartoSpanRect(3, 0, 4, 0)}));
     const int analyse = db->analyseId();
@@ -627,10 +687,12 @@ void TestCategoryModels::onlyTypeOneCellsOfTheAnalysisCount()
 
     ZylAnalyseDangersModel dangers;
     // The fixture's own scenarios A, B and C are tied to (3,3) and (3,4).
-    QCOMPARE(data(dangers.formattedResultsNbDangerScenariosChart()), QList<QStringList>({{"2"}, {"4"}}));
+    QCOMPARE(data(dangers.formattedResultsNbDangerScenariosChart()),
+             QList<QStringList>({{"2", "0", "0", "0"}, {"4", "0", "0", "0"}}));
     ZylAnalyseFonctionModel functions;
     // Columns 3-4 merged, then column 5; the short row is read as far as it goes.
-    QCOMPARE(data(functions.formattedResultsNbSystemeScenariosChart()), QList<QStringList>({{"2", "0"}, {"4", "0"}}));
+    QCOMPARE(data(functions.formattedResultsNbSystemeScenariosChart()),
+             QList<QStringList>({{"2", "0", "0"}, {"4", "0", "0"}}));
 }
 
 // Cells and ties that no map holds count nowhere, and cost no pass over the
@@ -664,9 +726,11 @@ void TestCategoryModels::storedRowsOfAnotherWriter()
     }
     // As the worked analysis counts without them (countsPerBlock).
     ZylAnalyseDangersModel dangers;
-    QCOMPARE(data(dangers.formattedResultsNbDangerScenariosChart()), QList<QStringList>({{"3", "1", "0"}, {"3", "1", "0"}}));
+    QCOMPARE(data(dangers.formattedResultsNbDangerScenariosChart()),
+             QList<QStringList>({{"3", "1", "0", "0"}, {"3", "1", "0", "0"}}));
     ZylAnalyseFonctionModel functions;
-    QCOMPARE(data(functions.formattedResultsNbSystemeScenariosChart()), QList<QStringList>({{"3", "1"}, {"4", "0"}}));
+    QCOMPARE(data(functions.formattedResultsNbSystemeScenariosChart()),
+             QList<QStringList>({{"3", "1", "0"}, {"4", "0", "0"}}));
 }
 
 void TestCategoryModels::kiviatRisks_data()

@@ -177,11 +177,12 @@ void TestCategoryPages::pagesShowTheWorkedAnalysis_data()
     const QStringList countCharts = {"radarChart", "barChart"};
     const QStringList pairCharts = {"kiviatInit", "kiviatRes"};
     const QStringList farmerCharts = {"farmerInit", "farmerRes"};
-    // Four danger rows for three map blocks: the last row has no counts.
+    // D4 and S3 name no block of the map: nothing counted under them.
     QTest::newRow("danger counts") << "analyseDanger1" << "ZylAnalyseDanger_1.qml" << countCharts
-                                   << QStringList{"Name D1|D1|3|3", "Name D2|D2|1|1", "Name D3|D3|0|0", "Name D4|D4||"};
+                                   << QStringList{"Name D1|D1|3|3", "Name D2|D2|1|1", "Name D3|D3|0|0",
+                                                  "Name D4|D4|0|0"};
     QTest::newRow("system counts") << "analyseFct1" << "ZylAnalyseSysteme_1.qml" << countCharts
-                                   << QStringList{"Name S1|S1|3|4", "Name S2|S2|1|0", "Name S3|S3||"};
+                                   << QStringList{"Name S1|S1|3|4", "Name S2|S2|1|0", "Name S3|S3|0|0"};
     QTest::newRow("danger decision") << "analyseDanger2" << "ZylAnalyseDanger_2.qml" << countCharts
                                      << QStringList{"Name D1|D1|0|6|12", "Name D2|D2|0|0|20", "Name D3|D3|2|0|0"};
     // Only the function model's rows, never the danger rows of the base page.

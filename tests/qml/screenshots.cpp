@@ -298,7 +298,14 @@ bool addRatedScenarios()
         return false;
     const QVector<QPair<int, int>> situations = {{3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}, {5, 3}, {5, 4},
                                                  {5, 5}, {6, 3}, {6, 4}, {6, 5}, {7, 3}, {7, 4}};
-    if (!ResultsFixture::setMap(9, 7, situations))
+    // Rows 3 to 6 and columns 3 to 5 named as the index rows, one each.
+    QMap<QPair<int, int>, QString> headers;
+    for (int i = 0; i < dangers.size(); ++i)
+        headers.insert({3 + i, 0}, QStringLiteral("Name ") + dangers.at(i));
+    const QStringList systems = {"ALI", "DIS", "STO"};
+    for (int i = 0; i < systems.size(); ++i)
+        headers.insert({0, 3 + i}, QStringLiteral("Name ") + systems.at(i));
+    if (!ResultsFixture::setMap(9, 7, situations, headers))
         return false;
     struct Row { int danger, gi, vi, gr, vr, row, column; };
     const Row rows[] = {{0, 3, 2, 2, 2, 3, 3}, {0, 4, 3, 4, 1, 3, 3}, {0, 5, 4, 3, 2, 3, 4}, {0, 2, 2, 1, 1, 4, 3},

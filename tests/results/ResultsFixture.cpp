@@ -42,7 +42,8 @@ bool ResultsFixture::setSystemeIndexes(int idAnalyse, const QStringList &codes)
     return setIndexes(QStringLiteral("zylbddindexsysteme"), idAnalyse, codes, true);
 }
 
-bool ResultsFixture::setMap(int rows, int columns, const QVector<QPair<int, int>> &typeOne)
+bool ResultsFixture::setMap(int rows, int columns, const QVector<QPair<int, int>> &typeOne,
+                            const QMap<QPair<int, int>, QString> &headers)
 {
     ZylBddCartoManager::CartoGrid grid;
     for (int r = 0; r < rows; ++r) {
@@ -51,7 +52,8 @@ bool ResultsFixture::setMap(int rows, int columns, const QVector<QPair<int, int>
             ZylCartoCell cell;
             cell.setRow(r);
             cell.setColumn(c);
-            cell.setValue(typeOne.contains(qMakePair(r, c)) ? QStringLiteral("1") : QString(""));
+            const QPair<int, int> place(r, c);
+            cell.setValue(typeOne.contains(place) ? QStringLiteral("1") : headers.value(place, QString("")));
             line.append(cell);
         }
         grid.append(line);
@@ -127,7 +129,7 @@ bool ResultsFixture::buildCategoryAnalyse()
     if (!setDangerIndexes(m_analyseId, {QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3"),
                                         QStringLiteral("D4")})
         || !setSystemeIndexes(m_analyseId, {QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3")})
-        || !setMap(7, 6, {{3, 3}, {3, 4}, {4, 5}, {5, 3}}))
+        || !setMap(7, 6, {{3, 3}, {3, 4}, {4, 5}, {5, 3}}, categoryHeaders()))
         return false;
     if (!ZylBddCartoManager::saveCartoSpans(
             {ZylCartoSpanRect(0, 3, 0, 4), ZylCartoSpanRect(3, 0, 4, 0), ZylCartoSpanRect(1, 5, 2, 5)}))
@@ -149,6 +151,13 @@ bool ResultsFixture::buildCategoryAnalyse()
         return false;
     m_scenarios.append(id);
     return true;
+}
+
+QMap<QPair<int, int>, QString> ResultsFixture::categoryHeaders()
+{
+    return {{{3, 0}, QStringLiteral("Name D1")}, {{5, 0}, QStringLiteral("Name D2")},
+            {{6, 0}, QStringLiteral("Name D3")}, {{0, 3}, QStringLiteral("Name S1")},
+            {{0, 5}, QStringLiteral("Name S2")}};
 }
 
 QVector<QVector<int>> ResultsFixture::defaultMatrix()

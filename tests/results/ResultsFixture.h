@@ -6,6 +6,8 @@
 #include "ZylResultsEngine.h"
 #include "ZylResultsEngineHost.h"
 
+#include <QMap>
+#include <QPair>
 #include <QStringList>
 #include <memory>
 
@@ -41,9 +43,12 @@ public:
     // - a map of 7 rows and 6 columns with situations of type "1" at (3,3),
     //   (3,4), (4,5) and (5,3); the danger header merged over rows 3 and 4,
     //   the function header over columns 3 and 4, and a specific-danger cell
-    //   merged over columns 1 and 2 of row 5;
+    //   merged over columns 1 and 2 of row 5; the headers named as the index
+    //   rows (categoryHeaders): rows 3, 5 and 6 D1 to D3, columns 3 and 5 S1
+    //   and S2, D4 and S3 on no block;
     // - a fourth scenario D: D3, S2, "Cd", Gi 2, Vi 1, Gr 1, Vr 1, cell (5,3).
     bool buildCategoryAnalyse();
+    static QMap<QPair<int, int>, QString> categoryHeaders();
     int analyseId() const { return m_analyseId; }
     int scenarioA() const { return m_scenarios.value(0); }
     int scenarioB() const { return m_scenarios.value(1); }
@@ -54,8 +59,10 @@ public:
     static bool setDangerIndexes(int idAnalyse, const QStringList &codes);
     static bool setSystemeIndexes(int idAnalyse, const QStringList &codes);
     // Replaces the map of the current analysis by rows x columns cells, the
-    // given cells of type "1", the others empty.
-    static bool setMap(int rows, int columns, const QVector<QPair<int, int>> &typeOne);
+    // given cells of type "1", the header cells given their texts (by row and
+    // column), the others empty.
+    static bool setMap(int rows, int columns, const QVector<QPair<int, int>> &typeOne,
+                       const QMap<QPair<int, int>, QString> &headers = {});
     // Writes the five acceptability rows of an analysis, likelihood 5 first.
     static bool setAcceptabilite(int idAnalyse, const QVector<QVector<int>> &rows);
 
