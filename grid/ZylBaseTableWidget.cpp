@@ -392,6 +392,7 @@ void ZylBaseTableWidget::removeRows(int row, int count)
 {
     for (int n = 0; n < count; ++n)
         removeRow(row);
+    spanAgain();
     clearSelection();
     viewport()->update();
     emit modified();
@@ -401,6 +402,7 @@ void ZylBaseTableWidget::removeColumns(int column, int count)
 {
     for (int n = 0; n < count; ++n)
         removeColumn(column);
+    spanAgain();
     clearSelection();
     viewport()->update();
     emit modified();
@@ -553,6 +555,26 @@ void ZylBaseTableWidget::setSpan(int row, int column, int rowSpan, int columnSpa
 void ZylBaseTableWidget::spanWithoutCells(int row, int column, int rowSpan, int columnSpan)
 {
     setSpan(row, column, rowSpan, columnSpan);
+}
+
+void ZylBaseTableWidget::clearAllSpans()
+{
+    clearSpans();
+}
+
+// The view keeps a block that lost its last rows to a removal listed on the
+// row the removal brought below it: there it hides the cells of the block
+// that starts on that row, and it stays there, freed, once taken apart (the
+// page then reads a block of any height). The blocks left are merged again
+// from a clean list.
+void ZylBaseTableWidget::spanAgain()
+{
+    const QList<QRect> spans = getAllSpanedCells();
+    if (spans.isEmpty())
+        return;
+    clearAllSpans();
+    for (const QRect &span : spans)
+        spanWithoutCells(span.top(), span.left(), span.height(), span.width());
 }
 
 void ZylBaseTableWidget::selectCurrentRow()

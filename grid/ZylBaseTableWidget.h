@@ -39,6 +39,8 @@ public:
     // Merges (or, 1 x 1, splits) a block and leaves every cell as it is; a
     // table whose setSpan changes cells (the map) gives its own.
     virtual void spanWithoutCells(int row, int column, int rowSpan, int columnSpan);
+    // Every merged block split, in the grid and any pane that mirrors it.
+    virtual void clearAllSpans();
     virtual void initFrozenTables();
     virtual void updateFrozenTablesGeometry();
 
@@ -112,6 +114,7 @@ private:
     QString blockText(const QRect &block, int role, bool quoted) const;
     QRect boundingBlock(const QList<QTableWidgetItem *> &items) const;
     QList<QRect> spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
+    void spanAgain();
     bool inTable(int row, int column) const;
     bool beginBulkChange();
     void endBulkChange(bool wasBlocked, const QRect &block);

@@ -27,7 +27,7 @@ public:
     void setSpan(int row, int column, int rowSpan, int columnSpan) override;
     void initFrozenTables() override;
     void updateFrozenTablesGeometry() override;
-    void clearAllSpans();
+    void clearAllSpans() override;
     // Spans the grid and its panes without touching the cells (a load refills them).
     void spanWithoutCells(int row, int column, int rowSpan, int columnSpan) override;
 

@@ -589,8 +589,10 @@ bool ZylBddCartoMerge::writeCells(const StoredCells &stored, qint64 revision) co
     const QString column = QStringLiteral("column");
     if (!ZylBddCartoShift::remove(kCells, row, m_idAnalyse, m_rows.removedRuns())
         || !ZylBddCartoShift::remove(kCells, column, m_idAnalyse, m_columns.removedRuns())
-        || !ZylBddCartoShift::move(kCells, row, m_idAnalyse, m_rows.movedRuns())
-        || !ZylBddCartoShift::move(kCells, column, m_idAnalyse, m_columns.movedRuns()))
+        || !ZylBddCartoShift::move(kCells, row, m_idAnalyse, m_rows.movedRuns(), revision)
+        || !ZylBddCartoShift::move(kCells, column, m_idAnalyse, m_columns.movedRuns(), revision)
+        || (!m_rows.movedRuns().isEmpty() && !m_columns.movedRuns().isEmpty()
+            && !ZylBddCartoShift::settleRevision(kCells, m_idAnalyse, revision)))
         return false;
     QVector<qint64> gone;
     QVector<QVariantList> added;
@@ -723,8 +725,7 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
             sizes[i].setRevision(now.storedRevision(id));
         }
     }
-    // A server raises the revision of a row whose place a statement changed
-    // (its revision trigger): the cells this save moved are read again, or
+    // The cells this save moved took its revision: they are read again, or
     // the next save would take them for another session's.
     StoredCells after;
     const bool moved = !m_rows.movedRuns().isEmpty() || !m_columns.movedRuns().isEmpty();

@@ -85,6 +85,8 @@ private slots:
     void texts();
     void editMovesTheCurrentCell();
     void deletedRowsComeBackWithTheirCells();
+    void blocksBesideDeletedLinesKeepTheirCells_data();
+    void blocksBesideDeletedLinesKeepTheirCells();
     void cutKeepsTheBlockOnTheClipboard();
     void pasteOfSingleValueKeepsFormat();
     void pasteThatDoesNotFit();
@@ -305,6 +307,56 @@ void TestZylGridCommands::deletedRowsComeBackWithTheirCells()
     QCOMPARE(m_table->rowCount(), 8);
     QCOMPARE(QString(m_table->cellToByteArray(4, 0).toHex()), row4);
     QVERIFY(m_table->item(5, 3)->data(ZylExtendedItem::BorderBottomRole).toBool());
+}
+
+void TestZylGridCommands::blocksBesideDeletedLinesKeepTheirCells_data()
+{
+    QTest::addColumn<bool>("rows");
+    QTest::addColumn<QList<QRect>>("blocks");
+    QTest::addColumn<QList<QRect>>("after");
+    // Deleting line 3 (x, y, width, height): a block that ends on it, one
+    // that starts on it and one that starts just past it, under the first.
+    QTest::newRow("rows") << true << QList<QRect>{{3, 1, 2, 3}, {0, 3, 1, 3}, {2, 4, 3, 3}}
+                          << QList<QRect>{{3, 1, 2, 2}, {0, 3, 1, 2}, {2, 3, 3, 3}};
+    QTest::newRow("columns") << false << QList<QRect>{{1, 3, 3, 2}, {3, 0, 3, 1}, {4, 2, 3, 3}}
+                             << QList<QRect>{{1, 3, 2, 2}, {3, 0, 2, 1}, {3, 2, 3, 3}};
+}
+
+// Every cell of a block answers the whole block, after the deletion as after
+// its undo, when the block next to it is put back and taken apart.
+void TestZylGridCommands::blocksBesideDeletedLinesKeepTheirCells()
+{
+    QFETCH(bool, rows);
+    QFETCH(QList<QRect>, blocks);
+    QFETCH(QList<QRect>, after);
+    fillNumbered(*m_table, 8, 8);
+    m_table->setColumnHidden(3, false);
+    for (const QRect &block : blocks)
+        m_table->setSpan(block.top(), block.left(), block.height(), block.width());
+    const auto cellsOf = [this](const QList<QRect> &expected) {
+        QStringList wrong;
+        for (int r = 0; r < m_table->rowCount(); ++r) {
+            for (int c = 0; c < m_table->columnCount(); ++c) {
+                QRect block(c, r, 1, 1);
+                for (const QRect &b : expected)
+                    block = b.contains(c, r) ? b : block;
+                if (m_table->rowSpan(r, c) != block.height() || m_table->columnSpan(r, c) != block.width())
+                    wrong << QStringLiteral("%1,%2 is %3x%4").arg(r).arg(c).arg(m_table->rowSpan(r, c)).arg(
+                                 m_table->columnSpan(r, c));
+            }
+        }
+        return wrong;
+    };
+    const QString before = gridState(*m_table);
+    QUndoStack stack;
+    stack.push(rows ? static_cast<QUndoCommand *>(new DeleteEntireRows(m_table, 3, 1))
+                    : new DeleteEntireColumns(m_table, 3, 1));
+    QCOMPARE(cellsOf(after), QStringList());
+    stack.undo();
+    QCOMPARE(gridState(*m_table), before);
+    // The first block taken apart leaves nothing behind in the others.
+    stack.push(new ChangeUnspan(m_table, blocks.at(0)));
+    QCOMPARE(cellsOf(blocks.mid(1)), QStringList());
 }
 
 void TestZylGridCommands::cutKeepsTheBlockOnTheClipboard()

@@ -275,6 +275,34 @@ private slots:
         QCOMPARE(page.cartoTable()->columnWidth(7), 77);
     }
 
+    // A cell moved by a row and a column of one save, then cleared by
+    // another session: the first page's next save shows it cleared (on a
+    // server, the moves once gave the cell the number the other's save then
+    // took, and the page took the cell for one it knew).
+    void aCellMovedTwiceThenClearedElsewhereIsSeen()
+    {
+        {
+            TestPage first;
+            QVERIFY(first.populateFromBdd());
+            edit(first, 12, 8, QStringLiteral("10.9"));
+            QVERIFY(first.saveToBdd());
+        }
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(page, QStringLiteral("delete row 5 + insert column 5"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(text(page.cartoTable(), 11, 9), QStringLiteral("10.9"));
+        act(other, QStringLiteral("clear 8,12"));
+        QVERIFY(other.saveToBdd());
+        QCOMPARE(storedText(m_analyse, 11, 9), QString());
+        edit(page, 4, 4, QStringLiteral("mine"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(text(page.cartoTable(), 11, 9), QString());
+    }
+
     // Both sessions insert or delete lines: both layouts are kept where they
     // touch different lines; the page asks only where a line one deleted
     // was changed by the other, and "keep mine" drops, and tells, the edits
