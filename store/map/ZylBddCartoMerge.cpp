@@ -63,6 +63,18 @@ bool holdsNothing(const ZylCartoCell &cell)
            && cell.itemRisque().isEmpty() && cell.situationRisque().isEmpty();
 }
 
+// The cell where the page's new line crosses another session's: what a new
+// cell of the map holds, on a page as in the default map. An empty font and
+// colour would show the application's own, and a cut or clear of the cell,
+// making it a new one, would then be a change for every session.
+ZylCartoCell newCell()
+{
+    ZylCartoCell cell;
+    cell.setFontText(ZylBddCartoManager::defaultFontText());
+    cell.setForegroundName(ZylBddCartoManager::defaultTextColor());
+    return cell;
+}
+
 QVariantList spanValues(const ZylCartoSpanRect &span, int idAnalyse, qint64 revision)
 {
     return {span.topLeftX(), span.topLeftY(), span.bottomRightX(), span.bottomRightY(), idAnalyse, revision};
@@ -630,7 +642,7 @@ bool ZylBddCartoMerge::writeCells(const StoredCells &stored, qint64 revision) co
             const bool crossing = mineRow ? !mineColumn && m_rows.finalId(r) == 0
                                           : mineColumn && m_columns.finalId(c) == 0;
             if (crossing)
-                add(ZylCartoCell(), r, c);
+                add(newCell(), r, c);
         }
     }
     return ZylBddMapBatch::remove(kCells, gone)

@@ -583,6 +583,51 @@ private slots:
         QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
     }
 
+    // Where two sessions' new lines cross, the cell is a new one: cut or
+    // cleared while empty it is no change, and the text another page types
+    // there and beside it is written without a question, saved or as the
+    // page closes.
+    void aNewCellCutWhileEmptyIsNoChange_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("cut, saved") << "cut 8,8" << false;
+        QTest::newRow("cleared, saved") << "clear 8,8" << false;
+        QTest::newRow("cut, the page closing") << "cut 8,8" << true;
+        QTest::newRow("cleared, the page closing") << "clear 8,8" << true;
+    }
+
+    void aNewCellCutWhileEmptyIsNoChange()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(bool, closing);
+        {
+            TestPage rows;
+            TestPage columns;
+            QVERIFY(rows.populateFromBdd());
+            QVERIFY(columns.populateFromBdd());
+            act(rows, QStringLiteral("insert row 8"));
+            act(columns, QStringLiteral("insert column 8"));
+            QVERIFY(rows.saveToBdd());
+            QVERIFY(columns.saveToBdd()); // the cell of row 8, column 8 with it
+        }
+        auto page = std::make_unique<TestPage>();
+        TestPage other;
+        QVERIFY(page->populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(other, theirs);
+        QVERIFY(other.saveToBdd());
+        act(*page, QStringLiteral("type 8,8 mine + type 8,9 below"));
+        if (closing) {
+            page.reset();
+        } else {
+            QVERIFY(page->saveToBdd());
+            QCOMPARE(page->otherSessionQuestions, 0);
+        }
+        QCOMPARE(storedText(m_analyse, 8, 8), QStringLiteral("mine"));
+        QCOMPARE(storedText(m_analyse, 9, 8), QStringLiteral("below"));
+    }
+
     // A block covers what is left of its lines, whichever session deleted
     // them, as after a deletion in one session; one left with a single cell,
     // or none, goes. What the page says names what it lost.
@@ -832,7 +877,7 @@ private:
     // "insert row N" (below row N-1), "insert column N", "delete row N",
     // "delete rows N-M", "delete column N", "edit row N" (its cell of column
     // 5), "edit column N" (its cell of row 10), "type C,R TEXT", "clear C,R",
-    // "merge C,R-C,R", "height R H", "width C W"; several joined by " + ".
+    // "cut C,R", "merge C,R-C,R", "height R H", "width C W"; several joined by " + ".
     static void act(TestPage &page, const QString &what)
     {
         for (const QString &one : what.split(QStringLiteral(" + ")))
@@ -864,6 +909,9 @@ private:
         } else if (what.startsWith(QLatin1String("clear"))) {
             select(grid, QRect(point(what.section(' ', 1, 1)), QSize(1, 1)));
             page.deleteContents();
+        } else if (what.startsWith(QLatin1String("cut"))) {
+            select(grid, QRect(point(what.section(' ', 1, 1)), QSize(1, 1)));
+            page.cut();
         } else if (what.startsWith(QLatin1String("merge"))) {
             const QString corners = what.section(' ', 1, 1);
             select(grid, QRect(point(corners.section('-', 0, 0)), point(corners.section('-', 1, 1))));
