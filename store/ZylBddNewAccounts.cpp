@@ -1,5 +1,7 @@
 #include "ZylBddNewAccounts.h"
 
+#include "ZylBddSchema.h"
+
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -8,17 +10,6 @@
 
 namespace {
 const QString usersTable = QStringLiteral("zylbdduser");
-
-// As ZylBddSchema::createMissingTables finds a table: by its name in any case.
-bool hasUsersTable(const QSqlDatabase &db)
-{
-    const QStringList tables = db.tables();
-    for (const QString &table : tables) {
-        if (table.compare(usersTable, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 }
 
 QString ZylBddNewAccounts::read(const QSqlDatabase &db, const QString &userName, QStringList *made)
@@ -28,7 +19,7 @@ QString ZylBddNewAccounts::read(const QSqlDatabase &db, const QString &userName,
     const QString user = userName.trimmed();
     if (!missing.contains(user))
         missing.append(user);
-    if (!hasUsersTable(db)) {
+    if (!ZylBddSchema::hasTable(db, usersTable)) {
         *made = missing;
         return QString();
     }

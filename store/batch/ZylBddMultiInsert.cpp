@@ -1,6 +1,7 @@
 #include "ZylBddMultiInsert.h"
 
 #include "ZylBddBatchQuery.h"
+#include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylBddSqliteStatement.h"
 #include "ZylBddStatementSize.h"
@@ -244,7 +245,7 @@ bool ZylBddMultiInsert::followingIds(int count, qint64 step, QVector<qint64> *ne
 ZylBddMultiInsert::KeySource ZylBddMultiInsert::keySource()
 {
     const QSqlDatabase db = ZylBddSql::database();
-    if (db.driverName() == QLatin1String("QODBC") && db.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+    if (db.driverName() == QLatin1String("QODBC") && ZylBddServerKind::of(db) == ZylBddServerKind::PostgreSQL)
         return KeySource::Returning;
     if (db.driver()->hasFeature(QSqlDriver::LastInsertId))
         return KeySource::Driver;

@@ -484,7 +484,7 @@ void ZylBddCartoMerge::dropOnLinesDeletedThere(QVector<Clash> *found)
     split(m_columns, &newColumns, &goneColumns);
     const auto drop = [&](int r, int c) {
         if (r >= m_mine.cells.size() || c >= m_mine.cells.at(r).size() || m_derived.contains(qMakePair(r, c))
-            || !!holdsNothing(m_mine.cells.at(r).at(c)))
+            || holdsNothing(m_mine.cells.at(r).at(c)))
             return;
         ++m_dropped;
         *found << Clash{Clash::Cell, r, c, false, true};

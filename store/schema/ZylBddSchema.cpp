@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddCartoCell.h"
 #include "ZylBddCartoHheader.h"
@@ -137,11 +139,7 @@ ZylBddSchemaUpgrade upgradeOfTables()
 
 bool tableExists(const QString &table)
 {
-    for (const QString &name : QDjango::database().tables()) {
-        if (name.compare(table, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return ZylBddSchema::hasTable(QDjango::database(), table);
 }
 
 // Another program that opens the same new database at once may make the
@@ -231,6 +229,13 @@ QStringList ZylBddSchema::columnsOf(const QString &table)
         }
     }
     return columns;
+}
+
+bool ZylBddSchema::hasTable(const QSqlDatabase &db, const QString &table)
+{
+    const QStringList names = db.tables();
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&](const QString &name) { return name.compare(table, Qt::CaseInsensitive) == 0; });
 }
 
 QStringList ZylBddSchema::tableNames()

@@ -1,6 +1,7 @@
 #ifndef ZYLBDDSCHEMA_H
 #define ZYLBDDSCHEMA_H
 
+#include <QSqlDatabase>
 #include <QStringList>
 
 // The 28 record classes as the mapper knows them.
@@ -27,6 +28,8 @@ public:
     static QStringList columnsOf(const QString &table);
     // The table names, in creation order.
     static QStringList tableNames();
+    // Whether the database holds the table, its name in any case.
+    static bool hasTable(const QSqlDatabase &db, const QString &table);
     // The tables whose rows carry a revision (an integer column "revision",
     // NULL in rows of an older version, read as 0): all but the accounts.
     static QStringList revisedTables();
