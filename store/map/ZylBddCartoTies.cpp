@@ -337,6 +337,11 @@ bool ZylBddCartoTies::readScenarios(const QString &where, const QString &order, 
         }
         out->append(scenario);
     }
+    // A read cut short is a failed read, not a shorter list.
+    if (!ZylBddSql::fetched(query)) {
+        out->clear();
+        return false;
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "ZylExtendedItem.h"
 #include "ZylLinkScenarioWidget.h"
 #include "ZylSupressAssociatedScenarioWidget.h"
+#include "../support/ZylCutRead.h"
+#include "../support/ZylTableAway.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -818,6 +820,66 @@ private slots:
         empty.populateFromBdd();
         QCOMPARE(empty.scenarioTable()->rowCount(), 0);
         QVERIFY(!shower.parent());
+    }
+
+    // A read of the scenarios that fails, at once or cut short, is said:
+    // the dialog lists none, never a cell without scenarios or with those
+    // read before the failure.
+    void aFailedReadOfTheScenariosIsSaid_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("cutShort"); // else the table out of reach
+        for (const char *dialog : {"see", "unlink", "link"}) {
+            QTest::newRow(QByteArray(dialog) + ", refused") << dialog << false;
+            QTest::newRow(QByteArray(dialog) + ", cut short") << dialog << true;
+        }
+    }
+
+    void aFailedReadOfTheScenariosIsSaid()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, cutShort);
+        tied(5, 5);
+        tied(5, 5);
+        tied(6, 6);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        std::unique_ptr<ZylCartoScenarioDialog> open;
+        QStringList *failures = nullptr;
+        if (dialog == QLatin1String("see")) {
+            auto *see = new Quiet<ZylAssociatedScenarioWidget>(5, 5, &page);
+            failures = &see->failures;
+            open.reset(see);
+        } else if (dialog == QLatin1String("unlink")) {
+            auto *unlink = new Quiet<ZylSupressAssociatedScenarioWidget>(5, 5, &page);
+            failures = &unlink->failures;
+            open.reset(unlink);
+        } else {
+            auto *link = new Quiet<ZylLinkScenarioWidget>(5, 5, &page);
+            failures = &link->failures;
+            open.reset(link);
+        }
+        open->setAttribute(Qt::WA_DeleteOnClose, false);
+        {
+            std::unique_ptr<ZylCutRead> cut;
+            std::unique_ptr<ZylTableAway> away;
+            if (cutShort) {
+                cut.reset(new ZylCutRead(1, QStringLiteral("zylbddscenario")));
+                if (!cut->isCutting())
+                    QSKIP("a read is cut short on SQLite only");
+            } else {
+                away.reset(new ZylTableAway(QStringLiteral("zylbddscenario")));
+                QVERIFY(away->isAway());
+            }
+            open->populateFromBdd();
+            QVERIFY(!cut || cut->hasCut());
+        }
+        const QString read = dialog == QLatin1String("link")
+                                 ? QStringLiteral("Les scénarios de l'analyse n'ont pas pu être lus.")
+                                 : QStringLiteral("Les scénarios associés à la cellule %1 n'ont pas pu être lus.")
+                                       .arg(page.cellName(5, 5));
+        QCOMPARE(*failures, QStringList{read});
+        QCOMPARE(open->scenarioTable()->rowCount(), 0);
     }
 
     // A double-click unties that row's scenario and recounts only the dialog's cell.

@@ -251,6 +251,43 @@ private slots:
         delete see;
     }
 
+    // The map's row sizes stop short of its lines: rows 12 to 14 have no
+    // size record and are known by their places. A tie made there goes to
+    // the cell shown, and the page knows it as its own: deleting the row
+    // then asks nothing.
+    void aTieOnALineWithoutASizeRecord_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("the first such row") << 12;
+        QTest::newRow("the last row") << 14;
+    }
+
+    void aTieOnALineWithoutASizeRecord()
+    {
+        QFETCH(int, row);
+        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 >= 12")
+                                               .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("analyse_id"),
+                                                    StoreFixture::q("position")),
+                                           {m_analyse}));
+        const int free = tied(-1, -1);
+        LinkPage a;
+        QVERIFY(a.populateFromBdd());
+        select(a.cartoTable(), QRect(5, row, 1, 1));
+        a.showScenarioChooserSlot();
+        auto *link = a.last<ZylLinkScenarioWidget>();
+        QVERIFY(link);
+        link->scenarioTable()->selectAll();
+        QPointer<QDialog> open = link;
+        link->buttons()->buttons().first()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+        QCOMPARE(storedCell(free), QStringLiteral("D%1/S5").arg(row));
+
+        moveLines(a, QStringLiteral("-row %1").arg(row));
+        QVERIFY(a.saveToBdd());
+        QCOMPARE(a.otherSessionQuestions, 0);
+        QCOMPARE(storedCell(free), QStringLiteral("-"));
+    }
+
     // A cell of A's own new row: its lines get their ids from the save
     // before the window, which reads B's row above too; the tie goes there.
     void aCellOfTheSavedNewRowKeepsItsTie()

@@ -539,6 +539,23 @@ private slots:
         QCOMPARE(page.otherSessionQuestions, 0);
     }
 
+    // A new map made over the stored one replaces it whole: a tie the page
+    // read with the stored map is its own, undone without a question, and
+    // the new map is what is stored.
+    void aNewMapOverATieAsksNothing()
+    {
+        const int read = tied(10, 5);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        page.createEmptyTable(6, 6);
+        edit(page, 4, 4, QStringLiteral("1"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf({read}), QVector<QPoint>{QPoint(-1, -1)});
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 6);
+        QCOMPARE(storedText(m_analyse, 4, 4), QStringLiteral("1"));
+    }
+
     // Both sessions making the same change ask nothing: the same block, the
     // same content, the same line deleted (at a band block's edge, with a
     // tie), a cell cleared on a line the other deleted.

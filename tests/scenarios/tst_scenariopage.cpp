@@ -1354,6 +1354,9 @@ void TestScenarioPage::questionNamesTheRowsThatClashed_data()
     QTest::newRow("more than five") << QList<int>{0, 1, 2, 3, 4, 5, 6} << -1 << QList<int>{6, 5, 4, 3, 2, 1, 0}
                                     << "la ligne 1 (D0 / S0) ; la ligne 2 ; la ligne 3 (D2 / S2) ; "
                                        "la ligne 4 (D3 / S3) ; la ligne 5 (D4 / S4) ; et 2 autre(s)";
+    QTest::newRow("six, one past five") << QList<int>{0, 1, 2, 3, 4, 5} << -1 << QList<int>{5, 4, 3, 2, 1, 0}
+                                        << "la ligne 1 (D0 / S0) ; la ligne 2 ; la ligne 3 (D2 / S2) ; "
+                                           "la ligne 4 (D3 / S3) ; la ligne 5 (D4 / S4) ; et 1 autre(s)";
     QTest::newRow("rows deleted, one changed there") << QList<int>{3} << -1 << QList<int>() << "la ligne 4 (D3 / S3)";
 }
 

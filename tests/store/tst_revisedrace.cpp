@@ -234,12 +234,21 @@ void TestRevisedRace::settingOfAnOpenSaveAsks_data()
             << label << "allocationComplexite" << QVariant(30) << QVariant(40);
         QTest::newRow(name + ": the analysis title")
             << label << "description" << QVariant(QStringLiteral("par B")) << QVariant(QStringLiteral("par A"));
+        // Both sessions save the same value: nothing clashed, nothing to ask.
+        QTest::newRow(name + ": the same cost ratio") << label << "ratioScenarRisques" << QVariant(40) << QVariant(40);
+        QTest::newRow(name + ": the same financing choice")
+            << label << "financementCheckBox" << QVariant(2) << QVariant(2);
+        QTest::newRow(name + ": the same complexity")
+            << label << "allocationComplexite" << QVariant(40) << QVariant(40);
+        QTest::newRow(name + ": the same title")
+            << label << "description" << QVariant(QStringLiteral("par A")) << QVariant(QStringLiteral("par A"));
     }
 }
 
 // The same race over a setting kept on the analysis row: B's change of it
 // has not committed when A, who read it before, saves his own. A waits for B
-// and is asked; B's value stands until A keeps his.
+// and is asked; B's value stands until A keeps his. Where B saved the value
+// A saves, A's save is written without a question.
 void TestRevisedRace::settingOfAnOpenSaveAsks()
 {
     QFETCH(QString, label);
@@ -271,6 +280,11 @@ void TestRevisedRace::settingOfAnOpenSaveAsks()
         outcome = a.save(mine, false);
     }
     const auto stored = [&] { return StoreFixture::value(QStringLiteral("zylbddanalyse"), column, analyse).toString(); };
+    if (theirs == mine) {
+        QCOMPARE(outcome, Outcome::Written);
+        QCOMPARE(stored(), mine.toString());
+        return;
+    }
     QCOMPARE(outcome, Outcome::OthersChanged);
     QCOMPARE(stored(), theirs.toString());
 
