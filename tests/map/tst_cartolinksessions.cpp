@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(storedCell(free), QStringLiteral("D%1/S5").arg(row));
 
         moveLines(a, QStringLiteral("-row %1").arg(row));
-        QVERIFY(a.saveToBdd());
+        QVERIFY2(a.saveToBdd(), qPrintable(a.clashTexts.join('\n')));
         QCOMPARE(a.otherSessionQuestions, 0);
         QCOMPARE(storedCell(free), QStringLiteral("-"));
     }

@@ -539,17 +539,17 @@ private slots:
         QCOMPARE(page.otherSessionQuestions, 0);
     }
 
-    // A new map made over the stored one replaces it whole: a tie the page
-    // read with the stored map is its own, undone without a question, and
+    // A new map made on a page that holds none replaces the stored one
+    // whole: it reads the stored map, with its ties, as it stands; a tie
+    // there is no other session's change, undone without a question, and
     // the new map is what is stored.
     void aNewMapOverATieAsksNothing()
     {
         const int read = tied(10, 5);
         TestPage page;
-        QVERIFY(page.populateFromBdd());
         page.createEmptyTable(6, 6);
         edit(page, 4, 4, QStringLiteral("1"));
-        QVERIFY(page.saveToBdd());
+        QVERIFY2(page.saveToBdd(), qPrintable(page.clashTexts.join('\n')));
         QCOMPARE(page.otherSessionQuestions, 0);
         QCOMPARE(tiesOf({read}), QVector<QPoint>{QPoint(-1, -1)});
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 6);
