@@ -61,6 +61,10 @@ bool ZylBddCartoTies::counts(int idAnalyse, Counts *out, const QRect &area)
         if (ZylCartoExtent::isLine(row) && ZylCartoExtent::isLine(column))
             ++(*out)[qMakePair(int(row), int(column))];
     }
+    if (!ZylBddSql::fetched(query)) {
+        out->clear();
+        return false;
+    }
     return true;
 }
 
@@ -148,7 +152,7 @@ bool ZylBddCartoTies::tiesIn(int idAnalyse, const QRect &area, QVector<ZylCartoT
         return failed("ties not read:", query);
     while (query.next())
         out->append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()});
-    return true;
+    return ZylBddSql::fetched(query);
 }
 
 bool ZylBddCartoTies::untieIn(int idAnalyse, const QRect &area)
@@ -337,7 +341,6 @@ bool ZylBddCartoTies::readScenarios(const QString &where, const QString &order, 
         }
         out->append(scenario);
     }
-    // A read cut short is a failed read, not a shorter list.
     if (!ZylBddSql::fetched(query)) {
         out->clear();
         return false;

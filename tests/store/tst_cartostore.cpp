@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "ZylBddCartoManager.h"
+#include "ZylBddCartoTies.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddSchema.h"
 #include "ZylBddSql.h"
@@ -334,10 +335,13 @@ void TestCartoStore::readersSayAReadCutShort_data()
     QTest::newRow("column sizes") << 1;
     QTest::newRow("row sizes") << 2;
     QTest::newRow("merged blocks") << 3;
+    QTest::newRow("tie counts") << 4;
+    QTest::newRow("ties") << 5;
+    QTest::newRow("scenarios") << 6;
 }
 
 // A read that fails after some rows came gives those rows: they must not pass
-// for the whole map either.
+// for the whole map either, nor for every tie of it.
 void TestCartoStore::readersSayAReadCutShort()
 {
     QFETCH(int, reader);
@@ -345,6 +349,8 @@ void TestCartoStore::readersSayAReadCutShort()
     QVERIFY2(db.isOpen(), qPrintable(db.error()));
     const int id = db.createAnalyse();
     QVERIFY(ZylBddCartoManager::saveCartoSpans({{0, 0, 1, 0}, {2, 2, 2, 3}, {4, 4, 5, 4}}));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(StoreFixture::scenario(id, {{"assoCartoRow", 5 + i}, {"assoCartoColumn", 5}}, i) >= 0);
     // How many items each reader gives, and whether it says it read them all.
     const auto read = [id](int which, bool *whole) {
         switch (which) {
@@ -354,8 +360,23 @@ void TestCartoStore::readersSayAReadCutShort()
             return ZylBddCartoManager::getCartoHheaders(id, whole).size();
         case 2:
             return ZylBddCartoManager::getCartoVheaders(id, whole).size();
-        default:
+        case 3:
             return ZylBddCartoManager::getCartoSpans(id, whole).size();
+        case 4: {
+            ZylBddCartoTies::Counts counts;
+            *whole = ZylBddCartoTies::counts(id, &counts);
+            return counts.size();
+        }
+        case 5: {
+            QVector<ZylCartoTie> ties;
+            *whole = ZylBddCartoTies::all(id, &ties);
+            return ties.size();
+        }
+        default: {
+            QVector<ZylCartoTiedScenario> scenarios;
+            *whole = ZylBddCartoTies::scenarios(id, &scenarios);
+            return scenarios.size();
+        }
         }
     };
     bool whole = false;
@@ -371,7 +392,8 @@ void TestCartoStore::readersSayAReadCutShort()
         part = read(reader, &whole);
     }
     QVERIFY(!whole);
-    QVERIFY2(part > 0 && part < all, qPrintable(QStringLiteral("%1 of %2").arg(part).arg(all)));
+    // The ties' readers give nothing of a failed read.
+    QVERIFY2((part > 0 || reader >= 4) && part < all, qPrintable(QStringLiteral("%1 of %2").arg(part).arg(all)));
     // The next read is whole again.
     QCOMPARE(read(reader, &whole), all);
     QVERIFY(whole);
