@@ -344,6 +344,8 @@ void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword_data()
     QTest::newRow("PostgreSQL, password drawn") << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << QString();
     QTest::newRow("PostgreSQL, password chosen") << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << "mot de passe choisi 7";
     QTest::newRow("MariaDB, password drawn") << "MySQL" << "QMYSQL" << "QUORVANE_MYSQL_" << QString();
+    // The PostgreSQL test server through unixODBC, read back directly.
+    QTest::newRow("ODBC, password drawn") << "ODBC" << "QPSQL" << "QUORVANE_PG_" << QString();
 }
 
 void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword()
@@ -355,6 +357,9 @@ void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword()
     if (!qEnvironmentVariableIsSet(qPrintable(prefix + QStringLiteral("HOST")))
         || !QSqlDatabase::isDriverAvailable(driver))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    const bool odbc = label == QLatin1String("ODBC");
+    if (odbc && (!qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN") || !QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))))
+        ZYL_SKIP_WITHOUT_SERVER("ODBC data source of the test server not set up (see tools/test-servers.sh)");
     const QString database = QStringLiteral("sample_%1_%2")
                                  .arg(QCoreApplication::applicationPid())
                                  .arg(QDateTime::currentMSecsSinceEpoch())
@@ -373,7 +378,7 @@ void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword()
                  {QStringLiteral("--driver"), label, QStringLiteral("--host"),
                   qEnvironmentVariable(qPrintable(prefix + QStringLiteral("HOST"))), QStringLiteral("--port"),
                   qEnvironmentVariable(qPrintable(prefix + QStringLiteral("PORT"))), QStringLiteral("--database"),
-                  database, QStringLiteral("--user"), qEnvironmentVariable(qPrintable(prefix + QStringLiteral("USER"))),
+                  odbc ? ZylStoreTestDatabase::odbcConnection(database) : database, QStringLiteral("--user"), qEnvironmentVariable(qPrintable(prefix + QStringLiteral("USER"))),
                   QStringLiteral("--scenarios"), QStringLiteral("5"), QStringLiteral("--title"),
                   QStringLiteral("Échantillon serveur")});
     QVERIFY(writer.waitForFinished(240000));
