@@ -342,7 +342,8 @@ void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("chosen");
     QTest::newRow("PostgreSQL, password drawn") << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << QString();
-    QTest::newRow("PostgreSQL, password chosen") << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << "mot de passe choisi 7";
+    QTest::newRow("PostgreSQL, password chosen")
+        << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << "mot de passe choisi 7";
     QTest::newRow("MariaDB, password drawn") << "MySQL" << "QMYSQL" << "QUORVANE_MYSQL_" << QString();
     // The PostgreSQL test server through unixODBC, read back directly.
     QTest::newRow("ODBC, password drawn") << "ODBC" << "QPSQL" << "QUORVANE_PG_" << QString();
@@ -358,7 +359,9 @@ void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword()
         || !QSqlDatabase::isDriverAvailable(driver))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     const bool odbc = label == QLatin1String("ODBC");
-    if (odbc && (!qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN") || !QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))))
+    if (odbc
+        && (!qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN")
+            || !QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))))
         ZYL_SKIP_WITHOUT_SERVER("ODBC data source of the test server not set up (see tools/test-servers.sh)");
     const QString database = QStringLiteral("sample_%1_%2")
                                  .arg(QCoreApplication::applicationPid())
@@ -374,12 +377,14 @@ void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword()
     if (!chosen.isEmpty())
         environment.insert(QStringLiteral("QUORVANE_SAMPLE_PASSWORD"), chosen);
     writer.setProcessEnvironment(environment);
+    const auto env = [&prefix](const char *name) {
+        return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name)));
+    };
     writer.start(QStringLiteral(QUORVANE_SAMPLE_WRITER),
-                 {QStringLiteral("--driver"), label, QStringLiteral("--host"),
-                  qEnvironmentVariable(qPrintable(prefix + QStringLiteral("HOST"))), QStringLiteral("--port"),
-                  qEnvironmentVariable(qPrintable(prefix + QStringLiteral("PORT"))), QStringLiteral("--database"),
-                  odbc ? ZylStoreTestDatabase::odbcConnection(database) : database, QStringLiteral("--user"), qEnvironmentVariable(qPrintable(prefix + QStringLiteral("USER"))),
-                  QStringLiteral("--scenarios"), QStringLiteral("5"), QStringLiteral("--title"),
+                 {QStringLiteral("--driver"), label, QStringLiteral("--host"), env("HOST"), QStringLiteral("--port"),
+                  env("PORT"), QStringLiteral("--database"),
+                  odbc ? ZylStoreTestDatabase::odbcConnection(database) : database, QStringLiteral("--user"),
+                  env("USER"), QStringLiteral("--scenarios"), QStringLiteral("5"), QStringLiteral("--title"),
                   QStringLiteral("Échantillon serveur")});
     QVERIFY(writer.waitForFinished(240000));
     const QString output = QString::fromUtf8(writer.readAllStandardOutput());
