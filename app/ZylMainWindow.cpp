@@ -198,6 +198,7 @@ bool ZylMainWindow::isClosing() const
 void ZylMainWindow::showMainApp()
 {
     stack->setCurrentWidget(quickWidget);
+    emit mainAppShown();
 }
 
 void ZylMainWindow::addAndShow(QWidget *page)

@@ -69,6 +69,8 @@ signals:
     void saveProgressChanged(int value);
     void allocationRecomputeSignal();
     void windowWasShown();
+    // The QML page is in front again, back from a widget page.
+    void mainAppShown();
 
 public slots:
     void showMainApp() override;

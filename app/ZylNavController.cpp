@@ -3,6 +3,10 @@
 #include "ZylAllocationSpreadSheet.h"
 #include "ZylMainWindow.h"
 #include "ZylMainWindowHolder.h"
+#include "ZylOtherSessionPrompt.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -86,6 +90,21 @@ const NavEntry projectItems[] = {
     {"import_serialize_project", &ZylNavController::sideMenu_import_analyse_setted},
 };
 
+// The places of the dashboard that show no analysis: the user's own pages
+// and the list of analyses.
+const NavSignal withoutAnalyse[] = {
+    &ZylNavController::dashboard_utilisateur_setted,   &ZylNavController::dashboard_add_user_setted,
+    &ZylNavController::dashboard_change_language_setted, &ZylNavController::dashboard_del_current_user_setted,
+    &ZylNavController::dashboard_change_pass_setted,    &ZylNavController::dashboard_change_rights_setted,
+    &ZylNavController::project_add_setted,              &ZylNavController::project_delete_setted,
+    &ZylNavController::project_modify_setted,
+};
+
+bool showsTheAnalyse(NavSignal signal)
+{
+    return std::find(std::begin(withoutAnalyse), std::end(withoutAnalyse), signal) == std::end(withoutAnalyse);
+}
+
 // Exact, case-sensitive lookup; the first matching row decides.
 template<size_t N>
 NavSignal find(const NavEntry (&table)[N], const QString &name)
@@ -105,6 +124,11 @@ ZylNavController::ZylNavController(QObject *parent)
     if (ZylMainWindow *window = ZylMainWindowHolder::instance()->mainWindow()) {
         connect(window, &ZylMainWindow::loadScenarioPageSignal, this, &ZylNavController::dashboard_scenarios_setted);
         connect(window, &ZylMainWindow::loadCartoPageSignal, this, &ZylNavController::dashboard_cartographie_setted);
+        // The home page a widget page goes back to does not name an analysis that is gone.
+        connect(window, &ZylMainWindow::mainAppShown, this, [this] {
+            if (ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(tr("la page d'accueil")))
+                emit sideMenu_load_analyse_setted();
+        });
     }
 }
 
@@ -113,6 +137,15 @@ void ZylNavController::setDashboardItem(const QString &name)
     const NavSignal signal = find(dashboardItems, name);
     if (!signal)
         return;
+    // Another session deleted the open analysis, or replaced it by an
+    // import: no page shows it empty; said once, then the list of analyses.
+    if (showsTheAnalyse(signal)
+        && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(signal == &ZylNavController::dashboard_acceuil_setted
+                                                              ? tr("la page d'accueil")
+                                                              : tr("la page demandée"))) {
+        emit sideMenu_load_analyse_setted();
+        return;
+    }
     if (signal == &ZylNavController::dashboard_alloc_securite_setted)
         prepareAllocation();
     emit(this->*signal)();

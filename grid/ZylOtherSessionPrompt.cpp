@@ -140,3 +140,17 @@ bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)
                            .arg(page));
     return true;
 }
+
+bool ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(const QString &page)
+{
+    if (!ZylBddAnalyseGone::isOpenGone())
+        return false;
+    const QString subject = page.left(1).toUpper() + page.mid(1);
+    ZylBddStatus::tell(ZylBddStatus::ReadFailed,
+                       tr("%1 ne montre rien de cette analyse : une autre session (un autre utilisateur, ou un "
+                          "autre Quorvane VNX ouvert sur la même base de données) l'a supprimée, ou l'a remplacée "
+                          "par l'import d'un fichier de projet, depuis qu'elle a été ouverte. Choisissez une analyse "
+                          "(« Charger une analyse ») ou créez-en une nouvelle.")
+                           .arg(subject));
+    return true;
+}

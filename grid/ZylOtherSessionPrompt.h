@@ -59,6 +59,10 @@ public:
     // of `page` were not written, and stay on it to be exported or copied.
     // True (and said through the store's status) when the analysis is gone.
     static bool tellIfAnalyseGone(const QString &page);
+    // The same found as `page` reads the open analysis: the page shows
+    // nothing of it, which is not an analysis found empty. True (and said
+    // through the store's status, as a failed read) when it is gone.
+    static bool tellIfAnalyseGoneOnRead(const QString &page);
     // The question in a box of this title and text, with the three answers.
     static Choice choose(QWidget *parent, const QString &title, const QString &text);
 

@@ -138,6 +138,10 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     const ZylBddCartoManager::CartoGrid cells =
         idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse, &read) : ZylBddCartoManager::CartoGrid();
     bool whole = idAnalyse >= 0 && read;
+    // Another session deleted the analysis (or replaced it by an import):
+    // said, and its empty place is no map to type into.
+    const bool gone = cells.isEmpty() && read && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(tr("la cartographie"));
+    table->setEnabled(!gone);
     if (cells.isEmpty()) {
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
         table->setRowCount(0);

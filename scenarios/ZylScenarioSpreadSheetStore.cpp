@@ -141,6 +141,11 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     // looked up once.
     ZylBddReadTransaction transaction;
     const int idAnalyse = ZylBddSql::currentAnalyseId();
+    // Another session deleted the analysis (or replaced it by an import):
+    // said, and no empty table offered to type into, whose rows could
+    // never be saved.
+    const bool gone = idAnalyse < 0 && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(pageName());
+    table->setEnabled(!gone);
 
     const ZylGrid dangers = ZylBddIndexDangerManager::getIndexDanger(idAnalyse);
     const ZylGrid systemes = ZylBddIndexSystemeManager::getIndexSysteme(idAnalyse);

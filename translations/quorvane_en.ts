@@ -3395,6 +3395,17 @@ If you quit now, their changes will be lost.</translation>
     </message>
 </context>
 <context>
+    <name>ZylNavController</name>
+    <message>
+        <source>la page d&apos;accueil</source>
+        <translation>the home page</translation>
+    </message>
+    <message>
+        <source>la page demandée</source>
+        <translation>the page asked for</translation>
+    </message>
+</context>
+<context>
     <name>ZylOtherSessionPrompt</name>
     <message>
         <source>Modifié ailleurs</source>
@@ -3427,6 +3438,10 @@ If you quit now, their changes will be lost.</translation>
     <message>
         <source>Les modifications de %1 n&apos;ont pas été enregistrées : une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé cette analyse, ou l&apos;a remplacée par l&apos;import d&apos;un fichier de projet, depuis qu&apos;elle a été ouverte. Elles restent affichées : exportez-les ou copiez-les pour les garder.</source>
         <translation>The changes to %1 were not saved: another session (another user, or another Quorvane VNX open on the same database) deleted this analysis, or replaced it by importing a project file, since it was opened. They stay on the page: export or copy them to keep them.</translation>
+    </message>
+    <message>
+        <source>%1 ne montre rien de cette analyse : une autre session (un autre utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) l&apos;a supprimée, ou l&apos;a remplacée par l&apos;import d&apos;un fichier de projet, depuis qu&apos;elle a été ouverte. Choisissez une analyse (« Charger une analyse ») ou créez-en une nouvelle.</source>
+        <translation>%1 shows nothing of this analysis: another session (another user, or another Quorvane VNX open on the same database) deleted it, or replaced it by importing a project file, since it was opened. Choose an analysis (“Load an analysis”) or create a new one.</translation>
     </message>
     <message>
         <source>%1 (enregistrement automatique, toutes les deux minutes)</source>

@@ -5,7 +5,9 @@
 #include "ZylQmlRegistration.h"
 #include "ZylVersionningModel.h"
 
+#include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
 #include "ZylGestionFichesDelegate.h"
 #include "ZylGestionFichesLayout.h"
@@ -104,6 +106,8 @@ private slots:
     void dashboardPagesLoad();
     void closingFindsTheModelsOfLoadedPages();
     void widgetPagesComeAndGo();
+    void goneAnalysisLeadsToTheListOfAnalyses_data();
+    void goneAnalysisLeadsToTheListOfAnalyses();
     void failedComputeKeepsThePage();
     void openedAnalysisOffersNoResultsBeforeItsCompute_data();
     void openedAnalysisOffersNoResultsBeforeItsCompute();
@@ -250,6 +254,63 @@ void TestRootPage::widgetPagesComeAndGo()
     window->showMainApp();
     QCOMPARE(window->currentPage(), window->qmlWidget());
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+}
+
+// Another session deleted the open analysis: the home page, or a page
+// opened from it, says so once instead of showing it empty, and the list of
+// analyses comes; the user's own pages still open.
+void TestRootPage::goneAnalysisLeadsToTheListOfAnalyses_data()
+{
+    QTest::addColumn<QString>("name"); // a dashboard item, or "" for the way back from a widget page
+    QTest::addColumn<bool>("told");
+    QTest::newRow("home page") << "acceuil" << true;
+    QTest::newRow("map group") << "cartographie" << true;
+    QTest::newRow("scenario table") << "tab_scenarios" << true;
+    QTest::newRow("map table") << "tab_cartographie" << true;
+    QTest::newRow("indexes") << "index" << true;
+    QTest::newRow("gravity scale") << "echelle_gravite" << true;
+    QTest::newRow("risk-reduction sheets") << "plan_actions" << true;
+    QTest::newRow("back from a widget page") << "" << true;
+    QTest::newRow("password page") << "change_pass" << false;
+}
+
+void TestRootPage::goneAnalysisLeadsToTheListOfAnalyses()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, told);
+    const QVariant kept = ZylCurrentSession::currentAnalyseId();
+    QVERIFY(project->addProject(QStringLiteral("Supprimée ailleurs"), QString()));
+    const QVariant gone = ZylCurrentSession::currentAnalyseId();
+    nav->setDashboardItem(QStringLiteral("tab_scenarios"));
+    QVERIFY(window->currentPage() != window->qmlWidget());
+    if (!name.isEmpty())
+        window->showMainApp();
+    // Another session's deletion: on this program's own file the store is
+    // shared, and the session keeps the id of the row that went.
+    QVERIFY(ZylBddAnalyseManager::deleteAnalyse(gone.toInt()));
+    ZylCurrentSession::setCurrentAnalyseId(gone);
+    QSignalSpy spy(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+
+    if (name.isEmpty())
+        window->showMainApp();
+    else
+        nav->setDashboardItem(name);
+    QCOMPARE(window->currentPage(), window->qmlWidget());
+    int said = 0;
+    for (const QList<QVariant> &signal : qAsConst(spy))
+        if (signal.at(0).value<ZylBddStatus::Problem>() == ZylBddStatus::ReadFailed
+            && signal.at(1).toString().contains(QStringLiteral("ne montre rien de cette analyse")))
+            ++said;
+    QCOMPARE(said, told ? 1 : 0);
+    QCOMPARE(spy.count(), said);
+    if (told)
+        QCOMPARE(source("mainDash"), QStringLiteral("qrc:/User/zyluser/qml/ZylLoadAnalyse.qml"));
+    else
+        QCOMPARE(source("mainDash"), QStringLiteral("qrc:/User/zyluser/qml/ZylChangePass.qml"));
+    QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
+    QVERIFY(project->setProject(kept));
+    // The news of the analysis loaded again is no concern of the next tests.
+    qDeleteAll(window->qmlWidget()->rootObject()->findChildren<QObject *>(QStringLiteral("modal")));
 }
 
 void TestRootPage::failedComputeKeepsThePage()

@@ -14,10 +14,13 @@
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylScenarioColumn.h"
+#include "ZylPasswordDigest.h"
+#include "ZylStoreTestDatabase.h"
 
 #include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -33,6 +36,8 @@ private slots:
     void basesHoldWhatTheMapAndTheScenariosName();
     void sampleDatabaseIsWrittenOnceAndSaysHowToOpenIt();
     void failedWriteLeavesNoDatabase();
+    void serverSampleMakesNoAccountWithTheReadmePassword_data();
+    void serverSampleMakesNoAccountWithTheReadmePassword();
 };
 
 void TestSampleAnalysis::storeHoldsWhatTheSummarySays()
@@ -285,6 +290,120 @@ void TestSampleAnalysis::failedWriteLeavesNoDatabase()
     const ScriptRun run = runSampleScript(QStringLiteral("/bin/false"), folder);
     QVERIFY(run.exitCode > 0);
     QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+namespace {
+// What the writer left in a database of a test server: the titles of its
+// analyses and the stored password of its Default.
+struct ServerSample
+{
+    QStringList titles;
+    QString defaultPassword;
+};
+
+ServerSample readServerSample(const QString &driver, const QString &prefix, const QString &database)
+{
+    ServerSample sample;
+    const QString connection = QStringLiteral("sample-server-check");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection);
+        db.setHostName(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("HOST"))));
+        db.setPort(qEnvironmentVariableIntValue(qPrintable(prefix + QStringLiteral("PORT"))));
+        db.setUserName(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("USER"))));
+        db.setPassword(qEnvironmentVariable(qPrintable(prefix + QStringLiteral("PASSWORD"))));
+        db.setDatabaseName(database);
+        if (db.open()) {
+            const auto n = [&db](const char *name) {
+                return db.driver()->escapeIdentifier(QLatin1String(name), QSqlDriver::FieldName);
+            };
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT %1 FROM %2").arg(n("description"), n("zylbddanalyse")));
+            while (query.next())
+                sample.titles << query.value(0).toString();
+            query.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'Default'")
+                           .arg(n("password"), n("zylbdduser"), n("name")));
+            if (query.next())
+                sample.defaultPassword = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return sample;
+}
+} // namespace
+
+// The writer as docs/DEVELOPING.md gives it for a server, into a new database:
+// the analysis is there, and the Default it made opens with the password
+// given in QUORVANE_SAMPLE_PASSWORD, or with the one it printed, never with
+// the README's.
+void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("PostgreSQL, password drawn") << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << QString();
+    QTest::newRow("PostgreSQL, password chosen")
+        << "PostgreSQL" << "QPSQL" << "QUORVANE_PG_" << "mot de passe choisi 7";
+    QTest::newRow("MariaDB, password drawn") << "MySQL" << "QMYSQL" << "QUORVANE_MYSQL_" << QString();
+    // The PostgreSQL test server through unixODBC, read back directly.
+    QTest::newRow("ODBC, password drawn") << "ODBC" << "QPSQL" << "QUORVANE_PG_" << QString();
+}
+
+void TestSampleAnalysis::serverSampleMakesNoAccountWithTheReadmePassword()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, driver);
+    QFETCH(QString, prefix);
+    QFETCH(QString, chosen);
+    if (!qEnvironmentVariableIsSet(qPrintable(prefix + QStringLiteral("HOST")))
+        || !QSqlDatabase::isDriverAvailable(driver))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    const bool odbc = label == QLatin1String("ODBC");
+    if (odbc
+        && (!qEnvironmentVariableIsSet("QUORVANE_ODBC_DSN")
+            || !QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))))
+        ZYL_SKIP_WITHOUT_SERVER("ODBC data source of the test server not set up (see tools/test-servers.sh)");
+    const QString database = QStringLiteral("sample_%1_%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QDateTime::currentMSecsSinceEpoch())
+                             + QStringLiteral(".db");
+    QVERIFY(ZylStoreTestDatabase::ensureServerDatabase(driver, database));
+
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVANE_DB_PASSWORD"),
+                       qEnvironmentVariable(qPrintable(prefix + QStringLiteral("PASSWORD"))));
+    environment.remove(QStringLiteral("QUORVANE_SAMPLE_PASSWORD"));
+    if (!chosen.isEmpty())
+        environment.insert(QStringLiteral("QUORVANE_SAMPLE_PASSWORD"), chosen);
+    writer.setProcessEnvironment(environment);
+    const auto env = [&prefix](const char *name) {
+        return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name)));
+    };
+    writer.start(QStringLiteral(QUORVANE_SAMPLE_WRITER),
+                 {QStringLiteral("--driver"), label, QStringLiteral("--host"), env("HOST"), QStringLiteral("--port"),
+                  env("PORT"), QStringLiteral("--database"),
+                  odbc ? ZylStoreTestDatabase::odbcConnection(database) : database, QStringLiteral("--user"),
+                  env("USER"), QStringLiteral("--scenarios"), QStringLiteral("5"), QStringLiteral("--title"),
+                  QStringLiteral("Échantillon serveur")});
+    QVERIFY(writer.waitForFinished(240000));
+    const QString output = QString::fromUtf8(writer.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(writer.readAllStandardError());
+    QVERIFY2(writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0, qPrintable(errors + output));
+
+    const QString said = QStringLiteral("accounts made on the server (Default) open with the password ");
+    const int at = output.indexOf(said);
+    // A chosen password is never printed; a drawn one is, once.
+    QCOMPARE(at >= 0, chosen.isEmpty());
+    QCOMPARE(output.count(said), chosen.isEmpty() ? 1 : 0);
+    const QString password = chosen.isEmpty() ? output.mid(at + said.size()).section(QLatin1Char('\n'), 0, 0) : chosen;
+    QVERIFY(password.size() >= 16 || !chosen.isEmpty());
+
+    const ServerSample sample = readServerSample(driver, prefix, database);
+    QCOMPARE(sample.titles, QStringList{QStringLiteral("Échantillon serveur")});
+    QVERIFY(!sample.defaultPassword.isEmpty());
+    QVERIFY(!ZylPasswordDigest::check(sample.defaultPassword, QStringLiteral("brunelka")));
+    QVERIFY(ZylPasswordDigest::check(sample.defaultPassword, password));
 }
 
 QTEST_GUILESS_MAIN(TestSampleAnalysis)

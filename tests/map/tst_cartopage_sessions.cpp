@@ -3,6 +3,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddStatus.h"
 #include "ZylSerialisationBackup.h"
+#include "../support/ZylAnalyseGone.h"
 #include "../support/ZylModalGuard.h"
 #include "../support/ZylRowsRead.h"
 #include "../support/ZylStatementsRun.h"
@@ -893,6 +894,38 @@ private slots:
                  qPrintable(page.messages.first()));
         QVERIFY(page.saveToBdd());
         QCOMPARE(StoreFixture::count(QStringLiteral("zylbddcartocell"), m_analyse), stored);
+    }
+
+    // A map opened after another session deleted the analysis (or replaced
+    // it by an import) says so once, and is no empty map to type into;
+    // opened on a stored analysis again, it is the map.
+    void mapOpenedOnAGoneAnalyseSaysSo_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("replaced by an import") << true;
+    }
+
+    void mapOpenedOnAGoneAnalyseSaysSo()
+    {
+        QFETCH(bool, replaced);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(removeOpenAnalyse(replaced));
+
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        QVERIFY(!page.populateFromBdd());
+        QCOMPARE(analyseGoneReadTold(told), 1);
+        QCOMPARE(told.count(), 1);
+        QVERIFY2(page.messages.isEmpty(), qPrintable(page.messages.join('\n')));
+        QCOMPARE(page.cartoTable()->rowCount(), 0);
+        QVERIFY(!page.cartoTable()->isEnabled());
+
+        QVERIFY(m_store->createAnalyse(QStringLiteral("Autre")) >= 0);
+        QVERIFY(page.populateFromBdd());
+        QCOMPARE(told.count(), 1);
+        QVERIFY(page.cartoTable()->isEnabled());
+        QVERIFY(page.cartoTable()->rowCount() > 0);
     }
 
 private:

@@ -80,6 +80,8 @@ private slots:
     void savesRaiseTheRowRevision();
     void analyseDeletedUnderThePage_data();
     void analyseDeletedUnderThePage();
+    void pageOpenedOnAGoneAnalyseSaysSo_data();
+    void pageOpenedOnAGoneAnalyseSaysSo();
     void questionNamesTheRowsThatClashed_data();
     void questionNamesTheRowsThatClashed();
 };
@@ -1335,6 +1337,41 @@ void TestScenarioPage::analyseDeletedUnderThePage()
         QCOMPARE(page->getTable()->rowCount(), 1);
         QCOMPARE(page->text(0, kA), QStringLiteral("B"));
     }
+}
+
+// A page opened after another session deleted the analysis (or replaced it
+// by an import) says so once, and offers no empty table to type into; opened
+// on a stored analysis again, it is one.
+void TestScenarioPage::pageOpenedOnAGoneAnalyseSaysSo_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("replaced by an import") << true;
+}
+
+void TestScenarioPage::pageOpenedOnAGoneAnalyseSaysSo()
+{
+    QFETCH(bool, replaced);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    QCOMPARE(page.getTable()->rowCount(), 1);
+    QVERIFY(removeOpenAnalyse(replaced));
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    page.populateFromBdd();
+    QCOMPARE(analyseGoneReadTold(told), 1);
+    QCOMPARE(told.count(), 1);
+    QVERIFY2(page.messages.isEmpty(), qPrintable(page.messages.join('\n')));
+    QCOMPARE(page.getTable()->rowCount(), 0);
+    QVERIFY(!page.getTable()->isEnabled());
+
+    db.createAnalyse(QStringLiteral("Autre"));
+    page.populateFromBdd();
+    QCOMPARE(told.count(), 1);
+    QVERIFY(page.getTable()->isEnabled());
 }
 
 // A saves edits of some rows (and deletes one); B, who read before, edits

@@ -75,4 +75,18 @@ inline int analyseGoneTold(const QSignalSpy &told)
     return said;
 }
 
+// The announcements that said a page, opened or read again after another
+// session deleted the open analysis, shows nothing of it (a failed read).
+inline int analyseGoneReadTold(const QSignalSpy &told)
+{
+    int said = 0;
+    for (const QList<QVariant> &signal : told) {
+        if (signal.at(0).value<ZylBddStatus::Problem>() == ZylBddStatus::ReadFailed
+            && signal.at(1).toString().contains(QStringLiteral("ne montre rien de cette analyse"))
+            && signal.at(1).toString().contains(QStringLiteral("l'a supprimée")))
+            ++said;
+    }
+    return said;
+}
+
 #endif

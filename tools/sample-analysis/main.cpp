@@ -13,6 +13,11 @@
 // A server password is read from the environment variable QUORVANE_DB_PASSWORD,
 // never from the command line, where other users of the machine could read it.
 // The analysis is written for the user "Default" unless --login names another.
+//
+// The accounts a new server database receives (its "Default") take the
+// password of the user who connects, never the one the README prints: the
+// tool logs in first on a scratch file as Default with the password of
+// QUORVANE_SAMPLE_PASSWORD, or with a random one it prints once.
 
 #include "ZylSampleAnalysis.h"
 #include "ZylSampleBases.h"
@@ -26,10 +31,39 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
 #include <memory>
+
+namespace {
+
+// Letters and digits that read back without doubt (no 0/O, 1/l/I).
+QString randomPassword()
+{
+    static const char letters[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString password;
+    for (int i = 0; i < 20; ++i)
+        password += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+    return password;
+}
+
+// Logged in on a scratch file as its Default, whose password becomes the
+// given one: the switch to a server then makes its accounts with it.
+bool logInToMakeAccounts(const QString &scratchFile, const QString &password)
+{
+    if (!ZylBddConnection::connectWithParams(QStringLiteral("SQLite"), QString(), 0, scratchFile, QString(),
+                                             QString()))
+        return false;
+    const std::unique_ptr<ZylBddUser> maker(ZylBddUserManager::getUserByName(QStringLiteral("Default")));
+    if (!maker)
+        return false;
+    ZylCurrentSession::setCurrentUserId(maker->pk());
+    return ZylBddUserManager::changeCurrentUserPass(password);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -100,10 +134,22 @@ int main(int argc, char *argv[])
             err << "give an SQLite file as the first argument instead of --driver SQLite\n";
             return 2;
         }
+        QString accountsPassword = qEnvironmentVariable("QUORVANE_SAMPLE_PASSWORD");
+        const bool drawn = accountsPassword.isEmpty();
+        if (drawn)
+            accountsPassword = randomPassword();
+        if (!logInToMakeAccounts(scratch.filePath(QStringLiteral("maker.db")), accountsPassword)) {
+            err << "cannot log in on a scratch database first: " << ZylBddConnection::lastError() << "\n";
+            return 1;
+        }
         const QString password = qEnvironmentVariable("QUORVANE_DB_PASSWORD");
         connected = ZylBddConnection::connectWithParams(parser.value(driver), parser.value(host),
                                                         parser.value(port).toInt(), parser.value(database),
                                                         parser.value(user), password);
+        // Said once, when nobody chose it and the server's Default took it
+        // (one already there keeps its own, and asks for a login).
+        if (connected && drawn && !ZylBddConnection::userMustLogIn())
+            out << "accounts made on the server (Default) open with the password " << accountsPassword << "\n";
     } else {
         if (parser.positionalArguments().size() != 1) {
             parser.showHelp(2);
