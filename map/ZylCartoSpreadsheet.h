@@ -189,8 +189,8 @@ private:
     // What clashed with another session's changes, named as the page shows it.
     QString clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const;
     QString bandText(bool row, int place, bool asRead) const;
-    // The scenarios another session tied to a line the page deleted, named
-    // as the page read them (empty for none).
+    // The scenarios another session tied to a line the page deleted, or to
+    // a cell it cut or cleared, since the read (empty for none).
     QString tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const;
     QString cellName(int row, int column, bool asRead) const;
     // Tells the user of his edits that had no place left to go, of his new

@@ -418,7 +418,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
     if (!mayAsk) {
         qCWarning(lcMap) << "another session changed cells of the analysis" << m_heldAnalyse
                          << "that the map page changed too: not written over";
-        ZylOtherSessionPrompt::tellNotWritten(tr("la cartographie"));
+        ZylOtherSessionPrompt::tellNotWritten(tr("la cartographie"), m_clashText);
         return Saved::Failed;
     }
     m_asking = true;
@@ -650,7 +650,8 @@ QString ZylCartoSpreadsheet::cellName(int row, int column, bool asRead) const
     return name;
 }
 
-// A scenario by its line in the scenario table, its cell as the page read it.
+// A scenario by its line in the scenario table, its cell as the page read
+// it (a line it deleted) or shows it (a cell it cut or cleared).
 QString ZylCartoSpreadsheet::tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const
 {
     QVector<ZylCartoTiedScenario> scenarios;
@@ -665,8 +666,10 @@ QString ZylCartoSpreadsheet::tieNames(const QVector<ZylBddCartoMerge::Clash> &cl
             ++line;
         const QString scenario = line < scenarios.size() ? tr("le scénario %1 du tableau des scénarios").arg(line + 1)
                                                          : tr("un scénario");
-        names << tr("%1, associé par l'autre session à %2 que vous avez supprimée")
-                     .arg(scenario, cellName(clash.row, clash.column, true));
+        // A cell cut or cleared is still shown; a deleted line's, as read.
+        names << (clash.deletedHere ? tr("%1, associé par l'autre session à %2 que vous avez supprimée")
+                                    : tr("%1, associé par l'autre session à %2 que vous avez vidée"))
+                     .arg(scenario, cellName(clash.row, clash.column, clash.deletedHere));
     }
     return names.join(QStringLiteral(" ; "));
 }

@@ -2200,6 +2200,10 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>%1, tied by the other session to %2, which you deleted</translation>
     </message>
     <message>
+        <source>%1, associé par l&apos;autre session à %2 que vous avez vidée</source>
+        <translation>%1, tied by the other session to %2, which you emptied</translation>
+    </message>
+    <message>
         <source>Ne sont plus associés à la cartographie : %1.</source>
         <translation>No longer tied to the map: %1.</translation>
     </message>
