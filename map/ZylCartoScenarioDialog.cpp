@@ -37,6 +37,10 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     // Without its page, a cell is known by its place.
     cell = cartoPage ? cartoPage->cellLines(row, column) : ZylCartoCellLines{-1 - qint64(row), -1 - qint64(column)};
     cellName = cartoPage ? cartoPage->cellName(row, column) : QStringLiteral("%1, %2").arg(row + 1).arg(column + 1);
+    // The page's own save may store the cell's lines anew (an undone
+    // deletion): the cell follows them.
+    if (cartoPage)
+        connect(cartoPage, &ZylCartoSpreadsheet::linesRenamed, this, &ZylCartoScenarioDialog::followLines);
     setAttribute(Qt::WA_DeleteOnClose);
     tableWidget = new ZylBaseTableWidget(this);
     tableWidget->setColumnCount(kColumns);
@@ -62,6 +66,12 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     // The dialogs look scenarios up by the codes of the header bands as they stand.
     if (cartoPage)
         cartoPage->refreshIndexes();
+}
+
+void ZylCartoScenarioDialog::followLines(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns)
+{
+    cell.row = rows.value(cell.row, cell.row);
+    cell.column = columns.value(cell.column, cell.column);
 }
 
 void ZylCartoScenarioDialog::fill(const QVector<ZylCartoTiedScenario> &scenarios, const QStringList &backgrounds)

@@ -3,6 +3,7 @@
 #include "ZylBddCartoCellTies.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 
 class QVBoxLayout;
@@ -55,4 +56,6 @@ protected:
 
 private:
     QString cellGoneText() const;
+    // The page stored lines under new ids: the cell's among them.
+    void followLines(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns);
 };

@@ -57,6 +57,12 @@ public:
     // A cell named as the page shows it: its place and its bands' texts.
     QString cellName(int row, int column) const;
 
+signals:
+    // A save stored lines of the page under new ids (a line an undo brought
+    // back after a save removed it): each old id with its new one. What holds
+    // a cell by its lines follows them.
+    void linesRenamed(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns);
+
 public slots:
     // Loads the map of the current analysis; false when there is none to load,
     // when a read failed (the page shows what was read but does not hold it),
@@ -183,6 +189,8 @@ private:
     void markWritten();
     // The line ids of the map read or written.
     void holdLineIds(const ZylBddCartoMerge::Map &map);
+    // The ids a save changed, by the page's places before and after it.
+    static QHash<qint64, qint64> renamedLines(const QVector<qint64> &before, const QVector<qint64> &now);
     // The map read, as the page shows it: where the page reads a value into
     // its own form, only the user's edits count as changes.
     ZylBddCartoManager::CartoGrid cellsAsShown(const ZylBddCartoManager::CartoGrid &cells) const;

@@ -603,6 +603,10 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     }
     m_tieSteps.renameLines(rowIds, columnIds);
     ZylCartoTieSteps::followWrittenLines(&m_untiedTies, rowIds, m_rowIds, columnIds, m_columnIds);
+    const QHash<qint64, qint64> rowsRenamed = renamedLines(rowIds, m_rowIds);
+    const QHash<qint64, qint64> columnsRenamed = renamedLines(columnIds, m_columnIds);
+    if (!rowsRenamed.isEmpty() || !columnsRenamed.isEmpty())
+        emit linesRenamed(rowsRenamed, columnsRenamed);
     markWritten();
     tellLeftOut(merge.dropped(), merge.shrunk(),
                 untied.isEmpty() ? QString()
@@ -619,6 +623,17 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
             qCWarning(lcMap) << "the counters of the map of the analysis" << m_heldAnalyse << "were not written";
     }
     return Merged::Written;
+}
+
+// The page's lines keep their places through its save: a line whose id
+// changed is the same line, stored anew (or given its first size record).
+QHash<qint64, qint64> ZylCartoSpreadsheet::renamedLines(const QVector<qint64> &before, const QVector<qint64> &now)
+{
+    QHash<qint64, qint64> renamed;
+    for (int i = 0; i < before.size() && i < now.size(); ++i)
+        if (before.at(i) != 0 && now.at(i) > 0 && before.at(i) != now.at(i))
+            renamed.insert(before.at(i), now.at(i));
+    return renamed;
 }
 
 // The band text of a row (its danger) or a column (its system), as read

@@ -393,6 +393,65 @@ private slots:
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 15); // A's row saved
     }
 
+    // A's own page deletes the cell's row, saves, undoes the deletion and
+    // saves again: the row is stored anew, and the unlink dialog and the
+    // new-scenario editor left open on the cell follow it there.
+    void aWindowFollowsItsPagesRowStoredAnew_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("unlink") << "unlink";
+        QTest::newRow("new scenario") << "editor";
+    }
+
+    void aWindowFollowsItsPagesRowStoredAnew()
+    {
+        QFETCH(QString, window);
+        const int here = tied(10, 5);
+        const int rows = ZylBddCartoManager::getCartoVheaders(m_analyse).size();
+        LinkPage a;
+        Boxes boxes;
+        QVERIFY(a.populateFromBdd());
+        select(a.cartoTable(), QRect(5, 10, 1, 1));
+        if (window == QLatin1String("unlink"))
+            a.showScenarioSupressorSlot();
+        else
+            a.hierarchicalEditorSlot();
+        QPointer<QWidget> open = a.windows.value(0);
+        QVERIFY(open);
+        const qint64 before = a.cellLines(10, 5).row;
+        moveLines(a, QStringLiteral("-row 10"));
+        QVERIFY(a.saveToBdd());
+        QCOMPARE(storedCell(here), QStringLiteral("-"));
+        a.getUndoStack()->undo();
+        QVERIFY(a.saveToBdd());
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
+        QVERIFY(a.cellLines(10, 5).row != before); // stored anew
+        QCOMPARE(storedCell(here), QStringLiteral("D10/S5"));
+
+        QString told;
+        if (qobject_cast<ZylSupressAssociatedScenarioWidget *>(open.data())) {
+            QMetaObject::invokeMethod(open, "cellDoubleClickedSlot", Q_ARG(int, 0), Q_ARG(int, 1));
+            QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+            told = boxes.texts.join('\n');
+            QCOMPARE(storedCell(here), QStringLiteral("-"));
+        } else {
+            auto *editor = qobject_cast<QQuickWidget *>(open.data());
+            QObject *od = editor->rootObject()->property("od").value<QObject *>();
+            od->setProperty("sd", QStringLiteral("nouveau"));
+            QVERIFY(QMetaObject::invokeMethod(diagramOf(editor), "validated"));
+            for (QObject *item : editor->rootObject()->findChildren<QObject *>())
+                if (item->property("title").toString() == QStringLiteral("Nouveau scénario"))
+                    told = item->property("content").toString();
+            QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+            const int id = StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'nouveau'")
+                                                    .arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario"),
+                                                         StoreFixture::q("situationDanger")))
+                               .toInt();
+            QCOMPARE(storedCell(id), QStringLiteral("D10/S5"));
+        }
+        QVERIFY2(told.isEmpty() && a.messages.isEmpty(), qPrintable(told + a.messages.join('\n')));
+    }
+
     // B tied the scenario elsewhere since A's unlink dialog listed it: the
     // double-click leaves it there, says so and lists what is stored.
     void anUntieOfAScenarioMovedSinceIsSaid()
