@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -62,6 +63,9 @@ signals:
     // back after a save removed it): each old id with its new one. What holds
     // a cell by its lines follows them.
     void linesRenamed(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns);
+    // A save removed lines the page's user deleted: a cell on them is gone
+    // by this page's doing, not another session's.
+    void linesRemoved(const QSet<qint64> &rows, const QSet<qint64> &columns);
 
 public slots:
     // Loads the map of the current analysis; false when there is none to load,
@@ -191,6 +195,8 @@ private:
     void holdLineIds(const ZylBddCartoMerge::Map &map);
     // The ids a save changed, by the page's places before and after it.
     static QHash<qint64, qint64> renamedLines(const QVector<qint64> &before, const QVector<qint64> &now);
+    // The stored lines the page no longer shows: those its user deleted.
+    static QSet<qint64> removedLines(const QVector<qint64> &stored, const QVector<qint64> &shown);
     // The map read, as the page shows it: where the page reads a value into
     // its own form, only the user's edits count as changes.
     ZylBddCartoManager::CartoGrid cellsAsShown(const ZylBddCartoManager::CartoGrid &cells) const;

@@ -595,6 +595,8 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     m_untiedTies += untiedWithLines;
     const QVector<qint64> rowIds = m_rowIds;
     const QVector<qint64> columnIds = m_columnIds;
+    const QSet<qint64> rowsRemoved = removedLines(m_storedRowIds, rowIds);
+    const QSet<qint64> columnsRemoved = removedLines(m_storedColumnIds, columnIds);
     holdLineIds(m_read);
     if (m_followed && !m_followed->stored) {
         // Still at its place: the lines as stored now, new ones included.
@@ -607,6 +609,8 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     const QHash<qint64, qint64> columnsRenamed = renamedLines(columnIds, m_columnIds);
     if (!rowsRenamed.isEmpty() || !columnsRenamed.isEmpty())
         emit linesRenamed(rowsRenamed, columnsRenamed);
+    if (!rowsRemoved.isEmpty() || !columnsRemoved.isEmpty())
+        emit linesRemoved(rowsRemoved, columnsRemoved);
     markWritten();
     tellLeftOut(merge.dropped(), merge.shrunk(),
                 untied.isEmpty() ? QString()
@@ -634,6 +638,14 @@ QHash<qint64, qint64> ZylCartoSpreadsheet::renamedLines(const QVector<qint64> &b
         if (before.at(i) != 0 && now.at(i) > 0 && before.at(i) != now.at(i))
             renamed.insert(before.at(i), now.at(i));
     return renamed;
+}
+
+QSet<qint64> ZylCartoSpreadsheet::removedLines(const QVector<qint64> &stored, const QVector<qint64> &shown)
+{
+    QSet<qint64> removed(stored.cbegin(), stored.cend());
+    removed.subtract(QSet<qint64>(shown.cbegin(), shown.cend()));
+    removed.remove(0);
+    return removed;
 }
 
 // The band text of a row (its danger) or a column (its system), as read
