@@ -38,7 +38,8 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     cell = cartoPage ? cartoPage->cellLines(row, column) : ZylCartoCellLines{-1 - qint64(row), -1 - qint64(column)};
     cellName = cartoPage ? cartoPage->cellName(row, column) : QStringLiteral("%1, %2").arg(row + 1).arg(column + 1);
     // The page's own save may store the cell's lines anew (an undone
-    // deletion): the cell follows them.
+    // deletion): the cell follows them; or remove them, which is then not
+    // another session's doing.
     if (cartoPage) {
         connect(cartoPage, &ZylCartoSpreadsheet::linesRenamed, this, &ZylCartoScenarioDialog::followLines);
         connect(cartoPage, &ZylCartoSpreadsheet::linesRemoved, this, &ZylCartoScenarioDialog::learnRemoved);

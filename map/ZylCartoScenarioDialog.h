@@ -4,8 +4,8 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QSet>
 #include <QPointer>
+#include <QSet>
 
 class QVBoxLayout;
 class ZylBaseTableWidget;
@@ -15,7 +15,8 @@ class ZylCartoSpreadsheet;
 // work on, the seven-column scenario table (id hidden), the row texts and
 // the map page, whose danger and system index lists are rebuilt first.
 // The cell is known to the store by its lines, as the page read them:
-// another session's insertions and deletions since move it along.
+// another session's insertions and deletions since move it along, and the
+// page's own saves tell it the ids they store the lines under anew.
 // Deleted when closed.
 class ZylCartoScenarioDialog : public QDialog
 {
