@@ -3,7 +3,9 @@
 #include "ZylBddCartoCellTies.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 
 class QVBoxLayout;
 class ZylBaseTableWidget;
@@ -13,7 +15,8 @@ class ZylCartoSpreadsheet;
 // work on, the seven-column scenario table (id hidden), the row texts and
 // the map page, whose danger and system index lists are rebuilt first.
 // The cell is known to the store by its lines, as the page read them:
-// another session's insertions and deletions since move it along.
+// another session's insertions and deletions since move it along, and the
+// page's own saves tell it the ids they store the lines under anew.
 // Deleted when closed.
 class ZylCartoScenarioDialog : public QDialog
 {
@@ -55,4 +58,10 @@ protected:
 
 private:
     QString cellGoneText() const;
+    // The page stored lines under new ids: the cell's among them.
+    void followLines(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns);
+    void learnRemoved(const QSet<qint64> &rows, const QSet<qint64> &columns);
+
+    // The page's own save removed the cell's row or column.
+    bool removedHere = false;
 };
