@@ -106,8 +106,10 @@ bool ZylBddRights::mayChangeRights(int idAnalyse)
     return countRows(sql, {idAnalyse, 0, ZylCurrentSession::currentUserId(), true, true, true}) > 0;
 }
 
-bool ZylBddRights::mayWriteCurrent()
+bool ZylBddRights::mayWriteCurrent(bool *unread)
 {
+    if (unread)
+        *unread = false;
     bool numeric = false;
     const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
     if (!numeric || id < 0)
@@ -117,12 +119,27 @@ bool ZylBddRights::mayWriteCurrent()
         return true;
     if (rows < 0) { // the save itself reports what went wrong with the database
         qCWarning(lcStore) << "save refused: the rights on analysis" << id << "could not be read";
+        if (unread)
+            *unread = true;
         return false;
     }
-    qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
-                       << "no longer has write rights on analysis" << id;
-    emit instance()->writeRefused(id);
+    refuse(id);
     return false;
+}
+
+void ZylBddRights::tellIfWriteGone()
+{
+    bool numeric = false;
+    const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
+    if (numeric && id >= 0 && openingRows(id) == 0)
+        refuse(id);
+}
+
+void ZylBddRights::refuse(int idAnalyse)
+{
+    qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
+                       << "no longer has write rights on analysis" << idAnalyse;
+    emit instance()->writeRefused(idAnalyse);
 }
 
 bool ZylBddRights::analysesHeldOnlyBy(const QVariantList &userIds, QStringList *titles)

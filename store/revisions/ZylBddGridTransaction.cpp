@@ -131,8 +131,12 @@ bool ZylBddGridTransaction::commit()
     if (m_mode == None)
         return false;
     // After every write of the save, so after all of its locks.
-    if (m_checksRights && !ZylBddRights::mayWriteCurrent()) {
+    bool unread = false;
+    if (m_checksRights && !ZylBddRights::mayWriteCurrent(&unread)) {
+        const bool own = m_mode == Own;
         rollback();
+        if (unread && own)
+            ZylBddRights::tellIfWriteGone();
         return false;
     }
     // The connection refuses the commit when the database file is lost.

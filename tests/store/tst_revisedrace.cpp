@@ -156,13 +156,18 @@ int openAnalyseOn(const QString &label)
 
 // A page's save into the open analysis, changing one thing: a row of the
 // danger indexes (ZylBddRevisedSave, which takes the analysis's lock before
-// its rows) or a cell of a scenario (the scenario table, which stamps first).
+// its rows), a cell of a scenario (the scenario table, which stamps first),
+// or a version saved (a copy read in one snapshot of the database).
 class PageSave
 {
 public:
     PageSave(const QString &page, int analyse)
         : m_page(page)
     {
+        if (page == QLatin1String("version")) {
+            m_ready = true;
+            return;
+        }
         if (page == QLatin1String("scenario")) {
             m_scenario = StoreFixture::scenario(analyse, {{QStringLiteral("remarques"), QStringLiteral("avant")}});
             m_ready = m_scenario > 0;
@@ -180,6 +185,8 @@ public:
 
     Outcome write(int analyse)
     {
+        if (m_page == QLatin1String("version"))
+            return ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")) ? Outcome::Written : Outcome::Failed;
         if (m_page != QLatin1String("scenario"))
             return m_save.write(analyse);
         ZylScenarioUpdate update;
@@ -194,6 +201,8 @@ public:
     // What the save meant to change, as stored now.
     QString stored() const
     {
+        if (m_page == QLatin1String("version"))
+            return QStringLiteral("%1 versions").arg(ZylBddAnalyseManager::getVersions().size());
         if (m_page == QLatin1String("scenario"))
             return StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("remarques"), m_scenario)
                 .toString();
@@ -360,13 +369,17 @@ void TestRevisedRace::rightTakenWhileASaveWaits_data()
         const QByteArray name = label.toUtf8();
         QTest::newRow(name + ": index rows") << label << "indexes";
         QTest::newRow(name + ": a scenario's cell") << label << "scenario";
+        // MariaDB's version save waits for B before it reads the rights.
+        if (label != QLatin1String("MySQL"))
+            QTest::newRow(name + ": a version") << label << "version";
     }
 }
 
 // B's rights page takes A's write right away and stamps the analysis, in one
 // transaction still open when A saves: A's save waits for the analysis, B
 // commits, then A's rights are read as they are now. Refused and said,
-// nothing written.
+// nothing written. A version's copy reads one snapshot of the database,
+// taken before B commits: its rights are not read in it.
 void TestRevisedRace::rightTakenWhileASaveWaits()
 {
     QFETCH(QString, label);
