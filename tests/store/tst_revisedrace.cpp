@@ -10,6 +10,7 @@
 #include "ZylBddRevisedSave.h"
 #include "ZylBddRights.h"
 #include "ZylBddScenariosManager.h"
+#include "ZylBddSheetLinks.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylScenarioColumn.h"
@@ -157,7 +158,8 @@ int openAnalyseOn(const QString &label)
 // A page's save into the open analysis, changing one thing: a row of the
 // danger indexes (ZylBddRevisedSave, which takes the analysis's lock before
 // its rows), a cell of a scenario (the scenario table, which stamps first),
-// or a version saved (a copy read in one snapshot of the database).
+// a scenario's link to a sheet (written, then stamped) or a version saved
+// (a copy read in one snapshot of the database).
 class PageSave
 {
 public:
@@ -168,9 +170,14 @@ public:
             m_ready = true;
             return;
         }
-        if (page == QLatin1String("scenario")) {
+        if (page == QLatin1String("scenario") || page == QLatin1String("link")) {
             m_scenario = StoreFixture::scenario(analyse, {{QStringLiteral("remarques"), QStringLiteral("avant")}});
-            m_ready = m_scenario > 0;
+            // The sheet a new analysis has.
+            m_sheet = StoreFixture::scalar(QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %3 = ?")
+                                               .arg(q("id"), q("zylbddgestionfichereducrisque"), q("analyse_id")),
+                                           {analyse})
+                          .toInt();
+            m_ready = m_scenario > 0 && m_sheet > 0;
             return;
         }
         m_ready = m_rows.read(analyse) && !m_rows.ids().isEmpty();
@@ -187,6 +194,8 @@ public:
     {
         if (m_page == QLatin1String("version"))
             return ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")) ? Outcome::Written : Outcome::Failed;
+        if (m_page == QLatin1String("link"))
+            return ZylBddSheetLinks::link(0, m_scenario, {m_sheet}) ? Outcome::Written : Outcome::Failed;
         if (m_page != QLatin1String("scenario"))
             return m_save.write(analyse);
         ZylScenarioUpdate update;
@@ -203,6 +212,10 @@ public:
     {
         if (m_page == QLatin1String("version"))
             return QStringLiteral("%1 versions").arg(ZylBddAnalyseManager::getVersions().size());
+        if (m_page == QLatin1String("link"))
+            return QStringLiteral("%1 links").arg(ZylStoreTestDatabase::count(QStringLiteral("zylbddrisquescenarioasso"),
+                                                                               q("scenario_id") + QStringLiteral(" = ?"),
+                                                                               {m_scenario}));
         if (m_page == QLatin1String("scenario"))
             return StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("remarques"), m_scenario)
                 .toString();
@@ -217,6 +230,7 @@ private:
     QString m_page;
     bool m_ready = false;
     int m_scenario = -1;
+    int m_sheet = -1;
     ZylBddRevisedRows m_rows{kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")}};
     ZylBddRevisedSave m_save{m_rows};
 };
@@ -369,6 +383,7 @@ void TestRevisedRace::rightTakenWhileASaveWaits_data()
         const QByteArray name = label.toUtf8();
         QTest::newRow(name + ": index rows") << label << "indexes";
         QTest::newRow(name + ": a scenario's cell") << label << "scenario";
+        QTest::newRow(name + ": a sheet's link") << label << "link";
         // MariaDB's version save waits for B before it reads the rights.
         if (label != QLatin1String("MySQL"))
             QTest::newRow(name + ": a version") << label << "version";
