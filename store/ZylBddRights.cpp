@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
@@ -26,16 +27,53 @@ int countRows(const QString &sql, const QVariantList &values)
 }
 
 // The current user's rows that open the analysis: read-write or creator on
-// it, or on the working copy of its family (a: the row's analysis).
+// it, or on the working copy of its family (a: the row's analysis); the
+// fields asked of them.
+QString openingSelect(const QString &fields)
+{
+    return QStringLiteral("SELECT %10 FROM %1 r JOIN %2 a ON a.%3 = r.%4 JOIN %2 target ON target.%5 = a.%5 "
+                          "WHERE target.%3 = ? AND r.%6 = ? AND (r.%7 = ? OR r.%8 = ?) "
+                          "AND (a.%3 = target.%3 OR a.%9 = ?)")
+        .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), n("uuid"), n("user_id"),
+             n("readWrite"), n("isUserTheCreator"), n("version"))
+        .arg(fields);
+}
+
+QVariantList openingValues(int idAnalyse)
+{
+    return {idAnalyse, ZylCurrentSession::currentUserId(), true, true, 0};
+}
+
 int openingRows(int idAnalyse)
 {
-    const QString sql =
-        QStringLiteral("SELECT COUNT(*) FROM %1 r JOIN %2 a ON a.%3 = r.%4 JOIN %2 target ON target.%5 = a.%5 "
-                       "WHERE target.%3 = ? AND r.%6 = ? AND (r.%7 = ? OR r.%8 = ?) "
-                       "AND (a.%3 = target.%3 OR a.%9 = ?)")
-            .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), n("uuid"), n("user_id"),
-                 n("readWrite"), n("isUserTheCreator"), n("version"));
-    return countRows(sql, {idAnalyse, ZylCurrentSession::currentUserId(), true, true, 0});
+    return countRows(openingSelect(QStringLiteral("COUNT(*)")), openingValues(idAnalyse));
+}
+
+// The same rows read with a share lock, in a save's transaction once its
+// writes hold their locks: a plain read would see, on MySQL, the state of
+// the transaction's first read, and in a snapshot the state it was taken
+// in. A locking read sees what committed since, and waits for a change of
+// the rights not committed yet. -1 when they could not be read.
+int openingRowsLocked(int idAnalyse)
+{
+    QString lock;
+    switch (ZylBddServerKind::current()) {
+    case ZylBddServerKind::PostgreSQL:
+        lock = QStringLiteral(" FOR SHARE OF r");
+        break;
+    case ZylBddServerKind::MySql:
+        lock = QStringLiteral(" LOCK IN SHARE MODE");
+        break;
+    default: // SQLite's writer holds the whole file
+        return openingRows(idAnalyse);
+    }
+    bool ok = false;
+    QSqlQuery query =
+        ZylBddSql::select(openingSelect(QStringLiteral("r.") + n("id")) + lock, openingValues(idAnalyse), &ok);
+    int rows = 0;
+    while (ok && query.next())
+        ++rows;
+    return ok && ZylBddSql::fetched(query) ? rows : -1;
 }
 
 QString marks(int count)
@@ -58,16 +96,6 @@ bool ZylBddRights::mayOpen(int idAnalyse)
     return openingRows(idAnalyse) > 0; // unread counts as refused
 }
 
-QString ZylBddRights::writeCondition(const QString &analyses, QVariantList *values)
-{
-    *values << ZylCurrentSession::currentUserId() << true << true << 0;
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 r JOIN %2 a ON a.%3 = r.%4 WHERE a.%5 = %6.%5 AND r.%7 = ? "
-                          "AND (r.%8 = ? OR r.%9 = ?) AND (a.%3 = %6.%3 OR a.%10 = ?))")
-        .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), n("uuid"), analyses,
-             n("user_id"), n("readWrite"), n("isUserTheCreator"))
-        .arg(n("version"));
-}
-
 bool ZylBddRights::mayChangeRights(int idAnalyse)
 {
     const QString sql =
@@ -78,23 +106,40 @@ bool ZylBddRights::mayChangeRights(int idAnalyse)
     return countRows(sql, {idAnalyse, 0, ZylCurrentSession::currentUserId(), true, true, true}) > 0;
 }
 
-bool ZylBddRights::mayWriteCurrent()
+bool ZylBddRights::mayWriteCurrent(bool *unread)
 {
+    if (unread)
+        *unread = false;
     bool numeric = false;
     const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
     if (!numeric || id < 0)
         return true; // no analysis open: a save has none to write
-    const int rows = openingRows(id);
+    const int rows = openingRowsLocked(id);
     if (rows > 0)
         return true;
     if (rows < 0) { // the save itself reports what went wrong with the database
         qCWarning(lcStore) << "save refused: the rights on analysis" << id << "could not be read";
+        if (unread)
+            *unread = true;
         return false;
     }
-    qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
-                       << "no longer has write rights on analysis" << id;
-    emit instance()->writeRefused(id);
+    refuse(id);
     return false;
+}
+
+void ZylBddRights::tellIfWriteGone()
+{
+    bool numeric = false;
+    const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
+    if (numeric && id >= 0 && openingRows(id) == 0)
+        refuse(id);
+}
+
+void ZylBddRights::refuse(int idAnalyse)
+{
+    qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
+                       << "no longer has write rights on analysis" << idAnalyse;
+    emit instance()->writeRefused(idAnalyse);
 }
 
 bool ZylBddRights::analysesHeldOnlyBy(const QVariantList &userIds, QStringList *titles)

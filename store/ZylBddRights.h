@@ -22,14 +22,18 @@ public:
     // The current user may read and change who shares this working analysis:
     // read-write on it, and its creator or a super-user.
     [[nodiscard]] static bool mayChangeRights(int idAnalyse);
-    // Asked by every save of the open analysis before it commits: true when
-    // none is open or the current user may still write it. A refusal is
-    // logged and announced through writeRefused.
-    [[nodiscard]] static bool mayWriteCurrent();
-    // The condition mayWriteCurrent reads, for a statement on the analysis
-    // table itself (`analyses`, its name or alias there): true on the row of
-    // an analysis the current user may write. Its values are appended.
-    static QString writeCondition(const QString &analyses, QVariantList *values);
+    // Asked by every save of the open analysis as it commits, once its
+    // writes hold their locks: true when none is open or the current user
+    // may still write it, as committed now (a right taken away while the
+    // save waited for a lock refuses it). A refusal is logged and announced
+    // through writeRefused. unread, when given, tells a refusal because the
+    // rights could not be read.
+    [[nodiscard]] static bool mayWriteCurrent(bool *unread = nullptr);
+    // After a save refused because its rights could not be read, rolled
+    // back: reads them again, out of its transaction, and announces the
+    // refusal when the user may no longer write. In a snapshot, PostgreSQL
+    // refuses a locking read of rights changed since it was taken.
+    static void tellIfWriteGone();
 
     // Titles of the working analyses that nobody but these users may open:
     // deleting the users would leave them to nobody. False when they could
@@ -41,6 +45,7 @@ signals:
 
 private:
     ZylBddRights() = default;
+    static void refuse(int idAnalyse);
 };
 
 #endif

@@ -1,11 +1,10 @@
 #include "ZylBddAnalyseStamp.h"
 
-#include "ZylBddGridTransaction.h"
-#include "ZylBddRights.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QHash>
 #include <QVector>
 
@@ -97,32 +96,31 @@ bool ZylBddAnalyseStamp::stamp(int idAnalyse, qint64 *revision)
     if (!read(idAnalyse, &before, &uuid))
         return false;
     if (before < 0) {
-        qCWarning(lcStore) << "analysis" << idAnalyse << "is gone: nothing is written into it";
+        gone(idAnalyse);
         return false;
     }
     Known &analyse = known(idAnalyse, uuid);
     look(analyse, before);
-    QVariantList values = {QDateTime::currentDateTime(), idAnalyse};
-    const QString analyses = ZylBddSql::table(kAnalyses);
-    QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ?")
-                      .arg(analyses, ZylBddSql::name(kRevision), ZylBddSql::name(kDate), ZylBddSql::name(kId));
-    // SQLite holds the file's write lock from the update to the commit: the
-    // revision read again tells whether the rights let the row be written.
-    // MySQL refuses a subquery on the table it updates.
-    const bool rights = ZylBddGridTransaction::wantsRightsOf(idAnalyse) && ZylBddSql::sqliteHandle();
-    if (rights)
-        sql += QStringLiteral(" AND ") + ZylBddRights::writeCondition(analyses, &values);
-    if (!ZylBddSql::run(sql, values))
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ?")
+                            .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision), ZylBddSql::name(kDate),
+                                 ZylBddSql::name(kId));
+    // A write: its failure is the save's to report, not a read's.
+    QSqlQuery update = ZylBddSql::keptQuery();
+    if (!update.prepare(sql))
         return false;
+    update.addBindValue(QDateTime::currentDateTime());
+    update.addBindValue(idAnalyse);
+    if (!update.exec())
+        return false;
+    // MySQL's plain reads see the state of the transaction's first one: a
+    // row deleted while the update waited for it is known by the rows changed.
+    if (update.numRowsAffected() != 1) {
+        gone(idAnalyse);
+        return false;
+    }
     qint64 written = 0;
     if (!read(idAnalyse, &written, &uuid))
         return false;
-    if (rights && written == before) {
-        refused(idAnalyse, rights);
-        return false;
-    }
-    if (rights)
-        ZylBddGridTransaction::rightsRead(idAnalyse);
     // Another session's write between the look and this one.
     if (written != before + 1 && !analyse.own.contains(written - 1))
         ++analyse.byOthers;
@@ -132,35 +130,27 @@ bool ZylBddAnalyseStamp::stamp(int idAnalyse, qint64 *revision)
     return true;
 }
 
-// One statement on PostgreSQL: the stamp, whether the analysis is still
-// there (a row comes back) and, when the transaction would read them before
-// its commit, the current user's rights; the revision written comes back
-// with it, the one before is one less.
+// One statement on PostgreSQL: the stamp and whether the analysis is still
+// there (a row comes back); the revision written comes back with it, the one
+// before is one less.
 bool ZylBddAnalyseStamp::stampReturning(int idAnalyse, qint64 *revision)
 {
-    QVariantList values = {QDateTime::currentDateTime(), idAnalyse};
-    const QString analyses = ZylBddSql::table(kAnalyses);
-    QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ?")
-                      .arg(analyses, ZylBddSql::name(kRevision), ZylBddSql::name(kDate), ZylBddSql::name(kId));
-    const bool rights = ZylBddGridTransaction::wantsRightsOf(idAnalyse);
-    if (rights)
-        sql += QStringLiteral(" AND ") + ZylBddRights::writeCondition(analyses, &values);
-    sql += QStringLiteral(" RETURNING %1, %2").arg(ZylBddSql::name(kRevision), ZylBddSql::name(kUuid));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ? RETURNING %2, %5")
+                            .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision), ZylBddSql::name(kDate),
+                                 ZylBddSql::name(kId), ZylBddSql::name(kUuid));
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    QSqlQuery query = ZylBddSql::select(sql, {QDateTime::currentDateTime(), idAnalyse}, &ok);
     if (!ok)
         return false;
     if (!query.next()) {
         if (ZylBddSql::fetched(query))
-            refused(idAnalyse, rights);
+            gone(idAnalyse);
         return false;
     }
     const qint64 written = query.value(0).toLongLong();
     Known &analyse = known(idAnalyse, query.value(1).toString());
     if (!ZylBddSql::fetched(query))
         return false;
-    if (rights)
-        ZylBddGridTransaction::rightsRead(idAnalyse);
     look(analyse, written - 1);
     keepOwn(analyse, written);
     if (revision)
@@ -168,16 +158,7 @@ bool ZylBddAnalyseStamp::stampReturning(int idAnalyse, qint64 *revision)
     return true;
 }
 
-// No row stamped: the analysis is gone, or the user may no longer write it
-// (which the rights' own read says, and tells).
-void ZylBddAnalyseStamp::refused(int idAnalyse, bool rights)
+void ZylBddAnalyseStamp::gone(int idAnalyse)
 {
-    qint64 stored = 0;
-    QString uuid;
-    if (read(idAnalyse, &stored, &uuid) && stored < 0) {
-        qCWarning(lcStore) << "analysis" << idAnalyse << "is gone: nothing is written into it";
-        return;
-    }
-    if (rights && ZylBddRights::mayWriteCurrent())
-        qCWarning(lcStore) << "analysis" << idAnalyse << "not stamped, though its rights allow it";
+    qCWarning(lcStore) << "analysis" << idAnalyse << "is gone: nothing is written into it";
 }

@@ -20,16 +20,15 @@ public:
     [[nodiscard]] static bool changesByOthers(int idAnalyse, int *count);
     // Stamps the analysis now, having looked first, and keeps the revision
     // written as this process's own; gives it in revision when asked. False
-    // when the analysis is gone, or (on PostgreSQL, where the stamp reads the
-    // rights the open transaction would read before its commit) when the
-    // current user may no longer write it.
+    // when the analysis is gone. The rights are not read here: the save's
+    // transaction reads them once all its locks are taken, as it commits.
     [[nodiscard]] static bool stamp(int idAnalyse, qint64 *revision = nullptr);
 
 private:
     ZylBddAnalyseStamp() = delete;
     [[nodiscard]] static bool read(int idAnalyse, qint64 *revision, QString *uuid);
     [[nodiscard]] static bool stampReturning(int idAnalyse, qint64 *revision);
-    static void refused(int idAnalyse, bool rights);
+    static void gone(int idAnalyse);
 };
 
 #endif

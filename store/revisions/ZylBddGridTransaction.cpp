@@ -5,7 +5,6 @@
 #include "ZylBddRepeatableRead.h"
 #include "ZylBddRights.h"
 #include "ZylBddSql.h"
-#include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
 
 #include <QSqlDriver>
@@ -17,8 +16,6 @@
 
 int ZylBddGridTransaction::s_depth = 0;
 bool ZylBddGridTransaction::s_gathering = false;
-bool ZylBddGridTransaction::s_checksRights = false;
-int ZylBddGridTransaction::s_rightsReadFor = -1;
 
 static bool execute(const QString &sql)
 {
@@ -86,13 +83,6 @@ static bool begin(bool snapshot)
            && beginOnce(snapshot);
 }
 
-static int openAnalyseId()
-{
-    bool numeric = false;
-    const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
-    return numeric ? id : -1;
-}
-
 ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose, Isolation isolation)
     : m_checksRights(purpose == SaveOpenAnalyse && s_depth == 0)
 {
@@ -112,11 +102,8 @@ ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose, Isolation isolatio
         m_refused = snapshot && ZylBddSql::database().driver()->hasFeature(QSqlDriver::Transactions);
         return;
     }
-    if (s_depth == 0) {
+    if (s_depth == 0)
         s_gathering = purpose == Gather;
-        s_checksRights = m_checksRights;
-        s_rightsReadFor = -1;
-    }
     ++s_depth;
     if (snapshot && !readsOneState()) {
         qCWarning(lcStore) << "the transaction could not read one state of the database";
@@ -134,17 +121,6 @@ bool ZylBddGridTransaction::readsOneState()
     return m_mode == Own ? ZylBddRepeatableRead::askAsFirstStatement() : ZylBddRepeatableRead::isCallersOneState();
 }
 
-bool ZylBddGridTransaction::wantsRightsOf(int idAnalyse)
-{
-    return s_depth > 0 && s_checksRights && idAnalyse >= 0 && idAnalyse == openAnalyseId();
-}
-
-void ZylBddGridTransaction::rightsRead(int idAnalyse)
-{
-    if (wantsRightsOf(idAnalyse))
-        s_rightsReadFor = idAnalyse;
-}
-
 ZylBddGridTransaction::~ZylBddGridTransaction()
 {
     rollback();
@@ -154,10 +130,13 @@ bool ZylBddGridTransaction::commit()
 {
     if (m_mode == None)
         return false;
-    // Rights already read by a write of this transaction are not read again.
-    const bool rightsRead = s_rightsReadFor >= 0 && s_rightsReadFor == openAnalyseId();
-    if (m_checksRights && !rightsRead && !ZylBddRights::mayWriteCurrent()) {
+    // After every write of the save, so after all of its locks.
+    bool unread = false;
+    if (m_checksRights && !ZylBddRights::mayWriteCurrent(&unread)) {
+        const bool own = m_mode == Own;
         rollback();
+        if (unread && own)
+            ZylBddRights::tellIfWriteGone();
         return false;
     }
     // The connection refuses the commit when the database file is lost.
@@ -174,11 +153,8 @@ bool ZylBddGridTransaction::commit()
 void ZylBddGridTransaction::end()
 {
     m_mode = None;
-    if (--s_depth == 0) {
+    if (--s_depth == 0)
         s_gathering = false;
-        s_checksRights = false;
-        s_rightsReadFor = -1;
-    }
 }
 
 void ZylBddGridTransaction::rollback()

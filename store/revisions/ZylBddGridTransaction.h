@@ -5,8 +5,10 @@
 
 // One grid save as a unit: a transaction of its own, or a savepoint when
 // the caller already holds a transaction. Rolled back unless committed.
-// The outermost one checks, before it commits, that the current user may
-// still write the open analysis: rights change on a server while it is open.
+// The outermost one checks, as it commits, that the current user may still
+// write the open analysis: rights change on a server while it is open, and
+// while a save waits for a lock. Read after the save's writes, this one
+// check is the rights' only one for every save, whichever page it comes from.
 class ZylBddGridTransaction
 {
 public:
@@ -55,12 +57,6 @@ public:
     // The outermost transaction open is a gathering: its commit may go to a
     // database file that is gone.
     static bool isGathering() { return s_gathering; }
-    // Whether the outermost transaction open will read the current user's
-    // rights on this analysis (the open one) before it commits; a write that
-    // reads them itself in the transaction says so (rightsRead) and spares
-    // that read.
-    static bool wantsRightsOf(int idAnalyse);
-    static void rightsRead(int idAnalyse);
 
 private:
     enum Mode { None, Own, Savepoint };
@@ -72,8 +68,6 @@ private:
     QString m_savepoint;
     static int s_depth;
     static bool s_gathering;
-    static bool s_checksRights;
-    static int s_rightsReadFor;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "ZylBddGridTransaction.h"
 #include "ZylBddRevisedRows.h"
+#include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatementSize.h"
 #include "ZylStoreLog.h"
@@ -91,12 +92,12 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
         return Outcome::Written;
     ZylBddGridTransaction transaction;
     QHash<int, qint64> stored;
-    if (!readStored(&stored)) {
+    if (!lockAnalyse(idAnalyse) || !readStored(&stored)) {
         transaction.rollback();
         return Outcome::Failed;
     }
     findConflicts(stored);
-    if (!findAddedElsewhere(idAnalyse, &stored, keepMine)) {
+    if (!findAddedElsewhere(&stored, keepMine)) {
         transaction.rollback();
         return Outcome::Failed;
     }
@@ -121,6 +122,41 @@ ZylBddRevisedSave::Outcome ZylBddRevisedSave::write(int idAnalyse, bool keepMine
     }
     holdWritten(stored, fresh);
     return Outcome::Written;
+}
+
+// The analysis first, under its lock on a server, as every save of it takes
+// it: a session deleting it (or stamping it) is waited for before the rows
+// are read. Its rows are then missing because it is gone, which is said, not
+// because another session deleted them, which would be asked about. On
+// PostgreSQL the stamp's own lock, which leaves alone the check of a row
+// another session adds into the analysis (made as that session commits).
+bool ZylBddRevisedSave::lockAnalyse(int idAnalyse)
+{
+    if (idAnalyse < 0)
+        return true;
+    QString lock;
+    switch (ZylBddServerKind::current()) {
+    case ZylBddServerKind::SQLite: // a write transaction holds the whole file
+        break;
+    case ZylBddServerKind::PostgreSQL:
+        lock = QStringLiteral(" FOR NO KEY UPDATE");
+        break;
+    default:
+        lock = QStringLiteral(" FOR UPDATE");
+    }
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?%3")
+                                            .arg(ZylBddSql::name(kId),
+                                                 ZylBddSql::table(QStringLiteral("zylbddanalyse")), lock),
+                                        {idAnalyse}, &ok);
+    if (!ok)
+        return false;
+    const bool found = query.next();
+    if (!ZylBddSql::fetched(query))
+        return false;
+    if (!found)
+        qCWarning(lcStore) << "analysis" << idAnalyse << "is gone: nothing is written into it";
+    return found;
 }
 
 // One read of the stored revisions of the rows this save writes over or
@@ -192,26 +228,16 @@ void ZylBddRevisedSave::findConflicts(const QHash<int, qint64> &stored)
 }
 
 // Rows of the owner, not read by the page, whose key is that of a row the
-// page adds: another session added them since. Read with a lock on the
-// analysis first, so that two sessions adding the same key at once come one
-// after the other and the later one sees the other's row. "Keep mine" turns
-// each such addition into a write over the row found.
-bool ZylBddRevisedSave::findAddedElsewhere(int idAnalyse, QHash<int, qint64> *stored, bool keepMine)
+// page adds: another session added them since. Read under the lock on the
+// analysis that the write took first, so that two sessions adding the same
+// key at once come one after the other and the later one sees the other's
+// row. "Keep mine" turns each such addition into a write over the row found.
+bool ZylBddRevisedSave::findAddedElsewhere(QHash<int, qint64> *stored, bool keepMine)
 {
     if (m_addedKey < 0 || m_added.isEmpty())
         return true;
     const bool sqlite = ZylBddSql::database().driverName() == QLatin1String("QSQLITE");
     const QString lock = sqlite ? QString() : QStringLiteral(" FOR UPDATE");
-    if (idAnalyse >= 0 && !sqlite) {
-        bool ok = false;
-        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?%3")
-                                                .arg(ZylBddSql::name(kId),
-                                                     ZylBddSql::table(QStringLiteral("zylbddanalyse")), lock),
-                                            {idAnalyse}, &ok);
-        if (!ok)
-            return false; // the lock is held once the statement ran
-        query.finish();
-    }
     QHash<QString, int> addedOfKey;
     QVariantList values = {m_rows.owner()};
     for (int i = 0; i < m_added.size(); ++i) {

@@ -74,7 +74,9 @@ public:
 
     bool hasChanges() const;
     // Writes the changes, in one transaction with a stamp of the analysis
-    // (idAnalyse; -1 stamps nothing). Nothing to write writes nothing.
+    // (idAnalyse; -1 stamps nothing). Nothing to write writes nothing. An
+    // analysis gone (deleted by another session) fails, nothing asked: its
+    // rows went with it.
     [[nodiscard]] Outcome write(int idAnalyse, bool keepMine = false);
 
     const Conflicts &conflicts() const { return m_conflicts; }
@@ -94,7 +96,8 @@ private:
     [[nodiscard]] static bool readRevisions(const QString &sql, const QVariantList &values, const QSet<int> &wanted,
                                             QHash<int, qint64> *stored);
     void findConflicts(const QHash<int, qint64> &stored);
-    [[nodiscard]] bool findAddedElsewhere(int idAnalyse, QHash<int, qint64> *stored, bool keepMine);
+    [[nodiscard]] static bool lockAnalyse(int idAnalyse);
+    [[nodiscard]] bool findAddedElsewhere(QHash<int, qint64> *stored, bool keepMine);
     [[nodiscard]] bool writeUpdates(const QHash<int, qint64> &stored, bool keepMine);
     [[nodiscard]] bool writeAdded();
     [[nodiscard]] bool writeRemovals(const QHash<int, qint64> &stored, bool keepMine);

@@ -1,13 +1,19 @@
 #include "HeldWrite.h"
+#include "ServerCases.h"
 #include "StoreFixture.h"
 
 #include "ZylBddAllocationInputs.h"
+#include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddRevisedRows.h"
 #include "ZylBddRevisedSave.h"
+#include "ZylBddRights.h"
+#include "ZylBddScenariosManager.h"
+#include "ZylBddSheetLinks.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylScenarioColumn.h"
 
 #include <QDjango.h>
 #include <QSqlError>
@@ -28,6 +34,10 @@ private slots:
     void rowOfAnOpenSaveAsks();
     void settingOfAnOpenSaveAsks_data();
     void settingOfAnOpenSaveAsks();
+    void rightTakenWhileASaveWaits_data();
+    void rightTakenWhileASaveWaits();
+    void analysisDeletedWhileASaveWaits_data();
+    void analysisDeletedWhileASaveWaits();
 };
 
 namespace {
@@ -36,14 +46,6 @@ const QString kTable = QStringLiteral("zylbddindexdanger");
 using Outcome = ZylBddRevisedSave::Outcome;
 
 const QString kPooler = QStringLiteral("PostgreSQL behind pgbouncer");
-
-bool serverMissing(const QString &label)
-{
-    if (label == kPooler)
-        return qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT");
-    const char *host = label == QLatin1String("PostgreSQL") ? "QUORVANE_PG_HOST" : "QUORVANE_MYSQL_HOST";
-    return label != QLatin1String("SQLite") && qEnvironmentVariableIsEmpty(host);
-}
 
 // An emptied database of this program on the server, Default logged in.
 bool openServer(const QString &label)
@@ -136,6 +138,101 @@ private:
     ZylAllocationInputs m_inputs;
     ZylBddRevisedRows m_held = ZylBddAllocationInputs::heldSystemes();
     ZylGridRow m_title;
+};
+
+// The servers where B's transaction is held open while A's save waits.
+const QStringList kServers = {QStringLiteral("PostgreSQL"), kPooler, QStringLiteral("MySQL"), QStringLiteral("ODBC")};
+
+// A new analysis open in an emptied database of the label's server (SQLite:
+// the fixture's): its id, or -1.
+int openAnalyseOn(const QString &label)
+{
+    if (label != QLatin1String("SQLite")
+        && !openEmptiedDatabase(label, QStringLiteral("revisedrace_sessions"), QString()))
+        return -1;
+    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()))
+        return -1;
+    return ZylCurrentSession::currentAnalyseId().toInt();
+}
+
+// A page's save into the open analysis, changing one thing: a row of the
+// danger indexes (ZylBddRevisedSave, which takes the analysis's lock before
+// its rows), a cell of a scenario (the scenario table, which stamps first),
+// a scenario's link to a sheet (written, then stamped) or a version saved
+// (a copy read in one snapshot of the database).
+class PageSave
+{
+public:
+    PageSave(const QString &page, int analyse)
+        : m_page(page)
+    {
+        if (page == QLatin1String("version")) {
+            m_ready = true;
+            return;
+        }
+        if (page == QLatin1String("scenario") || page == QLatin1String("link")) {
+            m_scenario = StoreFixture::scenario(analyse, {{QStringLiteral("remarques"), QStringLiteral("avant")}});
+            // The sheet a new analysis has.
+            m_sheet = StoreFixture::scalar(QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %3 = ?")
+                                               .arg(q("id"), q("zylbddgestionfichereducrisque"), q("analyse_id")),
+                                           {analyse})
+                          .toInt();
+            m_ready = m_scenario > 0 && m_sheet > 0;
+            return;
+        }
+        m_ready = m_rows.read(analyse) && !m_rows.ids().isEmpty();
+        if (m_ready) {
+            QVariantList values = m_rows.values(row());
+            values[1] = QStringLiteral("par A");
+            m_save.offer(row(), values);
+        }
+    }
+
+    bool isReady() const { return m_ready; }
+
+    Outcome write(int analyse)
+    {
+        if (m_page == QLatin1String("version"))
+            return ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")) ? Outcome::Written : Outcome::Failed;
+        if (m_page == QLatin1String("link"))
+            return ZylBddSheetLinks::link(0, m_scenario, {m_sheet}) ? Outcome::Written : Outcome::Failed;
+        if (m_page != QLatin1String("scenario"))
+            return m_save.write(analyse);
+        ZylScenarioUpdate update;
+        update.id = m_scenario;
+        update.revision = StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("revision"), m_scenario)
+                              .toInt();
+        update.cells.insert(ZylScenarioColumn::Remarques, QStringLiteral("par A"));
+        update.before.insert(ZylScenarioColumn::Remarques, QStringLiteral("avant"));
+        return ZylBddScenariosManager::saveScenarioUpdates({update}, false);
+    }
+
+    // What the save meant to change, as stored now.
+    QString stored() const
+    {
+        if (m_page == QLatin1String("version"))
+            return QStringLiteral("%1 versions").arg(ZylBddAnalyseManager::getVersions().size());
+        if (m_page == QLatin1String("link"))
+            return QStringLiteral("%1 links").arg(ZylStoreTestDatabase::count(QStringLiteral("zylbddrisquescenarioasso"),
+                                                                               q("scenario_id") + QStringLiteral(" = ?"),
+                                                                               {m_scenario}));
+        if (m_page == QLatin1String("scenario"))
+            return StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("remarques"), m_scenario)
+                .toString();
+        return StoreFixture::value(kTable, QStringLiteral("name"), row()).toString();
+    }
+
+    const ZylBddRevisedSave::Conflicts &conflicts() const { return m_save.conflicts(); }
+
+private:
+    int row() const { return m_rows.ids().value(0, -1); }
+
+    QString m_page;
+    bool m_ready = false;
+    int m_scenario = -1;
+    int m_sheet = -1;
+    ZylBddRevisedRows m_rows{kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")}};
+    ZylBddRevisedSave m_save{m_rows};
 };
 
 } // namespace
@@ -290,6 +387,102 @@ void TestRevisedRace::settingOfAnOpenSaveAsks()
 
     QCOMPARE(a.save(mine, true), Outcome::Written);
     QCOMPARE(stored(), mine.toString());
+}
+
+void TestRevisedRace::rightTakenWhileASaveWaits_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("page");
+    for (const QString &label : kServers) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": index rows") << label << "indexes";
+        QTest::newRow(name + ": a scenario's cell") << label << "scenario";
+        QTest::newRow(name + ": a sheet's link") << label << "link";
+        // MariaDB's version save waits for B before it reads the rights.
+        if (label != QLatin1String("MySQL"))
+            QTest::newRow(name + ": a version") << label << "version";
+    }
+}
+
+// B's rights page takes A's write right away and stamps the analysis, in one
+// transaction still open when A saves: A's save waits for the analysis, B
+// commits, then A's rights are read as they are now. Refused and said,
+// nothing written. A version's copy reads one snapshot of the database,
+// taken before B commits: its rights are not read in it.
+void TestRevisedRace::rightTakenWhileASaveWaits()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, page);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    PageSave a(page, analyse);
+    QVERIFY(a.isReady());
+    const QString before = a.stored();
+
+    const QString stamp = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = %4")
+                              .arg(q("zylbddanalyse"), q("revision"), q("id"))
+                              .arg(analyse);
+    const QString takeRight = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                  .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"),
+                                       q("analyse_id"));
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    Outcome outcome = Outcome::Written;
+    {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), takeRight, {false, false, analyse},
+                    {stamp});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        outcome = a.write(analyse);
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(outcome, Outcome::Failed);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(a.stored(), before);
+}
+
+void TestRevisedRace::analysisDeletedWhileASaveWaits_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("SQLite") << "SQLite";
+    for (const QString &label : kServers)
+        QTest::newRow(label.toUtf8()) << label;
+}
+
+// B deletes the analysis that A's page of rows has open, and commits while
+// A's save waits (SQLite: before it). The rows went with the analysis: A is
+// told it is gone, never asked about rows "another session deleted".
+void TestRevisedRace::analysisDeletedWhileASaveWaits()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    PageSave a(QStringLiteral("indexes"), analyse);
+    QVERIFY(a.isReady());
+
+    const QString deletion = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("zylbddanalyse"), q("id"));
+    Outcome outcome = Outcome::Written;
+    if (label == QLatin1String("SQLite")) {
+        QVERIFY(ZylStoreTestDatabase::exec(deletion, {analyse}));
+        outcome = a.write(analyse);
+    } else {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), deletion, {analyse});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        outcome = a.write(analyse);
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(outcome, Outcome::Failed);
+    QVERIFY(a.conflicts().isEmpty());
+    QVERIFY(ZylBddAnalyseGone::isOpenGone());
+    QCOMPARE(ZylStoreTestDatabase::count(kTable, q("analyse_id") + QStringLiteral(" = ?"), {analyse}), 0);
 }
 
 QTEST_MAIN(TestRevisedRace)
