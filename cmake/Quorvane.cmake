@@ -130,9 +130,9 @@ function(quorvane_fix_folder_environment)
   endforeach()
 endfunction()
 
-# The runs of the calling folder on a server (label "postgres") skip at their
-# initTestCase when its server is not configured (ZYL_SKIP_WITHOUT_WANTED_SERVER):
-# CTest shows them as skipped, not as passed.
+# The runs of the calling folder on a server (label "postgres" or "mariadb")
+# skip at their initTestCase when its server is not configured
+# (ZYL_SKIP_WITHOUT_WANTED_SERVER): CTest shows them as skipped, not as passed.
 function(quorvane_mark_server_skips)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})
@@ -140,6 +140,9 @@ function(quorvane_mark_server_skips)
     if("postgres" IN_LIST labels)
       set_tests_properties(${test} PROPERTIES
         SKIP_REGULAR_EXPRESSION "::initTestCase\\(\\) PostgreSQL test server not configured")
+    elseif("mariadb" IN_LIST labels)
+      set_tests_properties(${test} PROPERTIES
+        SKIP_REGULAR_EXPRESSION "::initTestCase\\(\\) MariaDB test server not configured")
     endif()
   endforeach()
 endfunction()

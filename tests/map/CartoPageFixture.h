@@ -299,7 +299,7 @@ public:
     // connection, unknown to the store.
     bool write(int idAnalyse, const QString &sql, const QVariantList &values)
     {
-        const QSqlDatabase db = ZylStoreTestDatabase::onPostgres() ? m_db : QDjango::database();
+        const QSqlDatabase db = ZylStoreTestDatabase::onServer() ? m_db : QDjango::database();
         QSqlQuery rows(db);
         rows.prepare(sql);
         for (const QVariant &value : values)

@@ -549,8 +549,8 @@ private slots:
     // the lines: A's tie waits for it, then goes where the cell's lines are.
     void aTieWaitsForAnotherSessionsSave()
     {
-        if (!ZylStoreTestDatabase::onPostgres())
-            QSKIP("Two connections at once: on the PostgreSQL test server (tst_cartolinksessions_postgres)");
+        if (!ZylStoreTestDatabase::onServer())
+            QSKIP("Two connections at once: on the test servers (tst_cartolinksessions_postgres, _mariadb)");
         const int free = tied(-1, -1);
         LinkPage a;
         QVERIFY(a.populateFromBdd());
@@ -565,7 +565,7 @@ private slots:
         // moved; held open while A's tie runs.
         const QString below = QStringLiteral("%1 AS (UPDATE %2 SET %3 = %3 + 1 WHERE %4 = ? AND %3 >= 10 RETURNING 1)");
         const QString analyse = StoreFixture::q("analyse_id");
-        const QString sql =
+        QString sql =
             QStringLiteral("WITH ")
             + QStringList{below.arg("lines", StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"), analyse),
                           below.arg("cells", StoreFixture::q("zylbddcartocell"), StoreFixture::q("row"), analyse),
@@ -578,8 +578,11 @@ private slots:
                   .join(QStringLiteral(", "))
             + QStringLiteral(" UPDATE %1 SET %2 = %2 + 1 WHERE %3 = ?")
                   .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("revision"), StoreFixture::q("id"));
-        HeldWrite other(QStringLiteral("raceClient"), HeldWrite::storeDatabase(), sql,
-                        {m_analyse, m_analyse, m_analyse, m_analyse, m_analyse});
+        QVariantList values = {m_analyse, m_analyse, m_analyse, m_analyse, m_analyse};
+        QStringList lead;
+        if (ZylStoreTestDatabase::onMariaDb())
+            heldSaveOnMariaDb(&lead, &sql, &values);
+        HeldWrite other(QStringLiteral("raceClient"), HeldWrite::storeDatabase(), sql, values, lead);
         QVERIFY(other.isOpen());
         other.commitSoon();
         QPointer<QDialog> open = link;
@@ -634,6 +637,26 @@ private slots:
     }
 
 private:
+    // The same save on MariaDB, one statement at a time: the analysis
+    // stamped first, as the program's save does, then the rows below the
+    // 10th moved and a row inserted there.
+    void heldSaveOnMariaDb(QStringList *lead, QString *sql, QVariantList *values) const
+    {
+        const QString analyse = StoreFixture::q("analyse_id");
+        const QString below = QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4 AND %2 >= 10");
+        const QString id = QString::number(m_analyse);
+        *lead = QStringList{QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4")
+                                .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("revision"),
+                                     StoreFixture::q("id"), id),
+                            below.arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"), analyse, id),
+                            below.arg(StoreFixture::q("zylbddcartocell"), StoreFixture::q("row"), analyse, id),
+                            below.arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"), analyse, id)};
+        *sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (30, 30, 10, ?, 1)")
+                   .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("width"), StoreFixture::q("height"),
+                        StoreFixture::q("position"), analyse, StoreFixture::q("revision"));
+        *values = {m_analyse};
+    }
+
     // A and B read the map; A changes its lines and keeps them, B changes
     // its own and saves.
     static bool readAndMove(TestPage &a, TestPage &b, const QString &mine, const QString &theirs)

@@ -444,8 +444,8 @@ private slots:
     // it may go on, on the row of the danger it was made on.
     void saveWaitingForAnotherSessionsInsertionFollowsItsRow()
     {
-        if (!ZylStoreTestDatabase::onPostgres())
-            QSKIP("Two connections at once: on the PostgreSQL test server (tst_cartopage_postgres)");
+        if (!ZylStoreTestDatabase::onServer())
+            QSKIP("Two connections at once: on the test servers (tst_cartopage_postgres, _mariadb)");
         {
             TestPage made;
             QVERIFY(made.populateFromBdd());

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-// A fresh store (SQLite, or PostgreSQL with QUORVANE_STORE_DB=postgres) with
+// A fresh store (SQLite, or a test server with QUORVANE_STORE_DB) with
 // the user "Default" logged in, and helpers to create analyses and read rows.
 class StoreFixture
 {

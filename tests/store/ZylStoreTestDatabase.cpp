@@ -61,12 +61,12 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
     m_previousDir = QDir::currentPath();
     // Never SQLite in place of the server asked for: the test would pass
     // without having run where it says.
-    if (postgresWanted() && !onPostgres()) {
-        m_error = QStringLiteral("PostgreSQL asked for, but its test server is not configured");
+    if (serverWanted() && !onServer()) {
+        m_error = QStringLiteral("%1 asked for, but its test server is not configured").arg(serverLabel());
         return;
     }
     // On a server the local file is only where the switch starts.
-    if (!fresh || onPostgres())
+    if (!fresh || onServer())
         QFile::copy(templateFile(), m_dir.filePath(databaseFile));
     QDir::setCurrent(m_dir.path());
     ZylCurrentSession::setCurrentUserId(-1);
@@ -75,29 +75,43 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
         m_error = QStringLiteral("default database did not open");
         return;
     }
-    if (onPostgres()) {
+    if (onServer()) {
         // Nobody logged in makes no switch to a server.
         if (!logInDefault()) {
             m_error = QStringLiteral("Default could not log in to the default database");
             return;
         }
-        const QString host = qEnvironmentVariable("QUORVANE_PG_HOST");
-        const int port = qEnvironmentVariableIntValue("QUORVANE_PG_PORT");
-        const QString name = serverDatabaseName();
-        if (!ensureServerDatabase(QStringLiteral("QPSQL"), name)) {
-            m_error = QStringLiteral("PostgreSQL database could not be made");
+        if (!switchToServer())
             return;
-        }
-        if (!ZylBddConnection::connectWithParams(QStringLiteral("PostgreSQL"), host, port, name,
-                                                 qEnvironmentVariable("QUORVANE_PG_USER"), QString())) {
-            m_error = QStringLiteral("PostgreSQL did not open");
-            return;
-        }
-        resetSchema();
     }
     m_ok = logInDefault();
     if (!m_ok)
         m_error = QStringLiteral("Default could not log in");
+}
+
+// The emptied database of this program on the server asked for.
+bool ZylStoreTestDatabase::switchToServer()
+{
+    const bool pg = onPostgres();
+    const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
+    const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
+    const QString name = serverDatabaseName();
+    if (!ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"), name)) {
+        m_error = QStringLiteral("%1 database could not be made").arg(serverLabel());
+        return false;
+    }
+    if (!ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : QStringLiteral("MySQL"), env("HOST"),
+                                             env("PORT").toInt(), name, env("USER"), env("PASSWORD"))) {
+        m_error = QStringLiteral("%1 did not open").arg(serverLabel());
+        return false;
+    }
+    // A MariaDB table built writes files: seconds per test where deleting
+    // the rows takes milliseconds.
+    if (pg)
+        resetSchema();
+    else
+        emptySchema();
+    return true;
 }
 
 bool ZylStoreTestDatabase::backToDefaultFile()
@@ -140,6 +154,21 @@ bool ZylStoreTestDatabase::postgresWanted()
 bool ZylStoreTestDatabase::onPostgres()
 {
     return postgresWanted() && qEnvironmentVariableIsSet("QUORVANE_PG_HOST");
+}
+
+bool ZylStoreTestDatabase::mariadbWanted()
+{
+    return qEnvironmentVariable("QUORVANE_STORE_DB") == QLatin1String("mariadb");
+}
+
+bool ZylStoreTestDatabase::onMariaDb()
+{
+    return mariadbWanted() && qEnvironmentVariableIsSet("QUORVANE_MYSQL_HOST");
+}
+
+QString ZylStoreTestDatabase::serverLabel()
+{
+    return mariadbWanted() ? QStringLiteral("MariaDB") : QStringLiteral("PostgreSQL");
 }
 
 // One database per test program: ctest may run them side by side.

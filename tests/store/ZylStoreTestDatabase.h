@@ -9,9 +9,10 @@
 
 // A fresh store for one test: an empty working directory with the default
 // SQLite database, the user "Default" logged in. With QUORVANE_STORE_DB=postgres
-// (and the server variables of tools/test-servers.sh) the test then runs on
-// an emptied PostgreSQL database instead; without those variables, or with
-// a server that does not answer, it is not open (isOk() is false).
+// or QUORVANE_STORE_DB=mariadb (and the server variables of
+// tools/test-servers.sh) the test then runs on an emptied PostgreSQL or
+// MariaDB database instead; without those variables, or with a server that
+// does not answer, it is not open (isOk() is false).
 class ZylStoreTestDatabase
 {
 public:
@@ -48,6 +49,15 @@ public:
     static bool onPostgres();
     // The PostgreSQL run was asked for (QUORVANE_STORE_DB=postgres).
     static bool postgresWanted();
+    static bool onMariaDb();
+    // The MariaDB run was asked for (QUORVANE_STORE_DB=mariadb).
+    static bool mariadbWanted();
+    // On either server: two connections see each other's work and wait on
+    // each other's locks.
+    static bool onServer() { return onPostgres() || onMariaDb(); }
+    static bool serverWanted() { return postgresWanted() || mariadbWanted(); }
+    // "PostgreSQL" or "MariaDB": the server asked for.
+    static QString serverLabel();
     // On CI (CI=true, as .ci/run sets it) every test server must be there: a
     // test that cannot reach one fails where it would skip elsewhere.
     static bool serversRequired() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
@@ -59,7 +69,7 @@ public:
     static QStringList analyseTitles(const QSqlDatabase &db);
     static bool exec(const QString &sql, const QVariantList &values = {});
     static QString q(const QString &name);
-    // The PostgreSQL database of this test program.
+    // The server database of this test program.
     static QString serverDatabaseName();
     // Creates a database on the PostgreSQL ("QPSQL") or MariaDB ("QMYSQL")
     // test server when it is missing; false when the server is not there.
@@ -81,6 +91,8 @@ public:
     static void emptySchema();
 
 private:
+    bool switchToServer();
+
     QTemporaryDir m_dir;
     QString m_previousDir;
     bool m_ok = false;
@@ -97,18 +109,22 @@ private:
         QSKIP(reason);                                                                               \
     } while (0)
 
-// For the initTestCase of every program with a PostgreSQL run: that run
+// For the initTestCase of every program with a run on a server: that run
 // skips when no server is configured, and CTest shows it as skipped (the
-// tests labelled "postgres" match this text, see cmake/Quorvane.cmake); it
-// fails at once when the server configured does not answer.
+// tests labelled "postgres" or "mariadb" match this text, see
+// cmake/Quorvane.cmake); it fails at once when the server configured does not
+// answer.
 #define ZYL_SKIP_WITHOUT_WANTED_SERVER()                                                            \
     do {                                                                                             \
         if (ZylStoreTestDatabase::postgresWanted() && !ZylStoreTestDatabase::onPostgres())           \
             ZYL_SKIP_WITHOUT_SERVER("PostgreSQL test server not configured (see tools/test-servers.sh)"); \
-        if (ZylStoreTestDatabase::onPostgres())                                                      \
+        if (ZylStoreTestDatabase::mariadbWanted() && !ZylStoreTestDatabase::onMariaDb())             \
+            ZYL_SKIP_WITHOUT_SERVER("MariaDB test server not configured (see tools/test-servers.sh)"); \
+        if (ZylStoreTestDatabase::onServer())                                                        \
             QVERIFY2(ZylStoreTestDatabase::ensureServerDatabase(                                     \
-                         QStringLiteral("QPSQL"), ZylStoreTestDatabase::serverDatabaseName()),       \
-                     "PostgreSQL test server configured but not answering");                         \
+                         ZylStoreTestDatabase::onPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"), \
+                         ZylStoreTestDatabase::serverDatabaseName()),                                \
+                     "test server configured but not answering");                                    \
     } while (0)
 
 #endif
