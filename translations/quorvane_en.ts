@@ -5030,6 +5030,10 @@ The next backups will be attempted as usual; this message will only come back af
         <translation>the scenario page</translation>
     </message>
     <message>
+        <source>%1, dont les liens vers les fiches ont changé</source>
+        <translation>%1, whose links to the sheets changed</translation>
+    </message>
+    <message>
         <source>Une autre session avait supprimé des lignes que vous avez modifiées : elles ont été enregistrées de nouveau telles que vous les avez saisies, sans leurs liens vers les fiches ni vers la cartographie : %1.</source>
         <translation>Another session had deleted rows that you changed: they were saved again as you typed them, without their links to the sheets or to the map: %1.</translation>
     </message>
