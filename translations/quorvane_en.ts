@@ -3196,6 +3196,10 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylGestionFichesTable</name>
     <message>
+        <source>%1, dont les liens vers les scénarios ont changé</source>
+        <translation>%1, whose links to the scenarios changed</translation>
+    </message>
+    <message>
         <source>la gestion des fiches de réduction des risques</source>
         <translation>the management of the risk-reduction sheets</translation>
     </message>
