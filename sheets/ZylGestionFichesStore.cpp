@@ -134,9 +134,9 @@ bool ZylGestionFichesStore::removeEntries(const ZylFicheKind &kind, int idAnalys
 // entries are locked, it sees what another session committed meanwhile (on
 // MySQL a locking read, whose plain reads keep the transaction's first state).
 bool ZylGestionFichesStore::linksChanged(const ZylFicheKind &kind, const QVector<int> &ids, const LinksRead &read,
-                                         QVector<int> *changed)
+                                         bool locked, QVector<int> *changed)
 {
-    const bool mysql = ZylBddSql::database().driverName() == QLatin1String("QMYSQL");
+    const bool mysql = locked && ZylBddSql::database().driverName() == QLatin1String("QMYSQL");
     const int part = qMax(1, qMin(500, ZylBddSql::parameterLimit()));
     QHash<int, int> stored;
     for (int first = 0; first < ids.size(); first += part) {
@@ -177,11 +177,11 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::writeCheckingLinks(const ZylFi
     if (links)
         links->changed.clear();
     QVector<int> before;
-    if (check && !linksChanged(kind, removed, *links, &before))
+    if (check && !linksChanged(kind, removed, *links, false, &before))
         return Outcome::Failed;
     QVector<int> locked;
     save.setRemover([&kind, &locked, check, links](int owner, const QVector<int> &ids) {
-        if (check && (!linksChanged(kind, ids, *links, &locked) || !locked.isEmpty()))
+        if (check && (!linksChanged(kind, ids, *links, true, &locked) || !locked.isEmpty()))
             return false;
         return removeEntries(kind, owner, QList<int>(ids.cbegin(), ids.cend()));
     });

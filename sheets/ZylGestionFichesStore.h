@@ -108,8 +108,9 @@ private:
     static bool changedGone(const ZylFicheKind &kind, int idAnalyse, const ZylBddRevisedRows &held,
                             const QVector<ZylGridRow> &rows, QVector<int> *gone);
     static bool removeWhere(const ZylFicheKind &kind, const QString &entryCondition, const QVariantList &values);
-    // Of the entries, those whose scenario links are not as many as read.
-    static bool linksChanged(const ZylFicheKind &kind, const QVector<int> &ids, const LinksRead &read,
+    // Of the entries, those whose scenario links are not as many as read;
+    // `locked`: the entries are locked, the links read as committed now.
+    static bool linksChanged(const ZylFicheKind &kind, const QVector<int> &ids, const LinksRead &read, bool locked,
                              QVector<int> *changed);
     // The save's write, its deletions checked against the links read (see
     // LinksRead) unless keepMine or no links are given; `removed` are the
