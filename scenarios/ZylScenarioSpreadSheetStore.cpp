@@ -670,11 +670,11 @@ QList<int> ZylScenarioSpreadSheet::changedElsewhere(int first, int count, ZylBdd
     QList<int> changed = ZylBddScenariosManager::changedSinceRead(archive->scenarios, read);
     // The links the rows show, as the page last read them.
     const auto shown = [this, &rowOf](int id, int kind) {
+        const bool risk = kind == 0;
         const QTableWidgetItem *cell =
-            table->item(rowOf.value(id), kind == 0 ? int(Col::ActionMaitrise) : int(Col::GestionsRisques));
-        return cell ? cell->data(kind == 0 ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole)
-                          .toInt()
-                    : 0;
+            table->item(rowOf.value(id), risk ? int(Col::ActionMaitrise) : int(Col::GestionsRisques));
+        const int role = risk ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole;
+        return cell ? cell->data(role).toInt() : 0;
     };
     *relinked = ZylBddScenarioRecords::linksChangedSinceRead(*archive, shown);
     const QSet<int> cells(changed.cbegin(), changed.cend());

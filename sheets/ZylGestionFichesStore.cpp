@@ -196,7 +196,8 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::writeCheckingLinks(const ZylFi
 
 ZylBddRevisedSave::Outcome ZylGestionFichesStore::removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                     ZylBddRevisedRows &held, const QList<int> &ids,
-                                                                    bool keepMine, ZylBddRevisedSave::Conflicts *clashed,
+                                                                    bool keepMine,
+                                                                    ZylBddRevisedSave::Conflicts *clashed,
                                                                     LinksRead *links)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
