@@ -377,7 +377,9 @@ void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
 {
     // The rows that clashed, named from their records as stored now.
     ZylBddScenarioRecords::Archive archive;
-    switch (askOverOthers(clashNames(changedElsewhere(first, count, &archive), {}))) {
+    QList<int> relinked;
+    const QList<int> changed = changedElsewhere(first, count, &archive, &relinked);
+    switch (askOverOthers(clashNames(changed, {}, relinked))) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         break;
     case ZylOtherSessionPrompt::Choice::Reload:

@@ -245,13 +245,16 @@ private:
     // come from the automatic save when it does.
     ZylOtherSessionPrompt::Choice askOverOthers(const QStringList &clashed);
     // The rows of these scenarios as the question names them, in the page's
-    // order; those in gone another session deleted.
-    QStringList clashNames(const QList<int> &changed, const QList<int> &gone) const;
+    // order; those in gone another session deleted, those in relinked it
+    // linked to sheets or unlinked, which is said.
+    QStringList clashNames(const QList<int> &changed, const QList<int> &gone, const QList<int> &relinked = {}) const;
     QString clashName(int row) const;
     // The rows of first to first + count that another session changed since
     // the page read them, with their records as read now (empty when the read
-    // failed).
-    QList<int> changedElsewhere(int first, int count, ZylBddScenarioRecords::Archive *archive) const;
+    // failed): a cell, or the number of sheet links the row shows (those rows
+    // also in *relinked): a deletion takes the links with the row.
+    QList<int> changedElsewhere(int first, int count, ZylBddScenarioRecords::Archive *archive,
+                                QList<int> *relinked) const;
     // Rows were deleted by another session or changed since the deletion
     // read them: asks, then deletes anyway, reloads, or leaves them.
     void deletionRefused(int first, int count);

@@ -539,10 +539,17 @@ QString ZylScenarioSpreadSheet::clashName(int row) const
     return ZylOtherSessionPrompt::rowName(row + 1, codes.join(QStringLiteral(" / ")));
 }
 
-QStringList ZylScenarioSpreadSheet::clashNames(const QList<int> &changed, const QList<int> &gone) const
+QStringList ZylScenarioSpreadSheet::clashNames(const QList<int> &changed, const QList<int> &gone,
+                                               const QList<int> &relinked) const
 {
+    const QSet<int> links(relinked.cbegin(), relinked.cend());
+    const auto name = [this, &links](int row) {
+        if (!links.contains(rowId(row)))
+            return clashName(row);
+        return tr("%1, dont les liens vers les fiches ont changé").arg(clashName(row));
+    };
     return ZylOtherSessionPrompt::clashedRows(
-        table->rowCount(), [this](int row) { return rowId(row); }, [this](int row) { return clashName(row); },
+        table->rowCount(), [this](int row) { return rowId(row); }, name,
         QVector<int>(changed.cbegin(), changed.cend()), QVector<int>(gone.cbegin(), gone.cend()));
 }
 
@@ -645,13 +652,18 @@ void ZylScenarioSpreadSheet::tellWrittenAgain(const QList<int> &ids, const QHash
                     .arg(numbers.join(QStringLiteral(", "))));
 }
 
-QList<int> ZylScenarioSpreadSheet::changedElsewhere(int first, int count,
-                                                   ZylBddScenarioRecords::Archive *archive) const
+QList<int> ZylScenarioSpreadSheet::changedElsewhere(int first, int count, ZylBddScenarioRecords::Archive *archive,
+                                                   QList<int> *relinked) const
 {
     QList<int> ids;
-    for (int r = first; r < first + count; ++r)
-        if (rowId(r) >= 0)
+    QHash<int, int> rowOf;
+    for (int r = first; r < first + count; ++r) {
+        if (rowId(r) >= 0) {
             ids << rowId(r);
+            rowOf.insert(rowId(r), r);
+        }
+    }
+    relinked->clear();
     if (!ZylBddScenarioRecords::archive(ids, archive)) {
         *archive = {};
         return {};
@@ -660,7 +672,21 @@ QList<int> ZylScenarioSpreadSheet::changedElsewhere(int first, int count,
         const auto known = m_stored.constFind(id);
         return known == m_stored.constEnd() ? nullptr : &known->cells;
     };
-    return ZylBddScenariosManager::changedSinceRead(archive->scenarios, read);
+    QList<int> changed = ZylBddScenariosManager::changedSinceRead(archive->scenarios, read);
+    // The links the rows show, as the page last read them.
+    const auto shown = [this, &rowOf](int id, int kind) {
+        const bool risk = kind == 0;
+        const QTableWidgetItem *cell =
+            table->item(rowOf.value(id), risk ? int(Col::ActionMaitrise) : int(Col::GestionsRisques));
+        const int role = risk ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole;
+        return cell ? cell->data(role).toInt() : 0;
+    };
+    *relinked = ZylBddScenarioRecords::linksChangedSinceRead(*archive, shown);
+    const QSet<int> cells(changed.cbegin(), changed.cend());
+    for (int id : qAsConst(*relinked))
+        if (!cells.contains(id))
+            changed << id;
+    return changed;
 }
 
 bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenarioRecords::Archive *archive)
@@ -669,11 +695,12 @@ bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenario
     // changed the rows: no read of its own. Records that could not be read
     // leave the archive empty: the deletion reads again, and says so when it
     // fails.
-    const QList<int> changed = changedElsewhere(first, count, archive);
+    QList<int> relinked;
+    const QList<int> changed = changedElsewhere(first, count, archive, &relinked);
     if (changed.isEmpty())
         return true;
     *archive = {};
-    switch (askOverOthers(clashNames(changed, {}))) {
+    switch (askOverOthers(clashNames(changed, {}, relinked))) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         return true;
     case ZylOtherSessionPrompt::Choice::Reload:

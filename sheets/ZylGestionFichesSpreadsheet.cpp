@@ -147,6 +147,7 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
     // A page read in part is never written over what it did not read.
     gridTable->setAnalyseId(read ? idAnalyse : -1);
     const QHash<int, int> links = ZylGestionFichesStore::linkCounts(*m_layout.kind, idAnalyse);
+    gridTable->linksRead() = {links, {}};
     m_storedRates.clear();
 
     table->setUpdatesEnabled(false);
@@ -325,7 +326,8 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
     using Outcome = ZylBddRevisedSave::Outcome;
     ZylBddRevisedSave::Conflicts clashed;
     Outcome outcome = ZylGestionFichesStore::saveEntries(*m_layout.kind, idAnalyse, gridTable->heldEntries(), rows,
-                                                         m_layout.saveEntry, false, nullptr, &clashed);
+                                                         m_layout.saveEntry, false, nullptr, &clashed,
+                                                         &gridTable->linksRead());
     // Its entries went with it: nothing to ask about, the rows stay shown.
     if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
         return Saved::AnalyseGone;

@@ -18,6 +18,18 @@ QString n(const char *identifier)
     return ZylBddSql::name(QString::fromLatin1(identifier));
 }
 
+// The conflicts of a save with the entries whose links changed, as changed ones.
+ZylBddRevisedSave::Conflicts withRelinked(ZylBddRevisedSave::Conflicts conflicts,
+                                          const ZylGestionFichesStore::LinksRead *links)
+{
+    if (!links)
+        return conflicts;
+    for (int id : links->changed)
+        if (!conflicts.changed.contains(id) && !conflicts.deleted.contains(id))
+            conflicts.changed << id;
+    return conflicts;
+}
+
 // Runs a locking read to its end: its rows are locked, their values unused.
 bool locked(const QString &sql, const QVariantList &values)
 {
@@ -118,27 +130,93 @@ bool ZylGestionFichesStore::removeEntries(const ZylFicheKind &kind, int idAnalys
     return transaction.finish(removeWhere(kind, condition, values));
 }
 
+// The links are read by a statement of their own: on a server, once the
+// entries are locked, it sees what another session committed meanwhile (on
+// MySQL a locking read, whose plain reads keep the transaction's first state).
+bool ZylGestionFichesStore::linksChanged(const ZylFicheKind &kind, const QVector<int> &ids, const LinksRead &read,
+                                         bool locked, QVector<int> *changed)
+{
+    const bool mysql = locked && ZylBddSql::database().driverName() == QLatin1String("QMYSQL");
+    const int part = qMax(1, qMin(500, ZylBddSql::parameterLimit()));
+    QHash<int, int> stored;
+    for (int first = 0; first < ids.size(); first += part) {
+        QStringList marks;
+        QVariantList values;
+        for (int id : ids.mid(first, part)) {
+            marks << QStringLiteral("?");
+            values << id;
+        }
+        bool ok = false;
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3)%4")
+                                                .arg(n("fiche_id"), ZylBddSql::table(kind.linkTable),
+                                                     marks.join(QLatin1Char(',')),
+                                                     mysql ? QStringLiteral(" LOCK IN SHARE MODE") : QString()),
+                                            values, &ok);
+        while (ok && query.next())
+            ++stored[query.value(0).toInt()];
+        if (!ok || !ZylBddSql::fetched(query))
+            return false;
+    }
+    for (int id : ids)
+        if (stored.value(id) != read.counts.value(id))
+            *changed << id;
+    return true;
+}
+
+// Looked at before the write, to be named with the rows another session
+// changed, and again by the deletion once the entries are locked: a link
+// that another session has not committed yet is waited for there
+// (ZylBddSheetLinks holds the entry it links).
+ZylBddRevisedSave::Outcome ZylGestionFichesStore::writeCheckingLinks(const ZylFicheKind &kind,
+                                                                     ZylBddRevisedSave &save, int idAnalyse,
+                                                                     const QVector<int> &removed, bool keepMine,
+                                                                     LinksRead *links)
+{
+    using Outcome = ZylBddRevisedSave::Outcome;
+    const bool check = links && !keepMine;
+    if (links)
+        links->changed.clear();
+    QVector<int> before;
+    if (check && !linksChanged(kind, removed, *links, false, &before))
+        return Outcome::Failed;
+    QVector<int> locked;
+    save.setRemover([&kind, &locked, check, links](int owner, const QVector<int> &ids) {
+        if (check && (!linksChanged(kind, ids, *links, true, &locked) || !locked.isEmpty()))
+            return false;
+        return removeEntries(kind, owner, QList<int>(ids.cbegin(), ids.cend()));
+    });
+    Outcome outcome = save.write(idAnalyse, keepMine);
+    if (!check || outcome == Outcome::Written || (outcome == Outcome::Failed && locked.isEmpty()))
+        return outcome;
+    for (int id : before + locked)
+        if (!links->changed.contains(id))
+            links->changed << id;
+    return links->changed.isEmpty() ? outcome : Outcome::OthersChanged;
+}
+
 ZylBddRevisedSave::Outcome ZylGestionFichesStore::removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                     ZylBddRevisedRows &held, const QList<int> &ids,
-                                                                    bool keepMine, ZylBddRevisedSave::Conflicts *clashed)
+                                                                    bool keepMine,
+                                                                    ZylBddRevisedSave::Conflicts *clashed,
+                                                                    LinksRead *links)
 {
     using Outcome = ZylBddRevisedSave::Outcome;
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
     ZylBddRevisedSave save(held);
-    save.setRemover([&kind](int owner, const QVector<int> &removed) {
-        return removeEntries(kind, owner, QList<int>(removed.cbegin(), removed.cend()));
-    });
     QList<int> unread;
+    QVector<int> removed;
     for (int id : ids) {
-        if (held.contains(id))
+        if (held.contains(id)) {
             save.remove(id);
-        else
+            removed << id;
+        } else {
             unread << id;
+        }
     }
-    Outcome outcome = save.write(idAnalyse, keepMine);
+    Outcome outcome = writeCheckingLinks(kind, save, idAnalyse, removed, keepMine, links);
     if (clashed)
-        *clashed = save.conflicts();
+        *clashed = withRelinked(save.conflicts(), links);
     if (outcome == Outcome::Written && !unread.isEmpty())
         outcome = removeEntries(kind, idAnalyse, unread) && ZylBddSql::stampAnalyse(idAnalyse) ? Outcome::Written
                                                                                                : Outcome::Failed;
@@ -359,7 +437,8 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind
                                                               ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
                                                               bool (*createEntry)(ZylGridRow &row, int position),
                                                               bool keepMine, QVector<int> *gone,
-                                                              ZylBddRevisedSave::Conflicts *clashed)
+                                                              ZylBddRevisedSave::Conflicts *clashed,
+                                                              LinksRead *links)
 {
     const ZylBddRevisedRows before = held;
     ZylBddGridTransaction transaction;
@@ -378,9 +457,6 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind
         // Placed with the others below.
         return createEntry(row, 0) ? row.at(0).value().toInt() : -1;
     });
-    save.setRemover([&kind](int owner, const QVector<int> &ids) {
-        return removeEntries(kind, owner, QList<int>(ids.cbegin(), ids.cend()));
-    });
     QVector<int> added;   // indexes of the rows that name no entry read
     QVector<int> readIds; // entries read, in the page's order
     for (int i = 0; i < rows.size(); ++i) {
@@ -397,14 +473,18 @@ ZylBddRevisedSave::Outcome ZylGestionFichesStore::saveEntries(const ZylFicheKind
     save.removeUnoffered();
     const bool removed = held.ids().size() != readIds.size();
     QVector<int> heldOrder;
+    QVector<int> removedIds;
     for (int id : held.ids()) {
         if (readIds.contains(id))
             heldOrder << id;
+        else
+            removedIds << id;
     }
 
-    const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    const ZylBddRevisedSave::Outcome outcome =
+        writeCheckingLinks(kind, save, idAnalyse, removedIds, keepMine, links);
     if (clashed)
-        *clashed = save.conflicts();
+        *clashed = withRelinked(save.conflicts(), links);
     if (outcome != ZylBddRevisedSave::Outcome::Written) {
         transaction.rollback();
         held = before;

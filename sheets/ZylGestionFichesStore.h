@@ -33,6 +33,16 @@ public:
     };
     static CriticiteCounts criticiteCounts(int idAnalyse);
 
+    // The scenario links of the entries as the page read them, by entry id
+    // (linkCounts). A save given them deletes an entry only with the links
+    // read: an entry whose links another session changed since is that
+    // session's change, asked about, and goes into `changed`.
+    struct LinksRead
+    {
+        QHash<int, int> counts;
+        QVector<int> changed;
+    };
+
     // Deletes entries of an analysis with their sheets and scenario links;
     // false (nothing deleted) on any failure.
     [[nodiscard]] static bool removeEntries(const ZylFicheKind &kind, int idAnalyse, const QList<int> &ids);
@@ -40,11 +50,13 @@ public:
     // Deletes entries the page holds as read, as its save deletes them: none
     // when another session changed one of them since it was read, unless
     // keepMine; one stamp of the analysis. Entries the page did not read go
-    // without the check. *clashed, when given, receives those entries.
+    // without the check. *clashed, when given, receives those entries; with
+    // `links`, the entries whose links changed too.
     [[nodiscard]] static ZylBddRevisedSave::Outcome removeHeldEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                       ZylBddRevisedRows &held, const QList<int> &ids,
                                                                       bool keepMine,
-                                                                      ZylBddRevisedSave::Conflicts *clashed = nullptr);
+                                                                      ZylBddRevisedSave::Conflicts *clashed = nullptr,
+                                                                      LinksRead *links = nullptr);
     // Writes each entry's position (id, position pairs).
     [[nodiscard]] static bool writePositions(const ZylFicheKind &kind, int idAnalyse,
                                              const QVector<QPair<int, int>> &positions);
@@ -77,12 +89,14 @@ public:
     // its sheet and scenario links went with it, and a user cannot make an
     // entry with them back. Then nothing is written (Failed) and those
     // entries are in *gone. The entries another session changed or deleted
-    // go into *clashed, when given.
+    // go into *clashed, when given; with `links`, the entries deleted whose
+    // links another session changed too.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveEntries(const ZylFicheKind &kind, int idAnalyse,
                                                                 ZylBddRevisedRows &held, QVector<ZylGridRow> &rows,
                                                                 bool (*createEntry)(ZylGridRow &row, int position),
                                                                 bool keepMine, QVector<int> *gone = nullptr,
-                                                                ZylBddRevisedSave::Conflicts *clashed = nullptr);
+                                                                ZylBddRevisedSave::Conflicts *clashed = nullptr,
+                                                                LinksRead *links = nullptr);
 
 private:
     // The entries of pageOrder that the page added or moved: all but a
@@ -94,4 +108,14 @@ private:
     static bool changedGone(const ZylFicheKind &kind, int idAnalyse, const ZylBddRevisedRows &held,
                             const QVector<ZylGridRow> &rows, QVector<int> *gone);
     static bool removeWhere(const ZylFicheKind &kind, const QString &entryCondition, const QVariantList &values);
+    // Of the entries, those whose scenario links are not as many as read;
+    // `locked`: the entries are locked, the links read as committed now.
+    static bool linksChanged(const ZylFicheKind &kind, const QVector<int> &ids, const LinksRead &read, bool locked,
+                             QVector<int> *changed);
+    // The save's write, its deletions checked against the links read (see
+    // LinksRead) unless keepMine or no links are given; `removed` are the
+    // entries it deletes.
+    static ZylBddRevisedSave::Outcome writeCheckingLinks(const ZylFicheKind &kind, ZylBddRevisedSave &save,
+                                                         int idAnalyse, const QVector<int> &removed, bool keepMine,
+                                                         LinksRead *links);
 };

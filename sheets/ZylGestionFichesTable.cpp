@@ -311,8 +311,8 @@ bool ZylGestionFichesTable::removeEntries()
         return false;
     using Outcome = ZylBddRevisedSave::Outcome;
     ZylBddRevisedSave::Conflicts clashed;
-    Outcome outcome =
-        ZylGestionFichesStore::removeHeldEntries(*m_layout.kind, m_analyseId, m_held, ids, false, &clashed);
+    Outcome outcome = ZylGestionFichesStore::removeHeldEntries(*m_layout.kind, m_analyseId, m_held, ids, false,
+                                                               &clashed, &m_linksRead);
     if (outcome == Outcome::OthersChanged) {
         switch (ZylOtherSessionPrompt::ask(this, pageName(), clashNames(clashed))) {
         case ZylOtherSessionPrompt::Choice::KeepMine:
@@ -350,10 +350,18 @@ QStringList ZylGestionFichesTable::clashNames(const ZylBddRevisedSave::Conflicts
         [this](int row) {
             const QTableWidgetItem *cell = item(row + kHeaderRows, ZylGestionFichesLayout::NameColumn);
             const QString title = cell ? cell->text() : QString();
-            return title.isEmpty() ? ZylOtherSessionPrompt::rowName(row + 1) : ZylOtherSessionPrompt::quoted(title);
+            return relinked(entryId(row + kHeaderRows), title.isEmpty() ? ZylOtherSessionPrompt::rowName(row + 1)
+                                                                        : ZylOtherSessionPrompt::quoted(title));
         },
         clashed.changed, clashed.deleted,
-        [this](int id) { return ZylOtherSessionPrompt::quoted(m_held.values(id).value(0).toString()); });
+        [this](int id) { return relinked(id, ZylOtherSessionPrompt::quoted(m_held.values(id).value(0).toString())); });
+}
+
+QString ZylGestionFichesTable::relinked(int id, const QString &name) const
+{
+    if (!m_linksRead.changed.contains(id))
+        return name;
+    return tr("%1, dont les liens vers les scénarios ont changé").arg(name);
 }
 
 bool ZylGestionFichesTable::confirmRemoval(int firstRow, int rowCount, QList<int> &ids)

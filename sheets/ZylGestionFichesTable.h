@@ -3,6 +3,7 @@
 #include "ZylBaseTableWidget.h"
 #include "ZylBddRevisedRows.h"
 #include "ZylBddRevisedSave.h"
+#include "ZylGestionFichesStore.h"
 
 #include <QSet>
 
@@ -31,6 +32,9 @@ public:
     int analyseId() const { return m_analyseId; }
     void setAnalyseId(int id) { m_analyseId = id; }
     ZylBddRevisedRows &heldEntries() { return m_held; }
+    // The scenario links of the entries as the page last read them: an
+    // entry deleted goes only with those.
+    ZylGestionFichesStore::LinksRead &linksRead() { return m_linksRead; }
 
     // Entry id of a row, or -1 when the row holds none.
     int entryId(int row) const;
@@ -50,8 +54,11 @@ public:
     // The page as its user is told of it ("la gestion des fiches de ...").
     QString pageName() const;
     // The rows of these entries as the questions name them (the sheets'
-    // titles), in the grid's order.
+    // titles), in the grid's order; an entry whose links another session
+    // changed says so (linksRead().changed).
     QStringList clashNames(const ZylBddRevisedSave::Conflicts &clashed) const;
+    // The name, said to have had its links changed when it did.
+    QString relinked(int id, const QString &name) const;
 
     // The context-menu operations; false when nothing was written. The
     // removal asks over another session's change of an entry it removes.
@@ -100,4 +107,5 @@ private:
     QAction *m_insertAction = nullptr;
     int m_analyseId = -1;
     ZylBddRevisedRows m_held;
+    ZylGestionFichesStore::LinksRead m_linksRead;
 };

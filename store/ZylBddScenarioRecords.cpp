@@ -6,6 +6,8 @@
 #include "ZylBddSql.h"
 #include "ZylBddSqliteStatement.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -160,6 +162,78 @@ bool deleteSlicesAt(const QList<int> &ids, const QVector<int> &revisions, int id
     return true;
 }
 
+// The ids of link records.
+QSet<int> linkIds(const QVector<QSqlRecord> &links)
+{
+    QSet<int> ids;
+    const int field = links.isEmpty() ? -1 : links.first().indexOf(QStringLiteral("id"));
+    for (const QSqlRecord &link : links)
+        ids.insert(link.value(field).toInt());
+    return ids;
+}
+
+// Runs a read to its end, keeping the first column's integers when asked.
+bool readAll(const QString &sql, const QVariantList &values, QSet<int> *out = nullptr)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, values, &ok);
+    while (ok && query.next()) {
+        if (out)
+            out->insert(query.value(0).toInt());
+    }
+    return ok && ZylBddSql::fetched(query);
+}
+
+// On a server, the scenarios locked until the deletion ends: a session that
+// links one of them holds it shared until it commits, and is waited for.
+bool lockScenarios(const QList<int> &ids, int idAnalyse)
+{
+    const QString id = ZylBddSql::name(QStringLiteral("id"));
+    for (int from = 0; from < ids.size(); from += kSlice) {
+        if (!readAll(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) AND %4 = ? ORDER BY %1 FOR UPDATE")
+                         .arg(id, ZylBddSql::table(kScenarios), idList(ids, from),
+                              ZylBddSql::name(QStringLiteral("analyse_id"))),
+                     {idAnalyse}))
+            return false;
+    }
+    return true;
+}
+
+// The links of the scenarios as stored once they are locked: a statement of
+// its own, which on PostgreSQL sees what committed while the lock waited,
+// and a locking read on MySQL, whose plain reads keep the transaction's
+// first state.
+bool storedLinkIds(const QString &table, const QList<int> &ids, QSet<int> *out)
+{
+    const bool mysql = ZylBddSql::database().driverName() == QLatin1String("QMYSQL");
+    for (int from = 0; from < ids.size(); from += kSlice) {
+        if (!readAll(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
+                         .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(table),
+                              ZylBddSql::name(QStringLiteral("scenario_id")), idList(ids, from),
+                              mysql ? QStringLiteral(" LOCK IN SHARE MODE") : QString()),
+                     {}, out))
+            return false;
+    }
+    return true;
+}
+
+// Whether the scenarios hold the links archived and no other: a link made
+// or removed since the archive was read is another session's change.
+bool sameLinksAsArchived(const ZylBddScenarioRecords::Archive &archive, const QList<int> &ids, int idAnalyse,
+                         bool *othersChanged)
+{
+    if (!ZylBddSql::sqliteHandle() && !lockScenarios(ids, idAnalyse))
+        return false;
+    QSet<int> risk, secu;
+    if (!storedLinkIds(kRiskLinks, ids, &risk) || !storedLinkIds(kSecuLinks, ids, &secu))
+        return false;
+    if (risk != linkIds(archive.riskLinks) || secu != linkIds(archive.secuLinks)) {
+        *othersChanged = true;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int ZylBddScenarioRecords::insertScenario(int position)
@@ -224,11 +298,35 @@ bool ZylBddScenarioRecords::removeArchived(const Archive &archive, bool *othersC
         ids << row.value(idField).toInt();
         revisions << (revisionField < 0 ? 0 : row.value(revisionField).toInt());
     }
-    if (!deleteRows(kRiskLinks, QStringLiteral("scenario_id"), ids, idAnalyse)
+    if (!sameLinksAsArchived(archive, ids, idAnalyse, othersChanged)
+        || !deleteRows(kRiskLinks, QStringLiteral("scenario_id"), ids, idAnalyse)
         || !deleteRows(kSecuLinks, QStringLiteral("scenario_id"), ids, idAnalyse))
         return false;
     return ZylBddSql::sqliteHandle() ? deleteEachAt(ids, revisions, idAnalyse, othersChanged)
                                      : deleteSlicesAt(ids, revisions, idAnalyse, othersChanged);
+}
+
+QList<int> ZylBddScenarioRecords::linksChangedSinceRead(const Archive &archive, const ShownLinks &shown)
+{
+    QHash<int, int> counts[2];
+    const QVector<QSqlRecord> *links[2] = {&archive.riskLinks, &archive.secuLinks};
+    for (int kind = 0; kind < 2; ++kind) {
+        const int field = links[kind]->isEmpty() ? -1 : links[kind]->first().indexOf(QStringLiteral("scenario_id"));
+        for (const QSqlRecord &link : *links[kind])
+            ++counts[kind][link.value(field).toInt()];
+    }
+    QList<int> changed;
+    const int idField = archive.scenarios.isEmpty() ? -1 : archive.scenarios.first().indexOf(QStringLiteral("id"));
+    for (const QSqlRecord &scenario : archive.scenarios) {
+        const int id = scenario.value(idField).toInt();
+        for (int kind = 0; kind < 2; ++kind) {
+            if (counts[kind].value(id) != qMax(0, shown(id, kind))) {
+                changed << id;
+                break;
+            }
+        }
+    }
+    return changed;
 }
 
 bool ZylBddScenarioRecords::restore(const Archive &archive)

@@ -5,6 +5,8 @@
 #include <QSqlRecord>
 #include <QVector>
 
+#include <functional>
+
 // Whole scenario records of the current analysis as the scenario table
 // inserts and deletes them: a deleted scenario can come back as it was, with
 // every field, its primary key and its sheet links.
@@ -27,10 +29,19 @@ public:
     // Deletes the scenarios of the current analysis and their sheet links.
     [[nodiscard]] static bool remove(const QList<int> &ids);
     // Deletes the archived scenarios and their sheet links, each scenario only
-    // while it has the revision archived; othersChanged when one is gone or
-    // has another revision (nothing deleted then: the caller's transaction
-    // rolls back).
+    // while it has the revision archived and the links archived, no other:
+    // othersChanged when one is gone, has another revision or another session
+    // linked it or unlinked it since (nothing deleted then: the caller's
+    // transaction rolls back). On a server the scenarios are locked before
+    // their links are read: a link of another session that has not committed
+    // is waited for (ZylBddSheetLinks locks the scenario it links).
     [[nodiscard]] static bool removeArchived(const Archive &archive, bool *othersChanged);
+    // How many links of a kind (0: risk-reduction sheets, 1: safety-parameter
+    // sheets) a page showed on a scenario; a negative count is none.
+    using ShownLinks = std::function<int(int scenarioId, int kind)>;
+    // The archived scenarios whose number of links of a kind is not the one
+    // the page showed: another session linked or unlinked them since it read.
+    static QList<int> linksChangedSinceRead(const Archive &archive, const ShownLinks &shown);
     // Writes archived records back under their primary keys.
     [[nodiscard]] static bool restore(const Archive &archive);
 

@@ -2,6 +2,7 @@
 
 #include "ZylBddGridTransaction.h"
 #include "ZylBddMultiInsert.h"
+#include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
@@ -48,6 +49,18 @@ QString detailSummary(const Kind &kind, const QString &condition)
         .arg(n("gestion_id"), n("numFiche"), n(kind.description), t(kind.details), condition);
 }
 
+// On a server, rows a link names are held shared until the link's write
+// ends: a deletion of them waits for the link, and then sees it.
+QString shareLock()
+{
+    const ZylBddServerKind::Kind server = ZylBddServerKind::current();
+    if (server == ZylBddServerKind::PostgreSQL)
+        return QStringLiteral(" FOR SHARE");
+    if (server == ZylBddServerKind::MySql)
+        return QStringLiteral(" LOCK IN SHARE MODE");
+    return QString();
+}
+
 bool readSheets(const QString &sql, const QVariantList &values, QVector<ZylLinkedSheet> *out)
 {
     out->clear();
@@ -83,9 +96,9 @@ bool entriesOfAnalyse(const Kind &kind, int idAnalyse, const QList<int> &entries
             marks << QStringLiteral("?");
         }
         bool ok = false;
-        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IN (%4)")
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %1 IN (%4)%5")
                                                 .arg(n("id"), t(kind.entries), n("analyse_id"),
-                                                     marks.join(QLatin1Char(','))),
+                                                     marks.join(QLatin1Char(',')), shareLock()),
                                             values, &ok);
         while (ok && query.next())
             out->insert(query.value(0).toInt());
@@ -107,13 +120,16 @@ bool linkedEntries(const Kind &kind, int scenarioId, QSet<int> *out)
 }
 
 // The analysis of the scenario, read in the write's transaction; -1 when the
-// scenario is gone (with its analysis, or deleted by another session).
+// scenario is gone (with its analysis, or deleted by another session). Held
+// shared: a deletion of the scenario sees the links
+// (ZylBddScenarioRecords::removeArchived), as one of the entries does
+// (ZylGestionFichesStore).
 int scenarioAnalyse(int scenarioId)
 {
     bool ok = false;
-    QSqlQuery scenario = ZylBddSql::select(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(n("analyse_id"), t("zylbddscenario"), n("id")),
-        {scenarioId}, &ok);
+    QSqlQuery scenario = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                                               .arg(n("analyse_id"), t("zylbddscenario"), n("id"), shareLock()),
+                                           {scenarioId}, &ok);
     if (ok && scenario.next())
         return scenario.value(0).toInt();
     qCWarning(lcStore) << "no scenario" << scenarioId << "to link sheets to or unlink them from";

@@ -3208,6 +3208,10 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylGestionFichesTable</name>
     <message>
+        <source>%1, dont les liens vers les scénarios ont changé</source>
+        <translation>%1, whose links to the scenarios changed</translation>
+    </message>
+    <message>
         <source>la gestion des fiches de réduction des risques</source>
         <translation>the management of the risk-reduction sheets</translation>
     </message>
@@ -5055,6 +5059,10 @@ The next backups will be attempted as usual; this message will only come back af
     <message>
         <source>la page des scénarios</source>
         <translation>the scenario page</translation>
+    </message>
+    <message>
+        <source>%1, dont les liens vers les fiches ont changé</source>
+        <translation>%1, whose links to the sheets changed</translation>
     </message>
     <message>
         <source>Une autre session avait supprimé des lignes que vous avez modifiées : elles ont été enregistrées de nouveau telles que vous les avez saisies, sans leurs liens vers les fiches ni vers la cartographie : %1.</source>

@@ -3,6 +3,7 @@
 #include "../support/ZylAnalyseGone.h"
 
 #include "TableFileDump.h"
+#include "ZylBddSheetLinks.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylOtherSessionPrompt.h"
@@ -1002,12 +1003,13 @@ void TestScenarioPage::oneSessionsSavesNeverAsk()
     QCOMPARE(stored(s, kB), QStringLiteral("trois"));
 }
 
-// A deletes or edits a scenario and saves; B, who read the table before,
-// then deletes the first two rows. Rows nobody else touched go silently, a
-// row A deleted already is no error, a row A edited asks B first.
+// A deletes or edits a scenario and saves, or links a sheet to it; B, who
+// read the table before, then deletes the first two rows. Rows nobody else
+// touched go silently, a row A deleted already is no error, a row A edited
+// or linked asks B first: its deletion would take A's link with it.
 void TestScenarioPage::twoSessionsDeleteRows_data()
 {
-    QTest::addColumn<int>("aChange"); // 0: edits row 2, 1: edits row 1, 2: deletes row 0
+    QTest::addColumn<int>("aChange"); // 0: edits row 2, 1: edits row 1, 2: deletes row 0, 3: links row 1
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("left"); // scenarios stored afterwards
@@ -1019,6 +1021,9 @@ void TestScenarioPage::twoSessionsDeleteRows_data()
     QTest::newRow("row edited, delete anyway") << 1 << keep << 1 << 1;
     QTest::newRow("row edited, reload") << 1 << reload << 1 << 3;
     QTest::newRow("row edited, cancel") << 1 << cancel << 1 << 3;
+    QTest::newRow("row linked, delete anyway") << 3 << keep << 1 << 1;
+    QTest::newRow("row linked, reload") << 3 << reload << 1 << 3;
+    QTest::newRow("row linked, cancel") << 3 << cancel << 1 << 3;
 }
 
 void TestScenarioPage::twoSessionsDeleteRows()
@@ -1029,11 +1034,23 @@ void TestScenarioPage::twoSessionsDeleteRows()
     QFETCH(int, left);
     StoreFixture db;
     const int id = db.createAnalyse();
+    QList<int> scenarios;
     for (int i = 0; i < 3; ++i)
-        StoreFixture::scenario(id, {{"remarques", QStringLiteral("r%1").arg(i)}}, i);
+        scenarios << StoreFixture::scenario(id, {{"remarques", QStringLiteral("r%1").arg(i)}}, i);
+    ZylGridRow entry(12, ZylCell(QString(), 0, 0));
+    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(entry, 0));
+    const auto links = [&scenarios] {
+        return StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                        .arg(StoreFixture::q(QStringLiteral("zylbddrisquescenarioasso")),
+                                             StoreFixture::q(QStringLiteral("scenario_id"))),
+                                    {scenarios.at(1)})
+            .toInt();
+    };
     int asked = 0;
-    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &) {
+    QString question;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
         ++asked;
+        question = text;
         return ZylOtherSessionPrompt::Choice(answer);
     });
     {
@@ -1044,6 +1061,8 @@ void TestScenarioPage::twoSessionsDeleteRows()
         if (aChange == 2) {
             pageA.select(0, 1);
             pageA.deleteEntireRows();
+        } else if (aChange == 3) {
+            QVERIFY(ZylBddSheetLinks::link(0, scenarios.at(1), {entry.at(0).value().toInt()}));
         } else {
             pageA.edit(aChange == 0 ? 2 : 1, kA, QStringLiteral("A"));
             QVERIFY(pageA.saveToBdd());
@@ -1054,11 +1073,26 @@ void TestScenarioPage::twoSessionsDeleteRows()
         QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), left);
         QCOMPARE(pageB.getTable()->rowCount(), left);
         QVERIFY(pageB.messages.isEmpty());
-        if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0)
+        if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0 && aChange == 1)
             QCOMPARE(pageB.text(1, kA), QStringLiteral("A"));
+        if (aChange == 3) {
+            QVERIFY2(question.endsWith(QStringLiteral("la ligne 2, dont les liens vers les fiches ont changé.")),
+                     qPrintable(question));
+            // "Keep mine" deletes the row with its link, as B alone could;
+            // otherwise both stay, and after a reload B's page shows the link.
+            QCOMPARE(links(), left == 1 ? 0 : 1);
+            if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
+                QCOMPARE(pageB.getTable()
+                             ->item(1, ZylScenarioColumn::ActionMaitrise)
+                             ->data(ZylScenarioItem::RiskSheetCountRole)
+                             .toInt(),
+                         1);
+        }
         if (left == 1) { // the deletion undoes whole
             pageB.undoStack->undo();
             QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), aChange == 2 ? 2 : 3);
+            if (aChange == 3)
+                QCOMPARE(links(), 1);
         }
     }
     ZylOtherSessionPrompt::setAsk({});

@@ -1,4 +1,7 @@
+#include "HeldWrite.h"
 #include "ScenarioTestPage.h"
+#include "ServerCases.h"
+#include "SessionB.h"
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
@@ -24,6 +27,8 @@ class TestScenarioRace : public QObject
 private slots:
     void deletionWaitingForAChangeAsks_data();
     void deletionWaitingForAChangeAsks();
+    void deletionOverALinkMadeSinceAsks_data();
+    void deletionOverALinkMadeSinceAsks();
 };
 
 namespace {
@@ -42,7 +47,7 @@ Params paramsOf(const QSqlDatabase &db)
 }
 
 // Opens an emptied database on the server of the label, Default logged in.
-bool openEmptiedDatabase(const QString &label, const QString &database)
+bool openRaceDatabase(const QString &label, const QString &database)
 {
     const bool pg = label == QLatin1String("PostgreSQL");
     const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
@@ -125,7 +130,7 @@ void TestScenarioRace::deletionWaitingForAChangeAsks()
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY2(openEmptiedDatabase(label, QStringLiteral("scenariorace")), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY2(openRaceDatabase(label, QStringLiteral("scenariorace")), qPrintable(ZylBddConnection::lastError()));
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
     const int id = ZylBddSql::currentAnalyseId();
     const int s = StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
@@ -150,6 +155,100 @@ void TestScenarioRace::deletionWaitingForAChangeAsks()
         QVERIFY(!pageA.undoStack->canUndo()); // nothing done, nothing to undo
         pageA.undoStack->clear();
     }
+}
+
+void TestScenarioRace::deletionOverALinkMadeSinceAsks_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("held"); // B's link waits uncommitted while A deletes
+    QTest::addColumn<int>("answer");
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), poolerLabel,
+                                 QStringLiteral("MySQL"), QStringLiteral("ODBC")}) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": linked, delete anyway") << label << false << keep;
+        QTest::newRow(name + ": linked, reload") << label << false << reload;
+        QTest::newRow(name + ": linked, cancel") << label << false << cancel;
+        if (label != QLatin1String("SQLite"))
+            QTest::newRow(name + ": linking while deleted, reload") << label << true << reload;
+    }
+}
+
+// B links a sheet to a scenario row of the table A read with the row
+// unlinked, on B's own connection on a server, as B's link dialog does: committed before
+// A deletes the row, or still open when A's deletion starts (A's deletion
+// waits for it under the row's lock, then finds it). A is asked, naming the
+// row; "keep mine" deletes the row with its link, reload shows both stored,
+// cancel leaves them; nothing of B's goes unasked.
+void TestScenarioRace::deletionOverALinkMadeSinceAsks()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, held);
+    QFETCH(int, answer);
+    ZYL_OPEN_DATABASE(label, QStringLiteral("scenariorace_links"), QString());
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()));
+    const int id = ZylBddSql::currentAnalyseId();
+    const int s = StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    StoreFixture::scenario(id, {{"remarques", "r1"}}, 1);
+    ZylGridRow entry(12, ZylCell(QString(), 0, 0));
+    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(entry, 0));
+    const QString link = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
+                             .arg(q("zylbddrisquescenarioasso"), q("scenario_id"), q("fiche_id"))
+                             .arg(entry.at(0).value().toInt());
+    const auto links = [s] {
+        return StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                                        .arg(q("zylbddrisquescenarioasso"), q("scenario_id")),
+                                    {s})
+            .toInt();
+    };
+    QStringList questions;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &question) {
+        questions << question;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage pageA;
+    pageA.populateFromBdd();
+    pageA.select(0, 1);
+    if (held) {
+        // B holds the scenario shared before it links, as the store's link does.
+        const QString share = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3%4")
+                                  .arg(q("id"), q("zylbddscenario"))
+                                  .arg(s)
+                                  .arg(label == QLatin1String("MySQL") ? QStringLiteral(" LOCK IN SHARE MODE")
+                                                                       : QStringLiteral(" FOR SHARE"));
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), link, {s}, {share});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        pageA.deleteEntireRows();
+        QVERIFY(b.commit());
+    } else if (label == QLatin1String("SQLite")) {
+        // SQLite's file is one program's alone: there B is another page of it.
+        QVERIFY(ZylStoreTestDatabase::exec(link, {s}));
+        pageA.deleteEntireRows();
+    } else {
+        SessionB b(QStringLiteral("sessionB"));
+        QVERIFY(b.isOpen());
+        QVERIFY(b.write({link}, s));
+        pageA.deleteEntireRows();
+    }
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().endsWith(QStringLiteral("la ligne 1, dont les liens vers les fiches ont changé.")),
+             qPrintable(questions.first()));
+    const bool deleted = answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), deleted ? 1 : 2);
+    QCOMPARE(links(), deleted ? 0 : 1);
+    QCOMPARE(pageA.getTable()->rowCount(), deleted ? 1 : 2);
+    QVERIFY(pageA.messages.isEmpty());
+    if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
+        QCOMPARE(pageA.getTable()
+                     ->item(0, ZylScenarioColumn::ActionMaitrise)
+                     ->data(ZylScenarioItem::RiskSheetCountRole)
+                     .toInt(),
+                 1);
+    pageA.undoStack->clear();
 }
 
 QTEST_MAIN(TestScenarioRace)

@@ -6,6 +6,7 @@
 #include "ZylFicheChooserWidget.h"
 #include "ZylFicheLinkDialogs.h"
 #include "ZylFicheSupressorWidget.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylSheetsPrompts.h"
 
 #include <QDialogButtonBox>
@@ -383,6 +384,20 @@ void TestFicheLinkDialogs::markersAfterLinkOrUnlink()
     QCOMPARE(StoreFixture::value("zylbddscenario", QString::fromLatin1(field), s).toString(), userText);
     page.populateFromBdd();
     QCOMPARE(page.text(0, column), shown);
+
+    // The links the page made or removed itself are those it shows: deleting
+    // the row asks nothing, and takes them with it.
+    int asked = 0;
+    ZylOtherSessionPrompt::setAsk([&asked](QWidget *, const QString &) {
+        ++asked;
+        return ZylOtherSessionPrompt::Choice::Cancel;
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    page.select(0, 1);
+    page.deleteEntireRows();
+    QCOMPARE(asked, 0);
+    QCOMPARE(page.getTable()->rowCount(), 0);
+    QCOMPARE(links(kind, s), 0);
 }
 
 void TestFicheLinkDialogs::removalAsksFirst()

@@ -2,14 +2,17 @@
 #include "../support/ZylCutClipboardBlock.h"
 #include "HeldWrite.h"
 #include "ServerCases.h"
+#include "SessionB.h"
 #include "SheetsFixture.h"
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddFichesManager.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddScenariosManager.h"
+#include "ZylBddSheetLinks.h"
 #include "ZylFicheItem.h"
 #include "ZylGestionFichesRisqueSpreadsheet.h"
+#include "ZylGestionFichesLayout.h"
 #include "ZylGestionFichesSecuSpreadsheet.h"
 #include "ZylGestionFichesStore.h"
 #include "ZylGestionFichesTable.h"
@@ -90,6 +93,8 @@ private slots:
     void placementAmongStoredEntries();
     void entriesAddedAtOnceKeepBothOrders_data();
     void entriesAddedAtOnceKeepBothOrders();
+    void removalOverALinkMadeSinceAsks_data();
+    void removalOverALinkMadeSinceAsks();
     void analyseDeletedUnderThePage_data();
     void analyseDeletedUnderThePage();
 
@@ -768,6 +773,11 @@ void TestGestionFiches::twoSessionsOnOneAnalysis_data()
                                                 << QStringList{"B", "Fiche 1", "Fiche 2"};
     QTest::newRow("row edited, deleted here") << "edit 4" << 4 << "delete" << cancel << 1
                                               << QStringList{"A", "Fiche 1", "Fiche 2"};
+    // A's new link to a scenario would go with the entry: asked as a change.
+    QTest::newRow("row linked, deleted here") << "link 4" << 4 << "delete" << cancel << 1
+                                              << QStringList{"Fiche 0", "Fiche 1", "Fiche 2"};
+    QTest::newRow("row linked, deleted here, keep mine") << "link 4" << 4 << "delete" << keep << 1
+                                                         << QStringList{"Fiche 1", "Fiche 2"};
 }
 
 void TestGestionFiches::twoSessionsOnOneAnalysis()
@@ -785,12 +795,15 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
     for (bool reduc : {true, false}) {
         m_otherQuestions = 0;
         m_warnings.clear();
-        entries({0, 25, 50}, reduc);
+        const QList<int> ids = entries({0, 25, 50}, reduc);
         FakeWindow window;
         auto pageA = managementPage(reduc);
         auto pageB = managementPage(reduc, &window);
         ZylBaseTableWidget *ta = pageA->getTable();
-        if (a == "edit 4") {
+        if (a == "link 4") {
+            const int scenario = StoreFixture::scenario(m_db->analyse(), {}, 0);
+            QVERIFY(ZylBddSheetLinks::link(reduc ? 0 : 1, scenario, {ids.at(0)}));
+        } else if (a == "edit 4") {
             setName(*pageA, 4, "A");
         } else if (a == "edit 4 5") {
             setName(*pageA, 4, "A");
@@ -821,7 +834,10 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         }
         QCOMPARE(m_otherQuestions, questions);
         // The question names the sheet as B's page shows it, or read it.
-        const QString named = b == "delete"       ? QStringLiteral("« Fiche 0 », que vous avez supprimée")
+        const QString named = a == "link 4"
+                                  ? QStringLiteral("« Fiche 0 », dont les liens vers les scénarios ont changé, "
+                                                   "que vous avez supprimée")
+                              : b == "delete"   ? QStringLiteral("« Fiche 0 », que vous avez supprimée")
                               : a == "delete 5" ? QStringLiteral("« B », supprimée par l'autre session")
                                                 : QStringLiteral("« B »");
         if (asked)
@@ -838,6 +854,8 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(SheetsFixture::entryCount(reduc, m_db->analyse()), 2);
+        if (a == "link 4")
+            QCOMPARE(SheetsFixture::linkCount(reduc, ids.at(0)), keptMine ? 0 : 1);
     }
 }
 
@@ -898,6 +916,13 @@ void TestGestionFiches::contextRemovalOfTwoSessions_data()
     QTest::newRow("same row edited, keep mine") << "edit 5" << keep << 1 << true << QStringList{"Fiche 0", "Fiche 2"};
     QTest::newRow("same row edited, reload") << "edit 5" << reload << 1 << false
                                              << QStringList{"Fiche 0", "A", "Fiche 2"};
+    // A linked the entry to a scenario: the removal would take the link.
+    QTest::newRow("same row linked, cancel") << "link 5" << cancel << 1 << false
+                                             << QStringList{"Fiche 0", "Fiche 1", "Fiche 2"};
+    QTest::newRow("same row linked, keep mine") << "link 5" << keep << 1 << true
+                                                << QStringList{"Fiche 0", "Fiche 2"};
+    QTest::newRow("same row linked, reload") << "link 5" << reload << 1 << false
+                                             << QStringList{"Fiche 0", "Fiche 1", "Fiche 2"};
 }
 
 void TestGestionFiches::contextRemovalOfTwoSessions()
@@ -910,10 +935,14 @@ void TestGestionFiches::contextRemovalOfTwoSessions()
     m_otherAnswer = ZylOtherSessionPrompt::Choice(answer);
     for (bool reduc : {true, false}) {
         m_otherQuestions = 0;
-        entries({0, 25, 50}, reduc);
+        const QList<int> ids = entries({0, 25, 50}, reduc);
         auto pageA = managementPage(reduc);
         auto pageB = managementPage(reduc);
-        if (a == "delete 5") {
+        const bool linked = a == "link 5";
+        if (linked) {
+            const int scenario = StoreFixture::scenario(m_db->analyse(), {}, 0);
+            QVERIFY(ZylBddSheetLinks::link(reduc ? 0 : 1, scenario, {ids.at(1)}));
+        } else if (a == "delete 5") {
             select(pageA->getTable(), 5, 5);
             pageA->deleteEntireRows();
         } else {
@@ -925,13 +954,18 @@ void TestGestionFiches::contextRemovalOfTwoSessions()
         select(tb, 5, 5);
         QCOMPARE(tb->removeEntries(), removed);
         QCOMPARE(m_otherQuestions, questions);
+        const QString named = linked ? QStringLiteral("« Fiche 1 », dont les liens vers les scénarios ont changé")
+                                     : QStringLiteral("« Fiche 1 »");
         if (questions > 0)
-            QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : « Fiche 1 ».")),
+            QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named)),
                      qPrintable(m_otherQuestion));
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
         QCOMPARE(tb->rowCount(), removed ? 6 : 7);
+        if (linked)
+            QCOMPARE(SheetsFixture::linkCount(reduc, ids.at(1)), removed ? 0 : 1);
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
-            QCOMPARE(text(tb, 5, 1), QStringLiteral("A"));
+            QCOMPARE(text(tb, 5, linked ? ZylGestionFichesLayout::LinkColumn : 1),
+                     linked ? QStringLiteral("1") : QStringLiteral("A"));
         QVERIFY(pageB->saveToBdd());
         QCOMPARE(m_otherQuestions, questions);
         QCOMPARE(SheetsFixture::names(reduc, m_db->analyse()), names);
@@ -1134,6 +1168,88 @@ void TestGestionFiches::entriesAddedAtOnceKeepBothOrders()
                                   {analyse})
                  .toInt(),
              5);
+}
+
+void TestGestionFiches::removalOverALinkMadeSinceAsks_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("held"); // B's link waits uncommitted while A removes
+    for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), poolerLabel,
+                                 QStringLiteral("MySQL"), QStringLiteral("ODBC")}) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": linked before") << label << false;
+        if (label != QLatin1String("SQLite"))
+            QTest::newRow(name + ": linking while removed") << label << true;
+    }
+}
+
+// A read the entries, e1 without a link; B, on its own connection on a
+// server, links a scenario to e1 as its link dialog does: committed before A removes e1, or
+// still open when A's removal starts (A waits for it under e1's lock, then
+// finds it). A's removal writes nothing and names e1; "keep mine" removes
+// e1 with its link, as A alone could.
+void TestGestionFiches::removalOverALinkMadeSinceAsks()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, held);
+    if (label != QLatin1String("SQLite")) {
+        if (serverMissing(label))
+            ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+        QVERIFY2(openEmptiedDatabase(label, QStringLiteral("gestionfiches_links"), QString()),
+                 qPrintable(ZylBddConnection::lastError()));
+        QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Liens"), QString()));
+    }
+    const int analyse = ZylBddSql::currentAnalyseId();
+    const ZylFicheKind &kind = ZylFicheKind::reducRisque();
+    QVERIFY(ZylGestionFichesStore::removeAllEntries(kind, analyse));
+    const int e1 = SheetsFixture::addEntry(true, "e1", 0);
+    QVERIFY(SheetsFixture::addEntry(true, "e2", 1) > 0);
+    const int scenario = StoreFixture::scenario(analyse, {}, 0);
+
+    ZylBddRevisedRows entriesRead = ZylGestionFichesStore::heldEntries(kind);
+    bool read = false;
+    ZylGestionFichesStore::readEntries(kind, analyse, entriesRead, &read);
+    QVERIFY(read);
+    ZylGestionFichesStore::LinksRead links{ZylGestionFichesStore::linkCounts(kind, analyse), {}};
+
+    const QString link = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
+                             .arg(StoreFixture::q(SheetsFixture::linkTable(true)), StoreFixture::q("scenario_id"),
+                                  StoreFixture::q("fiche_id"))
+                             .arg(e1);
+    using Outcome = ZylBddRevisedSave::Outcome;
+    ZylBddRevisedSave::Conflicts clashed;
+    Outcome outcome = Outcome::Failed;
+    if (held) {
+        // B holds the entry shared before it links, as the store's link does.
+        const QString share = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3%4")
+                                  .arg(StoreFixture::q("id"), StoreFixture::q(SheetsFixture::entryTable(true)))
+                                  .arg(e1)
+                                  .arg(label == QLatin1String("MySQL") ? QStringLiteral(" LOCK IN SHARE MODE")
+                                                                       : QStringLiteral(" FOR SHARE"));
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), link, {scenario}, {share});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        outcome = ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links);
+        QVERIFY(b.commit());
+    } else if (label == QLatin1String("SQLite")) {
+        // SQLite's file is one program's alone: there B is another page of it.
+        QVERIFY(ZylStoreTestDatabase::exec(link, {scenario}));
+        outcome = ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links);
+    } else {
+        SessionB b(QStringLiteral("sessionB"));
+        QVERIFY(b.isOpen());
+        QVERIFY(b.write({link}, scenario));
+        outcome = ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links);
+    }
+    QCOMPARE(outcome, Outcome::OthersChanged);
+    QCOMPARE(clashed.changed, QVector<int>{e1});
+    QCOMPARE(links.changed, QVector<int>{e1});
+    QCOMPARE(SheetsFixture::entryCount(true, analyse), 2);
+    QCOMPARE(SheetsFixture::linkCount(true, e1), 1);
+
+    QCOMPARE(ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, true), Outcome::Written);
+    QCOMPARE(SheetsFixture::entryCount(true, analyse), 1);
+    QCOMPARE(SheetsFixture::linkCount(true, e1), 0);
 }
 
 // Another session deletes the analysis (or replaces it by an import) while B
