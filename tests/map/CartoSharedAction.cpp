@@ -7,11 +7,12 @@ namespace {
 
 const char *const kNames[] = {"type",  "remark", "insertrow", "insertcolumn", "deleterows", "deletecolumns",
                               "merge", "unmerge", "height",   "width",        "cut",        "clear",
+                              "align", "border", "paste",
                               "undo",  "redo",    "tie",      "untie",        "see",        "save"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == CartoSharedAction::KindCount, "a name for every kind");
 
 // How often each kind comes, saves often enough for the sessions to meet.
-const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 3, 2, 2, 1, 1, 5};
+const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 3, 2, 2, 1, 1, 5};
 static_assert(sizeof(kWeights) / sizeof(kWeights[0]) == CartoSharedAction::KindCount, "a weight for every kind");
 
 } // namespace
@@ -68,6 +69,9 @@ QString CartoSharedAction::text() const
     case Unmerge:
     case Cut:
     case Clear: detail = block; break;
+    case Align:
+    case Border: detail = block + QStringLiteral(" kind %1").arg(value); break;
+    case Paste: detail = block + QStringLiteral(" to %1,%2").arg(value % 16).arg(value / 16 % 14); break;
     case Height:
     case Width: detail = where + QStringLiteral(" to %1").arg(sizeOf(value)); break;
     case Tie:

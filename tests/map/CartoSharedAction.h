@@ -24,6 +24,9 @@ struct CartoSharedAction
         Width,
         Cut,
         Clear,
+        Align,  // left, right or centre
+        Border, // a border, none, or a border width
+        Paste,  // the block copied, pasted at the place of value
         Undo,
         Redo,
         Tie,   // "Associer un Scénario existant", one scenario picked

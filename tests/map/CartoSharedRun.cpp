@@ -3,9 +3,12 @@
 #include "CartoPageFixture.h"
 #include "CartoSharedMerge.h"
 #include "CartoSharedSession.h"
+#include "ZylBddStatus.h"
 #include "ZylCartoScenarioDialog.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -58,6 +61,7 @@ struct CartoSharedRun::Expected
     bool done = true;     // what the save returns
     int dropped = 0;
     QStringList clashes;
+    QStringList clashNames; // as the question names them
     CartoSharedMap stored; // once saved
     QHash<int, int> renamed;
     QVector<CartoSharedTie> untiedByLines;
@@ -78,6 +82,19 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed)
         grid->item(5, 6)->setText(QStringLiteral("1"));
         grid->item(9, 4)->setText(QStringLiteral("2"));
         setNotes(grid, 7, 7, {QStringLiteral("lue")});
+        // Formats and notes that every move, merge and save must carry.
+        setNotes(grid, 6, 5, {QString(), QStringLiteral("sous"), QStringLiteral("item"), QStringLiteral("sit")});
+        QFont bold = grid->font();
+        bold.setBold(true);
+        for (const QPoint &at : {QPoint(4, 4), QPoint(8, 6), QPoint(11, 9)}) {
+            QTableWidgetItem *cell = grid->itemOrCreate(at.x(), at.y());
+            cell->setData(Qt::FontRole, bold);
+            cell->setData(Qt::ForegroundRole, QBrush(QColor(QStringLiteral("#aa2200"))));
+            cell->setData(ZylExtendedItem::FillColorRole, QColor(QStringLiteral("#ddeeff")));
+            cell->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
+            cell->setData(ZylExtendedItem::BorderTopRole, true);
+            cell->setData(ZylExtendedItem::BorderWidthRole, 2.0f);
+        }
         if (!page.writeMap())
             return false;
     }
@@ -131,9 +148,18 @@ bool CartoSharedRun::close()
         m_done << QStringLiteral("s%1 closed").arg(session.number());
         // Where it would ask, nothing is written.
         const Expected expected = expect(session, CartoSharedAction::Cancel);
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
         m_sessions.erase(m_sessions.begin());
         if (!checkStored(expected.stored))
             return false;
+        // Nobody is left to answer: what was not written, or dropped, is told all the same.
+        QStringList texts;
+        for (const QList<QVariant> &signal : qAsConst(told))
+            texts << signal.at(1).toString();
+        const bool says = texts.join(QLatin1Char(' ')).contains(QStringLiteral("n'ont pas été enregistrées"));
+        if ((expected.asks || expected.dropped > 0) && !says)
+            return fail(QStringLiteral("a closing session did not write its changes, without a word: %1")
+                            .arg(expected.clashes.join(QStringLiteral("; "))));
     }
     return true;
 }
@@ -192,7 +218,7 @@ bool CartoSharedRun::readStored(CartoSharedMap *stored, const CartoSharedMap *ex
                 return fail(QStringLiteral("a stored cell at %1, %2 is past the lines or there twice")
                                 .arg(cell.row())
                                 .arg(cell.column()));
-            stored->cells.insert(at, CartoSharedMap::content(cell.value().toString(), cell.remarque()));
+            stored->cells.insert(at, CartoSharedMap::contentOf(cell));
         }
     }
     bool spansRead = false;
@@ -285,6 +311,7 @@ CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, Car
         return expected;
     expected.asks = merge.asks();
     expected.clashes = merge.clashes();
+    expected.clashNames = merge.clashNames();
     if (expected.asks && answer == CartoSharedAction::Cancel) {
         expected.done = false;
         return expected;
@@ -319,6 +346,8 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
                                                         : expected.clashes.join(QStringLiteral("; ")),
                              asked > 0 ? QStringLiteral("\n  the page asked about: ") + session.lastQuestion()
                                        : QString()));
+    if (asked > 0 && !checkQuestion(session.lastQuestion(), expected))
+        return false;
     if (expected.writes)
         ++m_saves;
     const QHash<int, CartoSharedMap::Cell> tiesBefore = m_stored.ties;
@@ -335,14 +364,66 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
     return !(expected.written || expected.reloads) || checkShown(session);
 }
 
+// A save the user cancelled leaves the page as it was: every edit, size,
+// block and step of its history.
+bool CartoSharedRun::checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history)
+{
+    const QStringList differences = session.shown().differencesFrom(before);
+    if (!differences.isEmpty())
+        return fail(QStringLiteral("session %1 lost its edits with a cancelled save:\n  ").arg(session.number())
+                    + differences.join(QStringLiteral("\n  ")));
+    if (session.history() != history)
+        return fail(QStringLiteral("session %1's history went from %2 to %3 with a cancelled save")
+                        .arg(session.number())
+                        .arg(history)
+                        .arg(session.history()));
+    return true;
+}
+
+// The question names the first five of what clashed, as the page shows
+// them, and counts the others.
+bool CartoSharedRun::checkQuestion(const QString &question, const Expected &expected)
+{
+    const QString start = QStringLiteral("Modifié des deux côtés : ");
+    const int shown = 5;
+    QString text = question;
+    if (!text.startsWith(start) || !text.endsWith(QLatin1Char('.')))
+        return fail(QStringLiteral("the question names nothing: %1").arg(question));
+    text = text.mid(start.size(), text.size() - start.size() - 1);
+    // Without the bands' texts, which the model does not name.
+    text.remove(QRegularExpression(QStringLiteral(" \\([^()]*\\)")));
+    QStringList named = text.split(QStringLiteral(" ; "));
+    QStringList wanted = expected.clashNames;
+    const QString others = wanted.size() > shown ? QStringLiteral("et %1 autre(s)").arg(wanted.size() - shown) : QString();
+    bool right = others.isEmpty() || named.takeLast() == others;
+    if (others.isEmpty()) {
+        std::sort(named.begin(), named.end());
+        std::sort(wanted.begin(), wanted.end());
+        right = right && named == wanted;
+    } else {
+        right = right && named.size() == shown;
+        for (const QString &name : qAsConst(named))
+            right = right && wanted.removeOne(name);
+    }
+    if (right)
+        return true;
+    return fail(QStringLiteral("the question names other clashes than the rules find:\n  asked: %1\n  expected: %2%3")
+                    .arg(question, expected.clashNames.join(QStringLiteral(" ; ")),
+                         others.isEmpty() ? QString() : QStringLiteral(" (five of them, and %1)").arg(others)));
+}
+
 bool CartoSharedRun::save(CartoSharedSession &session, const CartoSharedAction &action)
 {
     session.setAnswer(action.answer);
     const int questions = session.questions();
     const int told = session.told();
     const Expected expected = expect(session, action.answer);
+    const CartoSharedMap before = session.shown();
+    const int history = session.history();
     const bool done = session.page().saveToBdd();
     if (!settle(session, expected, questions, told))
+        return false;
+    if (expected.asks && action.answer == CartoSharedAction::Cancel && !checkKept(session, before, history))
         return false;
     if (done != expected.done)
         return fail(QStringLiteral("the save returned %1").arg(done ? "true" : "false"));
@@ -361,6 +442,8 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     const int told = session.told();
     const bool savesFirst = session.savesBeforeDialogs();
     const Expected expected = savesFirst ? expect(session, action.answer) : Expected();
+    const CartoSharedMap before = session.shown();
+    const int history = session.history();
     auto &page = static_cast<TestPage &>(session.page());
     const BoxTaker boxes;
     if (action.kind == CartoSharedAction::Tie)
@@ -372,6 +455,9 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     QPointer<QDialog> window = session.takeDialog();
     const std::unique_ptr<QDialog> owned(window.data());
     if (savesFirst && !settle(session, expected, questions, told))
+        return false;
+    if (savesFirst && expected.asks && action.answer == CartoSharedAction::Cancel
+        && !checkKept(session, before, history))
         return false;
     cell = {expected.renamed.value(cell.first, cell.first), expected.renamed.value(cell.second, cell.second)};
     const bool stored = m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second);

@@ -55,6 +55,8 @@ private:
     bool settle(CartoSharedSession &session, const Expected &expected, int questionsBefore, int toldBefore);
     bool checkStored(const CartoSharedMap &expected);
     bool checkShown(CartoSharedSession &session);
+    bool checkQuestion(const QString &question, const Expected &expected);
+    bool checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history);
     bool tie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick);
     bool untie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick);
     bool listed(QDialog *dialog, const QVector<int> &expected, const QString &what);

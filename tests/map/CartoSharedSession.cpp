@@ -1,6 +1,8 @@
 #include "CartoSharedSession.h"
 
 #include "CartoPageFixture.h"
+#include "ZylCartoCell.h"
+#include "ZylCartoCellFormat.h"
 #include "ZylCartoScenarioDialog.h"
 
 #include <QUndoStack>
@@ -39,6 +41,29 @@ private:
 namespace {
 
 const int kBand = 3;
+
+// A grid cell as the store would take it.
+ZylCartoCell recordOf(const QTableWidgetItem &item)
+{
+    ZylCartoCell record;
+    record.setValue(item.data(Qt::EditRole));
+    ZylCartoCellFormat::setFont(record, qvariant_cast<QFont>(item.data(Qt::FontRole)));
+    ZylCartoCellFormat::setForeground(record, qvariant_cast<QBrush>(item.data(Qt::ForegroundRole)));
+    const int alignment = item.data(Qt::TextAlignmentRole).toInt();
+    record.setAlignment((alignment & Qt::AlignHCenter) ? 1 : (alignment & Qt::AlignRight) ? 2 : 0);
+    ZylCartoCellFormat::setFill(record, item.data(ZylExtendedItem::FillColorRole).value<QColor>());
+    record.setBorderLeft(item.data(ZylExtendedItem::BorderLeftRole).toBool());
+    record.setBorderRight(item.data(ZylExtendedItem::BorderRightRole).toBool());
+    record.setBorderTop(item.data(ZylExtendedItem::BorderTopRole).toBool());
+    record.setBorderBottom(item.data(ZylExtendedItem::BorderBottomRole).toBool());
+    record.setBorderAll(item.data(ZylExtendedItem::BorderAllRole).toBool());
+    record.setBorderWidth(item.data(ZylExtendedItem::BorderWidthRole).toFloat());
+    record.setSousSysteme(item.data(ZylExtendedItem::Note2Role).toString());
+    record.setItemRisque(item.data(ZylExtendedItem::Note3Role).toString());
+    record.setSituationRisque(item.data(ZylExtendedItem::Note4Role).toString());
+    record.setRemarque(item.data(ZylExtendedItem::Note1Role).toString());
+    return record;
+}
 
 } // namespace
 
@@ -133,9 +158,7 @@ CartoSharedMap CartoSharedSession::shown() const
         for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c) {
             const QTableWidgetItem *item = table.item(r, c);
             map.cells.insert({m_rows.at(r), m_columns.at(c)},
-                             item ? CartoSharedMap::content(item->text(),
-                                                            item->data(ZylExtendedItem::Note1Role).toString())
-                                  : CartoSharedMap::emptyContent());
+                             item ? CartoSharedMap::contentOf(recordOf(*item)) : CartoSharedMap::emptyContent());
         }
     }
     for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c)
@@ -145,6 +168,11 @@ CartoSharedMap CartoSharedSession::shown() const
             map.blocks.insert({m_rows.at(block.top()), m_columns.at(block.left()), m_rows.at(block.bottom()),
                                m_columns.at(block.right())});
     return map;
+}
+
+int CartoSharedSession::history() const
+{
+    return m_page->getUndoStack()->index();
 }
 
 bool CartoSharedSession::savesBeforeDialogs() const
@@ -378,6 +406,29 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     case Kind::Merge:
         m_page->fusion();
         break;
+    case Kind::Align: {
+        static const char *const members[] = {"alignLeft", "alignRight", "alignCenter"};
+        QMetaObject::invokeMethod(m_page.get(), members[action.value % 3]);
+        break;
+    }
+    case Kind::Border: {
+        static const char *const members[] = {"borderLeftSlot", "borderRightSlot", "borderTopSlot",
+                                            "borderBottomSlot", "borderAllSlot", "borderNoneSlot",
+                                            "borderWidth1_5Slot"};
+        QMetaObject::invokeMethod(m_page.get(), members[action.value % 7]);
+        break;
+    }
+    case Kind::Paste: {
+        m_page->copy();
+        CartoSharedAction to = action;
+        to.row = action.value % 16;
+        to.column = action.value / 16 % 14;
+        to.height = 1;
+        to.width = 1;
+        select(table, block(to));
+        m_page->paste();
+        break;
+    }
     case Kind::Unmerge:
         m_page->defusion();
         break;

@@ -40,6 +40,8 @@ public:
     // The map the page read or last wrote, and its map now.
     const CartoSharedMap &base() const { return m_base; }
     CartoSharedMap shown() const;
+    // The place of the page's undo history.
+    int history() const;
     // Whether the page's next scenario dialog saves first: its lines moved
     // or a cut waits for the save.
     bool savesBeforeDialogs() const;
