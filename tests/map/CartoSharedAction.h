@@ -27,12 +27,16 @@ struct CartoSharedAction
         Align,  // left, right or centre
         Border, // a border, none, or a border width
         Paste,  // the block copied, pasted at the place of value
+        Drop,   // the block dragged and dropped at the place of value
+        BandText,   // a text in a band cell: a row's (value even) or a column's
+        DeleteBand, // a band row (value even) or column deleted: refused
         Undo,
         Redo,
         Tie,   // "Associer un Scénario existant", one scenario picked
         Untie, // "Supprimer un Scénario associé", one double-clicked
         See,   // "Voir les Scénarios associés"
         Save,
+        AutoSave, // the save of the backup, every two minutes
         KindCount
     };
     // The user's answer when the page asks.
@@ -55,4 +59,7 @@ struct CartoSharedAction
     static QVector<CartoSharedAction> sequence(quint32 seed, int steps, int sessions, const QVector<Kind> &kinds);
     static QString textOf(int value);
     static int sizeOf(int value) { return 24 + (value % 6) * 9; }
+    // The place of a paste or a drop.
+    int toRow() const { return value % 16; }
+    int toColumn() const { return value / 16 % 14; }
 };

@@ -169,6 +169,7 @@ bool CartoSharedRun::step(const CartoSharedAction &action)
     CartoSharedSession &session = *m_sessions.at(size_t(action.session) % m_sessions.size());
     switch (action.kind) {
     case CartoSharedAction::Save:
+    case CartoSharedAction::AutoSave:
         return save(session, action);
     case CartoSharedAction::Tie:
     case CartoSharedAction::Untie:
@@ -178,7 +179,12 @@ bool CartoSharedRun::step(const CartoSharedAction &action)
         break;
     }
     QString problem;
-    return session.run(action, &m_nextLine, &problem) || fail(problem);
+    if (!session.run(action, &m_nextLine, &problem))
+        return fail(problem);
+    // The page shows every stored tie on its lines, and knows them.
+    if (session.recounted())
+        session.learnTies(m_stored);
+    return true;
 }
 
 // ---------------------------------------------------------------- the store
@@ -366,17 +372,19 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
 
 // A save the user cancelled leaves the page as it was: every edit, size,
 // block and step of its history.
-bool CartoSharedRun::checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history)
+bool CartoSharedRun::checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history,
+                               const QString &after)
 {
     const QStringList differences = session.shown().differencesFrom(before);
     if (!differences.isEmpty())
-        return fail(QStringLiteral("session %1 lost its edits with a cancelled save:\n  ").arg(session.number())
+        return fail(QStringLiteral("session %1 changed its map with %2:\n  ").arg(session.number()).arg(after)
                     + differences.join(QStringLiteral("\n  ")));
     if (session.history() != history)
-        return fail(QStringLiteral("session %1's history went from %2 to %3 with a cancelled save")
+        return fail(QStringLiteral("session %1's history went from %2 to %3 with %4")
                         .arg(session.number())
                         .arg(history)
-                        .arg(session.history()));
+                        .arg(session.history())
+                        .arg(after));
     return true;
 }
 
@@ -420,10 +428,18 @@ bool CartoSharedRun::save(CartoSharedSession &session, const CartoSharedAction &
     const Expected expected = expect(session, action.answer);
     const CartoSharedMap before = session.shown();
     const int history = session.history();
+    const bool automatic = action.kind == CartoSharedAction::AutoSave;
+    // As the backup asks it of the page.
+    session.page().setProperty("automaticSave", automatic ? QVariant(true) : QVariant());
     const bool done = session.page().saveToBdd();
+    session.page().setProperty("automaticSave", QVariant());
     if (!settle(session, expected, questions, told))
         return false;
-    if (expected.asks && action.answer == CartoSharedAction::Cancel && !checkKept(session, before, history))
+    const QString origin = static_cast<TestPage &>(session.page()).questionOrigins.value(questions);
+    if (expected.asks && origin.startsWith(QStringLiteral("Cette question vient de l'enregistrement automatique")) != automatic)
+        return fail(automatic ? QStringLiteral("the automatic save asked without saying it is the automatic save")
+                              : QStringLiteral("the user's save asked as the automatic save: ") + origin);
+    if (expected.asks && action.answer == CartoSharedAction::Cancel && !checkKept(session, before, history, QStringLiteral("a cancelled save")))
         return false;
     if (done != expected.done)
         return fail(QStringLiteral("the save returned %1").arg(done ? "true" : "false"));
@@ -434,8 +450,10 @@ bool CartoSharedRun::save(CartoSharedSession &session, const CartoSharedAction &
 
 bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction &action)
 {
+    if (action.value % 9 == 0)
+        return bandDialog(session, action);
     CartoSharedMap::Cell cell;
-    if (!session.selectCell(action, &cell))
+    if (!session.selectTied(action, m_stored, &cell) && !session.selectCell(action, &cell))
         return true;
     session.setAnswer(action.answer);
     const int questions = session.questions();
@@ -457,7 +475,7 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     if (savesFirst && !settle(session, expected, questions, told))
         return false;
     if (savesFirst && expected.asks && action.answer == CartoSharedAction::Cancel
-        && !checkKept(session, before, history))
+        && !checkKept(session, before, history, QStringLiteral("a cancelled save")))
         return false;
     cell = {expected.renamed.value(cell.first, cell.first), expected.renamed.value(cell.second, cell.second)};
     const bool stored = m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second);
@@ -489,6 +507,8 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
         held = untie(session, window, cell, action.value);
         break;
     default:
+        ++m_seeDialogs;
+        m_seeFound += m_stored.tiedAt(cell).isEmpty() ? 0 : 1;
         held = listed(window, m_stored.tiedAt(cell), QStringLiteral("the scenarios of ") + m_stored.cellName(cell));
         break;
     }
@@ -497,6 +517,27 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     m_failure = (held ? QStringLiteral("the dialog opened a box") : m_failure) + QStringLiteral("\n  the dialog said: ")
                 + boxes.texts().join(QStringLiteral("; "));
     return false;
+}
+
+// A band cell holds no situation: no dialog, no save before it, nothing changed.
+bool CartoSharedRun::bandDialog(CartoSharedSession &session, const CartoSharedAction &action)
+{
+    if (!session.selectBand(action))
+        return true;
+    const CartoSharedMap before = session.shown();
+    const int history = session.history();
+    const int questions = session.questions();
+    auto &page = static_cast<TestPage &>(session.page());
+    static const char *const slots_[] = {"showScenarioChooserSlot", "showScenarioSupressorSlot", "seeScenarioSlot"};
+    const int which = action.kind == CartoSharedAction::Tie ? 0 : action.kind == CartoSharedAction::Untie ? 1 : 2;
+    QMetaObject::invokeMethod(&page, slots_[which]);
+    const std::unique_ptr<QDialog> window(session.takeDialog().data());
+    m_done.last() += QStringLiteral(" (a band cell)");
+    if (window)
+        return fail(QStringLiteral("a scenario dialog opened on a band cell"));
+    if (session.questions() != questions)
+        return fail(QStringLiteral("a scenario dialog on a band cell asked a question"));
+    return checkKept(session, before, history, QStringLiteral("a dialog on a band cell")) && checkStored(m_stored);
 }
 
 bool CartoSharedRun::listed(QDialog *dialog, const QVector<int> &expected, const QString &what)
@@ -546,6 +587,8 @@ bool CartoSharedRun::tie(CartoSharedSession &session, QDialog *dialog, const Car
 bool CartoSharedRun::untie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick)
 {
     const QVector<int> here = m_stored.tiedAt(cell);
+    ++m_untieDialogs;
+    m_untieFound += here.isEmpty() ? 0 : 1;
     if (!listed(dialog, here, QStringLiteral("the scenarios tied to ") + m_stored.cellName(cell)) || here.isEmpty())
         return m_failure.isEmpty();
     const int scenario = here.at(pick % here.size());

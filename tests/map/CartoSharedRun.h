@@ -37,6 +37,9 @@ public:
     // How many saves and questions the run went through.
     int saves() const { return m_saves; }
     int questions() const { return m_questions; }
+    // The untie and "see" dialogs opened, and those that found a tie.
+    QPair<int, int> untieDialogs() const { return {m_untieDialogs, m_untieFound}; }
+    QPair<int, int> seeDialogs() const { return {m_seeDialogs, m_seeFound}; }
 
 private:
     bool step(const CartoSharedAction &action);
@@ -49,6 +52,7 @@ private:
     // A save of the session by saveToBdd, or before a scenario dialog.
     bool save(CartoSharedSession &session, const CartoSharedAction &action);
     bool dialog(CartoSharedSession &session, const CartoSharedAction &action);
+    bool bandDialog(CartoSharedSession &session, const CartoSharedAction &action);
     // What the session's save comes to, its question answered.
     struct Expected;
     Expected expect(CartoSharedSession &session, CartoSharedAction::Answer answer);
@@ -56,7 +60,7 @@ private:
     bool checkStored(const CartoSharedMap &expected);
     bool checkShown(CartoSharedSession &session);
     bool checkQuestion(const QString &question, const Expected &expected);
-    bool checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history);
+    bool checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history, const QString &after);
     bool tie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick);
     bool untie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick);
     bool listed(QDialog *dialog, const QVector<int> &expected, const QString &what);
@@ -73,4 +77,8 @@ private:
     QStringList m_done;
     int m_saves = 0;
     int m_questions = 0;
+    int m_untieDialogs = 0;
+    int m_untieFound = 0;
+    int m_seeDialogs = 0;
+    int m_seeFound = 0;
 };

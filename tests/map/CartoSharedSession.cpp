@@ -5,6 +5,7 @@
 #include "ZylCartoCellFormat.h"
 #include "ZylCartoScenarioDialog.h"
 
+#include <QMimeData>
 #include <QUndoStack>
 
 // The page with its scenario dialogs kept for the test, and its other
@@ -290,6 +291,87 @@ QRect CartoSharedSession::block(const CartoSharedAction &action) const
     return wanted.intersected(QRect(0, 0, m_page->cartoTable()->columnCount(), m_page->cartoTable()->rowCount()));
 }
 
+CartoSharedAction CartoSharedSession::target(const CartoSharedAction &action)
+{
+    CartoSharedAction to = action;
+    to.row = action.toRow();
+    to.column = action.toColumn();
+    to.height = 1;
+    to.width = 1;
+    return to;
+}
+
+// A cell of a row's band (its danger) or of a column's band (its system),
+// never of the corner of counters and titles.
+QPoint CartoSharedSession::bandPlace(const CartoSharedAction &action) const
+{
+    const QPoint situation = place(action);
+    if (situation.x() < 0)
+        return situation;
+    return action.value % 2 ? QPoint(situation.x(), action.row % kBand) : QPoint(action.column % kBand, situation.y());
+}
+
+bool CartoSharedSession::unchanged(const CartoSharedMap &before, QString *problem) const
+{
+    const QStringList differences = shown().differencesFrom(before);
+    if (!differences.isEmpty())
+        *problem = QStringLiteral("a command the page refused changed it:\n  ") + differences.join(QStringLiteral("\n  "));
+    return differences.isEmpty();
+}
+
+// The bands carry the headers and counters: their lines are never deleted.
+bool CartoSharedSession::deleteBand(const CartoSharedAction &action, QString *problem)
+{
+    const QPoint at = bandPlace(action);
+    if (at.x() < 0)
+        return true;
+    select(m_page->cartoTable(), QRect(at, QSize(1, 1)));
+    const CartoSharedMap before = shown();
+    const int history = m_page->getUndoStack()->index();
+    const int told = m_page->messages.size();
+    action.value % 2 ? m_page->deleteEntireRows() : m_page->deleteEntireColumns();
+    if (m_page->getUndoStack()->index() != history)
+        *problem = QStringLiteral("the page deleted a line of its bands");
+    else if (m_page->messages.size() != told + 1
+             || !m_page->messages.last().contains(QStringLiteral("ne peuvent pas être supprimées")))
+        *problem = QStringLiteral("the page refused a band line's deletion without saying why");
+    return problem->isEmpty() && unchanged(before, problem);
+}
+
+bool CartoSharedSession::selectBand(const CartoSharedAction &action)
+{
+    const QPoint at = bandPlace(action);
+    if (at.x() < 0)
+        return false;
+    select(m_page->cartoTable(), QRect(at, QSize(1, 1)));
+    return true;
+}
+
+// A cell a scenario is tied to, as the page shows it, for most dialogs:
+// picked among the stored ties on lines the page read and still shows.
+bool CartoSharedSession::selectTied(const CartoSharedAction &action, const CartoSharedMap &stored,
+                                    CartoSharedMap::Cell *cell)
+{
+    if (action.value % 5 == 0)
+        return false;
+    QVector<CartoSharedMap::Cell> tied;
+    QList<int> scenarios = stored.ties.keys();
+    std::sort(scenarios.begin(), scenarios.end());
+    for (int scenario : scenarios) {
+        const CartoSharedMap::Cell at = stored.ties.value(scenario);
+        if (m_base.rows.contains(at.first) && m_base.columns.contains(at.second) && m_rows.contains(at.first)
+            && m_columns.contains(at.second))
+            tied << at;
+    }
+    if (tied.isEmpty())
+        return false;
+    const CartoSharedMap::Cell picked = tied.at(action.value % tied.size());
+    select(m_page->cartoTable(), QRect(m_columns.indexOf(picked.second), m_rows.indexOf(picked.first), 1, 1));
+    const QRect range = m_page->cartoTable()->selectedRange();
+    *cell = CartoSharedMap::Cell(m_rows.value(range.top()), m_columns.value(range.left()));
+    return true;
+}
+
 bool CartoSharedSession::selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell)
 {
     const QPoint at = place(action);
@@ -337,6 +419,7 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
         m_columns = undo ? entry.columnsBefore : entry.columnsAfter;
         if (entry.cut >= 0)
             toggle(entry.cut, !undo);
+        m_recounted = entry.recounts;
         m_index = index;
     }
     if (stack->index() != m_index || stack->count() != m_entries.size()) {
@@ -354,6 +437,7 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
 {
     using Kind = CartoSharedAction::Kind;
     ZylCartoMainTable *table = m_page->cartoTable();
+    m_recounted = false;
     if (action.kind == Kind::Undo || action.kind == Kind::Redo)
         return undoOrRedo(action.kind == Kind::Undo, problem);
     const QRect area = block(action);
@@ -366,9 +450,12 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
             table->setColumnWidth(area.left(), CartoSharedAction::sizeOf(action.value));
         return true;
     }
-    if (action.kind == Kind::Type || action.kind == Kind::Remark) {
+    if (action.kind == Kind::DeleteBand)
+        return deleteBand(action, problem);
+    if (action.kind == Kind::Type || action.kind == Kind::Remark || action.kind == Kind::BandText) {
         // Typed where the user can type: in the block's first cell.
-        const QRect cell = table->cellBlock(area.top(), area.left());
+        const QPoint at = action.kind == Kind::BandText ? bandPlace(action) : area.topLeft();
+        const QRect cell = table->cellBlock(at.y(), at.x());
         if (action.kind == Kind::Remark) {
             // As the remark's editor hands it over.
             select(table, cell);
@@ -377,15 +464,24 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
             return true;
         }
         const int before = m_page->getUndoStack()->index();
-        edit(*m_page, cell.top(), cell.left(), CartoSharedAction::textOf(action.value));
+        const QString typed = action.kind == Kind::BandText ? QStringLiteral("b%1").arg(action.value)
+                                                            : CartoSharedAction::textOf(action.value);
+        const CartoSharedMap shownBefore = shown();
+        const bool same = text(table, cell.top(), cell.left()) == typed;
+        edit(*m_page, cell.top(), cell.left(), typed);
         if (pushed(before, problem))
             record({m_rows, m_columns, m_rows, m_columns});
-        return problem->isEmpty();
+        else if (problem->isEmpty() && !same)
+            *problem = QStringLiteral("the page refused the text");
+        return problem->isEmpty() && (same ? unchanged(shownBefore, problem) : true);
     }
     select(table, area);
     const QRect range = table->selectedRange();
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();
+    const CartoSharedMap shownBefore = shown();
+    // Only a merge of one cell is refused.
+    const bool refusable = action.kind == Kind::Merge && range.width() * range.height() < 2;
     switch (action.kind) {
     case Kind::InsertRow:
         m_page->insertRows();
@@ -420,13 +516,16 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     }
     case Kind::Paste: {
         m_page->copy();
-        CartoSharedAction to = action;
-        to.row = action.value % 16;
-        to.column = action.value / 16 % 14;
-        to.height = 1;
-        to.width = 1;
-        select(table, block(to));
+        select(table, block(target(action)));
         m_page->paste();
+        break;
+    }
+    case Kind::Drop: {
+        QMimeData dragged;
+        table->copyCellMime(&dragged);
+        const QPoint to = block(target(action)).topLeft();
+        m_page->dragDropSlot(dragged, to.y(), to.x());
+        entry.recounts = true;
         break;
     }
     case Kind::Unmerge:
@@ -453,10 +552,13 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     if (!pushed(before, problem)) {
         if (entry.cut >= 0)
             m_cuts.removeLast();
-        return problem->isEmpty();
+        if (problem->isEmpty() && !refusable)
+            *problem = QStringLiteral("the page refused the command");
+        return problem->isEmpty() && unchanged(shownBefore, problem);
     }
     m_rows = entry.rowsAfter;
     m_columns = entry.columnsAfter;
+    m_recounted = entry.recounts;
     record(entry);
     if (table->rowCount() != m_rows.size() || table->columnCount() != m_columns.size()) {
         *problem = QStringLiteral("the page shows %1 x %2 lines, the test knows %3 x %4")

@@ -34,8 +34,14 @@ public:
     // new lines take their numbers from nextLine. False with the reason
     // when the page did not do what the test knows of the command.
     bool run(const CartoSharedAction &action, int *nextLine, QString *problem);
+    // Whether the last command counted the ties again, reading them all.
+    bool recounted() const { return m_recounted; }
     // Selects the cell of a step; false when the map has no situation cell.
     bool selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell);
+    // Selects a cell tied in the stored map, for most actions; false for the others.
+    bool selectTied(const CartoSharedAction &action, const CartoSharedMap &stored, CartoSharedMap::Cell *cell);
+    // Selects a cell of the bands; false when the map has no situation cell.
+    bool selectBand(const CartoSharedAction &action);
 
     // The map the page read or last wrote, and its map now.
     const CartoSharedMap &base() const { return m_base; }
@@ -82,6 +88,7 @@ private:
         QVector<int> rowsAfter;
         QVector<int> columnsAfter;
         int cut = -1; // the cut or clear it is
+        bool recounts = false; // a drop: done or undone, the page counts the ties again
     };
     struct Cut
     {
@@ -95,6 +102,10 @@ private:
     QVector<int> changedCuts() const;
     QPoint place(const CartoSharedAction &action) const;
     QRect block(const CartoSharedAction &action) const;
+    static CartoSharedAction target(const CartoSharedAction &action);
+    QPoint bandPlace(const CartoSharedAction &action) const;
+    bool unchanged(const CartoSharedMap &before, QString *problem) const;
+    bool deleteBand(const CartoSharedAction &action, QString *problem);
     bool pushed(int before, QString *problem);
     void record(Entry entry);
     void toggle(int cut, bool active);
@@ -113,4 +124,5 @@ private:
     QVector<CartoSharedTie> m_untiedByLines;
     int m_reads = 0; // of the map by the page
     int m_readsKnown = 0;
+    bool m_recounted = false;
 };

@@ -48,8 +48,19 @@ QVector<CartoSharedAction> actionsOf(quint32 seed, const Settings &settings)
 }
 
 // One sequence on a store of its own; the report of a failure, empty when it held.
-QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoSharedAction> &actions, int *saves = nullptr,
-                int *questions = nullptr)
+// What the runs went through.
+struct Totals
+{
+    int saves = 0;
+    int questions = 0;
+    int unties = 0;
+    int untiesFound = 0;
+    int sees = 0;
+    int seesFound = 0;
+};
+
+QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoSharedAction> &actions,
+                Totals *totals = nullptr)
 {
     StoreFixture store;
     if (!store.isOpen())
@@ -61,10 +72,14 @@ QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoShare
     const int unanswered = ZylModalGuard::install()->closedTexts().size();
     auto run = std::make_unique<CartoSharedRun>(idAnalyse, settings.sessions);
     const bool held = run->run(actions);
-    if (saves)
-        *saves += run->saves();
-    if (questions)
-        *questions += run->questions();
+    if (totals) {
+        totals->saves += run->saves();
+        totals->questions += run->questions();
+        totals->unties += run->untieDialogs().first;
+        totals->untiesFound += run->untieDialogs().second;
+        totals->sees += run->seeDialogs().first;
+        totals->seesFound += run->seeDialogs().second;
+    }
     const QStringList done = run->done();
     QString failure = run->failure();
     run.reset();
@@ -139,10 +154,9 @@ QVector<int> shrunk(quint32 seed, const Settings &settings, const QString &failu
 int runLong(const Settings &settings)
 {
     int failed = 0;
-    int saves = 0;
-    int questions = 0;
+    Totals totals;
     for (quint32 seed = settings.firstSeed; seed <= settings.lastSeed; ++seed) {
-        const QString report = runOnce(seed, settings, actionsOf(seed, settings), &saves, &questions);
+        const QString report = runOnce(seed, settings, actionsOf(seed, settings), &totals);
         if (report.isEmpty())
             continue;
         ++failed;
@@ -156,9 +170,12 @@ int runLong(const Settings &settings)
         }
         std::fflush(stdout);
     }
-    std::fprintf(stdout, "%u sequences of %d steps, %d sessions (%s): %d saves, %d questions, %d failed\n",
+    std::fprintf(stdout,
+                 "%u sequences of %d steps, %d sessions (%s): %d saves, %d questions, "
+                 "%d untie dialogs (%d found a tie), %d \"see\" dialogs (%d found one), %d failed\n",
                  settings.lastSeed - settings.firstSeed + 1, settings.steps, settings.sessions,
-                 qPrintable(kindNames(settings.kinds)), saves, questions, failed);
+                 qPrintable(kindNames(settings.kinds)), totals.saves, totals.questions, totals.unties,
+                 totals.untiesFound, totals.sees, totals.seesFound, failed);
     return failed == 0 ? 0 : 1;
 }
 
