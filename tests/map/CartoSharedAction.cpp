@@ -8,11 +8,11 @@ namespace {
 const char *const kNames[] = {"type",  "remark", "insertrow", "insertcolumn", "deleterows", "deletecolumns",
                               "merge", "unmerge", "height",   "width",        "cut",        "clear",
                               "align", "border", "paste", "drop", "bandtext", "deleteband",
-                              "undo",  "redo",    "tie",      "untie",        "see",        "save", "autosave"};
+                              "undo",  "redo",    "tie",      "untie",        "see",        "save", "autosave", "deletescenario"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == CartoSharedAction::KindCount, "a name for every kind");
 
 // How often each kind comes, saves often enough for the sessions to meet.
-const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 4, 1};
+const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 4, 1, 1};
 static_assert(sizeof(kWeights) / sizeof(kWeights[0]) == CartoSharedAction::KindCount, "a weight for every kind");
 
 } // namespace
@@ -77,6 +77,7 @@ QString CartoSharedAction::text() const
     case DeleteBand: detail = where + QStringLiteral(" %1").arg(value % 2 ? "row" : "column"); break;
     case Height:
     case Width: detail = where + QStringLiteral(" to %1").arg(sizeOf(value)); break;
+    case DeleteScenario:
     case Tie:
     case Untie: detail = where + QStringLiteral(" pick %1").arg(value); break;
     case Undo:

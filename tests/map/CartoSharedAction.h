@@ -37,6 +37,7 @@ struct CartoSharedAction
         See,   // "Voir les Scénarios associés"
         Save,
         AutoSave, // the save of the backup, every two minutes
+        DeleteScenario, // from the scenario table, a tied one mostly
         KindCount
     };
     // The user's answer when the page asks.

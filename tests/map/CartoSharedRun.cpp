@@ -3,6 +3,7 @@
 #include "CartoPageFixture.h"
 #include "CartoSharedMerge.h"
 #include "CartoSharedSession.h"
+#include "ZylBddScenarioRecords.h"
 #include "ZylBddStatus.h"
 #include "ZylCartoScenarioDialog.h"
 
@@ -175,6 +176,8 @@ bool CartoSharedRun::step(const CartoSharedAction &action)
     case CartoSharedAction::Untie:
     case CartoSharedAction::See:
         return dialog(session, action);
+    case CartoSharedAction::DeleteScenario:
+        return deleteScenario(action);
     default:
         break;
     }
@@ -517,6 +520,26 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     m_failure = (held ? QStringLiteral("the dialog opened a box") : m_failure) + QStringLiteral("\n  the dialog said: ")
                 + boxes.texts().join(QStringLiteral("; "));
     return false;
+}
+
+// The scenario table deletes a scenario, most often a tied one, while the
+// pages hold the map: its tie goes with it, and nothing else changes.
+bool CartoSharedRun::deleteScenario(const CartoSharedAction &action)
+{
+    QVector<int> tied;
+    for (int id : scenarioIds())
+        if (m_stored.ties.value(id) != kUntied)
+            tied << id;
+    const QVector<int> among = tied.isEmpty() || action.value % 4 == 0 ? scenarioIds() : tied;
+    if (among.isEmpty())
+        return true;
+    const int scenario = among.at(action.value % among.size());
+    m_done.last() += QStringLiteral(" (scenario %1)").arg(scenario);
+    if (!ZylBddScenarioRecords::remove({scenario}))
+        return fail(QStringLiteral("scenario %1 was not deleted").arg(scenario));
+    CartoSharedMap expected = m_stored;
+    expected.ties.remove(scenario);
+    return checkStored(expected);
 }
 
 // A band cell holds no situation: no dialog, no save before it, nothing changed.

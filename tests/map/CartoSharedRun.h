@@ -52,6 +52,7 @@ private:
     // A save of the session by saveToBdd, or before a scenario dialog.
     bool save(CartoSharedSession &session, const CartoSharedAction &action);
     bool dialog(CartoSharedSession &session, const CartoSharedAction &action);
+    bool deleteScenario(const CartoSharedAction &action);
     bool bandDialog(CartoSharedSession &session, const CartoSharedAction &action);
     // What the session's save comes to, its question answered.
     struct Expected;
