@@ -1,6 +1,7 @@
 #include "CartoSharedMerge.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -46,29 +47,33 @@ CartoSharedMerge::CartoSharedMerge(const CartoSharedMap &base, const CartoShared
     m_final.setCounters();
 }
 
+// The lines both sessions keep, and the new ones of each, in an order the
+// user of either page recognises: the page's lines in the page's order;
+// another session's new line just after the line above it there that the
+// page kept (at the top when there is none), those of one place in their
+// order there, before the page's own new lines at that place.
 QVector<int> CartoSharedMerge::finalLines(const QVector<int> &base, const QVector<int> &mine,
                                           const QVector<int> &stored)
 {
-    const QSet<int> inBase(base.cbegin(), base.cend());
-    const QSet<int> inMine(mine.cbegin(), mine.cend());
-    const QSet<int> inStored(stored.cbegin(), stored.cend());
-    QHash<int, QVector<int>> after;
+    using Key = std::tuple<int, int, int>; // the page's place, second after it, order there
+    QVector<QPair<Key, int>> keyed;
+    for (int line : mine)
+        if (!base.contains(line) || stored.contains(line))
+            keyed.append({Key(mine.indexOf(line), 0, 0), line});
+    for (int place = 0; place < stored.size(); ++place) {
+        const int line = stored.at(place);
+        if (base.contains(line))
+            continue;
+        int above = place - 1;
+        while (above >= 0 && !(base.contains(stored.at(above)) && mine.contains(stored.at(above))))
+            --above;
+        keyed.append({Key(above >= 0 ? mine.indexOf(stored.at(above)) : -1, 1, place), line});
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const QPair<Key, int> &a, const QPair<Key, int> &b) { return a.first < b.first; });
     QVector<int> lines;
-    int anchor = 0;
-    for (int line : stored) {
-        if (!inBase.contains(line))
-            (anchor != 0 ? after[anchor] : lines) << line;
-        else if (inMine.contains(line))
-            anchor = line;
-    }
-    for (int line : mine) {
-        if (!inBase.contains(line)) {
-            lines << line;
-        } else if (inStored.contains(line)) {
-            lines << line;
-            lines += after.value(line);
-        }
-    }
+    for (const QPair<Key, int> &line : qAsConst(keyed))
+        lines << line.second;
     return lines;
 }
 

@@ -456,7 +456,7 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     if (action.value % 9 == 0)
         return bandDialog(session, action);
     CartoSharedMap::Cell cell;
-    if (!session.selectTied(action, m_stored, &cell) && !session.selectCell(action, &cell))
+    if (!session.selectAmong(action, wantedCells(session, action), &cell) && !session.selectCell(action, &cell))
         return true;
     session.setAnswer(action.answer);
     const int questions = session.questions();
@@ -540,6 +540,25 @@ bool CartoSharedRun::deleteScenario(const CartoSharedAction &action)
     CartoSharedMap expected = m_stored;
     expected.ties.remove(scenario);
     return checkStored(expected);
+}
+
+// Where dialogs mostly open: a tie on a cell another session cut or cleared
+// and did not save yet; an untie or a look where a scenario is tied.
+QVector<CartoSharedMap::Cell> CartoSharedRun::wantedCells(const CartoSharedSession &session,
+                                                          const CartoSharedAction &action) const
+{
+    QVector<CartoSharedMap::Cell> cells;
+    if (action.kind == CartoSharedAction::Tie) {
+        for (const auto &other : m_sessions)
+            if (other.get() != &session)
+                cells += other->cutNotSaved();
+        if (!cells.isEmpty())
+            return cells;
+    }
+    for (int id : scenarioIds())
+        if (m_stored.ties.value(id) != kUntied)
+            cells << m_stored.ties.value(id);
+    return cells;
 }
 
 // A band cell holds no situation: no dialog, no save before it, nothing changed.

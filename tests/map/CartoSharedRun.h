@@ -53,6 +53,7 @@ private:
     bool save(CartoSharedSession &session, const CartoSharedAction &action);
     bool dialog(CartoSharedSession &session, const CartoSharedAction &action);
     bool deleteScenario(const CartoSharedAction &action);
+    QVector<CartoSharedMap::Cell> wantedCells(const CartoSharedSession &session, const CartoSharedAction &action) const;
     bool bandDialog(CartoSharedSession &session, const CartoSharedAction &action);
     // What the session's save comes to, its question answered.
     struct Expected;

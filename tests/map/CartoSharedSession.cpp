@@ -347,29 +347,36 @@ bool CartoSharedSession::selectBand(const CartoSharedAction &action)
     return true;
 }
 
-// A cell a scenario is tied to, as the page shows it, for most dialogs:
-// picked among the stored ties on lines the page read and still shows.
-bool CartoSharedSession::selectTied(const CartoSharedAction &action, const CartoSharedMap &stored,
-                                    CartoSharedMap::Cell *cell)
+// One of the cells given, as the page shows it, for most dialogs: picked
+// among those on lines the page read and still shows.
+bool CartoSharedSession::selectAmong(const CartoSharedAction &action, const QVector<CartoSharedMap::Cell> &cells,
+                                     CartoSharedMap::Cell *cell)
 {
     if (action.value % 5 == 0)
         return false;
-    QVector<CartoSharedMap::Cell> tied;
-    QList<int> scenarios = stored.ties.keys();
-    std::sort(scenarios.begin(), scenarios.end());
-    for (int scenario : scenarios) {
-        const CartoSharedMap::Cell at = stored.ties.value(scenario);
+    QVector<CartoSharedMap::Cell> shownHere;
+    for (const CartoSharedMap::Cell &at : cells)
         if (m_base.rows.contains(at.first) && m_base.columns.contains(at.second) && m_rows.contains(at.first)
             && m_columns.contains(at.second))
-            tied << at;
-    }
-    if (tied.isEmpty())
+            shownHere << at;
+    if (shownHere.isEmpty())
         return false;
-    const CartoSharedMap::Cell picked = tied.at(action.value % tied.size());
+    const CartoSharedMap::Cell picked = shownHere.at(action.value % shownHere.size());
     select(m_page->cartoTable(), QRect(m_columns.indexOf(picked.second), m_rows.indexOf(picked.first), 1, 1));
     const QRect range = m_page->cartoTable()->selectedRange();
     *cell = CartoSharedMap::Cell(m_rows.value(range.top()), m_columns.value(range.left()));
     return true;
+}
+
+QVector<CartoSharedMap::Cell> CartoSharedSession::cutNotSaved() const
+{
+    QVector<CartoSharedMap::Cell> cells;
+    for (const Cut &cut : m_cuts)
+        if (cut.active && !cut.saved)
+            for (const CartoSharedMap::Cell &cell : cut.cells)
+                cells << cell;
+    std::sort(cells.begin(), cells.end());
+    return cells;
 }
 
 bool CartoSharedSession::selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell)

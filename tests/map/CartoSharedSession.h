@@ -38,8 +38,11 @@ public:
     bool recounted() const { return m_recounted; }
     // Selects the cell of a step; false when the map has no situation cell.
     bool selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell);
-    // Selects a cell tied in the stored map, for most actions; false for the others.
-    bool selectTied(const CartoSharedAction &action, const CartoSharedMap &stored, CartoSharedMap::Cell *cell);
+    // Selects one of the cells, for most actions; false for the others.
+    bool selectAmong(const CartoSharedAction &action, const QVector<CartoSharedMap::Cell> &cells,
+                     CartoSharedMap::Cell *cell);
+    // The cells of its cuts and clears that wait for the save.
+    QVector<CartoSharedMap::Cell> cutNotSaved() const;
     // Selects a cell of the bands; false when the map has no situation cell.
     bool selectBand(const CartoSharedAction &action);
 
