@@ -68,6 +68,16 @@ QString CartoSharedMap::textOf(const QString &content)
     return content.section(kSeparator, 0, 0);
 }
 
+QString CartoSharedMap::withText(const QString &content, const QString &text)
+{
+    return text + kSeparator + content.section(kSeparator, 1);
+}
+
+QString CartoSharedMap::withRemark(const QString &content, const QString &remark)
+{
+    return content.section(kSeparator, 0, 0) + kSeparator + remark + kSeparator + content.section(kSeparator, 2);
+}
+
 bool CartoSharedMap::holdsNothing(const QString &content)
 {
     return content.section(kSeparator, 0, 1) == kSeparator

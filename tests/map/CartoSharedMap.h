@@ -57,6 +57,8 @@ public:
     // What the map's new cell holds, where a new line of each session crosses.
     static QString newContent();
     static QString textOf(const QString &content);
+    static QString withText(const QString &content, const QString &text);
+    static QString withRemark(const QString &content, const QString &remark);
     // Text, remark and notes empty, whatever its format: a cell cleared.
     static bool holdsNothing(const QString &content);
     QString cell(int row, int column) const { return cells.value(Cell(row, column), emptyContent()); }

@@ -4,7 +4,9 @@
 #include "ZylCartoCell.h"
 #include "ZylCartoCellFormat.h"
 #include "ZylCartoScenarioDialog.h"
+#include "ZylExtendedItem.h"
 
+#include <QHeaderView>
 #include <QMimeData>
 #include <QUndoStack>
 
@@ -451,11 +453,12 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     if (area.isEmpty())
         return true; // no situation cell left
     if (action.kind == Kind::Height || action.kind == Kind::Width) {
+        const CartoSharedMap shownBefore = shown();
         if (action.kind == Kind::Height)
             table->setRowHeight(area.top(), CartoSharedAction::sizeOf(action.value));
         else
             table->setColumnWidth(area.left(), CartoSharedAction::sizeOf(action.value));
-        return true;
+        return didWhatWasAsked(effectOf(action, shownBefore, area, area), action, problem);
     }
     if (action.kind == Kind::DeleteBand)
         return deleteBand(action, problem);
@@ -465,10 +468,11 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
         const QRect cell = table->cellBlock(at.y(), at.x());
         if (action.kind == Kind::Remark) {
             // As the remark's editor hands it over.
+            const CartoSharedMap shownBefore = shown();
             select(table, cell);
             QString remark = QStringLiteral("r%1").arg(action.value);
             table->commentTextChanged(remark);
-            return true;
+            return didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
         }
         const int before = m_page->getUndoStack()->index();
         const QString typed = action.kind == Kind::BandText ? QStringLiteral("b%1").arg(action.value)
@@ -480,15 +484,19 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
             record({m_rows, m_columns, m_rows, m_columns});
         else if (problem->isEmpty() && !same)
             *problem = QStringLiteral("the page refused the text");
-        return problem->isEmpty() && (same ? unchanged(shownBefore, problem) : true);
+        return problem->isEmpty()
+               && didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
     }
     select(table, area);
     const QRect range = table->selectedRange();
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();
     const CartoSharedMap shownBefore = shown();
-    // Only a merge of one cell is refused.
-    const bool refusable = action.kind == Kind::Merge && range.width() * range.height() < 2;
+    // Only a merge of one cell is refused, and a paste past the map's end.
+    const QRect pasted(block(target(action)).topLeft(), range.size());
+    const bool refusable = (action.kind == Kind::Merge && range.width() * range.height() < 2)
+                           || (action.kind == Kind::Paste
+                               && !QRect(0, 0, table->columnCount(), table->rowCount()).contains(pasted));
     switch (action.kind) {
     case Kind::InsertRow:
         m_page->insertRows();
@@ -523,7 +531,9 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     }
     case Kind::Paste: {
         m_page->copy();
-        select(table, block(target(action)));
+        // Clicked: the current cell, where the paste goes.
+        const QPoint to = block(target(action)).topLeft();
+        table->setCurrentCell(to.y(), to.x());
         m_page->paste();
         break;
     }
@@ -575,5 +585,139 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
                        .arg(m_columns.size());
         return false;
     }
-    return true;
+    return didWhatWasAsked(effectOf(action, shownBefore, range, range), action, problem);
+}
+
+QSet<CartoSharedMap::Cell> CartoSharedSession::cellsOf(const QRect &range, const QVector<int> &rows,
+                                                       const QVector<int> &columns) const
+{
+    QSet<CartoSharedMap::Cell> cells;
+    for (int r = qMax(0, range.top()); r <= range.bottom() && r < rows.size(); ++r)
+        for (int c = qMax(0, range.left()); c <= range.right() && c < columns.size(); ++c)
+            cells.insert({rows.at(r), columns.at(c)});
+    return cells;
+}
+
+// The command's effect on the map before it, by its kind and the places
+// it was given (range: the selection; cell: where the text goes).
+CartoSharedSession::Effect CartoSharedSession::effectOf(const CartoSharedAction &action, const CartoSharedMap &before,
+                                                        const QRect &range, const QRect &cell) const
+{
+    using Kind = CartoSharedAction::Kind;
+    Effect effect{before, {}, {}, false};
+    CartoSharedMap &map = effect.map;
+    const CartoSharedMap::Cell first(before.rows.value(cell.top()), before.columns.value(cell.left()));
+    // The first cell: the anchor of a merge or an unmerge.
+    const CartoSharedMap::Cell anchor(before.rows.value(range.top()), before.columns.value(range.left()));
+    switch (action.kind) {
+    case Kind::Type:
+        map.cells.insert(first, CartoSharedMap::withText(before.cell(first.first, first.second),
+                                                         CartoSharedAction::textOf(action.value)));
+        break;
+    case Kind::BandText:
+        map.cells.insert(first, CartoSharedMap::withText(before.cell(first.first, first.second),
+                                                         QStringLiteral("b%1").arg(action.value)));
+        break;
+    case Kind::Remark:
+        map.cells.insert(first, CartoSharedMap::withRemark(before.cell(first.first, first.second),
+                                                           QStringLiteral("r%1").arg(action.value)));
+        break;
+    // No smaller than the grid's headers allow.
+    case Kind::Height:
+        map.sizes.insert(first.first, qMax(CartoSharedAction::sizeOf(action.value),
+                                           m_page->cartoTable()->verticalHeader()->minimumSectionSize()));
+        break;
+    case Kind::Width:
+        map.sizes.insert(first.second, qMax(CartoSharedAction::sizeOf(action.value),
+                                            m_page->cartoTable()->horizontalHeader()->minimumSectionSize()));
+        break;
+    case Kind::InsertRow:
+    case Kind::InsertColumn:
+        // The new line's cells and size are the page's; a block across it may grow.
+        for (int line : m_rows + m_columns)
+            if (!before.rows.contains(line) && !before.columns.contains(line))
+                effect.freeLines.insert(line);
+        effect.freeBlocks = true;
+        break;
+    case Kind::DeleteRows:
+    case Kind::DeleteColumns:
+        effect.freeBlocks = true; // a block across them shrinks
+        break;
+    case Kind::Merge:
+    case Kind::Unmerge: {
+        // The selection's cells past its first row and column as new ones;
+        // the first cell keeps its text and some of its format.
+        ZylExtendedItem fresh;
+        const QRect emptied = range.adjusted(1, 1, 0, 0);
+        for (const CartoSharedMap::Cell &at : cellsOf(emptied, before.rows, before.columns))
+            map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
+        effect.free.insert(anchor);
+        effect.freeBlocks = true;
+        break;
+    }
+    case Kind::Paste:
+    case Kind::Drop:
+        effect.freeBlocks = true;
+        break;
+    case Kind::Cut:
+    case Kind::Clear: {
+        // Every cell of the selection as a new one: no text, notes nor format of its own.
+        ZylExtendedItem fresh;
+        for (const CartoSharedMap::Cell &at : cellsOf(range, before.rows, before.columns))
+            map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
+        break;
+    }
+    default:
+        break;
+    }
+    switch (action.kind) {
+    case Kind::Align:
+    case Kind::Border:
+        effect.free = cellsOf(range, before.rows, before.columns);
+        break;
+    case Kind::Paste:
+    case Kind::Drop: {
+        const QRect to(block(target(action)).topLeft(), range.size());
+        effect.free = cellsOf(to, before.rows, before.columns);
+        if (action.kind == Kind::Drop)
+            effect.free += cellsOf(range, before.rows, before.columns);
+        break;
+    }
+    default:
+        break;
+    }
+    return effect;
+}
+
+// The page did what the command asks, and nothing else: every cell, size
+// and block the test works out, the counters as the map's types give them.
+bool CartoSharedSession::didWhatWasAsked(Effect effect, const CartoSharedAction &action, QString *problem) const
+{
+    const CartoSharedMap now = shown();
+    CartoSharedMap &wanted = effect.map;
+    wanted.rows = m_rows;
+    wanted.columns = m_columns;
+    for (int r : now.rows)
+        for (int c : now.columns)
+            if (effect.free.contains({r, c}) || effect.freeLines.contains(r) || effect.freeLines.contains(c))
+                wanted.cells.insert({r, c}, now.cell(r, c));
+    for (int line : qAsConst(effect.freeLines))
+        wanted.sizes.insert(line, now.sizes.value(line));
+    if (effect.freeBlocks)
+        wanted.blocks = now.blocks;
+    wanted.setCounters();
+    QStringList differences = now.differencesFrom(wanted);
+    const QRect range = m_page->cartoTable()->selectedRange();
+    const CartoSharedBlock selected{m_rows.value(range.top()), m_columns.value(range.left()),
+                                    m_rows.value(range.bottom()), m_columns.value(range.right())};
+    if (action.kind == CartoSharedAction::Merge && !now.blocks.contains(selected))
+        differences << QStringLiteral("no block over the selection");
+    if (action.kind == CartoSharedAction::Unmerge)
+        for (const CartoSharedBlock &block : now.blocks)
+            if (range.contains(m_columns.indexOf(block.left), m_rows.indexOf(block.top)))
+                differences << QStringLiteral("a block left in the selection");
+    if (!differences.isEmpty())
+        *problem = QStringLiteral("the page did something else than %1:\n  ").arg(action.text())
+                   + differences.join(QStringLiteral("\n  "));
+    return differences.isEmpty();
 }

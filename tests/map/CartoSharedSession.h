@@ -102,6 +102,21 @@ private:
         int order = 0; // of its last undo or redo
     };
 
+    // What a command did as the test works it out from the map before it:
+    // the parts left free are those it does not (a new line's cells, what
+    // a paste or a format brings).
+    struct Effect
+    {
+        CartoSharedMap map;
+        QSet<CartoSharedMap::Cell> free;
+        QSet<int> freeLines;
+        bool freeBlocks = false;
+    };
+    Effect effectOf(const CartoSharedAction &action, const CartoSharedMap &before, const QRect &range,
+                    const QRect &cell) const;
+    bool didWhatWasAsked(Effect effect, const CartoSharedAction &action, QString *problem) const;
+    QSet<CartoSharedMap::Cell> cellsOf(const QRect &range, const QVector<int> &rows, const QVector<int> &columns) const;
+
     QVector<int> changedCuts() const;
     QPoint place(const CartoSharedAction &action) const;
     QRect block(const CartoSharedAction &action) const;
