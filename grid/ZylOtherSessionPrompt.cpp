@@ -118,14 +118,15 @@ ZylOtherSessionPrompt::Choice ZylOtherSessionPrompt::choose(QWidget *parent, con
     return box.clickedButton() == reload ? Choice::Reload : Choice::Cancel;
 }
 
-void ZylOtherSessionPrompt::tellNotWritten(const QString &page)
+void ZylOtherSessionPrompt::tellNotWritten(const QString &page, const QString &clashed)
 {
     ZylBddStatus::tell(ZylBddStatus::OthersKept,
                        tr("Les modifications de %1 n'ont pas été enregistrées : une autre session (un autre "
                           "utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a modifié les "
                           "mêmes lignes depuis qu'elles ont été lues, et ses modifications sont gardées. Rouvrez la "
                           "page pour voir ce qui est enregistré.")
-                           .arg(page));
+                               .arg(page)
+                           + (clashed.isEmpty() ? QString() : QStringLiteral("\n\n") + clashed));
 }
 
 bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)

@@ -52,8 +52,8 @@ public:
     static QString automaticPage(const QString &page);
     // A save that nobody can answer (the page closing) wrote nothing over
     // the other session's change: said through the store's status, which
-    // the main window shows.
-    static void tellNotWritten(const QString &page);
+    // the main window shows; clashed, when given, names what both changed.
+    static void tellNotWritten(const QString &page, const QString &clashed = QString());
     // A save into the open analysis, whose row another session deleted (or
     // replaced by a project-file import) since it was opened: the changes
     // of `page` were not written, and stay on it to be exported or copied.

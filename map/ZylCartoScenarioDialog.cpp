@@ -37,6 +37,12 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     // Without its page, a cell is known by its place.
     cell = cartoPage ? cartoPage->cellLines(row, column) : ZylCartoCellLines{-1 - qint64(row), -1 - qint64(column)};
     cellName = cartoPage ? cartoPage->cellName(row, column) : QStringLiteral("%1, %2").arg(row + 1).arg(column + 1);
+    // The page's own save may store the cell's lines anew (an undone
+    // deletion): the cell follows them.
+    if (cartoPage) {
+        connect(cartoPage, &ZylCartoSpreadsheet::linesRenamed, this, &ZylCartoScenarioDialog::followLines);
+        connect(cartoPage, &ZylCartoSpreadsheet::linesRemoved, this, &ZylCartoScenarioDialog::learnRemoved);
+    }
     setAttribute(Qt::WA_DeleteOnClose);
     tableWidget = new ZylBaseTableWidget(this);
     tableWidget->setColumnCount(kColumns);
@@ -62,6 +68,20 @@ ZylCartoScenarioDialog::ZylCartoScenarioDialog(int column, int row, QWidget *map
     // The dialogs look scenarios up by the codes of the header bands as they stand.
     if (cartoPage)
         cartoPage->refreshIndexes();
+}
+
+void ZylCartoScenarioDialog::followLines(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns)
+{
+    const ZylCartoCellLines before = cell;
+    cell.row = rows.value(cell.row, cell.row);
+    cell.column = columns.value(cell.column, cell.column);
+    if (cell.row != before.row || cell.column != before.column)
+        removedHere = false; // brought back and stored again
+}
+
+void ZylCartoScenarioDialog::learnRemoved(const QSet<qint64> &rows, const QSet<qint64> &columns)
+{
+    removedHere = removedHere || rows.contains(cell.row) || columns.contains(cell.column);
 }
 
 void ZylCartoScenarioDialog::fill(const QVector<ZylCartoTiedScenario> &scenarios, const QStringList &backgrounds)
@@ -114,6 +134,10 @@ void ZylCartoScenarioDialog::listTied()
 
 QString ZylCartoScenarioDialog::cellGoneText() const
 {
+    if (removedHere)
+        return tr("La cellule %1 n'est plus dans la cartographie enregistrée : vous avez supprimé sa ligne ou sa "
+                  "colonne sur la page de la cartographie et enregistré cette suppression.")
+            .arg(cellName);
     return tr("La cellule %1 n'est plus dans la cartographie enregistrée : une autre session a supprimé sa ligne ou "
               "sa colonne depuis que la cartographie a été lue.")
         .arg(cellName);

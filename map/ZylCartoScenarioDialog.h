@@ -3,6 +3,8 @@
 #include "ZylBddCartoCellTies.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QSet>
 #include <QPointer>
 
 class QVBoxLayout;
@@ -55,4 +57,10 @@ protected:
 
 private:
     QString cellGoneText() const;
+    // The page stored lines under new ids: the cell's among them.
+    void followLines(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns);
+    void learnRemoved(const QSet<qint64> &rows, const QSet<qint64> &columns);
+
+    // The page's own save removed the cell's row or column.
+    bool removedHere = false;
 };

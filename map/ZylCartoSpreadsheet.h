@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -56,6 +57,15 @@ public:
     bool cellPlace(const ZylCartoCellLines &lines, int *row, int *column) const;
     // A cell named as the page shows it: its place and its bands' texts.
     QString cellName(int row, int column) const;
+
+signals:
+    // A save stored lines of the page under new ids (a line an undo brought
+    // back after a save removed it): each old id with its new one. What holds
+    // a cell by its lines follows them.
+    void linesRenamed(const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns);
+    // A save removed lines the page's user deleted: a cell on them is gone
+    // by this page's doing, not another session's.
+    void linesRemoved(const QSet<qint64> &rows, const QSet<qint64> &columns);
 
 public slots:
     // Loads the map of the current analysis; false when there is none to load,
@@ -183,14 +193,18 @@ private:
     void markWritten();
     // The line ids of the map read or written.
     void holdLineIds(const ZylBddCartoMerge::Map &map);
+    // The ids a save changed, by the page's places before and after it.
+    static QHash<qint64, qint64> renamedLines(const QVector<qint64> &before, const QVector<qint64> &now);
+    // The stored lines the page no longer shows: those its user deleted.
+    static QSet<qint64> removedLines(const QVector<qint64> &stored, const QVector<qint64> &shown);
     // The map read, as the page shows it: where the page reads a value into
     // its own form, only the user's edits count as changes.
     ZylBddCartoManager::CartoGrid cellsAsShown(const ZylBddCartoManager::CartoGrid &cells) const;
     // What clashed with another session's changes, named as the page shows it.
     QString clashNames(const QVector<ZylBddCartoMerge::Clash> &clashes) const;
     QString bandText(bool row, int place, bool asRead) const;
-    // The scenarios another session tied to a line the page deleted, named
-    // as the page read them (empty for none).
+    // The scenarios another session tied to a line the page deleted, or to
+    // a cell it cut or cleared, since the read (empty for none).
     QString tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const;
     QString cellName(int row, int column, bool asRead) const;
     // Tells the user of his edits that had no place left to go, of his new

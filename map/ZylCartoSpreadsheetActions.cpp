@@ -293,6 +293,27 @@ void ZylCartoSpreadsheet::hierarchicalEditorSlot()
     }
     // The scenario it ties is the page's own.
     connect(editor, &QObject::destroyed, this, &ZylCartoSpreadsheet::learnTies);
+    // The page's own save may store the cell's lines anew (an undone
+    // deletion): the editor's cell follows them; or remove them: the editor
+    // then says so.
+    if (QObject *od = root ? root->property("od").value<QObject *>() : nullptr) {
+        connect(this, &ZylCartoSpreadsheet::linesRenamed, od,
+                [od](const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns) {
+                    const qint64 row = od->property("assoCartoRowLine").toLongLong();
+                    const qint64 column = od->property("assoCartoColumnLine").toLongLong();
+                    if (!rows.contains(row) && !columns.contains(column))
+                        return;
+                    od->setProperty("assoCartoRowLine", rows.value(row, row));
+                    od->setProperty("assoCartoColumnLine", columns.value(column, column));
+                    od->setProperty("assoCartoRemovedHere", false);
+                });
+        connect(this, &ZylCartoSpreadsheet::linesRemoved, od,
+                [od](const QSet<qint64> &rows, const QSet<qint64> &columns) {
+                    if (rows.contains(od->property("assoCartoRowLine").toLongLong())
+                        || columns.contains(od->property("assoCartoColumnLine").toLongLong()))
+                        od->setProperty("assoCartoRemovedHere", true);
+                });
+    }
     QPointer<QQuickWidget> shown = editor;
     showWindow(editor);
     if (shown)

@@ -418,7 +418,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
     if (!mayAsk) {
         qCWarning(lcMap) << "another session changed cells of the analysis" << m_heldAnalyse
                          << "that the map page changed too: not written over";
-        ZylOtherSessionPrompt::tellNotWritten(tr("la cartographie"));
+        ZylOtherSessionPrompt::tellNotWritten(tr("la cartographie"), m_clashText);
         return Saved::Failed;
     }
     m_asking = true;
@@ -595,6 +595,8 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     m_untiedTies += untiedWithLines;
     const QVector<qint64> rowIds = m_rowIds;
     const QVector<qint64> columnIds = m_columnIds;
+    const QSet<qint64> rowsRemoved = removedLines(m_storedRowIds, rowIds);
+    const QSet<qint64> columnsRemoved = removedLines(m_storedColumnIds, columnIds);
     holdLineIds(m_read);
     if (m_followed && !m_followed->stored) {
         // Still at its place: the lines as stored now, new ones included.
@@ -603,6 +605,12 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     }
     m_tieSteps.renameLines(rowIds, columnIds);
     ZylCartoTieSteps::followWrittenLines(&m_untiedTies, rowIds, m_rowIds, columnIds, m_columnIds);
+    const QHash<qint64, qint64> rowsRenamed = renamedLines(rowIds, m_rowIds);
+    const QHash<qint64, qint64> columnsRenamed = renamedLines(columnIds, m_columnIds);
+    if (!rowsRenamed.isEmpty() || !columnsRenamed.isEmpty())
+        emit linesRenamed(rowsRenamed, columnsRenamed);
+    if (!rowsRemoved.isEmpty() || !columnsRemoved.isEmpty())
+        emit linesRemoved(rowsRemoved, columnsRemoved);
     markWritten();
     tellLeftOut(merge.dropped(), merge.shrunk(),
                 untied.isEmpty() ? QString()
@@ -619,6 +627,25 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
             qCWarning(lcMap) << "the counters of the map of the analysis" << m_heldAnalyse << "were not written";
     }
     return Merged::Written;
+}
+
+// The page's lines keep their places through its save: a line whose id
+// changed is the same line, stored anew (or given its first size record).
+QHash<qint64, qint64> ZylCartoSpreadsheet::renamedLines(const QVector<qint64> &before, const QVector<qint64> &now)
+{
+    QHash<qint64, qint64> renamed;
+    for (int i = 0; i < before.size() && i < now.size(); ++i)
+        if (before.at(i) != 0 && now.at(i) > 0 && before.at(i) != now.at(i))
+            renamed.insert(before.at(i), now.at(i));
+    return renamed;
+}
+
+QSet<qint64> ZylCartoSpreadsheet::removedLines(const QVector<qint64> &stored, const QVector<qint64> &shown)
+{
+    QSet<qint64> removed(stored.cbegin(), stored.cend());
+    removed.subtract(QSet<qint64>(shown.cbegin(), shown.cend()));
+    removed.remove(0);
+    return removed;
 }
 
 // The band text of a row (its danger) or a column (its system), as read
@@ -650,7 +677,8 @@ QString ZylCartoSpreadsheet::cellName(int row, int column, bool asRead) const
     return name;
 }
 
-// A scenario by its line in the scenario table, its cell as the page read it.
+// A scenario by its line in the scenario table, its cell as the page read
+// it (a line it deleted) or shows it (a cell it cut or cleared).
 QString ZylCartoSpreadsheet::tieNames(const QVector<ZylBddCartoMerge::Clash> &clashes, int shown) const
 {
     QVector<ZylCartoTiedScenario> scenarios;
@@ -665,8 +693,10 @@ QString ZylCartoSpreadsheet::tieNames(const QVector<ZylBddCartoMerge::Clash> &cl
             ++line;
         const QString scenario = line < scenarios.size() ? tr("le scénario %1 du tableau des scénarios").arg(line + 1)
                                                          : tr("un scénario");
-        names << tr("%1, associé par l'autre session à %2 que vous avez supprimée")
-                     .arg(scenario, cellName(clash.row, clash.column, true));
+        // A cell cut or cleared is still shown; a deleted line's, as read.
+        names << (clash.deletedHere ? tr("%1, associé par l'autre session à %2 que vous avez supprimée")
+                                    : tr("%1, associé par l'autre session à %2 que vous avez vidée"))
+                     .arg(scenario, cellName(clash.row, clash.column, clash.deletedHere));
     }
     return names.join(QStringLiteral(" ; "));
 }

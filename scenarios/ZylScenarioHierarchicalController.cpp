@@ -60,10 +60,15 @@ bool ZylScenarioHierarchicalController::cellPlace(int idAnalyse, int *row, int *
         *column = place.x();
         return true;
     case ZylBddCartoCellTies::Outcome::Gone:
-        m_failure = tr("Le scénario n'a pas été enregistré : la cellule %1 n'est plus dans la cartographie "
-                       "enregistrée, une autre session ayant supprimé sa ligne ou sa colonne depuis que la "
-                       "cartographie a été lue.")
-                        .arg(m_assoCartoName);
+        m_failure = m_assoCartoRemovedHere
+                        ? tr("Le scénario n'a pas été enregistré : la cellule %1 n'est plus dans la cartographie "
+                             "enregistrée, vous avez supprimé sa ligne ou sa colonne sur la page de la cartographie "
+                             "et enregistré cette suppression.")
+                              .arg(m_assoCartoName)
+                        : tr("Le scénario n'a pas été enregistré : la cellule %1 n'est plus dans la cartographie "
+                             "enregistrée, une autre session ayant supprimé sa ligne ou sa colonne depuis que la "
+                             "cartographie a été lue.")
+                              .arg(m_assoCartoName);
         return false;
     case ZylBddCartoCellTies::Outcome::Elsewhere:
     case ZylBddCartoCellTies::Outcome::Failed:

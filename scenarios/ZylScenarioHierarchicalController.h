@@ -28,6 +28,8 @@ class ZylScenarioHierarchicalController : public QObject
     Q_PROPERTY(qint64 assoCartoColumnLine MEMBER m_assoCartoColumnLine)
     // The cell as the map page showed it, for what the editor says.
     Q_PROPERTY(QString assoCartoName MEMBER m_assoCartoName)
+    // The map page's own save removed the cell's row or column.
+    Q_PROPERTY(bool assoCartoRemovedHere MEMBER m_assoCartoRemovedHere)
     // Why the last save_quit wrote nothing, when it can say more than that
     // the database refused.
     Q_PROPERTY(QString failure READ failure)
@@ -62,5 +64,6 @@ private:
     qint64 m_assoCartoRowLine = 0;
     qint64 m_assoCartoColumnLine = 0;
     QString m_assoCartoName;
+    bool m_assoCartoRemovedHere = false;
     QString m_failure;
 };

@@ -1313,6 +1313,10 @@ What was not exported to a project file is lost.</translation>
         <translation>The cell at %1 is no longer in the saved map: another session deleted its row or its column since the map was read.</translation>
     </message>
     <message>
+        <source>La cellule %1 n&apos;est plus dans la cartographie enregistrée : vous avez supprimé sa ligne ou sa colonne sur la page de la cartographie et enregistré cette suppression.</source>
+        <translation>The cell at %1 is no longer in the saved map: you deleted its row or its column on the map page and saved that deletion.</translation>
+    </message>
+    <message>
         <source>Rien n&apos;a été modifié.</source>
         <translation>Nothing was changed.</translation>
     </message>
@@ -1922,6 +1926,10 @@ Delete these columns too?</translation>
         <source>Le scénario n&apos;a pas été enregistré : la cellule %1 n&apos;est plus dans la cartographie enregistrée, une autre session ayant supprimé sa ligne ou sa colonne depuis que la cartographie a été lue.</source>
         <translation>The scenario was not saved: the cell at %1 is no longer in the saved map, another session having deleted its row or its column since the map was read.</translation>
     </message>
+    <message>
+        <source>Le scénario n&apos;a pas été enregistré : la cellule %1 n&apos;est plus dans la cartographie enregistrée, vous avez supprimé sa ligne ou sa colonne sur la page de la cartographie et enregistré cette suppression.</source>
+        <translation>The scenario was not saved: the cell at %1 is no longer in the saved map, as you deleted its row or its column on the map page and saved that deletion.</translation>
+    </message>
 </context>
 <context>
     <name>ZylechelleEffortExporter</name>
@@ -2198,6 +2206,10 @@ If you leave the page now, its changes will be lost.</translation>
     <message>
         <source>%1, associé par l&apos;autre session à %2 que vous avez supprimée</source>
         <translation>%1, tied by the other session to %2, which you deleted</translation>
+    </message>
+    <message>
+        <source>%1, associé par l&apos;autre session à %2 que vous avez vidée</source>
+        <translation>%1, tied by the other session to %2, which you emptied</translation>
     </message>
     <message>
         <source>Ne sont plus associés à la cartographie : %1.</source>

@@ -245,7 +245,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     if (!ZylBddAnalyseStamp::stamp(m_idAnalyse, &revision) || !readCells(&cells)
         || !m_rows.readStored(m_idAnalyse, cells.rows, latest())
         || !m_columns.readStored(m_idAnalyse, cells.columns, latest()) || !readBlocks(&blocks)
-        || !readTiesOnDeletedLines(&ties)) {
+        || !readTiesToCheck(&ties)) {
         transaction.rollback();
         return Outcome::Failed;
     }
@@ -355,10 +355,15 @@ const ZylCartoCell *ZylBddCartoMerge::storedCell(const CellKey &key)
     return cellAt(m_storedContent, m_rows.storedPlace(key.first), m_columns.storedPlace(key.second), &m_storedIndex);
 }
 
-// The ties are read only where the page deletes lines still stored.
-bool ZylBddCartoMerge::readTiesOnDeletedLines(QVector<ZylCartoTie> *ties) const
+// The ties are read only where the page deletes lines still stored, or
+// cuts or clears cells.
+bool ZylBddCartoMerge::readTiesToCheck(QVector<ZylCartoTie> *ties) const
 {
-    return !(m_rows.mineDeletesStored() || m_columns.mineDeletesStored()) || ZylBddCartoTies::all(m_idAnalyse, ties);
+    bool emptiesCells = false;
+    for (const CellStep &step : m_cellSteps)
+        emptiesCells = emptiesCells || !step.untie.isEmpty();
+    return !(emptiesCells || m_rows.mineDeletesStored() || m_columns.mineDeletesStored())
+           || ZylBddCartoTies::all(m_idAnalyse, ties);
 }
 
 // Another program may rewrite a cell it only moved, with a new revision:
@@ -438,6 +443,7 @@ bool ZylBddCartoMerge::findClashes(const StoredCells &cells, const QVector<Store
     clashOnLinesDeletedHere(cells, m_rows, m_columns);
     clashOnLinesDeletedHere(cells, m_columns, m_rows);
     clashOnTiesDeletedHere(ties);
+    clashOnTiesOfEmptiedCells(ties);
     for (const ZylCartoSpanRect &added : qAsConst(m_addedBlocks)) {
         const ZylCartoSpanRect place = finalOfMine(added);
         if (!placed(place)) {
@@ -538,6 +544,43 @@ void ZylBddCartoMerge::clashOnTiesDeletedHere(const QVector<ZylCartoTie> &ties)
             || m_knownTies.contains(TieKey(tie.id, CellKey(row, column))))
             continue;
         m_clashes << Clash{Clash::Tie, m_rows.readPlace(row), m_columns.readPlace(column), true, false, tie.id};
+    }
+}
+
+// A tie another session made since the read, on a cell the page cuts or
+// clears, is a change of that cell. The cell is found by its lines where
+// they are stored now; the ties the page read there, and those this save
+// ties back before, are the page's own to undo.
+void ZylBddCartoMerge::clashOnTiesOfEmptiedCells(const QVector<ZylCartoTie> &ties)
+{
+    QHash<QPair<int, int>, QPoint> emptied; // stored (row, column) -> the page's place
+    QSet<TieKey> tiedBack;
+    const auto tieBack = [&](const QVector<ZylCartoLineTie> &again) {
+        for (const ZylCartoLineTie &tie : again)
+            tiedBack.insert(TieKey(tie.id, CellKey(tie.row, tie.column)));
+    };
+    tieBack(m_untiedBefore);
+    for (const CellStep &step : qAsConst(m_cellSteps)) {
+        tieBack(step.retie);
+        for (const QPoint &cell : step.untie) {
+            const int row = m_rows.storedPlace(m_rows.mineId(cell.y()));
+            const int column = m_columns.storedPlace(m_columns.mineId(cell.x()));
+            if (row >= 0 && column >= 0)
+                emptied.insert(qMakePair(row, column), cell);
+        }
+    }
+    if (emptied.isEmpty())
+        return;
+    QSet<TieKey> asked;
+    for (const ZylCartoTie &tie : ties) {
+        const auto cell = emptied.constFind(qMakePair(tie.row, tie.column));
+        if (cell == emptied.cend())
+            continue;
+        const TieKey key(tie.id, CellKey(m_rows.storedId(tie.row), m_columns.storedId(tie.column)));
+        if (m_knownTies.contains(key) || tiedBack.contains(key) || asked.contains(key))
+            continue;
+        asked.insert(key);
+        m_clashes << Clash{Clash::Tie, cell->y(), cell->x(), false, false, tie.id};
     }
 }
 

@@ -47,7 +47,8 @@ public:
     };
     // What clashed, at the page's places (0-based): a cell, a whole row
     // (column -1) or column (row -1), a merged block (its top-left cell), or
-    // a scenario another session tied to a cell (its id).
+    // a scenario another session tied to a cell (its id) the page deleted
+    // the line of (deletedHere) or cut or cleared.
     // A line the page deleted is at its place as read.
     struct Clash
     {
@@ -152,7 +153,7 @@ private:
     bool sizeEdited(const ZylBddCartoLines &lines, int place) const;
     [[nodiscard]] bool readCells(StoredCells *stored) const;
     [[nodiscard]] bool readBlocks(QVector<StoredBlock> *blocks) const;
-    [[nodiscard]] bool readTiesOnDeletedLines(QVector<ZylCartoTie> *ties) const;
+    [[nodiscard]] bool readTiesToCheck(QVector<ZylCartoTie> *ties) const;
     const ZylCartoCell *storedCell(const CellKey &key);
     // Whether the stored cell of the key holds another content than the one read.
     bool changedThere(const CellKey &key);
@@ -163,6 +164,7 @@ private:
     void dropOnLinesDeletedThere(QVector<Clash> *found);
     bool findClashes(const StoredCells &cells, const QVector<StoredBlock> &blocks, const QVector<ZylCartoTie> &ties);
     void clashOnTiesDeletedHere(const QVector<ZylCartoTie> &ties);
+    void clashOnTiesOfEmptiedCells(const QVector<ZylCartoTie> &ties);
     void clashOnLinesDeletedHere(const StoredCells &cells, const ZylBddCartoLines &lines,
                                  const ZylBddCartoLines &across);
     ZylCartoSpanRect finalOfMine(const ZylCartoSpanRect &span) const;

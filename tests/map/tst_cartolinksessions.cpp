@@ -393,6 +393,89 @@ private slots:
         QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 15); // A's row saved
     }
 
+    // A's own page deletes the cell's row and saves, then undoes the
+    // deletion and saves again: the row is stored anew, and the unlink
+    // dialog and the new-scenario editor left open on the cell follow it
+    // there. Without the undo the cell is gone, by A's own doing: no other
+    // session is blamed.
+    void aWindowFollowsItsOwnPagesSaves_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("unlink, deletion undone") << "unlink" << true;
+        QTest::newRow("new scenario, deletion undone") << "editor" << true;
+        QTest::newRow("unlink, row deleted here") << "unlink" << false;
+        QTest::newRow("new scenario, row deleted here") << "editor" << false;
+    }
+
+    void aWindowFollowsItsOwnPagesSaves()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, undone);
+        const int here = tied(10, 5);
+        const int rows = ZylBddCartoManager::getCartoVheaders(m_analyse).size();
+        const int scenarios = StoreFixture::count(QStringLiteral("zylbddscenario"), m_analyse);
+        LinkPage a;
+        Boxes boxes;
+        QVERIFY(a.populateFromBdd());
+        select(a.cartoTable(), QRect(5, 10, 1, 1));
+        if (window == QLatin1String("unlink"))
+            a.showScenarioSupressorSlot();
+        else
+            a.hierarchicalEditorSlot();
+        QPointer<QWidget> open = a.windows.value(0);
+        QVERIFY(open);
+        const qint64 before = a.cellLines(10, 5).row;
+        moveLines(a, QStringLiteral("-row 10"));
+        QVERIFY(a.saveToBdd());
+        QCOMPARE(storedCell(here), QStringLiteral("-"));
+        if (undone) {
+            a.getUndoStack()->undo();
+            QVERIFY(a.saveToBdd());
+            QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), rows);
+            QVERIFY(a.cellLines(10, 5).row != before); // stored anew
+            QCOMPARE(storedCell(here), QStringLiteral("D10/S5"));
+        }
+
+        QString told;
+        if (qobject_cast<ZylSupressAssociatedScenarioWidget *>(open.data())) {
+            QMetaObject::invokeMethod(open, "cellDoubleClickedSlot", Q_ARG(int, 0), Q_ARG(int, 1));
+            QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+            told = boxes.texts.join('\n');
+            QCOMPARE(storedCell(here), QStringLiteral("-"));
+        } else {
+            auto *editor = qobject_cast<QQuickWidget *>(open.data());
+            QObject *od = editor->rootObject()->property("od").value<QObject *>();
+            od->setProperty("sd", QStringLiteral("nouveau"));
+            QVERIFY(QMetaObject::invokeMethod(diagramOf(editor), "validated"));
+            for (QObject *item : editor->rootObject()->findChildren<QObject *>())
+                if (item->property("title").toString() == QStringLiteral("Nouveau scénario"))
+                    told = item->property("content").toString();
+            if (undone) {
+                QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+                const int id = StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'nouveau'")
+                                                        .arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario"),
+                                                             StoreFixture::q("situationDanger")))
+                                   .toInt();
+                QCOMPARE(storedCell(id), QStringLiteral("D10/S5"));
+            } else {
+                QVERIFY(open); // stays open, for the user to see why
+                delete open;
+                QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), m_analyse), scenarios);
+            }
+        }
+        if (undone) {
+            QVERIFY2(told.isEmpty() && a.messages.isEmpty(), qPrintable(told + a.messages.join('\n')));
+        } else {
+            QVERIFY2(told.contains(QStringLiteral("ligne 11, colonne 6 (D10 / S5) n'est plus dans la cartographie "
+                                                  "enregistrée"))
+                         && told.contains(QStringLiteral("vous avez supprimé sa ligne ou sa colonne sur la page de "
+                                                         "la cartographie"))
+                         && !told.contains(QStringLiteral("autre session")),
+                     qPrintable(told));
+        }
+    }
+
     // B tied the scenario elsewhere since A's unlink dialog listed it: the
     // double-click leaves it there, says so and lists what is stored.
     void anUntieOfAScenarioMovedSinceIsSaid()

@@ -539,6 +539,100 @@ private slots:
         QCOMPARE(page.otherSessionQuestions, 0);
     }
 
+    // The same for a cell the page cuts or clears: another session's tie
+    // made there since the read is asked about, by the cell's lines where
+    // that session's insertion or deletion has put them, and named as the
+    // page shows it (its bands' blocks); the tie the page read there goes
+    // as before.
+    void aTieMadeSinceTheReadOnAnEmptiedCellAsks_data()
+    {
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs"); // the other session's lines, saved before it ties
+        QTest::addColumn<QPoint>("stored");  // (column, row) of the cell once their lines are saved
+        QTest::addColumn<int>("answer");
+        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
+        const int reload = int(TestPage::OtherSessionChoice::Reload);
+        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
+        QTest::newRow("cut, keep mine") << "cut 6,10" << "" << QPoint(6, 10) << keep;
+        QTest::newRow("cleared, reload") << "clear 6,10" << "" << QPoint(6, 10) << reload;
+        QTest::newRow("cut, cancel") << "cut 6,10" << "" << QPoint(6, 10) << cancel;
+        QTest::newRow("cut, a row inserted above, keep mine") << "cut 6,10" << "insert row 5" << QPoint(6, 11) << keep;
+        QTest::newRow("cleared, a column deleted left, reload")
+            << "clear 6,10" << "delete column 4" << QPoint(5, 10) << reload;
+    }
+
+    void aTieMadeSinceTheReadOnAnEmptiedCellAsks()
+    {
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(QPoint, stored);
+        QFETCH(int, answer);
+        const int read = tied(10, 6);
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(page.populateFromBdd());
+        act(page, mine);
+        if (!theirs.isEmpty()) {
+            TestPage other;
+            QVERIFY(other.populateFromBdd());
+            act(other, theirs);
+            QVERIFY(other.saveToBdd());
+        }
+        const int made = tied(stored.y(), stored.x());
+        const QPoint beside(stored.x() + 1, stored.y());
+        const int besideId = tied(beside.y(), beside.x()); // on a cell the page keeps
+        QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(page.otherSessionQuestions, 1);
+        const QString named = QStringLiteral("le scénario 2 du tableau des scénarios, associé par l'autre session à "
+                                             "la cellule ligne 11, colonne 7 (D7 / S3) que vous avez vidée");
+        QVERIFY2(page.clashTexts.value(0).contains(named), qPrintable(page.clashTexts.value(0)));
+        QVERIFY2(!page.clashTexts.value(0).contains(QStringLiteral("scénario 1 ")), qPrintable(page.clashTexts.value(0)));
+        const bool untied = answer == int(TestPage::OtherSessionChoice::KeepMine);
+        const QPoint none(-1, -1);
+        QCOMPARE(tiesOf({read, made, besideId}),
+                 untied ? QVector<QPoint>({none, none, beside}) : QVector<QPoint>({stored, stored, beside}));
+        QCOMPARE(page.messages.size(), untied ? 1 : 0);
+        if (untied)
+            QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : ")
+                                                      + named),
+                     qPrintable(page.messages.first()));
+        if (answer == int(TestPage::OtherSessionChoice::Cancel))
+            return;
+        QCOMPARE(shownCounts(page), shownCounts(*reread()));
+        // Once told or shown, the page knows the tie: another cut asks nothing.
+        page.otherSessionQuestions = 0;
+        select(page.cartoTable(), QRect(stored, QSize(1, 1)));
+        page.cut();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf({read, made}), QVector<QPoint>({none, none}));
+    }
+
+    // The page closing with its cut unsaved: nobody is left to answer, the
+    // other session's tie stays, and the store's status names it.
+    void aClosingPageLeavesATieMadeOnItsCut()
+    {
+        ZylModalGuard *guard = ZylModalGuard::install();
+        const int closed = guard->closedTexts().size();
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        const int read = tied(10, 6);
+        int made = -1;
+        {
+            TestPage page;
+            QVERIFY(page.populateFromBdd());
+            act(page, QStringLiteral("cut 6,10"));
+            made = tied(10, 6);
+        }
+        QCOMPARE(guard->closedTexts().size(), closed);
+        QCOMPARE(tiesOf({read, made}), QVector<QPoint>({{6, 10}, {6, 10}}));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
+        QVERIFY2(told.first().at(1).toString().contains(QStringLiteral("le scénario 2 du tableau des scénarios, "
+                                                                       "associé par l'autre session à la cellule "
+                                                                       "ligne 11, colonne 7 (D7 / S3)")),
+                 qPrintable(told.first().at(1).toString()));
+    }
+
     // Both sessions making the same change ask nothing: the same block, the
     // same content, the same line deleted (at a band block's edge, with a
     // tie), a cell cleared on a line the other deleted.
