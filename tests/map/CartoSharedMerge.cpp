@@ -42,6 +42,7 @@ CartoSharedMerge::CartoSharedMerge(const CartoSharedMap &base, const CartoShared
     mergeCells();
     mergeSizes();
     askForLinesDeletedHere();
+    askForTiesOfEmptiedCells(untiedBefore, steps);
     mergeBlocks();
     mergeTies(untiedBefore, steps);
     m_final.setCounters();
@@ -213,6 +214,40 @@ void CartoSharedMerge::askForTiesDeletedHere()
                              "avez supprimée")
                   .arg(i + 1)
                   .arg(placeName(m_base, cell.first, cell.second)));
+    }
+}
+
+// A tie another session made since the read, on a cell the page cut or
+// cleared and still shows: once for each scenario. The ties the page read
+// there, or ties back with this save, are its own to undo.
+void CartoSharedMerge::askForTiesOfEmptiedCells(const QVector<CartoSharedTie> &untiedBefore,
+                                                const QVector<Step> &steps)
+{
+    QSet<QPair<int, CartoSharedMap::Cell>> tiedBack;
+    QSet<CartoSharedMap::Cell> emptied;
+    for (const CartoSharedTie &tie : untiedBefore)
+        tiedBack.insert({tie.scenario, CartoSharedMap::Cell(tie.row, tie.column)});
+    for (const Step &step : steps) {
+        for (const CartoSharedTie &tie : step.retie)
+            tiedBack.insert({tie.scenario, CartoSharedMap::Cell(tie.row, tie.column)});
+        if (step.untie)
+            emptied += step.cells;
+    }
+    QList<int> scenarios = m_stored.ties.keys();
+    std::sort(scenarios.begin(), scenarios.end());
+    for (int i = 0; i < scenarios.size(); ++i) {
+        const CartoSharedMap::Cell cell = m_stored.ties.value(scenarios.at(i));
+        if (!emptied.contains(cell) || !m_mine.rows.contains(cell.first) || !m_mine.columns.contains(cell.second)
+            || m_base.ties.value(scenarios.at(i)) == cell || tiedBack.contains({scenarios.at(i), cell}))
+            continue;
+        ++m_tiesOfEmptied;
+        clash(QStringLiteral("scenario %1 tied there to %2, cut or cleared here")
+                  .arg(scenarios.at(i))
+                  .arg(m_stored.cellName(cell)),
+              QStringLiteral("le scénario %1 du tableau des scénarios, associé par l'autre session à %2 que vous "
+                             "avez vidée")
+                  .arg(i + 1)
+                  .arg(placeName(m_mine, cell.first, cell.second)));
     }
 }
 

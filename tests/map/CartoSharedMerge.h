@@ -14,7 +14,8 @@
 // - the page asks where the other session changed the same thing to
 //   something else: a cell, a size, a line the page deleted (its size, a
 //   cell but to empty, a tie made since the read), a new block over the
-//   page's new one, once for each of the page's;
+//   page's new one, once for each of the page's; a tie made since the read
+//   on a cell the page cut or cleared;
 //   and where the page changed, to something not empty, a cell or a size
 //   whose line the other session deleted, or made a block whose lines the
 //   other session deleted but one cell or none (those are dropped and told);
@@ -48,6 +49,9 @@ public:
     const QStringList &clashNames() const { return m_clashNames; }
     // Changes left without a line, not written under "keep mine".
     int dropped() const { return m_dropped; }
+    // Another session's ties since the read on cells the page cut or
+    // cleared: asked about, untied under "keep mine" and said.
+    int tiesOfEmptiedCells() const { return m_tiesOfEmptied; }
     // The map stored once the page keeps its changes.
     const CartoSharedMap &written() const { return m_final; }
     // The ties the page's line deletions undid and still to tie again: those
@@ -72,6 +76,7 @@ private:
     void clash(const QString &what, const QString &name);
     QString placeName(const CartoSharedMap &map, int row, int column) const;
     void askForTiesDeletedHere();
+    void askForTiesOfEmptiedCells(const QVector<CartoSharedTie> &untiedBefore, const QVector<Step> &steps);
 
     const CartoSharedMap &m_base;
     const CartoSharedMap &m_mine;
@@ -86,6 +91,7 @@ private:
     QStringList m_clashes;
     QStringList m_clashNames;
     int m_dropped = 0;
+    int m_tiesOfEmptied = 0;
     bool m_changes = false;
     QVector<CartoSharedTie> m_untiedByLines;
     QVector<QVector<CartoSharedTie>> m_stepsUntied;

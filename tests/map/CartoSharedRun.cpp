@@ -330,7 +330,7 @@ CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, Car
         return expected;
     }
     expected.written = true;
-    expected.dropped = merge.dropped();
+    expected.dropped = merge.dropped() + merge.tiesOfEmptiedCells();
     expected.stored = merge.written();
     expected.untiedByLines = merge.untiedByLines();
     expected.stepsUntied = merge.stepsUntied();
@@ -367,7 +367,7 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
     if (expected.reloads || (expected.written && session.reloadedItself()))
         session.reloaded(m_stored);
     if (expected.written && expected.dropped > 0 && session.told() == toldBefore)
-        return fail(QStringLiteral("session %1 dropped %2 change(s) without a word")
+        return fail(QStringLiteral("session %1 dropped %2 change(s) or another's tie(s) without a word")
                         .arg(session.number())
                         .arg(expected.dropped));
     return !(expected.written || expected.reloads) || checkShown(session);
