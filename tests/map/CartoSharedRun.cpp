@@ -157,10 +157,13 @@ bool CartoSharedRun::close()
         QStringList texts;
         for (const QList<QVariant> &signal : qAsConst(told))
             texts << signal.at(1).toString();
-        const bool says = texts.join(QLatin1Char(' ')).contains(QStringLiteral("n'ont pas été enregistrées"));
-        if ((expected.asks || expected.dropped > 0) && !says)
+        const QString said = texts.join(QStringLiteral("\n\n"));
+        if (expected.asks && !said.contains(QStringLiteral("n'ont pas été enregistrées")))
             return fail(QStringLiteral("a closing session did not write its changes, without a word: %1")
                             .arg(expected.clashes.join(QStringLiteral("; "))));
+        // What it could not write is named as a question would name it.
+        if (expected.asks && !checkQuestion(said.section(QStringLiteral("\n\n"), -1), expected))
+            return false;
     }
     return true;
 }

@@ -1,9 +1,10 @@
 // The map's shared work, tried at random: two and three map pages on one
-// database each run a random sequence of the page's own commands and save
-// in turn, each question answered at random; after every save, tie and
+// database each run a random sequence of what a user does and save in
+// turn, each question answered at random; after every command the page is
+// judged by what the command asks of it, and after every save, tie and
 // untie the stored map and ties are compared with what the rules of shared
 // work give (CartoSharedMerge), every cell, block, size and tie known by
-// its lines. The suite runs a few fixed seeds; a longer run is a mode of
+// its lines, and the question by what clashed. The suite runs a few fixed seeds; a longer run is a mode of
 // the program (docs/DEVELOPING.md):
 //   tst_cartoshared --seeds 1-500 [--steps 60] [--sessions 1|2|3] [--kinds all|type,save,...]
 //                   [--only 3,7,12] [--shrink]
