@@ -8,11 +8,11 @@ namespace {
 const char *const kNames[] = {"type",  "remark", "insertrow", "insertcolumn", "deleterows", "deletecolumns",
                               "merge", "unmerge", "height",   "width",        "cut",        "clear",
                               "align", "border", "paste", "drop", "bandtext", "deleteband",
-                              "undo",  "redo",    "tie",      "untie",        "see",        "save", "autosave", "deletescenario"};
+                              "undo",  "redo",    "tie",      "untie",        "see",        "editor",        "save", "autosave", "deletescenario"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == CartoSharedAction::KindCount, "a name for every kind");
 
 // How often each kind comes, saves often enough for the sessions to meet.
-const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 4, 1, 1};
+const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 1, 4, 1, 1};
 static_assert(sizeof(kWeights) / sizeof(kWeights[0]) == CartoSharedAction::KindCount, "a weight for every kind");
 
 } // namespace
@@ -63,6 +63,7 @@ QString CartoSharedAction::text() const
     case InsertRow:
     case InsertColumn: detail = where; break;
     case See:
+    case Editor:
     case DeleteRows:
     case DeleteColumns:
     case Merge:

@@ -35,6 +35,7 @@ struct CartoSharedAction
         Tie,   // "Associer un Scénario existant", one scenario picked
         Untie, // "Supprimer un Scénario associé", one double-clicked
         See,   // "Voir les Scénarios associés"
+        Editor, // "Associer un nouveau scénario": the editor writes a new scenario
         Save,
         AutoSave, // the save of the backup, every two minutes
         DeleteScenario, // from the scenario table, a tied one mostly

@@ -6,8 +6,11 @@
 #include "ZylBddScenarioRecords.h"
 #include "ZylBddStatus.h"
 #include "ZylCartoScenarioDialog.h"
+#include "ZylScenarioHierarchicalController.h"
 
 #include <QApplication>
+#include <QQmlContext>
+#include <QQuickWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QRandomGenerator>
@@ -178,6 +181,7 @@ bool CartoSharedRun::step(const CartoSharedAction &action)
     case CartoSharedAction::Tie:
     case CartoSharedAction::Untie:
     case CartoSharedAction::See:
+    case CartoSharedAction::Editor:
         return dialog(session, action);
     case CartoSharedAction::DeleteScenario:
         return deleteScenario(action);
@@ -474,10 +478,13 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
         QMetaObject::invokeMethod(&page, "showScenarioChooserSlot");
     else if (action.kind == CartoSharedAction::Untie)
         QMetaObject::invokeMethod(&page, "showScenarioSupressorSlot");
+    else if (action.kind == CartoSharedAction::Editor)
+        QMetaObject::invokeMethod(&page, "hierarchicalEditorSlot");
     else
         QMetaObject::invokeMethod(&page, "seeScenarioSlot");
     QPointer<QDialog> window = session.takeDialog();
     const std::unique_ptr<QDialog> owned(window.data());
+    QPointer<QQuickWidget> editor = session.takeEditor();
     if (savesFirst && !settle(session, expected, questions, told))
         return false;
     if (savesFirst && expected.asks && action.answer == CartoSharedAction::Cancel
@@ -488,13 +495,15 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     // The save before it keeps the cell, or the page says it is gone.
     const bool gone = savesFirst && expected.done && !stored;
     const bool opens = !savesFirst || (expected.done && stored);
-    if (bool(window) != opens)
+    if (action.kind != CartoSharedAction::Editor && bool(window) != opens)
         return fail(opens ? QStringLiteral("no dialog opened")
                           : gone ? QStringLiteral("a dialog opened on a cell gone with the save before it")
                                  : QStringLiteral("a dialog opened after a cancelled save"));
     if (gone && session.told() == told)
         return fail(QStringLiteral("the cell %1 went with the save before the dialog, without a word")
                         .arg(m_stored.cellName(cell)));
+    if (action.kind == CartoSharedAction::Editor)
+        return newScenario(session, editor, opens, cell);
     if (!window)
         return true;
     // A cell whose line another session deleted since the page read is
@@ -562,6 +571,50 @@ QVector<CartoSharedMap::Cell> CartoSharedRun::wantedCells(const CartoSharedSessi
         if (m_stored.ties.value(id) != kUntied)
             cells << m_stored.ties.value(id);
     return cells;
+}
+
+// The editor writes a new scenario tied to its cell, by the lines the page
+// gave it; closed, the page knows the ties on its lines.
+bool CartoSharedRun::newScenario(CartoSharedSession &session, QQuickWidget *editor, bool opens,
+                                 const CartoSharedMap::Cell &cell)
+{
+    std::unique_ptr<QQuickWidget> owned(editor);
+    if (bool(editor) != opens)
+        return fail(opens ? QStringLiteral("no editor opened") : QStringLiteral("an editor opened on a cell gone"));
+    if (!editor)
+        return true;
+    ZylScenarioHierarchicalController controller;
+    const QQmlContext *context = editor->rootContext();
+    for (const char *name : {"Row", "Column", "RowLine", "ColumnLine", "Name"}) {
+        const QString property = QStringLiteral("associationCarto") + QLatin1String(name);
+        QString member = QStringLiteral("assoCarto") + QLatin1String(name);
+        if (member == QLatin1String("assoCartoColumn"))
+            member = QStringLiteral("assoCartoColum");
+        controller.setProperty(member.toLatin1().constData(), context->contextProperty(property));
+    }
+    const QVector<int> before = scenarioIds();
+    // A cell whose line another session deleted since the page read: said gone, nothing written.
+    if (!(m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second))) {
+        if (controller.save_quit() || !saysGone({controller.failure()}))
+            return fail(QStringLiteral("the editor on %1, whose line another session deleted, did not say it is gone")
+                            .arg(m_stored.cellName(cell)));
+        return checkStored(m_stored);
+    }
+    if (!controller.save_quit())
+        return fail(QStringLiteral("the editor did not write its scenario on %1: %2")
+                        .arg(m_stored.cellName(cell), controller.failure()));
+    CartoSharedMap expected = m_stored;
+    QSqlQuery query(QDjango::database());
+    query.prepare(QStringLiteral("SELECT MAX(%1) FROM %2").arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario")));
+    if (!query.exec() || !query.next() || before.contains(query.value(0).toInt()))
+        return fail(QStringLiteral("the editor's new scenario was not found"));
+    expected.ties.insert(query.value(0).toInt(), cell);
+    m_done.last() += QStringLiteral(" (scenario %1)").arg(query.value(0).toInt());
+    if (!checkStored(expected))
+        return false;
+    owned.reset();
+    session.learnTies(m_stored);
+    return true;
 }
 
 // A band cell holds no situation: no dialog, no save before it, nothing changed.

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QQuickWidget;
 class CartoSharedSession;
 
 // One sequence of the shared-work test on the current analysis of the test
@@ -54,6 +55,7 @@ private:
     bool dialog(CartoSharedSession &session, const CartoSharedAction &action);
     bool deleteScenario(const CartoSharedAction &action);
     QVector<CartoSharedMap::Cell> wantedCells(const CartoSharedSession &session, const CartoSharedAction &action) const;
+    bool newScenario(CartoSharedSession &session, QQuickWidget *editor, bool opens, const CartoSharedMap::Cell &cell);
     bool bandDialog(CartoSharedSession &session, const CartoSharedAction &action);
     // What the session's save comes to, its question answered.
     struct Expected;

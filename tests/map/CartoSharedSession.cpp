@@ -7,6 +7,7 @@
 #include "ZylExtendedItem.h"
 
 #include <QHeaderView>
+#include <QQuickWidget>
 #include <QMimeData>
 #include <QUndoStack>
 
@@ -16,6 +17,7 @@ class CartoSharedPage : public TestPage
 {
 public:
     QPointer<QDialog> dialog;
+    QPointer<QQuickWidget> editor; // the new-scenario editor
 
 protected:
     void runModal(QDialog *window) override
@@ -27,10 +29,14 @@ protected:
     }
     void showWindow(QWidget *window) override
     {
-        if (auto *scenarios = qobject_cast<ZylCartoScenarioDialog *>(window))
+        if (auto *scenarios = qobject_cast<ZylCartoScenarioDialog *>(window)) {
             keep(scenarios);
-        else
+        } else if (auto *editor = qobject_cast<QQuickWidget *>(window)) {
+            delete this->editor.data();
+            this->editor = editor;
+        } else {
             TestPage::showWindow(window);
+        }
     }
 
 private:
@@ -82,6 +88,14 @@ CartoSharedSession::CartoSharedSession(int number)
 CartoSharedSession::~CartoSharedSession()
 {
     delete m_page->dialog.data();
+    delete m_page->editor.data();
+}
+
+QPointer<QQuickWidget> CartoSharedSession::takeEditor()
+{
+    QPointer<QQuickWidget> editor = m_page->editor;
+    m_page->editor.clear();
+    return editor;
 }
 
 ZylCartoSpreadsheet &CartoSharedSession::page()
@@ -246,9 +260,12 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
     rename(&m_columns, renamed);
     QHash<int, CartoSharedMap::Cell> known;
     for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
-        CartoSharedMap::Cell knew = m_base.ties.value(it.key(), it.value());
-        knew = {renamed.value(knew.first, knew.first), renamed.value(knew.second, knew.second)};
         const bool changedHere = tiesBefore.value(it.key()) != it.value();
+        // Another session's new scenario stays unknown.
+        if (!changedHere && !m_base.ties.contains(it.key()))
+            continue;
+        CartoSharedMap::Cell knew = m_base.ties.value(it.key());
+        knew = {renamed.value(knew.first, knew.first), renamed.value(knew.second, knew.second)};
         known.insert(it.key(), changedHere ? it.value() : knew);
     }
     m_base = stored;

@@ -11,6 +11,7 @@
 
 class CartoSharedPage;
 class QDialog;
+class QQuickWidget;
 class ZylCartoMainTable;
 class ZylCartoSpreadsheet;
 
@@ -65,6 +66,8 @@ public:
     QString lastTold() const;
     // The scenario dialog the page opened last, handed over once.
     QPointer<QDialog> takeDialog();
+    // The new-scenario editor the page opened last, handed over once.
+    QPointer<QQuickWidget> takeEditor();
 
     // After a save that wrote the page's changes: lines renamed (a line
     // stored anew), the map stored now and the ties stored before. The page
