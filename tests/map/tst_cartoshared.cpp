@@ -239,7 +239,8 @@ private slots:
 #endif
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps;
-        for (uint seed : {1u, 2u, 3u, 4u})
+        // Seed 6 makes a save clash on more than five things.
+        for (uint seed : {1u, 2u, 3u, 4u, 6u})
             QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps;
     }
 
