@@ -669,6 +669,14 @@ CartoSharedSession::Effect CartoSharedSession::effectOf(const CartoSharedAction 
         for (const CartoSharedMap::Cell &at : cellsOf(emptied, before.rows, before.columns))
             map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
         effect.free.insert(anchor);
+        // A block the selection splits is spanned anew: its first cell's
+        // fill is not carried over.
+        for (const CartoSharedBlock &block : before.blocks) {
+            const QRect place(QPoint(before.columns.indexOf(block.left), before.rows.indexOf(block.top)),
+                              QPoint(before.columns.indexOf(block.right), before.rows.indexOf(block.bottom)));
+            if (place.intersects(range))
+                effect.free.insert({block.top, block.left});
+        }
         effect.freeBlocks = true;
         break;
     }
