@@ -20,6 +20,17 @@ QString lines(const QVector<int> &ids)
     return names.join(QLatin1Char(' '));
 }
 
+// A stored form in one form: each worked out once, most cells sharing a few.
+template<typename Form>
+QString normalised(const QString &stored, Form form)
+{
+    static QHash<QString, QString> known;
+    auto found = known.constFind(stored);
+    if (found == known.constEnd())
+        found = known.insert(stored, form(stored));
+    return *found;
+}
+
 } // namespace
 
 uint qHash(const CartoSharedBlock &block, uint seed)
@@ -48,9 +59,12 @@ QString CartoSharedMap::contentOf(const ZylCartoCell &cell)
             .arg(int(cell.borderBottom()))
             .arg(int(cell.borderAll())),
         QString::number(double(cell.borderWidth())),
-        ZylCartoCellFormat::fontFromText(cell.fontText()).toString(),
-        ZylCartoCellFormat::brushFromName(cell.foregroundName()).color().name(),
-        ZylCartoCellFormat::fillFromName(cell.fillName()).name(QColor::HexArgb)};
+        normalised(cell.fontText(), [](const QString &text) { return ZylCartoCellFormat::fontFromText(text).toString(); }),
+        normalised(cell.foregroundName(),
+                   [](const QString &name) { return ZylCartoCellFormat::brushFromName(name).color().name(); }),
+        normalised(QStringLiteral("fill ") + cell.fillName(), [](const QString &name) {
+            return ZylCartoCellFormat::fillFromName(name.mid(5)).name(QColor::HexArgb);
+        })};
     return cell.value().toString() + kSeparator + cell.remarque() + kSeparator + notes.join(kNoteSeparator)
            + kSeparator + format.join(QLatin1Char(' '));
 }
