@@ -598,7 +598,12 @@ bool CartoSharedRun::newScenario(CartoSharedSession &session, QQuickWidget *edit
         if (controller.save_quit() || !saysGone({controller.failure()}))
             return fail(QStringLiteral("the editor on %1, whose line another session deleted, did not say it is gone")
                             .arg(m_stored.cellName(cell)));
-        return checkStored(m_stored);
+        if (!checkStored(m_stored))
+            return false;
+        // Closed, written or not, the editor has the page read the ties again.
+        owned.reset();
+        session.learnTies(m_stored);
+        return true;
     }
     if (!controller.save_quit())
         return fail(QStringLiteral("the editor did not write its scenario on %1: %2")

@@ -266,7 +266,8 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
             continue;
         CartoSharedMap::Cell knew = m_base.ties.value(it.key());
         knew = {renamed.value(knew.first, knew.first), renamed.value(knew.second, knew.second)};
-        known.insert(it.key(), changedHere ? it.value() : knew);
+        // Written, the page keeps the ties it knew that still stand.
+        known.insert(it.key(), changedHere || knew == it.value() ? it.value() : CartoSharedMap::Cell(0, 0));
     }
     m_base = stored;
     m_base.ties = known;

@@ -233,7 +233,9 @@ private slots:
         QTest::addColumn<int>("sessions");
         QTest::addColumn<int>("steps");
 #ifdef QUORVANE_SANITIZE_BUILD
-        const int steps = 40;
+        // Every command is judged on the whole map: with the sanitizer's
+        // slow allocations, shorter sequences keep the program in its time.
+        const int steps = 25;
 #else
         const int steps = 60;
 #endif
