@@ -14,6 +14,8 @@
 #include "ZylCurrentSession.h"
 #include "ZylExtendedItem.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -267,10 +269,17 @@ void ZylCartoSpreadsheet::learnTies()
     QSet<QPair<int, QPair<qint64, qint64>>> known;
     for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
         known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
-    for (const ZylCartoLineTie &tie : qAsConst(stored))
-        if (rows.contains(tie.row) && columns.contains(tie.column)
-            && !known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
-            m_read.ties.append(tie);
+    for (const ZylCartoLineTie &tie : qAsConst(stored)) {
+        if (!rows.contains(tie.row) || !columns.contains(tie.column)
+            || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
+            continue;
+        // A scenario has one cell: where the page knew it before, it is gone,
+        // and a tie made there again is another session's.
+        m_read.ties.erase(std::remove_if(m_read.ties.begin(), m_read.ties.end(),
+                                         [&tie](const ZylCartoLineTie &old) { return old.id == tie.id; }),
+                          m_read.ties.end());
+        m_read.ties.append(tie);
+    }
 }
 
 // A tie goes by its cell's lines, which must be stored; and a cut saved

@@ -7,11 +7,12 @@ namespace {
 
 const char *const kNames[] = {"type",  "remark", "insertrow", "insertcolumn", "deleterows", "deletecolumns",
                               "merge", "unmerge", "height",   "width",        "cut",        "clear",
-                              "undo",  "redo",    "tie",      "untie",        "see",        "save"};
+                              "align", "border", "paste", "drop", "bandtext", "deleteband",
+                              "undo",  "redo",    "tie",      "untie",        "see",        "editor",        "save", "autosave", "deletescenario"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == CartoSharedAction::KindCount, "a name for every kind");
 
 // How often each kind comes, saves often enough for the sessions to meet.
-const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 3, 2, 2, 1, 1, 5};
+const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 1, 4, 1, 1};
 static_assert(sizeof(kWeights) / sizeof(kWeights[0]) == CartoSharedAction::KindCount, "a weight for every kind");
 
 } // namespace
@@ -60,21 +61,30 @@ QString CartoSharedAction::text() const
     case Type: detail = where + QStringLiteral(" '%1'").arg(textOf(value)); break;
     case Remark: detail = where + QStringLiteral(" 'r%1'").arg(value); break;
     case InsertRow:
-    case InsertColumn:
-    case See: detail = where; break;
+    case InsertColumn: detail = where; break;
+    case See:
+    case Editor:
     case DeleteRows:
     case DeleteColumns:
     case Merge:
     case Unmerge:
     case Cut:
     case Clear: detail = block; break;
+    case Align:
+    case Border: detail = block + QStringLiteral(" kind %1").arg(value); break;
+    case Paste:
+    case Drop: detail = block + QStringLiteral(" to %1,%2").arg(toRow()).arg(toColumn()); break;
+    case BandText: detail = where + QStringLiteral(" %1 'b%2'").arg(value % 2 ? "column" : "row").arg(value); break;
+    case DeleteBand: detail = where + QStringLiteral(" %1").arg(value % 2 ? "row" : "column"); break;
     case Height:
     case Width: detail = where + QStringLiteral(" to %1").arg(sizeOf(value)); break;
+    case DeleteScenario:
     case Tie:
     case Untie: detail = where + QStringLiteral(" pick %1").arg(value); break;
     case Undo:
     case Redo:
     case Save:
+    case AutoSave:
     case KindCount: break;
     }
     return QStringLiteral("s%1 %2%3, if asked %4").arg(session).arg(kindName(kind), detail, QLatin1String(answers[answer]));

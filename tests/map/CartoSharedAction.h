@@ -24,12 +24,21 @@ struct CartoSharedAction
         Width,
         Cut,
         Clear,
+        Align,  // left, right or centre
+        Border, // a border, none, or a border width
+        Paste,  // the block copied, pasted at the place of value
+        Drop,   // the block dragged and dropped at the place of value
+        BandText,   // a text in a band cell: a row's (value even) or a column's
+        DeleteBand, // a band row (value even) or column deleted: refused
         Undo,
         Redo,
         Tie,   // "Associer un Scénario existant", one scenario picked
         Untie, // "Supprimer un Scénario associé", one double-clicked
         See,   // "Voir les Scénarios associés"
+        Editor, // "Associer un nouveau scénario": the editor writes a new scenario
         Save,
+        AutoSave, // the save of the backup, every two minutes
+        DeleteScenario, // from the scenario table, a tied one mostly
         KindCount
     };
     // The user's answer when the page asks.
@@ -52,4 +61,7 @@ struct CartoSharedAction
     static QVector<CartoSharedAction> sequence(quint32 seed, int steps, int sessions, const QVector<Kind> &kinds);
     static QString textOf(int value);
     static int sizeOf(int value) { return 24 + (value % 6) * 9; }
+    // The place of a paste or a drop.
+    int toRow() const { return value % 16; }
+    int toColumn() const { return value / 16 % 14; }
 };

@@ -1,10 +1,15 @@
 #include "CartoSharedMap.h"
 
+#include "ZylBddCartoManager.h"
+#include "ZylCartoCell.h"
+#include "ZylCartoCellFormat.h"
+
 #include <algorithm>
 
 namespace {
 
 const QChar kSeparator(0x1f);
+const QChar kNoteSeparator(0x1e);
 const int kBand = 3;
 
 QString lines(const QVector<int> &ids)
@@ -13,6 +18,17 @@ QString lines(const QVector<int> &ids)
     for (int id : ids)
         names << QStringLiteral("L%1").arg(id);
     return names.join(QLatin1Char(' '));
+}
+
+// A stored form in one form: each worked out once, most cells sharing a few.
+template<typename Form>
+QString normalised(const QString &stored, Form form)
+{
+    static QHash<QString, QString> known;
+    auto found = known.constFind(stored);
+    if (found == known.constEnd())
+        found = known.insert(stored, form(stored));
+    return *found;
 }
 
 } // namespace
@@ -24,14 +40,76 @@ uint qHash(const CartoSharedBlock &block, uint seed)
 
 QString CartoSharedMap::content(const QString &text, const QString &remark)
 {
-    return text + kSeparator + remark;
+    ZylCartoCell cell;
+    cell.setValue(text);
+    cell.setRemarque(remark);
+    return contentOf(cell);
+}
+
+// Text, remark, the other notes, then the format.
+QString CartoSharedMap::contentOf(const ZylCartoCell &cell)
+{
+    const QStringList notes = {cell.sousSysteme(), cell.itemRisque(), cell.situationRisque()};
+    const QStringList format = {
+        QString::number(cell.alignment()),
+        QStringLiteral("%1%2%3%4%5")
+            .arg(int(cell.borderLeft()))
+            .arg(int(cell.borderRight()))
+            .arg(int(cell.borderTop()))
+            .arg(int(cell.borderBottom()))
+            .arg(int(cell.borderAll())),
+        QString::number(double(cell.borderWidth())),
+        normalised(cell.fontText(), [](const QString &text) { return ZylCartoCellFormat::fontFromText(text).toString(); }),
+        normalised(cell.foregroundName(),
+                   [](const QString &name) { return ZylCartoCellFormat::brushFromName(name).color().name(); }),
+        normalised(QStringLiteral("fill ") + cell.fillName(), [](const QString &name) {
+            return ZylCartoCellFormat::fillFromName(name.mid(5)).name(QColor::HexArgb);
+        })};
+    return cell.value().toString() + kSeparator + cell.remarque() + kSeparator + notes.join(kNoteSeparator)
+           + kSeparator + format.join(QLatin1Char(' '));
+}
+
+QString CartoSharedMap::newContent()
+{
+    ZylCartoCell cell;
+    cell.setFontText(ZylBddCartoManager::defaultFontText());
+    cell.setForegroundName(ZylBddCartoManager::defaultTextColor());
+    return contentOf(cell);
+}
+
+QString CartoSharedMap::textOf(const QString &content)
+{
+    return content.section(kSeparator, 0, 0);
+}
+
+QString CartoSharedMap::withText(const QString &content, const QString &text)
+{
+    return text + kSeparator + content.section(kSeparator, 1);
+}
+
+QString CartoSharedMap::withRemark(const QString &content, const QString &remark)
+{
+    return content.section(kSeparator, 0, 0) + kSeparator + remark + kSeparator + content.section(kSeparator, 2);
+}
+
+bool CartoSharedMap::holdsNothing(const QString &content)
+{
+    return content.section(kSeparator, 0, 1) == kSeparator
+           && content.section(kSeparator, 2, 2) == QString(2, kNoteSeparator);
 }
 
 QString CartoSharedMap::shown(const QString &content)
 {
     const QString text = content.section(kSeparator, 0, 0);
-    const QString remark = content.section(kSeparator, 1);
-    return remark.isEmpty() ? QStringLiteral("'%1'").arg(text) : QStringLiteral("'%1' remark '%2'").arg(text, remark);
+    const QString remark = content.section(kSeparator, 1, 1);
+    QString notes = content.section(kSeparator, 2, 2);
+    notes.replace(kNoteSeparator, QLatin1Char('|'));
+    QString shown = QStringLiteral("'%1'").arg(text);
+    if (!remark.isEmpty())
+        shown += QStringLiteral(" remark '%1'").arg(remark);
+    if (notes != QLatin1String("||"))
+        shown += QStringLiteral(" notes '%1'").arg(notes);
+    return shown + QStringLiteral(" [%1]").arg(content.section(kSeparator, 3));
 }
 
 bool CartoSharedMap::isCounter(int row, int column) const
@@ -55,8 +133,8 @@ void CartoSharedMap::setCounters()
     const char *const prefixes[] = {"p1 = ", "p2 = ", "p10 = "};
     for (int c = 0; c < kBand; ++c) {
         const Cell counter(rows.at(1), columns.at(c));
-        const QString remark = cell(counter.first, counter.second).section(kSeparator, 1);
-        cells.insert(counter, content(QLatin1String(prefixes[c]) + QString::number(counts[c]), remark));
+        const QString rest = cell(counter.first, counter.second).section(kSeparator, 1);
+        cells.insert(counter, QLatin1String(prefixes[c]) + QString::number(counts[c]) + kSeparator + rest);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+class ZylCartoCell;
+
 // A merged block by its four lines.
 struct CartoSharedBlock
 {
@@ -33,7 +35,8 @@ struct CartoSharedTie
 // block, line size and scenario tie by its lines. A line is a number of the
 // test's own, which outlives places and stored ids; a line stored again
 // (after an undo) is a new line for everyone but the page that brought it
-// back. Contents are a cell's text and remark.
+// back. A cell's content is all a map cell holds: its text, its remark, its
+// other notes and its format (alignment, borders, font, colours).
 class CartoSharedMap
 {
 public:
@@ -47,7 +50,17 @@ public:
     QHash<int, Cell> ties;          // by scenario; (0, 0) untied
 
     static QString content(const QString &text, const QString &remark);
+    // The whole of a stored cell, its font and colours in one form whether
+    // stored as text or shown by the page.
+    static QString contentOf(const ZylCartoCell &cell);
     static QString emptyContent() { return content(QString(), QString()); }
+    // What the map's new cell holds, where a new line of each session crosses.
+    static QString newContent();
+    static QString textOf(const QString &content);
+    static QString withText(const QString &content, const QString &text);
+    static QString withRemark(const QString &content, const QString &remark);
+    // Text, remark and notes empty, whatever its format: a cell cleared.
+    static bool holdsNothing(const QString &content);
     QString cell(int row, int column) const { return cells.value(Cell(row, column), emptyContent()); }
     // The three counters of the header band, as the map's types give them.
     void setCounters();

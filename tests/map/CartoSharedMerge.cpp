@@ -1,5 +1,8 @@
 #include "CartoSharedMerge.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 QSet<int> linesOf(const CartoSharedMap &map)
@@ -10,6 +13,15 @@ QSet<int> linesOf(const CartoSharedMap &map)
 }
 
 const CartoSharedMap::Cell kUntied(0, 0);
+const QString kDeletedThere = QStringLiteral(", dont l'autre session a supprimé la ligne ou la colonne");
+
+// A row or column by its place in a map.
+QString lineName(const CartoSharedMap &map, int line, const QString &suffix)
+{
+    const int row = map.rows.indexOf(line);
+    return row >= 0 ? QStringLiteral("la ligne %1%2").arg(row + 1).arg(suffix)
+                    : QStringLiteral("la colonne %1%2").arg(map.columns.indexOf(line) + 1).arg(suffix);
+}
 
 } // namespace
 
@@ -30,40 +42,56 @@ CartoSharedMerge::CartoSharedMerge(const CartoSharedMap &base, const CartoShared
     mergeCells();
     mergeSizes();
     askForLinesDeletedHere();
+    askForTiesOfEmptiedCells(untiedBefore, steps);
     mergeBlocks();
     mergeTies(untiedBefore, steps);
     m_final.setCounters();
 }
 
+// The lines both sessions keep, and the new ones of each, in an order the
+// user of either page recognises: the page's lines in the page's order;
+// another session's new line just after the line above it there that the
+// page kept (at the top when there is none), those of one place in their
+// order there, before the page's own new lines at that place.
 QVector<int> CartoSharedMerge::finalLines(const QVector<int> &base, const QVector<int> &mine,
                                           const QVector<int> &stored)
 {
-    const QSet<int> inBase(base.cbegin(), base.cend());
-    const QSet<int> inMine(mine.cbegin(), mine.cend());
-    const QSet<int> inStored(stored.cbegin(), stored.cend());
-    QHash<int, QVector<int>> after;
+    using Key = std::tuple<int, int, int>; // the page's place, second after it, order there
+    QVector<QPair<Key, int>> keyed;
+    for (int line : mine)
+        if (!base.contains(line) || stored.contains(line))
+            keyed.append({Key(mine.indexOf(line), 0, 0), line});
+    for (int place = 0; place < stored.size(); ++place) {
+        const int line = stored.at(place);
+        if (base.contains(line))
+            continue;
+        int above = place - 1;
+        while (above >= 0 && !(base.contains(stored.at(above)) && mine.contains(stored.at(above))))
+            --above;
+        keyed.append({Key(above >= 0 ? mine.indexOf(stored.at(above)) : -1, 1, place), line});
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const QPair<Key, int> &a, const QPair<Key, int> &b) { return a.first < b.first; });
     QVector<int> lines;
-    int anchor = 0;
-    for (int line : stored) {
-        if (!inBase.contains(line))
-            (anchor != 0 ? after[anchor] : lines) << line;
-        else if (inMine.contains(line))
-            anchor = line;
-    }
-    for (int line : mine) {
-        if (!inBase.contains(line)) {
-            lines << line;
-        } else if (inStored.contains(line)) {
-            lines << line;
-            lines += after.value(line);
-        }
-    }
+    for (const QPair<Key, int> &line : qAsConst(keyed))
+        lines << line.second;
     return lines;
 }
 
-void CartoSharedMerge::clash(const QString &what)
+void CartoSharedMerge::clash(const QString &what, const QString &name)
 {
     m_clashes << what;
+    m_clashNames << name;
+}
+
+// A cell by its lines' places in a map: a line alone where the other is not there.
+QString CartoSharedMerge::placeName(const CartoSharedMap &map, int row, int column) const
+{
+    const int r = map.rows.indexOf(row);
+    const int c = map.columns.indexOf(column);
+    if (r < 0 || c < 0)
+        return r >= 0 ? QStringLiteral("la ligne %1").arg(r + 1) : QStringLiteral("la colonne %1").arg(c + 1);
+    return QStringLiteral("la cellule ligne %1, colonne %2").arg(r + 1).arg(c + 1);
 }
 
 void CartoSharedMerge::mergeCells()
@@ -82,9 +110,10 @@ void CartoSharedMerge::mergeCells()
             if (deletedByOther(r) || deletedByOther(c)) {
                 // A cell cleared on a line gone anyway loses nothing.
                 const bool back = m_broughtBack.contains(r) || m_broughtBack.contains(c);
-                if (mine != CartoSharedMap::emptyContent() && !back) {
+                if (!CartoSharedMap::holdsNothing(mine) && !back) {
                     ++m_dropped;
-                    clash(QStringLiteral("cell %1, its line deleted there").arg(m_mine.cellName(cell)));
+                    clash(QStringLiteral("cell %1, its line deleted there").arg(m_mine.cellName(cell)),
+                          placeName(m_mine, r, c) + kDeletedThere);
                 }
                 continue;
             }
@@ -94,7 +123,8 @@ void CartoSharedMerge::mergeCells()
             const QString theirs = m_stored.cell(r, c);
             if (theirs != before && theirs != mine)
                 clash(QStringLiteral("cell %1 changed there to %2")
-                          .arg(m_mine.cellName(cell), CartoSharedMap::shown(theirs)));
+                          .arg(m_mine.cellName(cell), CartoSharedMap::shown(theirs)),
+                      placeName(m_mine, r, c));
         }
     }
     for (int r : qAsConst(m_final.rows)) {
@@ -107,7 +137,7 @@ void CartoSharedMerge::mergeCells()
             else if (m_mineLines.contains(r) && m_mineLines.contains(c))
                 m_final.cells.insert(cell, m_mine.cell(r, c));
             else
-                m_final.cells.insert(cell, CartoSharedMap::emptyContent()); // a new line of each side
+                m_final.cells.insert(cell, CartoSharedMap::newContent()); // a new line of each side
         }
     }
 }
@@ -121,13 +151,15 @@ void CartoSharedMerge::mergeSizes()
             m_changes = true;
             if (deletedByOther(line)) {
                 ++m_dropped;
-                clash(QStringLiteral("size of %1, deleted there").arg(m_mine.lineName(line)));
+                clash(QStringLiteral("size of %1, deleted there").arg(m_mine.lineName(line)),
+                      lineName(m_mine, line, QString()) + kDeletedThere);
                 continue;
             }
             m_sizeEdits.insert(line);
             const int theirs = m_stored.sizes.value(line);
             if (theirs != m_base.sizes.value(line) && theirs != m_mine.sizes.value(line))
-                clash(QStringLiteral("size of %1 changed there to %2").arg(m_mine.lineName(line)).arg(theirs));
+                clash(QStringLiteral("size of %1 changed there to %2").arg(m_mine.lineName(line)).arg(theirs),
+                      lineName(m_mine, line, QString()));
         }
     }
     for (const QVector<int> *axis : {&m_final.rows, &m_final.columns})
@@ -137,8 +169,7 @@ void CartoSharedMerge::mergeSizes()
                                            : m_stored.sizes.value(line));
 }
 
-// Its size, a cell on it (but one cleared, which the deletion clears too),
-// or a tie made on it since the page read.
+// Its size, or a cell on it (but one cleared, which the deletion clears too).
 bool CartoSharedMerge::changedThere(int line) const
 {
     if (m_stored.sizes.value(line) != m_base.sizes.value(line))
@@ -149,12 +180,7 @@ bool CartoSharedMerge::changedThere(int line) const
         const QString before = m_baseLines.contains(across) ? m_base.cell(cell.first, cell.second)
                                                             : CartoSharedMap::emptyContent();
         const QString theirs = m_stored.cell(cell.first, cell.second);
-        if (theirs != before && theirs != CartoSharedMap::emptyContent())
-            return true;
-    }
-    for (auto it = m_stored.ties.cbegin(); it != m_stored.ties.cend(); ++it) {
-        const bool onLine = row ? it.value().first == line : it.value().second == line;
-        if (onLine && m_base.ties.value(it.key()) != it.value())
+        if (theirs != before && !CartoSharedMap::holdsNothing(theirs))
             return true;
     }
     return false;
@@ -165,7 +191,64 @@ void CartoSharedMerge::askForLinesDeletedHere()
     for (const QVector<int> *axis : {&m_base.rows, &m_base.columns})
         for (int line : *axis)
             if (deletedByMine(line) && m_storedLines.contains(line) && changedThere(line))
-                clash(QStringLiteral("%1 deleted here, changed there").arg(m_base.lineName(line)));
+                clash(QStringLiteral("%1 deleted here, changed there").arg(m_base.lineName(line)),
+                      lineName(m_base, line, QStringLiteral(" que vous avez supprimée")));
+    askForTiesDeletedHere();
+}
+
+// A tie made since the read on a line the page deleted: once for each
+// scenario, named by its line in the scenario table.
+void CartoSharedMerge::askForTiesDeletedHere()
+{
+    QList<int> scenarios = m_stored.ties.keys();
+    std::sort(scenarios.begin(), scenarios.end());
+    for (int i = 0; i < scenarios.size(); ++i) {
+        const CartoSharedMap::Cell cell = m_stored.ties.value(scenarios.at(i));
+        if (cell == kUntied || !(deletedByMine(cell.first) || deletedByMine(cell.second))
+            || m_base.ties.value(scenarios.at(i)) == cell)
+            continue;
+        clash(QStringLiteral("scenario %1 tied there to %2, deleted here")
+                  .arg(scenarios.at(i))
+                  .arg(m_stored.cellName(cell)),
+              QStringLiteral("le scénario %1 du tableau des scénarios, associé par l'autre session à %2 que vous "
+                             "avez supprimée")
+                  .arg(i + 1)
+                  .arg(placeName(m_base, cell.first, cell.second)));
+    }
+}
+
+// A tie another session made since the read, on a cell the page cut or
+// cleared and still shows: once for each scenario. The ties the page read
+// there, or ties back with this save, are its own to undo.
+void CartoSharedMerge::askForTiesOfEmptiedCells(const QVector<CartoSharedTie> &untiedBefore,
+                                                const QVector<Step> &steps)
+{
+    QSet<QPair<int, CartoSharedMap::Cell>> tiedBack;
+    QSet<CartoSharedMap::Cell> emptied;
+    for (const CartoSharedTie &tie : untiedBefore)
+        tiedBack.insert({tie.scenario, CartoSharedMap::Cell(tie.row, tie.column)});
+    for (const Step &step : steps) {
+        for (const CartoSharedTie &tie : step.retie)
+            tiedBack.insert({tie.scenario, CartoSharedMap::Cell(tie.row, tie.column)});
+        if (step.untie)
+            emptied += step.cells;
+    }
+    QList<int> scenarios = m_stored.ties.keys();
+    std::sort(scenarios.begin(), scenarios.end());
+    for (int i = 0; i < scenarios.size(); ++i) {
+        const CartoSharedMap::Cell cell = m_stored.ties.value(scenarios.at(i));
+        if (!emptied.contains(cell) || !m_mine.rows.contains(cell.first) || !m_mine.columns.contains(cell.second)
+            || m_base.ties.value(scenarios.at(i)) == cell || tiedBack.contains({scenarios.at(i), cell}))
+            continue;
+        ++m_tiesOfEmptied;
+        clash(QStringLiteral("scenario %1 tied there to %2, cut or cleared here")
+                  .arg(scenarios.at(i))
+                  .arg(m_stored.cellName(cell)),
+              QStringLiteral("le scénario %1 du tableau des scénarios, associé par l'autre session à %2 que vous "
+                             "avez vidée")
+                  .arg(i + 1)
+                  .arg(placeName(m_mine, cell.first, cell.second)));
+    }
 }
 
 // The block over the lines of its own map that are left, in their final order.
@@ -217,11 +300,21 @@ void CartoSharedMerge::mergeBlocks()
         if (m_base.blocks.contains(block))
             continue;
         m_changes = true;
+        const QString name = QStringLiteral("la fusion en ligne %1, colonne %2")
+                                 .arg(m_mine.rows.indexOf(block.top) + 1)
+                                 .arg(m_mine.columns.indexOf(block.left) + 1);
         if (const std::optional<CartoSharedBlock> placed = shrunk(block, m_mine)) {
             mine << *placed;
+            for (const CartoSharedBlock &theirs : m_stored.blocks) {
+                const std::optional<CartoSharedBlock> there = shrunk(theirs, m_stored);
+                if (!m_base.blocks.contains(theirs) && there && !(*there == *placed) && overlap(*there, *placed)) {
+                    clash(QStringLiteral("a block made there over the page's new one"), name);
+                    break;
+                }
+            }
         } else {
             ++m_dropped;
-            clash(QStringLiteral("a new block left with one cell or none"));
+            clash(QStringLiteral("a new block left with one cell or none"), name + kDeletedThere);
         }
     }
     const auto covered = [&](const CartoSharedBlock &block) {
@@ -239,11 +332,8 @@ void CartoSharedMerge::mergeBlocks()
         const std::optional<CartoSharedBlock> placed = shrunk(block, m_stored);
         if (!placed)
             continue;
-        if (covered(*placed)) {
-            if (!m_base.blocks.contains(block))
-                clash(QStringLiteral("a block made there over the page's new one"));
+        if (covered(*placed))
             continue;
-        }
         m_final.blocks.insert(*placed);
     }
     for (const CartoSharedBlock &block : qAsConst(mine))

@@ -14,7 +14,8 @@
 // - the page asks where the other session changed the same thing to
 //   something else: a cell, a size, a line the page deleted (its size, a
 //   cell but to empty, a tie made since the read), a new block over the
-//   page's new one;
+//   page's new one, once for each of the page's; a tie made since the read
+//   on a cell the page cut or cleared;
 //   and where the page changed, to something not empty, a cell or a size
 //   whose line the other session deleted, or made a block whose lines the
 //   other session deleted but one cell or none (those are dropped and told);
@@ -43,8 +44,14 @@ public:
     bool hasChanges() const { return m_changes; }
     bool asks() const { return !m_clashes.isEmpty(); }
     const QStringList &clashes() const { return m_clashes; }
+    // What clashed as the page's question names it, but for the texts of the
+    // bands: its places as the page shows them (its lines deleted here as read).
+    const QStringList &clashNames() const { return m_clashNames; }
     // Changes left without a line, not written under "keep mine".
     int dropped() const { return m_dropped; }
+    // Another session's ties since the read on cells the page cut or
+    // cleared: asked about, untied under "keep mine" and said.
+    int tiesOfEmptiedCells() const { return m_tiesOfEmptied; }
     // The map stored once the page keeps its changes.
     const CartoSharedMap &written() const { return m_final; }
     // The ties the page's line deletions undid and still to tie again: those
@@ -66,7 +73,10 @@ private:
     void mergeBlocks();
     void mergeTies(const QVector<CartoSharedTie> &untiedBefore, const QVector<Step> &steps);
     bool inFinal(const CartoSharedMap::Cell &cell) const;
-    void clash(const QString &what);
+    void clash(const QString &what, const QString &name);
+    QString placeName(const CartoSharedMap &map, int row, int column) const;
+    void askForTiesDeletedHere();
+    void askForTiesOfEmptiedCells(const QVector<CartoSharedTie> &untiedBefore, const QVector<Step> &steps);
 
     const CartoSharedMap &m_base;
     const CartoSharedMap &m_mine;
@@ -79,7 +89,9 @@ private:
     QSet<CartoSharedMap::Cell> m_edits;
     QSet<int> m_sizeEdits;
     QStringList m_clashes;
+    QStringList m_clashNames;
     int m_dropped = 0;
+    int m_tiesOfEmptied = 0;
     bool m_changes = false;
     QVector<CartoSharedTie> m_untiedByLines;
     QVector<QVector<CartoSharedTie>> m_stepsUntied;

@@ -3,9 +3,16 @@
 #include "CartoPageFixture.h"
 #include "CartoSharedMerge.h"
 #include "CartoSharedSession.h"
+#include "ZylBddScenarioRecords.h"
+#include "ZylBddStatus.h"
 #include "ZylCartoScenarioDialog.h"
+#include "ZylScenarioHierarchicalController.h"
 
 #include <QApplication>
+#include <QQmlContext>
+#include <QQuickWidget>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -58,6 +65,7 @@ struct CartoSharedRun::Expected
     bool done = true;     // what the save returns
     int dropped = 0;
     QStringList clashes;
+    QStringList clashNames; // as the question names them
     CartoSharedMap stored; // once saved
     QHash<int, int> renamed;
     QVector<CartoSharedTie> untiedByLines;
@@ -78,6 +86,19 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed)
         grid->item(5, 6)->setText(QStringLiteral("1"));
         grid->item(9, 4)->setText(QStringLiteral("2"));
         setNotes(grid, 7, 7, {QStringLiteral("lue")});
+        // Formats and notes that every move, merge and save must carry.
+        setNotes(grid, 6, 5, {QString(), QStringLiteral("sous"), QStringLiteral("item"), QStringLiteral("sit")});
+        QFont bold = grid->font();
+        bold.setBold(true);
+        for (const QPoint &at : {QPoint(4, 4), QPoint(8, 6), QPoint(11, 9)}) {
+            QTableWidgetItem *cell = grid->itemOrCreate(at.x(), at.y());
+            cell->setData(Qt::FontRole, bold);
+            cell->setData(Qt::ForegroundRole, QBrush(QColor(QStringLiteral("#aa2200"))));
+            cell->setData(ZylExtendedItem::FillColorRole, QColor(QStringLiteral("#ddeeff")));
+            cell->setData(Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter));
+            cell->setData(ZylExtendedItem::BorderTopRole, true);
+            cell->setData(ZylExtendedItem::BorderWidthRole, 2.0f);
+        }
         if (!page.writeMap())
             return false;
     }
@@ -131,8 +152,20 @@ bool CartoSharedRun::close()
         m_done << QStringLiteral("s%1 closed").arg(session.number());
         // Where it would ask, nothing is written.
         const Expected expected = expect(session, CartoSharedAction::Cancel);
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
         m_sessions.erase(m_sessions.begin());
         if (!checkStored(expected.stored))
+            return false;
+        // Nobody is left to answer: what was not written, or dropped, is told all the same.
+        QStringList texts;
+        for (const QList<QVariant> &signal : qAsConst(told))
+            texts << signal.at(1).toString();
+        const QString said = texts.join(QStringLiteral("\n\n"));
+        if (expected.asks && !said.contains(QStringLiteral("n'ont pas été enregistrées")))
+            return fail(QStringLiteral("a closing session did not write its changes, without a word: %1")
+                            .arg(expected.clashes.join(QStringLiteral("; "))));
+        // What it could not write is named as a question would name it.
+        if (expected.asks && !checkQuestion(said.section(QStringLiteral("\n\n"), -1), expected))
             return false;
     }
     return true;
@@ -143,16 +176,25 @@ bool CartoSharedRun::step(const CartoSharedAction &action)
     CartoSharedSession &session = *m_sessions.at(size_t(action.session) % m_sessions.size());
     switch (action.kind) {
     case CartoSharedAction::Save:
+    case CartoSharedAction::AutoSave:
         return save(session, action);
     case CartoSharedAction::Tie:
     case CartoSharedAction::Untie:
     case CartoSharedAction::See:
+    case CartoSharedAction::Editor:
         return dialog(session, action);
+    case CartoSharedAction::DeleteScenario:
+        return deleteScenario(action);
     default:
         break;
     }
     QString problem;
-    return session.run(action, &m_nextLine, &problem) || fail(problem);
+    if (!session.run(action, &m_nextLine, &problem))
+        return fail(problem);
+    // The page shows every stored tie on its lines, and knows them.
+    if (session.recounted())
+        session.learnTies(m_stored);
+    return true;
 }
 
 // ---------------------------------------------------------------- the store
@@ -192,7 +234,7 @@ bool CartoSharedRun::readStored(CartoSharedMap *stored, const CartoSharedMap *ex
                 return fail(QStringLiteral("a stored cell at %1, %2 is past the lines or there twice")
                                 .arg(cell.row())
                                 .arg(cell.column()));
-            stored->cells.insert(at, CartoSharedMap::content(cell.value().toString(), cell.remarque()));
+            stored->cells.insert(at, CartoSharedMap::contentOf(cell));
         }
     }
     bool spansRead = false;
@@ -285,6 +327,7 @@ CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, Car
         return expected;
     expected.asks = merge.asks();
     expected.clashes = merge.clashes();
+    expected.clashNames = merge.clashNames();
     if (expected.asks && answer == CartoSharedAction::Cancel) {
         expected.done = false;
         return expected;
@@ -294,7 +337,7 @@ CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, Car
         return expected;
     }
     expected.written = true;
-    expected.dropped = merge.dropped();
+    expected.dropped = merge.dropped() + merge.tiesOfEmptiedCells();
     expected.stored = merge.written();
     expected.untiedByLines = merge.untiedByLines();
     expected.stepsUntied = merge.stepsUntied();
@@ -319,6 +362,8 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
                                                         : expected.clashes.join(QStringLiteral("; ")),
                              asked > 0 ? QStringLiteral("\n  the page asked about: ") + session.lastQuestion()
                                        : QString()));
+    if (asked > 0 && !checkQuestion(session.lastQuestion(), expected))
+        return false;
     if (expected.writes)
         ++m_saves;
     const QHash<int, CartoSharedMap::Cell> tiesBefore = m_stored.ties;
@@ -329,10 +374,60 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
     if (expected.reloads || (expected.written && session.reloadedItself()))
         session.reloaded(m_stored);
     if (expected.written && expected.dropped > 0 && session.told() == toldBefore)
-        return fail(QStringLiteral("session %1 dropped %2 change(s) without a word")
+        return fail(QStringLiteral("session %1 dropped %2 change(s) or another's tie(s) without a word")
                         .arg(session.number())
                         .arg(expected.dropped));
     return !(expected.written || expected.reloads) || checkShown(session);
+}
+
+// A save the user cancelled leaves the page as it was: every edit, size,
+// block and step of its history.
+bool CartoSharedRun::checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history,
+                               const QString &after)
+{
+    const QStringList differences = session.shown().differencesFrom(before);
+    if (!differences.isEmpty())
+        return fail(QStringLiteral("session %1 changed its map with %2:\n  ").arg(session.number()).arg(after)
+                    + differences.join(QStringLiteral("\n  ")));
+    if (session.history() != history)
+        return fail(QStringLiteral("session %1's history went from %2 to %3 with %4")
+                        .arg(session.number())
+                        .arg(history)
+                        .arg(session.history())
+                        .arg(after));
+    return true;
+}
+
+// The question names the first five of what clashed, as the page shows
+// them, and counts the others.
+bool CartoSharedRun::checkQuestion(const QString &question, const Expected &expected)
+{
+    const QString start = QStringLiteral("Modifié des deux côtés : ");
+    const int shown = 5;
+    QString text = question;
+    if (!text.startsWith(start) || !text.endsWith(QLatin1Char('.')))
+        return fail(QStringLiteral("the question names nothing: %1").arg(question));
+    text = text.mid(start.size(), text.size() - start.size() - 1);
+    // Without the bands' texts, which the model does not name.
+    text.remove(QRegularExpression(QStringLiteral(" \\([^()]*\\)")));
+    QStringList named = text.split(QStringLiteral(" ; "));
+    QStringList wanted = expected.clashNames;
+    const QString others = wanted.size() > shown ? QStringLiteral("et %1 autre(s)").arg(wanted.size() - shown) : QString();
+    bool right = others.isEmpty() || named.takeLast() == others;
+    if (others.isEmpty()) {
+        std::sort(named.begin(), named.end());
+        std::sort(wanted.begin(), wanted.end());
+        right = right && named == wanted;
+    } else {
+        right = right && named.size() == shown;
+        for (const QString &name : qAsConst(named))
+            right = right && wanted.removeOne(name);
+    }
+    if (right)
+        return true;
+    return fail(QStringLiteral("the question names other clashes than the rules find:\n  asked: %1\n  expected: %2%3")
+                    .arg(question, expected.clashNames.join(QStringLiteral(" ; ")),
+                         others.isEmpty() ? QString() : QStringLiteral(" (five of them, and %1)").arg(others)));
 }
 
 bool CartoSharedRun::save(CartoSharedSession &session, const CartoSharedAction &action)
@@ -341,8 +436,20 @@ bool CartoSharedRun::save(CartoSharedSession &session, const CartoSharedAction &
     const int questions = session.questions();
     const int told = session.told();
     const Expected expected = expect(session, action.answer);
+    const CartoSharedMap before = session.shown();
+    const int history = session.history();
+    const bool automatic = action.kind == CartoSharedAction::AutoSave;
+    // As the backup asks it of the page.
+    session.page().setProperty("automaticSave", automatic ? QVariant(true) : QVariant());
     const bool done = session.page().saveToBdd();
+    session.page().setProperty("automaticSave", QVariant());
     if (!settle(session, expected, questions, told))
+        return false;
+    const QString origin = static_cast<TestPage &>(session.page()).questionOrigins.value(questions);
+    if (expected.asks && origin.startsWith(QStringLiteral("Cette question vient de l'enregistrement automatique")) != automatic)
+        return fail(automatic ? QStringLiteral("the automatic save asked without saying it is the automatic save")
+                              : QStringLiteral("the user's save asked as the automatic save: ") + origin);
+    if (expected.asks && action.answer == CartoSharedAction::Cancel && !checkKept(session, before, history, QStringLiteral("a cancelled save")))
         return false;
     if (done != expected.done)
         return fail(QStringLiteral("the save returned %1").arg(done ? "true" : "false"));
@@ -353,38 +460,50 @@ bool CartoSharedRun::save(CartoSharedSession &session, const CartoSharedAction &
 
 bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction &action)
 {
+    if (action.value % 9 == 0)
+        return bandDialog(session, action);
     CartoSharedMap::Cell cell;
-    if (!session.selectCell(action, &cell))
+    if (!session.selectAmong(action, wantedCells(session, action), &cell) && !session.selectCell(action, &cell))
         return true;
     session.setAnswer(action.answer);
     const int questions = session.questions();
     const int told = session.told();
     const bool savesFirst = session.savesBeforeDialogs();
     const Expected expected = savesFirst ? expect(session, action.answer) : Expected();
+    const CartoSharedMap before = session.shown();
+    const int history = session.history();
     auto &page = static_cast<TestPage &>(session.page());
     const BoxTaker boxes;
     if (action.kind == CartoSharedAction::Tie)
         QMetaObject::invokeMethod(&page, "showScenarioChooserSlot");
     else if (action.kind == CartoSharedAction::Untie)
         QMetaObject::invokeMethod(&page, "showScenarioSupressorSlot");
+    else if (action.kind == CartoSharedAction::Editor)
+        QMetaObject::invokeMethod(&page, "hierarchicalEditorSlot");
     else
         QMetaObject::invokeMethod(&page, "seeScenarioSlot");
     QPointer<QDialog> window = session.takeDialog();
     const std::unique_ptr<QDialog> owned(window.data());
+    QPointer<QQuickWidget> editor = session.takeEditor();
     if (savesFirst && !settle(session, expected, questions, told))
+        return false;
+    if (savesFirst && expected.asks && action.answer == CartoSharedAction::Cancel
+        && !checkKept(session, before, history, QStringLiteral("a cancelled save")))
         return false;
     cell = {expected.renamed.value(cell.first, cell.first), expected.renamed.value(cell.second, cell.second)};
     const bool stored = m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second);
     // The save before it keeps the cell, or the page says it is gone.
     const bool gone = savesFirst && expected.done && !stored;
     const bool opens = !savesFirst || (expected.done && stored);
-    if (bool(window) != opens)
+    if (action.kind != CartoSharedAction::Editor && bool(window) != opens)
         return fail(opens ? QStringLiteral("no dialog opened")
                           : gone ? QStringLiteral("a dialog opened on a cell gone with the save before it")
                                  : QStringLiteral("a dialog opened after a cancelled save"));
     if (gone && session.told() == told)
         return fail(QStringLiteral("the cell %1 went with the save before the dialog, without a word")
                         .arg(m_stored.cellName(cell)));
+    if (action.kind == CartoSharedAction::Editor)
+        return newScenario(session, editor, opens, cell);
     if (!window)
         return true;
     // A cell whose line another session deleted since the page read is
@@ -403,6 +522,8 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
         held = untie(session, window, cell, action.value);
         break;
     default:
+        ++m_seeDialogs;
+        m_seeFound += m_stored.tiedAt(cell).isEmpty() ? 0 : 1;
         held = listed(window, m_stored.tiedAt(cell), QStringLiteral("the scenarios of ") + m_stored.cellName(cell));
         break;
     }
@@ -411,6 +532,115 @@ bool CartoSharedRun::dialog(CartoSharedSession &session, const CartoSharedAction
     m_failure = (held ? QStringLiteral("the dialog opened a box") : m_failure) + QStringLiteral("\n  the dialog said: ")
                 + boxes.texts().join(QStringLiteral("; "));
     return false;
+}
+
+// The scenario table deletes a scenario, most often a tied one, while the
+// pages hold the map: its tie goes with it, and nothing else changes.
+bool CartoSharedRun::deleteScenario(const CartoSharedAction &action)
+{
+    QVector<int> tied;
+    for (int id : scenarioIds())
+        if (m_stored.ties.value(id) != kUntied)
+            tied << id;
+    const QVector<int> among = tied.isEmpty() || action.value % 4 == 0 ? scenarioIds() : tied;
+    if (among.isEmpty())
+        return true;
+    const int scenario = among.at(action.value % among.size());
+    m_done.last() += QStringLiteral(" (scenario %1)").arg(scenario);
+    if (!ZylBddScenarioRecords::remove({scenario}))
+        return fail(QStringLiteral("scenario %1 was not deleted").arg(scenario));
+    CartoSharedMap expected = m_stored;
+    expected.ties.remove(scenario);
+    return checkStored(expected);
+}
+
+// Where dialogs mostly open: a tie on a cell another session cut or cleared
+// and did not save yet; an untie or a look where a scenario is tied.
+QVector<CartoSharedMap::Cell> CartoSharedRun::wantedCells(const CartoSharedSession &session,
+                                                          const CartoSharedAction &action) const
+{
+    QVector<CartoSharedMap::Cell> cells;
+    if (action.kind == CartoSharedAction::Tie) {
+        for (const auto &other : m_sessions)
+            if (other.get() != &session)
+                cells += other->cutNotSaved();
+        if (!cells.isEmpty())
+            return cells;
+    }
+    for (int id : scenarioIds())
+        if (m_stored.ties.value(id) != kUntied)
+            cells << m_stored.ties.value(id);
+    return cells;
+}
+
+// The editor writes a new scenario tied to its cell, by the lines the page
+// gave it; closed, the page knows the ties on its lines.
+bool CartoSharedRun::newScenario(CartoSharedSession &session, QQuickWidget *editor, bool opens,
+                                 const CartoSharedMap::Cell &cell)
+{
+    std::unique_ptr<QQuickWidget> owned(editor);
+    if (bool(editor) != opens)
+        return fail(opens ? QStringLiteral("no editor opened") : QStringLiteral("an editor opened on a cell gone"));
+    if (!editor)
+        return true;
+    ZylScenarioHierarchicalController controller;
+    const QQmlContext *context = editor->rootContext();
+    for (const char *name : {"Row", "Column", "RowLine", "ColumnLine", "Name"}) {
+        const QString property = QStringLiteral("associationCarto") + QLatin1String(name);
+        QString member = QStringLiteral("assoCarto") + QLatin1String(name);
+        if (member == QLatin1String("assoCartoColumn"))
+            member = QStringLiteral("assoCartoColum");
+        controller.setProperty(member.toLatin1().constData(), context->contextProperty(property));
+    }
+    const QVector<int> before = scenarioIds();
+    // A cell whose line another session deleted since the page read: said gone, nothing written.
+    if (!(m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second))) {
+        if (controller.save_quit() || !saysGone({controller.failure()}))
+            return fail(QStringLiteral("the editor on %1, whose line another session deleted, did not say it is gone")
+                            .arg(m_stored.cellName(cell)));
+        if (!checkStored(m_stored))
+            return false;
+        // Closed, written or not, the editor has the page read the ties again.
+        owned.reset();
+        session.learnTies(m_stored);
+        return true;
+    }
+    if (!controller.save_quit())
+        return fail(QStringLiteral("the editor did not write its scenario on %1: %2")
+                        .arg(m_stored.cellName(cell), controller.failure()));
+    CartoSharedMap expected = m_stored;
+    QSqlQuery query(QDjango::database());
+    query.prepare(QStringLiteral("SELECT MAX(%1) FROM %2").arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario")));
+    if (!query.exec() || !query.next() || before.contains(query.value(0).toInt()))
+        return fail(QStringLiteral("the editor's new scenario was not found"));
+    expected.ties.insert(query.value(0).toInt(), cell);
+    m_done.last() += QStringLiteral(" (scenario %1)").arg(query.value(0).toInt());
+    if (!checkStored(expected))
+        return false;
+    owned.reset();
+    session.learnTies(m_stored);
+    return true;
+}
+
+// A band cell holds no situation: no dialog, no save before it, nothing changed.
+bool CartoSharedRun::bandDialog(CartoSharedSession &session, const CartoSharedAction &action)
+{
+    if (!session.selectBand(action))
+        return true;
+    const CartoSharedMap before = session.shown();
+    const int history = session.history();
+    const int questions = session.questions();
+    auto &page = static_cast<TestPage &>(session.page());
+    static const char *const slots_[] = {"showScenarioChooserSlot", "showScenarioSupressorSlot", "seeScenarioSlot"};
+    const int which = action.kind == CartoSharedAction::Tie ? 0 : action.kind == CartoSharedAction::Untie ? 1 : 2;
+    QMetaObject::invokeMethod(&page, slots_[which]);
+    const std::unique_ptr<QDialog> window(session.takeDialog().data());
+    m_done.last() += QStringLiteral(" (a band cell)");
+    if (window)
+        return fail(QStringLiteral("a scenario dialog opened on a band cell"));
+    if (session.questions() != questions)
+        return fail(QStringLiteral("a scenario dialog on a band cell asked a question"));
+    return checkKept(session, before, history, QStringLiteral("a dialog on a band cell")) && checkStored(m_stored);
 }
 
 bool CartoSharedRun::listed(QDialog *dialog, const QVector<int> &expected, const QString &what)
@@ -460,6 +690,8 @@ bool CartoSharedRun::tie(CartoSharedSession &session, QDialog *dialog, const Car
 bool CartoSharedRun::untie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick)
 {
     const QVector<int> here = m_stored.tiedAt(cell);
+    ++m_untieDialogs;
+    m_untieFound += here.isEmpty() ? 0 : 1;
     if (!listed(dialog, here, QStringLiteral("the scenarios tied to ") + m_stored.cellName(cell)) || here.isEmpty())
         return m_failure.isEmpty();
     const int scenario = here.at(pick % here.size());

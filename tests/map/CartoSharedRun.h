@@ -10,6 +10,7 @@
 #include <vector>
 
 class QDialog;
+class QQuickWidget;
 class CartoSharedSession;
 
 // One sequence of the shared-work test on the current analysis of the test
@@ -37,6 +38,9 @@ public:
     // How many saves and questions the run went through.
     int saves() const { return m_saves; }
     int questions() const { return m_questions; }
+    // The untie and "see" dialogs opened, and those that found a tie.
+    QPair<int, int> untieDialogs() const { return {m_untieDialogs, m_untieFound}; }
+    QPair<int, int> seeDialogs() const { return {m_seeDialogs, m_seeFound}; }
 
 private:
     bool step(const CartoSharedAction &action);
@@ -49,12 +53,18 @@ private:
     // A save of the session by saveToBdd, or before a scenario dialog.
     bool save(CartoSharedSession &session, const CartoSharedAction &action);
     bool dialog(CartoSharedSession &session, const CartoSharedAction &action);
+    bool deleteScenario(const CartoSharedAction &action);
+    QVector<CartoSharedMap::Cell> wantedCells(const CartoSharedSession &session, const CartoSharedAction &action) const;
+    bool newScenario(CartoSharedSession &session, QQuickWidget *editor, bool opens, const CartoSharedMap::Cell &cell);
+    bool bandDialog(CartoSharedSession &session, const CartoSharedAction &action);
     // What the session's save comes to, its question answered.
     struct Expected;
     Expected expect(CartoSharedSession &session, CartoSharedAction::Answer answer);
     bool settle(CartoSharedSession &session, const Expected &expected, int questionsBefore, int toldBefore);
     bool checkStored(const CartoSharedMap &expected);
     bool checkShown(CartoSharedSession &session);
+    bool checkQuestion(const QString &question, const Expected &expected);
+    bool checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history, const QString &after);
     bool tie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick);
     bool untie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick);
     bool listed(QDialog *dialog, const QVector<int> &expected, const QString &what);
@@ -71,4 +81,8 @@ private:
     QStringList m_done;
     int m_saves = 0;
     int m_questions = 0;
+    int m_untieDialogs = 0;
+    int m_untieFound = 0;
+    int m_seeDialogs = 0;
+    int m_seeFound = 0;
 };

@@ -1,8 +1,14 @@
 #include "CartoSharedSession.h"
 
 #include "CartoPageFixture.h"
+#include "ZylCartoCell.h"
+#include "ZylCartoCellFormat.h"
 #include "ZylCartoScenarioDialog.h"
+#include "ZylExtendedItem.h"
 
+#include <QHeaderView>
+#include <QQuickWidget>
+#include <QMimeData>
 #include <QUndoStack>
 
 // The page with its scenario dialogs kept for the test, and its other
@@ -11,6 +17,7 @@ class CartoSharedPage : public TestPage
 {
 public:
     QPointer<QDialog> dialog;
+    QPointer<QQuickWidget> editor; // the new-scenario editor
 
 protected:
     void runModal(QDialog *window) override
@@ -22,10 +29,14 @@ protected:
     }
     void showWindow(QWidget *window) override
     {
-        if (auto *scenarios = qobject_cast<ZylCartoScenarioDialog *>(window))
+        if (auto *scenarios = qobject_cast<ZylCartoScenarioDialog *>(window)) {
             keep(scenarios);
-        else
+        } else if (auto *editor = qobject_cast<QQuickWidget *>(window)) {
+            delete this->editor.data();
+            this->editor = editor;
+        } else {
             TestPage::showWindow(window);
+        }
     }
 
 private:
@@ -39,6 +50,29 @@ private:
 namespace {
 
 const int kBand = 3;
+
+// A grid cell as the store would take it.
+ZylCartoCell recordOf(const QTableWidgetItem &item)
+{
+    ZylCartoCell record;
+    record.setValue(item.data(Qt::EditRole));
+    ZylCartoCellFormat::setFont(record, qvariant_cast<QFont>(item.data(Qt::FontRole)));
+    ZylCartoCellFormat::setForeground(record, qvariant_cast<QBrush>(item.data(Qt::ForegroundRole)));
+    const int alignment = item.data(Qt::TextAlignmentRole).toInt();
+    record.setAlignment((alignment & Qt::AlignHCenter) ? 1 : (alignment & Qt::AlignRight) ? 2 : 0);
+    ZylCartoCellFormat::setFill(record, item.data(ZylExtendedItem::FillColorRole).value<QColor>());
+    record.setBorderLeft(item.data(ZylExtendedItem::BorderLeftRole).toBool());
+    record.setBorderRight(item.data(ZylExtendedItem::BorderRightRole).toBool());
+    record.setBorderTop(item.data(ZylExtendedItem::BorderTopRole).toBool());
+    record.setBorderBottom(item.data(ZylExtendedItem::BorderBottomRole).toBool());
+    record.setBorderAll(item.data(ZylExtendedItem::BorderAllRole).toBool());
+    record.setBorderWidth(item.data(ZylExtendedItem::BorderWidthRole).toFloat());
+    record.setSousSysteme(item.data(ZylExtendedItem::Note2Role).toString());
+    record.setItemRisque(item.data(ZylExtendedItem::Note3Role).toString());
+    record.setSituationRisque(item.data(ZylExtendedItem::Note4Role).toString());
+    record.setRemarque(item.data(ZylExtendedItem::Note1Role).toString());
+    return record;
+}
 
 } // namespace
 
@@ -54,6 +88,14 @@ CartoSharedSession::CartoSharedSession(int number)
 CartoSharedSession::~CartoSharedSession()
 {
     delete m_page->dialog.data();
+    delete m_page->editor.data();
+}
+
+QPointer<QQuickWidget> CartoSharedSession::takeEditor()
+{
+    QPointer<QQuickWidget> editor = m_page->editor;
+    m_page->editor.clear();
+    return editor;
 }
 
 ZylCartoSpreadsheet &CartoSharedSession::page()
@@ -133,9 +175,7 @@ CartoSharedMap CartoSharedSession::shown() const
         for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c) {
             const QTableWidgetItem *item = table.item(r, c);
             map.cells.insert({m_rows.at(r), m_columns.at(c)},
-                             item ? CartoSharedMap::content(item->text(),
-                                                            item->data(ZylExtendedItem::Note1Role).toString())
-                                  : CartoSharedMap::emptyContent());
+                             item ? CartoSharedMap::contentOf(recordOf(*item)) : CartoSharedMap::emptyContent());
         }
     }
     for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c)
@@ -145,6 +185,11 @@ CartoSharedMap CartoSharedSession::shown() const
             map.blocks.insert({m_rows.at(block.top()), m_columns.at(block.left()), m_rows.at(block.bottom()),
                                m_columns.at(block.right())});
     return map;
+}
+
+int CartoSharedSession::history() const
+{
+    return m_page->getUndoStack()->index();
 }
 
 bool CartoSharedSession::savesBeforeDialogs() const
@@ -215,10 +260,14 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
     rename(&m_columns, renamed);
     QHash<int, CartoSharedMap::Cell> known;
     for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
-        CartoSharedMap::Cell knew = m_base.ties.value(it.key(), it.value());
-        knew = {renamed.value(knew.first, knew.first), renamed.value(knew.second, knew.second)};
         const bool changedHere = tiesBefore.value(it.key()) != it.value();
-        known.insert(it.key(), changedHere ? it.value() : knew);
+        // Another session's new scenario stays unknown.
+        if (!changedHere && !m_base.ties.contains(it.key()))
+            continue;
+        CartoSharedMap::Cell knew = m_base.ties.value(it.key());
+        knew = {renamed.value(knew.first, knew.first), renamed.value(knew.second, knew.second)};
+        // Written, the page keeps the ties it knew that still stand.
+        known.insert(it.key(), changedHere || knew == it.value() ? it.value() : CartoSharedMap::Cell(0, 0));
     }
     m_base = stored;
     m_base.ties = known;
@@ -260,6 +309,94 @@ QRect CartoSharedSession::block(const CartoSharedAction &action) const
     const int width = action.kind == CartoSharedAction::DeleteColumns ? action.height : lines ? 1 : action.width;
     const QRect wanted(corner, QSize(width, height));
     return wanted.intersected(QRect(0, 0, m_page->cartoTable()->columnCount(), m_page->cartoTable()->rowCount()));
+}
+
+CartoSharedAction CartoSharedSession::target(const CartoSharedAction &action)
+{
+    CartoSharedAction to = action;
+    to.row = action.toRow();
+    to.column = action.toColumn();
+    to.height = 1;
+    to.width = 1;
+    return to;
+}
+
+// A cell of a row's band (its danger) or of a column's band (its system),
+// never of the corner of counters and titles.
+QPoint CartoSharedSession::bandPlace(const CartoSharedAction &action) const
+{
+    const QPoint situation = place(action);
+    if (situation.x() < 0)
+        return situation;
+    return action.value % 2 ? QPoint(situation.x(), action.row % kBand) : QPoint(action.column % kBand, situation.y());
+}
+
+bool CartoSharedSession::unchanged(const CartoSharedMap &before, QString *problem) const
+{
+    const QStringList differences = shown().differencesFrom(before);
+    if (!differences.isEmpty())
+        *problem = QStringLiteral("a command the page refused changed it:\n  ") + differences.join(QStringLiteral("\n  "));
+    return differences.isEmpty();
+}
+
+// The bands carry the headers and counters: their lines are never deleted.
+bool CartoSharedSession::deleteBand(const CartoSharedAction &action, QString *problem)
+{
+    const QPoint at = bandPlace(action);
+    if (at.x() < 0)
+        return true;
+    select(m_page->cartoTable(), QRect(at, QSize(1, 1)));
+    const CartoSharedMap before = shown();
+    const int history = m_page->getUndoStack()->index();
+    const int told = m_page->messages.size();
+    action.value % 2 ? m_page->deleteEntireRows() : m_page->deleteEntireColumns();
+    if (m_page->getUndoStack()->index() != history)
+        *problem = QStringLiteral("the page deleted a line of its bands");
+    else if (m_page->messages.size() != told + 1
+             || !m_page->messages.last().contains(QStringLiteral("ne peuvent pas être supprimées")))
+        *problem = QStringLiteral("the page refused a band line's deletion without saying why");
+    return problem->isEmpty() && unchanged(before, problem);
+}
+
+bool CartoSharedSession::selectBand(const CartoSharedAction &action)
+{
+    const QPoint at = bandPlace(action);
+    if (at.x() < 0)
+        return false;
+    select(m_page->cartoTable(), QRect(at, QSize(1, 1)));
+    return true;
+}
+
+// One of the cells given, as the page shows it, for most dialogs: picked
+// among those on lines the page read and still shows.
+bool CartoSharedSession::selectAmong(const CartoSharedAction &action, const QVector<CartoSharedMap::Cell> &cells,
+                                     CartoSharedMap::Cell *cell)
+{
+    if (action.value % 5 == 0)
+        return false;
+    QVector<CartoSharedMap::Cell> shownHere;
+    for (const CartoSharedMap::Cell &at : cells)
+        if (m_base.rows.contains(at.first) && m_base.columns.contains(at.second) && m_rows.contains(at.first)
+            && m_columns.contains(at.second))
+            shownHere << at;
+    if (shownHere.isEmpty())
+        return false;
+    const CartoSharedMap::Cell picked = shownHere.at(action.value % shownHere.size());
+    select(m_page->cartoTable(), QRect(m_columns.indexOf(picked.second), m_rows.indexOf(picked.first), 1, 1));
+    const QRect range = m_page->cartoTable()->selectedRange();
+    *cell = CartoSharedMap::Cell(m_rows.value(range.top()), m_columns.value(range.left()));
+    return true;
+}
+
+QVector<CartoSharedMap::Cell> CartoSharedSession::cutNotSaved() const
+{
+    QVector<CartoSharedMap::Cell> cells;
+    for (const Cut &cut : m_cuts)
+        if (cut.active && !cut.saved)
+            for (const CartoSharedMap::Cell &cell : cut.cells)
+                cells << cell;
+    std::sort(cells.begin(), cells.end());
+    return cells;
 }
 
 bool CartoSharedSession::selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell)
@@ -309,6 +446,7 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
         m_columns = undo ? entry.columnsBefore : entry.columnsAfter;
         if (entry.cut >= 0)
             toggle(entry.cut, !undo);
+        m_recounted = entry.recounts;
         m_index = index;
     }
     if (stack->index() != m_index || stack->count() != m_entries.size()) {
@@ -326,38 +464,57 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
 {
     using Kind = CartoSharedAction::Kind;
     ZylCartoMainTable *table = m_page->cartoTable();
+    m_recounted = false;
     if (action.kind == Kind::Undo || action.kind == Kind::Redo)
         return undoOrRedo(action.kind == Kind::Undo, problem);
     const QRect area = block(action);
     if (area.isEmpty())
         return true; // no situation cell left
     if (action.kind == Kind::Height || action.kind == Kind::Width) {
+        const CartoSharedMap shownBefore = shown();
         if (action.kind == Kind::Height)
             table->setRowHeight(area.top(), CartoSharedAction::sizeOf(action.value));
         else
             table->setColumnWidth(area.left(), CartoSharedAction::sizeOf(action.value));
-        return true;
+        return didWhatWasAsked(effectOf(action, shownBefore, area, area), action, problem);
     }
-    if (action.kind == Kind::Type || action.kind == Kind::Remark) {
+    if (action.kind == Kind::DeleteBand)
+        return deleteBand(action, problem);
+    if (action.kind == Kind::Type || action.kind == Kind::Remark || action.kind == Kind::BandText) {
         // Typed where the user can type: in the block's first cell.
-        const QRect cell = table->cellBlock(area.top(), area.left());
+        const QPoint at = action.kind == Kind::BandText ? bandPlace(action) : area.topLeft();
+        const QRect cell = table->cellBlock(at.y(), at.x());
         if (action.kind == Kind::Remark) {
             // As the remark's editor hands it over.
+            const CartoSharedMap shownBefore = shown();
             select(table, cell);
             QString remark = QStringLiteral("r%1").arg(action.value);
             table->commentTextChanged(remark);
-            return true;
+            return didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
         }
         const int before = m_page->getUndoStack()->index();
-        edit(*m_page, cell.top(), cell.left(), CartoSharedAction::textOf(action.value));
+        const QString typed = action.kind == Kind::BandText ? QStringLiteral("b%1").arg(action.value)
+                                                            : CartoSharedAction::textOf(action.value);
+        const CartoSharedMap shownBefore = shown();
+        const bool same = text(table, cell.top(), cell.left()) == typed;
+        edit(*m_page, cell.top(), cell.left(), typed);
         if (pushed(before, problem))
             record({m_rows, m_columns, m_rows, m_columns});
-        return problem->isEmpty();
+        else if (problem->isEmpty() && !same)
+            *problem = QStringLiteral("the page refused the text");
+        return problem->isEmpty()
+               && didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
     }
     select(table, area);
     const QRect range = table->selectedRange();
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();
+    const CartoSharedMap shownBefore = shown();
+    // Only a merge of one cell is refused, and a paste past the map's end.
+    const QRect pasted(block(target(action)).topLeft(), range.size());
+    const bool refusable = (action.kind == Kind::Merge && range.width() * range.height() < 2)
+                           || (action.kind == Kind::Paste
+                               && !QRect(0, 0, table->columnCount(), table->rowCount()).contains(pasted));
     switch (action.kind) {
     case Kind::InsertRow:
         m_page->insertRows();
@@ -378,6 +535,34 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     case Kind::Merge:
         m_page->fusion();
         break;
+    case Kind::Align: {
+        static const char *const members[] = {"alignLeft", "alignRight", "alignCenter"};
+        QMetaObject::invokeMethod(m_page.get(), members[action.value % 3]);
+        break;
+    }
+    case Kind::Border: {
+        static const char *const members[] = {"borderLeftSlot", "borderRightSlot", "borderTopSlot",
+                                            "borderBottomSlot", "borderAllSlot", "borderNoneSlot",
+                                            "borderWidth1_5Slot"};
+        QMetaObject::invokeMethod(m_page.get(), members[action.value % 7]);
+        break;
+    }
+    case Kind::Paste: {
+        m_page->copy();
+        // Clicked: the current cell, where the paste goes.
+        const QPoint to = block(target(action)).topLeft();
+        table->setCurrentCell(to.y(), to.x());
+        m_page->paste();
+        break;
+    }
+    case Kind::Drop: {
+        QMimeData dragged;
+        table->copyCellMime(&dragged);
+        const QPoint to = block(target(action)).topLeft();
+        m_page->dragDropSlot(dragged, to.y(), to.x());
+        entry.recounts = true;
+        break;
+    }
     case Kind::Unmerge:
         m_page->defusion();
         break;
@@ -402,10 +587,13 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     if (!pushed(before, problem)) {
         if (entry.cut >= 0)
             m_cuts.removeLast();
-        return problem->isEmpty();
+        if (problem->isEmpty() && !refusable)
+            *problem = QStringLiteral("the page refused the command");
+        return problem->isEmpty() && unchanged(shownBefore, problem);
     }
     m_rows = entry.rowsAfter;
     m_columns = entry.columnsAfter;
+    m_recounted = entry.recounts;
     record(entry);
     if (table->rowCount() != m_rows.size() || table->columnCount() != m_columns.size()) {
         *problem = QStringLiteral("the page shows %1 x %2 lines, the test knows %3 x %4")
@@ -415,5 +603,147 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
                        .arg(m_columns.size());
         return false;
     }
-    return true;
+    return didWhatWasAsked(effectOf(action, shownBefore, range, range), action, problem);
+}
+
+QSet<CartoSharedMap::Cell> CartoSharedSession::cellsOf(const QRect &range, const QVector<int> &rows,
+                                                       const QVector<int> &columns) const
+{
+    QSet<CartoSharedMap::Cell> cells;
+    for (int r = qMax(0, range.top()); r <= range.bottom() && r < rows.size(); ++r)
+        for (int c = qMax(0, range.left()); c <= range.right() && c < columns.size(); ++c)
+            cells.insert({rows.at(r), columns.at(c)});
+    return cells;
+}
+
+// The command's effect on the map before it, by its kind and the places
+// it was given (range: the selection; cell: where the text goes).
+CartoSharedSession::Effect CartoSharedSession::effectOf(const CartoSharedAction &action, const CartoSharedMap &before,
+                                                        const QRect &range, const QRect &cell) const
+{
+    using Kind = CartoSharedAction::Kind;
+    Effect effect{before, {}, {}, false};
+    CartoSharedMap &map = effect.map;
+    const CartoSharedMap::Cell first(before.rows.value(cell.top()), before.columns.value(cell.left()));
+    // The first cell: the anchor of a merge or an unmerge.
+    const CartoSharedMap::Cell anchor(before.rows.value(range.top()), before.columns.value(range.left()));
+    switch (action.kind) {
+    case Kind::Type:
+        map.cells.insert(first, CartoSharedMap::withText(before.cell(first.first, first.second),
+                                                         CartoSharedAction::textOf(action.value)));
+        break;
+    case Kind::BandText:
+        map.cells.insert(first, CartoSharedMap::withText(before.cell(first.first, first.second),
+                                                         QStringLiteral("b%1").arg(action.value)));
+        break;
+    case Kind::Remark:
+        map.cells.insert(first, CartoSharedMap::withRemark(before.cell(first.first, first.second),
+                                                           QStringLiteral("r%1").arg(action.value)));
+        break;
+    // No smaller than the grid's headers allow.
+    case Kind::Height:
+        map.sizes.insert(first.first, qMax(CartoSharedAction::sizeOf(action.value),
+                                           m_page->cartoTable()->verticalHeader()->minimumSectionSize()));
+        break;
+    case Kind::Width:
+        map.sizes.insert(first.second, qMax(CartoSharedAction::sizeOf(action.value),
+                                            m_page->cartoTable()->horizontalHeader()->minimumSectionSize()));
+        break;
+    case Kind::InsertRow:
+    case Kind::InsertColumn:
+        // The new line's cells and size are the page's; a block across it may grow.
+        for (int line : m_rows + m_columns)
+            if (!before.rows.contains(line) && !before.columns.contains(line))
+                effect.freeLines.insert(line);
+        effect.freeBlocks = true;
+        break;
+    case Kind::DeleteRows:
+    case Kind::DeleteColumns:
+        effect.freeBlocks = true; // a block across them shrinks
+        break;
+    case Kind::Merge:
+    case Kind::Unmerge: {
+        // The selection's cells past its first row and column as new ones;
+        // the first cell keeps its text and some of its format.
+        ZylExtendedItem fresh;
+        const QRect emptied = range.adjusted(1, 1, 0, 0);
+        for (const CartoSharedMap::Cell &at : cellsOf(emptied, before.rows, before.columns))
+            map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
+        effect.free.insert(anchor);
+        // A block the selection splits is spanned anew: its first cell's
+        // fill is not carried over.
+        for (const CartoSharedBlock &block : before.blocks) {
+            const QRect place(QPoint(before.columns.indexOf(block.left), before.rows.indexOf(block.top)),
+                              QPoint(before.columns.indexOf(block.right), before.rows.indexOf(block.bottom)));
+            if (place.intersects(range))
+                effect.free.insert({block.top, block.left});
+        }
+        effect.freeBlocks = true;
+        break;
+    }
+    case Kind::Paste:
+    case Kind::Drop:
+        effect.freeBlocks = true;
+        break;
+    case Kind::Cut:
+    case Kind::Clear: {
+        // Every cell of the selection as a new one: no text, notes nor format of its own.
+        ZylExtendedItem fresh;
+        for (const CartoSharedMap::Cell &at : cellsOf(range, before.rows, before.columns))
+            map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
+        break;
+    }
+    default:
+        break;
+    }
+    switch (action.kind) {
+    case Kind::Align:
+    case Kind::Border:
+        effect.free = cellsOf(range, before.rows, before.columns);
+        break;
+    case Kind::Paste:
+    case Kind::Drop: {
+        const QRect to(block(target(action)).topLeft(), range.size());
+        effect.free = cellsOf(to, before.rows, before.columns);
+        if (action.kind == Kind::Drop)
+            effect.free += cellsOf(range, before.rows, before.columns);
+        break;
+    }
+    default:
+        break;
+    }
+    return effect;
+}
+
+// The page did what the command asks, and nothing else: every cell, size
+// and block the test works out, the counters as the map's types give them.
+bool CartoSharedSession::didWhatWasAsked(Effect effect, const CartoSharedAction &action, QString *problem) const
+{
+    const CartoSharedMap now = shown();
+    CartoSharedMap &wanted = effect.map;
+    wanted.rows = m_rows;
+    wanted.columns = m_columns;
+    for (int r : now.rows)
+        for (int c : now.columns)
+            if (effect.free.contains({r, c}) || effect.freeLines.contains(r) || effect.freeLines.contains(c))
+                wanted.cells.insert({r, c}, now.cell(r, c));
+    for (int line : qAsConst(effect.freeLines))
+        wanted.sizes.insert(line, now.sizes.value(line));
+    if (effect.freeBlocks)
+        wanted.blocks = now.blocks;
+    wanted.setCounters();
+    QStringList differences = now.differencesFrom(wanted);
+    const QRect range = m_page->cartoTable()->selectedRange();
+    const CartoSharedBlock selected{m_rows.value(range.top()), m_columns.value(range.left()),
+                                    m_rows.value(range.bottom()), m_columns.value(range.right())};
+    if (action.kind == CartoSharedAction::Merge && !now.blocks.contains(selected))
+        differences << QStringLiteral("no block over the selection");
+    if (action.kind == CartoSharedAction::Unmerge)
+        for (const CartoSharedBlock &block : now.blocks)
+            if (range.contains(m_columns.indexOf(block.left), m_rows.indexOf(block.top)))
+                differences << QStringLiteral("a block left in the selection");
+    if (!differences.isEmpty())
+        *problem = QStringLiteral("the page did something else than %1:\n  ").arg(action.text())
+                   + differences.join(QStringLiteral("\n  "));
+    return differences.isEmpty();
 }

@@ -11,6 +11,7 @@
 
 class CartoSharedPage;
 class QDialog;
+class QQuickWidget;
 class ZylCartoMainTable;
 class ZylCartoSpreadsheet;
 
@@ -34,12 +35,23 @@ public:
     // new lines take their numbers from nextLine. False with the reason
     // when the page did not do what the test knows of the command.
     bool run(const CartoSharedAction &action, int *nextLine, QString *problem);
+    // Whether the last command counted the ties again, reading them all.
+    bool recounted() const { return m_recounted; }
     // Selects the cell of a step; false when the map has no situation cell.
     bool selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell);
+    // Selects one of the cells, for most actions; false for the others.
+    bool selectAmong(const CartoSharedAction &action, const QVector<CartoSharedMap::Cell> &cells,
+                     CartoSharedMap::Cell *cell);
+    // The cells of its cuts and clears that wait for the save.
+    QVector<CartoSharedMap::Cell> cutNotSaved() const;
+    // Selects a cell of the bands; false when the map has no situation cell.
+    bool selectBand(const CartoSharedAction &action);
 
     // The map the page read or last wrote, and its map now.
     const CartoSharedMap &base() const { return m_base; }
     CartoSharedMap shown() const;
+    // The place of the page's undo history.
+    int history() const;
     // Whether the page's next scenario dialog saves first: its lines moved
     // or a cut waits for the save.
     bool savesBeforeDialogs() const;
@@ -54,6 +66,8 @@ public:
     QString lastTold() const;
     // The scenario dialog the page opened last, handed over once.
     QPointer<QDialog> takeDialog();
+    // The new-scenario editor the page opened last, handed over once.
+    QPointer<QQuickWidget> takeEditor();
 
     // After a save that wrote the page's changes: lines renamed (a line
     // stored anew), the map stored now and the ties stored before. The page
@@ -80,6 +94,7 @@ private:
         QVector<int> rowsAfter;
         QVector<int> columnsAfter;
         int cut = -1; // the cut or clear it is
+        bool recounts = false; // a drop: done or undone, the page counts the ties again
     };
     struct Cut
     {
@@ -90,9 +105,28 @@ private:
         int order = 0; // of its last undo or redo
     };
 
+    // What a command did as the test works it out from the map before it:
+    // the parts left free are those it does not (a new line's cells, what
+    // a paste or a format brings).
+    struct Effect
+    {
+        CartoSharedMap map;
+        QSet<CartoSharedMap::Cell> free;
+        QSet<int> freeLines;
+        bool freeBlocks = false;
+    };
+    Effect effectOf(const CartoSharedAction &action, const CartoSharedMap &before, const QRect &range,
+                    const QRect &cell) const;
+    bool didWhatWasAsked(Effect effect, const CartoSharedAction &action, QString *problem) const;
+    QSet<CartoSharedMap::Cell> cellsOf(const QRect &range, const QVector<int> &rows, const QVector<int> &columns) const;
+
     QVector<int> changedCuts() const;
     QPoint place(const CartoSharedAction &action) const;
     QRect block(const CartoSharedAction &action) const;
+    static CartoSharedAction target(const CartoSharedAction &action);
+    QPoint bandPlace(const CartoSharedAction &action) const;
+    bool unchanged(const CartoSharedMap &before, QString *problem) const;
+    bool deleteBand(const CartoSharedAction &action, QString *problem);
     bool pushed(int before, QString *problem);
     void record(Entry entry);
     void toggle(int cut, bool active);
@@ -111,4 +145,5 @@ private:
     QVector<CartoSharedTie> m_untiedByLines;
     int m_reads = 0; // of the map by the page
     int m_readsKnown = 0;
+    bool m_recounted = false;
 };

@@ -625,6 +625,26 @@ private slots:
         QCOMPARE(tiesOf({read, made}), QVector<QPoint>({none, none}));
     }
 
+    // A scenario the page's own dialog moved away from the cell where the
+    // page read it, and another session tied back there, is a tie made
+    // since: a cut of that cell asks, and the tie stays.
+    void aTieMadeBackWhereThePageReadItAsks()
+    {
+        const int scenario = tied(10, 6);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(StoreFixture::tieAsStored(scenario, 12, 8)); // as the page's tie dialog writes it
+        page.learnTies();
+        QVERIFY(StoreFixture::tieAsStored(scenario, 10, 6)); // the other session's
+        act(page, QStringLiteral("cut 6,10"));
+        QVERIFY(!page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("associé par l'autre session à la cellule ligne 11, "
+                                                                  "colonne 7")),
+                 qPrintable(page.clashTexts.value(0)));
+        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{6, 10}}));
+    }
+
     // The page closing with its cut unsaved: nobody is left to answer, the
     // other session's tie stays, and the store's status names it.
     void aClosingPageLeavesATieMadeOnItsCut()

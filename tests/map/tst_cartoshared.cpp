@@ -1,9 +1,10 @@
 // The map's shared work, tried at random: two and three map pages on one
-// database each run a random sequence of the page's own commands and save
-// in turn, each question answered at random; after every save, tie and
+// database each run a random sequence of what a user does and save in
+// turn, each question answered at random; after every command the page is
+// judged by what the command asks of it, and after every save, tie and
 // untie the stored map and ties are compared with what the rules of shared
 // work give (CartoSharedMerge), every cell, block, size and tie known by
-// its lines. The suite runs a few fixed seeds; a longer run is a mode of
+// its lines, and the question by what clashed. The suite runs a few fixed seeds; a longer run is a mode of
 // the program (docs/DEVELOPING.md):
 //   tst_cartoshared --seeds 1-500 [--steps 60] [--sessions 1|2|3] [--kinds all|type,save,...]
 //                   [--only 3,7,12] [--shrink]
@@ -48,8 +49,19 @@ QVector<CartoSharedAction> actionsOf(quint32 seed, const Settings &settings)
 }
 
 // One sequence on a store of its own; the report of a failure, empty when it held.
-QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoSharedAction> &actions, int *saves = nullptr,
-                int *questions = nullptr)
+// What the runs went through.
+struct Totals
+{
+    int saves = 0;
+    int questions = 0;
+    int unties = 0;
+    int untiesFound = 0;
+    int sees = 0;
+    int seesFound = 0;
+};
+
+QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoSharedAction> &actions,
+                Totals *totals = nullptr)
 {
     StoreFixture store;
     if (!store.isOpen())
@@ -61,10 +73,14 @@ QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoShare
     const int unanswered = ZylModalGuard::install()->closedTexts().size();
     auto run = std::make_unique<CartoSharedRun>(idAnalyse, settings.sessions);
     const bool held = run->run(actions);
-    if (saves)
-        *saves += run->saves();
-    if (questions)
-        *questions += run->questions();
+    if (totals) {
+        totals->saves += run->saves();
+        totals->questions += run->questions();
+        totals->unties += run->untieDialogs().first;
+        totals->untiesFound += run->untieDialogs().second;
+        totals->sees += run->seeDialogs().first;
+        totals->seesFound += run->seeDialogs().second;
+    }
     const QStringList done = run->done();
     QString failure = run->failure();
     run.reset();
@@ -139,10 +155,9 @@ QVector<int> shrunk(quint32 seed, const Settings &settings, const QString &failu
 int runLong(const Settings &settings)
 {
     int failed = 0;
-    int saves = 0;
-    int questions = 0;
+    Totals totals;
     for (quint32 seed = settings.firstSeed; seed <= settings.lastSeed; ++seed) {
-        const QString report = runOnce(seed, settings, actionsOf(seed, settings), &saves, &questions);
+        const QString report = runOnce(seed, settings, actionsOf(seed, settings), &totals);
         if (report.isEmpty())
             continue;
         ++failed;
@@ -156,9 +171,12 @@ int runLong(const Settings &settings)
         }
         std::fflush(stdout);
     }
-    std::fprintf(stdout, "%u sequences of %d steps, %d sessions (%s): %d saves, %d questions, %d failed\n",
+    std::fprintf(stdout,
+                 "%u sequences of %d steps, %d sessions (%s): %d saves, %d questions, "
+                 "%d untie dialogs (%d found a tie), %d \"see\" dialogs (%d found one), %d failed\n",
                  settings.lastSeed - settings.firstSeed + 1, settings.steps, settings.sessions,
-                 qPrintable(kindNames(settings.kinds)), saves, questions, failed);
+                 qPrintable(kindNames(settings.kinds)), totals.saves, totals.questions, totals.unties,
+                 totals.untiesFound, totals.sees, totals.seesFound, failed);
     return failed == 0 ? 0 : 1;
 }
 
@@ -215,13 +233,16 @@ private slots:
         QTest::addColumn<int>("sessions");
         QTest::addColumn<int>("steps");
 #ifdef QUORVANE_SANITIZE_BUILD
-        const int steps = 40;
+        // Every command is judged on the whole map: with the sanitizer's
+        // slow allocations, shorter sequences keep the program in its time.
+        const int steps = 25;
 #else
         const int steps = 60;
 #endif
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps;
-        for (uint seed : {1u, 2u, 3u, 4u})
+        // Seed 6 makes a save clash on more than five things.
+        for (uint seed : {1u, 2u, 3u, 4u, 6u})
             QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps;
     }
 
