@@ -116,11 +116,13 @@ void ZylCartoSpreadsheet::itemSelectionChangedSlot()
 
 // ---------------------------------------------------------------- scenario links
 
-// Counted by the cell's lines, wherever another session's save put them.
+// After the unlink dialog: counted by the cell's lines, wherever another
+// session's save put them.
 void ZylCartoSpreadsheet::linkSLot(int row, int column)
 {
     if (!ZylCartoLinkCounts::refresh(table, ZylCurrentSession::currentAnalyseId().toInt(), QRect(column, row, 1, 1)))
         qCWarning(lcMap) << "the scenario ties of the cell" << row << column << "were not counted";
+    forgetUntiedAt(row, column);
 }
 
 ZylCartoCellLines ZylCartoSpreadsheet::cellLines(int row, int column) const

@@ -170,6 +170,10 @@ private:
     bool refuseOversizedMap(int idAnalyse, qint64 rows, qint64 columns);
     void connectGrid();
     bool holdsCurrentMap() const;
+    // The ties stored on the held map's lines; false, and said in the log,
+    // when they could not be read.
+    bool readStoredTies(QVector<ZylCartoLineTie> *stored) const;
+    void forgetUntiedAt(int row, int column);
     // Before a write of scenario ties: the page's inserted or deleted lines
     // and its cuts' ties are saved first, and the cell at (row, column) is
     // followed across that save to where the page then shows it; false when

@@ -255,15 +255,21 @@ void ZylCartoSpreadsheet::holdLineIds(const ZylBddCartoMerge::Map &map)
     m_storedColumnIds = m_columnIds;
 }
 
-void ZylCartoSpreadsheet::learnTies()
+bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
 {
     if (!holdsCurrentMap())
-        return;
+        return false;
+    if (ZylBddCartoTies::onLines(m_heldAnalyse, stored))
+        return true;
+    qCWarning(lcMap) << "the scenario ties of the analysis" << m_heldAnalyse << "were not read again";
+    return false;
+}
+
+void ZylCartoSpreadsheet::learnTies()
+{
     QVector<ZylCartoLineTie> stored;
-    if (!ZylBddCartoTies::onLines(m_heldAnalyse, &stored)) {
-        qCWarning(lcMap) << "the scenario ties of the analysis" << m_heldAnalyse << "were not read again";
+    if (!readStoredTies(&stored))
         return;
-    }
     const QSet<qint64> rows(m_rowIds.cbegin(), m_rowIds.cend());
     const QSet<qint64> columns(m_columnIds.cbegin(), m_columnIds.cend());
     QSet<QPair<int, QPair<qint64, qint64>>> known;
@@ -280,6 +286,26 @@ void ZylCartoSpreadsheet::learnTies()
                           m_read.ties.end());
         m_read.ties.append(tie);
     }
+}
+
+// After the page's own unlink dialog: a tie the page knew at the cell and
+// no longer stored is gone, and a tie made there again is another session's.
+void ZylCartoSpreadsheet::forgetUntiedAt(int row, int column)
+{
+    QVector<ZylCartoLineTie> stored;
+    if (!readStoredTies(&stored))
+        return;
+    const ZylCartoCellLines lines = cellLines(row, column);
+    const auto atCell = [&lines](const ZylCartoLineTie &tie) {
+        return tie.row == lines.row && tie.column == lines.column;
+    };
+    QSet<int> still;
+    for (const ZylCartoLineTie &tie : qAsConst(stored))
+        if (atCell(tie))
+            still.insert(tie.id);
+    m_read.ties.erase(std::remove_if(m_read.ties.begin(), m_read.ties.end(),
+                                     [&](const ZylCartoLineTie &tie) { return atCell(tie) && !still.contains(tie.id); }),
+                      m_read.ties.end());
 }
 
 // A tie goes by its cell's lines, which must be stored; and a cut saved

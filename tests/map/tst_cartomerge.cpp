@@ -625,16 +625,30 @@ private slots:
         QCOMPARE(tiesOf({read, made}), QVector<QPoint>({none, none}));
     }
 
-    // A scenario the page's own dialog moved away from the cell where the
-    // page read it, and another session tied back there, is a tie made
-    // since: a cut of that cell asks, and the tie stays.
+    // A scenario the page's own dialog moved away from, or untied at, the
+    // cell where the page read it, and another session tied back there, is
+    // a tie made since: a cut of that cell asks, and the tie stays.
+    void aTieMadeBackWhereThePageReadItAsks_data()
+    {
+        QTest::addColumn<bool>("untied"); // by the unlink dialog, else tied elsewhere
+        QTest::newRow("tied elsewhere by the page") << false;
+        QTest::newRow("untied by the page") << true;
+    }
+
     void aTieMadeBackWhereThePageReadItAsks()
     {
+        QFETCH(bool, untied);
         const int scenario = tied(10, 6);
         TestPage page;
         QVERIFY(page.populateFromBdd());
-        QVERIFY(StoreFixture::tieAsStored(scenario, 12, 8)); // as the page's tie dialog writes it
-        page.learnTies();
+        // As the page's own dialogs write it, and what the page then hears.
+        if (untied) {
+            QVERIFY(StoreFixture::tieAsStored(scenario, -1, -1));
+            page.linkSLot(10, 6);
+        } else {
+            QVERIFY(StoreFixture::tieAsStored(scenario, 12, 8));
+            page.learnTies();
+        }
         QVERIFY(StoreFixture::tieAsStored(scenario, 10, 6)); // the other session's
         act(page, QStringLiteral("cut 6,10"));
         QVERIFY(!page.saveToBdd());
