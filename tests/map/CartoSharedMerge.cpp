@@ -207,14 +207,19 @@ void CartoSharedMerge::askForTiesDeletedHere()
         if (cell == kUntied || !(deletedByMine(cell.first) || deletedByMine(cell.second))
             || m_base.ties.value(scenarios.at(i)) == cell)
             continue;
-        clash(QStringLiteral("scenario %1 tied there to %2, deleted here")
-                  .arg(scenarios.at(i))
-                  .arg(m_stored.cellName(cell)),
-              QStringLiteral("le scénario %1 du tableau des scénarios, associé par l'autre session à %2 que vous "
-                             "avez supprimée")
-                  .arg(i + 1)
-                  .arg(placeName(m_base, cell.first, cell.second)));
+        clashOnTie(i, scenarios.at(i), cell, m_base, QStringLiteral("deleted here"), QStringLiteral("supprimée"));
     }
+}
+
+// Another session's tie on a cell the page emptied (done: what it did),
+// named as the page numbers its scenarios and shows the cell (on shown).
+void CartoSharedMerge::clashOnTie(int index, int scenario, const CartoSharedMap::Cell &cell,
+                                  const CartoSharedMap &shown, const QString &done, const QString &fait)
+{
+    clash(QStringLiteral("scenario %1 tied there to %2, %3")
+              .arg(QString::number(scenario), m_stored.cellName(cell), done),
+          QStringLiteral("le scénario %1 du tableau des scénarios, associé par l'autre session à %2 que vous avez %3")
+              .arg(QString::number(index + 1), placeName(shown, cell.first, cell.second), fait));
 }
 
 // A tie another session made since the read, on a cell the page cut or
@@ -241,13 +246,7 @@ void CartoSharedMerge::askForTiesOfEmptiedCells(const QVector<CartoSharedTie> &u
             || m_base.ties.value(scenarios.at(i)) == cell || tiedBack.contains({scenarios.at(i), cell}))
             continue;
         ++m_tiesOfEmptied;
-        clash(QStringLiteral("scenario %1 tied there to %2, cut or cleared here")
-                  .arg(scenarios.at(i))
-                  .arg(m_stored.cellName(cell)),
-              QStringLiteral("le scénario %1 du tableau des scénarios, associé par l'autre session à %2 que vous "
-                             "avez vidée")
-                  .arg(i + 1)
-                  .arg(placeName(m_mine, cell.first, cell.second)));
+        clashOnTie(i, scenarios.at(i), cell, m_mine, QStringLiteral("cut or cleared here"), QStringLiteral("vidée"));
     }
 }
 

@@ -75,6 +75,8 @@ private:
     bool inFinal(const CartoSharedMap::Cell &cell) const;
     void clash(const QString &what, const QString &name);
     QString placeName(const CartoSharedMap &map, int row, int column) const;
+    void clashOnTie(int index, int scenario, const CartoSharedMap::Cell &cell, const CartoSharedMap &shown,
+                    const QString &done, const QString &fait);
     void askForTiesDeletedHere();
     void askForTiesOfEmptiedCells(const QVector<CartoSharedTie> &untiedBefore, const QVector<Step> &steps);
 
