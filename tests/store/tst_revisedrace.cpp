@@ -11,9 +11,12 @@
 #include "ZylBddRights.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSheetLinks.h"
+#include "ZylBddStatus.h"
+#include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylScenarioColumn.h"
+#include "../support/ZylTableAway.h"
 
 #include <QDjango.h>
 #include <QSqlError>
@@ -36,6 +39,8 @@ private slots:
     void settingOfAnOpenSaveAsks();
     void rightTakenWhileASaveWaits_data();
     void rightTakenWhileASaveWaits();
+    void rightsUnreadAreAFailedRead_data();
+    void rightsUnreadAreAFailedRead();
     void analysisDeletedWhileASaveWaits_data();
     void analysisDeletedWhileASaveWaits();
 };
@@ -159,15 +164,51 @@ int openAnalyseOn(const QString &label)
 // danger indexes (ZylBddRevisedSave, which takes the analysis's lock before
 // its rows), a cell of a scenario (the scenario table, which stamps first),
 // a scenario's link to a sheet (written, then stamped) or a version saved
-// (a copy read in one snapshot of the database).
+// (a copy read in one snapshot of the database). Or a write on an analysis,
+// its target, that needs a right of its own: another analysis deleted (its
+// family locked first), a saved version deleted (its row locked first), a
+// user given read-write on the rights page (the save takes the analysis's
+// lock), its title saved on the titles page (the row locked by its update;
+// "mine kept": after the question, nothing read before).
 class PageSave
 {
 public:
     PageSave(const QString &page, int analyse)
         : m_page(page)
+        , m_target(analyse)
     {
         if (page == QLatin1String("version")) {
             m_ready = true;
+            return;
+        }
+        if (page == QLatin1String("deletion")) {
+            m_ready = ZylBddAnalyseManager::createAnalyse(QStringLiteral("Autre"), QString());
+            m_target = ZylCurrentSession::currentAnalyseId().toInt();
+            m_ready = m_ready && ZylBddAnalyseManager::setCurrentAnalyseId(analyse);
+            return;
+        }
+        if (page == QLatin1String("version deletion")) {
+            m_ready = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1"));
+            m_target = ZylBddAnalyseManager::getVersions().value(0).value(0).value().toInt();
+            m_ready = m_ready && m_target > 0;
+            return;
+        }
+        if (page == QLatin1String("rights")) {
+            ZylBddUser bob;
+            bob.setName(QStringLiteral("bob"));
+            bob.setPassword(QStringLiteral("p"));
+            m_ready = bob.save();
+            m_user = bob.pk().toInt();
+            bool read = false;
+            m_rights = ZylBddUserManager::readUsersRights(analyse, m_heldRights, &read);
+            m_ready = m_ready && read && m_rights.size() == 1;
+            return;
+        }
+        if (page.startsWith(QLatin1String("title"))) {
+            for (const ZylGridRow &row : ZylBddAnalyseManager::getAnalysesList())
+                if (row.at(0).value().toInt() == analyse)
+                    m_title = row;
+            m_ready = !m_title.isEmpty();
             return;
         }
         if (page == QLatin1String("scenario") || page == QLatin1String("link")) {
@@ -189,11 +230,37 @@ public:
     }
 
     bool isReady() const { return m_ready; }
+    // The analysis whose rights the write needs.
+    int target() const { return m_target; }
+    // What takes the write's right away on the target, beside its own rights
+    // rows: a version also opens to a right on its working copy.
+    QStringList alsoTaken(int analyse) const
+    {
+        if (m_page != QLatin1String("version deletion"))
+            return {};
+        return {QStringLiteral("UPDATE %1 SET %2 = false, %3 = false WHERE %4 = %5")
+                    .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"), q("analyse_id"))
+                    .arg(analyse)};
+    }
 
     Outcome write(int analyse)
     {
+        const auto outcome = [](bool written) { return written ? Outcome::Written : Outcome::Failed; };
         if (m_page == QLatin1String("version"))
-            return ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")) ? Outcome::Written : Outcome::Failed;
+            return outcome(ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")));
+        if (m_page.endsWith(QLatin1String("deletion")))
+            return outcome(m_page == QLatin1String("deletion") ? ZylBddAnalyseManager::deleteAnalyse(m_target)
+                                                               : ZylBddAnalyseManager::deleteVersion(m_target));
+        if (m_page == QLatin1String("rights")) {
+            ZylGridRow bob = m_rights.first();
+            bob[3] = ZylCell(true, 0, 3);
+            return ZylBddUserManager::saveUsersRights({bob}, analyse, m_heldRights, false);
+        }
+        if (m_page.startsWith(QLatin1String("title"))) {
+            ZylGridRow edited = m_title;
+            edited[3] = ZylCell(QStringLiteral("par A"), 0, 3);
+            return ZylBddAnalyseManager::saveAnalysesIntitules({edited}, {m_title}, m_page.endsWith("kept"));
+        }
         if (m_page == QLatin1String("link"))
             return ZylBddSheetLinks::link(0, m_scenario, {m_sheet}) ? Outcome::Written : Outcome::Failed;
         if (m_page != QLatin1String("scenario"))
@@ -210,6 +277,15 @@ public:
     // What the save meant to change, as stored now.
     QString stored() const
     {
+        if (m_page.endsWith(QLatin1String("deletion")))
+            return QStringLiteral("%1 analyses").arg(ZylStoreTestDatabase::count(
+                QStringLiteral("zylbddanalyse"), q("id") + QStringLiteral(" = ?"), {m_target}));
+        if (m_page == QLatin1String("rights"))
+            return QStringLiteral("%1 rights of bob").arg(ZylStoreTestDatabase::count(
+                QStringLiteral("zylbddanalyserights"), q("user_id") + QStringLiteral(" = ?"), {m_user}));
+        if (m_page.startsWith(QLatin1String("title")))
+            return StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("description"), m_target)
+                .toString();
         if (m_page == QLatin1String("version"))
             return QStringLiteral("%1 versions").arg(ZylBddAnalyseManager::getVersions().size());
         if (m_page == QLatin1String("link"))
@@ -228,7 +304,12 @@ private:
     int row() const { return m_rows.ids().value(0, -1); }
 
     QString m_page;
+    int m_target;
     bool m_ready = false;
+    int m_user = -1;
+    ZylBddRevisedRows m_heldRights = ZylBddUserManager::heldRights();
+    ZylGrid m_rights;
+    ZylGridRow m_title;
     int m_scenario = -1;
     int m_sheet = -1;
     ZylBddRevisedRows m_rows{kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")}};
@@ -401,6 +482,10 @@ void TestRevisedRace::rightTakenWhileASaveWaits_data()
         // MariaDB's version save waits for B before it reads the rights.
         if (label != QLatin1String("MySQL"))
             QTest::newRow(name + ": a version") << label << "version";
+        QTest::newRow(name + ": another analysis deleted") << label << "deletion";
+        QTest::newRow(name + ": a version deleted") << label << "version deletion";
+        QTest::newRow(name + ": a user given read-write") << label << "rights";
+        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept";
     }
 }
 
@@ -408,7 +493,9 @@ void TestRevisedRace::rightTakenWhileASaveWaits_data()
 // transaction still open when A saves: A's save waits for the analysis, B
 // commits, then A's rights are read as they are now. Refused and said,
 // nothing written. A version's copy reads one snapshot of the database,
-// taken before B commits: its rights are not read in it.
+// taken before B commits: its rights are not read in it. The writes on an
+// analysis of their own (deletions, rights, titles) alike, B taking A's
+// rights on that analysis.
 void TestRevisedRace::rightTakenWhileASaveWaits()
 {
     QFETCH(QString, label);
@@ -425,15 +512,15 @@ void TestRevisedRace::rightTakenWhileASaveWaits()
 
     const QString stamp = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = %4")
                               .arg(q("zylbddanalyse"), q("revision"), q("id"))
-                              .arg(analyse);
+                              .arg(a.target());
     const QString takeRight = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                                   .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"),
                                        q("analyse_id"));
     QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
     Outcome outcome = Outcome::Written;
     {
-        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), takeRight, {false, false, analyse},
-                    {stamp});
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), takeRight, {false, false, a.target()},
+                    QStringList{stamp} + a.alsoTaken(analyse));
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = a.write(analyse);
@@ -441,6 +528,57 @@ void TestRevisedRace::rightTakenWhileASaveWaits()
     }
     QCOMPARE(outcome, Outcome::Failed);
     QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().at(0).toInt(), a.target());
+    QCOMPARE(a.stored(), before);
+}
+
+void TestRevisedRace::rightsUnreadAreAFailedRead_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("table"); // out of reach while the write runs
+    const QString rights = QStringLiteral("zylbddanalyserights");
+    for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("MySQL")}) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": index rows") << label << "indexes" << rights;
+        QTest::newRow(name + ": another analysis deleted") << label << "deletion" << rights;
+        QTest::newRow(name + ": a version deleted") << label << "version deletion" << rights;
+        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept" << rights;
+        // The page's own rows are rights rows: the user's super-user flag is
+        // what cannot be read.
+        QTest::newRow(name + ": a user given read-write") << label << "rights" << "zylbdduser";
+    }
+}
+
+// The rights read once a write's locks are taken fails: the write is
+// refused and nothing written, said as a failed read of the database, never
+// as rights taken away.
+void TestRevisedRace::rightsUnreadAreAFailedRead()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, page);
+    QFETCH(QString, table);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    PageSave a(page, analyse);
+    QVERIFY(a.isReady());
+    const QString before = a.stored();
+
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    Outcome outcome = Outcome::Written;
+    {
+        ZylTableAway away(table);
+        QVERIFY(away.isAway());
+        ZylBddStatus::recover(ZylBddStatus::ReadFailed);
+        outcome = a.write(analyse);
+        QVERIFY(ZylBddStatus::isFailing(ZylBddStatus::ReadFailed));
+    }
+    QCOMPARE(outcome, Outcome::Failed);
+    QCOMPARE(refused.count(), 0);
     QCOMPARE(a.stored(), before);
 }
 
