@@ -16,12 +16,15 @@
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylScenarioColumn.h"
+#include "../support/ZylCutRead.h"
 #include "../support/ZylTableAway.h"
 
 #include <QDjango.h>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <memory>
 
 
 // Two sessions on the same rows at once: B's save of a row has not committed
@@ -537,17 +540,23 @@ void TestRevisedRace::rightsUnreadAreAFailedRead_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("table"); // out of reach while the write runs
+    QTest::addColumn<bool>("cut");      // or its read cut short after one row
     const QString rights = QStringLiteral("zylbddanalyserights");
     for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("MySQL")}) {
         const QByteArray name = label.toUtf8();
-        QTest::newRow(name + ": index rows") << label << "indexes" << rights;
-        QTest::newRow(name + ": another analysis deleted") << label << "deletion" << rights;
-        QTest::newRow(name + ": a version deleted") << label << "version deletion" << rights;
-        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept" << rights;
+        QTest::newRow(name + ": index rows") << label << "indexes" << rights << false;
+        QTest::newRow(name + ": another analysis deleted") << label << "deletion" << rights << false;
+        QTest::newRow(name + ": a version deleted") << label << "version deletion" << rights << false;
+        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept" << rights << false;
         // The page's own rows are rights rows: the user's super-user flag is
         // what cannot be read.
-        QTest::newRow(name + ": a user given read-write") << label << "rights" << "zylbdduser";
+        QTest::newRow(name + ": a user given read-write") << label << "rights" << "zylbdduser" << false;
     }
+    // The user holds two rights rows on the analysis (an older database may):
+    // the one read before the cut does not stand for the read.
+    QTest::newRow("SQLite: index rows, read cut short") << "SQLite" << "indexes" << rights << true;
+    QTest::newRow("SQLite: another analysis deleted, read cut short") << "SQLite" << "deletion" << rights << true;
+    QTest::newRow("SQLite: a title, mine kept, read cut short") << "SQLite" << "title, mine kept" << rights << true;
 }
 
 // The rights read once a write's locks are taken fails: the write is
@@ -558,6 +567,7 @@ void TestRevisedRace::rightsUnreadAreAFailedRead()
     QFETCH(QString, label);
     QFETCH(QString, page);
     QFETCH(QString, table);
+    QFETCH(bool, cut);
     if (serverMissing(label))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
@@ -568,14 +578,29 @@ void TestRevisedRace::rightsUnreadAreAFailedRead()
     QVERIFY(a.isReady());
     const QString before = a.stored();
 
+    if (cut) {
+        QVERIFY(ZylStoreTestDatabase::exec(
+            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
+                .arg(q(table), q("user_id"), q("analyse_id"), q("readOnly"), q("readWrite"), q("isUserTheCreator")),
+            {ZylCurrentSession::currentUserId(), a.target(), false, true, false}));
+    }
+
     QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
     Outcome outcome = Outcome::Written;
     {
-        ZylTableAway away(table);
-        QVERIFY(away.isAway());
+        std::unique_ptr<ZylTableAway> away;
+        std::unique_ptr<ZylCutRead> cutRead;
+        if (cut)
+            cutRead = std::make_unique<ZylCutRead>(1, table);
+        else
+            away = std::make_unique<ZylTableAway>(table);
+        QVERIFY(cut ? cutRead->isCutting() : away->isAway());
         ZylBddStatus::recover(ZylBddStatus::ReadFailed);
+        QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
         outcome = a.write(analyse);
-        QVERIFY(ZylBddStatus::isFailing(ZylBddStatus::ReadFailed));
+        QVERIFY(!cut || cutRead->hasCut());
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.first().at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::ReadFailed);
     }
     QCOMPARE(outcome, Outcome::Failed);
     QCOMPARE(refused.count(), 0);
