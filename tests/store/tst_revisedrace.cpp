@@ -171,7 +171,8 @@ int openAnalyseOn(const QString &label)
 // its target, that needs a right of its own: another analysis deleted (its
 // family locked first), a saved version deleted (its row locked first), a
 // user given read-write on the rights page (the save takes the analysis's
-// lock), its title saved on the titles page (the row locked by its update;
+// lock; "every row": each user's rows written anew, the analysis stamped
+// first), its title saved on the titles page (the row locked by its update;
 // "mine kept": after the question, nothing read before).
 class PageSave
 {
@@ -196,7 +197,7 @@ public:
             m_ready = m_ready && m_target > 0;
             return;
         }
-        if (page == QLatin1String("rights")) {
+        if (page.startsWith(QLatin1String("rights"))) {
             ZylBddUser bob;
             bob.setName(QStringLiteral("bob"));
             bob.setPassword(QStringLiteral("p"));
@@ -254,10 +255,12 @@ public:
         if (m_page.endsWith(QLatin1String("deletion")))
             return outcome(m_page == QLatin1String("deletion") ? ZylBddAnalyseManager::deleteAnalyse(m_target)
                                                                : ZylBddAnalyseManager::deleteVersion(m_target));
-        if (m_page == QLatin1String("rights")) {
+        if (m_page.startsWith(QLatin1String("rights"))) {
             ZylGridRow bob = m_rights.first();
             bob[3] = ZylCell(true, 0, 3);
-            return ZylBddUserManager::saveUsersRights({bob}, analyse, m_heldRights, false);
+            if (m_page == QLatin1String("rights"))
+                return ZylBddUserManager::saveUsersRights({bob}, analyse, m_heldRights, false);
+            return outcome(ZylBddUserManager::updateUsersRights({bob}, analyse));
         }
         if (m_page.startsWith(QLatin1String("title"))) {
             ZylGridRow edited = m_title;
@@ -283,7 +286,7 @@ public:
         if (m_page.endsWith(QLatin1String("deletion")))
             return QStringLiteral("%1 analyses").arg(ZylStoreTestDatabase::count(
                 QStringLiteral("zylbddanalyse"), q("id") + QStringLiteral(" = ?"), {m_target}));
-        if (m_page == QLatin1String("rights"))
+        if (m_page.startsWith(QLatin1String("rights")))
             return QStringLiteral("%1 rights of bob").arg(ZylStoreTestDatabase::count(
                 QStringLiteral("zylbddanalyserights"), q("user_id") + QStringLiteral(" = ?"), {m_user}));
         if (m_page.startsWith(QLatin1String("title")))
@@ -488,6 +491,7 @@ void TestRevisedRace::rightTakenWhileASaveWaits_data()
         QTest::newRow(name + ": another analysis deleted") << label << "deletion";
         QTest::newRow(name + ": a version deleted") << label << "version deletion";
         QTest::newRow(name + ": a user given read-write") << label << "rights";
+        QTest::newRow(name + ": a user given read-write, over every row") << label << "rights, every row";
         QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept";
     }
 }
