@@ -515,25 +515,26 @@ ZylBddRevisedSave::Outcome ZylBddAnalyseManager::saveAnalysesIntitules(const Zyl
     return transaction.finish(true) && ok ? Outcome::Written : Outcome::Failed;
 }
 
-// The family (uuid) of an analysis, empty when it is not stored; false when
-// it could not be read.
-static bool familyOf(int id, QString *uuid)
+// The family (uuid) of an analysis, and whether it is stored; false when it
+// could not be read.
+static bool familyOf(int id, QString *uuid, bool *found)
 {
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(
         ZylBddSql::selectStatement(QStringLiteral("zylbddanalyse"), {QStringLiteral("uuid")}, {QStringLiteral("id")}),
         {id}, &ok);
-    const bool found = ok && query.next();
-    *uuid = found ? query.value(0).toString() : QString();
+    *found = ok && query.next();
+    *uuid = *found ? query.value(0).toString() : QString();
     return ok && ZylBddSql::fetched(query);
 }
 
 bool ZylBddAnalyseManager::deleteAnalyse(int id)
 {
     QString uuid;
-    if (!familyOf(id, &uuid))
+    bool found = false;
+    if (!familyOf(id, &uuid, &found))
         return false;
-    if (uuid.isEmpty())
+    if (!found)
         return true;
     // Another analysis than the open one: its own rights, read once the
     // family is locked, as committed then. A version saved meanwhile is

@@ -523,7 +523,8 @@ ZylBddRevisedSave::Outcome ZylBddUserManager::saveUsersRights(const ZylGrid &cel
     // save holds the analysis's lock and its rows', as committed then.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
     ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
-    if (outcome == ZylBddRevisedSave::Outcome::Written && !ZylBddRights::mayStillChangeRights(idAnalyse)) {
+    // Refused, the save asks nothing about others' changes either.
+    if (outcome != ZylBddRevisedSave::Outcome::Failed && !ZylBddRights::mayStillChangeRights(idAnalyse)) {
         qCWarning(lcStore) << "saveUsersRights: only the creator or a super-user may change who shares analysis"
                            << idAnalyse;
         outcome = ZylBddRevisedSave::Outcome::Failed;
