@@ -46,6 +46,8 @@ private slots:
     void rightsUnreadAreAFailedRead();
     void analysisDeletedWhileASaveWaits_data();
     void analysisDeletedWhileASaveWaits();
+    void analysisDeletedWhileAWriteWaitsIsNoRightTaken_data();
+    void analysisDeletedWhileAWriteWaitsIsNoRightTaken();
 };
 
 namespace {
@@ -650,6 +652,52 @@ void TestRevisedRace::analysisDeletedWhileASaveWaits()
     QVERIFY(a.conflicts().isEmpty());
     QVERIFY(ZylBddAnalyseGone::isOpenGone());
     QCOMPARE(ZylStoreTestDatabase::count(kTable, q("analyse_id") + QStringLiteral(" = ?"), {analyse}), 0);
+}
+
+void TestRevisedRace::analysisDeletedWhileAWriteWaitsIsNoRightTaken_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("done"); // a deletion finds its work done
+    for (const QString &label : kServers) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": another analysis deleted") << label << "deletion" << true;
+        QTest::newRow(name + ": a version deleted") << label << "version deletion" << true;
+        QTest::newRow(name + ": a user given read-write") << label << "rights" << false;
+        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept" << false;
+    }
+}
+
+// B deletes the analysis a write needs a right on, and commits while the
+// write waits: its rights went with it, which is no right taken away.
+void TestRevisedRace::analysisDeletedWhileAWriteWaitsIsNoRightTaken()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, page);
+    QFETCH(bool, done);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    PageSave a(page, analyse);
+    QVERIFY(a.isReady());
+
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    Outcome outcome = Outcome::Failed;
+    {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(),
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("zylbddanalyse"), q("id")), {a.target()});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        outcome = a.write(analyse);
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(outcome, done ? Outcome::Written : Outcome::Failed);
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse"), q("id") + QStringLiteral(" = ?"), {a.target()}),
+             0);
 }
 
 QTEST_MAIN(TestRevisedRace)
