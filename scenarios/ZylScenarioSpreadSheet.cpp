@@ -298,8 +298,8 @@ void ZylScenarioSpreadSheet::rowsRestored(int first, int count, const ZylBddScen
     ZylScenarioTable *grid = scenarioTable();
     for (int r = first; r <= last; ++r) {
         const ZylScenarioSheets sheets = links.value(rowId(r));
-        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
-        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries, sheets.riskSheets);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries, sheets.secuSheets);
     }
     model->blockSignals(blocked);
     grid->announceRows(first, last);
@@ -373,13 +373,17 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
         referenceLinesRemoved(Qt::Vertical, range.top(), count);
 }
 
-void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+ZylOtherSessionPrompt::Choice ZylScenarioSpreadSheet::askOverRows(int first, int count)
 {
-    // The rows that clashed, named from their records as stored now.
     ZylBddScenarioRecords::Archive archive;
     QList<int> relinked;
     const QList<int> changed = changedElsewhere(first, count, &archive, &relinked);
-    switch (askOverOthers(clashNames(changed, {}, relinked))) {
+    return askOverOthers(clashNames(changed, {}, relinked));
+}
+
+void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+{
+    switch (askOverRows(first, count)) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
         break;
     case ZylOtherSessionPrompt::Choice::Reload:
@@ -399,6 +403,52 @@ void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
         tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
     else
         referenceLinesRemoved(Qt::Vertical, first, count);
+}
+
+void ZylScenarioSpreadSheet::undoLast()
+{
+    const int last = undoStack->index() - 1;
+    auto *insertion = last < 0 ? nullptr
+                               : dynamic_cast<ZylScenarioInsertRowsCommand *>(
+                                   const_cast<QUndoCommand *>(undoStack->command(last)));
+    if (!insertion || insertion->insertedAt() < 0) {
+        undoStack->undo();
+        return;
+    }
+    // The rows went into the database when inserted: their undo deletes
+    // them, and asks as a deletion does.
+    const int first = insertion->insertedAt();
+    const int count = insertion->count();
+    ZylBddScenarioRecords::Archive archive;
+    if (!deletionAgreed(first, count, &archive))
+        return;
+    insertion->useArchive(std::move(archive));
+    if (insertionUndone(insertion))
+        return;
+    switch (askOverRows(first, count)) {
+    case ZylOtherSessionPrompt::Choice::KeepMine:
+        break;
+    case ZylOtherSessionPrompt::Choice::Reload:
+        populateFromBdd();
+        return;
+    case ZylOtherSessionPrompt::Choice::Cancel:
+        return;
+    }
+    insertion->useArchive({});
+    insertionUndone(insertion);
+}
+
+bool ZylScenarioSpreadSheet::insertionUndone(ZylScenarioInsertRowsCommand *insertion)
+{
+    undoStack->undo();
+    if (insertion->insertedAt() < 0)
+        return true;
+    // Nothing was deleted: the step comes back on the stack, the rows stayed.
+    undoStack->redo();
+    if (insertion->othersChanged())
+        return false;
+    tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    return true;
 }
 
 bool ZylScenarioSpreadSheet::tellRefused(const QString &text)
@@ -552,8 +602,8 @@ void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
         const int r = every ? i : rows.at(i);
         const ZylScenarioSheets sheets = links.value(rowId(r));
         // A failed read counts as no link and names no sheet.
-        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
-        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries, sheets.riskSheets);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries, sheets.secuSheets);
     }
     m_relinking = false;
     for (int i = 0; i < count; ++i)

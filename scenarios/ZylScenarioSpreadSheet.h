@@ -29,6 +29,7 @@ class QSqlRecord;
 class QTableView;
 class QTableWidget;
 class ZylScenarioDelegate;
+class ZylScenarioInsertRowsCommand;
 class ZylScenarioRowFilter;
 struct ZylScenarioUpdate;
 class ZylScenarioTable;
@@ -104,6 +105,9 @@ public slots:
     void switchToCartoSDSlot();
     void insertRows() override;
     void deleteEntireRows() override;
+    // The undo action's: the undo of rows inserted, which deletes their
+    // records, asks over another session's change of them as a deletion does.
+    void undoLast();
     void cut() override;
     void paste() override;
     void deleteContents() override;
@@ -251,13 +255,22 @@ private:
     QString clashName(int row) const;
     // The rows of first to first + count that another session changed since
     // the page read them, with their records as read now (empty when the read
-    // failed): a cell, or the number of sheet links the row shows (those rows
-    // also in *relinked): a deletion takes the links with the row.
+    // failed): a cell, the row's revision, or the sheets the row shows linked
+    // (those rows also in *relinked): a deletion takes the links with the row.
     QList<int> changedElsewhere(int first, int count, ZylBddScenarioRecords::Archive *archive,
                                 QList<int> *relinked) const;
+    // Of these records, the scenarios stored at another revision than the page read.
+    QList<int> revisedSinceRead(const QVector<QSqlRecord> &scenarios) const;
     // Rows were deleted by another session or changed since the deletion
     // read them: asks, then deletes anyway, reloads, or leaves them.
     void deletionRefused(int first, int count);
+    // The question over the rows another session changed, named from their
+    // records as stored now.
+    ZylOtherSessionPrompt::Choice askOverRows(int first, int count);
+    // Undoes the insertion on top of the stack; false when another session's
+    // change since the records were read stopped it (the rows and the stack
+    // stay as they were). A refused write is said.
+    bool insertionUndone(ZylScenarioInsertRowsCommand *insertion);
     // A row command's write refused: said as the analysis deleted under the
     // page when it is (false), else with this text (true).
     bool tellRefused(const QString &text);
