@@ -438,6 +438,52 @@ void ZylScenarioSpreadSheet::undoLast()
     insertionUndone(insertion);
 }
 
+void ZylScenarioSpreadSheet::redoNext()
+{
+    const int next = undoStack->index();
+    auto *deletion = next < undoStack->count() ? dynamic_cast<ZylScenarioDeleteEntireRows *>(
+                                                     const_cast<QUndoCommand *>(undoStack->command(next)))
+                                               : nullptr;
+    if (!deletion || deletion->rowsDeleted()) {
+        undoStack->redo();
+        return;
+    }
+    // The rows came back with the undo: deleting them again asks over what
+    // another session changed of them since, as the first deletion did.
+    const int first = deletion->firstRow();
+    const int count = deletion->count();
+    ZylBddScenarioRecords::Archive archive;
+    if (!deletionAgreed(first, count, &archive))
+        return;
+    if (!archive.scenarios.isEmpty())
+        deletion->useArchive(std::move(archive));
+    if (deletionRedone(deletion))
+        return;
+    switch (askOverRows(first, count)) {
+    case ZylOtherSessionPrompt::Choice::KeepMine:
+        break;
+    case ZylOtherSessionPrompt::Choice::Reload:
+        populateFromBdd();
+        return;
+    case ZylOtherSessionPrompt::Choice::Cancel:
+        return;
+    }
+    deletionRedone(deletion);
+}
+
+bool ZylScenarioSpreadSheet::deletionRedone(ZylScenarioDeleteEntireRows *deletion)
+{
+    undoStack->redo();
+    if (deletion->succeeded())
+        return true;
+    // Nothing was deleted: the step goes back to be redone, the rows stayed.
+    undoStack->undo();
+    if (deletion->othersChanged())
+        return false;
+    tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    return true;
+}
+
 bool ZylScenarioSpreadSheet::insertionUndone(ZylScenarioInsertRowsCommand *insertion)
 {
     undoStack->undo();

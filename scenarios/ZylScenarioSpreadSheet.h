@@ -29,6 +29,7 @@ class QSqlRecord;
 class QTableView;
 class QTableWidget;
 class ZylScenarioDelegate;
+class ZylScenarioDeleteEntireRows;
 class ZylScenarioInsertRowsCommand;
 class ZylScenarioRowFilter;
 struct ZylScenarioUpdate;
@@ -108,6 +109,8 @@ public slots:
     // The undo action's: the undo of rows inserted, which deletes their
     // records, asks over another session's change of them as a deletion does.
     void undoLast();
+    // The redo action's: the redo of a deletion asks in the same way.
+    void redoNext();
     void cut() override;
     void paste() override;
     void deleteContents() override;
@@ -271,6 +274,10 @@ private:
     // change since the records were read stopped it (the rows and the stack
     // stay as they were). A refused write is said.
     bool insertionUndone(ZylScenarioInsertRowsCommand *insertion);
+    // Redoes the deletion next on the stack; false when another session's
+    // change since the records were read stopped it (the rows and the stack
+    // stay as they were). A refused write is said.
+    bool deletionRedone(ZylScenarioDeleteEntireRows *deletion);
     // A row command's write refused: said as the analysis deleted under the
     // page when it is (false), else with this text (true).
     bool tellRefused(const QString &text);

@@ -40,6 +40,8 @@ void ZylScenarioSpreadSheet::createActions()
     ZylSpreadSheet::createActions();
     disconnect(undoAction, &QAction::triggered, undoStack, &QUndoStack::undo);
     connect(undoAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::undoLast);
+    disconnect(redoAction, &QAction::triggered, undoStack, &QUndoStack::redo);
+    connect(redoAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::redoNext);
     const auto make = [this](QAction *&action, const char *image, const QString &text,
                              void (ZylScenarioSpreadSheet::*slot)()) {
         action = new QAction(pageIcon(image), text, this);

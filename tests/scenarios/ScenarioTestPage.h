@@ -34,6 +34,7 @@ public:
 
     // The undo as the page's action (Ctrl+Z) runs it.
     void undo() { undoAction->trigger(); }
+    void redo() { redoAction->trigger(); }
 
     QString text(int row, int column) const
     {

@@ -75,6 +75,8 @@ private slots:
     void twoSessionsDeleteRows();
     void undoOfAnInsertionOverALinkMadeSinceAsks_data();
     void undoOfAnInsertionOverALinkMadeSinceAsks();
+    void redoOfADeletionOverALinkMadeSinceAsks_data();
+    void redoOfADeletionOverALinkMadeSinceAsks();
     void editOfARowDeletedElsewhere_data();
     void editOfARowDeletedElsewhere();
     void keepMineShowsTheOtherCellsStored();
@@ -1129,10 +1131,10 @@ void TestScenarioPage::undoOfAnInsertionOverALinkMadeSinceAsks_data()
     const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
     const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
     const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
-    QTest::newRow("nothing since: undone") << -1 << cancel;
+    QTest::newRow("nothing since: done") << -1 << cancel;
     for (int kind : {0, 1}) {
         const QByteArray sheet = kind == 0 ? " (risk sheet)" : " (safety sheet)";
-        QTest::newRow("linked since, undo anyway" + sheet) << kind << keep;
+        QTest::newRow("linked since, keep mine" + sheet) << kind << keep;
         QTest::newRow("linked since, reload" + sheet) << kind << reload;
         QTest::newRow("linked since, cancel" + sheet) << kind << cancel;
     }
@@ -1191,6 +1193,52 @@ void TestScenarioPage::undoOfAnInsertionOverALinkMadeSinceAsks()
         QCOMPARE(dynamic_cast<const ZylScenarioItem *>(page.getTable()->item(1, column))->sheets(kind),
                  QVector<int>{entry});
     }
+}
+
+void TestScenarioPage::redoOfADeletionOverALinkMadeSinceAsks_data()
+{
+    undoOfAnInsertionOverALinkMadeSinceAsks_data();
+}
+
+// B deletes a row, then undoes it: the scenario is back; another session
+// links a sheet to it; B's redo deletes it again only once asked.
+void TestScenarioPage::redoOfADeletionOverALinkMadeSinceAsks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    const int deleted = StoreFixture::scenario(id, {{"remarques", "r1"}}, 1);
+    const int entry = sheet(qMax(0, kind), 1, QStringLiteral("fiche"));
+    QStringList questions;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
+        questions << text;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.select(1, 1);
+    page.deleteEntireRows();
+    page.undo();
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 2);
+    if (kind >= 0)
+        QVERIFY(ZylBddSheetLinks::link(kind, deleted, {entry}));
+
+    page.redo();
+    QCOMPARE(questions.size(), kind >= 0 ? 1 : 0);
+    if (kind >= 0)
+        QVERIFY2(questions.first().endsWith(QStringLiteral("la ligne 2, dont les liens vers les fiches ont changé.")),
+                 qPrintable(questions.first()));
+    const bool redone = kind < 0 || answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), redone ? 1 : 2);
+    QCOMPARE(page.getTable()->rowCount(), redone ? 1 : 2);
+    if (kind >= 0)
+        QCOMPARE(links(kind, deleted), redone ? 0 : 1);
+    QVERIFY(page.messages.isEmpty());
+    if (answer == int(ZylOtherSessionPrompt::Choice::Cancel) && !redone)
+        QCOMPARE(page.undoStack->redoText(), QStringLiteral("Supprimer ligne(s)"));
 }
 
 // A deletes a scenario and saves; B, who read the table before, edits it and
