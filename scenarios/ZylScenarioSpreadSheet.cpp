@@ -381,17 +381,24 @@ ZylOtherSessionPrompt::Choice ZylScenarioSpreadSheet::askOverRows(int first, int
     return askOverOthers(clashNames(changed, {}, relinked));
 }
 
-void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+bool ZylScenarioSpreadSheet::removeAnyway(int first, int count)
 {
     switch (askOverRows(first, count)) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
-        break;
+        return true;
     case ZylOtherSessionPrompt::Choice::Reload:
         populateFromBdd();
-        return;
+        break;
     case ZylOtherSessionPrompt::Choice::Cancel:
-        return;
+        break;
     }
+    return false;
+}
+
+void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+{
+    if (!removeAnyway(first, count))
+        return;
     // The deletion reads the rows again, and deletes them as they are now.
     auto *command = new ZylScenarioDeleteEntireRows(scenarioTable(), first, count, this);
     undoStack->push(command);
@@ -423,17 +430,8 @@ void ZylScenarioSpreadSheet::undoLast()
     if (!deletionAgreed(first, count, &archive))
         return;
     insertion->useArchive(std::move(archive));
-    if (insertionUndone(insertion))
+    if (insertionUndone(insertion) || !removeAnyway(first, count))
         return;
-    switch (askOverRows(first, count)) {
-    case ZylOtherSessionPrompt::Choice::KeepMine:
-        break;
-    case ZylOtherSessionPrompt::Choice::Reload:
-        populateFromBdd();
-        return;
-    case ZylOtherSessionPrompt::Choice::Cancel:
-        return;
-    }
     insertion->useArchive({});
     insertionUndone(insertion);
 }
@@ -457,17 +455,8 @@ void ZylScenarioSpreadSheet::redoNext()
         return;
     if (!archive.scenarios.isEmpty())
         deletion->useArchive(std::move(archive));
-    if (deletionRedone(deletion))
+    if (deletionRedone(deletion) || !removeAnyway(first, count))
         return;
-    switch (askOverRows(first, count)) {
-    case ZylOtherSessionPrompt::Choice::KeepMine:
-        break;
-    case ZylOtherSessionPrompt::Choice::Reload:
-        populateFromBdd();
-        return;
-    case ZylOtherSessionPrompt::Choice::Cancel:
-        return;
-    }
     deletionRedone(deletion);
 }
 

@@ -270,6 +270,9 @@ private:
     // The question over the rows another session changed, named from their
     // records as stored now.
     ZylOtherSessionPrompt::Choice askOverRows(int first, int count);
+    // After a removal of these rows stopped on another session's change:
+    // asks, true to remove them anyway; reloads when asked to.
+    bool removeAnyway(int first, int count);
     // Undoes the insertion on top of the stack; false when another session's
     // change since the records were read stopped it (the rows and the stack
     // stay as they were). A refused write is said.
