@@ -298,8 +298,8 @@ void ZylScenarioSpreadSheet::rowsRestored(int first, int count, const ZylBddScen
     ZylScenarioTable *grid = scenarioTable();
     for (int r = first; r <= last; ++r) {
         const ZylScenarioSheets sheets = links.value(rowId(r));
-        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
-        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries, sheets.riskSheets);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries, sheets.secuSheets);
     }
     model->blockSignals(blocked);
     grid->announceRows(first, last);
@@ -373,21 +373,32 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
         referenceLinesRemoved(Qt::Vertical, range.top(), count);
 }
 
-void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+ZylOtherSessionPrompt::Choice ZylScenarioSpreadSheet::askOverRows(int first, int count)
 {
-    // The rows that clashed, named from their records as stored now.
     ZylBddScenarioRecords::Archive archive;
     QList<int> relinked;
     const QList<int> changed = changedElsewhere(first, count, &archive, &relinked);
-    switch (askOverOthers(clashNames(changed, {}, relinked))) {
+    return askOverOthers(clashNames(changed, {}, relinked));
+}
+
+bool ZylScenarioSpreadSheet::removeAnyway(int first, int count)
+{
+    switch (askOverRows(first, count)) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
-        break;
+        return true;
     case ZylOtherSessionPrompt::Choice::Reload:
         populateFromBdd();
-        return;
+        break;
     case ZylOtherSessionPrompt::Choice::Cancel:
-        return;
+        break;
     }
+    return false;
+}
+
+void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+{
+    if (!removeAnyway(first, count))
+        return;
     // The deletion reads the rows again, and deletes them as they are now.
     auto *command = new ZylScenarioDeleteEntireRows(scenarioTable(), first, count, this);
     undoStack->push(command);
@@ -399,6 +410,80 @@ void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
         tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
     else
         referenceLinesRemoved(Qt::Vertical, first, count);
+}
+
+void ZylScenarioSpreadSheet::undoLast()
+{
+    const int last = undoStack->index() - 1;
+    auto *insertion = last < 0 ? nullptr
+                               : dynamic_cast<ZylScenarioInsertRowsCommand *>(
+                                   const_cast<QUndoCommand *>(undoStack->command(last)));
+    if (!insertion || insertion->insertedAt() < 0) {
+        undoStack->undo();
+        return;
+    }
+    // The rows went into the database when inserted: their undo deletes
+    // them, and asks as a deletion does.
+    const int first = insertion->insertedAt();
+    const int count = insertion->count();
+    ZylBddScenarioRecords::Archive archive;
+    if (!deletionAgreed(first, count, &archive))
+        return;
+    insertion->useArchive(std::move(archive));
+    if (insertionUndone(insertion) || !removeAnyway(first, count))
+        return;
+    insertion->useArchive({});
+    insertionUndone(insertion);
+}
+
+void ZylScenarioSpreadSheet::redoNext()
+{
+    const int next = undoStack->index();
+    auto *deletion = next < undoStack->count() ? dynamic_cast<ZylScenarioDeleteEntireRows *>(
+                                                     const_cast<QUndoCommand *>(undoStack->command(next)))
+                                               : nullptr;
+    if (!deletion || deletion->rowsDeleted()) {
+        undoStack->redo();
+        return;
+    }
+    // The rows came back with the undo: deleting them again asks over what
+    // another session changed of them since, as the first deletion did.
+    const int first = deletion->firstRow();
+    const int count = deletion->count();
+    ZylBddScenarioRecords::Archive archive;
+    if (!deletionAgreed(first, count, &archive))
+        return;
+    if (!archive.scenarios.isEmpty())
+        deletion->useArchive(std::move(archive));
+    if (deletionRedone(deletion) || !removeAnyway(first, count))
+        return;
+    deletionRedone(deletion);
+}
+
+bool ZylScenarioSpreadSheet::deletionRedone(ZylScenarioDeleteEntireRows *deletion)
+{
+    undoStack->redo();
+    if (deletion->succeeded())
+        return true;
+    // Nothing was deleted: the step goes back to be redone, the rows stayed.
+    undoStack->undo();
+    if (deletion->othersChanged())
+        return false;
+    tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    return true;
+}
+
+bool ZylScenarioSpreadSheet::insertionUndone(ZylScenarioInsertRowsCommand *insertion)
+{
+    undoStack->undo();
+    if (insertion->insertedAt() < 0)
+        return true;
+    // Nothing was deleted: the step comes back on the stack, the rows stayed.
+    undoStack->redo();
+    if (insertion->othersChanged())
+        return false;
+    tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    return true;
 }
 
 bool ZylScenarioSpreadSheet::tellRefused(const QString &text)
@@ -552,8 +637,8 @@ void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
         const int r = every ? i : rows.at(i);
         const ZylScenarioSheets sheets = links.value(rowId(r));
         // A failed read counts as no link and names no sheet.
-        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
-        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries, sheets.riskSheets);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries, sheets.secuSheets);
     }
     m_relinking = false;
     for (int i = 0; i < count; ++i)
