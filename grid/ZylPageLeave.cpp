@@ -1,5 +1,7 @@
 #include "ZylPageLeave.h"
 
+#include "ZylBddRefusal.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylTableModel.h"
 
 #include <QAbstractItemDelegate>
@@ -144,12 +146,17 @@ bool ZylPageLeave::leaveWidgetPage(QWidget *page, const std::function<bool()> &s
 
 bool ZylPageLeave::askLeaveAnyway(const QString &pageName, QWidget *parent)
 {
-    const QString message = pageName.isEmpty()
-        ? tr("La page n'a pas pu être enregistrée.\n\nEn la quittant maintenant, ses modifications seront perdues.")
-        : tr("La page « %1 » n'a pas pu être enregistrée.\n\n"
-             "En la quittant maintenant, ses modifications seront perdues.")
-              .arg(pageName);
-    return askDropEdits(message, tr("Quitter la page quand même"), parent);
+    const QString reason = ZylOtherSessionPrompt::refusalReason();
+    ZylBddRefusal::markTold();
+    QString failed;
+    if (reason.isEmpty())
+        failed = pageName.isEmpty() ? tr("La page n'a pas pu être enregistrée.")
+                                    : tr("La page « %1 » n'a pas pu être enregistrée.").arg(pageName);
+    else
+        failed = pageName.isEmpty() ? tr("La page n'a pas pu être enregistrée : %1.").arg(reason)
+                                    : tr("La page « %1 » n'a pas pu être enregistrée : %2.").arg(pageName, reason);
+    return askDropEdits(failed + QStringLiteral("\n\n") + tr("En la quittant maintenant, ses modifications seront perdues."),
+                        tr("Quitter la page quand même"), parent);
 }
 
 bool ZylPageLeave::askDropEdits(const QString &message, const QString &go, QWidget *parent)

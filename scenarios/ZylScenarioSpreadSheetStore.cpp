@@ -5,6 +5,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddReadTransaction.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
@@ -730,6 +731,13 @@ bool ZylScenarioSpreadSheet::saveToBdd()
     // keeps them, said so, to be exported or copied.
     if (!m_saveCancelled && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
         m_analyseGone = true;
+        return false;
+    }
+    // Refused for the rights: said once where the user is, by this save or
+    // by the question of leaving, and not again as the page closes.
+    if (!m_saveCancelled && !ZylBddRefusal::reason().isEmpty()) {
+        if (!m_leaving && !(m_closing && ZylBddRefusal::isTold()))
+            (void)ZylOtherSessionPrompt::tellIfRefused(pageName());
         return false;
     }
     if (!m_rowsNotSaved.isEmpty()) {

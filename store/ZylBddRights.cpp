@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "ZylBddServerKind.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
@@ -115,8 +116,10 @@ bool ZylBddRights::mayWriteCurrent(bool *unread)
     if (!numeric || id < 0)
         return true; // no analysis open: a save has none to write
     const int rows = openingRowsLocked(id);
-    if (rows > 0)
+    if (rows > 0) {
+        ZylBddRefusal::clear();
         return true;
+    }
     if (rows < 0) { // the save itself reports what went wrong with the database
         qCWarning(lcStore) << "save refused: the rights on analysis" << id << "could not be read";
         if (unread)
@@ -135,10 +138,16 @@ void ZylBddRights::tellIfWriteGone()
         refuse(id);
 }
 
+QString ZylBddRights::refusedReason()
+{
+    return tr("vos droits d'écriture sur cette analyse vous ont été retirés");
+}
+
 void ZylBddRights::refuse(int idAnalyse)
 {
     qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
                        << "no longer has write rights on analysis" << idAnalyse;
+    ZylBddRefusal::refuse(refusedReason());
     emit instance()->writeRefused(idAnalyse);
 }
 

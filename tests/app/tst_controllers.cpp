@@ -537,6 +537,22 @@ void TestControllers::withdrawnRightsAreSaidOnceWhenSavesAreRefused()
     QTest::qWait(0);
     QCOMPARE(failed.count(), 1);
 
+    // Said by the page whose save was refused, it is not said again here.
+    ZylCurrentSession::setCurrentAnalyseId(id); // a refusal of its own
+    QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
+    QVERIFY(ZylOtherSessionPrompt::tellIfRefused(QStringLiteral("la page des coûts")));
+    QTest::qWait(0);
+    QCOMPARE(failed.count(), 1);
+    // A version refused for the right taken before it was asked says why, once.
+    ZylCurrentSession::setCurrentAnalyseId(id);
+    QVERIFY(!project->saveVersionAnalyse(7, QStringLiteral("refusée")));
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(failed.last().at(0).toString(),
+             QStringLiteral("La version n'a pas pu être enregistrée. Raison : vos droits d'écriture sur cette "
+                            "analyse vous ont été retirés."));
+    QTest::qWait(0);
+    QCOMPARE(failed.count(), 2);
+
     // Shared again for what follows.
     QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
     QVERIFY(project->setProject(id));
