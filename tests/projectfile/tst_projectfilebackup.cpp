@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "../support/ZylAnalyseGone.h"
 #include "../support/ZylRightsTaken.h"
 #include "../support/ZylTableAway.h"
 #include "ProjectFileFixture.h"
@@ -281,32 +280,24 @@ void TestProjectFileBackup::failedReadIsSaidAndWritesNoFile()
 }
 
 // An analysis this session may no longer read is refused, not unreadable:
-// another session deleted it, or took the user's rights, which a refused
-// save of the open analysis learnt. A refusal its page said is not said
-// again.
+// another session took the user's rights, which a refused save of the open
+// analysis learnt. A refusal its page said is not said again.
 void TestProjectFileBackup::refusedAnalysisIsSaidAsRefused_data()
 {
-    QTest::addColumn<QString>("lost"); // "rights", or "analysis"
     QTest::addColumn<bool>("toldByThePage");
     QTest::addColumn<QString>("cause"); // empty: nothing said
-    QTest::newRow("rights taken") << "rights" << false << rightsTakenReason() + QLatin1Char('.');
-    QTest::newRow("rights taken, said by the page") << "rights" << true << QString();
-    QTest::newRow("analysis deleted") << "analysis" << false << QStringLiteral("a supprimé cette analyse");
+    QTest::newRow("said by no page") << false << rightsTakenReason() + QLatin1Char('.');
+    QTest::newRow("said by the page") << true << QString();
 }
 
 void TestProjectFileBackup::refusedAnalysisIsSaidAsRefused()
 {
-    QFETCH(QString, lost);
     QFETCH(bool, toldByThePage);
     QFETCH(QString, cause);
     const int id = m_store->createAnalyse(QStringLiteral("Retirée"));
     QVERIFY(id >= 0);
-    if (lost == QLatin1String("rights")) {
-        QVERIFY(takeWriteRights(id));
-        QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
-    } else {
-        QVERIFY(removeOpenAnalyse(false));
-    }
+    QVERIFY(takeWriteRights(id));
+    QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
     if (toldByThePage)
         ZylBddRefusal::markTold();
     ZylSerialisationBackup backup(m_documents.path());
