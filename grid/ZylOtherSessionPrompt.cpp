@@ -144,13 +144,15 @@ bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)
     return true;
 }
 
-bool ZylOtherSessionPrompt::tellIfRefused(const QString &page)
+bool ZylOtherSessionPrompt::tellIfRefused(const QString &page, bool sayAgain)
 {
     if (tellIfAnalyseGone(page))
         return true;
     const QString reason = ZylBddRefusal::reason();
     if (reason.isEmpty())
         return false;
+    if (!sayAgain && ZylBddRefusal::isTold())
+        return true;
     ZylBddRefusal::markTold();
     ZylBddStatus::tell(ZylBddStatus::OthersKept,
                        tr("Les modifications de %1 n'ont pas été enregistrées : %2. Elles restent affichées : "

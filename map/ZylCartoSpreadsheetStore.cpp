@@ -446,7 +446,8 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     // Another session deleted the analysis, or replaced it by an import, or
     // took the user's write right: said as every page says it, the page's
     // values kept to be exported or copied.
-    if (saved == Saved::Failed && ZylOtherSessionPrompt::tellIfRefused(tr("la cartographie")))
+    if (saved == Saved::Failed
+        && ZylOtherSessionPrompt::tellIfRefused(tr("la cartographie"), !property("automaticSave").toBool()))
         return Saved::AnalyseGone;
     return saved;
 }

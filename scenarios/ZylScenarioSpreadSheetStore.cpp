@@ -734,10 +734,11 @@ bool ZylScenarioSpreadSheet::saveToBdd()
         return false;
     }
     // Refused for the rights: said once where the user is, by this save or
-    // by the question of leaving, and not again as the page closes.
+    // by the question of leaving, and not again by the backup's saves or as
+    // the page closes.
     if (!m_saveCancelled && !ZylBddRefusal::reason().isEmpty()) {
-        if (!m_leaving && !(m_closing && ZylBddRefusal::isTold()))
-            (void)ZylOtherSessionPrompt::tellIfRefused(pageName());
+        if (!m_leaving)
+            (void)ZylOtherSessionPrompt::tellIfRefused(pageName(), !(m_closing || m_automaticSave));
         return false;
     }
     if (!m_rowsNotSaved.isEmpty()) {

@@ -1379,17 +1379,19 @@ void TestScenarioPage::analyseDeletedUnderThePage()
 // Another session takes the user's write right while the page holds edits;
 // the page then saves (Ctrl+S), inserts a row, is left, or goes with the
 // program. Nothing is written, and the user is told why once: by the save's
-// message, or by the question of leaving, never by both; the edits stay
-// shown to be exported or copied.
+// message, or by the question of leaving, never by both nor again by the
+// backup's saves; the edits stay shown to be exported or copied.
 void TestScenarioPage::saveRefusedForTheRightsIsSaidOnThePage_data()
 {
-    QTest::addColumn<int>("way"); // 0: Ctrl+S, 1: a row inserted, 2: left then destroyed, 3: destroyed
+    // 0: Ctrl+S, 1: a row inserted, 2: left then destroyed, 3: destroyed, 4: Ctrl+S then the backup's saves
+    QTest::addColumn<int>("way");
     QTest::addColumn<int>("messages"); // the save's messages
     QTest::addColumn<int>("questions"); // the questions of leaving
     QTest::newRow("Ctrl+S") << 0 << 1 << 0;
     QTest::newRow("row inserted") << 1 << 1 << 0;
     QTest::newRow("left, then destroyed") << 2 << 0 << 1;
     QTest::newRow("destroyed") << 3 << 1 << 0;
+    QTest::newRow("Ctrl+S, then the backup's saves") << 4 << 1 << 0;
 }
 
 void TestScenarioPage::saveRefusedForTheRightsIsSaidOnThePage()
@@ -1412,13 +1414,15 @@ void TestScenarioPage::saveRefusedForTheRightsIsSaidOnThePage()
     QVERIFY(takeWriteRights(id));
 
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
-    if (way == 0) {
+    if (way == 0 || way == 4) {
         const auto actions = page->findChildren<QAction *>();
         const auto save = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
             return action->shortcut() == QKeySequence(QStringLiteral("Ctrl+S"));
         });
         QVERIFY(save != actions.cend());
         (*save)->trigger();
+        for (int backup = 0; way == 4 && backup < 2; ++backup)
+            QVERIFY(!page->automaticSaveToBdd());
     } else if (way == 1) {
         page->select(0, 1);
         page->insertRows();
