@@ -3,6 +3,7 @@
 #include "ZylBddAnalyseGone.h"
 #include "ZylBddRefusal.h"
 #include "ZylBddStatus.h"
+#include "ZylPageLeave.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -151,7 +152,7 @@ bool ZylOtherSessionPrompt::tellIfRefused(const QString &page, bool sayAgain)
     const QString reason = ZylBddRefusal::reason();
     if (reason.isEmpty())
         return false;
-    if (!sayAgain && ZylBddRefusal::isTold())
+    if ((!sayAgain && ZylBddRefusal::isTold()) || ZylPageLeave::isSavingQmlPageToLeave())
         return true;
     ZylBddRefusal::markTold();
     ZylBddStatus::tell(ZylBddStatus::OthersKept,

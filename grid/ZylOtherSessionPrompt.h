@@ -59,9 +59,10 @@ public:
     // was opened, or took the user's write right. The changes of `page`
     // were not written, and stay on it to be exported or copied. True (and
     // said, with the reason, through the store's status, which the window
-    // holding the page shows) when the save was refused. A save the user did
-    // not ask for (the backup's, the page closing) passes sayAgain false: a
-    // refusal for the rights already said is not said again.
+    // holding the page shows) when the save was refused; while a QML page is
+    // left, its question says the rights taken. A save the user did not ask
+    // for (the backup's, the page closing) passes sayAgain false: a refusal
+    // for the rights already said is not said again.
     static bool tellIfRefused(const QString &page, bool sayAgain = true);
     // The same for the analysis gone only.
     static bool tellIfAnalyseGone(const QString &page);
