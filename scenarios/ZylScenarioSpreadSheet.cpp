@@ -2,6 +2,7 @@
 
 #include "RowsColsWidget.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddScenarioLinks.h"
 #include "ZylBddScenarioRecords.h"
 #include "ZylBddScenariosManager.h"
@@ -488,7 +489,7 @@ bool ZylScenarioSpreadSheet::insertionUndone(ZylScenarioInsertRowsCommand *inser
 
 bool ZylScenarioSpreadSheet::tellRefused(const QString &text)
 {
-    if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+    if (ZylOtherSessionPrompt::tellIfRefused(pageName()))
         return false;
     showMessage(text);
     return true;
@@ -697,7 +698,13 @@ void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, in
 // loses the edits, so the user chooses.
 bool ZylScenarioSpreadSheet::leavePage()
 {
-    return ZylPageLeave::leaveWidgetPage(this, [this] { return saveToBdd(); }, [this] {
+    const auto save = [this] {
+        const bool was = std::exchange(m_leaving, true);
+        const bool saved = saveToBdd();
+        m_leaving = was;
+        return saved;
+    };
+    return ZylPageLeave::leaveWidgetPage(this, save, [this] {
         // Cancelled over another session's change: the user stays, asked once.
         if (m_saveCancelled)
             return false;
@@ -705,9 +712,14 @@ bool ZylScenarioSpreadSheet::leavePage()
         // or copied, and leaving again leaves.
         if (m_analyseGone)
             return std::exchange(m_goneShown, true);
-        return ZylPageLeave::askDropEdits(tr("Le tableau des scénarios n'a pas pu être enregistré.\n\n"
-                                             "En quittant la page maintenant, ses modifications seront perdues."),
-                                          tr("Quitter la page quand même"), this);
+        const QString reason = ZylOtherSessionPrompt::refusalReason();
+        ZylBddRefusal::markTold();
+        const QString failed = reason.isEmpty()
+            ? tr("Le tableau des scénarios n'a pas pu être enregistré.")
+            : tr("Le tableau des scénarios n'a pas pu être enregistré : %1.").arg(reason);
+        return ZylPageLeave::askDropEdits(
+            failed + QStringLiteral("\n\n") + tr("En quittant la page maintenant, ses modifications seront perdues."),
+            tr("Quitter la page quand même"), this);
     });
 }
 

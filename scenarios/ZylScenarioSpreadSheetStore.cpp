@@ -5,6 +5,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddReadTransaction.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
@@ -749,6 +750,14 @@ bool ZylScenarioSpreadSheet::saveToBdd()
     // keeps them, said so, to be exported or copied.
     if (!m_saveCancelled && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
         m_analyseGone = true;
+        return false;
+    }
+    // Refused for the rights: said once where the user is, by this save or
+    // by the question of leaving, and not again by the backup's saves or as
+    // the page closes.
+    if (!m_saveCancelled && !ZylBddRefusal::reason().isEmpty()) {
+        if (!m_leaving)
+            (void)ZylOtherSessionPrompt::tellIfRefused(pageName(), !(m_closing || m_automaticSave));
         return false;
     }
     if (!m_rowsNotSaved.isEmpty()) {

@@ -329,7 +329,7 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
                                                          m_layout.saveEntry, false, nullptr, &clashed,
                                                          &gridTable->linksRead());
     // Its entries went with it: nothing to ask about, the rows stay shown.
-    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfRefused(pageName()))
         return Saved::AnalyseGone;
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "ZylBddServerKind.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
@@ -156,8 +157,10 @@ bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread)
 {
     if (unread)
         *unread = rows < 0;
-    if (rows > 0)
+    if (rows > 0) {
+        ZylBddRefusal::clear();
         return true;
+    }
     if (rows < 0) { // said as a failed read by the read itself, never as rights taken
         qCWarning(lcStore) << "save refused: the rights on analysis" << idAnalyse << "could not be read";
         return false;
@@ -174,10 +177,16 @@ void ZylBddRights::tellIfWriteGone()
         refuse(id);
 }
 
+QString ZylBddRights::refusedReason()
+{
+    return tr("vos droits d'écriture sur cette analyse vous ont été retirés");
+}
+
 void ZylBddRights::refuse(int idAnalyse)
 {
     qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
                        << "no longer has write rights on analysis" << idAnalyse;
+    ZylBddRefusal::refuse(refusedReason());
     emit instance()->writeRefused(idAnalyse);
 }
 

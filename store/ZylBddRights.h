@@ -25,10 +25,11 @@ public:
     // Asked by every save of the open analysis as it commits, once its
     // writes hold their locks: true when none is open or the current user
     // may still write it, as committed now (a right taken away while the
-    // save waited for a lock refuses it). A refusal is logged and announced
-    // through writeRefused. unread, when given, tells a refusal because the
-    // rights could not be read (a read cut short included): that one is said
-    // as a failed read (ZylBddStatus), never as rights taken.
+    // save waited for a lock refuses it). A refusal is logged, kept with its
+    // reason (ZylBddRefusal) and announced through writeRefused. unread, when
+    // given, tells a refusal because the rights could not be read (a read cut
+    // short included): that one is said as a failed read (ZylBddStatus),
+    // never as rights taken.
     [[nodiscard]] static bool mayWriteCurrent(bool *unread = nullptr);
     // The same for a write on any analysis (its deletion, its titles), in
     // the write's transaction once the write holds the lock of the analysis
@@ -43,6 +44,8 @@ public:
     // refusal when the user may no longer write. In a snapshot, PostgreSQL
     // refuses a locking read of rights changed since it was taken.
     static void tellIfWriteGone();
+    // Why a write refused for the rights was: completes "not saved: ...".
+    static QString refusedReason();
 
     // Titles of the working analyses that nobody but these users may open:
     // deleting the users would leave them to nobody. False when they could

@@ -1,6 +1,7 @@
 #include "ScenarioTestPage.h"
 #include "ZylPageLeave.h"
 #include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRightsTaken.h"
 
 #include "TableFileDump.h"
 #include "ZylBddCartoTies.h"
@@ -86,6 +87,8 @@ private slots:
     void savesRaiseTheRowRevision();
     void analyseDeletedUnderThePage_data();
     void analyseDeletedUnderThePage();
+    void saveRefusedForTheRightsIsSaidOnThePage_data();
+    void saveRefusedForTheRightsIsSaidOnThePage();
     void pageOpenedOnAGoneAnalyseSaysSo_data();
     void pageOpenedOnAGoneAnalyseSaysSo();
     void questionNamesTheRowsThatClashed_data();
@@ -1512,6 +1515,78 @@ void TestScenarioPage::analyseDeletedUnderThePage()
     if (page) {
         QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
         QCOMPARE(page->getTable()->rowCount(), 1);
+        QCOMPARE(page->text(0, kA), QStringLiteral("B"));
+    }
+}
+
+// Another session takes the user's write right while the page holds edits;
+// the page then saves (Ctrl+S), inserts a row, is left, or goes with the
+// program. Nothing is written, and the user is told why once: by the save's
+// message, or by the question of leaving, never by both nor again by the
+// backup's saves; the edits stay shown to be exported or copied.
+void TestScenarioPage::saveRefusedForTheRightsIsSaidOnThePage_data()
+{
+    // 0: Ctrl+S, 1: a row inserted, 2: left then destroyed, 3: destroyed, 4: Ctrl+S then the backup's saves
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("messages"); // the save's messages
+    QTest::addColumn<int>("questions"); // the questions of leaving
+    QTest::newRow("Ctrl+S") << 0 << 1 << 0;
+    QTest::newRow("row inserted") << 1 << 1 << 0;
+    QTest::newRow("left, then destroyed") << 2 << 0 << 1;
+    QTest::newRow("destroyed") << 3 << 1 << 0;
+    QTest::newRow("Ctrl+S, then the backup's saves") << 4 << 1 << 0;
+}
+
+void TestScenarioPage::saveRefusedForTheRightsIsSaidOnThePage()
+{
+    QFETCH(int, way);
+    QFETCH(int, messages);
+    QFETCH(int, questions);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    QStringList asked;
+    ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+        asked << question;
+        return true;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+    auto page = std::make_unique<ScenarioTestPage>();
+    page->populateFromBdd();
+    page->edit(0, kA, QStringLiteral("B"));
+    QVERIFY(takeWriteRights(id));
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    if (way == 0 || way == 4) {
+        const auto actions = page->findChildren<QAction *>();
+        const auto save = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+            return action->shortcut() == QKeySequence(QStringLiteral("Ctrl+S"));
+        });
+        QVERIFY(save != actions.cend());
+        (*save)->trigger();
+        for (int backup = 0; way == 4 && backup < 2; ++backup)
+            QVERIFY(!page->automaticSaveToBdd());
+    } else if (way == 1) {
+        page->select(0, 1);
+        page->insertRows();
+    } else if (way == 2) {
+        page->closeRequired();
+        QCOMPARE(page->calls.size(), 2);
+        page.reset();
+    } else {
+        page.reset();
+    }
+    QCOMPARE(rightsTakenTold(told), messages);
+    QCOMPARE(told.count(), messages);
+    QCOMPARE(asked.size(), questions);
+    for (const QString &question : qAsConst(asked))
+        QVERIFY2(question.contains(QStringLiteral("n'a pas pu être enregistré : ") + rightsTakenReason()),
+                 qPrintable(question));
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddscenario"), q("remarques") + QStringLiteral(" = ?"),
+                                         {QStringLiteral("B")}),
+             0);
+    if (page) {
+        QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
         QCOMPARE(page->text(0, kA), QStringLiteral("B"));
     }
 }

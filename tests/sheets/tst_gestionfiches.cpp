@@ -1,4 +1,5 @@
 #include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRightsTaken.h"
 #include "../support/ZylCutClipboardBlock.h"
 #include "HeldWrite.h"
 #include "ServerCases.h"
@@ -1303,28 +1304,33 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
     QCOMPARE(SheetsFixture::linkCount(reduc, e1), 0);
 }
 
-// Another session deletes the analysis (or replaces it by an import) while B
-// has the page open; B then saves or leaves. Nothing is written, B is told
-// why, never "saved", and B's rows stay on the page to be exported or copied;
-// leaving a second time leaves.
+// Another session deletes the analysis (or replaces it by an import), or
+// takes B's write right, while B has the page open; B then saves or leaves.
+// Nothing is written, B is told why, never "saved", and B's rows stay on the
+// page to be exported or copied; leaving a second time leaves.
 void TestGestionFiches::analyseDeletedUnderThePage_data()
 {
-    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("lost"); // "deleted", "replaced" (by an import), or "rights"
     QTest::addColumn<bool>("close");
-    QTest::newRow("deleted, save") << false << false;
-    QTest::newRow("replaced by an import, save") << true << false;
-    QTest::newRow("deleted, close") << false << true;
+    QTest::newRow("deleted, save") << "deleted" << false;
+    QTest::newRow("replaced by an import, save") << "replaced" << false;
+    QTest::newRow("deleted, close") << "deleted" << true;
+    QTest::newRow("rights taken, save") << "rights" << false;
+    QTest::newRow("rights taken, close") << "rights" << true;
 }
 
 void TestGestionFiches::analyseDeletedUnderThePage()
 {
-    QFETCH(bool, replaced);
+    QFETCH(QString, lost);
     QFETCH(bool, close);
     entries({0, 25});
     FakeWindow window;
     auto page = managementPage(true, &window);
     ZylBaseTableWidget *t = page->getTable();
-    QVERIFY(removeOpenAnalyse(replaced));
+    if (lost == QLatin1String("rights"))
+        QVERIFY(takeWriteRights(ZylCurrentSession::currentAnalyseId().toInt()));
+    else
+        QVERIFY(removeOpenAnalyse(lost == QLatin1String("replaced")));
 
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     setName(*page, 4, "Bname");
@@ -1340,8 +1346,9 @@ void TestGestionFiches::analyseDeletedUnderThePage()
     } else {
         QVERIFY(!page->saveToBdd());
     }
-    QCOMPARE(analyseGoneTold(told), close ? 2 : 1);
-    QCOMPARE(told.count(), analyseGoneTold(told));
+    const int said = lost == QLatin1String("rights") ? rightsTakenTold(told) : analyseGoneTold(told);
+    QCOMPARE(said, close ? 2 : 1);
+    QCOMPARE(told.count(), said);
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(m_otherQuestions, 0);
     const QString entriesTable = SheetsFixture::entryTable(true);
