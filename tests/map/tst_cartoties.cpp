@@ -227,6 +227,90 @@ private slots:
         QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{6, 10}}));
     }
 
+    // A tie the page read and another session undid since no longer stands:
+    // the page learns so at its next save (or its own tie dialog), and the
+    // same scenario tied back on the same cell is the other session's: a
+    // cut, clear, row or column deletion there asks, and is answered as
+    // for any tie made since the read.
+    void aTieUndoneThereAndMadeBackAsks_data()
+    {
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("between"); // what the page did while the tie was undone
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("named"); // how the question ends the scenario's cell
+        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
+        const int reload = int(TestPage::OtherSessionChoice::Reload);
+        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
+        const QString emptied = QStringLiteral("(D7 / S3) que vous avez vidée");
+        const QString deleted = QStringLiteral("(D10 / S6) que vous avez supprimée");
+        const QString save = QStringLiteral("save");
+        for (const QString &mine : {QStringLiteral("cut 6,10"), QStringLiteral("clear 6,10"),
+                                    QStringLiteral("delete row 10"), QStringLiteral("delete column 6")}) {
+            const QString named = mine.startsWith(QLatin1String("delete")) ? deleted : emptied;
+            QTest::newRow(qPrintable(mine + ", keep mine")) << mine << save << keep << named;
+            QTest::newRow(qPrintable(mine + ", reload")) << mine << save << reload << named;
+            QTest::newRow(qPrintable(mine + ", cancel")) << mine << save << cancel << named;
+        }
+        QTest::newRow("cut after the page's own tie, keep mine") << "cut 6,10" << "tie" << keep << emptied;
+        QTest::newRow("row deletion after the page's own tie, cancel") << "delete row 10" << "tie" << cancel << deleted;
+    }
+
+    void aTieUndoneThereAndMadeBackAsks()
+    {
+        QFETCH(QString, mine);
+        QFETCH(QString, between);
+        QFETCH(int, answer);
+        QFETCH(QString, named);
+        const int scenario = tied(10, 6);
+        const int own = tied(-1, -1);
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(StoreFixture::tieAsStored(scenario, -1, -1)); // the other session's untie
+        if (between == QLatin1String("save")) {
+            act(page, QStringLiteral("type 7,4 x"));
+            QVERIFY(page.saveToBdd());
+        } else {
+            QVERIFY(StoreFixture::tieAsStored(own, 12, 8)); // as the page's tie dialog writes it
+            page.learnTies();
+        }
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QVERIFY(StoreFixture::tieAsStored(scenario, 10, 6)); // and its tie back
+        act(page, mine);
+        QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("le scénario 1 du tableau des scénarios, associé "
+                                                                  "par l'autre session à la cellule ligne 11, "
+                                                                  "colonne 7 ")
+                                                   + named),
+                 qPrintable(page.clashTexts.value(0)));
+        const bool untied = answer == int(TestPage::OtherSessionChoice::KeepMine);
+        QCOMPARE(tiesOf({scenario}), QVector<QPoint>{untied ? QPoint(-1, -1) : QPoint(6, 10)});
+        QCOMPARE(page.messages.size(), untied ? 1 : 0);
+        if (untied)
+            QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
+                                                                     "scénario 1 du tableau des scénarios")),
+                     qPrintable(page.messages.first()));
+    }
+
+    // The page's own unlink dialog undoes one of two scenarios of a cell:
+    // the other is still the tie the page read there, and a cut of the
+    // cell undoes it without a question.
+    void theUnlinkDialogForgetsOnlyTheTieItUndid()
+    {
+        const int undone = tied(10, 6);
+        const int left = tied(10, 6);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(StoreFixture::tieAsStored(undone, -1, -1)); // as the page's unlink dialog writes it
+        page.linkSLot(10, 6);
+        act(page, QStringLiteral("cut 6,10"));
+        QVERIFY2(page.saveToBdd(), qPrintable(page.clashTexts.join('\n')));
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf({undone, left}), QVector<QPoint>({{-1, -1}, {-1, -1}}));
+        QCOMPARE(page.messages, QStringList());
+    }
+
     // The page closing with its cut unsaved: nobody is left to answer, the
     // other session's tie stays, and the store's status names it.
     void aClosingPageLeavesATieMadeOnItsCut()
