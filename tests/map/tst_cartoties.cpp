@@ -237,7 +237,7 @@ private slots:
         QTest::addColumn<QString>("mine");
         QTest::addColumn<QString>("between"); // what the page did while the tie was undone
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("named"); // how the question ends the scenario's cell
+        QTest::addColumn<QString>("named"); // the end of the cell's name in the question
         const int keep = int(TestPage::OtherSessionChoice::KeepMine);
         const int reload = int(TestPage::OtherSessionChoice::Reload);
         const int cancel = int(TestPage::OtherSessionChoice::Cancel);
