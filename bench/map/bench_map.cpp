@@ -384,6 +384,8 @@ double typedSave(BenchPage &page)
     };
     bool saved = true;
     const double ms = ZylBench::bestOf(5, type, [&] { saved = page.writeMap() && saved; });
+    // The typing selects the cell: the figures after select their own.
+    page.cartoTable()->clearSelection();
     if (!saved)
         std::fprintf(stderr, "a save of a typed cell failed: its figure means nothing\n");
     return ms;
