@@ -265,6 +265,9 @@ bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
     return false;
 }
 
+// After the page's own tie dialogs: what it knew and still stands, and the
+// ties now stored on its lines. A tie it knew and no longer stored is gone,
+// whichever session undid it: made there again, it is another session's.
 void ZylCartoSpreadsheet::learnTies()
 {
     QVector<ZylCartoLineTie> stored;
@@ -275,17 +278,11 @@ void ZylCartoSpreadsheet::learnTies()
     QSet<QPair<int, QPair<qint64, qint64>>> known;
     for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
         known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
-    for (const ZylCartoLineTie &tie : qAsConst(stored)) {
-        if (!rows.contains(tie.row) || !columns.contains(tie.column)
+    m_read.ties.clear();
+    for (const ZylCartoLineTie &tie : qAsConst(stored))
+        if ((rows.contains(tie.row) && columns.contains(tie.column))
             || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
-            continue;
-        // A scenario has one cell: where the page knew it before, it is gone,
-        // and a tie made there again is another session's.
-        m_read.ties.erase(std::remove_if(m_read.ties.begin(), m_read.ties.end(),
-                                         [&tie](const ZylCartoLineTie &old) { return old.id == tie.id; }),
-                          m_read.ties.end());
-        m_read.ties.append(tie);
-    }
+            m_read.ties.append(tie);
 }
 
 // After the page's own unlink dialog: a tie the page knew at the cell and

@@ -810,12 +810,14 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
 
 // The ties the page knows once written: those it knew, on the lines they
 // still stand on, and those this save tied again; another session's new
-// ones stay unknown to it.
+// ones stay unknown to it. A tie another session undid since the read is
+// no longer known, even where the page moved nothing: tied back there, it
+// is that session's.
 bool ZylBddCartoMerge::learnTies()
 {
-    // Lines kept their ids and no tie of the page's came back: they stand as known.
-    if (m_cellSteps.isEmpty() && m_untiedBefore.isEmpty() && !m_rows.mineMoved() && !m_columns.mineMoved()) {
-        m_written.ties = m_read.ties;
+    // Nothing known and nothing tied back: nothing to read.
+    if (m_knownTies.isEmpty() && m_cellSteps.isEmpty() && m_untiedBefore.isEmpty()) {
+        m_written.ties.clear();
         return true;
     }
     QVector<ZylCartoTie> ties;
