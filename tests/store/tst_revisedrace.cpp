@@ -6,6 +6,7 @@
 #include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddFichesManager.h"
 #include "ZylBddRevisedRows.h"
 #include "ZylBddRevisedSave.h"
 #include "ZylBddRights.h"
@@ -38,6 +39,8 @@ private slots:
     void rightTakenWhileASaveWaits();
     void analysisDeletedWhileASaveWaits_data();
     void analysisDeletedWhileASaveWaits();
+    void entryDeletedWhileItsSaveWaits_data();
+    void entryDeletedWhileItsSaveWaits();
 };
 
 namespace {
@@ -447,24 +450,29 @@ void TestRevisedRace::rightTakenWhileASaveWaits()
 void TestRevisedRace::analysisDeletedWhileASaveWaits_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::newRow("SQLite") << "SQLite";
-    for (const QString &label : kServers)
-        QTest::newRow(label.toUtf8()) << label;
+    QTest::addColumn<QString>("page");
+    for (const QString &label : QStringList{QStringLiteral("SQLite")} + kServers) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": index rows") << label << "indexes";
+        // Its stamp is its first write: nothing else finds the analysis gone.
+        QTest::newRow(name + ": a scenario's cell") << label << "scenario";
+    }
 }
 
-// B deletes the analysis that A's page of rows has open, and commits while
-// A's save waits (SQLite: before it). The rows went with the analysis: A is
-// told it is gone, never asked about rows "another session deleted".
+// B deletes the analysis that A's page has open, and commits while A's save
+// waits (SQLite: before it). The rows went with the analysis: A is told it
+// is gone, never asked about rows "another session deleted".
 void TestRevisedRace::analysisDeletedWhileASaveWaits()
 {
     QFETCH(QString, label);
+    QFETCH(QString, page);
     if (serverMissing(label))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const int analyse = openAnalyseOn(label);
     QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
-    PageSave a(QStringLiteral("indexes"), analyse);
+    PageSave a(page, analyse);
     QVERIFY(a.isReady());
 
     const QString deletion = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("zylbddanalyse"), q("id"));
@@ -483,6 +491,59 @@ void TestRevisedRace::analysisDeletedWhileASaveWaits()
     QVERIFY(a.conflicts().isEmpty());
     QVERIFY(ZylBddAnalyseGone::isOpenGone());
     QCOMPARE(ZylStoreTestDatabase::count(kTable, q("analyse_id") + QStringLiteral(" = ?"), {analyse}), 0);
+}
+
+void TestRevisedRace::entryDeletedWhileItsSaveWaits_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const QString &label : QStringList{QStringLiteral("SQLite")} + kServers)
+        QTest::newRow(label.toUtf8()) << label;
+}
+
+// B deletes a risk-reduction sheet entry (its sheet first) that A's save of
+// the entry, which stamps the analysis before it looks for the entry, is
+// about to write; B commits while A waits (SQLite: before A's save). A finds
+// the entry gone, as when B committed first, and writes it anew: never a
+// save that says it saved and wrote nothing.
+void TestRevisedRace::entryDeletedWhileItsSaveWaits()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    const QString entries = QStringLiteral("zylbddgestionfichereducrisque");
+    ZylGridRow row = ZylBddFichesManager::getGestionFichesReducRisque().value(0);
+    const int entry = row.value(0).value().toInt();
+    QVERIFY(entry > 0);
+    row[1] = ZylCell(QStringLiteral("par A"), 0, 1);
+
+    const QString sheet = QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                              .arg(q("zylbddfichereducrisques"), q("gestion_id"))
+                              .arg(entry);
+    const QString deletion = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(entries), q("id"));
+    bool saved = false;
+    if (label == QLatin1String("SQLite")) {
+        QVERIFY(ZylStoreTestDatabase::exec(sheet));
+        QVERIFY(ZylStoreTestDatabase::exec(deletion, {entry}));
+        saved = ZylBddFichesManager::saveGestionFicheReducRisque(row, 0);
+    } else {
+        const QString stamp = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = %4")
+                                  .arg(q("zylbddanalyse"), q("revision"), q("id"))
+                                  .arg(analyse);
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), deletion, {entry}, {stamp, sheet});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        saved = ZylBddFichesManager::saveGestionFicheReducRisque(row, 0);
+        QVERIFY(b.commit());
+    }
+    QVERIFY(saved);
+    const int written = row.value(0).value().toInt();
+    QVERIFY(written != entry);
+    QCOMPARE(StoreFixture::value(entries, QStringLiteral("name"), written).toString(), QStringLiteral("par A"));
+    QCOMPARE(ZylStoreTestDatabase::count(entries, q("analyse_id") + QStringLiteral(" = ?"), {analyse}), 1);
 }
 
 QTEST_MAIN(TestRevisedRace)
