@@ -451,27 +451,44 @@ void TestRevisedRace::analysisDeletedWhileASaveWaits_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("repeatable"); // MariaDB's session kept at repeatable read
     for (const QString &label : QStringList{QStringLiteral("SQLite")} + kServers) {
         const QByteArray name = label.toUtf8();
-        QTest::newRow(name + ": index rows") << label << "indexes";
+        QTest::newRow(name + ": index rows") << label << "indexes" << false;
         // Its stamp is its first write: nothing else finds the analysis gone.
-        QTest::newRow(name + ": a scenario's cell") << label << "scenario";
+        QTest::newRow(name + ": a scenario's cell") << label << "scenario" << false;
     }
+    QTest::newRow("MySQL at repeatable read: a scenario's cell") << "MySQL" << "scenario" << true;
 }
+
+namespace {
+
+// As on a server whose binary log is kept by statement, where the session
+// may not read committed rows (InnoDB refuses its writes there).
+bool keepRepeatableRead(bool repeatable)
+{
+    return !repeatable
+           || ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+}
+
+} // namespace
 
 // B deletes the analysis that A's page has open, and commits while A's save
 // waits (SQLite: before it). The rows went with the analysis: A is told it
-// is gone, never asked about rows "another session deleted".
+// is gone, never asked about rows "another session deleted", whatever
+// MariaDB's session reads.
 void TestRevisedRace::analysisDeletedWhileASaveWaits()
 {
     QFETCH(QString, label);
     QFETCH(QString, page);
+    QFETCH(bool, repeatable);
     if (serverMissing(label))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const int analyse = openAnalyseOn(label);
     QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(keepRepeatableRead(repeatable));
     PageSave a(page, analyse);
     QVERIFY(a.isReady());
 
@@ -496,24 +513,30 @@ void TestRevisedRace::analysisDeletedWhileASaveWaits()
 void TestRevisedRace::entryDeletedWhileItsSaveWaits_data()
 {
     QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("repeatable");
     for (const QString &label : QStringList{QStringLiteral("SQLite")} + kServers)
-        QTest::newRow(label.toUtf8()) << label;
+        QTest::newRow(label.toUtf8()) << label << false;
+    QTest::newRow("MySQL at repeatable read") << "MySQL" << true;
 }
 
 // B deletes a risk-reduction sheet entry (its sheet first) that A's save of
 // the entry, which stamps the analysis before it looks for the entry, is
 // about to write; B commits while A waits (SQLite: before A's save). A finds
 // the entry gone, as when B committed first, and writes it anew: never a
-// save that says it saved and wrote nothing.
+// save that says it saved and wrote nothing. On MariaDB also with the
+// session kept at repeatable read, whose snapshot the save takes only once
+// it holds the analysis.
 void TestRevisedRace::entryDeletedWhileItsSaveWaits()
 {
     QFETCH(QString, label);
+    QFETCH(bool, repeatable);
     if (serverMissing(label))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const int analyse = openAnalyseOn(label);
     QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(keepRepeatableRead(repeatable));
     const QString entries = QStringLiteral("zylbddgestionfichereducrisque");
     ZylGridRow row = ZylBddFichesManager::getGestionFichesReducRisque().value(0);
     const int entry = row.value(0).value().toInt();
