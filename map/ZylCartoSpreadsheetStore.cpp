@@ -443,9 +443,11 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     case Merged::Failed:
         break;
     }
-    // Another session deleted the analysis, or replaced it by an import:
-    // said as every page says it, the page's values kept to be exported or copied.
-    if (saved == Saved::Failed && ZylOtherSessionPrompt::tellIfAnalyseGone(tr("la cartographie")))
+    // Another session deleted the analysis, or replaced it by an import, or
+    // took the user's write right: said as every page says it, the page's
+    // values kept to be exported or copied.
+    if (saved == Saved::Failed
+        && ZylOtherSessionPrompt::tellIfRefused(tr("la cartographie"), !property("automaticSave").toBool()))
         return Saved::AnalyseGone;
     return saved;
 }
