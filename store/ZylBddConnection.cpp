@@ -15,6 +15,7 @@
 
 #include "ZylBddConnectionNotice.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddMySqlIsolation.h"
 #include "ZylBddNewAccounts.h"
 #include "ZylBddPgDriver.h"
 #include "ZylBddPgResult.h"
@@ -151,6 +152,9 @@ void applySessionSettings(QSqlDatabase db)
         if (db.isOpen() && !query.exec(sql))
             qCWarning(lcStore) << sql << "failed:" << query.lastError().text();
     }
+    // Logged there; the session then keeps the server's isolation.
+    if (db.isOpen())
+        static_cast<void>(ZylBddMySqlIsolation::apply(db));
 }
 
 // Outside a strict mode MySQL stores a value that does not fit its column

@@ -87,20 +87,15 @@ bool ZylBddAnalyseStamp::changesByOthers(int idAnalyse, int *count)
     return true;
 }
 
+// The update comes first, then the read: on MySQL kept at repeatable read
+// (ZylBddMySqlIsolation) a transaction's snapshot is fixed at its first
+// plain read, which must come once the analysis's lock is taken, after
+// every save of the analysis that held it. The revision before is one less
+// than the one written, as on PostgreSQL.
 bool ZylBddAnalyseStamp::stamp(int idAnalyse, qint64 *revision)
 {
     if (ZylBddSql::database().driverName() == QLatin1String("QPSQL"))
         return stampReturning(idAnalyse, revision);
-    qint64 before = 0;
-    QString uuid;
-    if (!read(idAnalyse, &before, &uuid))
-        return false;
-    if (before < 0) {
-        gone(idAnalyse);
-        return false;
-    }
-    Known &analyse = known(idAnalyse, uuid);
-    look(analyse, before);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ?")
                             .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision), ZylBddSql::name(kDate),
                                  ZylBddSql::name(kId));
@@ -112,18 +107,19 @@ bool ZylBddAnalyseStamp::stamp(int idAnalyse, qint64 *revision)
     update.addBindValue(idAnalyse);
     if (!update.exec())
         return false;
-    // MySQL's plain reads see the state of the transaction's first one: a
-    // row deleted while the update waited for it is known by the rows changed.
+    // A row deleted while the update waited for it: gone, though a plain
+    // read of a snapshot taken before (MySQL's repeatable read) would still
+    // find it.
     if (update.numRowsAffected() != 1) {
         gone(idAnalyse);
         return false;
     }
     qint64 written = 0;
+    QString uuid;
     if (!read(idAnalyse, &written, &uuid))
         return false;
-    // Another session's write between the look and this one.
-    if (written != before + 1 && !analyse.own.contains(written - 1))
-        ++analyse.byOthers;
+    Known &analyse = known(idAnalyse, uuid);
+    look(analyse, written - 1);
     keepOwn(analyse, written);
     if (revision)
         *revision = written;

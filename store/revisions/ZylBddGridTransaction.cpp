@@ -89,6 +89,7 @@ ZylBddGridTransaction::ZylBddGridTransaction(Purpose purpose, Isolation isolatio
     const bool snapshot = isolation == Snapshot;
     if (s_depth == 0 && !callerTransaction() && begin(snapshot)) {
         m_mode = Own;
+        ZylBddRepeatableRead::setOwnOpen(snapshot);
     } else {
         // The caller (or an outer save) already holds a transaction.
         const QString name = QStringLiteral("zyl_grid_%1").arg(s_depth);
@@ -152,6 +153,8 @@ bool ZylBddGridTransaction::commit()
 
 void ZylBddGridTransaction::end()
 {
+    if (m_mode == Own)
+        ZylBddRepeatableRead::setOwnOpen(false);
     m_mode = None;
     if (--s_depth == 0)
         s_gathering = false;

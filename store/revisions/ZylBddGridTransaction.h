@@ -27,8 +27,8 @@ public:
     };
 
     enum Isolation {
-        // The connection's own: on PostgreSQL each statement sees the rows
-        // committed when it began.
+        // The connection's own: on PostgreSQL and MySQL (ZylBddMySqlIsolation)
+        // each statement sees the rows committed when it began.
         Default,
         // Every read of the transaction sees one state of the database (a
         // copy taken whole): repeatable read. Inside a caller's transaction,

@@ -44,8 +44,10 @@ ZylBddReadTransaction::ZylBddReadTransaction()
     m_own = begin();
     if (!m_own && ZylBddConnection::regainLostConnection())
         m_own = begin();
-    if (m_own)
+    if (m_own) {
         ++s_depth;
+        ZylBddRepeatableRead::setOwnOpen(true);
+    }
 }
 
 ZylBddReadTransaction::~ZylBddReadTransaction()
@@ -62,6 +64,7 @@ bool ZylBddReadTransaction::end()
     if (!m_own)
         return true;
     m_own = false;
+    ZylBddRepeatableRead::setOwnOpen(false);
     QSqlDatabase db = ZylBddSql::database();
     if (db.commit())
         return true;

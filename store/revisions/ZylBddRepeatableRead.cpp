@@ -1,11 +1,14 @@
 #include "ZylBddRepeatableRead.h"
 
+#include "ZylBddMySqlIsolation.h"
 #include "ZylBddServerKind.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+bool ZylBddRepeatableRead::s_ownOpen = false;
 
 namespace {
 
@@ -49,7 +52,10 @@ bool ZylBddRepeatableRead::askAsFirstStatement()
 bool ZylBddRepeatableRead::isCallersOneState()
 {
     const QSqlDatabase db = ZylBddSql::database();
-    if (askedOn(db) != Asked::FirstStatement)
+    const Asked asked = askedOn(db);
+    if (asked == Asked::BeforeBegin)
+        return s_ownOpen || !ZylBddMySqlIsolation::mayReadCommitted(db);
+    if (asked != Asked::FirstStatement)
         return true;
     QSqlQuery query(db);
     return query.exec(QStringLiteral("SELECT current_setting('transaction_isolation')")) && query.next()

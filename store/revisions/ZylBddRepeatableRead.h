@@ -19,12 +19,18 @@ public:
     // with the transaction's first statement.
     [[nodiscard]] static bool askAsFirstStatement();
     // Whether the transaction a caller holds reads one state: false on
-    // PostgreSQL for one that reads committed rows. Where the server cannot
-    // tell (MySQL), the caller's is taken as it is.
+    // PostgreSQL for one that reads committed rows. MySQL cannot tell a
+    // transaction's own isolation, only the session's: where the session
+    // reads committed rows (ZylBddMySqlIsolation), only the store's own
+    // transaction that asked repeatable read does.
     [[nodiscard]] static bool isCallersOneState();
+    // The store's own transaction that asked repeatable read began, or the
+    // store's own transaction ended (the outermost; inner ones send no BEGIN).
+    static void setOwnOpen(bool open) { s_ownOpen = open; }
 
 private:
     ZylBddRepeatableRead() = delete;
+    static bool s_ownOpen;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "CartoMergeFixture.h"
 
+#include "HeldWrite.h"
 #include "ZylBddStatus.h"
 #include "ZylExtendedItem.h"
 #include "../support/ZylModalGuard.h"
@@ -52,20 +53,31 @@ private slots:
 
     // A scenario another session tied, since the page read the map, to a
     // cell of a line the page deletes is a change of that line: asked,
-    // named; "keep mine" unties it and says so, "reload" keeps it.
+    // named; "keep mine" unties it and says so, "reload" keeps it. On a
+    // server the same when that session's tie has not committed as the
+    // save starts, and commits while the save waits for it.
     void aTieMadeSinceTheReadOnADeletedLineAsks_data()
     {
         QTest::addColumn<QString>("mine");
         QTest::addColumn<QPoint>("known"); // (column, row) of a tie read with the map, on the deleted line
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("untied"); // both ties undone
+        QTest::addColumn<bool>("waiting"); // the other session's tie committed during the save's wait
         const int keep = int(TestPage::OtherSessionChoice::KeepMine);
         const int reload = int(TestPage::OtherSessionChoice::Reload);
         const int cancel = int(TestPage::OtherSessionChoice::Cancel);
-        QTest::newRow("column, keep mine") << "delete column 6" << QPoint(6, 11) << keep << true;
-        QTest::newRow("column, reload") << "delete column 6" << QPoint(6, 11) << reload << false;
-        QTest::newRow("row, keep mine") << "delete row 10" << QPoint(7, 10) << keep << true;
-        QTest::newRow("row, cancel") << "delete row 10" << QPoint(7, 10) << cancel << false;
+        QTest::newRow("column, keep mine") << "delete column 6" << QPoint(6, 11) << keep << true << false;
+        QTest::newRow("column, reload") << "delete column 6" << QPoint(6, 11) << reload << false << false;
+        QTest::newRow("row, keep mine") << "delete row 10" << QPoint(7, 10) << keep << true << false;
+        QTest::newRow("row, cancel") << "delete row 10" << QPoint(7, 10) << cancel << false << false;
+        if (!ZylStoreTestDatabase::serverWanted())
+            return;
+        QTest::newRow("column, keep mine, tied during the wait")
+            << "delete column 6" << QPoint(6, 11) << keep << true << true;
+        QTest::newRow("column, cancel, tied during the wait")
+            << "delete column 6" << QPoint(6, 11) << cancel << false << true;
+        QTest::newRow("row, keep mine, tied during the wait") << "delete row 10" << QPoint(7, 10) << keep << true << true;
+        QTest::newRow("row, reload, tied during the wait") << "delete row 10" << QPoint(7, 10) << reload << false << true;
     }
 
     void aTieMadeSinceTheReadOnADeletedLineAsks()
@@ -74,16 +86,26 @@ private slots:
         QFETCH(QPoint, known);
         QFETCH(int, answer);
         QFETCH(bool, untied);
+        QFETCH(bool, waiting);
         const int read = tied(known.y(), known.x());
         TestPage page;
         page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
         QVERIFY(page.populateFromBdd());
         edit(page, 10, 6, QStringLiteral("1"));
         QVERIFY(page.saveToBdd());
-        const int theirs = tied(10, 6); // another session's, once it read the "1"
-        tied(12, 8);                     // and one on a line both keep
+        // Another session's, once it read the "1"
+        const int theirs = waiting ? tied(-1, -1) : tied(10, 6);
+        tied(12, 8); // and one on a line both keep
         act(page, mine);
+        std::unique_ptr<HeldWrite> held;
+        if (waiting) {
+            held = tieHeldOpen(theirs, 10, 6);
+            QVERIFY(held->isOpen());
+            held->commitSoon();
+        }
         QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        if (held)
+            QVERIFY(held->commit());
         QCOMPARE(page.otherSessionQuestions, 1);
         QVERIFY2(page.clashTexts.value(0).contains(
                      QStringLiteral("le scénario 2 du tableau des scénarios, associé par l'autre session à la "
@@ -405,6 +427,21 @@ private slots:
     }
 
 private:
+    // Another session's tie of the scenario to the cell, the analysis
+    // stamped first as every save of it does, held open until committed.
+    std::unique_ptr<HeldWrite> tieHeldOpen(int scenario, int row, int column) const
+    {
+        const QString stamp = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = %4")
+                                  .arg(StoreFixture::q("zylbddanalyse"), StoreFixture::q("revision"),
+                                       StoreFixture::q("id"))
+                                  .arg(m_analyse);
+        const QString tie = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id"));
+        return std::make_unique<HeldWrite>(QStringLiteral("tyingSession"), HeldWrite::storeDatabase(), tie,
+                                           QVariantList{row, column, scenario}, QStringList{stamp});
+    }
+
     // The scenario counts a page shows, "row,column=count".
     static QStringList shownCounts(TestPage &page)
     {

@@ -150,19 +150,17 @@ QString firstDifference(const QByteArray &a, const QByteArray &b)
 
 // A new analysis open on an emptied database of the server of the label,
 // Default logged in, whose dangers have no loss and effort values yet (the
-// map gained them since the loss page was last read). MariaDB's session
-// reads committed rows while it lives, as a server set so would.
+// map gained them since the loss page was last read). The store's sessions
+// read committed rows on every server.
 class GatherCase
 {
 public:
     explicit GatherCase(const QString &label)
-        : m_mySql(label == QLatin1String("MySQL"))
     {
         if (!m_db.isOk() || !connectTo(label, QCoreApplication::applicationName() + QStringLiteral("_gather")))
             return;
         ZylStoreTestDatabase::emptySchema();
         if (!ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"))
-            || (m_mySql && !isolate(QStringLiteral("READ COMMITTED")))
             || !ZylBddAnalyseManager::createAnalyse(QStringLiteral("Avant B"), QString()))
             return;
         const int id = ZylCurrentSession::currentAnalyseId().toInt();
@@ -175,11 +173,6 @@ public:
                                           {id}))
             m_id = id;
     }
-    ~GatherCase()
-    {
-        if (m_mySql && !isolate(QStringLiteral("REPEATABLE READ")))
-            qWarning("the session keeps reading committed rows");
-    }
     GatherCase(const GatherCase &) = delete;
     GatherCase &operator=(const GatherCase &) = delete;
 
@@ -188,13 +181,7 @@ public:
     int dangers() const { return m_dangers; }
 
 private:
-    static bool isolate(const QString &level)
-    {
-        return ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL ") + level);
-    }
-
     ZylStoreTestDatabase m_db;
-    bool m_mySql;
     int m_id = -1;
     int m_dangers = 0;
 };

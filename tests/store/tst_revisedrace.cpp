@@ -5,6 +5,7 @@
 #include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddFichesManager.h"
 #include "ZylBddRevisedRows.h"
 #include "ZylBddRevisedSave.h"
 #include "ZylBddRights.h"
@@ -44,6 +45,8 @@ private slots:
     void analysisDeletedWhileASaveWaits();
     void analysisDeletedWhileAWriteWaitsIsNoRightTaken_data();
     void analysisDeletedWhileAWriteWaitsIsNoRightTaken();
+    void entryDeletedWhileItsSaveWaits_data();
+    void entryDeletedWhileItsSaveWaits();
 };
 
 namespace {
@@ -372,24 +375,46 @@ void TestRevisedRace::rightsUnreadAreAFailedRead()
 void TestRevisedRace::analysisDeletedWhileASaveWaits_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::newRow("SQLite") << "SQLite";
-    for (const QString &label : kServers)
-        QTest::newRow(label.toUtf8()) << label;
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("repeatable"); // MariaDB's session kept at repeatable read
+    for (const QString &label : QStringList{QStringLiteral("SQLite")} + kServers) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": index rows") << label << "indexes" << false;
+        // Its stamp is its first write: nothing else finds the analysis gone.
+        QTest::newRow(name + ": a scenario's cell") << label << "scenario" << false;
+    }
+    QTest::newRow("MySQL at repeatable read: a scenario's cell") << "MySQL" << "scenario" << true;
 }
 
-// B deletes the analysis that A's page of rows has open, and commits while
-// A's save waits (SQLite: before it). The rows went with the analysis: A is
-// told it is gone, never asked about rows "another session deleted".
+namespace {
+
+// As on a server whose binary log is kept by statement, where the session
+// may not read committed rows (InnoDB refuses its writes there).
+bool keepRepeatableRead(bool repeatable)
+{
+    return !repeatable
+           || ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+}
+
+} // namespace
+
+// B deletes the analysis that A's page has open, and commits while A's save
+// waits (SQLite: before it). The rows went with the analysis: A is told it
+// is gone, never asked about rows "another session deleted", whatever
+// MariaDB's session reads.
 void TestRevisedRace::analysisDeletedWhileASaveWaits()
 {
     QFETCH(QString, label);
+    QFETCH(QString, page);
+    QFETCH(bool, repeatable);
     if (serverMissing(label))
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
     const int analyse = openAnalyseOn(label);
     QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
-    PageSave a(QStringLiteral("indexes"), analyse);
+    QVERIFY(keepRepeatableRead(repeatable));
+    PageSave a(page, analyse);
     QVERIFY(a.isReady());
 
     const QString deletion = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("zylbddanalyse"), q("id"));
@@ -454,6 +479,65 @@ void TestRevisedRace::analysisDeletedWhileAWriteWaitsIsNoRightTaken()
     QCOMPARE(refused.count(), 0);
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse"), q("id") + QStringLiteral(" = ?"), {a.target()}),
              0);
+}
+
+void TestRevisedRace::entryDeletedWhileItsSaveWaits_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("repeatable");
+    for (const QString &label : QStringList{QStringLiteral("SQLite")} + kServers)
+        QTest::newRow(label.toUtf8()) << label << false;
+    QTest::newRow("MySQL at repeatable read") << "MySQL" << true;
+}
+
+// B deletes a risk-reduction sheet entry (its sheet first) that A's save of
+// the entry, which stamps the analysis before it looks for the entry, is
+// about to write; B commits while A waits (SQLite: before A's save). A finds
+// the entry gone, as when B committed first, and writes it anew: never a
+// save that says it saved and wrote nothing. On MariaDB also with the
+// session kept at repeatable read, whose snapshot the save takes only once
+// it holds the analysis.
+void TestRevisedRace::entryDeletedWhileItsSaveWaits()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, repeatable);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(keepRepeatableRead(repeatable));
+    const QString entries = QStringLiteral("zylbddgestionfichereducrisque");
+    ZylGridRow row = ZylBddFichesManager::getGestionFichesReducRisque().value(0);
+    const int entry = row.value(0).value().toInt();
+    QVERIFY(entry > 0);
+    row[1] = ZylCell(QStringLiteral("par A"), 0, 1);
+
+    const QString sheet = QStringLiteral("DELETE FROM %1 WHERE %2 = %3")
+                              .arg(q("zylbddfichereducrisques"), q("gestion_id"))
+                              .arg(entry);
+    const QString deletion = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(entries), q("id"));
+    bool saved = false;
+    if (label == QLatin1String("SQLite")) {
+        QVERIFY(ZylStoreTestDatabase::exec(sheet));
+        QVERIFY(ZylStoreTestDatabase::exec(deletion, {entry}));
+        saved = ZylBddFichesManager::saveGestionFicheReducRisque(row, 0);
+    } else {
+        const QString stamp = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = %4")
+                                  .arg(q("zylbddanalyse"), q("revision"), q("id"))
+                                  .arg(analyse);
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), deletion, {entry}, {stamp, sheet});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        saved = ZylBddFichesManager::saveGestionFicheReducRisque(row, 0);
+        QVERIFY(b.commit());
+    }
+    QVERIFY(saved);
+    const int written = row.value(0).value().toInt();
+    QVERIFY(written != entry);
+    QCOMPARE(StoreFixture::value(entries, QStringLiteral("name"), written).toString(), QStringLiteral("par A"));
+    QCOMPARE(ZylStoreTestDatabase::count(entries, q("analyse_id") + QStringLiteral(" = ?"), {analyse}), 1);
 }
 
 QTEST_MAIN(TestRevisedRace)

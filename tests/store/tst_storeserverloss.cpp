@@ -141,6 +141,10 @@ void TestStoreServerLoss::serverRestartBetweenReadsAndSaves()
     }
     QCOMPARE(storedMap(id), QStringLiteral("D"));
     QCOMPARE(said.count(), 0);
+    // Opened again, MariaDB's session reads committed rows as it did.
+    if (label == QLatin1String("MySQL"))
+        QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString(),
+                 QStringLiteral("READ-COMMITTED"));
 }
 
 void TestStoreServerLoss::lostServerIsSaidOnceThenRegained_data()

@@ -8,6 +8,7 @@
 #include "ZylBddAnalyseStamp.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoMerge.h"
+#include "ZylBddGridTransaction.h"
 #include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
@@ -192,10 +193,12 @@ void TestStoreServerSessions::readsOfOneTransactionSeeOneState_data()
 }
 
 // The reads of one computation see one state of the analysis on a server
-// whose sessions read committed rows statement by statement by default
-// (PostgreSQL's default, directly or through ODBC, and a common setting of
-// MariaDB, set here for the store's session alone): a scenario another
-// session deletes meanwhile is counted until the reads end.
+// whose sessions read committed rows statement by statement (PostgreSQL's
+// default, directly or through ODBC, and the store's own setting of a
+// MariaDB session): a scenario another session deletes meanwhile is counted
+// until the reads end. A snapshot asked inside a caller's transaction has
+// one within the reads' own, and is refused within one begun plainly on a
+// server that reads committed rows.
 void TestStoreServerSessions::readsOfOneTransactionSeeOneState()
 {
     QFETCH(QString, label);
@@ -204,11 +207,8 @@ void TestStoreServerSessions::readsOfOneTransactionSeeOneState()
     ZYL_OPEN_DATABASE(label, program + (mySql ? QStringLiteral("utf8mb4") : QStringLiteral("exact")),
                       mySql ? QStringLiteral("utf8mb4") : QString());
     if (mySql)
-        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")));
-    const auto restore = qScopeGuard([mySql] {
-        if (mySql && !ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")))
-            qWarning("the session keeps reading committed rows");
-    });
+        QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString(),
+                 QStringLiteral("READ-COMMITTED"));
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Lectures"), QString()));
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
     QVERIFY(StoreFixture::scenario(id, {}, 0) > 0);
@@ -233,9 +233,25 @@ void TestStoreServerSessions::readsOfOneTransactionSeeOneState()
         }
         QSqlDatabase::removeDatabase(QStringLiteral("oneState"));
         QCOMPARE(scenarios(), 2);
+        {
+            const ZylBddGridTransaction inner(ZylBddGridTransaction::Gather, ZylBddGridTransaction::Snapshot);
+            QVERIFY(inner.isActive());
+            QVERIFY(!inner.isRefused());
+        }
         QVERIFY(read.end());
     }
     QCOMPARE(scenarios(), 1);
+
+    // ODBC's driver tells no transaction of a caller: the snapshot's is its own.
+    if (label == QLatin1String("ODBC"))
+        return;
+    QSqlDatabase store = QDjango::database();
+    QVERIFY(store.transaction());
+    {
+        const ZylBddGridTransaction inner(ZylBddGridTransaction::Gather, ZylBddGridTransaction::Snapshot);
+        QVERIFY(inner.isRefused());
+    }
+    QVERIFY(store.rollback());
 }
 
 QTEST_MAIN(TestStoreServerSessions)

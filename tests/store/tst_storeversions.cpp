@@ -324,21 +324,14 @@ void TestStoreVersions::versionIsOneState_data()
 
 // B deletes a risk-reduction entry (its sheet goes with it) after A's
 // version copied the entries and before it copies their sheets: the version
-// holds the entry with its sheet, as they were when the copy began. On
-// MySQL the session reads committed rows statement by statement, as a
-// server set so would.
+// holds the entry with its sheet, as they were when the copy began. The
+// store's sessions read committed rows statement by statement on every
+// server but SQLite.
 void TestStoreVersions::versionIsOneState()
 {
     ZYL_OPEN_ANALYSE("Instantané");
     const int entries = ZylStoreTestDatabase::count(kEntries, q("analyse_id") + " = ?", {analyse});
     QVERIFY(entries > 0);
-    const bool mySql = label == QLatin1String("MySQL");
-    if (mySql)
-        QVERIFY(ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")));
-    const auto restore = qScopeGuard([mySql] {
-        if (mySql && !ZylStoreTestDatabase::exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")))
-            qWarning("the session keeps reading committed rows");
-    });
 
     bool saved = false;
     {
