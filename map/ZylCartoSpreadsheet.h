@@ -87,6 +87,8 @@ public slots:
     // After the page's own dialogs tied scenarios: the ties on the lines it
     // shows are known to it, no other session's change.
     void learnTies();
+    // After its tie dialog: only the scenarios it tied are the page's own.
+    void learnScenariosTied(const QVector<int> &ids);
 
 protected slots:
     void itemSelectionChangedSlot() override;
@@ -174,6 +176,8 @@ private:
     // when they could not be read.
     bool readStoredTies(QVector<ZylCartoLineTie> *stored) const;
     void forgetUntiedAt(int row, int column);
+    // made: the scenarios the page tied; null: every tie on its lines.
+    void learnTiesMade(const QSet<int> *made);
     // Before a write of scenario ties: the page's inserted or deleted lines
     // and its cuts' ties are saved first, and the cell at (row, column) is
     // followed across that save to where the page then shows it; false when

@@ -233,7 +233,7 @@ void ZylCartoSpreadsheet::showScenarioChooserSlot()
         return;
     auto *dialog = new ZylLinkScenarioWidget(column, row, this);
     connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::recalculateLinkSlot);
-    connect(dialog, &ZylLinkScenarioWidget::recalculateLinkSignal, this, &ZylCartoSpreadsheet::learnTies);
+    connect(dialog, &ZylLinkScenarioWidget::scenariosTied, this, &ZylCartoSpreadsheet::learnScenariosTied);
     dialog->populateFromBdd();
     runModal(dialog);
 }

@@ -270,18 +270,34 @@ bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
 // whichever session undid it: made there again, it is another session's.
 void ZylCartoSpreadsheet::learnTies()
 {
+    learnTiesMade(nullptr);
+}
+
+// After its tie dialog: what it knew and still stands, and the scenarios the
+// dialog tied, wherever the store placed them; another session's tie made
+// meanwhile on the page's lines stays that session's.
+void ZylCartoSpreadsheet::learnScenariosTied(const QVector<int> &ids)
+{
+    const QSet<int> made(ids.cbegin(), ids.cend());
+    learnTiesMade(&made);
+}
+
+void ZylCartoSpreadsheet::learnTiesMade(const QSet<int> *made)
+{
     QVector<ZylCartoLineTie> stored;
     if (!readStoredTies(&stored))
         return;
     const QSet<qint64> rows(m_rowIds.cbegin(), m_rowIds.cend());
     const QSet<qint64> columns(m_columnIds.cbegin(), m_columnIds.cend());
+    const auto mine = [&](const ZylCartoLineTie &tie) {
+        return made ? made->contains(tie.id) : rows.contains(tie.row) && columns.contains(tie.column);
+    };
     QSet<QPair<int, QPair<qint64, qint64>>> known;
     for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
         known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
     m_read.ties.clear();
     for (const ZylCartoLineTie &tie : qAsConst(stored))
-        if ((rows.contains(tie.row) && columns.contains(tie.column))
-            || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
+        if (mine(tie) || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
             m_read.ties.append(tie);
 }
 

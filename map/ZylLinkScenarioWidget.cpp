@@ -72,6 +72,7 @@ void ZylLinkScenarioWidget::validateSlot()
                                                  ZylBddCartoTies::systemCode(idAnalyse, headers.second));
     if (!tellWritten(tied, tr("Les scénarios n'ont pas pu être associés à la cellule : rien n'a été modifié.")))
         return;
+    emit scenariosTied(ids);
     emit recalculateLinkSignal();
     close();
 }

@@ -28,6 +28,8 @@ protected slots:
 
 signals:
     void recalculateLinkSignal();
+    // The scenarios "Valider" tied, once stored: the page's own ties.
+    void scenariosTied(const QVector<int> &ids);
     void newLinkSignal(int row, int column);
 
 protected:

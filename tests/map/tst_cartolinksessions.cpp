@@ -288,6 +288,42 @@ private slots:
         QCOMPARE(storedCell(free), QStringLiteral("-"));
     }
 
+    // "Valider" makes the scenarios it tied the page's own, and only them:
+    // another session's tie made since the read on a cell the page shows
+    // stays that session's, and a cut of its cell asks.
+    void aTieDialogMakesOnlyItsScenariosThePages()
+    {
+        const int theirs = tied(-1, -1);
+        const int mine = tied(-1, -1);
+        LinkPage a;
+        QVERIFY(a.populateFromBdd());
+        QVERIFY(StoreFixture::tieAsStored(theirs, 10, 6)); // another session's
+        select(a.cartoTable(), QRect(8, 12, 1, 1));
+        a.showScenarioChooserSlot();
+        auto *link = a.last<ZylLinkScenarioWidget>();
+        QVERIFY(link);
+        for (int r = 0; r < link->scenarioTable()->rowCount(); ++r)
+            if (link->scenarioTable()->item(r, 0)->text() == QString::number(mine))
+                link->scenarioTable()->selectRow(r);
+        QPointer<QDialog> open = link;
+        link->buttons()->buttons().first()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+        QCOMPARE(storedCell(mine), QStringLiteral("D12/S8"));
+
+        for (const QRect &cell : {QRect(8, 12, 1, 1), QRect(6, 10, 1, 1)}) {
+            select(a.cartoTable(), cell);
+            a.cut();
+        }
+        QVERIFY(!a.saveToBdd()); // answered "Annuler"
+        QCOMPARE(a.otherSessionQuestions, 1);
+        const QString question = a.clashTexts.value(0);
+        QVERIFY2(question.contains(QStringLiteral("associé par l'autre session à la cellule ligne 11, colonne 7")),
+                 qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("ligne 13, colonne 9")), qPrintable(question));
+        QCOMPARE(storedCell(theirs), QStringLiteral("D10/S6"));
+        QCOMPARE(storedCell(mine), QStringLiteral("D12/S8"));
+    }
+
     // A cell of A's own new row: its lines get their ids from the save
     // before the window, which reads B's row above too; the tie goes there.
     void aCellOfTheSavedNewRowKeepsItsTie()
