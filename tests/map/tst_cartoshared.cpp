@@ -33,6 +33,7 @@ struct Settings
     QVector<CartoSharedAction::Kind> kinds;
     QVector<int> only; // the steps of the sequence kept, all when empty
     bool shrink = false;
+    bool recordless = false; // maps with lines past their size records
 };
 
 QVector<CartoSharedAction> actionsOf(quint32 seed, const Settings &settings)
@@ -67,7 +68,7 @@ QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoShare
     if (!store.isOpen())
         return QStringLiteral("no test store: ") + store.error();
     const int idAnalyse = store.createAnalyse();
-    if (idAnalyse < 0 || !CartoSharedRun::prepare(idAnalyse, seed))
+    if (idAnalyse < 0 || !CartoSharedRun::prepare(idAnalyse, seed, settings.recordless))
         return QStringLiteral("the map was not prepared");
     // A box nobody answers (one a closing page opens) is closed, and fails.
     const int unanswered = ZylModalGuard::install()->closedTexts().size();
@@ -110,11 +111,12 @@ QString replay(quint32 seed, const Settings &settings, const QVector<int> &only)
     QStringList kept;
     for (int index : only)
         kept << QString::number(index);
-    return QStringLiteral("tst_cartoshared --seeds %1 --steps %2 --sessions %3 --kinds %4%5")
+    return QStringLiteral("tst_cartoshared --seeds %1 --steps %2 --sessions %3 --kinds %4%5%6")
         .arg(seed)
         .arg(settings.steps)
         .arg(settings.sessions)
-        .arg(kindNames(settings.kinds), kept.isEmpty() ? QString() : QStringLiteral(" --only ") + kept.join(','));
+        .arg(kindNames(settings.kinds), kept.isEmpty() ? QString() : QStringLiteral(" --only ") + kept.join(','),
+             settings.recordless ? QStringLiteral(" --recordless") : QString());
 }
 
 // What a failure is, without its places, lines and counts.
@@ -204,6 +206,9 @@ bool longSettings(const QStringList &arguments, Settings *settings, QString *err
                 settings->only << index.toInt(&number);
         } else if (name == QLatin1String("--shrink")) {
             settings->shrink = true;
+            continue;
+        } else if (name == QLatin1String("--recordless")) {
+            settings->recordless = true;
             continue;
         } else {
             *error = QStringLiteral("unknown argument ") + name;
