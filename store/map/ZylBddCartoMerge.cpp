@@ -830,10 +830,16 @@ bool ZylBddCartoMerge::learnTies()
     expect(m_untiedBefore);
     for (const CellStep &step : qAsConst(m_cellSteps))
         expect(step.retie);
+    // A line known by its place took a size record with this save: its
+    // ties are still the page's, under the line's new id.
+    QSet<TieKey> known;
+    for (const TieKey &tie : qAsConst(m_knownTies))
+        known.insert(TieKey(tie.first, CellKey(m_writtenRows.value(m_rows.finalOfLine(tie.second.first)),
+                                               m_writtenColumns.value(m_columns.finalOfLine(tie.second.second)))));
     m_written.ties.clear();
     for (const ZylCartoTie &tie : qAsConst(ties)) {
         const TieKey key(tie.id, CellKey(m_writtenRows.value(tie.row), m_writtenColumns.value(tie.column)));
-        if (key.second.first != 0 && key.second.second != 0 && (m_knownTies.contains(key) || retied.contains(key)))
+        if (key.second.first != 0 && key.second.second != 0 && (known.contains(key) || retied.contains(key)))
             m_written.ties.append({tie.id, key.second.first, key.second.second});
     }
     return true;

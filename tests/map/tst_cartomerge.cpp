@@ -659,6 +659,27 @@ private slots:
         QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{6, 10}}));
     }
 
+    // A line past the size records is known by its place; the page's save
+    // that moves it gives it a record. A tie the page read on it is still
+    // the page's own: a cut of its cell then unties it, asking nothing.
+    void aTieReadOnALineWithoutRecordStaysThePages()
+    {
+        const int scenario = tied(14, 6);
+        QSqlQuery drop(QDjango::database());
+        QVERIFY(drop.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= 13")
+                              .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"))));
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        select(page.cartoTable(), QRect(4, 4, 1, 1));
+        page.insertRows();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{6, 15}}));
+        act(page, QStringLiteral("cut 6,15"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{-1, -1}}));
+    }
+
     // The page closing with its cut unsaved: nobody is left to answer, the
     // other session's tie stays, and the store's status names it.
     void aClosingPageLeavesATieMadeOnItsCut()
