@@ -237,6 +237,8 @@ private slots:
         QTest::addColumn<uint>("seed");
         QTest::addColumn<int>("sessions");
         QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<bool>("recordless");
 #ifdef QUORVANE_SANITIZE_BUILD
         // Every command is judged on the whole map: with the sanitizer's
         // slow allocations, shorter sequences keep the program in its time.
@@ -244,11 +246,23 @@ private slots:
 #else
         const int steps = 60;
 #endif
+        const QString all = QLatin1String(kSuiteKinds);
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
-            QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps;
+            QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
         for (uint seed : {1u, 2u, 3u, 4u, 6u})
-            QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps;
+            QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps << all << false;
+        // Sequences kept whole for what they catch.
+        const auto keep = [](const char *name, uint seed, int sessions, int steps, const QString &kinds,
+                             bool recordless) {
+            QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
+        };
+        keep("a line deleted here, resized there, asks", 10, 2, 60, all, false);
+        keep("a new row across a column deleted there is dropped and told", 129, 2, 60, all, false);
+        keep("a line deleted here, a remark put there, asks", 48, 2, 60, all, false);
+        keep("changes dropped and ties untied are both told", 22, 2, 60, all, false);
+        keep("a tie made back where the page untied it asks", 180, 2, 40,
+             QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
     }
 
     void sessionsKeepEachOthersWork()
@@ -256,10 +270,13 @@ private slots:
         QFETCH(uint, seed);
         QFETCH(int, sessions);
         QFETCH(int, steps);
+        QFETCH(QString, kinds);
+        QFETCH(bool, recordless);
         Settings settings;
         settings.sessions = sessions;
         settings.steps = steps;
-        QVERIFY(CartoSharedAction::kindsFrom(QLatin1String(kSuiteKinds), &settings.kinds));
+        settings.recordless = recordless;
+        QVERIFY(CartoSharedAction::kindsFrom(kinds, &settings.kinds));
         const QString report = runOnce(seed, settings, actionsOf(seed, settings));
         QVERIFY2(report.isEmpty(),
                  qPrintable(report + QStringLiteral("\nagain: ") + replay(seed, settings, QVector<int>())));
