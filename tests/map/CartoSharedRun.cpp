@@ -353,6 +353,30 @@ bool CartoSharedRun::checkShown(CartoSharedSession &session)
     return true;
 }
 
+// Each situation cell shows how many scenarios are tied to it (-1 for none).
+bool CartoSharedRun::checkCounts(CartoSharedSession &session)
+{
+    const CartoSharedMap shown = session.shown();
+    const ZylCartoMainTable &grid = session.grid();
+    const int band = 3;
+    for (int r = band; r < shown.rows.size() && r < grid.rowCount(); ++r) {
+        for (int c = band; c < shown.columns.size() && c < grid.columnCount(); ++c) {
+            const int tied = m_stored.tiedAt(CartoSharedMap::Cell(shown.rows.at(r), shown.columns.at(c))).size();
+            const QTableWidgetItem *item = grid.item(r, c);
+            const QVariant data = item ? item->data(ZylExtendedItem::PageIntRole) : QVariant();
+            // None shows nothing, whether held as -1 or 0.
+            const int count = data.isValid() ? qMax(data.toInt(), 0) : 0;
+            if (count != tied)
+                return fail(QStringLiteral("session %1 counts %2 scenario(s) on %3, %4 are tied there")
+                                .arg(session.number())
+                                .arg(count)
+                                .arg(m_stored.cellName(CartoSharedMap::Cell(shown.rows.at(r), shown.columns.at(c))))
+                                .arg(tied));
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- saves
 
 CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, CartoSharedAction::Answer answer)
@@ -421,7 +445,10 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
         return false;
     if (expected.written)
         session.written(expected.untiedByLines, expected.stepsUntied, expected.renamed, m_stored, tiesBefore);
-    if (expected.reloads || (expected.written && session.reloadedItself()))
+    // A page that read the map again counts every stored tie; one that
+    // wrote only its own keeps the counts it had.
+    const bool reread = expected.reloads || (expected.written && session.reloadedItself());
+    if (reread)
         session.reloaded(m_stored);
     if (expected.written && expected.dropped > 0 && session.told() == toldBefore)
         return fail(QStringLiteral("session %1 dropped %2 change(s) or another's tie(s) without a word")
@@ -429,7 +456,7 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
                         .arg(expected.dropped));
     if (expected.written && !checkTold(session.toldSince(toldBefore), expected))
         return false;
-    return !(expected.written || expected.reloads) || checkShown(session);
+    return !(expected.written || expected.reloads) || (checkShown(session) && (!reread || checkCounts(session)));
 }
 
 // What a written save tells: the changes it dropped, by their count, and

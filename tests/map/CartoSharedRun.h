@@ -65,6 +65,7 @@ private:
     bool settle(CartoSharedSession &session, const Expected &expected, int questionsBefore, int toldBefore);
     bool checkStored(const CartoSharedMap &expected);
     bool checkShown(CartoSharedSession &session);
+    bool checkCounts(CartoSharedSession &session);
     bool checkTold(const QString &told, const Expected &expected);
     bool checkQuestion(const QString &question, const Expected &expected);
     bool checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history, const QString &after);
