@@ -9,11 +9,13 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddConnection.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddRights.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylBusyCursor.h"
 #include "ZylCurrentSession.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylResultsEngine.h"
 #include "ZylSerialiser.h"
 #include "ZylSettingsFile.h"
@@ -52,8 +54,9 @@ ZylProjectController::ZylProjectController(QObject *parent)
     connect(ZylBddRights::instance(), &ZylBddRights::writeRefused, this, &ZylProjectController::reportRefusedWrite);
 }
 
-// The page whose save was refused says that it failed; this says why, once
-// for the saves of one pass of the event loop, after they have returned.
+// A refused save says why where its user is: the page that saved tells it.
+// What no page told (a save of no page on screen) is said here, once for
+// the saves of one pass of the event loop, after they have returned.
 void ZylProjectController::reportRefusedWrite()
 {
     if (m_refusalQueued)
@@ -61,8 +64,14 @@ void ZylProjectController::reportRefusedWrite()
     m_refusalQueued = true;
     QTimer::singleShot(0, this, [this]() {
         m_refusalQueued = false;
-        emit project_failed(tr("Vos droits d'écriture sur cette analyse vous ont été retirés : "
-                               "la modification n'a pas été enregistrée."));
+        if (ZylBddRefusal::isTold() || ZylBddRefusal::reason().isEmpty())
+            return;
+        const QString reason = ZylOtherSessionPrompt::refusalReason();
+        ZylBddRefusal::markTold();
+        emit project_failed(reason == ZylBddRights::refusedReason()
+                                ? tr("Vos droits d'écriture sur cette analyse vous ont été retirés : "
+                                     "la modification n'a pas été enregistrée.")
+                                : tr("La modification n'a pas été enregistrée : %1.").arg(reason));
     });
 }
 
@@ -71,6 +80,19 @@ bool ZylProjectController::report(bool ok, const QString &failure)
     if (!ok)
         emit project_failed(failure);
     return ok;
+}
+
+// A write of an analysis row refused for the rights, taken before or while
+// it waited: the failure with its reason.
+bool ZylProjectController::reportWrite(bool ok, const QString &failure, int idAnalyse)
+{
+    if (ok)
+        return true;
+    QString reason = ZylBddRefusal::reason();
+    if (reason.isEmpty() && idAnalyse >= 0 && !ZylBddRights::mayOpen(idAnalyse))
+        reason = ZylBddRights::refusedReason();
+    ZylBddRefusal::markTold();
+    return report(false, reason.isEmpty() ? failure : tr("%1 Raison : %2.").arg(failure, reason));
 }
 
 bool ZylProjectController::addProject(const QString &descriptionRapide, const QString &details)
@@ -105,7 +127,8 @@ bool ZylProjectController::deleteProject(const QVariant &id)
         emit project_failed(tr("L'analyse ouverte ne peut pas être supprimée."));
         return false;
     }
-    if (!report(ZylBddAnalyseManager::deleteAnalyse(id.toInt()), tr("L'analyse n'a pas pu être supprimée.")))
+    if (!reportWrite(ZylBddAnalyseManager::deleteAnalyse(id.toInt()), tr("L'analyse n'a pas pu être supprimée."),
+                     id.toInt()))
         return false;
     emit project_deleted();
     return true;
@@ -113,7 +136,8 @@ bool ZylProjectController::deleteProject(const QVariant &id)
 
 bool ZylProjectController::deleteVersion(const QVariant &id)
 {
-    if (!report(ZylBddAnalyseManager::deleteVersion(id.toInt()), tr("La version n'a pas pu être supprimée.")))
+    if (!reportWrite(ZylBddAnalyseManager::deleteVersion(id.toInt()), tr("La version n'a pas pu être supprimée."),
+                     id.toInt()))
         return false;
     emit project_deleted();
     return true;
@@ -124,13 +148,16 @@ bool ZylProjectController::saveVersionAnalyse(int version, const QString &detail
     if (ZylBddAnalyseManager::saveVersion(version, details))
         return true;
     // A version never outlives its analysis: say so when another session deleted it.
-    emit project_failed(ZylBddAnalyseGone::isOpenGone()
-                            ? tr("La version n'a pas pu être enregistrée : une autre session (un autre utilisateur, "
-                                 "ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé cette "
-                                 "analyse, ou l'a remplacée par l'import d'un fichier de projet, depuis qu'elle a été "
-                                 "ouverte.")
-                            : tr("La version n'a pas pu être enregistrée."));
-    return false;
+    if (ZylBddAnalyseGone::isOpenGone()) {
+        ZylBddRefusal::markTold();
+        emit project_failed(tr("La version n'a pas pu être enregistrée : une autre session (un autre utilisateur, "
+                               "ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé cette "
+                               "analyse, ou l'a remplacée par l'import d'un fichier de projet, depuis qu'elle a été "
+                               "ouverte."));
+        return false;
+    }
+    return reportWrite(false, tr("La version n'a pas pu être enregistrée."),
+                       ZylCurrentSession::currentAnalyseId().toInt());
 }
 
 bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, const QString &password)

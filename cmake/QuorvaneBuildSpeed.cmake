@@ -142,7 +142,8 @@ set(QUORVANE_LONG_TESTS
   tst_storeserverloss:112 tst_storeservertext:87 tst_storeservers:72 tst_storeserversessions:48 tst_qml_pages:45 tst_categorymodels_postgres:42 tst_journey:30
   tst_cartolinks:27 tst_costcomputation_postgres:27 tst_allocation_postgres:26
   tst_categorymodels:25 tst_cartoresults:40 tst_app_startup:25 tst_scales_postgres:25
-  tst_fichelinkdialogs_postgres:24 tst_ciblepages:23 tst_revisedrace:100)
+  tst_fichelinkdialogs_postgres:24 tst_ciblepages:23 tst_revisedrace:100
+  tst_revisedclash:55)
 
 # Gives the long tests of the calling folder their cost, once the folder is read.
 function(quorvane_order_folder_tests)

@@ -72,7 +72,7 @@ void ZylFinancementCoutController::write(int &member, int value, const char *col
         qCWarning(lcFinance) << "the cost setting" << column << "could not be written";
         // The analysis deleted: the value stays shown, said unsaved; there
         // are no costs left to compute.
-        if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+        if (ZylOtherSessionPrompt::tellIfRefused(pageName()))
             return;
         // A write refused: the page shows what is stored.
         member = read;

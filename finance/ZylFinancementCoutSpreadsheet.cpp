@@ -189,7 +189,7 @@ ZylFinancementCoutSpreadsheet::Written ZylFinancementCoutSpreadsheet::writeWeigh
     }
     if (outcome == Outcome::Written)
         return Written::Done;
-    if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
+    if (ZylOtherSessionPrompt::tellIfRefused(pageName())) {
         m_typed.insert(ficheId, {typed, read});
         return Written::AnalyseGone;
     }

@@ -1,7 +1,9 @@
 #include "ZylOtherSessionPrompt.h"
 
 #include "ZylBddAnalyseGone.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddStatus.h"
+#include "ZylPageLeave.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -133,6 +135,7 @@ bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)
 {
     if (!ZylBddAnalyseGone::isOpenGone())
         return false;
+    ZylBddRefusal::markTold();
     ZylBddStatus::tell(ZylBddStatus::OthersKept,
                        tr("Les modifications de %1 n'ont pas été enregistrées : une autre session (un autre "
                           "utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé "
@@ -140,6 +143,31 @@ bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)
                           "ouverte. Elles restent affichées : exportez-les ou copiez-les pour les garder.")
                            .arg(page));
     return true;
+}
+
+bool ZylOtherSessionPrompt::tellIfRefused(const QString &page, bool sayAgain)
+{
+    if (tellIfAnalyseGone(page))
+        return true;
+    const QString reason = ZylBddRefusal::reason();
+    if (reason.isEmpty())
+        return false;
+    if ((!sayAgain && ZylBddRefusal::isTold()) || ZylPageLeave::isSavingQmlPageToLeave())
+        return true;
+    ZylBddRefusal::markTold();
+    ZylBddStatus::tell(ZylBddStatus::OthersKept,
+                       tr("Les modifications de %1 n'ont pas été enregistrées : %2. Elles restent affichées : "
+                          "exportez-les ou copiez-les pour les garder.")
+                           .arg(page, reason));
+    return true;
+}
+
+QString ZylOtherSessionPrompt::refusalReason()
+{
+    if (ZylBddAnalyseGone::isOpenGone())
+        return tr("une autre session a supprimé cette analyse, ou l'a remplacée par l'import d'un fichier de "
+                  "projet, depuis qu'elle a été ouverte");
+    return ZylBddRefusal::reason();
 }
 
 bool ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(const QString &page)

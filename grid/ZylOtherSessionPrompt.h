@@ -54,11 +54,21 @@ public:
     // the other session's change: said through the store's status, which
     // the main window shows; clashed, when given, names what both changed.
     static void tellNotWritten(const QString &page, const QString &clashed = QString());
-    // A save into the open analysis, whose row another session deleted (or
-    // replaced by a project-file import) since it was opened: the changes
-    // of `page` were not written, and stay on it to be exported or copied.
-    // True (and said through the store's status) when the analysis is gone.
+    // A save into the open analysis that the store refused: another session
+    // deleted its row (or replaced it by a project-file import) since it
+    // was opened, or took the user's write right. The changes of `page`
+    // were not written, and stay on it to be exported or copied. True (and
+    // said, with the reason, through the store's status, which the window
+    // holding the page shows) when the save was refused; while a QML page is
+    // left, its question says the rights taken. A save the user did not ask
+    // for (the backup's, the page closing) passes sayAgain false: a refusal
+    // for the rights already said is not said again.
+    static bool tellIfRefused(const QString &page, bool sayAgain = true);
+    // The same for the analysis gone only.
     static bool tellIfAnalyseGone(const QString &page);
+    // Why the store refused the last save, completing "not saved: ...";
+    // empty when nothing refused holds.
+    static QString refusalReason();
     // The same found as `page` reads the open analysis: the page shows
     // nothing of it, which is not an analysis found empty. True (and said
     // through the store's status, as a failed read) when it is gone.

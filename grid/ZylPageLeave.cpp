@@ -1,5 +1,7 @@
 #include "ZylPageLeave.h"
 
+#include "ZylBddRefusal.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylTableModel.h"
 
 #include <QAbstractItemDelegate>
@@ -10,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QQueue>
+#include <QScopedValueRollback>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -63,6 +66,12 @@ QString titleBelow(const QObject *top)
     return QString();
 }
 
+bool &savingQmlPageToLeave()
+{
+    static bool saving = false;
+    return saving;
+}
+
 bool leaveQml(QQuickItem *page, QWidget *askParent)
 {
     if (!page)
@@ -70,11 +79,14 @@ bool leaveQml(QQuickItem *page, QWidget *askParent)
     ZylPageLeave::commitOpenEditor(page);
     bool editsLost = false;
     const auto models = page->findChildren<ZylTableModel *>();
-    for (ZylTableModel *model : models) {
-        // A failed save of what the user did not touch loses nothing: no question.
-        const bool edited = model->hasUnsavedEdits();
-        if (!model->saveOnLeave() && edited)
-            editsLost = true;
+    {
+        const QScopedValueRollback<bool> saving(savingQmlPageToLeave(), true);
+        for (ZylTableModel *model : models) {
+            // A failed save of what the user did not touch loses nothing: no question.
+            const bool edited = model->hasUnsavedEdits();
+            if (!model->saveOnLeave() && edited)
+                editsLost = true;
+        }
     }
     return !editsLost || ZylPageLeave::askLeaveAnyway(ZylPageLeave::qmlPageName(page), askParent);
 }
@@ -144,12 +156,17 @@ bool ZylPageLeave::leaveWidgetPage(QWidget *page, const std::function<bool()> &s
 
 bool ZylPageLeave::askLeaveAnyway(const QString &pageName, QWidget *parent)
 {
-    const QString message = pageName.isEmpty()
-        ? tr("La page n'a pas pu être enregistrée.\n\nEn la quittant maintenant, ses modifications seront perdues.")
-        : tr("La page « %1 » n'a pas pu être enregistrée.\n\n"
-             "En la quittant maintenant, ses modifications seront perdues.")
-              .arg(pageName);
-    return askDropEdits(message, tr("Quitter la page quand même"), parent);
+    const QString reason = ZylOtherSessionPrompt::refusalReason();
+    ZylBddRefusal::markTold();
+    QString failed;
+    if (reason.isEmpty())
+        failed = pageName.isEmpty() ? tr("La page n'a pas pu être enregistrée.")
+                                    : tr("La page « %1 » n'a pas pu être enregistrée.").arg(pageName);
+    else
+        failed = pageName.isEmpty() ? tr("La page n'a pas pu être enregistrée : %1.").arg(reason)
+                                    : tr("La page « %1 » n'a pas pu être enregistrée : %2.").arg(pageName, reason);
+    const QString lost = tr("En la quittant maintenant, ses modifications seront perdues.");
+    return askDropEdits(failed + QStringLiteral("\n\n") + lost, tr("Quitter la page quand même"), parent);
 }
 
 bool ZylPageLeave::askDropEdits(const QString &message, const QString &go, QWidget *parent)
@@ -191,6 +208,11 @@ QString ZylPageLeave::qmlPageName(const QObject *inside)
     // A model sits in its page: the page holds the title.
     const QString own = titleBelow(inside);
     return own.isEmpty() && inside->parent() ? titleBelow(inside->parent()) : own;
+}
+
+bool ZylPageLeave::isSavingQmlPageToLeave()
+{
+    return savingQmlPageToLeave();
 }
 
 void ZylPageLeave::setAnswerForTests(const Answer &answer)

@@ -50,6 +50,9 @@ public:
     static QList<QQuickItem *> windowPages(const QObject *top);
     // The title a QML page shows in its internal window, for the messages.
     static QString qmlPageName(const QObject *inside);
+    // True while the models of a QML page being left save: a refusal for
+    // the rights is said by the question of leaving, not before it.
+    static bool isSavingQmlPageToLeave();
 
     static void setAnswerForTests(const Answer &answer);
 };

@@ -2,6 +2,7 @@
 #define ZYLSHEETLINKROWS_H
 
 #include <QStringList>
+#include <QVector>
 
 // A grid whose rows are scenarios that sheets are linked to, as the sheet-link
 // dialogs see it: they read a row's scenario from its cell in column 0 and
@@ -14,8 +15,10 @@ public:
 
     // kind 0: risk-reduction sheets, 1: safety-parameter sheets; count is the
     // number of links (-1 when they could not be read), entries the texts that
-    // name the sheets with a description.
-    virtual void setSheetMarkers(int row, int kind, int count, const QStringList &entries) = 0;
+    // name the sheets with a description, sheets the ids of the linked sheet
+    // entries: which sheets the row was shown linked to.
+    virtual void setSheetMarkers(int row, int kind, int count, const QStringList &entries,
+                                 const QVector<int> &sheets) = 0;
 };
 
 #endif

@@ -265,6 +265,9 @@ bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
     return false;
 }
 
+// After the page's own tie dialogs: what it knew and still stands, and the
+// ties now stored on its lines. A tie it knew and no longer stored is gone,
+// whichever session undid it: made there again, it is another session's.
 void ZylCartoSpreadsheet::learnTies()
 {
     QVector<ZylCartoLineTie> stored;
@@ -275,17 +278,11 @@ void ZylCartoSpreadsheet::learnTies()
     QSet<QPair<int, QPair<qint64, qint64>>> known;
     for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
         known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
-    for (const ZylCartoLineTie &tie : qAsConst(stored)) {
-        if (!rows.contains(tie.row) || !columns.contains(tie.column)
+    m_read.ties.clear();
+    for (const ZylCartoLineTie &tie : qAsConst(stored))
+        if ((rows.contains(tie.row) && columns.contains(tie.column))
             || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
-            continue;
-        // A scenario has one cell: where the page knew it before, it is gone,
-        // and a tie made there again is another session's.
-        m_read.ties.erase(std::remove_if(m_read.ties.begin(), m_read.ties.end(),
-                                         [&tie](const ZylCartoLineTie &old) { return old.id == tie.id; }),
-                          m_read.ties.end());
-        m_read.ties.append(tie);
-    }
+            m_read.ties.append(tie);
 }
 
 // After the page's own unlink dialog: a tie the page knew at the cell and
@@ -443,9 +440,11 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     case Merged::Failed:
         break;
     }
-    // Another session deleted the analysis, or replaced it by an import:
-    // said as every page says it, the page's values kept to be exported or copied.
-    if (saved == Saved::Failed && ZylOtherSessionPrompt::tellIfAnalyseGone(tr("la cartographie")))
+    // Another session deleted the analysis, or replaced it by an import, or
+    // took the user's write right: said as every page says it, the page's
+    // values kept to be exported or copied.
+    if (saved == Saved::Failed
+        && ZylOtherSessionPrompt::tellIfRefused(tr("la cartographie"), !property("automaticSave").toBool()))
         return Saved::AnalyseGone;
     return saved;
 }

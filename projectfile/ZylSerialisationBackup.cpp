@@ -1,9 +1,11 @@
 #include "ZylSerialisationBackup.h"
 
 #include "ZylBddAnalyse.h"
+#include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRefusal.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserLog.h"
 
@@ -141,9 +143,10 @@ void ZylSerialisationBackup::SerializeProjectSlot()
     const QString path = folder + QLatin1Char('/') + fileName(description, QDateTime::currentDateTime());
     ZylSerialiser serialiser;
     if (!serialiser.gatherAnalyse(id)) {
-        failed(description, serialiser.failure() == ZylSerialiser::ValueDoesNotFit
-                                ? serialiser.misfit() + QLatin1Char('.')
-                                : tr("l'analyse n'a pas pu être lue dans la base de données."));
+        if (serialiser.failure() == ZylSerialiser::ValueDoesNotFit)
+            failed(description, serialiser.misfit() + QLatin1Char('.'));
+        else
+            failedToGather(description);
         return;
     }
     const QByteArray digest = serialiser.contentDigest();
@@ -167,6 +170,29 @@ bool ZylSerialisationBackup::unchangedSinceLastBackup(int id, const QByteArray &
 {
     const auto last = m_written.constFind(id);
     return last != m_written.constEnd() && last->digest == digest && QFileInfo::exists(last->file);
+}
+
+// An analysis refused to this session (another session deleted it, or took
+// the user's rights) is not one that could not be read. A refusal the page
+// said as its save was refused is not said again: the backups stop with it.
+void ZylSerialisationBackup::failedToGather(const QString &description)
+{
+    if (ZylBddAnalyseGone::isOpenGone()) {
+        failed(description, tr("une autre session a supprimé cette analyse, ou l'a remplacée par l'import d'un "
+                               "fichier de projet, depuis qu'elle a été ouverte."));
+        return;
+    }
+    const QString refused = ZylBddRefusal::reason();
+    if (refused.isEmpty()) {
+        failed(description, tr("l'analyse n'a pas pu être lue dans la base de données."));
+        return;
+    }
+    if (ZylBddRefusal::isTold()) {
+        qCWarning(zylSerialiserLog).noquote() << "backup not written:" << refused;
+        m_failing = true;
+        return;
+    }
+    failed(description, refused + QLatin1Char('.'));
 }
 
 // Every two minutes the same cause would fail again: the user hears of it

@@ -53,6 +53,7 @@ private:
     static void flushVisiblePage();
     static void prune(const QString &folder, int kept);
     void failed(const QString &description, const QString &cause);
+    void failedToGather(const QString &description);
     bool unchangedSinceLastBackup(int id, const QByteArray &digest) const;
 
     // The last backup written of each analysis, by its id.

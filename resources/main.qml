@@ -105,7 +105,7 @@ Rectangle {
         if (ZylAuthController.deleteCurrentUser())
             backToLogin();
         else
-            message(qsTr("Warning"), ZylAuthController.lastError());
+            message(qsTr("Attention"), ZylAuthController.lastError());
     }
 
     Loader {
@@ -297,17 +297,17 @@ Rectangle {
             var said = "\n" + qsTr("L'application travaille maintenant dans %1.").arg(ZylProjectController.connectionInUse())
                        + (notice === "" ? "" : "\n\n" + notice);
             if (remembered)
-                main.message(notice === "" ? qsTr("Information") : qsTr("Warning"),
+                main.message(notice === "" ? qsTr("Information") : qsTr("Attention"),
                              qsTr("L'application est maintenant connectée à une nouvelle base de données.") + said);
             else
-                main.message(qsTr("Warning"), qsTr("Connexion établie, mais elle n'a pas pu être enregistrée : elle ne sera pas proposée au prochain démarrage.") + said);
+                main.message(qsTr("Attention"), qsTr("Connexion établie, mais elle n'a pas pu être enregistrée : elle ne sera pas proposée au prochain démarrage.") + said);
         }
         // The database in use could not be kept: back to the login of the
         // local file, and no page of the analysis that was open there.
         function onProject_connect_another_bdd_lost() {
             main.backToLogin();
             var cause = ZylProjectController.connectionError();
-            main.message(qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
+            main.message(qsTr("Attention"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
                          + (cause === "" ? "" : "\n" + cause) + "\n\n"
                          + qsTr("L'application travaille à nouveau dans %1, sur cet ordinateur : personne n'y est connecté, connectez-vous de nouveau.")
                                .arg(ZylProjectController.connectionInUse()));
@@ -318,7 +318,7 @@ Rectangle {
             main.showDashboard("acceuil");
             main.message(qsTr("Information"), qsTr("L'analyse a été chargée avec succès."));
         }
-        function onProject_failed(message) { main.message(qsTr("Warning"), message) }
+        function onProject_failed(message) { main.message(qsTr("Attention"), message) }
         function onProject_serialized_done(file) { main.message(qsTr("Information"), qsTr("L'analyse a été exportée avec succès dans le fichier « %1 ».").arg(file)) }
         function onProject_fiche_secu_setted(id) { main.load(mainDash, "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheParamSecu.qml", { "idFiche": id }) }
         function onProject_fiche_risques_setted(id) { main.load(mainDash, "qrc:/Fiches/zylscenarios/qml/zylfiches/ZylFicheReducRisque.qml", { "idFiche": id }) }

@@ -420,7 +420,7 @@ ZylAllocationSpreadSheet::Saved ZylAllocationSpreadSheet::saveChanges(bool mayAs
     if (outcome != Outcome::Written) {
         // The open analysis deleted by another session: said, and the inputs
         // stay on the sheet to be exported or copied.
-        if (ZylBddSql::openAnalyseId() == m_analyseId && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+        if (ZylBddSql::openAnalyseId() == m_analyseId && ZylOtherSessionPrompt::tellIfRefused(pageName()))
             return Saved::Failed;
         // An analysis left, then deleted, has nothing left to receive the inputs.
         ZylAllocationInputs probe;

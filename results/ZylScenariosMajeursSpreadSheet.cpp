@@ -280,8 +280,8 @@ void ZylScenariosMajeursSpreadSheet::populate()
         const auto found = links.constFind(integerAt(scenario, Col::Id));
         if (!linksRead || found != links.constEnd()) {
             const ZylScenarioSheets sheets = found != links.constEnd() ? *found : ZylScenarioSheets();
-            grid->setSheetMarkers(r, 0, linksRead ? sheets.riskCount : -1, sheets.riskEntries);
-            grid->setSheetMarkers(r, 1, linksRead ? sheets.secuCount : -1, sheets.secuEntries);
+            grid->setSheetMarkers(r, 0, linksRead ? sheets.riskCount : -1, sheets.riskEntries, sheets.riskSheets);
+            grid->setSheetMarkers(r, 1, linksRead ? sheets.secuCount : -1, sheets.secuEntries, sheets.secuSheets);
         }
     }
     model->blockSignals(blocked);

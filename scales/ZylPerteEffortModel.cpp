@@ -154,7 +154,7 @@ bool ZylPerteEffortModel::setPerteEffortCheckbox(int perteEffortCheckbox, bool c
         return true;
     // The analysis deleted: the choice stays shown, and is said unsaved.
     // Otherwise (a write refused) the page shows what is stored.
-    if (!ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+    if (!ZylOtherSessionPrompt::tellIfRefused(pageName()))
         showStoredBasis(read);
     return false;
 }

@@ -81,7 +81,7 @@ ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
     // page left untouched has nothing of its user's to lose, nor to say.
     if (outcome != Outcome::Written && !hasUnsavedEdits() && ZylBddAnalyseGone::isOpenGone())
         return Saved::Done;
-    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfAnalyseGone(page))
+    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfRefused(page))
         return Saved::Failed;
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {
@@ -94,7 +94,7 @@ ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
         case ZylOtherSessionPrompt::Choice::KeepMine:
             outcome = writeChanges(held, true, nullptr);
             if (outcome != Outcome::Written) {
-                (void)ZylOtherSessionPrompt::tellIfAnalyseGone(page);
+                (void)ZylOtherSessionPrompt::tellIfRefused(page);
                 break;
             }
             // The page shows what is stored: what it wrote and what it kept of the other session's.

@@ -24,6 +24,11 @@ public:
     void redo() override;
 
     bool succeeded() const { return m_succeeded; }
+    // Whether the rows are out of the grid and the database (the last redo
+    // or undo that ran did its part).
+    bool rowsDeleted() const { return m_done; }
+    int firstRow() const { return m_row; }
+    int count() const { return m_count; }
     // The deletion found a row changed by another session since its records
     // were read, and deleted nothing.
     bool othersChanged() const { return m_othersChanged; }

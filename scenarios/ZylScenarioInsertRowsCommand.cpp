@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 ZylScenarioInsertRowsCommand::ZylScenarioInsertRowsCommand(ZylScenarioTable *grid, int row, int count,
                                                            ZylScenarioSpreadSheet *page)
     : m_grid(grid)
@@ -19,8 +21,17 @@ ZylScenarioInsertRowsCommand::ZylScenarioInsertRowsCommand(ZylScenarioTable *gri
 
 ZylScenarioInsertRowsCommand::~ZylScenarioInsertRowsCommand() = default;
 
+void ZylScenarioInsertRowsCommand::useArchive(ZylBddScenarioRecords::Archive archive)
+{
+    m_archive = std::move(archive);
+    m_archived = true;
+}
+
 void ZylScenarioInsertRowsCommand::redo()
 {
+    // An undo that deleted nothing left the rows: the stack only steps back.
+    if (m_insertedAt >= 0)
+        return;
     int at = qBound(0, m_row, m_grid->rowCount());
     const QTableWidgetItem *id = m_grid->item(at, 0);
     if (m_grid->rowCount() > 0 && id && !id->text().isEmpty())
@@ -59,8 +70,13 @@ void ZylScenarioInsertRowsCommand::undo()
 {
     if (m_grid->rowCount() == 0 || m_insertedAt < 0)
         return;
+    m_othersChanged = false;
+    ZylBddScenarioRecords::Archive archive = std::exchange(m_archive, {});
+    const bool given = std::exchange(m_archived, false) && !archive.scenarios.isEmpty();
     ZylBddGridTransaction transaction;
-    if (!ZylBddScenarioRecords::remove(m_ids) || !transaction.finish(true))
+    m_succeeded = (given || ZylBddScenarioRecords::archive(m_ids, &archive))
+                  && ZylBddScenarioRecords::removeArchived(archive, &m_othersChanged) && transaction.finish(true);
+    if (!m_succeeded)
         return;
     m_grid->removeRowBlock(m_insertedAt, m_count);
     if (m_page)

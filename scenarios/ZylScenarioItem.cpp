@@ -61,4 +61,6 @@ void ZylScenarioItem::resetTo(const ZylScenarioItem &blank)
     m_incoherent = blank.m_incoherent;
     m_riskSheetCount = blank.m_riskSheetCount;
     m_safetySheetCount = blank.m_safetySheetCount;
+    m_riskSheets = blank.m_riskSheets;
+    m_safetySheets = blank.m_safetySheets;
 }

@@ -4,6 +4,7 @@
 #include "ZylExtendedItem.h"
 
 #include <QStringList>
+#include <QVector>
 
 // Cell of the scenario grid: the base cell plus the row's incoherence flag
 // and the counts of the sheets linked to the row's scenario.
@@ -29,6 +30,10 @@ public:
     // The one place that sets the block: "***" + entries joined by " | " +
     // "***", or none without entries. The user's text is not touched.
     void setSheetEntries(const QStringList &entries);
+    // The sheet entries of a kind (0: risk-reduction, 1: safety-parameter)
+    // the row was last shown linked to, by id: what a deletion may take.
+    QVector<int> sheets(int kind) const { return kind == 0 ? m_riskSheets : m_safetySheets; }
+    void setSheets(int kind, const QVector<int> &sheets) { (kind == 0 ? m_riskSheets : m_safetySheets) = sheets; }
     // This cell made a copy of blank again, without a change notice.
     void resetTo(const ZylScenarioItem &blank);
 
@@ -37,6 +42,8 @@ private:
     bool m_incoherent = true;
     int m_riskSheetCount = 0;
     int m_safetySheetCount = 0;
+    QVector<int> m_riskSheets;
+    QVector<int> m_safetySheets;
     bool m_formatted = false; // a border or note role was ever set
 };
 

@@ -2,6 +2,7 @@
 
 #include "RowsColsWidget.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddScenarioLinks.h"
 #include "ZylBddScenarioRecords.h"
 #include "ZylBddScenariosManager.h"
@@ -298,8 +299,8 @@ void ZylScenarioSpreadSheet::rowsRestored(int first, int count, const ZylBddScen
     ZylScenarioTable *grid = scenarioTable();
     for (int r = first; r <= last; ++r) {
         const ZylScenarioSheets sheets = links.value(rowId(r));
-        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
-        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries, sheets.riskSheets);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries, sheets.secuSheets);
     }
     model->blockSignals(blocked);
     grid->announceRows(first, last);
@@ -373,21 +374,32 @@ void ZylScenarioSpreadSheet::deleteEntireRows()
         referenceLinesRemoved(Qt::Vertical, range.top(), count);
 }
 
-void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+ZylOtherSessionPrompt::Choice ZylScenarioSpreadSheet::askOverRows(int first, int count)
 {
-    // The rows that clashed, named from their records as stored now.
     ZylBddScenarioRecords::Archive archive;
     QList<int> relinked;
     const QList<int> changed = changedElsewhere(first, count, &archive, &relinked);
-    switch (askOverOthers(clashNames(changed, {}, relinked))) {
+    return askOverOthers(clashNames(changed, {}, relinked));
+}
+
+bool ZylScenarioSpreadSheet::removeAnyway(int first, int count)
+{
+    switch (askOverRows(first, count)) {
     case ZylOtherSessionPrompt::Choice::KeepMine:
-        break;
+        return true;
     case ZylOtherSessionPrompt::Choice::Reload:
         populateFromBdd();
-        return;
+        break;
     case ZylOtherSessionPrompt::Choice::Cancel:
-        return;
+        break;
     }
+    return false;
+}
+
+void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
+{
+    if (!removeAnyway(first, count))
+        return;
     // The deletion reads the rows again, and deletes them as they are now.
     auto *command = new ZylScenarioDeleteEntireRows(scenarioTable(), first, count, this);
     undoStack->push(command);
@@ -401,9 +413,83 @@ void ZylScenarioSpreadSheet::deletionRefused(int first, int count)
         referenceLinesRemoved(Qt::Vertical, first, count);
 }
 
+void ZylScenarioSpreadSheet::undoLast()
+{
+    const int last = undoStack->index() - 1;
+    auto *insertion = last < 0 ? nullptr
+                               : dynamic_cast<ZylScenarioInsertRowsCommand *>(
+                                   const_cast<QUndoCommand *>(undoStack->command(last)));
+    if (!insertion || insertion->insertedAt() < 0) {
+        undoStack->undo();
+        return;
+    }
+    // The rows went into the database when inserted: their undo deletes
+    // them, and asks as a deletion does.
+    const int first = insertion->insertedAt();
+    const int count = insertion->count();
+    ZylBddScenarioRecords::Archive archive;
+    if (!deletionAgreed(first, count, &archive))
+        return;
+    insertion->useArchive(std::move(archive));
+    if (insertionUndone(insertion) || !removeAnyway(first, count))
+        return;
+    insertion->useArchive({});
+    insertionUndone(insertion);
+}
+
+void ZylScenarioSpreadSheet::redoNext()
+{
+    const int next = undoStack->index();
+    auto *deletion = next < undoStack->count() ? dynamic_cast<ZylScenarioDeleteEntireRows *>(
+                                                     const_cast<QUndoCommand *>(undoStack->command(next)))
+                                               : nullptr;
+    if (!deletion || deletion->rowsDeleted()) {
+        undoStack->redo();
+        return;
+    }
+    // The rows came back with the undo: deleting them again asks over what
+    // another session changed of them since, as the first deletion did.
+    const int first = deletion->firstRow();
+    const int count = deletion->count();
+    ZylBddScenarioRecords::Archive archive;
+    if (!deletionAgreed(first, count, &archive))
+        return;
+    if (!archive.scenarios.isEmpty())
+        deletion->useArchive(std::move(archive));
+    if (deletionRedone(deletion) || !removeAnyway(first, count))
+        return;
+    deletionRedone(deletion);
+}
+
+bool ZylScenarioSpreadSheet::deletionRedone(ZylScenarioDeleteEntireRows *deletion)
+{
+    undoStack->redo();
+    if (deletion->succeeded())
+        return true;
+    // Nothing was deleted: the step goes back to be redone, the rows stayed.
+    undoStack->undo();
+    if (deletion->othersChanged())
+        return false;
+    tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    return true;
+}
+
+bool ZylScenarioSpreadSheet::insertionUndone(ZylScenarioInsertRowsCommand *insertion)
+{
+    undoStack->undo();
+    if (insertion->insertedAt() < 0)
+        return true;
+    // Nothing was deleted: the step comes back on the stack, the rows stayed.
+    undoStack->redo();
+    if (insertion->othersChanged())
+        return false;
+    tellRefused(tr("Les lignes n'ont pas pu être supprimées : la base de données a refusé l'écriture."));
+    return true;
+}
+
 bool ZylScenarioSpreadSheet::tellRefused(const QString &text)
 {
-    if (ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+    if (ZylOtherSessionPrompt::tellIfRefused(pageName()))
         return false;
     showMessage(text);
     return true;
@@ -552,8 +638,8 @@ void ZylScenarioSpreadSheet::linkRows(const QVector<int> &rows)
         const int r = every ? i : rows.at(i);
         const ZylScenarioSheets sheets = links.value(rowId(r));
         // A failed read counts as no link and names no sheet.
-        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries);
-        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries);
+        grid->setSheetMarkers(r, 0, read ? sheets.riskCount : -1, sheets.riskEntries, sheets.riskSheets);
+        grid->setSheetMarkers(r, 1, read ? sheets.secuCount : -1, sheets.secuEntries, sheets.secuSheets);
     }
     m_relinking = false;
     for (int i = 0; i < count; ++i)
@@ -612,7 +698,13 @@ void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, in
 // loses the edits, so the user chooses.
 bool ZylScenarioSpreadSheet::leavePage()
 {
-    return ZylPageLeave::leaveWidgetPage(this, [this] { return saveToBdd(); }, [this] {
+    const auto save = [this] {
+        const bool was = std::exchange(m_leaving, true);
+        const bool saved = saveToBdd();
+        m_leaving = was;
+        return saved;
+    };
+    return ZylPageLeave::leaveWidgetPage(this, save, [this] {
         // Cancelled over another session's change: the user stays, asked once.
         if (m_saveCancelled)
             return false;
@@ -620,9 +712,14 @@ bool ZylScenarioSpreadSheet::leavePage()
         // or copied, and leaving again leaves.
         if (m_analyseGone)
             return std::exchange(m_goneShown, true);
-        return ZylPageLeave::askDropEdits(tr("Le tableau des scénarios n'a pas pu être enregistré.\n\n"
-                                             "En quittant la page maintenant, ses modifications seront perdues."),
-                                          tr("Quitter la page quand même"), this);
+        const QString reason = ZylOtherSessionPrompt::refusalReason();
+        ZylBddRefusal::markTold();
+        const QString failed = reason.isEmpty()
+            ? tr("Le tableau des scénarios n'a pas pu être enregistré.")
+            : tr("Le tableau des scénarios n'a pas pu être enregistré : %1.").arg(reason);
+        return ZylPageLeave::askDropEdits(
+            failed + QStringLiteral("\n\n") + tr("En quittant la page maintenant, ses modifications seront perdues."),
+            tr("Quitter la page quand même"), this);
     });
 }
 

@@ -29,6 +29,8 @@ class QSqlRecord;
 class QTableView;
 class QTableWidget;
 class ZylScenarioDelegate;
+class ZylScenarioDeleteEntireRows;
+class ZylScenarioInsertRowsCommand;
 class ZylScenarioRowFilter;
 struct ZylScenarioUpdate;
 class ZylScenarioTable;
@@ -104,6 +106,11 @@ public slots:
     void switchToCartoSDSlot();
     void insertRows() override;
     void deleteEntireRows() override;
+    // The undo action's: the undo of rows inserted, which deletes their
+    // records, asks over another session's change of them as a deletion does.
+    void undoLast();
+    // The redo action's: the redo of a deletion asks in the same way.
+    void redoNext();
     void cut() override;
     void paste() override;
     void deleteContents() override;
@@ -251,13 +258,29 @@ private:
     QString clashName(int row) const;
     // The rows of first to first + count that another session changed since
     // the page read them, with their records as read now (empty when the read
-    // failed): a cell, or the number of sheet links the row shows (those rows
-    // also in *relinked): a deletion takes the links with the row.
+    // failed): a cell, the row's revision, or the sheets the row shows linked
+    // (those rows also in *relinked): a deletion takes the links with the row.
     QList<int> changedElsewhere(int first, int count, ZylBddScenarioRecords::Archive *archive,
                                 QList<int> *relinked) const;
+    // Of these records, the scenarios stored at another revision than the page read.
+    QList<int> revisedSinceRead(const QVector<QSqlRecord> &scenarios) const;
     // Rows were deleted by another session or changed since the deletion
     // read them: asks, then deletes anyway, reloads, or leaves them.
     void deletionRefused(int first, int count);
+    // The question over the rows another session changed, named from their
+    // records as stored now.
+    ZylOtherSessionPrompt::Choice askOverRows(int first, int count);
+    // After a removal of these rows stopped on another session's change:
+    // asks, true to remove them anyway; reloads when asked to.
+    bool removeAnyway(int first, int count);
+    // Undoes the insertion on top of the stack; false when another session's
+    // change since the records were read stopped it (the rows and the stack
+    // stay as they were). A refused write is said.
+    bool insertionUndone(ZylScenarioInsertRowsCommand *insertion);
+    // Redoes the deletion next on the stack; false when another session's
+    // change since the records were read stopped it (the rows and the stack
+    // stay as they were). A refused write is said.
+    bool deletionRedone(ZylScenarioDeleteEntireRows *deletion);
     // A row command's write refused: said as the analysis deleted under the
     // page when it is (false), else with this text (true).
     bool tellRefused(const QString &text);
@@ -307,6 +330,9 @@ private:
     // session, and said so; the first leaving after it stays on the page.
     bool m_analyseGone = false;
     bool m_goneShown = false;
+    // The save running is the one of leaving the page: a refusal for the
+    // rights is said by the question it asks, not before it.
+    bool m_leaving = false;
     // While every row's markers are rebuilt, coherence is checked once at the end.
     bool m_relinking = false;
 };

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QShortcut>
 #include <QToolBar>
+#include <QUndoStack>
 
 // The scenario page's actions, menus and tool bar, and the windows and
 // dialogs they open: editors, filter, reference bases, scales, diagram and
@@ -37,6 +38,10 @@ QIcon pageIcon(const char *name)
 void ZylScenarioSpreadSheet::createActions()
 {
     ZylSpreadSheet::createActions();
+    disconnect(undoAction, &QAction::triggered, undoStack, &QUndoStack::undo);
+    connect(undoAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::undoLast);
+    disconnect(redoAction, &QAction::triggered, undoStack, &QUndoStack::redo);
+    connect(redoAction, &QAction::triggered, this, &ZylScenarioSpreadSheet::redoNext);
     const auto make = [this](QAction *&action, const char *image, const QString &text,
                              void (ZylScenarioSpreadSheet::*slot)()) {
         action = new QAction(pageIcon(image), text, this);

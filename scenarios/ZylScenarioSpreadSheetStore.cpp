@@ -5,6 +5,7 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddReadTransaction.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
@@ -673,20 +674,39 @@ QList<int> ZylScenarioSpreadSheet::changedElsewhere(int first, int count, ZylBdd
         return known == m_stored.constEnd() ? nullptr : &known->cells;
     };
     QList<int> changed = ZylBddScenariosManager::changedSinceRead(archive->scenarios, read);
-    // The links the rows show, as the page last read them.
+    // The sheets the rows show linked, as the page last read them.
     const auto shown = [this, &rowOf](int id, int kind) {
-        const bool risk = kind == 0;
-        const QTableWidgetItem *cell =
-            table->item(rowOf.value(id), risk ? int(Col::ActionMaitrise) : int(Col::GestionsRisques));
-        const int role = risk ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole;
-        return cell ? cell->data(role).toInt() : 0;
+        const auto *cell = dynamic_cast<const ZylScenarioItem *>(
+            table->item(rowOf.value(id), kind == 0 ? int(Col::ActionMaitrise) : int(Col::GestionsRisques)));
+        return cell ? cell->sheets(kind) : QVector<int>();
     };
     *relinked = ZylBddScenarioRecords::linksChangedSinceRead(*archive, shown);
-    const QSet<int> cells(changed.cbegin(), changed.cend());
-    for (int id : qAsConst(*relinked))
-        if (!cells.contains(id))
+    QSet<int> known(changed.cbegin(), changed.cend());
+    for (int id : qAsConst(*relinked) + revisedSinceRead(archive->scenarios)) {
+        if (!known.contains(id)) {
+            known.insert(id);
             changed << id;
+        }
+    }
     return changed;
+}
+
+// A row written since the page read it, its cells as read (another page
+// tied it to the map): its record is not the one the page read.
+QList<int> ZylScenarioSpreadSheet::revisedSinceRead(const QVector<QSqlRecord> &scenarios) const
+{
+    QList<int> revised;
+    if (scenarios.isEmpty())
+        return revised;
+    const int idField = scenarios.first().indexOf(QStringLiteral("id"));
+    const int revisionField = scenarios.first().indexOf(QStringLiteral("revision"));
+    for (const QSqlRecord &record : scenarios) {
+        const auto known = m_stored.constFind(record.value(idField).toInt());
+        const int revision = revisionField < 0 ? 0 : record.value(revisionField).toInt();
+        if (known != m_stored.constEnd() && known->revision != revision)
+            revised << known.key();
+    }
+    return revised;
 }
 
 bool ZylScenarioSpreadSheet::deletionAgreed(int first, int count, ZylBddScenarioRecords::Archive *archive)
@@ -730,6 +750,14 @@ bool ZylScenarioSpreadSheet::saveToBdd()
     // keeps them, said so, to be exported or copied.
     if (!m_saveCancelled && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
         m_analyseGone = true;
+        return false;
+    }
+    // Refused for the rights: said once where the user is, by this save or
+    // by the question of leaving, and not again by the backup's saves or as
+    // the page closes.
+    if (!m_saveCancelled && !ZylBddRefusal::reason().isEmpty()) {
+        if (!m_leaving)
+            (void)ZylOtherSessionPrompt::tellIfRefused(pageName(), !(m_closing || m_automaticSave));
         return false;
     }
     if (!m_rowsNotSaved.isEmpty()) {

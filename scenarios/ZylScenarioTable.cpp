@@ -138,7 +138,8 @@ void ZylScenarioTable::insertRowItems(int row, int count, const QVector<QTableWi
     someThingChanged();
 }
 
-void ZylScenarioTable::setSheetMarkers(int row, int kind, int count, const QStringList &entries)
+void ZylScenarioTable::setSheetMarkers(int row, int kind, int count, const QStringList &entries,
+                                       const QVector<int> &sheets)
 {
     if (row < 0 || row >= rowCount())
         return;
@@ -149,10 +150,11 @@ void ZylScenarioTable::setSheetMarkers(int row, int kind, int count, const QStri
     const int role = kind == 0 ? ZylScenarioItem::RiskSheetCountRole : ZylScenarioItem::SafetySheetCountRole;
     const bool countChanged = cell->data(role).toInt() != count;
     // Most rows of a fresh load have no sheet and show none: nothing to touch.
-    if (!countChanged && entries.isEmpty() && cell->markerBlock().isEmpty())
+    if (!countChanged && entries.isEmpty() && cell->markerBlock().isEmpty() && cell->sheets(kind) == sheets)
         return;
     const QString before = cell->text();
     cell->setData(role, count);
+    cell->setSheets(kind, sheets);
     cell->setSheetEntries(entries);
     // A rebuild that finds what the row already shows costs nothing more.
     if (countChanged || cell->text() != before) {

@@ -55,7 +55,8 @@ public:
 
     // Count role and marker block of one kind in the row: 1014 and column 18
     // for risk-reduction sheets, 1015 and column 23 for safety-parameter sheets.
-    void setSheetMarkers(int row, int kind, int count, const QStringList &entries) override;
+    void setSheetMarkers(int row, int kind, int count, const QStringList &entries,
+                         const QVector<int> &sheets) override;
 
     QMenu *contextMenu() const { return m_menu; }
     QAction *graphicalEditAction() const { return m_graphicalEdit; }

@@ -162,7 +162,7 @@ ZylFicheRecord::Saved ZylFicheRecord::saveChanges(const QString &namePrefix, con
 void ZylFicheRecord::tellGone(const QString &page)
 {
     // The entry went with its analysis: that is what the user is told.
-    if (ZylOtherSessionPrompt::tellIfAnalyseGone(page))
+    if (ZylOtherSessionPrompt::tellIfRefused(page))
         return;
     qCWarning(lcSheets) << "the entry of the sheet was deleted by another session: not written";
     ZylBddStatus::tell(ZylBddStatus::OthersKept,

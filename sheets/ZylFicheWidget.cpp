@@ -72,8 +72,11 @@ void ZylFicheWidget::rebuildMarkers()
     QVector<ZylLinkedSheet> sheets;
     if (!ZylBddSheetLinks::linked(m_kind, scenarioId(), &sheets)) {
         qCWarning(lcSheets) << "the links of scenario" << scenarioId() << "could not be read";
-        rows->setSheetMarkers(m_row, m_kind, -1, {});
+        rows->setSheetMarkers(m_row, m_kind, -1, {}, {});
         return;
     }
-    rows->setSheetMarkers(m_row, m_kind, sheets.size(), ZylBddSheetLinks::markerEntries(m_kind, sheets));
+    QVector<int> ids;
+    for (const ZylLinkedSheet &sheet : qAsConst(sheets))
+        ids << sheet.entryId;
+    rows->setSheetMarkers(m_row, m_kind, sheets.size(), ZylBddSheetLinks::markerEntries(m_kind, sheets), ids);
 }

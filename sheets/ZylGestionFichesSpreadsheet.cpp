@@ -146,7 +146,7 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
                                                                                gridTable->heldEntries(), &read);
     // A page read in part is never written over what it did not read.
     gridTable->setAnalyseId(read ? idAnalyse : -1);
-    const QHash<int, int> links = ZylGestionFichesStore::linkCounts(*m_layout.kind, idAnalyse);
+    const QHash<int, QVector<int>> links = ZylGestionFichesStore::linkedScenarios(*m_layout.kind, idAnalyse);
     gridTable->linksRead() = {links, {}};
     m_storedRates.clear();
 
@@ -181,7 +181,7 @@ void ZylGestionFichesSpreadsheet::populateFromBdd()
             if (rate >= 0 && rate <= 100 && rate % 25 == 0)
                 marks[field.column + rate / 25] = true;
         }
-        const int count = links.value(id);
+        const int count = links.value(id).size();
         texts[0] = QString::number(id);
         texts[ZylGestionFichesLayout::LinkColumn] = QString::number(count);
         for (int c = 0; c < m_layout.columnCount; ++c) {
@@ -329,7 +329,7 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
                                                          m_layout.saveEntry, false, nullptr, &clashed,
                                                          &gridTable->linksRead());
     // Its entries went with it: nothing to ask about, the rows stay shown.
-    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName()))
+    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfRefused(pageName()))
         return Saved::AnalyseGone;
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {

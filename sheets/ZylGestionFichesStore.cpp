@@ -55,6 +55,20 @@ QHash<int, int> ZylGestionFichesStore::linkCounts(const ZylFicheKind &kind, int 
     return counts;
 }
 
+QHash<int, QVector<int>> ZylGestionFichesStore::linkedScenarios(const ZylFicheKind &kind, int idAnalyse)
+{
+    const QString sql = QStringLiteral("SELECT l.%1, l.%2 FROM %3 l JOIN %4 e ON e.%5 = l.%1 WHERE e.%6 = ? "
+                                       "ORDER BY l.%1, l.%2")
+                            .arg(n("fiche_id"), n("scenario_id"), ZylBddSql::table(kind.linkTable),
+                                 ZylBddSql::table(kind.entryTable), n("id"), n("analyse_id"));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql, {idAnalyse}, &ok);
+    QHash<int, QVector<int>> scenarios;
+    while (ok && query.next())
+        scenarios[query.value(0).toInt()].append(query.value(1).toInt());
+    return scenarios;
+}
+
 int ZylGestionFichesStore::entryCount(const ZylFicheKind &kind, int idAnalyse)
 {
     bool ok = false;
@@ -138,7 +152,7 @@ bool ZylGestionFichesStore::linksChanged(const ZylFicheKind &kind, const QVector
 {
     const bool mysql = locked && ZylBddSql::database().driverName() == QLatin1String("QMYSQL");
     const int part = qMax(1, qMin(500, ZylBddSql::parameterLimit()));
-    QHash<int, int> stored;
+    QHash<int, QVector<int>> stored;
     for (int first = 0; first < ids.size(); first += part) {
         QStringList marks;
         QVariantList values;
@@ -147,18 +161,18 @@ bool ZylGestionFichesStore::linksChanged(const ZylFicheKind &kind, const QVector
             values << id;
         }
         bool ok = false;
-        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3)%4")
-                                                .arg(n("fiche_id"), ZylBddSql::table(kind.linkTable),
+        QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4) ORDER BY %1, %2%5")
+                                                .arg(n("fiche_id"), n("scenario_id"), ZylBddSql::table(kind.linkTable),
                                                      marks.join(QLatin1Char(',')),
                                                      mysql ? QStringLiteral(" LOCK IN SHARE MODE") : QString()),
                                             values, &ok);
         while (ok && query.next())
-            ++stored[query.value(0).toInt()];
+            stored[query.value(0).toInt()].append(query.value(1).toInt());
         if (!ok || !ZylBddSql::fetched(query))
             return false;
     }
     for (int id : ids)
-        if (stored.value(id) != read.counts.value(id))
+        if (stored.value(id) != read.scenarios.value(id))
             *changed << id;
     return true;
 }

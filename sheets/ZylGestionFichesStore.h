@@ -19,6 +19,9 @@ class ZylGestionFichesStore
 public:
     // Scenario links per entry of an analysis, from one grouped query.
     static QHash<int, int> linkCounts(const ZylFicheKind &kind, int idAnalyse);
+    // The scenarios each entry of an analysis is linked to, by id, sorted;
+    // an entry without links has none.
+    static QHash<int, QVector<int>> linkedScenarios(const ZylFicheKind &kind, int idAnalyse);
     // Entries of an analysis and the scenario links they hold.
     static int entryCount(const ZylFicheKind &kind, int idAnalyse);
     static int totalLinkCount(const ZylFicheKind &kind, int idAnalyse);
@@ -34,12 +37,13 @@ public:
     static CriticiteCounts criticiteCounts(int idAnalyse);
 
     // The scenario links of the entries as the page read them, by entry id
-    // (linkCounts). A save given them deletes an entry only with the links
-    // read: an entry whose links another session changed since is that
+    // (linkedScenarios). A save given them deletes an entry only with the
+    // links read, known by the scenarios they join: an entry that another
+    // session linked, unlinked or moved to another scenario since is that
     // session's change, asked about, and goes into `changed`.
     struct LinksRead
     {
-        QHash<int, int> counts;
+        QHash<int, QVector<int>> scenarios;
         QVector<int> changed;
     };
 
@@ -108,8 +112,8 @@ private:
     static bool changedGone(const ZylFicheKind &kind, int idAnalyse, const ZylBddRevisedRows &held,
                             const QVector<ZylGridRow> &rows, QVector<int> *gone);
     static bool removeWhere(const ZylFicheKind &kind, const QString &entryCondition, const QVariantList &values);
-    // Of the entries, those whose scenario links are not as many as read;
-    // `locked`: the entries are locked, the links read as committed now.
+    // Of the entries, those linked to other scenarios than read; `locked`:
+    // the entries are locked, the links read as committed now.
     static bool linksChanged(const ZylFicheKind &kind, const QVector<int> &ids, const LinksRead &read, bool locked,
                              QVector<int> *changed);
     // The save's write, its deletions checked against the links read (see

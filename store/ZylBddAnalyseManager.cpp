@@ -500,40 +500,56 @@ ZylBddRevisedSave::Outcome ZylBddAnalyseManager::saveAnalysesIntitules(const Zyl
         if (row.size() < 5)
             continue;
         const int id = row.at(0).value().toInt();
-        if (!isAccessible(id)) {
-            qWarning() << "ZylBddAnalyseManager::saveAnalysesIntitules: analysis not open to the current user" << id;
-            ok = false;
-            continue;
-        }
         const auto found = read.constFind(id);
         QVariantMap values;
         for (int c : changedTitles(row, found == read.constEnd() ? nullptr : &*found))
             values.insert(titleField(c), titleText(row, c));
         if (values.isEmpty())
             continue;
+        // The rights once the row is locked by its update and stamp, as
+        // committed then: a session taking them away is waited for.
         ZylBddGridTransaction analyse(ZylBddGridTransaction::OtherWork);
         const int updated = QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).update(values);
-        ok = analyse.finish(updated >= 0 && ZylBddSql::stampAnalyse(id)) && ok;
+        ok = analyse.finish(updated >= 0 && ZylBddSql::stampAnalyse(id) && ZylBddRights::mayStillOpen(id)) && ok;
     }
     return transaction.finish(true) && ok ? Outcome::Written : Outcome::Failed;
 }
 
+// The family (uuid) of an analysis, and whether it is stored; false when it
+// could not be read.
+static bool familyOf(int id, QString *uuid, bool *found)
+{
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(
+        ZylBddSql::selectStatement(QStringLiteral("zylbddanalyse"), {QStringLiteral("uuid")}, {QStringLiteral("id")}),
+        {id}, &ok);
+    *found = ok && query.next();
+    *uuid = *found ? query.value(0).toString() : QString();
+    return ok && ZylBddSql::fetched(query);
+}
+
 bool ZylBddAnalyseManager::deleteAnalyse(int id)
 {
-    ZylBddAnalyse *analyse = getAnalyseById(id);
-    if (!analyse)
+    QString uuid;
+    bool found = false;
+    if (!familyOf(id, &uuid, &found))
+        return false;
+    if (!found)
         return true;
-    const QString uuid = analyse->uuid();
-    delete analyse;
-    // Another analysis than the open one: its own rights, read with the delete.
+    // Another analysis than the open one: its own rights, read once the
+    // family is locked, as committed then. A version saved meanwhile is
+    // deleted with the rest.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
-    if (!isAccessible(id)) {
+    int rows = 0;
+    if (!ZylBddFamilyLock::lockFamily(uuid, &rows))
+        return false;
+    if (rows == 0)
+        return transaction.finish(true); // deleted by another session meanwhile
+    if (!ZylBddRights::mayStillOpen(id)) {
         qWarning() << "ZylBddAnalyseManager::deleteAnalyse: analysis not open to the current user" << id;
         return false;
     }
-    // A version saved meanwhile is deleted with the rest.
-    return transaction.finish(ZylBddFamilyLock::lockFamily(uuid)
-                              && QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
+    return transaction.finish(QDjangoQuerySet<ZylBddAnalyse>().filter(equals("uuid", uuid)).remove());
 }
 
 ZylGrid ZylBddAnalyseManager::getVersions()
@@ -603,18 +619,21 @@ bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
 
 bool ZylBddAnalyseManager::deleteVersion(int id)
 {
-    ZylBddAnalyse *analyse = getAnalyseById(id);
-    if (!analyse)
-        return true;
-    const int version = analyse->version();
-    delete analyse;
-    if (version == 0) {
+    // The row locked first, its rights then read as committed: a session
+    // taking them away is waited for.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+    QHash<int, QVariantList> rows;
+    if (!ZylBddAnalyseRow::readLocked({id}, {QStringLiteral("version")}, &rows))
+        return false;
+    if (!rows.contains(id))
+        return transaction.finish(true);
+    if (rows.value(id).value(0).toInt() == 0) {
         qWarning() << "ZylBddAnalyseManager::deleteVersion: refusing to delete a working copy" << id;
         return false;
     }
-    if (!isAccessible(id)) {
+    if (!ZylBddRights::mayStillOpen(id)) {
         qWarning() << "ZylBddAnalyseManager::deleteVersion: analysis not open to the current user" << id;
         return false;
     }
-    return QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).remove();
+    return transaction.finish(QDjangoQuerySet<ZylBddAnalyse>().filter(equals("pk", id)).remove());
 }

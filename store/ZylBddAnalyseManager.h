@@ -42,7 +42,8 @@ public:
     // is (OthersChanged), unless keepMine.
     [[nodiscard]] static ZylBddRevisedSave::Outcome updateCurrentAnalyse(const QVariantMap &values,
                                                                          const QVariantMap &before, bool keepMine);
-    // False when a row is refused (not open to the current user) or not written.
+    // False when a row is refused (not open to the current user, read once
+    // its row is locked: ZylBddRights::mayStillOpen) or not written.
     [[nodiscard]] static bool saveAnalysesIntitules(const ZylGrid &cells);
     // The same, writing of each row only the title or details that differ
     // from `before` (the rows as the page read them, matched by id); a title
@@ -50,13 +51,17 @@ public:
     // and nothing is (OthersChanged), unless keepMine.
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveAnalysesIntitules(const ZylGrid &cells, const ZylGrid &before,
                                                                           bool keepMine);
+    // The analysis and its versions. True when it is gone already; refused
+    // when the current user may not open it, read once its family is locked
+    // (ZylBddRights::mayStillOpen).
     [[nodiscard]] static bool deleteAnalyse(int id);
 
     static ZylGrid getVersions();
     // A full copy of the current analysis as version `version` (not 0),
     // in one transaction.
     [[nodiscard]] static bool saveVersion(int version, const QString &details);
-    // Deletes one saved version; a working copy is refused.
+    // Deletes one saved version; a working copy is refused, and so is a
+    // version the current user may not open, read once its row is locked.
     [[nodiscard]] static bool deleteVersion(int id);
 
     // The current user may open this analysis row: a rights row with

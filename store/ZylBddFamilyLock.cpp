@@ -50,11 +50,16 @@ bool ZylBddFamilyLock::holdSource(int idAnalyse)
     return rows == 1;
 }
 
-bool ZylBddFamilyLock::lockFamily(const QString &uuid)
+bool ZylBddFamilyLock::lockFamily(const QString &uuid, int *rows)
 {
     const ZylBddServerKind::Kind server = ZylBddServerKind::current();
-    if (server != ZylBddServerKind::PostgreSQL && server != ZylBddServerKind::MySql)
+    const bool locks = server == ZylBddServerKind::PostgreSQL || server == ZylBddServerKind::MySql;
+    if (!locks && !rows)
         return true;
-    int rows = 0;
-    return lockedRows(QStringLiteral("uuid"), uuid, QStringLiteral("FOR UPDATE"), &rows);
+    int found = 0;
+    if (!lockedRows(QStringLiteral("uuid"), uuid, locks ? QStringLiteral("FOR UPDATE") : QString(), &found))
+        return false;
+    if (rows)
+        *rows = found;
+    return true;
 }

@@ -22,8 +22,10 @@ public:
     // last committed.
     [[nodiscard]] static bool holdSource(int idAnalyse);
     // In a deletion's transaction, before it deletes: every row of the
-    // family locked, once the version saves under way have committed.
-    [[nodiscard]] static bool lockFamily(const QString &uuid);
+    // family locked, once the version saves under way have committed. rows,
+    // when given, counts them (none: the family is gone); SQLite's are read
+    // without a lock.
+    [[nodiscard]] static bool lockFamily(const QString &uuid, int *rows = nullptr);
 
 private:
     ZylBddFamilyLock() = delete;

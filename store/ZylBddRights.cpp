@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "ZylBddServerKind.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreLog.h"
@@ -49,31 +50,61 @@ int openingRows(int idAnalyse)
     return countRows(openingSelect(QStringLiteral("COUNT(*)")), openingValues(idAnalyse));
 }
 
-// The same rows read with a share lock, in a save's transaction once its
-// writes hold their locks: a plain read would see, on MySQL, the state of
-// the transaction's first read, and in a snapshot the state it was taken
-// in. A locking read sees what committed since, and waits for a change of
-// the rights not committed yet. -1 when they could not be read.
-int openingRowsLocked(int idAnalyse)
+// The current user's rows that let him change who shares the working
+// analysis (r: the rights row, u: its user): read-write on it, and its
+// creator or a super-user; the fields asked of them.
+QString changingSelect(const QString &fields)
+{
+    return QStringLiteral("SELECT %10 FROM %1 r JOIN %2 a ON a.%3 = r.%4 JOIN %5 u ON u.%3 = r.%6 "
+                          "WHERE a.%3 = ? AND a.%7 = ? AND r.%6 = ? AND r.%8 = ? AND (r.%9 = ? OR u.%11 = ?)")
+        .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), t("zylbdduser"), n("user_id"),
+             n("version"), n("readWrite"), n("isUserTheCreator"))
+        .arg(fields, n("isSuperUser"));
+}
+
+QVariantList changingValues(int idAnalyse)
+{
+    return {idAnalyse, 0, ZylCurrentSession::currentUserId(), true, true, true};
+}
+
+// The rows of a write's rights read with a share lock, in its transaction
+// once its writes hold their locks: a plain read would see, on MySQL, the
+// state of the transaction's first read, and in a snapshot the state it was
+// taken in. A locking read sees what committed since, and waits for a change
+// of the rights not committed yet; the rows it locks stay as read until the
+// write commits. `of` names the tables locked on PostgreSQL. SQLite's writer
+// holds the whole file. -1 when the rows could not all be read: a read cut
+// short counts none of them.
+int lockedRows(const QString &select, const QString &of, const QVariantList &values)
 {
     QString lock;
     switch (ZylBddServerKind::current()) {
     case ZylBddServerKind::PostgreSQL:
-        lock = QStringLiteral(" FOR SHARE OF r");
+        lock = QStringLiteral(" FOR SHARE OF ") + of;
         break;
     case ZylBddServerKind::MySql:
         lock = QStringLiteral(" LOCK IN SHARE MODE");
         break;
-    default: // SQLite's writer holds the whole file
-        return openingRows(idAnalyse);
+    default:
+        break;
     }
     bool ok = false;
-    QSqlQuery query =
-        ZylBddSql::select(openingSelect(QStringLiteral("r.") + n("id")) + lock, openingValues(idAnalyse), &ok);
+    QSqlQuery query = ZylBddSql::select(select + lock, values, &ok);
     int rows = 0;
     while (ok && query.next())
         ++rows;
     return ok && ZylBddSql::fetched(query) ? rows : -1;
+}
+
+int openingRowsLocked(int idAnalyse)
+{
+    return lockedRows(openingSelect(QStringLiteral("r.") + n("id")), QStringLiteral("r"), openingValues(idAnalyse));
+}
+
+int changingRowsLocked(int idAnalyse)
+{
+    return lockedRows(changingSelect(QStringLiteral("r.") + n("id")), QStringLiteral("r, u"),
+                      changingValues(idAnalyse));
 }
 
 QString marks(int count)
@@ -98,12 +129,7 @@ bool ZylBddRights::mayOpen(int idAnalyse)
 
 bool ZylBddRights::mayChangeRights(int idAnalyse)
 {
-    const QString sql =
-        QStringLiteral("SELECT COUNT(*) FROM %1 r JOIN %2 a ON a.%3 = r.%4 JOIN %5 u ON u.%3 = r.%6 "
-                       "WHERE a.%3 = ? AND a.%7 = ? AND r.%6 = ? AND r.%8 = ? AND (r.%9 = ? OR u.%10 = ?)")
-            .arg(t("zylbddanalyserights"), t("zylbddanalyse"), n("id"), n("analyse_id"), t("zylbdduser"),
-                 n("user_id"), n("version"), n("readWrite"), n("isUserTheCreator"), n("isSuperUser"));
-    return countRows(sql, {idAnalyse, 0, ZylCurrentSession::currentUserId(), true, true, true}) > 0;
+    return countRows(changingSelect(QStringLiteral("COUNT(*)")), changingValues(idAnalyse)) > 0;
 }
 
 bool ZylBddRights::mayWriteCurrent(bool *unread)
@@ -114,16 +140,32 @@ bool ZylBddRights::mayWriteCurrent(bool *unread)
     const int id = ZylCurrentSession::currentAnalyseId().toInt(&numeric);
     if (!numeric || id < 0)
         return true; // no analysis open: a save has none to write
-    const int rows = openingRowsLocked(id);
-    if (rows > 0)
+    return judge(id, openingRowsLocked(id), unread);
+}
+
+bool ZylBddRights::mayStillOpen(int idAnalyse, bool *unread)
+{
+    return judge(idAnalyse, openingRowsLocked(idAnalyse), unread);
+}
+
+bool ZylBddRights::mayStillChangeRights(int idAnalyse, bool *unread)
+{
+    return judge(idAnalyse, changingRowsLocked(idAnalyse), unread);
+}
+
+bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread)
+{
+    if (unread)
+        *unread = rows < 0;
+    if (rows > 0) {
+        ZylBddRefusal::clear();
         return true;
-    if (rows < 0) { // the save itself reports what went wrong with the database
-        qCWarning(lcStore) << "save refused: the rights on analysis" << id << "could not be read";
-        if (unread)
-            *unread = true;
+    }
+    if (rows < 0) { // said as a failed read by the read itself, never as rights taken
+        qCWarning(lcStore) << "save refused: the rights on analysis" << idAnalyse << "could not be read";
         return false;
     }
-    refuse(id);
+    refuse(idAnalyse);
     return false;
 }
 
@@ -135,10 +177,16 @@ void ZylBddRights::tellIfWriteGone()
         refuse(id);
 }
 
+QString ZylBddRights::refusedReason()
+{
+    return tr("vos droits d'écriture sur cette analyse vous ont été retirés");
+}
+
 void ZylBddRights::refuse(int idAnalyse)
 {
     qCWarning(lcStore) << "save refused: user" << ZylCurrentSession::currentUserId()
                        << "no longer has write rights on analysis" << idAnalyse;
+    ZylBddRefusal::refuse(refusedReason());
     emit instance()->writeRefused(idAnalyse);
 }
 

@@ -25,15 +25,27 @@ public:
     // Asked by every save of the open analysis as it commits, once its
     // writes hold their locks: true when none is open or the current user
     // may still write it, as committed now (a right taken away while the
-    // save waited for a lock refuses it). A refusal is logged and announced
-    // through writeRefused. unread, when given, tells a refusal because the
-    // rights could not be read.
+    // save waited for a lock refuses it). A refusal is logged, kept with its
+    // reason (ZylBddRefusal) and announced through writeRefused. unread, when
+    // given, tells a refusal because the rights could not be read (a read cut
+    // short included): that one is said as a failed read (ZylBddStatus),
+    // never as rights taken.
     [[nodiscard]] static bool mayWriteCurrent(bool *unread = nullptr);
+    // The same for a write on any analysis (its deletion, its titles), in
+    // the write's transaction once the write holds the lock of the analysis
+    // rows: the current user may still open it (mayOpen), as committed now.
+    // Told as mayWriteCurrent tells: rights gone through writeRefused, rights
+    // unread as a failed read.
+    [[nodiscard]] static bool mayStillOpen(int idAnalyse, bool *unread = nullptr);
+    // The same for changing who shares the analysis (mayChangeRights).
+    [[nodiscard]] static bool mayStillChangeRights(int idAnalyse, bool *unread = nullptr);
     // After a save refused because its rights could not be read, rolled
     // back: reads them again, out of its transaction, and announces the
     // refusal when the user may no longer write. In a snapshot, PostgreSQL
     // refuses a locking read of rights changed since it was taken.
     static void tellIfWriteGone();
+    // Why a write refused for the rights was: completes "not saved: ...".
+    static QString refusedReason();
 
     // Titles of the working analyses that nobody but these users may open:
     // deleting the users would leave them to nobody. False when they could
@@ -41,10 +53,14 @@ public:
     [[nodiscard]] static bool analysesHeldOnlyBy(const QVariantList &userIds, QStringList *titles);
 
 signals:
+    // A write on the analysis found the current user's rights on it gone and
+    // wrote nothing: its page says why it failed.
     void writeRefused(int idAnalyse);
 
 private:
     ZylBddRights() = default;
+    // A write's rights read once its locks are taken: rows read, -1 unread.
+    [[nodiscard]] static bool judge(int idAnalyse, int rows, bool *unread);
     static void refuse(int idAnalyse);
 };
 

@@ -16,6 +16,7 @@ struct Kind
     QString prefix;
     int ZylScenarioSheets::*count;
     QStringList ZylScenarioSheets::*entries;
+    QVector<int> ZylScenarioSheets::*sheets;
 };
 
 // Scenario ids go into the statement as integer literals (an int cannot
@@ -24,7 +25,8 @@ const int kSlice = 1000;
 
 // The links of one kind of the analysis's scenarios (those of `among`, an
 // SQL list of ids, when it is not empty), each with the detail count, number
-// and description of its sheet: kind, scenario, count, number, description, link id.
+// and description of its sheet: kind, scenario, count, number, description,
+// link id, sheet entry.
 QString linksOfKind(const Kind &kind, int kindIndex, const QString &among)
 {
     const QString details =
@@ -34,7 +36,7 @@ QString linksOfKind(const Kind &kind, int kindIndex, const QString &among)
                  ZylBddSql::name(kind.description), ZylBddSql::table(kind.details), ZylBddSql::table(kind.gestions),
                  ZylBddSql::name(QStringLiteral("id")), ZylBddSql::name(QStringLiteral("analyse_id")));
     QString sql =
-        QStringLiteral("SELECT %1 AS kind, a.%2, x.n, x.num, x.descr, a.%3 FROM %4 a JOIN %5 s ON s.%3 = a.%2 "
+        QStringLiteral("SELECT %1 AS kind, a.%2, x.n, x.num, x.descr, a.%3, a.%7 FROM %4 a JOIN %5 s ON s.%3 = a.%2 "
                        "LEFT JOIN %6 x ON x.gid = a.%7 WHERE s.%8 = ?")
             .arg(QString::number(kindIndex), ZylBddSql::name(QStringLiteral("scenario_id")),
                  ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(kind.links),
@@ -54,14 +56,16 @@ bool loadInto(int idAnalyse, const QString &among, QHash<int, ZylScenarioSheets>
                            QStringLiteral("descriptionReducRisques"),
                            QStringLiteral("A "),
                            &ZylScenarioSheets::riskCount,
-                           &ZylScenarioSheets::riskEntries};
+                           &ZylScenarioSheets::riskEntries,
+                           &ZylScenarioSheets::riskSheets};
     static const Kind secu{QStringLiteral("zylbddsecuscenarioasso"),
                            QStringLiteral("zylbddgestionficheparamsecu"),
                            QStringLiteral("zylbddficheparamsecu"),
                            QStringLiteral("descriptionsActions"),
                            QStringLiteral("P "),
                            &ZylScenarioSheets::secuCount,
-                           &ZylScenarioSheets::secuEntries};
+                           &ZylScenarioSheets::secuEntries,
+                           &ZylScenarioSheets::secuSheets};
     // Both kinds in one query, each in link order.
     const QString sql = linksOfKind(risk, 0, among) + QStringLiteral(" UNION ALL ") + linksOfKind(secu, 1, among)
                         + QStringLiteral(" ORDER BY 1, 6");
@@ -73,6 +77,7 @@ bool loadInto(int idAnalyse, const QString &among, QHash<int, ZylScenarioSheets>
         const Kind &kind = query.value(0).toInt() == 0 ? risk : secu;
         ZylScenarioSheets &sheets = (*out)[query.value(1).toInt()];
         ++(sheets.*kind.count);
+        (sheets.*kind.sheets) << query.value(6).toInt();
         const QString description = query.value(4).toString();
         if (query.value(2).toInt() == 1 && !description.isEmpty())
             (sheets.*kind.entries) << kind.prefix + QString::number(query.value(3).toInt()) + QStringLiteral(": ")

@@ -3,17 +3,21 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVector>
 
 // The sheets linked to one scenario: how many of each kind, and the entries
 // that name them ("A 3: description" for a risk-reduction sheet, "P 2: ..."
 // for a safety-parameter sheet), in link order. A link whose sheet has no
-// single detail with a description is counted but names nothing.
+// single detail with a description is counted but names nothing. The ids of
+// the linked sheet entries tell which sheets they are, whatever they show.
 struct ZylScenarioSheets
 {
     int riskCount = 0;
     QStringList riskEntries;
+    QVector<int> riskSheets;
     int secuCount = 0;
     QStringList secuEntries;
+    QVector<int> secuSheets;
 };
 
 class ZylBddScenarioLinks

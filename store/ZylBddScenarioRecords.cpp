@@ -7,7 +7,7 @@
 #include "ZylBddSqliteStatement.h"
 
 #include <QHash>
-#include <QSet>
+#include <QPair>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -162,24 +162,31 @@ bool deleteSlicesAt(const QList<int> &ids, const QVector<int> &revisions, int id
     return true;
 }
 
-// The ids of link records.
-QSet<int> linkIds(const QVector<QSqlRecord> &links)
+// A link as what it joins: its scenario and its sheet entry. A link made
+// again between the same two is the same link to the user.
+using Joined = QPair<int, int>;
+
+// The scenario and sheet each link record joins, sorted.
+QVector<Joined> joined(const QVector<QSqlRecord> &links)
 {
-    QSet<int> ids;
-    const int field = links.isEmpty() ? -1 : links.first().indexOf(QStringLiteral("id"));
+    QVector<Joined> pairs;
+    pairs.reserve(links.size());
+    const int scenario = links.isEmpty() ? -1 : links.first().indexOf(QStringLiteral("scenario_id"));
+    const int sheet = links.isEmpty() ? -1 : links.first().indexOf(QStringLiteral("fiche_id"));
     for (const QSqlRecord &link : links)
-        ids.insert(link.value(field).toInt());
-    return ids;
+        pairs.append({link.value(scenario).toInt(), link.value(sheet).toInt()});
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
 }
 
-// Runs a read to its end, keeping the first column's integers when asked.
-bool readAll(const QString &sql, const QVariantList &values, QSet<int> *out = nullptr)
+// Runs a read to its end, keeping the first two columns' integers when asked.
+bool readAll(const QString &sql, const QVariantList &values, QVector<Joined> *out = nullptr)
 {
     bool ok = false;
     QSqlQuery query = ZylBddSql::select(sql, values, &ok);
     while (ok && query.next()) {
         if (out)
-            out->insert(query.value(0).toInt());
+            out->append({query.value(0).toInt(), query.value(1).toInt()});
     }
     return ok && ZylBddSql::fetched(query);
 }
@@ -199,35 +206,37 @@ bool lockScenarios(const QList<int> &ids, int idAnalyse)
     return true;
 }
 
-// The links of the scenarios as stored once they are locked: a statement of
-// its own, which on PostgreSQL sees what committed while the lock waited,
-// and a locking read on MySQL, whose plain reads keep the transaction's
-// first state.
-bool storedLinkIds(const QString &table, const QList<int> &ids, QSet<int> *out)
+// The links of the scenarios as stored once they are locked, sorted: a
+// statement of its own, which on PostgreSQL sees what committed while the
+// lock waited, and a locking read on MySQL, whose plain reads keep the
+// transaction's first state.
+bool storedLinks(const QString &table, const QList<int> &ids, QVector<Joined> *out)
 {
     const bool mysql = ZylBddSql::database().driverName() == QLatin1String("QMYSQL");
     for (int from = 0; from < ids.size(); from += kSlice) {
-        if (!readAll(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
-                         .arg(ZylBddSql::name(QStringLiteral("id")), ZylBddSql::table(table),
-                              ZylBddSql::name(QStringLiteral("scenario_id")), idList(ids, from),
+        if (!readAll(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)%5")
+                         .arg(ZylBddSql::name(QStringLiteral("scenario_id")), ZylBddSql::name(QStringLiteral("fiche_id")),
+                              ZylBddSql::table(table), idList(ids, from),
                               mysql ? QStringLiteral(" LOCK IN SHARE MODE") : QString()),
                      {}, out))
             return false;
     }
+    std::sort(out->begin(), out->end());
     return true;
 }
 
-// Whether the scenarios hold the links archived and no other: a link made
-// or removed since the archive was read is another session's change.
+// Whether the scenarios are linked to the sheets archived and no other: a
+// link made, removed or moved to another sheet since the archive was read is
+// another session's change.
 bool sameLinksAsArchived(const ZylBddScenarioRecords::Archive &archive, const QList<int> &ids, int idAnalyse,
                          bool *othersChanged)
 {
     if (!ZylBddSql::sqliteHandle() && !lockScenarios(ids, idAnalyse))
         return false;
-    QSet<int> risk, secu;
-    if (!storedLinkIds(kRiskLinks, ids, &risk) || !storedLinkIds(kSecuLinks, ids, &secu))
+    QVector<Joined> risk, secu;
+    if (!storedLinks(kRiskLinks, ids, &risk) || !storedLinks(kSecuLinks, ids, &secu))
         return false;
-    if (risk != linkIds(archive.riskLinks) || secu != linkIds(archive.secuLinks)) {
+    if (risk != joined(archive.riskLinks) || secu != joined(archive.secuLinks)) {
         *othersChanged = true;
         return false;
     }
@@ -308,19 +317,19 @@ bool ZylBddScenarioRecords::removeArchived(const Archive &archive, bool *othersC
 
 QList<int> ZylBddScenarioRecords::linksChangedSinceRead(const Archive &archive, const ShownLinks &shown)
 {
-    QHash<int, int> counts[2];
+    QHash<int, QVector<int>> stored[2];
     const QVector<QSqlRecord> *links[2] = {&archive.riskLinks, &archive.secuLinks};
-    for (int kind = 0; kind < 2; ++kind) {
-        const int field = links[kind]->isEmpty() ? -1 : links[kind]->first().indexOf(QStringLiteral("scenario_id"));
-        for (const QSqlRecord &link : *links[kind])
-            ++counts[kind][link.value(field).toInt()];
-    }
+    for (int kind = 0; kind < 2; ++kind)
+        for (const Joined &link : joined(*links[kind]))
+            stored[kind][link.first].append(link.second);
     QList<int> changed;
     const int idField = archive.scenarios.isEmpty() ? -1 : archive.scenarios.first().indexOf(QStringLiteral("id"));
     for (const QSqlRecord &scenario : archive.scenarios) {
         const int id = scenario.value(idField).toInt();
         for (int kind = 0; kind < 2; ++kind) {
-            if (counts[kind].value(id) != qMax(0, shown(id, kind))) {
+            QVector<int> sheets = shown(id, kind);
+            std::sort(sheets.begin(), sheets.end());
+            if (stored[kind].value(id) != sheets) {
                 changed << id;
                 break;
             }

@@ -29,18 +29,18 @@ public:
     // Deletes the scenarios of the current analysis and their sheet links.
     [[nodiscard]] static bool remove(const QList<int> &ids);
     // Deletes the archived scenarios and their sheet links, each scenario only
-    // while it has the revision archived and the links archived, no other:
-    // othersChanged when one is gone, has another revision or another session
-    // linked it or unlinked it since (nothing deleted then: the caller's
-    // transaction rolls back). On a server the scenarios are locked before
-    // their links are read: a link of another session that has not committed
-    // is waited for (ZylBddSheetLinks locks the scenario it links).
+    // while it has the revision archived and links to the sheets archived, no
+    // other: othersChanged when one is gone, has another revision or another
+    // session linked it to a sheet or unlinked it since (nothing deleted then:
+    // the caller's transaction rolls back). On a server the scenarios are
+    // locked before their links are read: a link of another session that has
+    // not committed is waited for (ZylBddSheetLinks locks the scenario it links).
     [[nodiscard]] static bool removeArchived(const Archive &archive, bool *othersChanged);
-    // How many links of a kind (0: risk-reduction sheets, 1: safety-parameter
-    // sheets) a page showed on a scenario; a negative count is none.
-    using ShownLinks = std::function<int(int scenarioId, int kind)>;
-    // The archived scenarios whose number of links of a kind is not the one
-    // the page showed: another session linked or unlinked them since it read.
+    // The sheet entries of a kind (0: risk-reduction sheets, 1: safety-parameter
+    // sheets) a page showed a scenario linked to, by id, in any order.
+    using ShownLinks = std::function<QVector<int>(int scenarioId, int kind)>;
+    // The archived scenarios linked to other sheets of a kind than the page
+    // showed: another session linked, unlinked or swapped them since it read.
     static QList<int> linksChangedSinceRead(const Archive &archive, const ShownLinks &shown);
     // Writes archived records back under their primary keys.
     [[nodiscard]] static bool restore(const Archive &archive);

@@ -422,15 +422,17 @@ bool ZylBddUserManager::updateUsersRights(const ZylGrid &cells, int idAnalyse)
                  << "Analyse inconnu";
         return false;
     }
-    if (!ZylBddRights::mayChangeRights(idAnalyse)) {
+    // The analysis locked by its stamp first, as the rights page's save
+    // takes it; the current user's own rights then as committed.
+    ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+    bool ok = ZylBddSql::stampAnalyse(idAnalyse);
+    if (ok && !ZylBddRights::mayStillChangeRights(idAnalyse)) {
         qCWarning(lcStore) << "updateUsersRights: only the creator or a super-user may change who shares analysis"
                            << idAnalyse;
-        delete analyse;
-        return false;
+        ok = false;
     }
-    bool ok = true;
     for (const ZylGridRow &line : cells) {
-        if (line.size() < 4)
+        if (!ok || line.size() < 4)
             continue;
         const QVariant userId = line.at(0).value();
         const bool readOnly = line.at(2).value().toBool();
@@ -439,13 +441,11 @@ bool ZylBddUserManager::updateUsersRights(const ZylGrid &cells, int idAnalyse)
         ok = replaceRights(analyse, userId, readOnly, readWrite, &found);
         if (ok && !found && (readOnly || readWrite))
             ok = insertRights(analyse, userId, readOnly, readWrite);
-        if (!ok) {
+        if (!ok)
             qCWarning(lcStore) << "updateUsersRights: the rights of user" << userId << "could not be written";
-            break;
-        }
     }
     delete analyse;
-    return ok && ZylBddSql::stampAnalyse(idAnalyse);
+    return transaction.finish(ok);
 }
 
 namespace {
@@ -492,11 +492,6 @@ ZylBddRevisedSave::Outcome ZylBddUserManager::saveUsersRights(const ZylGrid &cel
                                                               ZylBddRevisedRows &held, bool keepMine,
                                                               QVector<int> *clashedUsers)
 {
-    if (!ZylBddRights::mayChangeRights(idAnalyse)) {
-        qCWarning(lcStore) << "saveUsersRights: only the creator or a super-user may change who shares analysis"
-                           << idAnalyse;
-        return ZylBddRevisedSave::Outcome::Failed;
-    }
     const ZylBddRevisedRows before = held;
     QHash<int, QVector<int>> rowsOfUser;
     for (int id : held.ids())
@@ -524,9 +519,16 @@ ZylBddRevisedSave::Outcome ZylBddUserManager::saveUsersRights(const ZylGrid &cel
         if (ids.isEmpty() && (readOnly || readWrite))
             save.add({userId, readOnly, readWrite, false});
     }
-    // Not a save of the open analysis: the rights were checked above.
+    // Not a save of the open analysis: its own rights are read once the
+    // save holds the analysis's lock and its rows', as committed then.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
-    const ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    ZylBddRevisedSave::Outcome outcome = save.write(idAnalyse, keepMine);
+    // Refused, the save asks nothing about others' changes either.
+    if (outcome != ZylBddRevisedSave::Outcome::Failed && !ZylBddRights::mayStillChangeRights(idAnalyse)) {
+        qCWarning(lcStore) << "saveUsersRights: only the creator or a super-user may change who shares analysis"
+                           << idAnalyse;
+        outcome = ZylBddRevisedSave::Outcome::Failed;
+    }
     if (clashedUsers) {
         clashedUsers->clear();
         const ZylBddRevisedSave::Conflicts &clashed = save.conflicts();

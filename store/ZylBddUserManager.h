@@ -42,9 +42,9 @@ public:
     // One query for the users and their rights on the analysis; empty for an
     // analysis whose rights the current user may not change.
     static ZylGrid getUsersRights(int idAnalyse);
-    // Refused for an analysis whose rights the current user may not change.
-    // False as soon as a statement fails; the caller's transaction then
-    // holds nothing of it.
+    // Refused for an analysis whose rights the current user may not change,
+    // read once the analysis is locked (ZylBddRights::mayStillChangeRights).
+    // False as soon as a statement fails; nothing of it is then written.
     [[nodiscard]] static bool updateUsersRights(const ZylGrid &cells, int idAnalyse);
     // The rights rows of an analysis as a page holds them for its save.
     static ZylBddRevisedRows heldRights();
@@ -57,7 +57,9 @@ public:
     // same user's rights, or rights it gave a user the page gives rights to
     // (no row when read), nothing is written unless keepMine, which keeps
     // one row per user. The users whose rights clashed so go into
-    // *clashedUsers, when given.
+    // *clashedUsers, when given. Failed, nothing written nor asked, when the
+    // current user may no longer change who shares the analysis, read once
+    // the save holds its locks (ZylBddRights::mayStillChangeRights).
     [[nodiscard]] static ZylBddRevisedSave::Outcome saveUsersRights(const ZylGrid &cells, int idAnalyse,
                                                                     ZylBddRevisedRows &held, bool keepMine,
                                                                     QVector<int> *clashedUsers = nullptr);

@@ -1,5 +1,7 @@
 #include "ZylCurrentSession.h"
 
+#include "ZylBddRefusal.h"
+
 ZylCurrentSession *ZylCurrentSession::instance()
 {
     static ZylCurrentSession holder;
@@ -24,4 +26,6 @@ QVariant ZylCurrentSession::currentAnalyseId()
 void ZylCurrentSession::setCurrentAnalyseId(const QVariant &id)
 {
     instance()->m_analyseId = id;
+    // What was refused in the former analysis holds nothing of this one.
+    ZylBddRefusal::clear();
 }

@@ -2412,7 +2412,7 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylConnectBdd</name>
     <message>
-        <source>Warning</source>
+        <source>Attention</source>
         <translation>Warning</translation>
     </message>
     <message>
@@ -3424,6 +3424,14 @@ If you quit now, their changes will be lost.</translation>
 <context>
     <name>ZylOtherSessionPrompt</name>
     <message>
+        <source>Les modifications de %1 n&apos;ont pas été enregistrées : %2. Elles restent affichées : exportez-les ou copiez-les pour les garder.</source>
+        <translation>The changes to %1 were not saved: %2. They stay on the page: export or copy them to keep them.</translation>
+    </message>
+    <message>
+        <source>une autre session a supprimé cette analyse, ou l&apos;a remplacée par l&apos;import d&apos;un fichier de projet, depuis qu&apos;elle a été ouverte</source>
+        <translation>another session deleted this analysis, or replaced it by importing a project file, since it was opened</translation>
+    </message>
+    <message>
         <source>Modifié ailleurs</source>
         <translation>Changed elsewhere</translation>
     </message>
@@ -3501,20 +3509,24 @@ If you quit now, their changes will be lost.</translation>
 <context>
     <name>ZylPageLeave</name>
     <message>
-        <source>La page n&apos;a pas pu être enregistrée.
-
-En la quittant maintenant, ses modifications seront perdues.</source>
-        <translation>The page could not be saved.
-
-If you leave it now, its changes will be lost.</translation>
+        <source>La page n&apos;a pas pu être enregistrée.</source>
+        <translation>The page could not be saved.</translation>
     </message>
     <message>
-        <source>La page « %1 » n&apos;a pas pu être enregistrée.
-
-En la quittant maintenant, ses modifications seront perdues.</source>
-        <translation>The page “%1” could not be saved.
-
-If you leave it now, its changes will be lost.</translation>
+        <source>La page « %1 » n&apos;a pas pu être enregistrée.</source>
+        <translation>The page “%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>La page n&apos;a pas pu être enregistrée : %1.</source>
+        <translation>The page could not be saved: %1.</translation>
+    </message>
+    <message>
+        <source>La page « %1 » n&apos;a pas pu être enregistrée : %2.</source>
+        <translation>The page “%1” could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>En la quittant maintenant, ses modifications seront perdues.</source>
+        <translation>If you leave it now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Quitter la page quand même</source>
@@ -3682,6 +3694,14 @@ If you switch tables now, their changes will be lost.</translation>
 </context>
 <context>
     <name>ZylProjectController</name>
+    <message>
+        <source>La modification n&apos;a pas été enregistrée : %1.</source>
+        <translation>The change was not saved: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Raison : %2.</source>
+        <translation>%1 Reason: %2.</translation>
+    </message>
     <message>
         <source>Exporter un projet</source>
         <translation>Export a project</translation>
@@ -3888,6 +3908,10 @@ Do you want to replace it?</translation>
 </context>
 <context>
     <name>ZylSerialisationBackup</name>
+    <message>
+        <source>une autre session a supprimé cette analyse, ou l&apos;a remplacée par l&apos;import d&apos;un fichier de projet, depuis qu&apos;elle a été ouverte.</source>
+        <translation>another session deleted this analysis, or replaced it by importing a project file, since it was opened.</translation>
+    </message>
     <message>
         <source>le dossier &quot;%1&quot; ne peut pas être créé.</source>
         <translation>the folder &quot;%1&quot; cannot be created.</translation>
@@ -4782,10 +4806,6 @@ The next backups will be attempted as usual; this message will only come back af
         <translation>The analysis has been exported successfully to the file “%1”.</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Le compte n&apos;a pas pu être supprimé de la base de données.</source>
         <translation>The account could not be deleted from the database.</translation>
     </message>
@@ -5057,6 +5077,18 @@ The next backups will be attempted as usual; this message will only come back af
 <context>
     <name>ZylScenarioSpreadSheet</name>
     <message>
+        <source>Le tableau des scénarios n&apos;a pas pu être enregistré.</source>
+        <translation>The scenario table could not be saved.</translation>
+    </message>
+    <message>
+        <source>Le tableau des scénarios n&apos;a pas pu être enregistré : %1.</source>
+        <translation>The scenario table could not be saved: %1.</translation>
+    </message>
+    <message>
+        <source>En quittant la page maintenant, ses modifications seront perdues.</source>
+        <translation>If you leave the page now, its changes will be lost.</translation>
+    </message>
+    <message>
         <source>la page des scénarios</source>
         <translation>the scenario page</translation>
     </message>
@@ -5327,14 +5359,6 @@ Supprimer les scénarios ?</source>
         <translation>Creating an empty table deletes the analysis&apos;s %1 scenarios and their %2 links to sheets. This deletion cannot be undone.
 
 Delete the scenarios?</translation>
-    </message>
-    <message>
-        <source>Le tableau des scénarios n&apos;a pas pu être enregistré.
-
-En quittant la page maintenant, ses modifications seront perdues.</source>
-        <translation>The scenario table could not be saved.
-
-If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Quitter la page quand même</source>
@@ -6612,6 +6636,13 @@ post-processing</translation>
     <message>
         <source> contient un caractère nul (\0), que ce serveur ne rendrait pas entier : rien n&apos;a été écrit.</source>
         <translation> holds a null character (\0), which this server would not give back whole: nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>ZylBddRights</name>
+    <message>
+        <source>vos droits d&apos;écriture sur cette analyse vous ont été retirés</source>
+        <translation>your right to write to this analysis has been withdrawn</translation>
     </message>
 </context>
 </TS>

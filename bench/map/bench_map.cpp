@@ -2,9 +2,9 @@
 // area and a paste of the whole situation area with its undo, each against a
 // baseline measured in the same run, then the growth from 100 x 100 to
 // 1000 x 100 of the save and the paste, both sizes taken in turns. Then the scenario ties: 500 and 5 000 scenarios tied to the
-// 100 x 100 map (load with counts, a row deletion's undo and redo, the link
-// dialog, the recount of every filled cell). Prints our time, the baseline
-// and their ratio.
+// 100 x 100 map (load with counts, the save of one typed cell, a row
+// deletion's undo and redo, the link dialog, the recount of every filled
+// cell). Prints our time, the baseline and their ratio.
 
 #include "ZylBaseTableWidget.h"
 #include "ZylBench.h"
@@ -366,13 +366,32 @@ QString q(const char *name)
 struct TieFigures
 {
     double load = 0;
+    double save = 0;
     double rowDeletion = 0;
     double dialog = 0;
     double plainDialog = 0;
     double recount = 0;
 };
 
-TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
+// One situation cell typed, then saved: the typing is not timed.
+double typedSave(BenchPage &page)
+{
+    int round = 0;
+    const auto type = [&] {
+        QString old = page.cartoTable()->item(5, 5)->text();
+        QString typed = QString::number(1 + ++round % 2);
+        page.cellDataChangedSlot(5, 5, old, typed);
+    };
+    bool saved = true;
+    const double ms = ZylBench::bestOf(5, type, [&] { saved = page.writeMap() && saved; });
+    // The typing selects the cell: the figures after select their own.
+    page.cartoTable()->clearSelection();
+    if (!saved)
+        std::fprintf(stderr, "a save of a typed cell failed: its figure means nothing\n");
+    return ms;
+}
+
+TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout, double saveWithout)
 {
     storeScenarios(idAnalyse, scenarios);
     TieFigures ours;
@@ -381,6 +400,10 @@ TieFigures measureTies(int scenarios, int idAnalyse, double loadWithout)
     page.resize(1280, 800);
     ours.load = ZylBench::bestOf(3, [&] { page.populateFromBdd(); });
     ZylBench::reportGoal(QStringLiteral("load with tie counts, ") + label, ours.load, loadWithout, 1.3);
+    // Every tie is one the page read: what the save learns of them against
+    // the same save of a map without any.
+    ours.save = typedSave(page);
+    ZylBench::reportGoal(QStringLiteral("save of one typed cell, ") + label, ours.save, saveWithout, 1.5);
 
     // One deletion of row 10 (untying 50 scenarios), then its undo and redo.
     ZylCartoMainTable *grid = page.cartoTable();
@@ -503,15 +526,18 @@ void measureAllTies(int idAnalyse)
     storeMap(100);
     storeScenarios(idAnalyse, 0);
     double loadWithout = 0;
+    double saveWithout = 0;
     {
         BenchPage page;
         page.resize(1280, 800);
         loadWithout = ZylBench::bestOf(3, [&] { page.populateFromBdd(); });
+        saveWithout = typedSave(page);
     }
-    const TieFigures small = measureTies(500, idAnalyse, loadWithout);
-    const TieFigures large = measureTies(5000, idAnalyse, loadWithout);
+    const TieFigures small = measureTies(500, idAnalyse, loadWithout, saveWithout);
+    const TieFigures large = measureTies(5000, idAnalyse, loadWithout, saveWithout);
     const QString growth = QStringLiteral(", 5000 against 500 scenarios");
     ZylBench::reportGoal(QStringLiteral("load with tie counts") + growth, large.load, small.load, 12.0);
+    ZylBench::reportGoal(QStringLiteral("save of one typed cell") + growth, large.save, small.save, 12.0);
     ZylBench::reportGoal(QStringLiteral("undo and redo of a row deletion") + growth, large.rowDeletion,
                          small.rowDeletion, 12.0);
     ZylBench::reportGoal(QStringLiteral("link dialog filled") + growth, large.dialog, small.dialog, 12.0);

@@ -810,17 +810,14 @@ bool ZylBddCartoMerge::learnWritten(qint64 revision)
 
 // The ties the page knows once written: those it knew, on the lines they
 // still stand on, and those this save tied again; another session's new
-// ones stay unknown to it.
+// ones stay unknown to it. A tie another session undid since the read is
+// no longer known, even where the page moved nothing: tied back there, it
+// is that session's.
 bool ZylBddCartoMerge::learnTies()
 {
-    // Lines kept their ids and no tie of the page's came back: they stand as known.
-    if (m_cellSteps.isEmpty() && m_untiedBefore.isEmpty() && !m_rows.mineMoved() && !m_columns.mineMoved()) {
+    // Nothing known and nothing tied back: nothing to read.
+    if (m_knownTies.isEmpty() && m_cellSteps.isEmpty() && m_untiedBefore.isEmpty()) {
         m_written.ties.clear();
-        for (const ZylCartoLineTie &tie : qAsConst(m_read.ties)) {
-            const CellKey cell = writtenCell(tie.row, tie.column);
-            if (cell.first != 0 && cell.second != 0)
-                m_written.ties.append({tie.id, cell.first, cell.second});
-        }
         return true;
     }
     QVector<ZylCartoTie> ties;

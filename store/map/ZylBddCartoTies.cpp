@@ -297,9 +297,12 @@ bool ZylBddCartoTies::tie(int idAnalyse, const QVector<int> &ids, int row, int c
                           const QString &systemCode)
 {
     QSqlQuery update(ZylBddSql::database());
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ? WHERE %6 = ? AND %7 = ?")
+    // A tie writes the scenario's record: its revision rises, so that a page
+    // that read the scenario before deletes it only when asked.
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %8 = COALESCE(%8, 0) + 1 "
+                                       "WHERE %6 = ? AND %7 = ?")
                             .arg(scenarioTable(), n("assoCartoRow"), n("assoCartoColumn"), n("indexDanger"),
-                                 n("indexSysteme"), n("id"), n("analyse_id"));
+                                 n("indexSysteme"), n("id"), n("analyse_id"), n("revision"));
     ZylBddGridTransaction transaction;
     bool ok = update.prepare(sql);
     for (int i = 0; ok && i < ids.size(); ++i) {

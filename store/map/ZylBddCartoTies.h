@@ -89,7 +89,7 @@ public:
                                            const ZylBddCartoLines &rows, const ZylBddCartoLines &columns);
 
     // Ties scenarios to a cell and gives them the cell's danger and system
-    // codes, in one transaction.
+    // codes, in one transaction; their revisions rise.
     [[nodiscard]] static bool tie(int idAnalyse, const QVector<int> &ids, int row, int column,
                                   const QString &dangerCode, const QString &systemCode);
 

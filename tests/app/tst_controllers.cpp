@@ -124,6 +124,7 @@ private slots:
     void withdrawnRightsAreSaidOnceWhenSavesAreRefused();
     void refusedSavesWhenAPageClosesAreLogged();
     void deletingAProjectAnnouncesIt();
+    void deletionRefusedForTheRightsSaysWhy();
     void failedProjectFileIsNotAnnounced();
     void exportAsksBeforeReplacingAnotherFile_data();
     void exportAsksBeforeReplacingAnotherFile();
@@ -537,6 +538,22 @@ void TestControllers::withdrawnRightsAreSaidOnceWhenSavesAreRefused()
     QTest::qWait(0);
     QCOMPARE(failed.count(), 1);
 
+    // Said by the page whose save was refused, it is not said again here.
+    ZylCurrentSession::setCurrentAnalyseId(id); // a refusal of its own
+    QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
+    QVERIFY(ZylOtherSessionPrompt::tellIfRefused(QStringLiteral("la page des coûts")));
+    QTest::qWait(0);
+    QCOMPARE(failed.count(), 1);
+    // A version refused for the right taken before it was asked says why, once.
+    ZylCurrentSession::setCurrentAnalyseId(id);
+    QVERIFY(!project->saveVersionAnalyse(7, QStringLiteral("refusée")));
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(failed.last().at(0).toString(),
+             QStringLiteral("La version n'a pas pu être enregistrée. Raison : vos droits d'écriture sur cette "
+                            "analyse vous ont été retirés."));
+    QTest::qWait(0);
+    QCOMPARE(failed.count(), 2);
+
     // Shared again for what follows.
     QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
     QVERIFY(project->setProject(id));
@@ -583,6 +600,38 @@ void TestControllers::deletingAProjectAnnouncesIt()
     QVERIFY(project->deleteProject(idA));
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(ZylLoadAnalyseModel().rowCount(), 1);
+}
+
+// The user's rights on an analysis taken before he deletes it: nothing is
+// deleted, and the message says why, once.
+void TestControllers::deletionRefusedForTheRightsSaysWhy()
+{
+    const QVariant open = ZylCurrentSession::currentAnalyseId();
+    QVERIFY(project->addProject(QStringLiteral("Usine R"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    QVERIFY(project->setProject(open));
+    const auto grant = [id](bool granted) {
+        QSqlQuery sql(QDjango::database());
+        if (!sql.prepare(QStringLiteral("UPDATE zylbddanalyserights SET readWrite = ?, isUserTheCreator = ? "
+                                        "WHERE analyse_id = ?")))
+            return false;
+        sql.addBindValue(granted);
+        sql.addBindValue(granted);
+        sql.addBindValue(id);
+        return sql.exec();
+    };
+    QVERIFY(grant(false));
+    QSignalSpy failed(project, &ZylProjectController::project_failed);
+    QVERIFY(!project->deleteProject(id));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(),
+             QStringLiteral("L'analyse n'a pas pu être supprimée. Raison : vos droits d'écriture sur cette analyse "
+                            "vous ont été retirés."));
+    QTest::qWait(0);
+    QCOMPARE(failed.count(), 1);
+    // Gone again, for what follows.
+    QVERIFY(grant(true));
+    QVERIFY(project->deleteProject(id));
 }
 
 void TestControllers::failedProjectFileIsNotAnnounced()

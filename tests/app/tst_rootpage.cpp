@@ -258,7 +258,7 @@ void TestRootPage::widgetPagesComeAndGo()
 
 // Another session deleted the open analysis: the home page, or a page
 // opened from it, says so once instead of showing it empty, and the list of
-// analyses comes; the user's own pages still open.
+// analyses comes; the user's own pages, and a new analysis, still open.
 void TestRootPage::goneAnalysisLeadsToTheListOfAnalyses_data()
 {
     QTest::addColumn<QString>("name"); // a dashboard item, or "" for the way back from a widget page
@@ -272,6 +272,7 @@ void TestRootPage::goneAnalysisLeadsToTheListOfAnalyses_data()
     QTest::newRow("risk-reduction sheets") << "plan_actions" << true;
     QTest::newRow("back from a widget page") << "" << true;
     QTest::newRow("password page") << "change_pass" << false;
+    QTest::newRow("new analysis") << "add_project" << false;
 }
 
 void TestRootPage::goneAnalysisLeadsToTheListOfAnalyses()
@@ -305,6 +306,8 @@ void TestRootPage::goneAnalysisLeadsToTheListOfAnalyses()
     QCOMPARE(spy.count(), said);
     if (told)
         QCOMPARE(source("mainDash"), QStringLiteral("qrc:/User/zyluser/qml/ZylLoadAnalyse.qml"));
+    else if (name == QLatin1String("add_project"))
+        QCOMPARE(source("mainDash"), QStringLiteral("qrc:/User/zyluser/qml/ZylCreateProject.qml"));
     else
         QCOMPARE(source("mainDash"), QStringLiteral("qrc:/User/zyluser/qml/ZylChangePass.qml"));
     QVERIFY2(qmlProblems.isEmpty(), qPrintable(qmlProblems.join(QLatin1Char('\n'))));
@@ -382,7 +385,7 @@ void TestRootPage::switchThatCannotRememberItsConnectionSaysSo_data()
     QTest::newRow("remembered") << false << QStringLiteral("Information")
                                 << QStringLiteral("L'application est maintenant connectée à une nouvelle base de données.");
     QTest::newRow("connector.me cannot be written")
-        << true << QStringLiteral("Warning")
+        << true << QStringLiteral("Attention")
         << QStringLiteral("Connexion établie, mais elle n'a pas pu être enregistrée : "
                           "elle ne sera pas proposée au prochain démarrage.");
 }
@@ -444,7 +447,7 @@ void TestRootPage::switchThatCannotKeepItsDatabaseReturnsToTheLogin()
     QCOMPARE(ZylCurrentSession::currentAnalyseId(), QVariant(-1));
     QObject *modal = root->findChild<QObject *>(QStringLiteral("modal"));
     QVERIFY(modal);
-    QCOMPARE(modal->property("title").toString(), QStringLiteral("Warning"));
+    QCOMPARE(modal->property("title").toString(), QStringLiteral("Attention"));
     const QString content = modal->property("content").toString();
     QVERIFY2(content.startsWith(
                  QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")),

@@ -1,42 +1,21 @@
-#include "CartoPageFixture.h"
+#include "CartoMergeFixture.h"
 
-#include "ZylBddCartoTies.h"
 #include "ZylBddStatus.h"
-#include "ZylExtendedItem.h"
 #include "../support/ZylModalGuard.h"
-
-#include <memory>
 
 // Two sessions on one map where lines move: the page's own insertions and
 // deletions, another session's, both; the scenario ties that follow the
-// lines at the save; and what a question names.
-class TestCartoMerge : public QObject
+// lines at the save; and what a question names. The ties a save undoes on
+// what the page deleted, cut or cleared: tst_cartoties.cpp.
+class TestCartoMerge : public QObject, private CartoMergeFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
 
-    void init()
-    {
-        m_store.reset(new StoreFixture);
-        QVERIFY2(m_store->isOpen(), qPrintable(m_store->error()));
-        m_analyse = m_store->createAnalyse();
-        QVERIFY(m_analyse >= 0);
-        // A map that tells its rows and columns apart: dangers and systems
-        // in the bands, a situation column.
-        TestPage made;
-        QVERIFY(made.populateFromBdd());
-        ZylCartoMainTable *grid = made.cartoTable();
-        for (int r = 3; r < grid->rowCount(); ++r) {
-            grid->item(r, 0)->setText(QStringLiteral("D%1").arg(r));
-            grid->item(r, 5)->setText(QStringLiteral("a%1").arg(r));
-        }
-        for (int c = 3; c < grid->columnCount(); ++c)
-            grid->item(0, c)->setText(QStringLiteral("S%1").arg(c));
-        QVERIFY(made.writeMap());
-    }
-    void cleanup() { m_store.reset(); }
+    void init() { makeMap(); }
+    void cleanup() { dropStore(); }
 
     // Nothing the page does reaches the store before its save; the save
     // moves the ties with the lines as both sessions left them. A refused,
@@ -89,40 +68,6 @@ private slots:
                  qPrintable(mine.clashTexts.value(0)));
         if (answer != int(TestPage::OtherSessionChoice::Cancel))
             QCOMPARE(text(mine.cartoTable(), row, 5), edited.section('=', 1));
-    }
-
-    void aCutUntiesOnlyWithItsSave_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QPoint>("tie"); // (column, row)
-        QTest::newRow("keep mine") << int(TestPage::OtherSessionChoice::KeepMine) << QPoint(-1, -1);
-        QTest::newRow("reload") << int(TestPage::OtherSessionChoice::Reload) << QPoint(5, 10);
-        QTest::newRow("cancel") << int(TestPage::OtherSessionChoice::Cancel) << QPoint(5, 10);
-    }
-
-    // A cut of a cell another session changed too: a cancelled or reloaded
-    // save leaves the tie as stored, and a reload forgets the cut.
-    void aCutUntiesOnlyWithItsSave()
-    {
-        QFETCH(int, answer);
-        QFETCH(QPoint, tie);
-        const QVector<int> ids = {tied(10, 5)};
-        TestPage theirs;
-        TestPage mine;
-        mine.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
-        QVERIFY(theirs.populateFromBdd());
-        QVERIFY(mine.populateFromBdd());
-        edit(theirs, 10, 5, QStringLiteral("theirs"));
-        QVERIFY(theirs.saveToBdd());
-        select(mine.cartoTable(), QRect(5, 10, 1, 1));
-        mine.cut();
-        QCOMPARE(mine.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
-        QCOMPARE(mine.otherSessionQuestions, 1);
-        QCOMPARE(tiesOf(ids), QVector<QPoint>{tie});
-        if (answer != int(TestPage::OtherSessionChoice::Reload))
-            return;
-        QVERIFY(mine.saveToBdd());
-        QCOMPARE(tiesOf(ids), QVector<QPoint>{tie});
     }
 
     // Two insertions: the lines between them move by one, those after by
@@ -482,244 +427,6 @@ private slots:
         QCOMPARE(heights.at(13).height(), 47);
     }
 
-    // A scenario another session tied, since the page read the map, to a
-    // cell of a line the page deletes is a change of that line: asked,
-    // named; "keep mine" unties it and says so, "reload" keeps it.
-    void aTieMadeSinceTheReadOnADeletedLineAsks_data()
-    {
-        QTest::addColumn<QString>("mine");
-        QTest::addColumn<QPoint>("known"); // (column, row) of a tie read with the map, on the deleted line
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("untied"); // both ties undone
-        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
-        const int reload = int(TestPage::OtherSessionChoice::Reload);
-        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
-        QTest::newRow("column, keep mine") << "delete column 6" << QPoint(6, 11) << keep << true;
-        QTest::newRow("column, reload") << "delete column 6" << QPoint(6, 11) << reload << false;
-        QTest::newRow("row, keep mine") << "delete row 10" << QPoint(7, 10) << keep << true;
-        QTest::newRow("row, cancel") << "delete row 10" << QPoint(7, 10) << cancel << false;
-    }
-
-    void aTieMadeSinceTheReadOnADeletedLineAsks()
-    {
-        QFETCH(QString, mine);
-        QFETCH(QPoint, known);
-        QFETCH(int, answer);
-        QFETCH(bool, untied);
-        const int read = tied(known.y(), known.x());
-        TestPage page;
-        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
-        QVERIFY(page.populateFromBdd());
-        edit(page, 10, 6, QStringLiteral("1"));
-        QVERIFY(page.saveToBdd());
-        const int theirs = tied(10, 6); // another session's, once it read the "1"
-        tied(12, 8);                     // and one on a line both keep
-        act(page, mine);
-        QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
-        QCOMPARE(page.otherSessionQuestions, 1);
-        QVERIFY2(page.clashTexts.value(0).contains(
-                     QStringLiteral("le scénario 2 du tableau des scénarios, associé par l'autre session à la "
-                                    "cellule ligne 11, colonne 7 (D10 / S6) que vous avez supprimée")),
-                 qPrintable(page.clashTexts.value(0)));
-        const QPoint none(-1, -1);
-        QCOMPARE(tiesOf({read, theirs}), untied ? QVector<QPoint>({none, none}) : QVector<QPoint>({known, {6, 10}}));
-        QCOMPARE(page.messages.size(), untied ? 1 : 0);
-        if (untied)
-            QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
-                                                                     "scénario 2 du tableau des scénarios")),
-                     qPrintable(page.messages.first()));
-        if (answer == int(TestPage::OtherSessionChoice::Cancel))
-            return;
-        // Whatever the answer, the page then shows the ties as stored.
-        QCOMPARE(shownCounts(page), shownCounts(*reread()));
-        // Once told or shown, the page knows the ties: a later deletion asks nothing.
-        page.otherSessionQuestions = 0;
-        act(page, mine);
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(page.otherSessionQuestions, 0);
-    }
-
-    // A new map made on a page that holds none replaces the stored one
-    // whole: it reads the stored map, with its ties, as it stands; a tie
-    // there is no other session's change, undone without a question, and
-    // the new map is what is stored.
-    void aNewMapOverATieAsksNothing()
-    {
-        const int read = tied(10, 5);
-        TestPage page;
-        page.createEmptyTable(6, 6);
-        edit(page, 4, 4, QStringLiteral("1"));
-        QVERIFY2(page.saveToBdd(), qPrintable(page.clashTexts.join('\n')));
-        QCOMPARE(page.otherSessionQuestions, 0);
-        QCOMPARE(tiesOf({read}), QVector<QPoint>{QPoint(-1, -1)});
-        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 6);
-        QCOMPARE(storedText(m_analyse, 4, 4), QStringLiteral("1"));
-    }
-
-    // As on a deleted line, on a cell the page cuts or clears another
-    // session's tie made there since the read is asked about, by the cell's lines where
-    // that session's insertion or deletion has put them, and named as the
-    // page shows it (its bands' blocks); the tie the page read there goes
-    // as before.
-    void aTieMadeSinceTheReadOnAnEmptiedCellAsks_data()
-    {
-        QTest::addColumn<QString>("mine");
-        QTest::addColumn<QString>("theirs"); // the other session's lines, saved before it ties
-        QTest::addColumn<QPoint>("stored");  // (column, row) of the cell once their lines are saved
-        QTest::addColumn<int>("answer");
-        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
-        const int reload = int(TestPage::OtherSessionChoice::Reload);
-        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
-        QTest::newRow("cut, keep mine") << "cut 6,10" << "" << QPoint(6, 10) << keep;
-        QTest::newRow("cleared, reload") << "clear 6,10" << "" << QPoint(6, 10) << reload;
-        QTest::newRow("cut, cancel") << "cut 6,10" << "" << QPoint(6, 10) << cancel;
-        QTest::newRow("cut, a row inserted above, keep mine") << "cut 6,10" << "insert row 5" << QPoint(6, 11) << keep;
-        QTest::newRow("cleared, a column deleted left, reload")
-            << "clear 6,10" << "delete column 4" << QPoint(5, 10) << reload;
-    }
-
-    void aTieMadeSinceTheReadOnAnEmptiedCellAsks()
-    {
-        QFETCH(QString, mine);
-        QFETCH(QString, theirs);
-        QFETCH(QPoint, stored);
-        QFETCH(int, answer);
-        const int read = tied(10, 6);
-        TestPage page;
-        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
-        QVERIFY(page.populateFromBdd());
-        act(page, mine);
-        if (!theirs.isEmpty()) {
-            TestPage other;
-            QVERIFY(other.populateFromBdd());
-            act(other, theirs);
-            QVERIFY(other.saveToBdd());
-        }
-        const int made = tied(stored.y(), stored.x());
-        const QPoint beside(stored.x() + 1, stored.y());
-        const int besideId = tied(beside.y(), beside.x()); // on a cell the page keeps
-        QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
-        QCOMPARE(page.otherSessionQuestions, 1);
-        const QString named = QStringLiteral("le scénario 2 du tableau des scénarios, associé par l'autre session à "
-                                             "la cellule ligne 11, colonne 7 (D7 / S3) que vous avez vidée");
-        QVERIFY2(page.clashTexts.value(0).contains(named), qPrintable(page.clashTexts.value(0)));
-        QVERIFY2(!page.clashTexts.value(0).contains(QStringLiteral("scénario 1 ")), qPrintable(page.clashTexts.value(0)));
-        const bool untied = answer == int(TestPage::OtherSessionChoice::KeepMine);
-        const QPoint none(-1, -1);
-        QCOMPARE(tiesOf({read, made, besideId}),
-                 untied ? QVector<QPoint>({none, none, beside}) : QVector<QPoint>({stored, stored, beside}));
-        QCOMPARE(page.messages.size(), untied ? 1 : 0);
-        if (untied)
-            QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : ")
-                                                      + named),
-                     qPrintable(page.messages.first()));
-        if (answer == int(TestPage::OtherSessionChoice::Cancel))
-            return;
-        QCOMPARE(shownCounts(page), shownCounts(*reread()));
-        // Once told or shown, the page knows the tie: another cut asks nothing.
-        page.otherSessionQuestions = 0;
-        select(page.cartoTable(), QRect(stored, QSize(1, 1)));
-        page.cut();
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(page.otherSessionQuestions, 0);
-        QCOMPARE(tiesOf({read, made}), QVector<QPoint>({none, none}));
-    }
-
-    // A scenario the page's own dialog moved away from, or untied at, the
-    // cell where the page read it, and another session tied back there, is
-    // a tie made since: a cut of that cell asks, and the tie stays.
-    void aTieMadeBackWhereThePageReadItAsks_data()
-    {
-        QTest::addColumn<bool>("untied"); // by the unlink dialog, else tied elsewhere
-        QTest::newRow("tied elsewhere by the page") << false;
-        QTest::newRow("untied by the page") << true;
-    }
-
-    void aTieMadeBackWhereThePageReadItAsks()
-    {
-        QFETCH(bool, untied);
-        const int scenario = tied(10, 6);
-        TestPage page;
-        QVERIFY(page.populateFromBdd());
-        // As the page's own dialogs write it, and what the page then hears.
-        if (untied) {
-            QVERIFY(StoreFixture::tieAsStored(scenario, -1, -1));
-            page.linkSLot(10, 6);
-        } else {
-            QVERIFY(StoreFixture::tieAsStored(scenario, 12, 8));
-            page.learnTies();
-        }
-        QVERIFY(StoreFixture::tieAsStored(scenario, 10, 6)); // the other session's
-        act(page, QStringLiteral("cut 6,10"));
-        QVERIFY(!page.saveToBdd());
-        QCOMPARE(page.otherSessionQuestions, 1);
-        QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("associé par l'autre session à la cellule ligne 11, "
-                                                                  "colonne 7")),
-                 qPrintable(page.clashTexts.value(0)));
-        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{6, 10}}));
-    }
-
-    // A line past the size records is known by its place; the page's save
-    // gives it a record, whether it moves lines or not. A tie the page read
-    // on it is still the page's own: a cut of its cell then unties it,
-    // asking nothing.
-    void aTieReadOnALineWithoutRecordStaysThePages_data()
-    {
-        QTest::addColumn<bool>("inserts"); // a row above the tie, else a text elsewhere
-        QTest::addColumn<QPoint>("cell");  // the tie's after the save
-        QTest::newRow("lines moved") << true << QPoint(6, 15);
-        QTest::newRow("lines kept") << false << QPoint(6, 14);
-    }
-
-    void aTieReadOnALineWithoutRecordStaysThePages()
-    {
-        QFETCH(bool, inserts);
-        QFETCH(QPoint, cell);
-        const int scenario = tied(14, 6);
-        QSqlQuery drop(QDjango::database());
-        QVERIFY(drop.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= 13")
-                              .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"))));
-        TestPage page;
-        QVERIFY(page.populateFromBdd());
-        if (inserts) {
-            select(page.cartoTable(), QRect(4, 4, 1, 1));
-            page.insertRows();
-        } else {
-            edit(page, 4, 4, QStringLiteral("mine"));
-        }
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({cell}));
-        act(page, QStringLiteral("cut %1,%2").arg(cell.x()).arg(cell.y()));
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(page.otherSessionQuestions, 0);
-        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{-1, -1}}));
-    }
-
-    // The page closing with its cut unsaved: nobody is left to answer, the
-    // other session's tie stays, and the store's status names it.
-    void aClosingPageLeavesATieMadeOnItsCut()
-    {
-        ZylModalGuard *guard = ZylModalGuard::install();
-        const int closed = guard->closedTexts().size();
-        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
-        const int read = tied(10, 6);
-        int made = -1;
-        {
-            TestPage page;
-            QVERIFY(page.populateFromBdd());
-            act(page, QStringLiteral("cut 6,10"));
-            made = tied(10, 6);
-        }
-        QCOMPARE(guard->closedTexts().size(), closed);
-        QCOMPARE(tiesOf({read, made}), QVector<QPoint>({{6, 10}, {6, 10}}));
-        QCOMPARE(told.count(), 1);
-        QCOMPARE(told.first().first().value<ZylBddStatus::Problem>(), ZylBddStatus::OthersKept);
-        QVERIFY2(told.first().at(1).toString().contains(QStringLiteral("le scénario 2 du tableau des scénarios, "
-                                                                       "associé par l'autre session à la cellule "
-                                                                       "ligne 11, colonne 7 (D7 / S3)")),
-                 qPrintable(told.first().at(1).toString()));
-    }
-
     // Both sessions making the same change ask nothing: the same block, the
     // same content, the same line deleted (at a band block's edge, with a
     // tie), a cell cleared on a line the other deleted.
@@ -918,90 +625,7 @@ private slots:
         QCOMPARE(shownMap(*page.cartoTable()), shownMap(*reread()->cartoTable()));
     }
 
-    // A cut of cells on two rows, saved after another session inserted a
-    // row between them and tied a scenario there: that tie stays.
-    void aCutLeavesTheTiesBetweenItsCells()
-    {
-        const QVector<int> cut = {tied(9, 5), tied(10, 5)};
-        TestPage page;
-        TestPage other;
-        QVERIFY(page.populateFromBdd());
-        QVERIFY(other.populateFromBdd());
-        select(page.cartoTable(), QRect(5, 9, 1, 2));
-        page.cut();
-        act(other, QStringLiteral("insert row 10"));
-        QVERIFY(other.saveToBdd());
-        const int between = tied(10, 5);
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(page.otherSessionQuestions, 0);
-        QCOMPARE(tiesOf(cut), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
-        QCOMPARE(tiesOf({between}), QVector<QPoint>{QPoint(5, 10)});
-    }
-
-    // The undo of a saved cut ties its scenario again only where nobody
-    // tied it since.
-    void undoingASavedCutLeavesANewerTie()
-    {
-        const QVector<int> ids = {tied(5, 5), tied(5, 5)};
-        TestPage page;
-        QVERIFY(page.populateFromBdd());
-        select(page.cartoTable(), QRect(5, 5, 1, 1));
-        page.cut();
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
-        OtherClient other;
-        QVERIFY(other.write(m_analyse,
-                            QStringLiteral("UPDATE %1 SET %2 = 7, %3 = 8 WHERE %4 = ?")
-                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
-                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
-                            {ids.at(1)}));
-        page.getUndoStack()->undo();
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(tiesOf(ids), (QVector<QPoint>{{5, 5}, {8, 7}}));
-    }
-
-    // Ties the page's saves undid (a cut, a row deleted) come back with the
-    // undo of their command, however many saves came between.
-    void undoAfterLaterSavesTiesAgain()
-    {
-        const int cut = tied(5, 5);
-        const int onRow = tied(9, 4);
-        TestPage page;
-        QVERIFY(page.populateFromBdd());
-        select(page.cartoTable(), QRect(5, 5, 1, 1));
-        page.cut();
-        QVERIFY(page.saveToBdd());
-        act(page, QStringLiteral("delete row 9"));
-        QVERIFY(page.saveToBdd());
-        act(page, QStringLiteral("type 7,4 x"));
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
-        page.getUndoStack()->undo(); // the text
-        page.getUndoStack()->undo(); // the row, stored anew at the save
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{-1, -1}, {4, 9}}));
-        page.getUndoStack()->undo(); // the cut
-        QVERIFY(page.saveToBdd());
-        QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{5, 5}, {4, 9}}));
-        QCOMPARE(page.otherSessionQuestions, 0);
-    }
-
 private:
-    // A scenario of the test analysis tied to (row, column); returns its id.
-    int tied(int row, int column)
-    {
-        return StoreFixture::scenario(m_analyse, {{"assoCartoRow", row}, {"assoCartoColumn", column}}, m_position++);
-    }
-    static QVector<QPoint> tiesOf(const QVector<int> &ids)
-    {
-        QVector<QPoint> ties;
-        for (int id : ids)
-            ties << QPoint(StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("assoCartoColumn"), id)
-                               .toInt(),
-                           StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("assoCartoRow"), id)
-                               .toInt());
-        return ties;
-    }
     QString storedNote(int row, int column) const
     {
         const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);
@@ -1020,27 +644,6 @@ private:
         act(page, mine);
         return page.saveToBdd();
     }
-    // The scenario counts a page shows, "row,column=count".
-    static QStringList shownCounts(TestPage &page)
-    {
-        QStringList counts;
-        const ZylCartoMainTable *grid = page.cartoTable();
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int c = 0; c < grid->columnCount(); ++c)
-                if (const QTableWidgetItem *cell = grid->item(r, c))
-                    if (cell->data(ZylExtendedItem::PageIntRole).toInt() > 0)
-                        counts << QStringLiteral("%1,%2=%3").arg(r).arg(c).arg(
-                                      cell->data(ZylExtendedItem::PageIntRole).toInt());
-        return counts;
-    }
-    // The map as a page reads it now.
-    static std::unique_ptr<TestPage> reread()
-    {
-        auto page = std::make_unique<TestPage>();
-        if (!page->populateFromBdd())
-            qWarning() << "the map was not read again";
-        return page;
-    }
     // (column, row) corners of the stored blocks of situations, in order.
     QString storedBlocks() const
     {
@@ -1054,61 +657,6 @@ private:
                           .arg(span.bottomRightY());
         blocks.sort();
         return blocks.join(' ');
-    }
-    // "insert row N" (below row N-1), "insert column N", "delete row N",
-    // "delete rows N-M", "delete column N", "edit row N" (its cell of column
-    // 5), "edit column N" (its cell of row 10), "type C,R TEXT", "clear C,R",
-    // "cut C,R", "merge C,R-C,R", "height R H", "width C W"; several joined by " + ".
-    static void act(TestPage &page, const QString &what)
-    {
-        for (const QString &one : what.split(QStringLiteral(" + ")))
-            actOnce(page, one);
-    }
-    static void actOnce(TestPage &page, const QString &what)
-    {
-        const QString target = what.section(' ', 2, 2);
-        const int line = target.section('-', 0, 0).toInt();
-        ZylCartoMainTable *grid = page.cartoTable();
-        if (what.startsWith(QLatin1String("insert row"))) {
-            select(grid, QRect(4, line - 1, 1, 1));
-            page.insertRows();
-        } else if (what.startsWith(QLatin1String("insert column"))) {
-            select(grid, QRect(line - 1, 4, 1, 1));
-            page.insertColumns();
-        } else if (what.startsWith(QLatin1String("delete row"))) {
-            const int last = target.contains('-') ? target.section('-', 1).toInt() : line;
-            select(grid, QRect(4, line, 1, last - line + 1));
-            page.deleteEntireRows();
-        } else if (what.startsWith(QLatin1String("delete column"))) {
-            select(grid, QRect(line, 4, 1, 1));
-            page.deleteEntireColumns();
-        } else if (what.startsWith(QLatin1String("edit column"))) {
-            edit(page, 10, line, QStringLiteral("edited"));
-        } else if (what.startsWith(QLatin1String("type"))) {
-            const QPoint cell = point(what.section(' ', 1, 1));
-            edit(page, cell.y(), cell.x(), what.section(' ', 2));
-        } else if (what.startsWith(QLatin1String("clear"))) {
-            select(grid, QRect(point(what.section(' ', 1, 1)), QSize(1, 1)));
-            page.deleteContents();
-        } else if (what.startsWith(QLatin1String("cut"))) {
-            select(grid, QRect(point(what.section(' ', 1, 1)), QSize(1, 1)));
-            page.cut();
-        } else if (what.startsWith(QLatin1String("merge"))) {
-            const QString corners = what.section(' ', 1, 1);
-            select(grid, QRect(point(corners.section('-', 0, 0)), point(corners.section('-', 1, 1))));
-            page.fusion();
-        } else if (what.startsWith(QLatin1String("height"))) {
-            grid->setRowHeight(what.section(' ', 1, 1).toInt(), what.section(' ', 2, 2).toInt());
-        } else if (what.startsWith(QLatin1String("width"))) {
-            grid->setColumnWidth(what.section(' ', 1, 1).toInt(), what.section(' ', 2, 2).toInt());
-        } else {
-            edit(page, line, 5, QStringLiteral("edited"));
-        }
-    }
-    // "C,R" as a point (x the column).
-    static QPoint point(const QString &text)
-    {
-        return QPoint(text.section(',', 0, 0).toInt(), text.section(',', 1, 1).toInt());
     }
     // Every stored block, as storedBlocks() gives them; false when two overlap.
     QString allBlocks(bool *apart) const
@@ -1133,10 +681,6 @@ private:
         blocks.sort();
         return blocks.join(' ');
     }
-
-    std::unique_ptr<StoreFixture> m_store;
-    int m_analyse = -1;
-    int m_position = 0;
 };
 
 QTEST_MAIN(TestCartoMerge)

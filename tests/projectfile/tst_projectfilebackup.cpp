@@ -1,10 +1,12 @@
 #include <QtTest>
 
+#include "../support/ZylRightsTaken.h"
 #include "../support/ZylTableAway.h"
 #include "ProjectFileFixture.h"
 #include "StoreFixture.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
 #include "ZylSerialisationBackup.h"
@@ -41,6 +43,8 @@ private slots:
     void writesOnlyWhatChangedSinceTheLastBackup();
     void failedBackupIsSaidOncePerRun();
     void failedReadIsSaidAndWritesNoFile();
+    void refusedAnalysisIsSaidAsRefused_data();
+    void refusedAnalysisIsSaidAsRefused();
     void deletedDatabaseFileIsSaidAndStillBackedUp();
 
 private:
@@ -273,6 +277,40 @@ void TestProjectFileBackup::failedReadIsSaidAndWritesNoFile()
     QVERIFY(backup.lastFile().isEmpty());
     tick(backup);
     QVERIFY(QFileInfo::exists(backup.lastFile()));
+}
+
+// An analysis this session may no longer read is refused, not unreadable:
+// another session took the user's rights, which a refused save of the open
+// analysis learnt. A refusal its page said is not said again.
+void TestProjectFileBackup::refusedAnalysisIsSaidAsRefused_data()
+{
+    QTest::addColumn<bool>("toldByThePage");
+    QTest::addColumn<QString>("cause"); // empty: nothing said
+    QTest::newRow("said by no page") << false << rightsTakenReason() + QLatin1Char('.');
+    QTest::newRow("said by the page") << true << QString();
+}
+
+void TestProjectFileBackup::refusedAnalysisIsSaidAsRefused()
+{
+    QFETCH(bool, toldByThePage);
+    QFETCH(QString, cause);
+    const int id = m_store->createAnalyse(QStringLiteral("Retirée"));
+    QVERIFY(id >= 0);
+    QVERIFY(takeWriteRights(id));
+    QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
+    if (toldByThePage)
+        ZylBddRefusal::markTold();
+    ZylSerialisationBackup backup(m_documents.path());
+    QSignalSpy said(&backup, &ZylSerialisationBackup::backupFailed);
+    tick(backup);
+    tick(backup);
+    QVERIFY(backup.lastFile().isEmpty());
+    QCOMPARE(said.count(), cause.isEmpty() ? 0 : 1);
+    if (cause.isEmpty())
+        return;
+    const QString message = said.at(0).at(0).toString();
+    QVERIFY2(message.contains(cause), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("n'a pas pu être lue")), qPrintable(message));
 }
 
 // The database file gone: the store says so, and the backup keeps what the

@@ -672,7 +672,7 @@ void TestQmlPages::failedComputeSaysWhyAndKeepsTheMark()
 
     click(calcul);
     QTRY_VERIFY(modal());
-    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Attention"));
     QCOMPARE(modal()->property("content").toString(),
              QStringLiteral("Le calcul n'a pas été lancé : des scénarios contiennent des erreurs à corriger."));
     // Without scenarios the check blocks: its report (application-modal) is
@@ -1371,7 +1371,7 @@ void TestQmlPages::connectFailureShowsAWarning()
     QVERIFY(busy->isVisible());
     QCOMPARE(find(form, QStringLiteral("connectButton"))->isEnabled(), false);
     QTRY_VERIFY(modal());
-    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Attention"));
     const QString content = modal()->property("content").toString();
     QVERIFY(content.startsWith(QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")));
     QVERIFY2(content.contains(QStringLiteral("Connection refused")), qPrintable(content)); // the driver's cause
@@ -1542,7 +1542,7 @@ void TestQmlPages::languageChoiceIsStoredAndTheWindowCloses()
         QTRY_VERIFY(find(popup, QStringLiteral("languageQuestion")));
         click(find(find(popup, QStringLiteral("languageQuestion")), QStringLiteral("modalOkButton")));
         QTRY_VERIFY(modal());
-        QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+        QCOMPARE(modal()->property("title").toString(), QStringLiteral("Attention"));
         const QString said = modal()->property("content").toString();
         QVERIFY2(said.startsWith(QStringLiteral("La langue choisie n'a pas été enregistrée")), qPrintable(said));
         QCOMPARE(bytes(), old);
@@ -1663,7 +1663,7 @@ void TestQmlPages::connectionWithoutTriggersSaysSo()
     click(find(form, QStringLiteral("connectButton")));
 
     QTRY_VERIFY_WITH_TIMEOUT(modal(), 30000);
-    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Attention"));
     const QString content = modal()->property("content").toString();
     QVERIFY2(content.startsWith(QStringLiteral("L'application est maintenant connectée à une nouvelle base de "
                                                "données.\nL'application travaille maintenant dans la base de données "
@@ -1758,7 +1758,7 @@ void TestQmlPages::failedSwitchFromTheSharedDatabaseKeepsItsPages()
     connectToPostgres(page("mainDash"), QStringLiteral("ailleurs"), QStringLiteral("zyl_absent"));
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Warning"));
+    QCOMPARE(modal()->property("title").toString(), QStringLiteral("Attention"));
     const QString content = modal()->property("content").toString();
     QVERIFY2(content.startsWith(
                  QStringLiteral("L'application n'est pas parvenue à se connecter à cette base de données\n")),

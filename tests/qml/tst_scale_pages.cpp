@@ -1,3 +1,4 @@
+#include "../support/ZylRightsTaken.h"
 #include "../support/ZylRefusedUpdates.h"
 #include "StoreFixture.h"
 #include "ZylContentScale.h"
@@ -107,6 +108,7 @@ private slots:
     void valuesPageShowsTheTableTheFinancingReads();
     void refusedBasisShowsTheStoredOne();
     void closingAPageWindowAfterAFailedSaveAsks();
+    void leavingAfterTheRightsAreTakenAsksWhy();
     void cellOfAPageWindowTakesWhatIsTyped();
 
 private:
@@ -754,6 +756,32 @@ void TestScalePages::closingAPageWindowAfterAFailedSaveAsks()
     QCOMPARE(questions, 1);
     QTRY_VERIFY(closing.isNull());
     QCOMPARE(stored(table, QStringLiteral("title"), id).toString(), QStringLiteral("Rien à faire"));
+}
+
+// The user's write right taken while a page holds his edit: leaving it asks,
+// naming why the save was refused, and nothing is said before the question.
+void TestScalePages::leavingAfterTheRightsAreTakenAsksWhy()
+{
+    QQuickItem *page = open(scales + "ZylCriticite.qml");
+    QVERIFY(page);
+    auto *criticite = qobject_cast<ZylTableModel *>(modelOf(page, "criticite"));
+    QVERIFY(criticite);
+    criticite->setCellText(3, 0, QStringLiteral("Rien à faire"));
+    QVERIFY(takeWriteRights(idAnalyse));
+    QStringList asked;
+    ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+        asked << question;
+        return false;
+    });
+    const auto answerBack = qScopeGuard([] { ZylPageLeave::setAnswerForTests([](const QString &) { return true; }); });
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+
+    QVERIFY(!ZylPageLeave::leaveQmlPage(page));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral(" n'a pas pu être enregistrée : ") + rightsTakenReason()),
+             qPrintable(asked.first()));
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(criticite->getCellText(3, 0).toString(), QStringLiteral("Rien à faire"));
 }
 
 // A page shown in a window of its own (from the map or the scenario pages)

@@ -1,4 +1,5 @@
 #include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRightsTaken.h"
 #include "../support/ZylRefusedUpdates.h"
 #include "StoreFixture.h"
 
@@ -881,14 +882,15 @@ void TestScaleModels::costBasisOfTwoSessions()
     QCOMPARE(b.getPerteEffortCheckbox(), bShows);
 }
 
-// Another session deletes the analysis (or replaces it by an import) while
-// B has a scale or index page open; B then saves or closes it. Nothing is
-// written, B is told, never "saved", and B's edit stays on the page.
+// Another session deletes the analysis (or replaces it by an import), or
+// takes B's write right, while B has a scale or index page open; B then
+// saves or closes it. Nothing is written, B is told why once, never "saved",
+// and B's edit stays on the page.
 void TestScaleModels::analyseDeletedUnderAScalePage_data()
 {
     QTest::addColumn<Factory>("factory");
     QTest::addColumn<int>("column"); // a stored column, edited so that the save writes
-    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("lost"); // "deleted", "replaced" (by an import), or "rights"
     QTest::addColumn<bool>("close");
     const QVector<std::tuple<const char *, Factory, int>> pages = {
         {"gravity", make<ZylGraviteModel>(), 4},
@@ -897,23 +899,26 @@ void TestScaleModels::analyseDeletedUnderAScalePage_data()
         {"losses and efforts", perteEffort(2), 4}};
     for (const auto &page : pages) {
         const QString name = QLatin1String(std::get<0>(page));
-        QTest::newRow(qPrintable(name + QStringLiteral(", save"))) << std::get<1>(page) << std::get<2>(page) << false
-                                                                    << false;
-        QTest::newRow(qPrintable(name + QStringLiteral(", close"))) << std::get<1>(page) << std::get<2>(page) << false
-                                                                     << true;
+        for (const QString &lost : {QStringLiteral("deleted"), QStringLiteral("rights")}) {
+            const QString row = name + (lost == QLatin1String("rights") ? QStringLiteral(", rights taken") : QString());
+            QTest::newRow(qPrintable(row + QStringLiteral(", save")))
+                << std::get<1>(page) << std::get<2>(page) << lost << false;
+            QTest::newRow(qPrintable(row + QStringLiteral(", close")))
+                << std::get<1>(page) << std::get<2>(page) << lost << true;
+        }
     }
-    QTest::newRow("gravity, replaced by an import") << make<ZylGraviteModel>() << 4 << true << false;
+    QTest::newRow("gravity, replaced by an import") << make<ZylGraviteModel>() << 4 << "replaced" << false;
 }
 
 void TestScaleModels::analyseDeletedUnderAScalePage()
 {
     QFETCH(Factory, factory);
     QFETCH(int, column);
-    QFETCH(bool, replaced);
+    QFETCH(QString, lost);
     QFETCH(bool, close);
     StoreFixture db;
     QVERIFY2(db.isOpen(), qPrintable(db.error()));
-    db.createAnalyse();
+    const int id = db.createAnalyse();
     m_otherQuestions = 0;
     ZylOtherSessionPrompt::setAsk([this](QWidget *, const QString &) {
         ++m_otherQuestions;
@@ -921,7 +926,10 @@ void TestScaleModels::analyseDeletedUnderAScalePage()
     });
     std::unique_ptr<ZylTableModel> page(factory());
     QVERIFY(page->rowCount() > 0);
-    QVERIFY(removeOpenAnalyse(replaced));
+    if (lost == QLatin1String("rights"))
+        QVERIFY(takeWriteRights(id));
+    else
+        QVERIFY(removeOpenAnalyse(lost == QLatin1String("replaced")));
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     page->setCellText(column, 0, QStringLiteral("77"));
     if (close) {
@@ -932,7 +940,7 @@ void TestScaleModels::analyseDeletedUnderAScalePage()
     }
     ZylOtherSessionPrompt::setAsk({});
     QCOMPARE(m_otherQuestions, 0);
-    QCOMPARE(analyseGoneTold(told), 1);
+    QCOMPARE(lost == QLatin1String("rights") ? rightsTakenTold(told) : analyseGoneTold(told), 1);
     QCOMPARE(told.count(), 1);
 }
 

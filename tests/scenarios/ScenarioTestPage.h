@@ -32,6 +32,10 @@ public:
     // The base class's destructor saves with its own boxes: any left open fails the test.
     ZylModalGuard *modalGuard = ZylModalGuard::install();
 
+    // The undo as the page's action (Ctrl+Z) runs it.
+    void undo() { undoAction->trigger(); }
+    void redo() { redoAction->trigger(); }
+
     QString text(int row, int column) const
     {
         const QTableWidgetItem *cell = getTable()->item(row, column);

@@ -4,6 +4,7 @@
 // which chooses the screen size.
 #include "ScenarioTestPage.h"
 #include "ZylSampleAnalysis.h"
+#include "../support/ZylRightsTaken.h"
 
 #include "ZylAnalyseConsistencyCheck.h"
 #include "ZylExportWebProfile.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
@@ -37,6 +39,17 @@ void shoot(QWidget *widget, const QString &name)
     // The screen's pixels: the web view draws outside the widget tree.
     const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(widget->winId());
     if (!picture.save(path))
+        qWarning("cannot write %s", qPrintable(path));
+    else
+        qInfo("%s", qPrintable(path));
+}
+
+// The whole screen: a box stands beside the page's window.
+void shootScreen(const QString &name)
+{
+    settle(1500);
+    const QString path = outputDir + QLatin1Char('/') + name + QLatin1Char('-') + suffix + QStringLiteral(".png");
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
         qWarning("cannot write %s", qPrintable(path));
     else
         qInfo("%s", qPrintable(path));
@@ -92,5 +105,23 @@ int main(int argc, char *argv[])
     settle(3000);
     shoot(report, QStringLiteral("consistency-report"));
     delete report;
+
+    // A save refused for the rights taken meanwhile: said over the page, as
+    // the program's window says the store's news, and the edit stays shown.
+    QObject::connect(ZylBddStatus::instance(), &ZylBddStatus::problemFound, &page,
+                     [&page](ZylBddStatus::Problem, const QString &message) {
+                         auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Base de données"), message,
+                                                     QMessageBox::Ok, &page);
+                         box->setAttribute(Qt::WA_DeleteOnClose);
+                         box->setWindowModality(Qt::WindowModal);
+                         box->open();
+                     });
+    page.select(1, ZylScenarioColumn::Remarques);
+    page.edit(1, ZylScenarioColumn::Remarques, QStringLiteral("Vanne de pied doublée"));
+    if (!takeWriteRights(sample.summary().analyseId) || page.saveToBdd()) {
+        qWarning("the save was not refused");
+        return 1;
+    }
+    shootScreen(QStringLiteral("scenarios-save-refused"));
     return 0;
 }

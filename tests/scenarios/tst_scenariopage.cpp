@@ -1,8 +1,10 @@
 #include "ScenarioTestPage.h"
 #include "ZylPageLeave.h"
 #include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRightsTaken.h"
 
 #include "TableFileDump.h"
+#include "ZylBddCartoTies.h"
 #include "ZylBddSheetLinks.h"
 #include "ZylBddSql.h"
 #include "ZylBddStatus.h"
@@ -72,6 +74,10 @@ private slots:
     void twoSessionsWidenDifferentColumns();
     void twoSessionsDeleteRows_data();
     void twoSessionsDeleteRows();
+    void undoOfAnInsertionOverALinkMadeSinceAsks_data();
+    void undoOfAnInsertionOverALinkMadeSinceAsks();
+    void redoOfADeletionOverALinkMadeSinceAsks_data();
+    void redoOfADeletionOverALinkMadeSinceAsks();
     void editOfARowDeletedElsewhere_data();
     void editOfARowDeletedElsewhere();
     void keepMineShowsTheOtherCellsStored();
@@ -81,6 +87,8 @@ private slots:
     void savesRaiseTheRowRevision();
     void analyseDeletedUnderThePage_data();
     void analyseDeletedUnderThePage();
+    void saveRefusedForTheRightsIsSaidOnThePage_data();
+    void saveRefusedForTheRightsIsSaidOnThePage();
     void pageOpenedOnAGoneAnalyseSaysSo_data();
     void pageOpenedOnAGoneAnalyseSaysSo();
     void questionNamesTheRowsThatClashed_data();
@@ -1009,26 +1017,39 @@ void TestScenarioPage::oneSessionsSavesNeverAsk()
 // or linked asks B first: its deletion would take A's link with it.
 void TestScenarioPage::twoSessionsDeleteRows_data()
 {
-    QTest::addColumn<int>("aChange"); // 0: edits row 2, 1: edits row 1, 2: deletes row 0, 3: links row 1
+    // 0: edits row 2, 1: edits row 1, 2: deletes row 0, 3: links row 1, 4: swaps row 1's sheet for
+    // another of the same kind, 5: ties row 1 to the map with the codes it has
+    QTest::addColumn<int>("aChange");
+    QTest::addColumn<int>("kind"); // of the sheets linked
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("left"); // scenarios stored afterwards
     const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
     const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
     const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
-    QTest::newRow("other row edited") << 0 << cancel << 0 << 1;
-    QTest::newRow("row deleted already") << 2 << cancel << 0 << 1;
-    QTest::newRow("row edited, delete anyway") << 1 << keep << 1 << 1;
-    QTest::newRow("row edited, reload") << 1 << reload << 1 << 3;
-    QTest::newRow("row edited, cancel") << 1 << cancel << 1 << 3;
-    QTest::newRow("row linked, delete anyway") << 3 << keep << 1 << 1;
-    QTest::newRow("row linked, reload") << 3 << reload << 1 << 3;
-    QTest::newRow("row linked, cancel") << 3 << cancel << 1 << 3;
+    QTest::newRow("other row edited") << 0 << 0 << cancel << 0 << 1;
+    QTest::newRow("row deleted already") << 2 << 0 << cancel << 0 << 1;
+    QTest::newRow("row edited, delete anyway") << 1 << 0 << keep << 1 << 1;
+    QTest::newRow("row edited, reload") << 1 << 0 << reload << 1 << 3;
+    QTest::newRow("row edited, cancel") << 1 << 0 << cancel << 1 << 3;
+    for (int kind : {0, 1}) {
+        const QByteArray sheet = kind == 0 ? " (risk sheet)" : " (safety sheet)";
+        QTest::newRow("row linked, delete anyway" + sheet) << 3 << kind << keep << 1 << 1;
+        QTest::newRow("row linked, reload" + sheet) << 3 << kind << reload << 1 << 3;
+        QTest::newRow("row linked, cancel" + sheet) << 3 << kind << cancel << 1 << 3;
+        QTest::newRow("row's sheet swapped, delete anyway" + sheet) << 4 << kind << keep << 1 << 1;
+        QTest::newRow("row's sheet swapped, reload" + sheet) << 4 << kind << reload << 1 << 3;
+    }
+    QTest::newRow("row tied to the map, delete anyway") << 5 << 0 << keep << 1 << 1;
+    QTest::newRow("row tied to the map, cancel") << 5 << 0 << cancel << 1 << 3;
 }
 
+// Both pages read three scenarios, row 0 linked to a sheet of each kind (the
+// page's own links, which never ask); A changes, B deletes the three rows.
 void TestScenarioPage::twoSessionsDeleteRows()
 {
     QFETCH(int, aChange);
+    QFETCH(int, kind);
     QFETCH(int, answer);
     QFETCH(int, questions);
     QFETCH(int, left);
@@ -1036,16 +1057,17 @@ void TestScenarioPage::twoSessionsDeleteRows()
     const int id = db.createAnalyse();
     QList<int> scenarios;
     for (int i = 0; i < 3; ++i)
-        scenarios << StoreFixture::scenario(id, {{"remarques", QStringLiteral("r%1").arg(i)}}, i);
-    ZylGridRow entry(12, ZylCell(QString(), 0, 0));
-    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(entry, 0));
-    const auto links = [&scenarios] {
-        return StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                        .arg(StoreFixture::q(QStringLiteral("zylbddrisquescenarioasso")),
-                                             StoreFixture::q(QStringLiteral("scenario_id"))),
-                                    {scenarios.at(1)})
-            .toInt();
-    };
+        scenarios << StoreFixture::scenario(
+            id, {{"remarques", QStringLiteral("r%1").arg(i)}, {"indexDanger", "INC"}, {"indexSysteme", "REC-F"}}, i);
+    const int read = sheet(kind, 1, QStringLiteral("lue"));
+    const int other = sheet(kind, 2, QStringLiteral("autre"));
+    // The other kind's sheet of another id: a page that took one kind for
+    // the other would see other sheets.
+    sheet(1 - kind, 3, QStringLiteral("non liée"));
+    linkSheet(kind, scenarios.at(0), read);
+    linkSheet(1 - kind, scenarios.at(0), sheet(1 - kind, 4, QStringLiteral("propre")));
+    if (aChange == 4)
+        linkSheet(kind, scenarios.at(1), read);
     int asked = 0;
     QString question;
     ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
@@ -1062,7 +1084,12 @@ void TestScenarioPage::twoSessionsDeleteRows()
             pageA.select(0, 1);
             pageA.deleteEntireRows();
         } else if (aChange == 3) {
-            QVERIFY(ZylBddSheetLinks::link(0, scenarios.at(1), {entry.at(0).value().toInt()}));
+            QVERIFY(ZylBddSheetLinks::link(kind, scenarios.at(1), {read}));
+        } else if (aChange == 4) {
+            QVERIFY(ZylBddSheetLinks::unlink(kind, scenarios.at(1), read));
+            QVERIFY(ZylBddSheetLinks::link(kind, scenarios.at(1), {other}));
+        } else if (aChange == 5) {
+            QVERIFY(ZylBddCartoTies::tie(id, {scenarios.at(1)}, 3, 3, QStringLiteral("INC"), QStringLiteral("REC-F")));
         } else {
             pageA.edit(aChange == 0 ? 2 : 1, kA, QStringLiteral("A"));
             QVERIFY(pageA.saveToBdd());
@@ -1075,27 +1102,146 @@ void TestScenarioPage::twoSessionsDeleteRows()
         QVERIFY(pageB.messages.isEmpty());
         if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && questions > 0 && aChange == 1)
             QCOMPARE(pageB.text(1, kA), QStringLiteral("A"));
-        if (aChange == 3) {
-            QVERIFY2(question.endsWith(QStringLiteral("la ligne 2, dont les liens vers les fiches ont changé.")),
+        if (aChange >= 3) {
+            QVERIFY2(question.endsWith(aChange == 5 ? QStringLiteral("la ligne 2 (INC / REC-F).")
+                                                    : QStringLiteral("la ligne 2 (INC / REC-F), dont les liens vers "
+                                                                     "les fiches ont changé.")),
                      qPrintable(question));
+        }
+        if (aChange == 3 || aChange == 4) {
             // "Keep mine" deletes the row with its link, as B alone could;
             // otherwise both stay, and after a reload B's page shows the link.
-            QCOMPARE(links(), left == 1 ? 0 : 1);
+            QCOMPARE(links(kind, scenarios.at(1)), left == 1 ? 0 : 1);
+            const int column = kind == 0 ? ZylScenarioColumn::ActionMaitrise : ZylScenarioColumn::GestionsRisques;
             if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
-                QCOMPARE(pageB.getTable()
-                             ->item(1, ZylScenarioColumn::ActionMaitrise)
-                             ->data(ZylScenarioItem::RiskSheetCountRole)
-                             .toInt(),
-                         1);
+                QCOMPARE(dynamic_cast<const ZylScenarioItem *>(pageB.getTable()->item(1, column))->sheets(kind),
+                         QVector<int>{aChange == 4 ? other : read});
         }
         if (left == 1) { // the deletion undoes whole
             pageB.undoStack->undo();
             QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), aChange == 2 ? 2 : 3);
-            if (aChange == 3)
-                QCOMPARE(links(), 1);
+            if (aChange == 3 || aChange == 4)
+                QCOMPARE(links(kind, scenarios.at(1)), 1);
         }
     }
     ZylOtherSessionPrompt::setAsk({});
+}
+
+void TestScenarioPage::undoOfAnInsertionOverALinkMadeSinceAsks_data()
+{
+    QTest::addColumn<int>("kind"); // of the sheet another session links, -1: none
+    QTest::addColumn<int>("answer");
+    const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
+    const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
+    const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
+    QTest::newRow("nothing since: done") << -1 << cancel;
+    for (int kind : {0, 1}) {
+        const QByteArray sheet = kind == 0 ? " (risk sheet)" : " (safety sheet)";
+        QTest::newRow("linked since, keep mine" + sheet) << kind << keep;
+        QTest::newRow("linked since, reload" + sheet) << kind << reload;
+        QTest::newRow("linked since, cancel" + sheet) << kind << cancel;
+    }
+}
+
+// B inserts a row, which is saved at once, and types in it; another session
+// links a sheet to the new scenario; B's undo of the insertion would delete
+// it with the link: it asks as a deletion does. "Keep mine" deletes both,
+// reload shows them, cancel leaves them and the insertion still to undo.
+void TestScenarioPage::undoOfAnInsertionOverALinkMadeSinceAsks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    const int entry = sheet(qMax(0, kind), 1, QStringLiteral("fiche"));
+    QStringList questions;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
+        questions << text;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.select(0, 1);
+    page.insertRows();
+    QCOMPARE(page.getTable()->rowCount(), 2);
+    page.edit(1, kA, QStringLiteral("nouvelle"));
+    QVERIFY(page.saveToBdd());
+    const int inserted = page.text(1, ZylScenarioColumn::Id).toInt();
+    if (kind >= 0)
+        QVERIFY(ZylBddSheetLinks::link(kind, inserted, {entry}));
+
+    page.undo(); // the typing
+    QCOMPARE(page.text(1, kA), QString());
+    QVERIFY(page.saveToBdd());
+    page.undo(); // the insertion
+    QCOMPARE(questions.size(), kind >= 0 ? 1 : 0);
+    if (kind >= 0)
+        QVERIFY2(questions.first().endsWith(QStringLiteral("la ligne 2, dont les liens vers les fiches ont changé.")),
+                 qPrintable(questions.first()));
+    const bool undone = kind < 0 || answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), undone ? 1 : 2);
+    QCOMPARE(page.getTable()->rowCount(), undone ? 1 : 2);
+    if (kind >= 0)
+        QCOMPARE(links(kind, inserted), undone ? 0 : 1);
+    QVERIFY(page.messages.isEmpty());
+    if (answer == int(ZylOtherSessionPrompt::Choice::Cancel) && !undone) {
+        // Still the next step to undo, and a redo finds nothing to do.
+        QCOMPARE(page.undoStack->undoText(), QStringLiteral("Insérer ligne(s)"));
+        QVERIFY(!page.undoStack->canRedo() || page.undoStack->redoText() != QStringLiteral("Insérer ligne(s)"));
+    }
+    if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && !undone) {
+        const int column = kind == 0 ? ZylScenarioColumn::ActionMaitrise : ZylScenarioColumn::GestionsRisques;
+        QCOMPARE(dynamic_cast<const ZylScenarioItem *>(page.getTable()->item(1, column))->sheets(kind),
+                 QVector<int>{entry});
+    }
+}
+
+void TestScenarioPage::redoOfADeletionOverALinkMadeSinceAsks_data()
+{
+    undoOfAnInsertionOverALinkMadeSinceAsks_data();
+}
+
+// B deletes a row, then undoes it: the scenario is back; another session
+// links a sheet to it; B's redo deletes it again only once asked.
+void TestScenarioPage::redoOfADeletionOverALinkMadeSinceAsks()
+{
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    const int deleted = StoreFixture::scenario(id, {{"remarques", "r1"}}, 1);
+    const int entry = sheet(qMax(0, kind), 1, QStringLiteral("fiche"));
+    QStringList questions;
+    ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &text) {
+        questions << text;
+        return ZylOtherSessionPrompt::Choice(answer);
+    });
+    const auto noAsk = qScopeGuard([] { ZylOtherSessionPrompt::setAsk({}); });
+    ScenarioTestPage page;
+    page.populateFromBdd();
+    page.select(1, 1);
+    page.deleteEntireRows();
+    page.undo();
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), 2);
+    if (kind >= 0)
+        QVERIFY(ZylBddSheetLinks::link(kind, deleted, {entry}));
+
+    page.redo();
+    QCOMPARE(questions.size(), kind >= 0 ? 1 : 0);
+    if (kind >= 0)
+        QVERIFY2(questions.first().endsWith(QStringLiteral("la ligne 2, dont les liens vers les fiches ont changé.")),
+                 qPrintable(questions.first()));
+    const bool redone = kind < 0 || answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
+    QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), redone ? 1 : 2);
+    QCOMPARE(page.getTable()->rowCount(), redone ? 1 : 2);
+    if (kind >= 0)
+        QCOMPARE(links(kind, deleted), redone ? 0 : 1);
+    QVERIFY(page.messages.isEmpty());
+    if (answer == int(ZylOtherSessionPrompt::Choice::Cancel) && !redone)
+        QCOMPARE(page.undoStack->redoText(), QStringLiteral("Supprimer ligne(s)"));
 }
 
 // A deletes a scenario and saves; B, who read the table before, edits it and
@@ -1369,6 +1515,78 @@ void TestScenarioPage::analyseDeletedUnderThePage()
     if (page) {
         QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
         QCOMPARE(page->getTable()->rowCount(), 1);
+        QCOMPARE(page->text(0, kA), QStringLiteral("B"));
+    }
+}
+
+// Another session takes the user's write right while the page holds edits;
+// the page then saves (Ctrl+S), inserts a row, is left, or goes with the
+// program. Nothing is written, and the user is told why once: by the save's
+// message, or by the question of leaving, never by both nor again by the
+// backup's saves; the edits stay shown to be exported or copied.
+void TestScenarioPage::saveRefusedForTheRightsIsSaidOnThePage_data()
+{
+    // 0: Ctrl+S, 1: a row inserted, 2: left then destroyed, 3: destroyed, 4: Ctrl+S then the backup's saves
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("messages"); // the save's messages
+    QTest::addColumn<int>("questions"); // the questions of leaving
+    QTest::newRow("Ctrl+S") << 0 << 1 << 0;
+    QTest::newRow("row inserted") << 1 << 1 << 0;
+    QTest::newRow("left, then destroyed") << 2 << 0 << 1;
+    QTest::newRow("destroyed") << 3 << 1 << 0;
+    QTest::newRow("Ctrl+S, then the backup's saves") << 4 << 1 << 0;
+}
+
+void TestScenarioPage::saveRefusedForTheRightsIsSaidOnThePage()
+{
+    QFETCH(int, way);
+    QFETCH(int, messages);
+    QFETCH(int, questions);
+    StoreFixture db;
+    const int id = db.createAnalyse();
+    StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
+    QStringList asked;
+    ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+        asked << question;
+        return true;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+    auto page = std::make_unique<ScenarioTestPage>();
+    page->populateFromBdd();
+    page->edit(0, kA, QStringLiteral("B"));
+    QVERIFY(takeWriteRights(id));
+
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    if (way == 0 || way == 4) {
+        const auto actions = page->findChildren<QAction *>();
+        const auto save = std::find_if(actions.cbegin(), actions.cend(), [](const QAction *action) {
+            return action->shortcut() == QKeySequence(QStringLiteral("Ctrl+S"));
+        });
+        QVERIFY(save != actions.cend());
+        (*save)->trigger();
+        for (int backup = 0; way == 4 && backup < 2; ++backup)
+            QVERIFY(!page->automaticSaveToBdd());
+    } else if (way == 1) {
+        page->select(0, 1);
+        page->insertRows();
+    } else if (way == 2) {
+        page->closeRequired();
+        QCOMPARE(page->calls.size(), 2);
+        page.reset();
+    } else {
+        page.reset();
+    }
+    QCOMPARE(rightsTakenTold(told), messages);
+    QCOMPARE(told.count(), messages);
+    QCOMPARE(asked.size(), questions);
+    for (const QString &question : qAsConst(asked))
+        QVERIFY2(question.contains(QStringLiteral("n'a pas pu être enregistré : ") + rightsTakenReason()),
+                 qPrintable(question));
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddscenario"), q("remarques") + QStringLiteral(" = ?"),
+                                         {QStringLiteral("B")}),
+             0);
+    if (page) {
+        QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
         QCOMPARE(page->text(0, kA), QStringLiteral("B"));
     }
 }

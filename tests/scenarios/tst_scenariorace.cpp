@@ -4,6 +4,7 @@
 #include "SessionB.h"
 
 #include "ZylBddAnalyseManager.h"
+#include "ZylBddCartoTies.h"
 #include "ZylBddConnection.h"
 #include "ZylBddSql.h"
 #include "ZylBddUserManager.h"
@@ -160,31 +161,47 @@ void TestScenarioRace::deletionWaitingForAChangeAsks()
 void TestScenarioRace::deletionOverALinkMadeSinceAsks_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<bool>("held"); // B's link waits uncommitted while A deletes
+    QTest::addColumn<int>("kind");       // of the sheets linked
+    QTest::addColumn<QString>("change"); // B's: "link", "swap" (the same number of links), "tie" (to the map)
+    QTest::addColumn<bool>("held");      // B's change waits uncommitted while A deletes
     QTest::addColumn<int>("answer");
     const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
     const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
     const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
     for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), poolerLabel,
                                  QStringLiteral("MySQL"), QStringLiteral("ODBC")}) {
+        const bool server = label != QLatin1String("SQLite");
+        for (int kind : {0, 1}) {
+            const QByteArray name = label.toUtf8() + (kind == 0 ? ", risk sheet: " : ", safety sheet: ");
+            QTest::newRow(name + "linked, delete anyway") << label << kind << "link" << false << keep;
+            QTest::newRow(name + "linked, reload") << label << kind << "link" << false << reload;
+            QTest::newRow(name + "linked, cancel") << label << kind << "link" << false << cancel;
+            QTest::newRow(name + "swapped, reload") << label << kind << "swap" << false << reload;
+            if (server) {
+                QTest::newRow(name + "linking while deleted, reload") << label << kind << "link" << true << reload;
+                QTest::newRow(name + "swapping while deleted, delete anyway") << label << kind << "swap" << true << keep;
+            }
+        }
         const QByteArray name = label.toUtf8();
-        QTest::newRow(name + ": linked, delete anyway") << label << false << keep;
-        QTest::newRow(name + ": linked, reload") << label << false << reload;
-        QTest::newRow(name + ": linked, cancel") << label << false << cancel;
-        if (label != QLatin1String("SQLite"))
-            QTest::newRow(name + ": linking while deleted, reload") << label << true << reload;
+        QTest::newRow(name + ": tied to the map, cancel") << label << 0 << "tie" << false << cancel;
+        if (server)
+            QTest::newRow(name + ": tying while deleted, reload") << label << 0 << "tie" << true << reload;
     }
 }
 
 // B links a sheet to a scenario row of the table A read with the row
-// unlinked, on B's own connection on a server, as B's link dialog does: committed before
-// A deletes the row, or still open when A's deletion starts (A's deletion
-// waits for it under the row's lock, then finds it). A is asked, naming the
-// row; "keep mine" deletes the row with its link, reload shows both stored,
-// cancel leaves them; nothing of B's goes unasked.
+// unlinked, swaps the sheet A read linked for another sheet of the same
+// kind, or ties the scenario to a map cell with the codes it has, on B's own
+// connection on a server, as B's dialogs do: committed before A deletes the
+// row, or still open when A's deletion starts (A's deletion waits for it
+// under the row's lock, then finds it). A is asked, naming the row; "keep
+// mine" deletes the row with its link, reload shows both stored, cancel
+// leaves them; nothing of B's goes unasked.
 void TestScenarioRace::deletionOverALinkMadeSinceAsks()
 {
     QFETCH(QString, label);
+    QFETCH(int, kind);
+    QFETCH(QString, change);
     QFETCH(bool, held);
     QFETCH(int, answer);
     ZYL_OPEN_DATABASE(label, QStringLiteral("scenariorace_links"), QString());
@@ -192,17 +209,25 @@ void TestScenarioRace::deletionOverALinkMadeSinceAsks()
     const int id = ZylBddSql::currentAnalyseId();
     const int s = StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
     StoreFixture::scenario(id, {{"remarques", "r1"}}, 1);
-    ZylGridRow entry(12, ZylCell(QString(), 0, 0));
-    QVERIFY(ZylBddFichesManager::saveGestionFicheReducRisque(entry, 0));
-    const QString link = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
-                             .arg(q("zylbddrisquescenarioasso"), q("scenario_id"), q("fiche_id"))
-                             .arg(entry.at(0).value().toInt());
-    const auto links = [s] {
-        return StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
-                                        .arg(q("zylbddrisquescenarioasso"), q("scenario_id")),
-                                    {s})
-            .toInt();
-    };
+    const int read = sheet(kind, 1, QStringLiteral("lue"));
+    const int other = sheet(kind, 2, QStringLiteral("autre"));
+    QVERIFY(read > 0 && other > 0);
+    const bool swap = change == QLatin1String("swap");
+    if (swap)
+        linkSheet(kind, s, read);
+    const QString table = q(kind == 0 ? "zylbddrisquescenarioasso" : "zylbddsecuscenarioasso");
+    QStringList writes; // B's, each with the scenario's id
+    if (swap)
+        writes << QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = %4")
+                      .arg(table, q("scenario_id"), q("fiche_id"))
+                      .arg(read);
+    if (change == QLatin1String("tie"))
+        writes << QStringLiteral("UPDATE %1 SET %2 = 3, %3 = 3, %4 = COALESCE(%4, 0) + 1 WHERE %5 = ?")
+                      .arg(q("zylbddscenario"), q("assoCartoRow"), q("assoCartoColumn"), q("revision"), q("id"));
+    else
+        writes << QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
+                      .arg(table, q("scenario_id"), q("fiche_id"))
+                      .arg(swap ? other : read);
     QStringList questions;
     ZylOtherSessionPrompt::setAsk([&](QWidget *, const QString &question) {
         questions << question;
@@ -214,40 +239,50 @@ void TestScenarioRace::deletionOverALinkMadeSinceAsks()
     pageA.select(0, 1);
     if (held) {
         // B holds the scenario shared before it links, as the store's link does.
-        const QString share = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3%4")
-                                  .arg(q("id"), q("zylbddscenario"))
-                                  .arg(s)
-                                  .arg(label == QLatin1String("MySQL") ? QStringLiteral(" LOCK IN SHARE MODE")
-                                                                       : QStringLiteral(" FOR SHARE"));
-        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), link, {s}, {share});
+        QStringList lead = {QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3%4")
+                                .arg(q("id"), q("zylbddscenario"))
+                                .arg(s)
+                                .arg(label == QLatin1String("MySQL") ? QStringLiteral(" LOCK IN SHARE MODE")
+                                                                     : QStringLiteral(" FOR SHARE"))};
+        for (int i = 0; i + 1 < writes.size(); ++i)
+            lead << QString(writes.at(i)).replace(QLatin1Char('?'), QString::number(s));
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), writes.last(), {s}, lead);
         QVERIFY(b.isOpen());
         b.commitSoon();
         pageA.deleteEntireRows();
         QVERIFY(b.commit());
     } else if (label == QLatin1String("SQLite")) {
         // SQLite's file is one program's alone: there B is another page of it.
-        QVERIFY(ZylStoreTestDatabase::exec(link, {s}));
+        if (change == QLatin1String("tie")) {
+            QVERIFY(ZylBddCartoTies::tie(id, {s}, 3, 3, QString(), QString()));
+        } else {
+            for (const QString &write : qAsConst(writes))
+                QVERIFY(ZylStoreTestDatabase::exec(write, {s}));
+        }
         pageA.deleteEntireRows();
     } else {
         SessionB b(QStringLiteral("sessionB"));
         QVERIFY(b.isOpen());
-        QVERIFY(b.write({link}, s));
+        QVERIFY(b.write(writes, s));
         pageA.deleteEntireRows();
     }
     QCOMPARE(questions.size(), 1);
-    QVERIFY2(questions.first().endsWith(QStringLiteral("la ligne 1, dont les liens vers les fiches ont changé.")),
-             qPrintable(questions.first()));
+    const QString named = change == QLatin1String("tie") ? QStringLiteral("la ligne 1.")
+                                                          : QStringLiteral("la ligne 1, dont les liens vers les "
+                                                                           "fiches ont changé.");
+    QVERIFY2(questions.first().endsWith(named), qPrintable(questions.first()));
     const bool deleted = answer == int(ZylOtherSessionPrompt::Choice::KeepMine);
     QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), deleted ? 1 : 2);
-    QCOMPARE(links(), deleted ? 0 : 1);
+    if (change != QLatin1String("tie"))
+        QCOMPARE(links(kind, s), deleted ? 0 : 1);
     QCOMPARE(pageA.getTable()->rowCount(), deleted ? 1 : 2);
     QVERIFY(pageA.messages.isEmpty());
-    if (answer == int(ZylOtherSessionPrompt::Choice::Reload))
-        QCOMPARE(pageA.getTable()
-                     ->item(0, ZylScenarioColumn::ActionMaitrise)
-                     ->data(ZylScenarioItem::RiskSheetCountRole)
-                     .toInt(),
-                 1);
+    if (answer == int(ZylOtherSessionPrompt::Choice::Reload) && change != QLatin1String("tie")) {
+        const int column = kind == 0 ? ZylScenarioColumn::ActionMaitrise : ZylScenarioColumn::GestionsRisques;
+        const auto *cell = dynamic_cast<const ZylScenarioItem *>(pageA.getTable()->item(0, column));
+        QVERIFY(cell);
+        QCOMPARE(cell->sheets(kind), QVector<int>{swap ? other : read});
+    }
     pageA.undoStack->clear();
 }
 

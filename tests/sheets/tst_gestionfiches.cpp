@@ -1,4 +1,5 @@
 #include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRightsTaken.h"
 #include "../support/ZylCutClipboardBlock.h"
 #include "HeldWrite.h"
 #include "ServerCases.h"
@@ -778,6 +779,11 @@ void TestGestionFiches::twoSessionsOnOneAnalysis_data()
                                               << QStringList{"Fiche 0", "Fiche 1", "Fiche 2"};
     QTest::newRow("row linked, deleted here, keep mine") << "link 4" << 4 << "delete" << keep << 1
                                                          << QStringList{"Fiche 1", "Fiche 2"};
+    // A moved the entry's link to another scenario: as many links, not the ones B read.
+    QTest::newRow("row's link swapped, deleted here") << "swap 4" << 4 << "delete" << cancel << 1
+                                                      << QStringList{"Fiche 0", "Fiche 1", "Fiche 2"};
+    QTest::newRow("row's link swapped, deleted here, keep mine") << "swap 4" << 4 << "delete" << keep << 1
+                                                                 << QStringList{"Fiche 1", "Fiche 2"};
 }
 
 void TestGestionFiches::twoSessionsOnOneAnalysis()
@@ -796,12 +802,17 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         m_otherQuestions = 0;
         m_warnings.clear();
         const QList<int> ids = entries({0, 25, 50}, reduc);
+        const bool swap = a == "swap 4";
+        const int linked = swap ? StoreFixture::scenario(m_db->analyse(), {}, 0) : -1;
+        if (swap)
+            QVERIFY(SheetsFixture::link(reduc, linked, ids.at(0)));
         FakeWindow window;
         auto pageA = managementPage(reduc);
         auto pageB = managementPage(reduc, &window);
         ZylBaseTableWidget *ta = pageA->getTable();
-        if (a == "link 4") {
-            const int scenario = StoreFixture::scenario(m_db->analyse(), {}, 0);
+        if (a == "link 4" || swap) {
+            const int scenario = StoreFixture::scenario(m_db->analyse(), {}, 1);
+            QVERIFY(!swap || ZylBddSheetLinks::unlink(reduc ? 0 : 1, linked, ids.at(0)));
             QVERIFY(ZylBddSheetLinks::link(reduc ? 0 : 1, scenario, {ids.at(0)}));
         } else if (a == "edit 4") {
             setName(*pageA, 4, "A");
@@ -834,7 +845,7 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         }
         QCOMPARE(m_otherQuestions, questions);
         // The question names the sheet as B's page shows it, or read it.
-        const QString named = a == "link 4"
+        const QString named = a == "link 4" || swap
                                   ? QStringLiteral("« Fiche 0 », dont les liens vers les scénarios ont changé, "
                                                    "que vous avez supprimée")
                               : b == "delete"   ? QStringLiteral("« Fiche 0 », que vous avez supprimée")
@@ -854,7 +865,7 @@ void TestGestionFiches::twoSessionsOnOneAnalysis()
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
         if (refused)
             QCOMPARE(SheetsFixture::entryCount(reduc, m_db->analyse()), 2);
-        if (a == "link 4")
+        if (a == "link 4" || swap)
             QCOMPARE(SheetsFixture::linkCount(reduc, ids.at(0)), keptMine ? 0 : 1);
     }
 }
@@ -923,6 +934,15 @@ void TestGestionFiches::contextRemovalOfTwoSessions_data()
                                                 << QStringList{"Fiche 0", "Fiche 2"};
     QTest::newRow("same row linked, reload") << "link 5" << reload << 1 << false
                                              << QStringList{"Fiche 0", "Fiche 1", "Fiche 2"};
+    // A moved the entry's link to another scenario: as many links, not the ones B read.
+    QTest::newRow("same row's link swapped, cancel") << "swap 5" << cancel << 1 << false
+                                                     << QStringList{"Fiche 0", "Fiche 1", "Fiche 2"};
+    QTest::newRow("same row's link swapped, keep mine") << "swap 5" << keep << 1 << true
+                                                        << QStringList{"Fiche 0", "Fiche 2"};
+    // B removes both rows; the edit of the first stops the removal before
+    // the locked check of the links: the question still names the second.
+    QTest::newRow("row edited, next row's link swapped, cancel") << "edit 4, swap 5" << cancel << 1 << false
+                                                                 << QStringList{"A", "Fiche 1", "Fiche 2"};
 }
 
 void TestGestionFiches::contextRemovalOfTwoSessions()
@@ -936,26 +956,34 @@ void TestGestionFiches::contextRemovalOfTwoSessions()
     for (bool reduc : {true, false}) {
         m_otherQuestions = 0;
         const QList<int> ids = entries({0, 25, 50}, reduc);
+        const bool swap = a.contains("swap 5");
+        const bool both = a.startsWith("edit 4,");
+        const int first = swap ? StoreFixture::scenario(m_db->analyse(), {}, 0) : -1;
+        if (swap)
+            QVERIFY(SheetsFixture::link(reduc, first, ids.at(1)));
         auto pageA = managementPage(reduc);
         auto pageB = managementPage(reduc);
-        const bool linked = a == "link 5";
+        const bool linked = a == "link 5" || swap;
         if (linked) {
-            const int scenario = StoreFixture::scenario(m_db->analyse(), {}, 0);
+            const int scenario = StoreFixture::scenario(m_db->analyse(), {}, 1);
+            QVERIFY(!swap || ZylBddSheetLinks::unlink(reduc ? 0 : 1, first, ids.at(1)));
             QVERIFY(ZylBddSheetLinks::link(reduc ? 0 : 1, scenario, {ids.at(1)}));
         } else if (a == "delete 5") {
             select(pageA->getTable(), 5, 5);
             pageA->deleteEntireRows();
-        } else {
-            setName(*pageA, a == "edit 4" ? 4 : 5, "A");
         }
+        if (a.startsWith("edit"))
+            setName(*pageA, a.startsWith("edit 4") ? 4 : 5, "A");
         QVERIFY(pageA->saveToBdd());
 
         auto *tb = static_cast<ZylGestionFichesTable *>(pageB->getTable());
-        select(tb, 5, 5);
+        select(tb, both ? 4 : 5, 5);
         QCOMPARE(tb->removeEntries(), removed);
         QCOMPARE(m_otherQuestions, questions);
-        const QString named = linked ? QStringLiteral("« Fiche 1 », dont les liens vers les scénarios ont changé")
-                                     : QStringLiteral("« Fiche 1 »");
+        QString named = linked ? QStringLiteral("« Fiche 1 », dont les liens vers les scénarios ont changé")
+                               : QStringLiteral("« Fiche 1 »");
+        if (both)
+            named.prepend(QStringLiteral("« Fiche 0 » ; "));
         if (questions > 0)
             QVERIFY2(m_otherQuestion.endsWith(QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named)),
                      qPrintable(m_otherQuestion));
@@ -1173,24 +1201,34 @@ void TestGestionFiches::entriesAddedAtOnceKeepBothOrders()
 void TestGestionFiches::removalOverALinkMadeSinceAsks_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<bool>("held"); // B's link waits uncommitted while A removes
+    QTest::addColumn<bool>("reduc"); // the kind of sheet
+    QTest::addColumn<bool>("swap");  // B moves e1's link to another scenario: as many links
+    QTest::addColumn<bool>("held");  // B's link waits uncommitted while A removes
     for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), poolerLabel,
                                  QStringLiteral("MySQL"), QStringLiteral("ODBC")}) {
-        const QByteArray name = label.toUtf8();
-        QTest::newRow(name + ": linked before") << label << false;
-        if (label != QLatin1String("SQLite"))
-            QTest::newRow(name + ": linking while removed") << label << true;
+        for (bool reduc : {true, false}) {
+            const QByteArray name = label.toUtf8() + (reduc ? ", risk sheet: " : ", safety sheet: ");
+            QTest::newRow(name + "linked before") << label << reduc << false << false;
+            QTest::newRow(name + "swapped before") << label << reduc << true << false;
+            if (label != QLatin1String("SQLite")) {
+                QTest::newRow(name + "linking while removed") << label << reduc << false << true;
+                QTest::newRow(name + "swapping while removed") << label << reduc << true << true;
+            }
+        }
     }
 }
 
-// A read the entries, e1 without a link; B, on its own connection on a
-// server, links a scenario to e1 as its link dialog does: committed before A removes e1, or
+// A read the entries, e1 without a link (or linked to scenario s0); B, on
+// its own connection on a server, links a scenario to e1 as its link dialog
+// does (or moves the link from s0 to s1): committed before A removes e1, or
 // still open when A's removal starts (A waits for it under e1's lock, then
 // finds it). A's removal writes nothing and names e1; "keep mine" removes
 // e1 with its link, as A alone could.
 void TestGestionFiches::removalOverALinkMadeSinceAsks()
 {
     QFETCH(QString, label);
+    QFETCH(bool, reduc);
+    QFETCH(bool, swap);
     QFETCH(bool, held);
     if (label != QLatin1String("SQLite")) {
         if (serverMissing(label))
@@ -1200,80 +1238,99 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
         QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Liens"), QString()));
     }
     const int analyse = ZylBddSql::currentAnalyseId();
-    const ZylFicheKind &kind = ZylFicheKind::reducRisque();
+    const ZylFicheKind &kind = reduc ? ZylFicheKind::reducRisque() : ZylFicheKind::paramSecu();
     QVERIFY(ZylGestionFichesStore::removeAllEntries(kind, analyse));
-    const int e1 = SheetsFixture::addEntry(true, "e1", 0);
-    QVERIFY(SheetsFixture::addEntry(true, "e2", 1) > 0);
-    const int scenario = StoreFixture::scenario(analyse, {}, 0);
+    const int e1 = SheetsFixture::addEntry(reduc, "e1", 0);
+    QVERIFY(SheetsFixture::addEntry(reduc, "e2", 1) > 0);
+    const int s0 = StoreFixture::scenario(analyse, {}, 0);
+    const int scenario = StoreFixture::scenario(analyse, {}, 1);
+    if (swap)
+        QVERIFY(SheetsFixture::link(reduc, s0, e1));
 
     ZylBddRevisedRows entriesRead = ZylGestionFichesStore::heldEntries(kind);
     bool read = false;
     ZylGestionFichesStore::readEntries(kind, analyse, entriesRead, &read);
     QVERIFY(read);
-    ZylGestionFichesStore::LinksRead links{ZylGestionFichesStore::linkCounts(kind, analyse), {}};
+    ZylGestionFichesStore::LinksRead links{ZylGestionFichesStore::linkedScenarios(kind, analyse), {}};
 
+    const QString table = StoreFixture::q(SheetsFixture::linkTable(reduc));
+    const QString unlink = QStringLiteral("DELETE FROM %1 WHERE %2 = %3 AND %4 = %5")
+                               .arg(table, StoreFixture::q("scenario_id"))
+                               .arg(s0)
+                               .arg(StoreFixture::q("fiche_id"))
+                               .arg(e1);
     const QString link = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
-                             .arg(StoreFixture::q(SheetsFixture::linkTable(true)), StoreFixture::q("scenario_id"),
-                                  StoreFixture::q("fiche_id"))
+                             .arg(table, StoreFixture::q("scenario_id"), StoreFixture::q("fiche_id"))
                              .arg(e1);
     using Outcome = ZylBddRevisedSave::Outcome;
     ZylBddRevisedSave::Conflicts clashed;
     Outcome outcome = Outcome::Failed;
     if (held) {
         // B holds the entry shared before it links, as the store's link does.
-        const QString share = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3%4")
-                                  .arg(StoreFixture::q("id"), StoreFixture::q(SheetsFixture::entryTable(true)))
-                                  .arg(e1)
-                                  .arg(label == QLatin1String("MySQL") ? QStringLiteral(" LOCK IN SHARE MODE")
-                                                                       : QStringLiteral(" FOR SHARE"));
-        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), link, {scenario}, {share});
+        QStringList lead = {QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3%4")
+                                .arg(StoreFixture::q("id"), StoreFixture::q(SheetsFixture::entryTable(reduc)))
+                                .arg(e1)
+                                .arg(label == QLatin1String("MySQL") ? QStringLiteral(" LOCK IN SHARE MODE")
+                                                                     : QStringLiteral(" FOR SHARE"))};
+        if (swap)
+            lead << unlink;
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), link, {scenario}, lead);
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links);
         QVERIFY(b.commit());
     } else if (label == QLatin1String("SQLite")) {
         // SQLite's file is one program's alone: there B is another page of it.
+        QVERIFY(!swap || ZylStoreTestDatabase::exec(unlink, {}));
         QVERIFY(ZylStoreTestDatabase::exec(link, {scenario}));
         outcome = ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links);
     } else {
         SessionB b(QStringLiteral("sessionB"));
         QVERIFY(b.isOpen());
-        QVERIFY(b.write({link}, scenario));
+        QStringList writes = {link};
+        if (swap)
+            writes.prepend(unlink + QStringLiteral(" AND %1 <> ?").arg(StoreFixture::q("scenario_id")));
+        QVERIFY(b.write(writes, scenario));
         outcome = ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links);
     }
     QCOMPARE(outcome, Outcome::OthersChanged);
     QCOMPARE(clashed.changed, QVector<int>{e1});
     QCOMPARE(links.changed, QVector<int>{e1});
-    QCOMPARE(SheetsFixture::entryCount(true, analyse), 2);
-    QCOMPARE(SheetsFixture::linkCount(true, e1), 1);
+    QCOMPARE(SheetsFixture::entryCount(reduc, analyse), 2);
+    QCOMPARE(SheetsFixture::linkCount(reduc, e1), 1);
 
     QCOMPARE(ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, true), Outcome::Written);
-    QCOMPARE(SheetsFixture::entryCount(true, analyse), 1);
-    QCOMPARE(SheetsFixture::linkCount(true, e1), 0);
+    QCOMPARE(SheetsFixture::entryCount(reduc, analyse), 1);
+    QCOMPARE(SheetsFixture::linkCount(reduc, e1), 0);
 }
 
-// Another session deletes the analysis (or replaces it by an import) while B
-// has the page open; B then saves or leaves. Nothing is written, B is told
-// why, never "saved", and B's rows stay on the page to be exported or copied;
-// leaving a second time leaves.
+// Another session deletes the analysis (or replaces it by an import), or
+// takes B's write right, while B has the page open; B then saves or leaves.
+// Nothing is written, B is told why, never "saved", and B's rows stay on the
+// page to be exported or copied; leaving a second time leaves.
 void TestGestionFiches::analyseDeletedUnderThePage_data()
 {
-    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("lost"); // "deleted", "replaced" (by an import), or "rights"
     QTest::addColumn<bool>("close");
-    QTest::newRow("deleted, save") << false << false;
-    QTest::newRow("replaced by an import, save") << true << false;
-    QTest::newRow("deleted, close") << false << true;
+    QTest::newRow("deleted, save") << "deleted" << false;
+    QTest::newRow("replaced by an import, save") << "replaced" << false;
+    QTest::newRow("deleted, close") << "deleted" << true;
+    QTest::newRow("rights taken, save") << "rights" << false;
+    QTest::newRow("rights taken, close") << "rights" << true;
 }
 
 void TestGestionFiches::analyseDeletedUnderThePage()
 {
-    QFETCH(bool, replaced);
+    QFETCH(QString, lost);
     QFETCH(bool, close);
     entries({0, 25});
     FakeWindow window;
     auto page = managementPage(true, &window);
     ZylBaseTableWidget *t = page->getTable();
-    QVERIFY(removeOpenAnalyse(replaced));
+    if (lost == QLatin1String("rights"))
+        QVERIFY(takeWriteRights(ZylCurrentSession::currentAnalyseId().toInt()));
+    else
+        QVERIFY(removeOpenAnalyse(lost == QLatin1String("replaced")));
 
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     setName(*page, 4, "Bname");
@@ -1289,8 +1346,9 @@ void TestGestionFiches::analyseDeletedUnderThePage()
     } else {
         QVERIFY(!page->saveToBdd());
     }
-    QCOMPARE(analyseGoneTold(told), close ? 2 : 1);
-    QCOMPARE(told.count(), analyseGoneTold(told));
+    const int said = lost == QLatin1String("rights") ? rightsTakenTold(told) : analyseGoneTold(told);
+    QCOMPARE(said, close ? 2 : 1);
+    QCOMPARE(told.count(), said);
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(m_otherQuestions, 0);
     const QString entriesTable = SheetsFixture::entryTable(true);

@@ -2,7 +2,6 @@
 #include "ServerCases.h"
 #include "StoreFixture.h"
 
-#include "ZylBddAllocationInputs.h"
 #include "ZylBddAnalyseGone.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
@@ -11,33 +10,40 @@
 #include "ZylBddRights.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSheetLinks.h"
+#include "ZylBddStatus.h"
+#include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
 #include "ZylScenarioColumn.h"
+#include "../support/ZylCutRead.h"
+#include "../support/ZylTableAway.h"
 
 #include <QDjango.h>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <memory>
 
-// Two sessions on the same rows at once: B's save of a row has not committed
-// when A's save of the same row runs. A waits for B on a server and must then
-// see B's change, as it does when B committed first: A is asked, whatever it
-// does to the row (change or delete), and nothing of B is lost unasked.
+
+// Two sessions at once, B's write not committed when A's write runs: A waits
+// for B on a server and must then see what B committed, as it does when B
+// committed first. B takes away a right A's write needs, or deletes the
+// analysis A writes into: A is refused and told why, nothing written. (B's
+// change of the rows and settings A saves: tst_revisedclash.)
 class TestRevisedRace : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void rowOfAnOpenSaveAsks_data();
-    void rowOfAnOpenSaveAsks();
-    void settingOfAnOpenSaveAsks_data();
-    void settingOfAnOpenSaveAsks();
     void rightTakenWhileASaveWaits_data();
     void rightTakenWhileASaveWaits();
+    void rightsUnreadAreAFailedRead_data();
+    void rightsUnreadAreAFailedRead();
     void analysisDeletedWhileASaveWaits_data();
     void analysisDeletedWhileASaveWaits();
+    void analysisDeletedWhileAWriteWaitsIsNoRightTaken_data();
+    void analysisDeletedWhileAWriteWaitsIsNoRightTaken();
 };
 
 namespace {
@@ -47,98 +53,10 @@ using Outcome = ZylBddRevisedSave::Outcome;
 
 const QString kPooler = QStringLiteral("PostgreSQL behind pgbouncer");
 
-// An emptied database of this program on the server, Default logged in.
-bool openServer(const QString &label)
-{
-    const bool pg = label != QLatin1String("MySQL");
-    const QString prefix = pg ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_");
-    const auto env = [&](const char *name) { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); };
-    // Each transaction on any server connection of the pooler, shared.
-    const int port = label == kPooler ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
-    if (!ZylStoreTestDatabase::ensureServerDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"),
-                                                    QStringLiteral("revisedrace.db"))
-        || !ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : label, env("HOST"), port,
-                                                QStringLiteral("revisedrace"), env("USER"), env("PASSWORD")))
-        return false;
-    ZylStoreTestDatabase::emptySchema();
-    return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));
-}
-
-// The database of the label (SQLite: the fixture's, open already) with a new
-// analysis open in it: its id, or -1.
-int openAnalyse(const QString &label)
-{
-    if (label != QLatin1String("SQLite") && !openServer(label))
-        return -1;
-    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Course"), QString()))
-        return -1;
-    return ZylCurrentSession::currentAnalyseId().toInt();
-}
-
 QString q(const QString &name)
 {
     return StoreFixture::q(name);
 }
-
-// B's write of one row, as the store writes it: renamed (its revision goes
-// up) or deleted.
-QString writeOf(bool deletes)
-{
-    if (deletes)
-        return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q(kTable), q("id"));
-    return QStringLiteral("UPDATE %1 SET %2 = 'par B', %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
-        .arg(q(kTable), q("name"), q("revision"), q("id"));
-}
-
-// A page's setting kept on the analysis row, as the page reads and saves it:
-// a column of the analysis through its settings (cost ratio, financing
-// choice), the allocation sheet's inputs, or the titles page's row.
-class SettingPage
-{
-public:
-    SettingPage(int analyse, const QString &column)
-        : m_analyse(analyse)
-        , m_column(column)
-    {
-    }
-
-    bool read()
-    {
-        if (m_column == QLatin1String("allocationComplexite"))
-            return ZylBddAllocationInputs::read(m_analyse, m_inputs, m_held);
-        if (m_column == QLatin1String("description")) {
-            for (const ZylGridRow &row : ZylBddAnalyseManager::getAnalysesList())
-                if (row.at(0).value().toInt() == m_analyse)
-                    m_title = row;
-            return !m_title.isEmpty();
-        }
-        m_value = StoreFixture::value(QStringLiteral("zylbddanalyse"), m_column, m_analyse);
-        return m_value.isValid();
-    }
-
-    Outcome save(const QVariant &mine, bool keepMine)
-    {
-        if (m_column == QLatin1String("allocationComplexite")) {
-            ZylAllocationInputs inputs = m_inputs;
-            inputs.complexite = mine.toInt();
-            return ZylBddAllocationInputs::saveChanges(m_analyse, m_inputs, inputs, m_held, keepMine);
-        }
-        if (m_column == QLatin1String("description")) {
-            ZylGridRow edited = m_title;
-            edited[3] = ZylCell(mine, 0, 3);
-            return ZylBddAnalyseManager::saveAnalysesIntitules({edited}, {m_title}, keepMine);
-        }
-        return ZylBddAnalyseManager::updateCurrentAnalyse({{m_column, mine}}, {{m_column, m_value}}, keepMine);
-    }
-
-private:
-    int m_analyse;
-    QString m_column;
-    QVariant m_value;
-    ZylAllocationInputs m_inputs;
-    ZylBddRevisedRows m_held = ZylBddAllocationInputs::heldSystemes();
-    ZylGridRow m_title;
-};
 
 // The servers where B's transaction is held open while A's save waits.
 const QStringList kServers = {QStringLiteral("PostgreSQL"), kPooler, QStringLiteral("MySQL"), QStringLiteral("ODBC")};
@@ -159,15 +77,52 @@ int openAnalyseOn(const QString &label)
 // danger indexes (ZylBddRevisedSave, which takes the analysis's lock before
 // its rows), a cell of a scenario (the scenario table, which stamps first),
 // a scenario's link to a sheet (written, then stamped) or a version saved
-// (a copy read in one snapshot of the database).
+// (a copy read in one snapshot of the database). Or a write on an analysis,
+// its target, that needs a right of its own: another analysis deleted (its
+// family locked first), a saved version deleted (its row locked first), a
+// user given read-write on the rights page (the save takes the analysis's
+// lock; "every row": each user's rows written anew, the analysis stamped
+// first), its title saved on the titles page (the row locked by its update;
+// "mine kept": after the question, nothing read before).
 class PageSave
 {
 public:
     PageSave(const QString &page, int analyse)
         : m_page(page)
+        , m_target(analyse)
     {
         if (page == QLatin1String("version")) {
             m_ready = true;
+            return;
+        }
+        if (page == QLatin1String("deletion")) {
+            m_ready = ZylBddAnalyseManager::createAnalyse(QStringLiteral("Autre"), QString());
+            m_target = ZylCurrentSession::currentAnalyseId().toInt();
+            m_ready = m_ready && ZylBddAnalyseManager::setCurrentAnalyseId(analyse);
+            return;
+        }
+        if (page == QLatin1String("version deletion")) {
+            m_ready = ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1"));
+            m_target = ZylBddAnalyseManager::getVersions().value(0).value(0).value().toInt();
+            m_ready = m_ready && m_target > 0;
+            return;
+        }
+        if (page.startsWith(QLatin1String("rights"))) {
+            ZylBddUser bob;
+            bob.setName(QStringLiteral("bob"));
+            bob.setPassword(QStringLiteral("p"));
+            m_ready = bob.save();
+            m_user = bob.pk().toInt();
+            bool read = false;
+            m_rights = ZylBddUserManager::readUsersRights(analyse, m_heldRights, &read);
+            m_ready = m_ready && read && m_rights.size() == 1;
+            return;
+        }
+        if (page.startsWith(QLatin1String("title"))) {
+            for (const ZylGridRow &row : ZylBddAnalyseManager::getAnalysesList())
+                if (row.at(0).value().toInt() == analyse)
+                    m_title = row;
+            m_ready = !m_title.isEmpty();
             return;
         }
         if (page == QLatin1String("scenario") || page == QLatin1String("link")) {
@@ -189,11 +144,39 @@ public:
     }
 
     bool isReady() const { return m_ready; }
+    // The analysis whose rights the write needs.
+    int target() const { return m_target; }
+    // What takes the write's right away on the target, beside its own rights
+    // rows: a version also opens to a right on its working copy.
+    QStringList alsoTaken(int analyse) const
+    {
+        if (m_page != QLatin1String("version deletion"))
+            return {};
+        return {QStringLiteral("UPDATE %1 SET %2 = false, %3 = false WHERE %4 = %5")
+                    .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"), q("analyse_id"))
+                    .arg(analyse)};
+    }
 
     Outcome write(int analyse)
     {
+        const auto outcome = [](bool written) { return written ? Outcome::Written : Outcome::Failed; };
         if (m_page == QLatin1String("version"))
-            return ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")) ? Outcome::Written : Outcome::Failed;
+            return outcome(ZylBddAnalyseManager::saveVersion(1, QStringLiteral("v1")));
+        if (m_page.endsWith(QLatin1String("deletion")))
+            return outcome(m_page == QLatin1String("deletion") ? ZylBddAnalyseManager::deleteAnalyse(m_target)
+                                                               : ZylBddAnalyseManager::deleteVersion(m_target));
+        if (m_page.startsWith(QLatin1String("rights"))) {
+            ZylGridRow bob = m_rights.first();
+            bob[3] = ZylCell(true, 0, 3);
+            if (m_page == QLatin1String("rights"))
+                return ZylBddUserManager::saveUsersRights({bob}, analyse, m_heldRights, false);
+            return outcome(ZylBddUserManager::updateUsersRights({bob}, analyse));
+        }
+        if (m_page.startsWith(QLatin1String("title"))) {
+            ZylGridRow edited = m_title;
+            edited[3] = ZylCell(QStringLiteral("par A"), 0, 3);
+            return ZylBddAnalyseManager::saveAnalysesIntitules({edited}, {m_title}, m_page.endsWith("kept"));
+        }
         if (m_page == QLatin1String("link"))
             return ZylBddSheetLinks::link(0, m_scenario, {m_sheet}) ? Outcome::Written : Outcome::Failed;
         if (m_page != QLatin1String("scenario"))
@@ -210,6 +193,15 @@ public:
     // What the save meant to change, as stored now.
     QString stored() const
     {
+        if (m_page.endsWith(QLatin1String("deletion")))
+            return QStringLiteral("%1 analyses").arg(ZylStoreTestDatabase::count(
+                QStringLiteral("zylbddanalyse"), q("id") + QStringLiteral(" = ?"), {m_target}));
+        if (m_page.startsWith(QLatin1String("rights")))
+            return QStringLiteral("%1 rights of bob").arg(ZylStoreTestDatabase::count(
+                QStringLiteral("zylbddanalyserights"), q("user_id") + QStringLiteral(" = ?"), {m_user}));
+        if (m_page.startsWith(QLatin1String("title")))
+            return StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("description"), m_target)
+                .toString();
         if (m_page == QLatin1String("version"))
             return QStringLiteral("%1 versions").arg(ZylBddAnalyseManager::getVersions().size());
         if (m_page == QLatin1String("link"))
@@ -228,7 +220,12 @@ private:
     int row() const { return m_rows.ids().value(0, -1); }
 
     QString m_page;
+    int m_target;
     bool m_ready = false;
+    int m_user = -1;
+    ZylBddRevisedRows m_heldRights = ZylBddUserManager::heldRights();
+    ZylGrid m_rights;
+    ZylGridRow m_title;
     int m_scenario = -1;
     int m_sheet = -1;
     ZylBddRevisedRows m_rows{kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")}};
@@ -236,158 +233,6 @@ private:
 };
 
 } // namespace
-
-void TestRevisedRace::rowOfAnOpenSaveAsks_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<bool>("bDeletes");
-    QTest::addColumn<bool>("aDeletes");
-    for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("MySQL")}) {
-        const QByteArray name = label.toUtf8();
-        QTest::newRow(name + ": B changes, A deletes") << label << false << true;
-        QTest::newRow(name + ": B deletes, A changes") << label << true << false;
-        QTest::newRow(name + ": B changes, A changes") << label << false << false;
-        QTest::newRow(name + ": B deletes, A deletes") << label << true << true;
-    }
-}
-
-// SQLite's file is one program's alone: there B is another page of it,
-// whose save committed before A's.
-void TestRevisedRace::rowOfAnOpenSaveAsks()
-{
-    QFETCH(QString, label);
-    QFETCH(bool, bDeletes);
-    QFETCH(bool, aDeletes);
-    if (serverMissing(label))
-        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
-    ZylStoreTestDatabase db;
-    QVERIFY2(db.isOk(), qPrintable(db.error()));
-    const int analyse = openAnalyse(label);
-    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
-    const bool server = label != QLatin1String("SQLite");
-
-    ZylBddRevisedRows a(kTable, {QStringLiteral("index"), QStringLiteral("name"), QStringLiteral("position")});
-    QVERIFY(a.read(analyse));
-    QVERIFY(!a.ids().isEmpty());
-    const int row = a.ids().first();
-    ZylBddRevisedSave save(a);
-    if (aDeletes) {
-        save.remove(row);
-    } else {
-        QVariantList values = a.values(row);
-        values[1] = QStringLiteral("par A");
-        save.offer(row, values);
-    }
-
-    Outcome outcome = Outcome::Failed;
-    if (server) {
-        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), writeOf(bDeletes), {row});
-        QVERIFY(b.isOpen());
-        b.commitSoon();
-        outcome = save.write(analyse);
-        QVERIFY(b.commit());
-    } else {
-        QVERIFY(ZylStoreTestDatabase::exec(writeOf(bDeletes), {row}));
-        outcome = save.write(analyse);
-    }
-
-    const int left = ZylStoreTestDatabase::count(kTable, q("id") + QStringLiteral(" = ?"), {row});
-    if (bDeletes && aDeletes) {
-        // Gone as both wished.
-        QCOMPARE(outcome, Outcome::Written);
-        QCOMPARE(left, 0);
-        return;
-    }
-    QCOMPARE(outcome, Outcome::OthersChanged);
-    QCOMPARE(save.conflicts().changed, bDeletes ? QVector<int>() : QVector<int>{row});
-    QCOMPARE(save.conflicts().deleted, bDeletes ? QVector<int>{row} : QVector<int>());
-    // B's write stands.
-    QCOMPARE(left, bDeletes ? 0 : 1);
-    if (!bDeletes)
-        QCOMPARE(StoreFixture::value(kTable, QStringLiteral("name"), row).toString(), QStringLiteral("par B"));
-
-    // "Keep mine" then writes A's wish over B's.
-    QCOMPARE(save.write(analyse, true), Outcome::Written);
-    if (aDeletes) {
-        QCOMPARE(ZylStoreTestDatabase::count(kTable, q("id") + QStringLiteral(" = ?"), {row}), 0);
-    } else {
-        const int written = bDeletes ? save.recreated().value(row) : row;
-        QVERIFY(written > 0);
-        QCOMPARE(StoreFixture::value(kTable, QStringLiteral("name"), written).toString(), QStringLiteral("par A"));
-    }
-}
-
-void TestRevisedRace::settingOfAnOpenSaveAsks_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QVariant>("theirs");
-    QTest::addColumn<QVariant>("mine");
-    for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("MySQL"), kPooler}) {
-        const QByteArray name = label.toUtf8();
-        QTest::newRow(name + ": the cost ratio") << label << "ratioScenarRisques" << QVariant(30) << QVariant(40);
-        QTest::newRow(name + ": the financing choice") << label << "financementCheckBox" << QVariant(1) << QVariant(2);
-        QTest::newRow(name + ": the allocation's complexity")
-            << label << "allocationComplexite" << QVariant(30) << QVariant(40);
-        QTest::newRow(name + ": the analysis title")
-            << label << "description" << QVariant(QStringLiteral("par B")) << QVariant(QStringLiteral("par A"));
-        // Both sessions save the same value: nothing clashed, nothing to ask.
-        QTest::newRow(name + ": the same cost ratio") << label << "ratioScenarRisques" << QVariant(40) << QVariant(40);
-        QTest::newRow(name + ": the same financing choice")
-            << label << "financementCheckBox" << QVariant(2) << QVariant(2);
-        QTest::newRow(name + ": the same complexity")
-            << label << "allocationComplexite" << QVariant(40) << QVariant(40);
-        QTest::newRow(name + ": the same title")
-            << label << "description" << QVariant(QStringLiteral("par A")) << QVariant(QStringLiteral("par A"));
-    }
-}
-
-// The same race over a setting kept on the analysis row: B's change of it
-// has not committed when A, who read it before, saves his own. A waits for B
-// and is asked; B's value stands until A keeps his. Where B saved the value
-// A saves, A's save is written without a question.
-void TestRevisedRace::settingOfAnOpenSaveAsks()
-{
-    QFETCH(QString, label);
-    QFETCH(QString, column);
-    QFETCH(QVariant, theirs);
-    QFETCH(QVariant, mine);
-    if (serverMissing(label))
-        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
-    ZylStoreTestDatabase db;
-    QVERIFY2(db.isOk(), qPrintable(db.error()));
-    const int analyse = openAnalyse(label);
-    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
-    const bool server = label != QLatin1String("SQLite");
-    SettingPage a(analyse, column);
-    QVERIFY(a.read());
-
-    // B's save, stamped as this program stamps.
-    const QString writeOfB = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = COALESCE(%3, 0) + 1 WHERE %4 = ?")
-                                 .arg(q("zylbddanalyse"), q(column), q("revision"), q("id"));
-    Outcome outcome = Outcome::Failed;
-    if (server) {
-        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), writeOfB, {theirs, analyse});
-        QVERIFY(b.isOpen());
-        b.commitSoon();
-        outcome = a.save(mine, false);
-        QVERIFY(b.commit());
-    } else {
-        QVERIFY(ZylStoreTestDatabase::exec(writeOfB, {theirs, analyse}));
-        outcome = a.save(mine, false);
-    }
-    const auto stored = [&] { return StoreFixture::value(QStringLiteral("zylbddanalyse"), column, analyse).toString(); };
-    if (theirs == mine) {
-        QCOMPARE(outcome, Outcome::Written);
-        QCOMPARE(stored(), mine.toString());
-        return;
-    }
-    QCOMPARE(outcome, Outcome::OthersChanged);
-    QCOMPARE(stored(), theirs.toString());
-
-    QCOMPARE(a.save(mine, true), Outcome::Written);
-    QCOMPARE(stored(), mine.toString());
-}
 
 void TestRevisedRace::rightTakenWhileASaveWaits_data()
 {
@@ -401,6 +246,11 @@ void TestRevisedRace::rightTakenWhileASaveWaits_data()
         // MariaDB's version save waits for B before it reads the rights.
         if (label != QLatin1String("MySQL"))
             QTest::newRow(name + ": a version") << label << "version";
+        QTest::newRow(name + ": another analysis deleted") << label << "deletion";
+        QTest::newRow(name + ": a version deleted") << label << "version deletion";
+        QTest::newRow(name + ": a user given read-write") << label << "rights";
+        QTest::newRow(name + ": a user given read-write, over every row") << label << "rights, every row";
+        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept";
     }
 }
 
@@ -408,7 +258,9 @@ void TestRevisedRace::rightTakenWhileASaveWaits_data()
 // transaction still open when A saves: A's save waits for the analysis, B
 // commits, then A's rights are read as they are now. Refused and said,
 // nothing written. A version's copy reads one snapshot of the database,
-// taken before B commits: its rights are not read in it.
+// taken before B commits: its rights are not read in it. The writes on an
+// analysis of their own (deletions, rights, titles) alike, B taking A's
+// rights on that analysis.
 void TestRevisedRace::rightTakenWhileASaveWaits()
 {
     QFETCH(QString, label);
@@ -425,15 +277,15 @@ void TestRevisedRace::rightTakenWhileASaveWaits()
 
     const QString stamp = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = %4")
                               .arg(q("zylbddanalyse"), q("revision"), q("id"))
-                              .arg(analyse);
+                              .arg(a.target());
     const QString takeRight = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
                                   .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"),
                                        q("analyse_id"));
     QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
     Outcome outcome = Outcome::Written;
     {
-        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), takeRight, {false, false, analyse},
-                    {stamp});
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), takeRight, {false, false, a.target()},
+                    QStringList{stamp} + a.alsoTaken(analyse));
         QVERIFY(b.isOpen());
         b.commitSoon();
         outcome = a.write(analyse);
@@ -441,6 +293,79 @@ void TestRevisedRace::rightTakenWhileASaveWaits()
     }
     QCOMPARE(outcome, Outcome::Failed);
     QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().at(0).toInt(), a.target());
+    QCOMPARE(a.stored(), before);
+}
+
+void TestRevisedRace::rightsUnreadAreAFailedRead_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("table"); // out of reach while the write runs
+    QTest::addColumn<bool>("cut");      // or its read cut short after one row
+    const QString rights = QStringLiteral("zylbddanalyserights");
+    for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("MySQL")}) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": index rows") << label << "indexes" << rights << false;
+        QTest::newRow(name + ": another analysis deleted") << label << "deletion" << rights << false;
+        QTest::newRow(name + ": a version deleted") << label << "version deletion" << rights << false;
+        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept" << rights << false;
+        // The page's own rows are rights rows: the user's super-user flag is
+        // what cannot be read.
+        QTest::newRow(name + ": a user given read-write") << label << "rights" << "zylbdduser" << false;
+    }
+    // The user holds two rights rows on the analysis (an older database may):
+    // the one read before the cut does not stand for the read.
+    QTest::newRow("SQLite: index rows, read cut short") << "SQLite" << "indexes" << rights << true;
+    QTest::newRow("SQLite: another analysis deleted, read cut short") << "SQLite" << "deletion" << rights << true;
+    QTest::newRow("SQLite: a title, mine kept, read cut short") << "SQLite" << "title, mine kept" << rights << true;
+}
+
+// The rights read once a write's locks are taken fails: the write is
+// refused and nothing written, said as a failed read of the database, never
+// as rights taken away.
+void TestRevisedRace::rightsUnreadAreAFailedRead()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, page);
+    QFETCH(QString, table);
+    QFETCH(bool, cut);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    PageSave a(page, analyse);
+    QVERIFY(a.isReady());
+    const QString before = a.stored();
+
+    if (cut) {
+        QVERIFY(ZylStoreTestDatabase::exec(
+            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
+                .arg(q(table), q("user_id"), q("analyse_id"), q("readOnly"), q("readWrite"), q("isUserTheCreator")),
+            {ZylCurrentSession::currentUserId(), a.target(), false, true, false}));
+    }
+
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    Outcome outcome = Outcome::Written;
+    {
+        std::unique_ptr<ZylTableAway> away;
+        std::unique_ptr<ZylCutRead> cutRead;
+        if (cut)
+            cutRead = std::make_unique<ZylCutRead>(1, table);
+        else
+            away = std::make_unique<ZylTableAway>(table);
+        QVERIFY(cut ? cutRead->isCutting() : away->isAway());
+        ZylBddStatus::recover(ZylBddStatus::ReadFailed);
+        QSignalSpy said(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        outcome = a.write(analyse);
+        QVERIFY(!cut || cutRead->hasCut());
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.first().at(0).value<ZylBddStatus::Problem>(), ZylBddStatus::ReadFailed);
+    }
+    QCOMPARE(outcome, Outcome::Failed);
+    QCOMPARE(refused.count(), 0);
     QCOMPARE(a.stored(), before);
 }
 
@@ -483,6 +408,52 @@ void TestRevisedRace::analysisDeletedWhileASaveWaits()
     QVERIFY(a.conflicts().isEmpty());
     QVERIFY(ZylBddAnalyseGone::isOpenGone());
     QCOMPARE(ZylStoreTestDatabase::count(kTable, q("analyse_id") + QStringLiteral(" = ?"), {analyse}), 0);
+}
+
+void TestRevisedRace::analysisDeletedWhileAWriteWaitsIsNoRightTaken_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("done"); // a deletion finds its work done
+    for (const QString &label : kServers) {
+        const QByteArray name = label.toUtf8();
+        QTest::newRow(name + ": another analysis deleted") << label << "deletion" << true;
+        QTest::newRow(name + ": a version deleted") << label << "version deletion" << true;
+        QTest::newRow(name + ": a user given read-write") << label << "rights" << false;
+        QTest::newRow(name + ": a title, mine kept") << label << "title, mine kept" << false;
+    }
+}
+
+// B deletes the analysis a write needs a right on, and commits while the
+// write waits: its rights went with it, which is no right taken away.
+void TestRevisedRace::analysisDeletedWhileAWriteWaitsIsNoRightTaken()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, page);
+    QFETCH(bool, done);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    PageSave a(page, analyse);
+    QVERIFY(a.isReady());
+
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    Outcome outcome = Outcome::Failed;
+    {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(),
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("zylbddanalyse"), q("id")), {a.target()});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        outcome = a.write(analyse);
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(outcome, done ? Outcome::Written : Outcome::Failed);
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyse"), q("id") + QStringLiteral(" = ?"), {a.target()}),
+             0);
 }
 
 QTEST_MAIN(TestRevisedRace)

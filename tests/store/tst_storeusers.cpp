@@ -100,6 +100,7 @@ private slots:
     void rightsGridTakesTheFirstRowOfEachUser();
     void rightsOfTwoSessions_data();
     void rightsOfTwoSessions();
+    void aRightsPageWhoseRightWentAsksNothing();
     void blankUserNamesAreRefused_data();
     void blankUserNamesAreRefused();
     void onlyASuperUserMakesASuperUser();
@@ -755,6 +756,32 @@ void TestStoreUsers::rightsOfTwoSessions()
         QCOMPARE(ZylBddUserManager::saveUsersRights(gridB, id, heldB, false), ZylBddRevisedSave::Outcome::Written);
         QCOMPARE(storedRights(userY, id), QStringList{"r"});
     }
+}
+
+// Another session gave x rights since the page read, and took the page's
+// user's own right to share the analysis: the save is refused as such, with
+// no question about x it may not answer; x keeps what the session gave.
+void TestStoreUsers::aRightsPageWhoseRightWentAsksNothing()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const int userX = insertPlainUser(QStringLiteral("x"), QStringLiteral("p"));
+    ZylBddRevisedRows held = ZylBddUserManager::heldRights();
+    bool ok = false;
+    ZylGrid grid = ZylBddUserManager::readUsersRights(id, held, &ok);
+    QVERIFY(ok);
+    setRights(grid, userX, "w");
+
+    giveRights(userX, id, true, false);
+    QVERIFY(db.exec(QStringLiteral("UPDATE zylbddanalyserights SET %1 = ? WHERE %2 = ?").arg(db.q("readWrite"), db.q("user_id")),
+                    {false, ZylCurrentSession::currentUserId()}));
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    QVector<int> clashed;
+    QCOMPARE(ZylBddUserManager::saveUsersRights(grid, id, held, false, &clashed), ZylBddRevisedSave::Outcome::Failed);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(storedRights(userX, id), QStringList{"r"});
 }
 
 QTEST_MAIN(TestStoreUsers)

@@ -41,7 +41,7 @@ Rectangle {
             return;
         connecting = false;
         var cause = ZylProjectController.connectionError();
-        Modal.show(root, qsTr("Warning"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
+        Modal.show(root, qsTr("Attention"), qsTr("L'application n'est pas parvenue à se connecter à cette base de données")
                    + (cause === "" ? "" : "\n" + cause) + "\n\n"
                    + qsTr("L'application travaille toujours dans %1 : rien n'a changé.").arg(ZylProjectController.connectionInUse()));
     }
