@@ -823,22 +823,28 @@ bool ZylBddCartoMerge::learnTies()
     QVector<ZylCartoTie> ties;
     if (!ZylBddCartoTies::all(m_idAnalyse, &ties))
         return false;
-    QSet<TieKey> retied;
+    QSet<TieKey> known;
     const auto expect = [&](const QVector<ZylCartoLineTie> &again) {
         for (const ZylCartoLineTie &tie : again)
-            retied.insert(TieKey(tie.id, CellKey(m_writtenRows.value(m_rows.finalOfLine(tie.row)),
-                                                 m_writtenColumns.value(m_columns.finalOfLine(tie.column)))));
+            known.insert(TieKey(tie.id, writtenCell(tie.row, tie.column)));
     };
     expect(m_untiedBefore);
     for (const CellStep &step : qAsConst(m_cellSteps))
         expect(step.retie);
+    for (const TieKey &tie : qAsConst(m_knownTies))
+        known.insert(TieKey(tie.first, writtenCell(tie.second.first, tie.second.second)));
     m_written.ties.clear();
     for (const ZylCartoTie &tie : qAsConst(ties)) {
         const TieKey key(tie.id, CellKey(m_writtenRows.value(tie.row), m_writtenColumns.value(tie.column)));
-        if (key.second.first != 0 && key.second.second != 0 && (m_knownTies.contains(key) || retied.contains(key)))
+        if (key.second.first != 0 && key.second.second != 0 && known.contains(key))
             m_written.ties.append({tie.id, key.second.first, key.second.second});
     }
     return true;
+}
+
+ZylBddCartoMerge::CellKey ZylBddCartoMerge::writtenCell(qint64 row, qint64 column) const
+{
+    return CellKey(m_writtenRows.value(m_rows.finalOfLine(row)), m_writtenColumns.value(m_columns.finalOfLine(column)));
 }
 
 // Whether the store holds another session's change beside this save's.

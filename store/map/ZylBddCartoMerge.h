@@ -174,6 +174,9 @@ private:
     [[nodiscard]] bool writeBlocks(const QVector<StoredBlock> &blocks, qint64 revision) const;
     [[nodiscard]] bool learnWritten(qint64 revision);
     [[nodiscard]] bool learnTies();
+    // The cell of a line tie as written: a line known by its place may have
+    // taken a size record, and a new id, with this save.
+    CellKey writtenCell(qint64 row, qint64 column) const;
     bool othersDiffer(const StoredCells &cells, const QVector<StoredBlock> &blocks) const;
     bool isDropped(const CellKey &key) const;
     [[nodiscard]] bool writeCellSteps();

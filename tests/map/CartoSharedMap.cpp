@@ -206,6 +206,11 @@ QStringList CartoSharedMap::differencesFrom(const CartoSharedMap &expected) cons
             found << QStringLiteral("scenario %1: expected on %2, found on %3")
                          .arg(scenario)
                          .arg(cellName(expected.ties.value(scenario)), cellName(ties.value(scenario)));
+    QList<int> stored = ties.keys();
+    std::sort(stored.begin(), stored.end());
+    for (int scenario : stored)
+        if (!expected.ties.contains(scenario))
+            found << QStringLiteral("scenario %1 stored, not expected, on %2").arg(scenario).arg(cellName(ties.value(scenario)));
     return found;
 }
 

@@ -23,6 +23,9 @@ namespace {
 const int kScenarios = 16;
 const int kTied = 13;
 const CartoSharedMap::Cell kUntied(0, 0);
+// The sizes the page gives a line without a size record.
+const int kWidthWithoutRecord = 100;
+const int kHeightWithoutRecord = 30;
 
 // Answers at once, while it lives, the boxes a scenario dialog opens by
 // itself (its cell gone, a failed read), and keeps their texts.
@@ -64,6 +67,8 @@ struct CartoSharedRun::Expected
     bool reloads = false; // by the user's answer
     bool done = true;     // what the save returns
     int dropped = 0;
+    int droppedChanges = 0; // without the ties of emptied cells
+    QStringList untiedNames; // those ties as the page names them
     QStringList clashes;
     QStringList clashNames; // as the question names them
     CartoSharedMap stored; // once saved
@@ -72,7 +77,7 @@ struct CartoSharedRun::Expected
     QVector<QVector<CartoSharedTie>> stepsUntied;
 };
 
-bool CartoSharedRun::prepare(int idAnalyse, quint32 seed)
+bool CartoSharedRun::prepare(int idAnalyse, quint32 seed, bool recordless)
 {
     QRandomGenerator random(seed);
     {
@@ -101,6 +106,8 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed)
         }
         if (!page.writeMap())
             return false;
+        if (recordless && !dropLastRecords(idAnalyse, seed, grid->rowCount(), grid->columnCount()))
+            return false;
     }
     for (int i = 0; i < kScenarios; ++i) {
         QVariantMap tie;
@@ -110,6 +117,25 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed)
             return false;
     }
     return true;
+}
+
+// Some maps keep no size record for their last rows or columns, as an
+// older writer left them: such a line is known by its place until a save
+// gives it one. Drawn apart from the map's ties, which stay as they were.
+bool CartoSharedRun::dropLastRecords(int idAnalyse, quint32 seed, int rows, int columns)
+{
+    QRandomGenerator random(seed ^ 0x5a17u);
+    const int rowsLeft = random.bounded(2) == 0 ? rows - 1 - int(random.bounded(5u)) : rows;
+    const int columnsLeft = random.bounded(3) == 0 ? columns - 1 - int(random.bounded(4u)) : columns;
+    const auto drop = [idAnalyse](const char *table, int left) {
+        QSqlQuery query(QDjango::database());
+        query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 >= ?")
+                          .arg(StoreFixture::q(table), StoreFixture::q("analyse_id"), StoreFixture::q("position")));
+        query.addBindValue(idAnalyse);
+        query.addBindValue(left);
+        return query.exec();
+    };
+    return drop("zylbddcartovheader", rowsLeft) && drop("zylbddcartohheader", columnsLeft);
 }
 
 CartoSharedRun::CartoSharedRun(int idAnalyse, int sessions)
@@ -201,20 +227,41 @@ bool CartoSharedRun::step(const CartoSharedAction &action)
 
 bool CartoSharedRun::readStored(CartoSharedMap *stored, const CartoSharedMap *expected)
 {
-    const auto lines = [&](const QVector<ZylCartoHeaderSize> &sizes, const QVector<int> *wanted,
+    bool cellsRead = false;
+    const ZylBddCartoManager::CartoGrid grid = ZylBddCartoManager::getCartoCells(m_idAnalyse, &cellsRead);
+    int rowsReached = 0;
+    int columnsReached = 0;
+    for (const QVector<ZylCartoCell> &line : grid) {
+        for (const ZylCartoCell &cell : line) {
+            rowsReached = qMax(rowsReached, cell.row() + 1);
+            columnsReached = qMax(columnsReached, cell.column() + 1);
+        }
+    }
+    // A line past the size records is known by its place, as the page
+    // knows it; once a save gives it a record it is still the same line.
+    const auto lines = [&](const QVector<ZylCartoHeaderSize> &sizes, int reached, const QVector<int> *wanted,
                            QHash<qint64, int> *known, QVector<int> *out, bool widths) {
         QHash<qint64, int> now;
-        for (int k = 0; k < sizes.size(); ++k) {
-            int line = known->value(sizes.at(k).id());
+        for (int k = 0; k < qMax(sizes.size(), reached); ++k) {
+            const bool record = k < sizes.size();
+            const qint64 id = record ? sizes.at(k).id() : -1 - k;
+            int line = known->value(id);
             const int candidate = wanted ? wanted->value(k) : 0;
-            if (line == 0 && candidate != 0 && !m_everStored.contains(candidate) && !out->contains(candidate))
+            if (line == 0 && candidate != 0 && (!m_everStored.contains(candidate) || m_byPlace.contains(candidate))
+                && !out->contains(candidate))
                 line = candidate;
             if (line == 0)
                 line = m_nextLine++;
-            now.insert(sizes.at(k).id(), line);
+            now.insert(id, line);
             out->append(line);
-            stored->sizes.insert(line, widths ? sizes.at(k).width() : sizes.at(k).height());
-            if (sizes.at(k).position() != k)
+            if (record)
+                m_byPlace.remove(line);
+            else
+                m_byPlace.insert(line);
+            stored->sizes.insert(line, !record ? (widths ? kWidthWithoutRecord : kHeightWithoutRecord)
+                                       : widths ? sizes.at(k).width()
+                                                : sizes.at(k).height());
+            if (record && sizes.at(k).position() != k)
                 fail(QStringLiteral("the stored line L%1 is at %2, position %3").arg(line).arg(k).arg(sizes.at(k).position()));
         }
         *known = now;
@@ -222,12 +269,11 @@ bool CartoSharedRun::readStored(CartoSharedMap *stored, const CartoSharedMap *ex
     };
     bool rowsRead = false;
     bool columnsRead = false;
-    lines(ZylBddCartoManager::getCartoVheaders(m_idAnalyse, &rowsRead), expected ? &expected->rows : nullptr,
-          &m_rowLines, &stored->rows, false);
-    lines(ZylBddCartoManager::getCartoHheaders(m_idAnalyse, &columnsRead), expected ? &expected->columns : nullptr,
-          &m_columnLines, &stored->columns, true);
-    bool cellsRead = false;
-    for (const QVector<ZylCartoCell> &line : ZylBddCartoManager::getCartoCells(m_idAnalyse, &cellsRead)) {
+    lines(ZylBddCartoManager::getCartoVheaders(m_idAnalyse, &rowsRead), rowsReached,
+          expected ? &expected->rows : nullptr, &m_rowLines, &stored->rows, false);
+    lines(ZylBddCartoManager::getCartoHheaders(m_idAnalyse, &columnsRead), columnsReached,
+          expected ? &expected->columns : nullptr, &m_columnLines, &stored->columns, true);
+    for (const QVector<ZylCartoCell> &line : grid) {
         for (const ZylCartoCell &cell : line) {
             const CartoSharedMap::Cell at(stored->rows.value(cell.row()), stored->columns.value(cell.column()));
             if (at.first == 0 || at.second == 0 || stored->cells.contains(at))
@@ -307,6 +353,30 @@ bool CartoSharedRun::checkShown(CartoSharedSession &session)
     return true;
 }
 
+// Each situation cell shows how many scenarios are tied to it (-1 for none).
+bool CartoSharedRun::checkCounts(CartoSharedSession &session)
+{
+    const CartoSharedMap shown = session.shown();
+    const ZylCartoMainTable &grid = session.grid();
+    const int band = 3;
+    for (int r = band; r < shown.rows.size() && r < grid.rowCount(); ++r) {
+        for (int c = band; c < shown.columns.size() && c < grid.columnCount(); ++c) {
+            const int tied = m_stored.tiedAt(CartoSharedMap::Cell(shown.rows.at(r), shown.columns.at(c))).size();
+            const QTableWidgetItem *item = grid.item(r, c);
+            const QVariant data = item ? item->data(ZylExtendedItem::PageIntRole) : QVariant();
+            // None shows nothing, whether held as -1 or 0.
+            const int count = data.isValid() ? qMax(data.toInt(), 0) : 0;
+            if (count != tied)
+                return fail(QStringLiteral("session %1 counts %2 scenario(s) on %3, %4 are tied there")
+                                .arg(session.number())
+                                .arg(count)
+                                .arg(m_stored.cellName(CartoSharedMap::Cell(shown.rows.at(r), shown.columns.at(c))))
+                                .arg(tied));
+        }
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- saves
 
 CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, CartoSharedAction::Answer answer)
@@ -338,6 +408,10 @@ CartoSharedRun::Expected CartoSharedRun::expect(CartoSharedSession &session, Car
     }
     expected.written = true;
     expected.dropped = merge.dropped() + merge.tiesOfEmptiedCells();
+    expected.droppedChanges = merge.dropped();
+    for (const QString &name : merge.clashNames())
+        if (name.startsWith(QStringLiteral("le scénario ")))
+            expected.untiedNames << name;
     expected.stored = merge.written();
     expected.untiedByLines = merge.untiedByLines();
     expected.stepsUntied = merge.stepsUntied();
@@ -371,13 +445,46 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
         return false;
     if (expected.written)
         session.written(expected.untiedByLines, expected.stepsUntied, expected.renamed, m_stored, tiesBefore);
-    if (expected.reloads || (expected.written && session.reloadedItself()))
+    // A page that read the map again counts every stored tie; one that
+    // wrote only its own keeps the counts it had.
+    const bool reread = expected.reloads || (expected.written && session.reloadedItself());
+    if (reread)
         session.reloaded(m_stored);
     if (expected.written && expected.dropped > 0 && session.told() == toldBefore)
         return fail(QStringLiteral("session %1 dropped %2 change(s) or another's tie(s) without a word")
                         .arg(session.number())
                         .arg(expected.dropped));
-    return !(expected.written || expected.reloads) || checkShown(session);
+    if (expected.written && !checkTold(session.toldSince(toldBefore), expected))
+        return false;
+    return !(expected.written || expected.reloads) || (checkShown(session) && (!reread || checkCounts(session)));
+}
+
+// What a written save tells: the changes it dropped, by their count, and
+// the scenarios it untied, each named as the question would name it.
+bool CartoSharedRun::checkTold(const QString &told, const Expected &expected)
+{
+    const QString dropped = QStringLiteral("%1 modification(s) n'ont pas été enregistrées").arg(expected.droppedChanges);
+    const bool saysDropped = told.contains(QStringLiteral(" modification(s) n'ont pas été enregistrées"));
+    if (saysDropped != (expected.droppedChanges > 0) || (saysDropped && !told.contains(dropped)))
+        return fail(QStringLiteral("the save told other dropped changes than the rules find (%1):\n  told: %2")
+                        .arg(expected.droppedChanges)
+                        .arg(told));
+    const QString start = QStringLiteral("Ne sont plus associés à la cartographie : ");
+    QStringList named;
+    const int at = told.indexOf(start);
+    if (at >= 0) {
+        QString text = told.mid(at + start.size()).section(QStringLiteral("\n\n"), 0, 0);
+        text.chop(1); // its full stop
+        text.remove(QRegularExpression(QStringLiteral(" \\([^()]*\\)")));
+        named = text.split(QStringLiteral(" ; "));
+    }
+    QStringList wanted = expected.untiedNames;
+    std::sort(named.begin(), named.end());
+    std::sort(wanted.begin(), wanted.end());
+    if (named == wanted)
+        return true;
+    return fail(QStringLiteral("the save told other untied scenarios than the rules find:\n  told: %1\n  expected: %2")
+                    .arg(told, expected.untiedNames.join(QStringLiteral(" ; "))));
 }
 
 // A save the user cancelled leaves the page as it was: every edit, size,

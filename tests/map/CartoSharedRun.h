@@ -22,8 +22,10 @@ class CartoSharedSession;
 class CartoSharedRun
 {
 public:
-    // A map whose cells tell their lines apart, scenarios tied to some.
-    static bool prepare(int idAnalyse, quint32 seed);
+    // A map whose cells tell their lines apart, scenarios tied to some;
+    // recordless: some of its last lines without a size record.
+    static bool prepare(int idAnalyse, quint32 seed, bool recordless = false);
+    static bool dropLastRecords(int idAnalyse, quint32 seed, int rows, int columns);
 
     CartoSharedRun(int idAnalyse, int sessions);
     ~CartoSharedRun();
@@ -63,6 +65,8 @@ private:
     bool settle(CartoSharedSession &session, const Expected &expected, int questionsBefore, int toldBefore);
     bool checkStored(const CartoSharedMap &expected);
     bool checkShown(CartoSharedSession &session);
+    bool checkCounts(CartoSharedSession &session);
+    bool checkTold(const QString &told, const Expected &expected);
     bool checkQuestion(const QString &question, const Expected &expected);
     bool checkKept(CartoSharedSession &session, const CartoSharedMap &before, int history, const QString &after);
     bool tie(CartoSharedSession &session, QDialog *dialog, const CartoSharedMap::Cell &cell, int pick);
@@ -76,6 +80,7 @@ private:
     QHash<qint64, int> m_rowLines;    // stored row id -> the test's line
     QHash<qint64, int> m_columnLines;
     QSet<int> m_everStored;
+    QSet<int> m_byPlace; // lines stored without a size record
     int m_nextLine = 1;
     QString m_failure;
     QStringList m_done;

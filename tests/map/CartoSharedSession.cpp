@@ -150,6 +150,11 @@ int CartoSharedSession::told() const
     return m_page->messages.size();
 }
 
+QString CartoSharedSession::toldSince(int told) const
+{
+    return m_page->messages.mid(told).join(QStringLiteral("\n\n"));
+}
+
 QString CartoSharedSession::lastTold() const
 {
     return m_page->messages.value(m_page->messages.size() - 1);

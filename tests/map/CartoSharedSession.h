@@ -64,6 +64,8 @@ public:
     QString lastQuestion() const;
     int told() const;
     QString lastTold() const;
+    // The texts the page told since it had told some.
+    QString toldSince(int told) const;
     // The scenario dialog the page opened last, handed over once.
     QPointer<QDialog> takeDialog();
     // The new-scenario editor the page opened last, handed over once.

@@ -33,6 +33,7 @@ struct Settings
     QVector<CartoSharedAction::Kind> kinds;
     QVector<int> only; // the steps of the sequence kept, all when empty
     bool shrink = false;
+    bool recordless = false; // maps with lines past their size records
 };
 
 QVector<CartoSharedAction> actionsOf(quint32 seed, const Settings &settings)
@@ -67,7 +68,7 @@ QString runOnce(quint32 seed, const Settings &settings, const QVector<CartoShare
     if (!store.isOpen())
         return QStringLiteral("no test store: ") + store.error();
     const int idAnalyse = store.createAnalyse();
-    if (idAnalyse < 0 || !CartoSharedRun::prepare(idAnalyse, seed))
+    if (idAnalyse < 0 || !CartoSharedRun::prepare(idAnalyse, seed, settings.recordless))
         return QStringLiteral("the map was not prepared");
     // A box nobody answers (one a closing page opens) is closed, and fails.
     const int unanswered = ZylModalGuard::install()->closedTexts().size();
@@ -110,11 +111,12 @@ QString replay(quint32 seed, const Settings &settings, const QVector<int> &only)
     QStringList kept;
     for (int index : only)
         kept << QString::number(index);
-    return QStringLiteral("tst_cartoshared --seeds %1 --steps %2 --sessions %3 --kinds %4%5")
+    return QStringLiteral("tst_cartoshared --seeds %1 --steps %2 --sessions %3 --kinds %4%5%6")
         .arg(seed)
         .arg(settings.steps)
         .arg(settings.sessions)
-        .arg(kindNames(settings.kinds), kept.isEmpty() ? QString() : QStringLiteral(" --only ") + kept.join(','));
+        .arg(kindNames(settings.kinds), kept.isEmpty() ? QString() : QStringLiteral(" --only ") + kept.join(','),
+             settings.recordless ? QStringLiteral(" --recordless") : QString());
 }
 
 // What a failure is, without its places, lines and counts.
@@ -205,6 +207,9 @@ bool longSettings(const QStringList &arguments, Settings *settings, QString *err
         } else if (name == QLatin1String("--shrink")) {
             settings->shrink = true;
             continue;
+        } else if (name == QLatin1String("--recordless")) {
+            settings->recordless = true;
+            continue;
         } else {
             *error = QStringLiteral("unknown argument ") + name;
             return true;
@@ -232,6 +237,8 @@ private slots:
         QTest::addColumn<uint>("seed");
         QTest::addColumn<int>("sessions");
         QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<bool>("recordless");
 #ifdef QUORVANE_SANITIZE_BUILD
         // Every command is judged on the whole map: with the sanitizer's
         // slow allocations, shorter sequences keep the program in its time.
@@ -239,11 +246,26 @@ private slots:
 #else
         const int steps = 60;
 #endif
+        const QString all = QLatin1String(kSuiteKinds);
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
-            QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps;
+            QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
         for (uint seed : {1u, 2u, 3u, 4u, 6u})
-            QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps;
+            QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps << all << false;
+        // Sequences kept whole for what they catch.
+        const auto keep = [](const char *name, uint seed, int sessions, int steps, const QString &kinds,
+                             bool recordless) {
+            QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
+        };
+        keep("a line deleted here, resized there, asks", 10, 2, 60, all, false);
+        keep("a new row across a column deleted there is dropped and told", 129, 2, 60, all, false);
+        keep("a line deleted here, a remark put there, asks", 48, 2, 60, all, false);
+        keep("changes dropped and ties untied are both told", 22, 2, 60, all, false);
+        keep("a tie made back where the page untied it asks", 180, 2, 40,
+             QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
+        // One session: a save of another gives such lines records, which
+        // the page does not yet take for its own lines.
+        keep("ties on lines without size record, placed and known by place", 73, 1, 60, all, true);
     }
 
     void sessionsKeepEachOthersWork()
@@ -251,10 +273,13 @@ private slots:
         QFETCH(uint, seed);
         QFETCH(int, sessions);
         QFETCH(int, steps);
+        QFETCH(QString, kinds);
+        QFETCH(bool, recordless);
         Settings settings;
         settings.sessions = sessions;
         settings.steps = steps;
-        QVERIFY(CartoSharedAction::kindsFrom(QLatin1String(kSuiteKinds), &settings.kinds));
+        settings.recordless = recordless;
+        QVERIFY(CartoSharedAction::kindsFrom(kinds, &settings.kinds));
         const QString report = runOnce(seed, settings, actionsOf(seed, settings));
         QVERIFY2(report.isEmpty(),
                  qPrintable(report + QStringLiteral("\nagain: ") + replay(seed, settings, QVector<int>())));

@@ -249,6 +249,42 @@ private slots:
         QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{6, 10}}));
     }
 
+    // A line past the size records is known by its place; the page's save
+    // gives it a record, whether it moves lines or not. A tie the page read
+    // on it is still the page's own: a cut of its cell then unties it,
+    // asking nothing.
+    void aTieReadOnALineWithoutRecordStaysThePages_data()
+    {
+        QTest::addColumn<bool>("inserts"); // a row above the tie, else a text elsewhere
+        QTest::addColumn<QPoint>("cell");  // the tie's after the save
+        QTest::newRow("lines moved") << true << QPoint(6, 15);
+        QTest::newRow("lines kept") << false << QPoint(6, 14);
+    }
+
+    void aTieReadOnALineWithoutRecordStaysThePages()
+    {
+        QFETCH(bool, inserts);
+        QFETCH(QPoint, cell);
+        const int scenario = tied(14, 6);
+        QSqlQuery drop(QDjango::database());
+        QVERIFY(drop.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= 13")
+                              .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"))));
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        if (inserts) {
+            select(page.cartoTable(), QRect(4, 4, 1, 1));
+            page.insertRows();
+        } else {
+            edit(page, 4, 4, QStringLiteral("mine"));
+        }
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({cell}));
+        act(page, QStringLiteral("cut %1,%2").arg(cell.x()).arg(cell.y()));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{-1, -1}}));
+    }
+
     // A tie the page read and another session undid since no longer stands:
     // the page learns so at its next save (or its own tie dialog), and the
     // same scenario tied back on the same cell is the other session's: a
