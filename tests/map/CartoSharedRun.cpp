@@ -790,7 +790,7 @@ bool CartoSharedRun::tie(CartoSharedSession &session, QDialog *dialog, const Car
     m_done.last() += QStringLiteral(" (scenario %1)").arg(scenario);
     if (!checkStored(expected))
         return false;
-    session.learnTies(m_stored);
+    session.learnTied(m_stored, scenario);
     return true;
 }
 

@@ -288,6 +288,16 @@ void CartoSharedSession::learnTies(const CartoSharedMap &stored)
     }
 }
 
+void CartoSharedSession::learnTied(const CartoSharedMap &stored, int scenario)
+{
+    QHash<int, CartoSharedMap::Cell> known;
+    for (auto it = m_base.ties.cbegin(); it != m_base.ties.cend(); ++it)
+        if (stored.ties.value(it.key()) == it.value())
+            known.insert(it.key(), it.value());
+    known.insert(scenario, stored.ties.value(scenario));
+    m_base.ties = known;
+}
+
 bool CartoSharedSession::reloadedItself() const
 {
     return m_reads != m_readsKnown;

@@ -80,9 +80,12 @@ public:
                  const QHash<int, CartoSharedMap::Cell> &tiesBefore);
     // An untie the page made through its dialog: known to it.
     void tiedHere(int scenario, const CartoSharedMap::Cell &cell) { m_base.ties.insert(scenario, cell); }
-    // After a tie through its dialog the page counts the ties again: it
-    // knows every stored one on its stored lines.
+    // After the new-scenario editor, or a recount, the page counts the ties
+    // again: it knows every stored one on its stored lines.
     void learnTies(const CartoSharedMap &stored);
+    // After its tie dialog: the ties it knew that still stand, and the one
+    // the dialog made; another session's tie on its lines stays unknown.
+    void learnTied(const CartoSharedMap &stored, int scenario);
     // After a save: whether the page read the map again by itself (its
     // history is gone), and the page read it again.
     bool reloadedItself() const;

@@ -263,6 +263,8 @@ private slots:
         keep("changes dropped and ties untied are both told", 22, 2, 60, all, false);
         keep("a tie made back where the page untied it asks", 180, 2, 40,
              QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
+        keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
+             QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
         // One session: a save of another gives such lines records, which
         // the page does not yet take for its own lines.
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, all, true);
