@@ -120,6 +120,11 @@ QString CartoSharedMap::withoutNotes(const QString &content)
            + content.section(kSeparator, 3);
 }
 
+bool CartoSharedMap::holdsNotes(const QString &content)
+{
+    return content.section(kSeparator, 1, 2) != kSeparator + QString(2, kNoteSeparator);
+}
+
 bool CartoSharedMap::holdsNothing(const QString &content)
 {
     return content.section(kSeparator, 0, 1) == kSeparator

@@ -66,6 +66,8 @@ public:
     static QString withField(const QString &content, Field field, const ZylCartoCell &from);
     // The content with no remark nor other notes.
     static QString withoutNotes(const QString &content);
+    // A remark or another note.
+    static bool holdsNotes(const QString &content);
     // Text, remark and notes empty, whatever its format: a cell cleared.
     static bool holdsNothing(const QString &content);
     QString cell(int row, int column) const { return cells.value(Cell(row, column), emptyContent()); }

@@ -479,6 +479,21 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
     return true;
 }
 
+QRect CartoSharedSession::notedCell(const CartoSharedAction &action, const QRect &area) const
+{
+    if (action.value % 4 == 0)
+        return area;
+    const CartoSharedMap now = shown();
+    QVector<QPoint> noted;
+    for (int r = kBand; r < now.rows.size(); ++r)
+        for (int c = kBand; c < now.columns.size(); ++c)
+            if (CartoSharedMap::holdsNotes(now.cell(now.rows.at(r), now.columns.at(c))))
+                noted << QPoint(c, r);
+    if (noted.isEmpty())
+        return area;
+    return QRect(noted.at(action.value % noted.size()), QSize(1, 1));
+}
+
 // The font and colour kept are those the dialog holds when accepted.
 void CartoSharedSession::chooseFont(int value)
 {
@@ -557,7 +572,7 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
         return problem->isEmpty()
                && didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
     }
-    select(table, area);
+    select(table, action.kind == Kind::Unremark ? notedCell(action, area) : area);
     const QRect range = table->selectedRange();
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();

@@ -130,6 +130,8 @@ private:
     QVector<int> changedCuts() const;
     QPoint place(const CartoSharedAction &action) const;
     QRect block(const CartoSharedAction &action) const;
+    // Where a remark is removed: mostly a cell that holds notes.
+    QRect notedCell(const CartoSharedAction &action, const QRect &area) const;
     static CartoSharedAction target(const CartoSharedAction &action);
     QPoint bandPlace(const CartoSharedAction &action) const;
     bool unchanged(const CartoSharedMap &before, QString *problem) const;
