@@ -572,7 +572,18 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
         return problem->isEmpty()
                && didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
     }
-    select(table, action.kind == Kind::Unremark ? notedCell(action, area) : area);
+    // A band cell's format: the format command it is, on that cell.
+    CartoSharedAction command = action;
+    QRect selection = area;
+    if (action.kind == Kind::Unremark) {
+        selection = notedCell(action, area);
+    } else if (action.kind == Kind::BandFormat) {
+        static const Kind formats[] = {Kind::Font, Kind::Colour, Kind::BorderWidth};
+        command.kind = formats[action.value / 2 % 3];
+        const QPoint at = bandPlace(action);
+        selection = table->cellBlock(at.y(), at.x());
+    }
+    select(table, selection);
     const QRect range = table->selectedRange();
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();
@@ -582,7 +593,7 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     const bool refusable = (action.kind == Kind::Merge && range.width() * range.height() < 2)
                            || (action.kind == Kind::Paste
                                && !QRect(0, 0, table->columnCount(), table->rowCount()).contains(pasted));
-    switch (action.kind) {
+    switch (command.kind) {
     case Kind::InsertRow:
         m_page->insertRows();
         entry.rowsAfter.insert(range.top() + 1, (*nextLine)++);
@@ -685,7 +696,7 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
                        .arg(m_columns.size());
         return false;
     }
-    return didWhatWasAsked(effectOf(action, shownBefore, range, range), action, problem);
+    return didWhatWasAsked(effectOf(command, shownBefore, range, range), action, problem);
 }
 
 QSet<CartoSharedMap::Cell> CartoSharedSession::cellsOf(const QRect &range, const QVector<int> &rows,
