@@ -23,8 +23,8 @@ namespace {
 
 // The suite's mix of commands: every one the harness drives.
 const char *const kSuiteKinds = "all";
-// The mix before fonts, text colours, border widths and remark removal: the
-// kept sequences run on it, as they were found.
+// The mix before fonts, text colours, border widths, remark removal and band
+// formats: the kept sequences run on it, as they were found.
 const char *const kFormerKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
                                  "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                  "tie,untie,see,editor,save,autosave,deletescenario";
