@@ -8,11 +8,12 @@ namespace {
 const char *const kNames[] = {"type",  "remark", "insertrow", "insertcolumn", "deleterows", "deletecolumns",
                               "merge", "unmerge", "height",   "width",        "cut",        "clear",
                               "align", "border", "paste", "drop", "bandtext", "deleteband",
-                              "undo",  "redo",    "tie",      "untie",        "see",        "editor",        "save", "autosave", "deletescenario"};
+                              "undo",  "redo",    "tie",      "untie",        "see",        "editor",        "save", "autosave", "deletescenario",
+                              "font",  "colour", "borderwidth", "unremark", "bandformat"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == CartoSharedAction::KindCount, "a name for every kind");
 
 // How often each kind comes, saves often enough for the sessions to meet.
-const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 1, 4, 1, 1};
+const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 1, 4, 1, 1, 1, 1, 1, 1, 1};
 static_assert(sizeof(kWeights) / sizeof(kWeights[0]) == CartoSharedAction::KindCount, "a weight for every kind");
 
 } // namespace
@@ -70,10 +71,15 @@ QString CartoSharedAction::text() const
     case Unmerge:
     case Cut:
     case Clear: detail = block; break;
+    case Unremark: detail = block; break;
     case Align:
-    case Border: detail = block + QStringLiteral(" kind %1").arg(value); break;
+    case Border:
+    case Font:
+    case Colour:
+    case BorderWidth: detail = block + QStringLiteral(" kind %1").arg(value); break;
     case Paste:
     case Drop: detail = block + QStringLiteral(" to %1,%2").arg(toRow()).arg(toColumn()); break;
+    case BandFormat: detail = where + QStringLiteral(" %1 kind %2").arg(value % 2 ? "column" : "row").arg(value); break;
     case BandText: detail = where + QStringLiteral(" %1 'b%2'").arg(value % 2 ? "column" : "row").arg(value); break;
     case DeleteBand: detail = where + QStringLiteral(" %1").arg(value % 2 ? "row" : "column"); break;
     case Height:

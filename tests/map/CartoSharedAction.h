@@ -39,6 +39,11 @@ struct CartoSharedAction
         Save,
         AutoSave, // the save of the backup, every two minutes
         DeleteScenario, // from the scenario table, a tied one mostly
+        Font,        // through the font dialog
+        Colour,      // the text's, through the colour dialog
+        BorderWidth, // 0.5, 1, 1.5 or 2
+        Unremark,    // "Supprimer le commentaire": the first cell's notes
+        BandFormat,  // a font, text colour or border width on a band cell (as BandText)
         KindCount
     };
     // The user's answer when the page asks.

@@ -92,6 +92,39 @@ QString CartoSharedMap::withRemark(const QString &content, const QString &remark
     return content.section(kSeparator, 0, 0) + kSeparator + remark + kSeparator + content.section(kSeparator, 2);
 }
 
+namespace {
+
+// A font's text may hold spaces: it is all between the border width and
+// the two colours.
+QStringList formatFields(const QString &content)
+{
+    const QStringList words = content.section(kSeparator, 3).split(QLatin1Char(' '));
+    QStringList fields = words.mid(0, 3);
+    fields << words.mid(3, words.size() - 5).join(QLatin1Char(' '));
+    fields << words.mid(words.size() - 2);
+    return fields;
+}
+
+} // namespace
+
+QString CartoSharedMap::withField(const QString &content, Field field, const ZylCartoCell &from)
+{
+    QStringList fields = formatFields(content);
+    fields[field] = formatFields(contentOf(from)).at(field);
+    return content.section(kSeparator, 0, 2) + kSeparator + fields.join(QLatin1Char(' '));
+}
+
+QString CartoSharedMap::withoutNotes(const QString &content)
+{
+    return content.section(kSeparator, 0, 0) + kSeparator + kSeparator + QString(2, kNoteSeparator) + kSeparator
+           + content.section(kSeparator, 3);
+}
+
+bool CartoSharedMap::holdsNotes(const QString &content)
+{
+    return content.section(kSeparator, 1, 2) != kSeparator + QString(2, kNoteSeparator);
+}
+
 bool CartoSharedMap::holdsNothing(const QString &content)
 {
     return content.section(kSeparator, 0, 1) == kSeparator

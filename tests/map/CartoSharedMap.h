@@ -59,6 +59,15 @@ public:
     static QString textOf(const QString &content);
     static QString withText(const QString &content, const QString &text);
     static QString withRemark(const QString &content, const QString &remark);
+    // The format's fields in their order: alignment, borders, border width,
+    // font, text colour, fill.
+    enum Field { Alignment, Borders, BorderWidth, Font, TextColour, Fill };
+    // The content with one field of its format as the given cell has it.
+    static QString withField(const QString &content, Field field, const ZylCartoCell &from);
+    // The content with no remark nor other notes.
+    static QString withoutNotes(const QString &content);
+    // A remark or another note.
+    static bool holdsNotes(const QString &content);
     // Text, remark and notes empty, whatever its format: a cell cleared.
     static bool holdsNothing(const QString &content);
     QString cell(int row, int column) const { return cells.value(Cell(row, column), emptyContent()); }

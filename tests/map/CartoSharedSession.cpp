@@ -6,9 +6,13 @@
 #include "ZylCartoScenarioDialog.h"
 #include "ZylExtendedItem.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QQuickWidget>
 #include <QMimeData>
+#include <QTimer>
 #include <QUndoStack>
 
 // The page with its scenario dialogs kept for the test, and its other
@@ -475,6 +479,54 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
     return true;
 }
 
+QRect CartoSharedSession::notedCell(const CartoSharedAction &action, const QRect &area) const
+{
+    if (action.value % 4 == 0)
+        return area;
+    const CartoSharedMap now = shown();
+    QVector<QPoint> noted;
+    for (int r = kBand; r < now.rows.size(); ++r)
+        for (int c = kBand; c < now.columns.size(); ++c)
+            if (CartoSharedMap::holdsNotes(now.cell(now.rows.at(r), now.columns.at(c))))
+                noted << QPoint(c, r);
+    if (noted.isEmpty())
+        return area;
+    return QRect(noted.at(action.value % noted.size()), QSize(1, 1));
+}
+
+// The font and colour kept are those the dialog holds when accepted.
+void CartoSharedSession::chooseFont(int value)
+{
+    QFont wanted = m_page->cartoTable()->font();
+    wanted.setBold(value % 2);
+    wanted.setItalic(value / 2 % 2);
+    wanted.setPointSize(8 + value / 4 % 4 * 2);
+    m_font = QFont();
+    QTimer::singleShot(0, m_page.get(), [this, wanted] {
+        if (auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+            dialog->setCurrentFont(wanted);
+            m_font = dialog->currentFont();
+            dialog->accept();
+        }
+    });
+    QMetaObject::invokeMethod(m_page.get(), "font");
+}
+
+void CartoSharedSession::chooseColour(int value)
+{
+    static const char *const colours[] = {"#0055cc", "#228833", "#000000", "#aa2200", "#7f7f7f"};
+    const QColor wanted(QString::fromLatin1(colours[value % 5]));
+    m_colour = QColor();
+    QTimer::singleShot(0, m_page.get(), [this, wanted] {
+        if (auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
+            dialog->setCurrentColor(wanted);
+            m_colour = dialog->currentColor();
+            dialog->accept();
+        }
+    });
+    QMetaObject::invokeMethod(m_page.get(), "foreground");
+}
+
 bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QString *problem)
 {
     using Kind = CartoSharedAction::Kind;
@@ -520,7 +572,18 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
         return problem->isEmpty()
                && didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
     }
-    select(table, area);
+    // A band cell's format: the format command it is, on that cell.
+    CartoSharedAction command = action;
+    QRect selection = area;
+    if (action.kind == Kind::Unremark) {
+        selection = notedCell(action, area);
+    } else if (action.kind == Kind::BandFormat) {
+        static const Kind formats[] = {Kind::Font, Kind::Colour, Kind::BorderWidth};
+        command.kind = formats[action.value / 2 % 3];
+        const QPoint at = bandPlace(action);
+        selection = table->cellBlock(at.y(), at.x());
+    }
+    select(table, selection);
     const QRect range = table->selectedRange();
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();
@@ -530,7 +593,7 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     const bool refusable = (action.kind == Kind::Merge && range.width() * range.height() < 2)
                            || (action.kind == Kind::Paste
                                && !QRect(0, 0, table->columnCount(), table->rowCount()).contains(pasted));
-    switch (action.kind) {
+    switch (command.kind) {
     case Kind::InsertRow:
         m_page->insertRows();
         entry.rowsAfter.insert(range.top() + 1, (*nextLine)++);
@@ -562,6 +625,21 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
         QMetaObject::invokeMethod(m_page.get(), members[action.value % 7]);
         break;
     }
+    case Kind::BorderWidth: {
+        static const char *const members[] = {"borderWidth0_5Slot", "borderWidth1Slot", "borderWidth2Slot",
+                                              "borderWidth1_5Slot"};
+        QMetaObject::invokeMethod(m_page.get(), members[action.value % 4]);
+        break;
+    }
+    case Kind::Font:
+        chooseFont(action.value);
+        break;
+    case Kind::Colour:
+        chooseColour(action.value);
+        break;
+    case Kind::Unremark:
+        QMetaObject::invokeMethod(m_page.get(), "removeCommentaire");
+        break;
     case Kind::Paste: {
         m_page->copy();
         // Clicked: the current cell, where the paste goes.
@@ -618,7 +696,7 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
                        .arg(m_columns.size());
         return false;
     }
-    return didWhatWasAsked(effectOf(action, shownBefore, range, range), action, problem);
+    return didWhatWasAsked(effectOf(command, shownBefore, range, range), action, problem);
 }
 
 QSet<CartoSharedMap::Cell> CartoSharedSession::cellsOf(const QRect &range, const QVector<int> &rows,
@@ -708,6 +786,30 @@ CartoSharedSession::Effect CartoSharedSession::effectOf(const CartoSharedAction 
             map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
         break;
     }
+    case Kind::Font:
+    case Kind::Colour:
+    case Kind::BorderWidth: {
+        // Every cell of the selection, those under a block too, takes the one field.
+        static const float widths[] = {0.5f, 1.0f, 2.0f, 1.5f};
+        ZylCartoCell format;
+        CartoSharedMap::Field field = CartoSharedMap::BorderWidth;
+        if (action.kind == Kind::Font) {
+            ZylCartoCellFormat::setFont(format, m_font);
+            field = CartoSharedMap::Font;
+        } else if (action.kind == Kind::Colour) {
+            ZylCartoCellFormat::setForeground(format, QBrush(m_colour, Qt::SolidPattern));
+            field = CartoSharedMap::TextColour;
+        } else {
+            format.setBorderWidth(widths[action.value % 4]);
+        }
+        for (const CartoSharedMap::Cell &at : cellsOf(range, before.rows, before.columns))
+            map.cells.insert(at, CartoSharedMap::withField(before.cell(at.first, at.second), field, format));
+        break;
+    }
+    case Kind::Unremark:
+        // The selection's first cell loses its remark and its other notes.
+        map.cells.insert(anchor, CartoSharedMap::withoutNotes(before.cell(anchor.first, anchor.second)));
+        break;
     default:
         break;
     }

@@ -3,6 +3,8 @@
 #include "CartoSharedAction.h"
 #include "CartoSharedMerge.h"
 
+#include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -128,10 +130,15 @@ private:
     QVector<int> changedCuts() const;
     QPoint place(const CartoSharedAction &action) const;
     QRect block(const CartoSharedAction &action) const;
+    // Where a remark is removed: mostly a cell that holds notes.
+    QRect notedCell(const CartoSharedAction &action, const QRect &area) const;
     static CartoSharedAction target(const CartoSharedAction &action);
     QPoint bandPlace(const CartoSharedAction &action) const;
     bool unchanged(const CartoSharedMap &before, QString *problem) const;
     bool deleteBand(const CartoSharedAction &action, QString *problem);
+    // The font and colour dialogs, answered as the user picks by the value.
+    void chooseFont(int value);
+    void chooseColour(int value);
     bool pushed(int before, QString *problem);
     void record(Entry entry);
     void toggle(int cut, bool active);
@@ -151,4 +158,6 @@ private:
     int m_reads = 0; // of the map by the page
     int m_readsKnown = 0;
     bool m_recounted = false;
+    QFont m_font;    // the last one chosen in the font dialog
+    QColor m_colour; // and in the colour dialog
 };

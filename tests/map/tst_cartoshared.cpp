@@ -23,6 +23,11 @@ namespace {
 
 // The suite's mix of commands: every one the harness drives.
 const char *const kSuiteKinds = "all";
+// The mix before fonts, text colours, border widths, remark removal and band
+// formats: the kept sequences run on it, as they were found.
+const char *const kFormerKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
+                                 "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
+                                 "tie,untie,see,editor,save,autosave,deletescenario";
 
 struct Settings
 {
@@ -247,6 +252,7 @@ private slots:
         const int steps = 60;
 #endif
         const QString all = QLatin1String(kSuiteKinds);
+        const QString former = QLatin1String(kFormerKinds);
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
@@ -257,17 +263,17 @@ private slots:
                              bool recordless) {
             QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
         };
-        keep("a line deleted here, resized there, asks", 10, 2, 60, all, false);
-        keep("a new row across a column deleted there is dropped and told", 129, 2, 60, all, false);
-        keep("a line deleted here, a remark put there, asks", 48, 2, 60, all, false);
-        keep("changes dropped and ties untied are both told", 22, 2, 60, all, false);
+        keep("a line deleted here, resized there, asks", 10, 2, 60, former, false);
+        keep("a new row across a column deleted there is dropped and told", 129, 2, 60, former, false);
+        keep("a line deleted here, a remark put there, asks", 48, 2, 60, former, false);
+        keep("changes dropped and ties untied are both told", 22, 2, 60, former, false);
         keep("a tie made back where the page untied it asks", 180, 2, 40,
              QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
         keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
              QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
         // One session: a save of another gives such lines records, which
         // the page does not yet take for its own lines.
-        keep("ties on lines without size record, placed and known by place", 73, 1, 60, all, true);
+        keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
     }
 
     void sessionsKeepEachOthersWork()
