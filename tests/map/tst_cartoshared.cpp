@@ -263,9 +263,9 @@ private slots:
         keep("changes dropped and ties untied are both told", 22, 2, 60, all, false);
         keep("a tie made back where the page untied it asks", 180, 2, 40,
              QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
-        // One session: a save of another gives such lines records, which
-        // the page does not yet take for its own lines.
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, all, true);
+        // Another session's save gives such lines records and moves them.
+        keep("lines given records and moved there stay the page's", 8, 2, 60, all, true);
     }
 
     void sessionsKeepEachOthersWork()
