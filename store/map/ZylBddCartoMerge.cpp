@@ -5,6 +5,7 @@
 #include "ZylBddCartoShift.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddMapBatch.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
 
 #include <QSqlQuery>
@@ -104,6 +105,38 @@ bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
     map->heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &heights);
     map->spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &spans);
     return cells && widths && heights && spans && ZylBddCartoTies::onLines(idAnalyse, &map->ties);
+}
+
+// The lines are read as far as the cells and the ties reach, as a save reads them.
+bool ZylBddCartoMerge::tiesOnLinesRead(int idAnalyse, const Map &read, QVector<ZylCartoLineTie> *out)
+{
+    out->clear();
+    ZylBddCartoMerge merge(idAnalyse, read, read);
+    ZylBddReadTransaction transaction;
+    StoredCells cells;
+    QVector<ZylCartoTie> ties;
+    if (!merge.readCells(&cells) || !ZylBddCartoTies::all(idAnalyse, &ties))
+        return false;
+    int rows = cells.rows;
+    int columns = cells.columns;
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        if (ZylCartoExtent::isLine(tie.row) && ZylCartoExtent::isLine(tie.column)) {
+            rows = qMax(rows, tie.row + 1);
+            columns = qMax(columns, tie.column + 1);
+        }
+    }
+    const auto rowNow = [&](int place) { return merge.storedPlaceOfRead(cells, true, place); };
+    const auto columnNow = [&](int place) { return merge.storedPlaceOfRead(cells, false, place); };
+    if (!merge.m_rows.readStored(idAnalyse, rows, QString(), rowNow)
+        || !merge.m_columns.readStored(idAnalyse, columns, QString(), columnNow) || !transaction.end())
+        return false;
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        const qint64 row = tie.row >= 0 ? merge.m_rows.storedId(tie.row) : 0;
+        const qint64 column = tie.column >= 0 ? merge.m_columns.storedId(tie.column) : 0;
+        if (row != 0 && column != 0)
+            out->append({tie.id, row, column});
+    }
+    return true;
 }
 
 ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine)

@@ -63,6 +63,9 @@ public:
 
     // The stored map of the analysis; false when a part of it was not read.
     [[nodiscard]] static bool read(int idAnalyse, Map *map);
+    // The scenario ties stored now, by the lines of the map read: a line
+    // read by its place that a save since gave a record keeps that id.
+    [[nodiscard]] static bool tiesOnLinesRead(int idAnalyse, const Map &read, QVector<ZylCartoLineTie> *out);
 
     ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine);
     // A cell the page works out from others (a count): written when the
