@@ -259,7 +259,7 @@ bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
 {
     if (!holdsCurrentMap())
         return false;
-    if (ZylBddCartoTies::onLines(m_heldAnalyse, stored))
+    if (ZylBddCartoMerge::tiesOnLinesRead(m_heldAnalyse, m_read, stored))
         return true;
     qCWarning(lcMap) << "the scenario ties of the analysis" << m_heldAnalyse << "were not read again";
     return false;

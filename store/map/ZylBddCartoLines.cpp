@@ -31,10 +31,10 @@ void ZylBddCartoLines::setRead(const QVector<ZylCartoHeaderSize> &sizes, int ext
     m_read = idsOf(sizes, extent);
     for (int i = 0; i < m_read.size(); ++i) {
         m_readPlace.insert(m_read.at(i), i);
-        if (i < sizes.size()) {
-            m_readSize.insert(m_read.at(i), m_widths ? sizes.at(i).width() : sizes.at(i).height());
+        m_readSize.insert(m_read.at(i), i < sizes.size() ? (m_widths ? sizes.at(i).width() : sizes.at(i).height())
+                                                         : unrecordedSize());
+        if (i < sizes.size())
             m_readRevision.insert(m_read.at(i), sizes.at(i).revision());
-        }
     }
 }
 
@@ -58,7 +58,8 @@ void ZylBddCartoLines::setMine(const QVector<ZylCartoHeaderSize> &sizes)
     }
 }
 
-bool ZylBddCartoLines::readStored(int idAnalyse, int extent, const QString &lock)
+bool ZylBddCartoLines::readStored(int idAnalyse, int extent, const QString &lock,
+                                  const std::function<int(int place)> &placeNow)
 {
     const QString id = ZylBddSql::name(QStringLiteral("id"));
     const QString position = ZylBddSql::name(QStringLiteral("position"));
@@ -80,14 +81,26 @@ bool ZylBddCartoLines::readStored(int idAnalyse, int extent, const QString &lock
     if (!ok || !ZylBddSql::fetched(query))
         return false;
     m_stored = idsOf(sizes, extent);
+    m_record.clear();
+    for (int p = 0; placeNow && p < m_read.size(); ++p) {
+        const qint64 read = m_read.at(p);
+        if (read > 0 || m_stored.value(p, 0) == read)
+            continue;
+        const int now = placeNow(p);
+        const qint64 record = m_stored.value(now, 0);
+        if (record > 0 && !m_readPlace.contains(record)) {
+            m_record.insert(read, record);
+            m_stored[now] = read;
+        }
+    }
     m_storedPlace.clear();
     m_storedSize.clear();
     m_storedRevision.clear();
     m_storedPosition.clear();
     for (int i = 0; i < m_stored.size(); ++i) {
         m_storedPlace.insert(m_stored.at(i), i);
+        m_storedSize.insert(m_stored.at(i), i < sizes.size() ? sizes.at(i).width() : unrecordedSize());
         if (i < sizes.size()) {
-            m_storedSize.insert(m_stored.at(i), sizes.at(i).width());
             m_storedRevision.insert(m_stored.at(i), sizes.at(i).revision());
             m_storedPosition.insert(m_stored.at(i), sizes.at(i).position());
         }

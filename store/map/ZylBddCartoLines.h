@@ -9,11 +9,14 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // One axis of a map (its rows or its columns) on both sides of a save: the
 // lines as read, as the page holds them, as stored when the save runs, and
 // where each goes once written. A line is known by its stored id, wherever
 // it stands; the page's own new lines have none (0); a line stored without
-// a size record is known by its place (-1 - place).
+// a size record is known by its place (-1 - place), and has the size the
+// page gives such a line.
 // Both sessions' layouts are kept: the page's order, less the lines another
 // session deleted, with the lines another session inserted after the stored
 // line they follow.
@@ -26,7 +29,11 @@ public:
     void setRead(const QVector<ZylCartoHeaderSize> &sizes, int extent);
     void setMine(const QVector<ZylCartoHeaderSize> &sizes);
     // The lines as stored now, in the save's transaction, then where each goes.
-    [[nodiscard]] bool readStored(int idAnalyse, int extent, const QString &lock);
+    // A line read by its place that a save since gave a record is that
+    // record's line where placeNow(place read) finds it (else it is taken
+    // as deleted): it keeps the id it was read by.
+    [[nodiscard]] bool readStored(int idAnalyse, int extent, const QString &lock,
+                                  const std::function<int(int place)> &placeNow = {});
     // The lock of a read that must see what another session committed since
     // the transaction's first read: InnoDB reads a snapshot taken then.
     static QString latestLock();
@@ -36,6 +43,8 @@ public:
 
     const QString &table() const { return m_table; }
     bool widths() const { return m_widths; }
+    // The page's size of a line without record.
+    int unrecordedSize() const { return m_widths ? 100 : 30; }
     int readCount() const { return m_read.size(); }
     int mineCount() const { return m_mine.size(); }
     int storedCount() const { return m_stored.size(); }
@@ -43,6 +52,8 @@ public:
     qint64 readId(int place) const { return m_read.value(place, 0); }
     qint64 mineId(int place) const { return m_mine.value(place, 0); }
     qint64 storedId(int place) const { return m_stored.value(place, 0); }
+    // The stored record of a line (negative: none).
+    qint64 storedRecord(qint64 id) const { return m_record.value(id, id); }
     qint64 finalId(int place) const { return m_final.value(place).id; }
     // -1 where the line is not there.
     int readPlace(qint64 id) const { return m_readPlace.value(id, -1); }
@@ -122,6 +133,7 @@ private:
     QHash<qint64, int> m_storedSize;
     QHash<qint64, qint64> m_storedRevision;
     QHash<qint64, qint64> m_storedPosition;
+    QHash<qint64, qint64> m_record; // a line read by its place: the record a save since gave it
     QVector<Slot> m_final;
     QHash<qint64, int> m_finalPlace;
     QVector<int> m_finalOfMine;

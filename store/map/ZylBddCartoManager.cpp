@@ -228,7 +228,7 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, b
     CartoGrid grid;
     QStringList columns = cellColumns();
     columns.removeFirst();
-    columns << kRevision;
+    columns << kRevision << QStringLiteral("id");
     bool done = false;
     QSqlQuery query = ZylBddSql::select(
         ZylBddSql::selectStatement(kCells, columns, {kAnalyseId}, {QStringLiteral("row"), QStringLiteral("column")})
@@ -261,6 +261,7 @@ ZylBddCartoManager::CartoGrid ZylBddCartoManager::getCartoCells(int idAnalyse, b
         cell.setRemarque(query.value(15).toString());
         cell.setFillName(query.value(16).toString());
         cell.setRevision(query.value(17).toLongLong());
+        cell.setId(query.value(18).toLongLong());
 
         if (!line.isEmpty() && cell.row() != lineRow) {
             grid.append(line);

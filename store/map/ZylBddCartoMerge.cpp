@@ -5,6 +5,7 @@
 #include "ZylBddCartoShift.h"
 #include "ZylBddGridTransaction.h"
 #include "ZylBddMapBatch.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
 
 #include <QSqlQuery>
@@ -22,10 +23,6 @@ const QString kAnalyseId = QStringLiteral("analyse_id");
 const QStringList kSizeColumns = {QStringLiteral("width"), QStringLiteral("height"), QStringLiteral("position")};
 const QStringList kSpanColumns = {QStringLiteral("topLeftX"), QStringLiteral("topLeftY"),
                                   QStringLiteral("bottomRightX"), QStringLiteral("bottomRightY")};
-// The page's sizes of a line without record.
-const int kDefaultWidth = 100;
-const int kDefaultHeight = 30;
-
 ZylPlaceKey placeKey(qint64 row, qint64 column)
 {
     return ZylPlaceKey(row, column);
@@ -108,6 +105,38 @@ bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
     map->heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &heights);
     map->spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &spans);
     return cells && widths && heights && spans && ZylBddCartoTies::onLines(idAnalyse, &map->ties);
+}
+
+// The lines are read as far as the cells and the ties reach, as a save reads them.
+bool ZylBddCartoMerge::tiesOnLinesRead(int idAnalyse, const Map &read, QVector<ZylCartoLineTie> *out)
+{
+    out->clear();
+    ZylBddCartoMerge merge(idAnalyse, read, read);
+    ZylBddReadTransaction transaction;
+    StoredCells cells;
+    QVector<ZylCartoTie> ties;
+    if (!merge.readCells(&cells) || !ZylBddCartoTies::all(idAnalyse, &ties))
+        return false;
+    int rows = cells.rows;
+    int columns = cells.columns;
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        if (ZylCartoExtent::isLine(tie.row) && ZylCartoExtent::isLine(tie.column)) {
+            rows = qMax(rows, tie.row + 1);
+            columns = qMax(columns, tie.column + 1);
+        }
+    }
+    const auto rowNow = [&](int place) { return merge.storedPlaceOfRead(cells, true, place); };
+    const auto columnNow = [&](int place) { return merge.storedPlaceOfRead(cells, false, place); };
+    if (!merge.m_rows.readStored(idAnalyse, rows, QString(), rowNow)
+        || !merge.m_columns.readStored(idAnalyse, columns, QString(), columnNow) || !transaction.end())
+        return false;
+    for (const ZylCartoTie &tie : qAsConst(ties)) {
+        const qint64 row = tie.row >= 0 ? merge.m_rows.storedId(tie.row) : 0;
+        const qint64 column = tie.column >= 0 ? merge.m_columns.storedId(tie.column) : 0;
+        if (row != 0 && column != 0)
+            out->append({tie.id, row, column});
+    }
+    return true;
 }
 
 ZylBddCartoMerge::ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine)
@@ -232,6 +261,7 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     m_contentRead = false;
     m_storedContent.clear();
     m_storedIndex.clear();
+    m_storedCellPlaces.clear();
     if (!hasChanges()) {
         // The page's map is the one read, row for row.
         m_written = m_read;
@@ -242,9 +272,11 @@ ZylBddCartoMerge::Outcome ZylBddCartoMerge::write(bool keepMine)
     StoredCells cells;
     QVector<StoredBlock> blocks;
     QVector<ZylCartoTie> ties;
+    const auto rowNow = [&](int place) { return storedPlaceOfRead(cells, true, place); };
+    const auto columnNow = [&](int place) { return storedPlaceOfRead(cells, false, place); };
     if (!ZylBddAnalyseStamp::stamp(m_idAnalyse, &revision) || !readCells(&cells)
-        || !m_rows.readStored(m_idAnalyse, cells.rows, latest())
-        || !m_columns.readStored(m_idAnalyse, cells.columns, latest()) || !readBlocks(&blocks)
+        || !m_rows.readStored(m_idAnalyse, cells.rows, latest(), rowNow)
+        || !m_columns.readStored(m_idAnalyse, cells.columns, latest(), columnNow) || !readBlocks(&blocks)
         || !readTiesToCheck(&ties)) {
         transaction.rollback();
         return Outcome::Failed;
@@ -309,6 +341,33 @@ bool ZylBddCartoMerge::readCells(StoredCells *stored) const
         ++stored->count;
     }
     return true;
+}
+
+// Where the line read at this place (a row, else a column) is stored now:
+// where the cells it held are, known by their ids (a save moves a cell
+// with its id, and gives the cells it writes new ones); -1 where none is
+// left, or they went apart.
+int ZylBddCartoMerge::storedPlaceOfRead(const StoredCells &cells, bool row, int place)
+{
+    if (m_storedCellPlaces.isEmpty()) {
+        for (int i = 0; i < cells.ids.size(); ++i)
+            if (cells.ids.at(i) != 0)
+                m_storedCellPlaces.insert(cells.ids.at(i), i);
+    }
+    int now = -1;
+    const int across = row ? m_columns.readCount() : m_rows.readCount();
+    for (int q = 0; q < across; ++q) {
+        const ZylCartoCell *read = row ? cellAt(m_read.cells, place, q, &m_readIndex)
+                                       : cellAt(m_read.cells, q, place, &m_readIndex);
+        const int at = read && read->id() != 0 ? m_storedCellPlaces.value(read->id(), -1) : -1;
+        if (at < 0)
+            continue;
+        const int line = row ? at / cells.columns : at % cells.columns;
+        if (now >= 0 && line != now)
+            return -1;
+        now = line;
+    }
+    return now;
 }
 
 // Blocks beyond the stored lines are none of the page's.
@@ -605,8 +664,8 @@ bool ZylBddCartoMerge::writeLines(const ZylBddCartoLines &lines, qint64 revision
 {
     QVector<qint64> gone;
     for (int p = 0; p < lines.storedCount(); ++p)
-        if (lines.finalOfStored(p) < 0 && lines.storedId(p) > 0)
-            gone << lines.storedId(p);
+        if (lines.finalOfStored(p) < 0 && lines.storedRecord(lines.storedId(p)) > 0)
+            gone << lines.storedRecord(lines.storedId(p));
     QVector<qint64> resized;
     QVector<QVector<qint64>> sizes;
     QVector<qint64> moved;
@@ -615,17 +674,17 @@ bool ZylBddCartoMerge::writeLines(const ZylBddCartoLines &lines, qint64 revision
     for (int k = 0; k < lines.finalCount(); ++k) {
         const qint64 id = lines.finalId(k);
         const int mine = lines.mineOfFinal(k);
-        if (id > 0 && lines.storedPosition(id) >= 0) {
+        if (lines.storedRecord(id) > 0 && lines.storedPosition(id) >= 0) {
             if (mine >= 0 && sizeEdited(lines, mine)) {
-                resized << id;
+                resized << lines.storedRecord(id);
                 sizes << QVector<qint64>{lines.mineSize(mine), lines.mineSize(mine), k, revision};
             } else if (lines.storedPosition(id) != k) {
-                moved << id;
+                moved << lines.storedRecord(id);
                 places << QVector<qint64>{k, lines.storedRevision(id)};
             }
             continue;
         }
-        const int size = mine >= 0 ? lines.mineSize(mine) : lines.widths() ? kDefaultWidth : kDefaultHeight;
+        const int size = mine >= 0 ? lines.mineSize(mine) : lines.unrecordedSize();
         added << QVariantList{size, size, k, m_idAnalyse, revision};
     }
     return ZylBddMapBatch::remove(lines.table(), gone)

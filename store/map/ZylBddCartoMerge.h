@@ -63,6 +63,9 @@ public:
 
     // The stored map of the analysis; false when a part of it was not read.
     [[nodiscard]] static bool read(int idAnalyse, Map *map);
+    // The scenario ties stored now, by the lines of the map read: a line
+    // read by its place that a save since gave a record keeps that id.
+    [[nodiscard]] static bool tiesOnLinesRead(int idAnalyse, const Map &read, QVector<ZylCartoLineTie> *out);
 
     ZylBddCartoMerge(int idAnalyse, const Map &read, const Map &mine);
     // A cell the page works out from others (a count): written when the
@@ -152,6 +155,7 @@ private:
     void compareSpans(const QVector<ZylCartoSpanRect> &read);
     bool sizeEdited(const ZylBddCartoLines &lines, int place) const;
     [[nodiscard]] bool readCells(StoredCells *stored) const;
+    int storedPlaceOfRead(const StoredCells &cells, bool row, int place);
     [[nodiscard]] bool readBlocks(QVector<StoredBlock> *blocks) const;
     [[nodiscard]] bool readTiesToCheck(QVector<ZylCartoTie> *ties) const;
     const ZylCartoCell *storedCell(const CellKey &key);
@@ -197,6 +201,7 @@ private:
     // Places of the cells, made only for a grid with holes (cellAt).
     QHash<ZylPlaceKey, const ZylCartoCell *> m_storedIndex;
     QHash<ZylPlaceKey, const ZylCartoCell *> m_readIndex;
+    QHash<qint64, int> m_storedCellPlaces; // a stored cell's id -> its stored place (row * columns + column)
     QVector<Clash> m_clashes;
     QSet<TieKey> m_knownTies;
     // The ids of the lines as written, by their final places.

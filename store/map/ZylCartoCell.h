@@ -56,6 +56,10 @@ public:
     // The revision of the stored row, as read or last written (0 for none).
     qint64 revision() const { return m_revision; }
     void setRevision(qint64 revision) { m_revision = revision; }
+    // The id of the stored row, as read (0 for none): it stays with the cell
+    // when a save moves its line.
+    qint64 id() const { return m_id; }
+    void setId(qint64 id) { m_id = id; }
 
 private:
     QVariant m_value;
@@ -76,6 +80,7 @@ private:
     QString m_situationRisque;
     QString m_remarque;
     qint64 m_revision = 0;
+    qint64 m_id = 0;
 };
 
 #endif

@@ -70,6 +70,62 @@ private slots:
             QCOMPARE(text(mine.cartoTable(), row, 5), edited.section('=', 1));
     }
 
+    // Lines past the size records are known by their places, and another
+    // session's save gives them records: the page's next save takes them
+    // for its own lines where their cells show it, moved or not (no
+    // question, each edit on its cell, its sizes written). A line deleted
+    // there with a new one made at its place is another line: asked.
+    void linesGivenRecordsThereStayThePages_data()
+    {
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("stored"); // "C,R=text" once saved, mine kept; "h R=H", "w C=W" sizes
+        QTest::newRow("texts") << "type 11,13 theirs" << "type 12,14 mine" << 0 << "11,13=theirs 12,14=mine";
+        QTest::newRow("sizes") << "type 11,13 theirs" << "height 13 45 + width 12 140" << 0
+                               << "11,13=theirs h13=45 w12=140";
+        QTest::newRow("moved there") << "insert row 5 + type 11,14 theirs" << "type 12,14 mine + height 13 45" << 0
+                                     << "11,14=theirs 12,15=mine h14=45";
+        QTest::newRow("deleted and made anew there") << "delete row 13 + insert row 13 + type 11,13 theirs"
+                                                     << "type 12,13 mine" << 1 << "11,13=theirs 12,13=";
+    }
+
+    void linesGivenRecordsThereStayThePages()
+    {
+        QFETCH(QString, theirs);
+        QFETCH(QString, mine);
+        QFETCH(int, questions);
+        QFETCH(QString, stored);
+        QSqlQuery drop(QDjango::database());
+        QVERIFY(drop.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= 12")
+                              .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"))));
+        QVERIFY(drop.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= 10")
+                              .arg(StoreFixture::q("zylbddcartohheader"), StoreFixture::q("position"))));
+        TestPage page;
+        TestPage other;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(other, theirs);
+        QVERIFY(other.saveToBdd());
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, questions);
+        const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(m_analyse);
+        const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(m_analyse);
+        for (const QString &expected : stored.split(' ')) {
+            const QString value = expected.section('=', 1);
+            if (expected.startsWith('h'))
+                QCOMPARE(heights.value(expected.mid(1).section('=', 0, 0).toInt()).height(), value.toInt());
+            else if (expected.startsWith('w'))
+                QCOMPARE(widths.value(expected.mid(1).section('=', 0, 0).toInt()).width(), value.toInt());
+            else
+                QCOMPARE(storedText(m_analyse, point(expected.section('=', 0, 0)).y(),
+                                    point(expected.section('=', 0, 0)).x()),
+                         value);
+        }
+    }
+
     // Two insertions: the lines between them move by one, those after by
     // two, each once, their cells and ties with them.
     void twoInsertionsMoveEachLineOnce()

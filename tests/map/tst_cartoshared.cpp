@@ -271,9 +271,9 @@ private slots:
              QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
         keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
              QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
-        // One session: a save of another gives such lines records, which
-        // the page does not yet take for its own lines.
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
+        // Another session's save gives such lines records and moves them.
+        keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
     }
 
     void sessionsKeepEachOthersWork()

@@ -285,6 +285,37 @@ private slots:
         QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{-1, -1}}));
     }
 
+    // Another session's save gives such lines records: the page, learning
+    // the ties again (as after its own tie dialog), still holds the tie it
+    // read there as its own: a cut, or its row deleted, unties it unasked.
+    void aTieOnALineGivenARecordThereStaysThePages_data()
+    {
+        QTest::addColumn<QString>("mine");
+        QTest::newRow("cut") << "cut 6,14";
+        QTest::newRow("row deleted") << "delete row 14";
+    }
+
+    void aTieOnALineGivenARecordThereStaysThePages()
+    {
+        QFETCH(QString, mine);
+        const int scenario = tied(14, 6);
+        QSqlQuery drop(QDjango::database());
+        QVERIFY(drop.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= 13")
+                              .arg(StoreFixture::q("zylbddcartovheader"), StoreFixture::q("position"))));
+        TestPage page;
+        TestPage other;
+        QVERIFY(page.populateFromBdd());
+        QVERIFY(other.populateFromBdd());
+        act(other, QStringLiteral("type 8,13 theirs"));
+        QVERIFY(other.saveToBdd());
+        page.learnTies();
+        act(page, mine);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QCOMPARE(tiesOf({scenario}), QVector<QPoint>({{-1, -1}}));
+        QCOMPARE(storedText(m_analyse, 13, 8), QStringLiteral("theirs"));
+    }
+
     // A tie the page read and another session undid since no longer stands:
     // the page learns so at its next save (or its own tie dialog), and the
     // same scenario tied back on the same cell is the other session's: a
