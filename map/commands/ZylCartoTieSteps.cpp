@@ -167,11 +167,13 @@ void ZylCartoTieSteps::rename(QVector<ZylCartoLineTie> *ties, const QHash<qint64
     }
 }
 
+// A line known by its place (no size record, a negative id) that the save
+// gave its record is the same line: the ties an undo puts back follow it.
 QHash<qint64, qint64> ZylCartoTieSteps::renamed(const QVector<qint64> &before, const QVector<qint64> &now)
 {
     QHash<qint64, qint64> ids;
     for (int i = 0; i < before.size() && i < now.size(); ++i)
-        if (before.at(i) > 0 && now.at(i) > 0 && before.at(i) != now.at(i))
+        if (before.at(i) != 0 && now.at(i) > 0 && before.at(i) != now.at(i))
             ids.insert(before.at(i), now.at(i));
     return ids;
 }

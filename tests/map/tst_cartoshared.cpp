@@ -272,6 +272,7 @@ private slots:
         keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
              QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
+        keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, all, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
     }
