@@ -202,7 +202,6 @@ private:
     // The line ids of the map read or written.
     void holdLineIds(const ZylBddCartoMerge::Map &map);
     // The ids a save changed, by the page's places before and after it.
-    static QHash<qint64, qint64> renamedLines(const QVector<qint64> &before, const QVector<qint64> &now);
     // The stored lines the page no longer shows: those its user deleted.
     static QSet<qint64> removedLines(const QVector<qint64> &stored, const QVector<qint64> &shown);
     // The map read, as the page shows it: where the page reads a value into

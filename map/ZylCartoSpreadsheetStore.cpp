@@ -259,7 +259,16 @@ bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
 {
     if (!holdsCurrentMap())
         return false;
-    if (ZylBddCartoMerge::tiesOnLinesRead(m_heldAnalyse, m_read, stored))
+    // A line the page knows by its place may have been given its record by
+    // another session's save since: found by the cells it held, which takes
+    // reading every cell; lines known by their records need only the ties.
+    const auto byPlace = [](const QVector<qint64> &ids) {
+        return std::any_of(ids.cbegin(), ids.cend(), [](qint64 id) { return id < 0; });
+    };
+    const bool read = byPlace(m_storedRowIds) || byPlace(m_storedColumnIds)
+                          ? ZylBddCartoMerge::tiesOnLinesRead(m_heldAnalyse, m_read, stored)
+                          : ZylBddCartoTies::onLines(m_heldAnalyse, stored);
+    if (read)
         return true;
     qCWarning(lcMap) << "the scenario ties of the analysis" << m_heldAnalyse << "were not read again";
     return false;
@@ -659,8 +668,8 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
     }
     m_tieSteps.renameLines(rowIds, columnIds);
     ZylCartoTieSteps::followWrittenLines(&m_untiedTies, rowIds, m_rowIds, columnIds, m_columnIds);
-    const QHash<qint64, qint64> rowsRenamed = renamedLines(rowIds, m_rowIds);
-    const QHash<qint64, qint64> columnsRenamed = renamedLines(columnIds, m_columnIds);
+    const QHash<qint64, qint64> rowsRenamed = ZylCartoTieSteps::renamed(rowIds, m_rowIds);
+    const QHash<qint64, qint64> columnsRenamed = ZylCartoTieSteps::renamed(columnIds, m_columnIds);
     if (!rowsRenamed.isEmpty() || !columnsRenamed.isEmpty())
         emit linesRenamed(rowsRenamed, columnsRenamed);
     if (!rowsRemoved.isEmpty() || !columnsRemoved.isEmpty())
@@ -681,17 +690,6 @@ ZylCartoSpreadsheet::Merged ZylCartoSpreadsheet::writeMerged(bool keepMine)
             qCWarning(lcMap) << "the counters of the map of the analysis" << m_heldAnalyse << "were not written";
     }
     return Merged::Written;
-}
-
-// The page's lines keep their places through its save: a line whose id
-// changed is the same line, stored anew (or given its first size record).
-QHash<qint64, qint64> ZylCartoSpreadsheet::renamedLines(const QVector<qint64> &before, const QVector<qint64> &now)
-{
-    QHash<qint64, qint64> renamed;
-    for (int i = 0; i < before.size() && i < now.size(); ++i)
-        if (before.at(i) != 0 && now.at(i) > 0 && before.at(i) != now.at(i))
-            renamed.insert(before.at(i), now.at(i));
-    return renamed;
 }
 
 QSet<qint64> ZylCartoSpreadsheet::removedLines(const QVector<qint64> &stored, const QVector<qint64> &shown)

@@ -167,8 +167,6 @@ void ZylCartoTieSteps::rename(QVector<ZylCartoLineTie> *ties, const QHash<qint64
     }
 }
 
-// A line known by its place (no size record, a negative id) that the save
-// gave its record is the same line: the ties an undo puts back follow it.
 QHash<qint64, qint64> ZylCartoTieSteps::renamed(const QVector<qint64> &before, const QVector<qint64> &now)
 {
     QHash<qint64, qint64> ids;

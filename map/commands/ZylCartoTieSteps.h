@@ -42,6 +42,10 @@ public:
     // back by an undo is stored anew, and what the steps undid on it follows
     // its new id. rows and columns: the page's ids before.
     void renameLines(const QVector<qint64> &rows, const QVector<qint64> &columns);
+    // The page's lines by their ids before and after a save: the ones
+    // stored anew, or given their first size record (a line known by its
+    // place has a negative id), by their old id.
+    static QHash<qint64, qint64> renamed(const QVector<qint64> &before, const QVector<qint64> &now);
     // Ties the saves undid with their lines, waiting for an undo to bring
     // the lines back, after a save: before, the page's ids before it; now,
     // those it holds since. A line brought back has its new id; a tie whose
@@ -64,7 +68,6 @@ private:
                                               const QHash<qint64, int> &columnAt) const;
     static QVector<ZylCartoLineTie> takeTiesOf(const Step &step, QVector<ZylCartoLineTie> *ties);
     static QHash<qint64, int> places(const QVector<qint64> &ids);
-    static QHash<qint64, qint64> renamed(const QVector<qint64> &before, const QVector<qint64> &now);
     static void rename(QVector<ZylCartoLineTie> *ties, const QHash<qint64, qint64> &rows,
                        const QHash<qint64, qint64> &columns);
 
