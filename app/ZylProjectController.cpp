@@ -83,14 +83,12 @@ bool ZylProjectController::report(bool ok, const QString &failure)
 }
 
 // A write of an analysis row refused for the rights, taken before or while
-// it waited: the failure with its reason.
-bool ZylProjectController::reportWrite(bool ok, const QString &failure, int idAnalyse)
+// it waited: the failure with the reason the store kept.
+bool ZylProjectController::reportWrite(bool ok, const QString &failure)
 {
     if (ok)
         return true;
-    QString reason = ZylBddRefusal::reason();
-    if (reason.isEmpty() && idAnalyse >= 0 && !ZylBddRights::mayOpen(idAnalyse))
-        reason = ZylBddRights::refusedReason();
+    const QString reason = ZylBddRefusal::reason();
     ZylBddRefusal::markTold();
     return report(false, reason.isEmpty() ? failure : tr("%1 Raison : %2.").arg(failure, reason));
 }
@@ -127,8 +125,7 @@ bool ZylProjectController::deleteProject(const QVariant &id)
         emit project_failed(tr("L'analyse ouverte ne peut pas être supprimée."));
         return false;
     }
-    if (!reportWrite(ZylBddAnalyseManager::deleteAnalyse(id.toInt()), tr("L'analyse n'a pas pu être supprimée."),
-                     id.toInt()))
+    if (!reportWrite(ZylBddAnalyseManager::deleteAnalyse(id.toInt()), tr("L'analyse n'a pas pu être supprimée.")))
         return false;
     emit project_deleted();
     return true;
@@ -136,8 +133,7 @@ bool ZylProjectController::deleteProject(const QVariant &id)
 
 bool ZylProjectController::deleteVersion(const QVariant &id)
 {
-    if (!reportWrite(ZylBddAnalyseManager::deleteVersion(id.toInt()), tr("La version n'a pas pu être supprimée."),
-                     id.toInt()))
+    if (!reportWrite(ZylBddAnalyseManager::deleteVersion(id.toInt()), tr("La version n'a pas pu être supprimée.")))
         return false;
     emit project_deleted();
     return true;
@@ -156,8 +152,7 @@ bool ZylProjectController::saveVersionAnalyse(int version, const QString &detail
                                "ouverte."));
         return false;
     }
-    return reportWrite(false, tr("La version n'a pas pu être enregistrée."),
-                       ZylCurrentSession::currentAnalyseId().toInt());
+    return reportWrite(false, tr("La version n'a pas pu être enregistrée."));
 }
 
 bool ZylProjectController::serialize(int idAnalyse, const QString &filePath, const QString &password)

@@ -80,7 +80,7 @@ public slots:
 
 private:
     bool report(bool ok, const QString &failure);
-    bool reportWrite(bool ok, const QString &failure, int idAnalyse);
+    bool reportWrite(bool ok, const QString &failure);
     bool mayReplaceAnotherFile(const QString &chosen, const QString &target);
     void reportRefusedWrite();
 

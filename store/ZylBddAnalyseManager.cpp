@@ -591,8 +591,12 @@ bool ZylBddAnalyseManager::saveVersion(int version, const QString &details)
     if (!source)
         return false;
     const int sourceId = source->pk().toInt();
-    if (!isAccessible(sourceId))
+    if (!isAccessible(sourceId)) {
+        // A right taken before the request: said with its reason, as one
+        // taken while the version waited is at its commit.
+        ZylBddRights::tellIfWriteGone();
         return false;
+    }
     // Two versions under one number could not be told apart in the list.
     bool taken = true;
     if (!ZylBddVersionNumber::isTaken(source->uuid(), version, &taken))
