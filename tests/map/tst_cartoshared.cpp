@@ -28,6 +28,11 @@ const char *const kSuiteKinds = "all";
 const char *const kFormerKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
                                  "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                  "tie,untie,see,editor,save,autosave,deletescenario";
+// The mix before zoom and fit, moves, drops from the bases, notes and band layouts.
+const char *const kKindsBeforeZoom = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
+                                     "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
+                                     "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
+                                     "unremark,bandformat";
 
 struct Settings
 {
@@ -253,6 +258,7 @@ private slots:
 #endif
         const QString all = QLatin1String(kSuiteKinds);
         const QString former = QLatin1String(kFormerKinds);
+        const QString beforeZoom = QLatin1String(kKindsBeforeZoom);
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
@@ -272,7 +278,8 @@ private slots:
         keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
              QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
-        keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, all, true);
+        keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, beforeZoom, true);
+        keep("rows known by place, deleted, saved and undone, hold what was stored", 93030, 2, 40, beforeZoom, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
     }
