@@ -595,6 +595,24 @@ private slots:
         QCOMPARE(sizes(), expected);
     }
 
+    // Sizes a zoom or a fit saved, under the headers' smallest size, are
+    // read back as they were saved: nothing for the next page to write.
+    void zoomedSizesLoadAsSaved()
+    {
+        TestPage zoomed;
+        QVERIFY(zoomed.populateFromBdd());
+        zoomed.resizeTo25p();
+        QVERIFY(zoomed.saveToBdd());
+        const int height = zoomed.cartoTable()->rowHeight(5);
+        const int width = zoomed.cartoTable()->columnWidth(5);
+        TestPage page;
+        QVERIFY(height < page.cartoTable()->verticalHeader()->minimumSectionSize());
+        QVERIFY(page.populateFromBdd());
+        QCOMPARE(page.cartoTable()->rowHeight(5), height);
+        QCOMPARE(page.cartoTable()->columnWidth(5), width);
+        QVERIFY(!page.hasUnsavedChanges());
+    }
+
     // The map's destructive actions, each undone, saved and loaded again:
     // the store holds the map as it was. Deletions that touch the header
     // bands are refused, with a message, and change nothing.
