@@ -12,7 +12,8 @@ class ZylBaseTableWidget;
 class DeleteCartoEntireColumns : public DeleteEntireColumns
 {
 public:
-    DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids);
+    DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids,
+                           QList<int> *references);
 
     void undo() override;
     void redo() override;

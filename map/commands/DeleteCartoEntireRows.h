@@ -12,7 +12,8 @@ class ZylBaseTableWidget;
 class DeleteCartoEntireRows : public DeleteEntireRows
 {
 public:
-    DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids);
+    DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids,
+                           QList<int> *references);
 
     void undo() override;
     void redo() override;

@@ -13,7 +13,8 @@ class ZylBaseTableWidget;
 class InsertCartoColumnsCommand : public QUndoCommand
 {
 public:
-    InsertCartoColumnsCommand(ZylBaseTableWidget *grid, int column, int count, QVector<qint64> *ids);
+    InsertCartoColumnsCommand(ZylBaseTableWidget *grid, int column, int count, QVector<qint64> *ids,
+                           QList<int> *references);
 
     void undo() override;
     void redo() override;

@@ -13,7 +13,8 @@ class ZylBaseTableWidget;
 class InsertCartoRowsCommand : public QUndoCommand
 {
 public:
-    InsertCartoRowsCommand(ZylBaseTableWidget *grid, int row, int count, QVector<qint64> *ids);
+    InsertCartoRowsCommand(ZylBaseTableWidget *grid, int row, int count, QVector<qint64> *ids,
+                           QList<int> *references);
 
     void undo() override;
     void redo() override;
