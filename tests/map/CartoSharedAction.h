@@ -44,6 +44,11 @@ struct CartoSharedAction
         BorderWidth, // 0.5, 1, 1.5 or 2
         Unremark,    // "Supprimer le commentaire": the first cell's notes
         BandFormat,  // a font, text colour or border width on a band cell (as BandText)
+        Zoom,        // one of the nine zooms, or the fit to the window
+        Move,        // the block dragged from the map itself and dropped at the place of value
+        TreeDrop,    // a sub-tree of the danger base (value even) or the system base on a band cell
+        Notes,       // the sub-system, dangerous item and situation, through the cell's note editor
+        BandLayout,  // an alignment or a border on a band cell (as BandText)
         KindCount
     };
     // The user's answer when the page asks.
@@ -66,6 +71,12 @@ struct CartoSharedAction
     static QVector<CartoSharedAction> sequence(quint32 seed, int steps, int sessions, const QVector<Kind> &kinds);
     static QString textOf(int value);
     static int sizeOf(int value) { return 24 + (value % 6) * 9; }
+    // The zoom of a Zoom step, in percent (value % 10 == 9: the fit).
+    static int zoomOf(int value)
+    {
+        static const int percents[] = {25, 50, 75, 100, 125, 150, 175, 200, 300};
+        return percents[value % 10 % 9];
+    }
     // The place of a paste or a drop.
     int toRow() const { return value % 16; }
     int toColumn() const { return value / 16 % 14; }

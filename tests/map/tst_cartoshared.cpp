@@ -7,7 +7,7 @@
 // its lines, and the question by what clashed. The suite runs a few fixed seeds; a longer run is a mode of
 // the program (docs/DEVELOPING.md):
 //   tst_cartoshared --seeds 1-500 [--steps 60] [--sessions 1|2|3] [--kinds all|type,save,...]
-//                   [--only 3,7,12] [--shrink]
+//                   [--only 3,7,12] [--shrink] [--recordless]
 
 #include "CartoSharedRun.h"
 #include "StoreFixture.h"
@@ -33,6 +33,11 @@ const char *const kKindsBeforeZoom = "type,remark,insertrow,insertcolumn,deleter
                                      "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                      "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
                                      "unremark,bandformat";
+// With them.
+const char *const kKindsWithZoom = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
+                                   "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
+                                   "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
+                                   "unremark,bandformat,zoom,move,treedrop,notes,bandlayout";
 
 struct Settings
 {
@@ -259,6 +264,7 @@ private slots:
         const QString all = QLatin1String(kSuiteKinds);
         const QString former = QLatin1String(kFormerKinds);
         const QString beforeZoom = QLatin1String(kKindsBeforeZoom);
+        const QString withZoom = QLatin1String(kKindsWithZoom);
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
@@ -282,6 +288,9 @@ private slots:
         keep("rows known by place, deleted, saved and undone, hold what was stored", 93030, 2, 40, beforeZoom, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
+        keep("sizes a zoom saved are read back as saved", 1, 2, 20, withZoom, false);
+        keep("a deleted column undone keeps its size at 100 %", 57, 2, 40, withZoom, false);
+        keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
     }
 
     void sessionsKeepEachOthersWork()
