@@ -49,6 +49,7 @@ struct CartoSharedAction
         TreeDrop,    // a sub-tree of the danger base (value even) or the system base on a band cell
         Notes,       // the sub-system, dangerous item and situation, through the cell's note editor
         BandLayout,  // an alignment or a border on a band cell (as BandText)
+        BlockLayout, // an unmerge, a border or an alignment on a merged block, picked by value
         KindCount
     };
     // The user's answer when the page asks.
@@ -71,11 +72,13 @@ struct CartoSharedAction
     static QVector<CartoSharedAction> sequence(quint32 seed, int steps, int sessions, const QVector<Kind> &kinds);
     static QString textOf(int value);
     static int sizeOf(int value) { return 24 + (value % 6) * 9; }
-    // The zoom of a Zoom step, in percent (value % 10 == 9: the fit).
+    // A Zoom step fits the map to the window, or zooms to a percent.
+    bool fits() const { return value % 5 == 4; }
+    // The percent of one that zooms.
     static int zoomOf(int value)
     {
         static const int percents[] = {25, 50, 75, 100, 125, 150, 175, 200, 300};
-        return percents[value % 10 % 9];
+        return percents[value / 5 % 9];
     }
     // The place of a paste or a drop.
     int toRow() const { return value % 16; }

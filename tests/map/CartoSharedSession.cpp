@@ -337,6 +337,27 @@ CartoSharedAction CartoSharedSession::target(const CartoSharedAction &action)
     return to;
 }
 
+QPoint CartoSharedSession::dropPlace(const CartoSharedAction &action, const QRect &range) const
+{
+    if (action.kind != CartoSharedAction::Move || action.value % 3 != 0)
+        return block(target(action)).topLeft();
+    const QPoint beside = range.topLeft() + QPoint(action.value / 3 % 3 - 1, action.value / 9 % 3 - 1);
+    return QPoint(qMax(kBand, beside.x()), qMax(kBand, beside.y()));
+}
+
+QRect CartoSharedSession::pickedBlock(const CartoSharedAction &action, const CartoSharedMap &map) const
+{
+    QVector<QRect> places;
+    for (const CartoSharedBlock &block : map.blocks)
+        places << map.placeOf(block);
+    if (places.isEmpty())
+        return QRect();
+    std::sort(places.begin(), places.end(), [](const QRect &a, const QRect &b) {
+        return qMakePair(a.top(), a.left()) < qMakePair(b.top(), b.left());
+    });
+    return places.at(action.value % places.size());
+}
+
 // A cell of a row's band (its danger) or of a column's band (its system),
 // never of the corner of counters and titles.
 QPoint CartoSharedSession::bandPlace(const CartoSharedAction &action) const
@@ -614,6 +635,20 @@ bool CartoSharedSession::command(const CartoSharedAction &action, const QRect &a
     QRect selection = area;
     if (action.kind == Kind::Unremark) {
         selection = notedCell(action, area);
+    } else if (action.kind == Kind::BlockLayout) {
+        static const Kind layouts[] = {Kind::Unmerge, Kind::Border, Kind::Border, Kind::Align, Kind::Border};
+        const int layout = action.value / 2 % 5;
+        command.kind = layouts[layout];
+        // A right or bottom border, or any of the seven.
+        command.value = layout == 1 ? 1 : layout == 2 ? 3 : action.value / 10;
+        selection = pickedBlock(action, shownBefore);
+        if (selection.isEmpty())
+            return true;
+        // Now and then with the cells left of it or above it: the block ends on the selection's edge.
+        if (action.value / 50 % 3 == 1)
+            selection.setLeft(qMax(0, selection.left() - 1));
+        else if (action.value / 50 % 3 == 2)
+            selection.setTop(qMax(0, selection.top() - 1));
     } else if (action.kind == Kind::BandFormat || action.kind == Kind::BandLayout) {
         static const Kind formats[] = {Kind::Font, Kind::Colour, Kind::BorderWidth};
         const int layout = action.value / 2 % 10;
@@ -630,7 +665,7 @@ bool CartoSharedSession::command(const CartoSharedAction &action, const QRect &a
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();
     // Only a merge of one cell is refused, and a paste past the map's end.
-    const QPoint to = block(target(action)).topLeft();
+    const QPoint to = dropPlace(action, range);
     const bool refusable = (action.kind == Kind::Merge && range.width() * range.height() < 2)
                            || (action.kind == Kind::Paste
                                && !QRect(0, 0, table->columnCount(), table->rowCount()).contains(QRect(to, range.size())));
@@ -755,7 +790,7 @@ bool CartoSharedSession::zoom(const CartoSharedAction &action, QString *problem)
     static const char *const members[] = {"resizeTo25p",  "resizeTo50p",  "resizeTo75p",
                                           "resizeTo100p", "resizeTo125p", "resizeTo150p",
                                           "resizeTo175p", "resizeTo200p", "resizeTo300p"};
-    const bool fit = action.value % 10 == 9;
+    const bool fit = action.fits();
     const CartoSharedMap shownBefore = shown();
     CartoSharedMap wanted = shownBefore;
     Entry entry{m_rows, m_columns, m_rows, m_columns};
@@ -773,7 +808,7 @@ bool CartoSharedSession::zoom(const CartoSharedAction &action, QString *problem)
             for (int line : *lines)
                 wanted.sizes.insert(line, percent * m_references.value(line) / 100);
         entry.zoomAfter = Zoom{percent, percent};
-        QMetaObject::invokeMethod(m_page.get(), members[action.value % 10]);
+        QMetaObject::invokeMethod(m_page.get(), members[action.value / 5 % 9]);
     }
     if (!pushed(before, problem)) {
         if (problem->isEmpty() && pushes)
@@ -867,10 +902,13 @@ bool CartoSharedSession::notes(const CartoSharedAction &action, const QRect &are
 // next band line; asked first when they are not as many as those.
 bool CartoSharedSession::treeDrop(const CartoSharedAction &action, QString *problem)
 {
-    const QPoint at = bandPlace(action);
+    QPoint at = bandPlace(action);
     if (at.x() < 0)
         return true;
     const bool danger = action.value % 2 == 0;
+    // Most often on the band's first line, where the children have a line to go to.
+    if (action.value / 32 % 2 == 0)
+        danger ? at.setX(0) : at.setY(0);
     const int children = action.value / 2 % 4;
     const bool goesOn = action.value / 8 % 3 != 0;
     QStandardItemModel base;
@@ -938,7 +976,7 @@ CartoSharedMap CartoSharedSession::effectOf(const CartoSharedAction &action, con
 {
     using Kind = CartoSharedAction::Kind;
     CartoSharedEffect effect(before, m_rows, m_columns);
-    const QPoint to = block(target(action)).topLeft();
+    const QPoint to = dropPlace(action, range);
     switch (action.kind) {
     case Kind::Type:
         effect.setText(cell.top(), cell.left(), CartoSharedAction::textOf(action.value));

@@ -147,6 +147,11 @@ private:
     // Where a remark is removed: mostly a cell that holds notes.
     QRect notedCell(const CartoSharedAction &action, const QRect &area) const;
     static CartoSharedAction target(const CartoSharedAction &action);
+    // Where a paste, a drop or a move of the range goes: a move goes most
+    // often beside its source, over it.
+    QPoint dropPlace(const CartoSharedAction &action, const QRect &range) const;
+    // The merged block a BlockLayout step works on, empty when the map has none.
+    QRect pickedBlock(const CartoSharedAction &action, const CartoSharedMap &map) const;
     QPoint bandPlace(const CartoSharedAction &action) const;
     bool unchanged(const CartoSharedMap &before, QString *problem) const;
     bool deleteBand(const CartoSharedAction &action, QString *problem);

@@ -288,7 +288,7 @@ private slots:
         keep("rows known by place, deleted, saved and undone, hold what was stored", 93030, 2, 40, beforeZoom, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
-        keep("sizes a zoom saved are read back as saved", 1, 2, 20, withZoom, false);
+        keep("sizes a zoom saved are read back as saved", 8, 2, 20, withZoom, false);
         keep("a deleted column undone keeps its size at 100 %", 57, 2, 40, withZoom, false);
         keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
     }
