@@ -803,6 +803,8 @@ bool CartoSharedSession::zoom(const CartoSharedAction &action, QString *problem)
         entry.zoomAfter = pushes ? Zoom{0, 0} : m_zoom;
         QMetaObject::invokeMethod(m_page.get(), "resizeToViewPort");
     } else {
+        // Undone, a zoom gives back the sizes at 100 %, whatever it zoomed from.
+        entry.zoomBefore = Zoom();
         const int percent = CartoSharedAction::zoomOf(action.value);
         for (const QVector<int> *lines : {&m_rows, &m_columns})
             for (int line : *lines)
