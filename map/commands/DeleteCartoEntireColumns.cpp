@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 DeleteCartoEntireColumns::DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids,
-                                               QList<int> *references)
+                                                   QList<int> *references)
     : DeleteEntireColumns(grid, index, count)
     , m_ties(false, m_firstColumn, m_count, ids, references)
 {

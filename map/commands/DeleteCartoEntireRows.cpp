@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 DeleteCartoEntireRows::DeleteCartoEntireRows(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids,
-                                               QList<int> *references)
+                                             QList<int> *references)
     : DeleteEntireRows(grid, index, count)
     , m_ties(true, m_firstRow, m_count, ids, references)
 {

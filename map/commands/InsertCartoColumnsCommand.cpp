@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 InsertCartoColumnsCommand::InsertCartoColumnsCommand(ZylBaseTableWidget *grid, int column, int count, QVector<qint64> *ids,
-                                               QList<int> *references)
+                                                     QList<int> *references)
     : m_grid(grid)
     , m_count(qMax(1, count))
     , m_start(column + 1)

@@ -9,7 +9,7 @@ class ZylBaseTableWidget;
 // Insertion of rows of the map. The new rows are no stored lines; the
 // scenario ties after them follow at the save. Undone then redone, the rows
 // come back as the lines they were when saved, with the tie counts their
-// cells showed.
+// cells showed and their sizes at 100 % for the page's zooms.
 class InsertCartoRowsCommand : public QUndoCommand
 {
 public:
