@@ -961,16 +961,6 @@ bool CartoSharedSession::treeDrop(const CartoSharedAction &action, QString *prob
     return didWhatWasAsked(effect.map(), action, problem);
 }
 
-QSet<CartoSharedMap::Cell> CartoSharedSession::cellsOf(const QRect &range, const QVector<int> &rows,
-                                                       const QVector<int> &columns) const
-{
-    QSet<CartoSharedMap::Cell> cells;
-    for (int r = qMax(0, range.top()); r <= range.bottom() && r < rows.size(); ++r)
-        for (int c = qMax(0, range.left()); c <= range.right() && c < columns.size(); ++c)
-            cells.insert({rows.at(r), columns.at(c)});
-    return cells;
-}
-
 // The command's effect on the map before it, by its kind and the places
 // it was given (range: the selection with its blocks; cell: where the text goes).
 CartoSharedMap CartoSharedSession::effectOf(const CartoSharedAction &action, const CartoSharedMap &before,

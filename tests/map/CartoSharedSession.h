@@ -109,8 +109,8 @@ private:
         int cut = -1; // the cut or clear it is
         bool recounts = false; // a drop: done or undone, the page counts the ties again
         bool zooms = false;    // a zoom or fit, from zoomBefore to zoomAfter
-        Zoom zoomBefore;
-        Zoom zoomAfter;
+        Zoom zoomBefore = {};
+        Zoom zoomAfter = {};
     };
     struct Cut
     {
@@ -126,7 +126,6 @@ private:
     CartoSharedMap effectOf(const CartoSharedAction &action, const CartoSharedMap &before, const QRect &range,
                             const QRect &cell) const;
     bool didWhatWasAsked(CartoSharedMap wanted, const CartoSharedAction &action, QString *problem) const;
-    QSet<CartoSharedMap::Cell> cellsOf(const QRect &range, const QVector<int> &rows, const QVector<int> &columns) const;
 
     // The steps by what they drive: a size set, a text typed, a command
     // on the selection, a zoom or fit, the note editor, a base's sub-tree.

@@ -265,15 +265,21 @@ private slots:
         const QString former = QLatin1String(kFormerKinds);
         const QString beforeZoom = QLatin1String(kKindsBeforeZoom);
         const QString withZoom = QLatin1String(kKindsWithZoom);
+        // The program runs as two tests, each in its time (tests/map/CMakeLists.txt):
+        // the suite's seeds on every kind ("mix"), and the sequences kept ("kept").
+        const QByteArray part = qgetenv("QUORVANE_CARTOSHARED_PART");
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
-            QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
+            if (part != "kept")
+                QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
         for (uint seed : {1u, 2u, 3u, 4u, 6u})
-            QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps << all << false;
+            if (part != "kept")
+                QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps << all << false;
         // Sequences kept whole for what they catch.
-        const auto keep = [](const char *name, uint seed, int sessions, int steps, const QString &kinds,
-                             bool recordless) {
-            QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
+        const auto keep = [&part](const char *name, uint seed, int sessions, int steps, const QString &kinds,
+                                  bool recordless) {
+            if (part != "mix")
+                QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
         };
         keep("a line deleted here, resized there, asks", 10, 2, 60, former, false);
         keep("a new row across a column deleted there is dropped and told", 129, 2, 60, former, false);
