@@ -331,6 +331,9 @@ int main(int argc, char **argv)
         ZylModalGuard::install()->setFailsTheTest(false);
         return runLong(settings);
     }
+    // Each test of the program has a server database of its own: ctest runs them side by side.
+    if (qgetenv("QUORVANE_CARTOSHARED_PART") == "kept")
+        application.setApplicationName(QStringLiteral("tst_cartoshared_kept"));
     TestCartoShared test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
