@@ -153,7 +153,12 @@ bool ZylBddRights::mayStillChangeRights(int idAnalyse, bool *unread)
     return judge(idAnalyse, changingRowsLocked(idAnalyse), unread);
 }
 
-bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread)
+bool ZylBddRights::mayStillOpenUnasked(int idAnalyse)
+{
+    return judge(idAnalyse, openingRowsLocked(idAnalyse), nullptr, false);
+}
+
+bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread, bool told)
 {
     if (unread)
         *unread = rows < 0;
@@ -165,7 +170,11 @@ bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread)
         qCWarning(lcStore) << "save refused: the rights on analysis" << idAnalyse << "could not be read";
         return false;
     }
-    refuse(idAnalyse);
+    if (told)
+        refuse(idAnalyse);
+    else
+        qCInfo(lcStore) << "nothing written unasked: user" << ZylCurrentSession::currentUserId()
+                        << "no longer has write rights on analysis" << idAnalyse;
     return false;
 }
 

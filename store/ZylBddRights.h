@@ -39,6 +39,10 @@ public:
     [[nodiscard]] static bool mayStillOpen(int idAnalyse, bool *unread = nullptr);
     // The same for changing who shares the analysis (mayChangeRights).
     [[nodiscard]] static bool mayStillChangeRights(int idAnalyse, bool *unread = nullptr);
+    // The same as mayStillOpen for a write that no user asked for (the
+    // default values a read found missing): a refusal is only logged, since
+    // no save of the user's failed; rights unread are said as a failed read.
+    [[nodiscard]] static bool mayStillOpenUnasked(int idAnalyse);
     // After a save refused because its rights could not be read, rolled
     // back: reads them again, out of its transaction, and announces the
     // refusal when the user may no longer write. In a snapshot, PostgreSQL
@@ -60,7 +64,8 @@ signals:
 private:
     ZylBddRights() = default;
     // A write's rights read once its locks are taken: rows read, -1 unread.
-    [[nodiscard]] static bool judge(int idAnalyse, int rows, bool *unread);
+    // A refusal is told unless the write was nobody's asking.
+    [[nodiscard]] static bool judge(int idAnalyse, int rows, bool *unread, bool told = true);
     static void refuse(int idAnalyse);
 };
 

@@ -1,0 +1,207 @@
+#include "HeldWrite.h"
+#include "ServerCases.h"
+#include "StoreFixture.h"
+
+#include "ZylBddAnalyseManager.h"
+#include "ZylBddConnection.h"
+#include "ZylBddRights.h"
+#include "ZylCurrentSession.h"
+#include "ZylPerteEffortManager.h"
+
+#include <QtTest>
+
+// What a write decides on (the user's rights, who still holds an analysis,
+// who is a super-user) is read under the write's locks: B's change of it,
+// not committed when A's write runs, is waited for and then seen as it
+// committed, as when B committed first (SQLite: B is another page of the
+// same program, whose write came first). A write of rows of their own:
+// tst_revisedrace.
+class TestRightsRace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsOfAReadNeedTheRight_data();
+    void defaultsOfAReadNeedTheRight();
+    void defaultsAreWrittenOnceBesideAnotherRead_data();
+    void defaultsAreWrittenOnceBesideAnotherRead();
+};
+
+namespace {
+
+QString q(const QString &name)
+{
+    return StoreFixture::q(name);
+}
+
+bool onSqlite(const QString &label)
+{
+    return label == QLatin1String("SQLite");
+}
+
+void labelRows(const QStringList &labels)
+{
+    QTest::addColumn<QString>("label");
+    for (const QString &label : labels)
+        QTest::newRow(label.toUtf8()) << label;
+}
+
+const QStringList kAllEngines = {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), QStringLiteral("MySQL")};
+const QStringList kServers = {QStringLiteral("PostgreSQL"), QStringLiteral("MySQL")};
+
+// A new analysis open in an emptied database of the label's server (SQLite:
+// the fixture's), Default logged in: its id, or -1.
+int openAnalyseOn(const QString &label)
+{
+    if (!onSqlite(label) && !openEmptiedDatabase(label, QStringLiteral("rightsrace"), QString()))
+        return -1;
+    if (!ZylBddAnalyseManager::createAnalyse(QStringLiteral("Étude Z"), QString()))
+        return -1;
+    return ZylCurrentSession::currentAnalyseId().toInt();
+}
+
+// The flags of a user's rights rows on an analysis, a row made when none.
+bool setRights(const QVariant &user, int analyse, bool readWrite, bool creator)
+{
+    const QString where = q("user_id") + QStringLiteral(" = ? AND ") + q("analyse_id") + QStringLiteral(" = ?");
+    if (ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyserights"), where, {user, analyse}) == 0)
+        return ZylStoreTestDatabase::exec(
+            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)")
+                .arg(q("zylbddanalyserights"), q("user_id"), q("analyse_id"), q("readOnly"), q("readWrite"),
+                     q("isUserTheCreator")),
+            {user, analyse, false, readWrite, creator});
+    return ZylStoreTestDatabase::exec(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE ")
+                                              .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"))
+                                          + where,
+                                      {readWrite, creator, user, analyse});
+}
+
+// B's rights page taking away (or giving back) the current user's write
+// right on the analysis, the analysis stamped first as that page stamps it.
+QString stampOf(int analyse)
+{
+    return QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1 WHERE %3 = %4")
+        .arg(q("zylbddanalyse"), q("revision"), q("id"))
+        .arg(analyse);
+}
+
+// Its statement, the user bound.
+QString rightOf(int analyse, bool given)
+{
+    return QStringLiteral("UPDATE %1 SET %2 = %3, %4 = false WHERE %5 = %6 AND %7 = ?")
+        .arg(q("zylbddanalyserights"), q("readWrite"), given ? QStringLiteral("true") : QStringLiteral("false"),
+             q("isUserTheCreator"), q("analyse_id"))
+        .arg(analyse)
+        .arg(q("user_id"));
+}
+
+// The loss and effort rows of the analysis's dangers.
+int dangerValues(int analyse)
+{
+    return ZylStoreTestDatabase::count(QStringLiteral("zylbddperteeffortdanger"),
+                                       q("danger_id") + QStringLiteral(" IN (SELECT ") + q("id") + QStringLiteral(" FROM ")
+                                           + q("zylbddindexdanger") + QStringLiteral(" WHERE ") + q("analyse_id")
+                                           + QStringLiteral(" = ?)"),
+                                       {analyse});
+}
+
+} // namespace
+
+void TestRightsRace::defaultsOfAReadNeedTheRight_data()
+{
+    labelRows(kAllEngines);
+}
+
+// The dangers of a new analysis have no loss and effort values yet (as
+// those the map gains): a page's read writes their defaults. B takes the user's write right away while that read runs: the
+// read writes nothing, and tells no refused save, since the user saved
+// nothing.
+void TestRightsRace::defaultsOfAReadNeedTheRight()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    QVERIFY(ZylStoreTestDatabase::count(QStringLiteral("zylbddindexdanger"), q("analyse_id") + QStringLiteral(" = ?"),
+                                        {analyse})
+            > 0);
+    QCOMPARE(dangerValues(analyse), 0);
+
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    const QVariant me = ZylCurrentSession::currentUserId();
+    ZylBddRevisedRows held = ZylPerteEffortManager::heldRows(0);
+    if (onSqlite(label)) {
+        QVERIFY(ZylStoreTestDatabase::exec(stampOf(analyse)));
+        QVERIFY(ZylStoreTestDatabase::exec(rightOf(analyse, false), {me}));
+        ZylPerteEffortManager::readPerteEffort(0, analyse, held);
+    } else {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), rightOf(analyse, false), {me},
+                    {stampOf(analyse)});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        ZylPerteEffortManager::readPerteEffort(0, analyse, held);
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(dangerValues(analyse), 0);
+    QCOMPARE(refused.count(), 0);
+
+    // With the right back, the next read writes them.
+    QVERIFY(setRights(me, analyse, true, true));
+    ZylPerteEffortManager::readPerteEffort(0, analyse, held);
+    QVERIFY(dangerValues(analyse) > 0);
+}
+
+void TestRightsRace::defaultsAreWrittenOnceBesideAnotherRead_data()
+{
+    labelRows(kServers);
+}
+
+// One danger has no loss and effort values. B's page read writes them, as
+// this program does (the analysis locked first), and commits while A's read
+// waits: A finds them there and writes none again.
+void TestRightsRace::defaultsAreWrittenOnceBesideAnotherRead()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    ZylBddRevisedRows held = ZylPerteEffortManager::heldRows(0);
+    ZylPerteEffortManager::readPerteEffort(0, analyse, held);
+    const int values = dangerValues(analyse);
+    QVERIFY(values > 0);
+    const int danger = StoreFixture::scalar(QStringLiteral("SELECT MIN(%1) FROM %2 WHERE %3 = ?")
+                                                .arg(q("id"), q("zylbddindexdanger"), q("analyse_id")),
+                                            {analyse})
+                           .toInt();
+    const QString ofDanger = q("danger_id") + QStringLiteral(" = ?");
+    QVERIFY(ZylStoreTestDatabase::exec(
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(q("zylbddperteeffortdanger"), ofDanger), {danger}));
+
+    const QString lock = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3 FOR UPDATE")
+                             .arg(q("id"), q("zylbddanalyse"))
+                             .arg(analyse);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10) "
+                                          "VALUES (50, 50, 150, 500, 50, 50, 250, 750, ?)")
+                               .arg(q("zylbddperteeffortdanger"), q("incertitudePerte"), q("indexPerte1"),
+                                    q("indexPerte2"), q("indexPerte3"), q("incertitudeEffort"), q("indexEffort1"),
+                                    q("indexEffort2"), q("indexEffort3"))
+                               .arg(q("danger_id"));
+    {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), insert, {danger}, {lock});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        ZylPerteEffortManager::readPerteEffort(0, analyse, held);
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddperteeffortdanger"), ofDanger, {danger}), 1);
+    QCOMPARE(dangerValues(analyse), values);
+}
+
+QTEST_MAIN(TestRightsRace)
+#include "tst_rightsrace.moc"
