@@ -52,8 +52,12 @@ public:
     static QString refusedReason();
 
     // Titles of the working analyses that nobody but these users may open:
-    // deleting the users would leave them to nobody. False when they could
-    // not be read.
+    // deleting the users would leave them to nobody. In the deletion's
+    // transaction: the analyses these users may open are locked first, in id
+    // order, as a save of each locks it, and the holders read then, as
+    // committed: two deletions at once, or a deletion beside a rights page's
+    // save, come one after the other, the later one reading what the other
+    // left. False when they could not be locked or read.
     [[nodiscard]] static bool analysesHeldOnlyBy(const QVariantList &userIds, QStringList *titles);
 
 signals:

@@ -5,7 +5,10 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
 #include "ZylBddRights.h"
+#include "ZylBddUser.h"
+#include "ZylBddUserManager.h"
 #include "ZylCurrentSession.h"
+#include "ZylPasswordDigest.h"
 #include "ZylPerteEffortManager.h"
 
 #include <QtTest>
@@ -25,6 +28,10 @@ private slots:
     void defaultsOfAReadNeedTheRight();
     void defaultsAreWrittenOnceBesideAnotherRead_data();
     void defaultsAreWrittenOnceBesideAnotherRead();
+    void userDeletionsAtOnceKeepTheirRules_data();
+    void userDeletionsAtOnceKeepTheirRules();
+    void superUserMadeBesideAnotherSession_data();
+    void superUserMadeBesideAnotherSession();
 };
 
 namespace {
@@ -60,6 +67,22 @@ int openAnalyseOn(const QString &label)
     return ZylCurrentSession::currentAnalyseId().toInt();
 }
 
+int addUser(const QString &name, bool superUser = false)
+{
+    ZylBddUser user;
+    user.setName(name);
+    user.setPassword(QStringLiteral("p"));
+    user.setIsSuperUser(superUser);
+    return user.save() ? user.pk().toInt() : -1;
+}
+
+bool setSuperUser(const QVariant &user, bool superUser)
+{
+    return ZylStoreTestDatabase::exec(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(q("zylbdduser"), q("isSuperUser"), q("id")),
+        {superUser, user});
+}
+
 // The flags of a user's rights rows on an analysis, a row made when none.
 bool setRights(const QVariant &user, int analyse, bool readWrite, bool creator)
 {
@@ -74,6 +97,15 @@ bool setRights(const QVariant &user, int analyse, bool readWrite, bool creator)
                                               .arg(q("zylbddanalyserights"), q("readWrite"), q("isUserTheCreator"))
                                           + where,
                                       {readWrite, creator, user, analyse});
+}
+
+// Users who may open the analysis.
+int holders(int analyse)
+{
+    return ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyserights"),
+                                       q("analyse_id") + QStringLiteral(" = ? AND (") + q("readWrite") + QStringLiteral(" = ? OR ")
+                                           + q("isUserTheCreator") + QStringLiteral(" = ?)"),
+                                       {analyse, true, true});
 }
 
 // B's rights page taking away (or giving back) the current user's write
@@ -201,6 +233,112 @@ void TestRightsRace::defaultsAreWrittenOnceBesideAnotherRead()
     }
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddperteeffortdanger"), ofDanger, {danger}), 1);
     QCOMPARE(dangerValues(analyse), values);
+}
+
+void TestRightsRace::userDeletionsAtOnceKeepTheirRules_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("ownAccount"); // B deletes A's account, else the analysis's other holder
+    for (const QString &label : kServers) {
+        QTest::newRow(qPrintable(label + QStringLiteral(": B deletes the analysis's other holder"))) << label << false;
+        QTest::newRow(qPrintable(label + QStringLiteral(": B deletes the account of A"))) << label << true;
+    }
+}
+
+// A, a super-user, deletes x's account while B deletes another one, as
+// this program does: the analyses the account holds locked first, then its
+// row. Only x and y may open the analysis: B deleting y, A must not delete
+// x, and is told the analysis x alone holds now. B deleting A's own
+// account, A is no super-user any longer: x stays.
+void TestRightsRace::userDeletionsAtOnceKeepTheirRules()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, ownAccount);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    const QVariant me = ZylCurrentSession::currentUserId();
+    QVERIFY(setSuperUser(me, true));
+    const int x = addUser(QStringLiteral("x"));
+    const int y = addUser(QStringLiteral("y"));
+    QVERIFY(x > 0 && y > 0);
+    QVERIFY(setRights(me, analyse, false, false));
+    QVERIFY(setRights(x, analyse, true, false));
+    QVERIFY(setRights(y, analyse, true, false));
+
+    const QString lock = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3 FOR UPDATE")
+                             .arg(q("id"), q("zylbddanalyse"))
+                             .arg(analyse);
+    const QString deletion = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("zylbdduser"), q("id"));
+    QStringList heldAlone;
+    bool deleted = true;
+    {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), deletion, {ownAccount ? me.toInt() : y},
+                    ownAccount ? QStringList() : QStringList{lock});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        deleted = ZylBddUserManager::deleteUser(QStringLiteral("x"), &heldAlone);
+        QVERIFY(b.commit());
+    }
+    QVERIFY(!deleted);
+    QCOMPARE(heldAlone, ownAccount ? QStringList() : QStringList{QStringLiteral("Étude Z")});
+    QVERIFY(ZylBddUserManager::userExist(QStringLiteral("x")));
+    QCOMPARE(holders(analyse), ownAccount ? 2 : 1);
+}
+
+void TestRightsRace::superUserMadeBesideAnotherSession_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("makerDeleted"); // B deletes the maker, else makes the first super-user
+    for (const QString &label : kServers) {
+        QTest::newRow(qPrintable(label + QStringLiteral(": B deletes the maker"))) << label << true;
+        QTest::newRow(qPrintable(label + QStringLiteral(": B makes the first super-user"))) << label << false;
+    }
+}
+
+// A makes a super-user while B deletes A's account (another super-user
+// stays), or while B makes the database's first super-user, locking the
+// users first as this program does: A is a super-user no longer, or the
+// first is made; A's is refused, nothing written.
+void TestRightsRace::superUserMadeBesideAnotherSession()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, makerDeleted);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    QVERIFY2(openEmptiedDatabase(label, QStringLiteral("rightsrace"), QString()), qPrintable(ZylBddConnection::lastError()));
+    const QVariant me = ZylCurrentSession::currentUserId();
+    if (makerDeleted) {
+        QVERIFY(setSuperUser(me, true));
+        QVERIFY(addUser(QStringLiteral("t"), true) > 0);
+    }
+    QVERIFY(ZylBddUserManager::mayCreateSuperUser());
+    const QString digest = ZylPasswordDigest::make(QStringLiteral("secret")); // slow: before B
+
+    const QString lockUsers = QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 FOR UPDATE").arg(q("id"), q("zylbdduser"));
+    const QString write =
+        makerDeleted ? QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(q("zylbdduser"), q("id"))
+                     : QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, 'x', '', ?, ?, true)")
+                           .arg(q("zylbdduser"), q("name"), q("password"), q("email"), q("dateJoined"),
+                                q("dateLastLogin"), q("isSuperUser"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QVariantList values = makerDeleted ? QVariantList{me} : QVariantList{QStringLiteral("dora"), now, now};
+    bool made = true;
+    {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), write, values,
+                    makerDeleted ? QStringList() : QStringList{lockUsers});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        made = ZylBddUserManager::addUserWithDigest(QStringLiteral("chef"), digest, true);
+        QVERIFY(b.commit());
+    }
+    QVERIFY(!made);
+    QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("chef")));
 }
 
 QTEST_MAIN(TestRightsRace)
