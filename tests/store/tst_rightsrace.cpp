@@ -1,9 +1,11 @@
 #include "HeldWrite.h"
 #include "ServerCases.h"
+#include "SessionB.h"
 #include "StoreFixture.h"
 
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddConnection.h"
+#include "ZylBddRefusal.h"
 #include "ZylBddRights.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserManager.h"
@@ -12,6 +14,8 @@
 #include "ZylPerteEffortManager.h"
 
 #include <QtTest>
+
+#include <memory>
 
 // What a write decides on (the user's rights, who still holds an analysis,
 // who is a super-user) is read under the write's locks: B's change of it,
@@ -32,6 +36,10 @@ private slots:
     void userDeletionsAtOnceKeepTheirRules();
     void superUserMadeBesideAnotherSession_data();
     void superUserMadeBesideAnotherSession();
+    void rightsPageOfAUserNoLongerSuper_data();
+    void rightsPageOfAUserNoLongerSuper();
+    void aRefusalIsToldAgainOnceRightsCameBack_data();
+    void aRefusalIsToldAgainOnceRightsCameBack();
 };
 
 namespace {
@@ -339,6 +347,112 @@ void TestRightsRace::superUserMadeBesideAnotherSession()
     }
     QVERIFY(!made);
     QVERIFY(!ZylBddUserManager::userExist(QStringLiteral("chef")));
+}
+
+void TestRightsRace::rightsPageOfAUserNoLongerSuper_data()
+{
+    labelRows(kAllEngines);
+}
+
+// A shares the analysis with read-write and is a super-user, not its
+// creator: that lets A's rights page give bob read-write. B takes A's
+// super-user flag and commits while A's save waits: A's save is refused and
+// said, bob gets nothing.
+void TestRightsRace::rightsPageOfAUserNoLongerSuper()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    const QVariant me = ZylCurrentSession::currentUserId();
+    QVERIFY(setSuperUser(me, true));
+    QVERIFY(setRights(me, analyse, true, false));
+    const int bob = addUser(QStringLiteral("bob"));
+    QVERIFY(bob > 0);
+    ZylBddRevisedRows held = ZylBddUserManager::heldRights();
+    bool read = false;
+    ZylGrid grid = ZylBddUserManager::readUsersRights(analyse, held, &read);
+    QVERIFY(read);
+    QCOMPARE(grid.size(), 1);
+    grid[0][3] = ZylCell(true, 0, 3);
+
+    const QString takeFlag =
+        QStringLiteral("UPDATE %1 SET %2 = false WHERE %3 = ?").arg(q("zylbdduser"), q("isSuperUser"), q("id"));
+    QSignalSpy refused(ZylBddRights::instance(), &ZylBddRights::writeRefused);
+    auto outcome = ZylBddRevisedSave::Outcome::Written;
+    if (onSqlite(label)) {
+        QVERIFY(ZylStoreTestDatabase::exec(takeFlag, {me}));
+        outcome = ZylBddUserManager::saveUsersRights(grid, analyse, held, false);
+    } else {
+        HeldWrite b(QStringLiteral("sessionB"), HeldWrite::storeDatabase(), takeFlag, {me});
+        QVERIFY(b.isOpen());
+        b.commitSoon();
+        outcome = ZylBddUserManager::saveUsersRights(grid, analyse, held, false);
+        QVERIFY(b.commit());
+    }
+    QCOMPARE(outcome, ZylBddRevisedSave::Outcome::Failed);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyserights"), q("user_id") + QStringLiteral(" = ?"),
+                                         {bob}),
+             0);
+}
+
+void TestRightsRace::aRefusalIsToldAgainOnceRightsCameBack_data()
+{
+    labelRows(kAllEngines);
+}
+
+// B takes A's write right: A's save is refused, and its page says why. B
+// gives it back: A's next save is written. B takes it again, committing
+// while A's save waits: that refusal is a new one, still to be told.
+void TestRightsRace::aRefusalIsToldAgainOnceRightsCameBack()
+{
+    QFETCH(QString, label);
+    if (serverMissing(label))
+        ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    const int analyse = openAnalyseOn(label);
+    QVERIFY2(analyse >= 0, qPrintable(ZylBddConnection::lastError()));
+    const QVariant me = ZylCurrentSession::currentUserId();
+    const auto save = [](int choice) {
+        return ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), choice}});
+    };
+    std::unique_ptr<SessionB> b;
+    if (!onSqlite(label)) {
+        b = std::make_unique<SessionB>(QStringLiteral("sessionB"));
+        QVERIFY(b->isOpen());
+    }
+    const auto bWrites = [&](bool given) {
+        return b ? b->write({rightOf(analyse, given)}, me) : ZylStoreTestDatabase::exec(rightOf(analyse, given), {me});
+    };
+
+    QVERIFY(bWrites(false));
+    QVERIFY(!save(1));
+    QCOMPARE(ZylBddRefusal::reason(), ZylBddRights::refusedReason());
+    ZylBddRefusal::markTold(); // as the page that saved says it
+
+    QVERIFY(bWrites(true));
+    QVERIFY(save(2));
+
+    bool saved = true;
+    if (!b) {
+        QVERIFY(bWrites(false));
+        saved = save(1);
+    } else {
+        HeldWrite held(QStringLiteral("sessionB2"), HeldWrite::storeDatabase(), rightOf(analyse, false), {me},
+                       {stampOf(analyse)});
+        QVERIFY(held.isOpen());
+        held.commitSoon();
+        saved = save(1);
+        QVERIFY(held.commit());
+    }
+    QVERIFY(!saved);
+    QCOMPARE(ZylBddRefusal::reason(), ZylBddRights::refusedReason());
+    QVERIFY(!ZylBddRefusal::isTold());
 }
 
 QTEST_MAIN(TestRightsRace)
