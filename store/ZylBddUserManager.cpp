@@ -57,8 +57,6 @@ bool ZylBddUserManager::mayCreateSuperUser()
     return super || QDjangoQuerySet<ZylBddUser>().filter(equals("isSuperUser", true)).count() == 0;
 }
 
-// Two users of one name lock each other out of the login: compared as the
-// login list shows them, without surrounding spaces. Users are few.
 // Every user row locked first, so that the users are read as committed
 // once the sessions deleting one of them, or making a super-user, are done:
 // the maker is still stored and a super-user, or none is stored yet.
@@ -73,6 +71,8 @@ bool ZylBddUserManager::mayStillCreateSuperUser()
     return users.value(me) || !users.values().contains(true);
 }
 
+// Two users of one name lock each other out of the login: compared as the
+// login list shows them, without surrounding spaces. Users are few.
 bool ZylBddUserManager::nameTaken(const QString &trimmedName, bool *ok)
 {
     QSqlQuery query = ZylBddSql::select(QStringLiteral("SELECT %1 FROM %2")

@@ -30,8 +30,9 @@ bool ZylBddUserRows::readLocked(const QVariantList &ids, QHash<int, bool> *super
     QStringList marks;
     for (int i = 0; i < ids.size(); ++i)
         marks << QStringLiteral("?");
-    return read(QStringLiteral(" WHERE %1 IN (%2)").arg(ZylBddSql::name(QStringLiteral("id")), marks.join(QLatin1Char(','))),
-                ids, superUsers);
+    const QString where = QStringLiteral(" WHERE %1 IN (%2)")
+                              .arg(ZylBddSql::name(QStringLiteral("id")), marks.join(QLatin1Char(',')));
+    return read(where, ids, superUsers);
 }
 
 bool ZylBddUserRows::readAllLocked(QHash<int, bool> *superUsers)

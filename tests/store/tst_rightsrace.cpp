@@ -110,10 +110,9 @@ bool setRights(const QVariant &user, int analyse, bool readWrite, bool creator)
 // Users who may open the analysis.
 int holders(int analyse)
 {
-    return ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyserights"),
-                                       q("analyse_id") + QStringLiteral(" = ? AND (") + q("readWrite") + QStringLiteral(" = ? OR ")
-                                           + q("isUserTheCreator") + QStringLiteral(" = ?)"),
-                                       {analyse, true, true});
+    const QString where = QStringLiteral("%1 = ? AND (%2 = ? OR %3 = ?)")
+                              .arg(q("analyse_id"), q("readWrite"), q("isUserTheCreator"));
+    return ZylStoreTestDatabase::count(QStringLiteral("zylbddanalyserights"), where, {analyse, true, true});
 }
 
 // B's rights page taking away (or giving back) the current user's write
@@ -138,11 +137,9 @@ QString rightOf(int analyse, bool given)
 // The loss and effort rows of the analysis's dangers.
 int dangerValues(int analyse)
 {
-    return ZylStoreTestDatabase::count(QStringLiteral("zylbddperteeffortdanger"),
-                                       q("danger_id") + QStringLiteral(" IN (SELECT ") + q("id") + QStringLiteral(" FROM ")
-                                           + q("zylbddindexdanger") + QStringLiteral(" WHERE ") + q("analyse_id")
-                                           + QStringLiteral(" = ?)"),
-                                       {analyse});
+    const QString where = QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 = ?)")
+                              .arg(q("danger_id"), q("id"), q("zylbddindexdanger"), q("analyse_id"));
+    return ZylStoreTestDatabase::count(QStringLiteral("zylbddperteeffortdanger"), where, {analyse});
 }
 
 } // namespace
@@ -153,9 +150,9 @@ void TestRightsRace::defaultsOfAReadNeedTheRight_data()
 }
 
 // The dangers of a new analysis have no loss and effort values yet (as
-// those the map gains): a page's read writes their defaults. B takes the user's write right away while that read runs: the
-// read writes nothing, and tells no refused save, since the user saved
-// nothing.
+// those the map gains): a page's read writes their defaults. B takes the
+// user's write right away while that read runs: the read writes nothing,
+// and tells no refused save, since the user saved nothing.
 void TestRightsRace::defaultsOfAReadNeedTheRight()
 {
     QFETCH(QString, label);
@@ -319,7 +316,8 @@ void TestRightsRace::superUserMadeBesideAnotherSession()
         ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
     ZylStoreTestDatabase db;
     QVERIFY2(db.isOk(), qPrintable(db.error()));
-    QVERIFY2(openEmptiedDatabase(label, QStringLiteral("rightsrace"), QString()), qPrintable(ZylBddConnection::lastError()));
+    QVERIFY2(openEmptiedDatabase(label, QStringLiteral("rightsrace"), QString()),
+             qPrintable(ZylBddConnection::lastError()));
     const QVariant me = ZylCurrentSession::currentUserId();
     if (makerDeleted) {
         QVERIFY(setSuperUser(me, true));
