@@ -392,19 +392,12 @@ bool ZylCartoSpreadsheet::leavePage()
             saved = saveChanges(true);
             return saved == Saved::Done;
         },
-        [this, &saved] {
-            if (saved != Saved::AnalyseGone)
-                return saved != Saved::Cancelled && confirmLeaveAfterFailedSave();
-            // Said, and the values stay to be exported or copied; leaving again leaves.
-            const bool shown = m_goneShown;
-            m_goneShown = true;
-            return shown;
-        });
+        // Refused (the analysis gone, the rights taken): the question says
+        // why, every time the user leaves, and nothing says it before.
+        [this, &saved] { return saved != Saved::Cancelled && confirmLeaveAfterFailedSave(); });
 }
 
 bool ZylCartoSpreadsheet::confirmLeaveAfterFailedSave()
 {
-    return ZylPageLeave::askDropEdits(tr("La cartographie n'a pas pu être enregistrée.\n\n"
-                                         "En quittant la page maintenant, ses modifications seront perdues."),
-                                      tr("Quitter la page quand même"), this);
+    return ZylPageLeave::askLeaveAnyway(windowTitle(), this);
 }

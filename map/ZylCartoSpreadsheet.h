@@ -130,13 +130,16 @@ protected:
     // Windows the page opens, so that tests can take them instead.
     virtual void runModal(QDialog *dialog);
     virtual void showWindow(QWidget *window);
-    // Asked when the map could not be saved as the user leaves the page: true
-    // leaves all the same (the changes are lost), false stays on the map.
+    // Asked when the map could not be saved as the user leaves the page, with
+    // the reason of a refusal: true leaves all the same (the changes are
+    // lost), false stays on the map.
     virtual bool confirmLeaveAfterFailedSave();
     // Asked when another session changed the analysis since the map was read.
     virtual OtherSessionChoice askAfterOtherSession();
     // The question's first words when the automatic save (the backup) raises it.
     QString byAutomaticSave() const;
+    // The page as its user is told of it, after its title.
+    static QString pageName();
     // What the last clash asked about named (the question's last sentence).
     const QString &clashText() const { return m_clashText; }
     // Commits the open cell, saves, and asks after a failed save: true leaves.
@@ -266,8 +269,6 @@ private:
         bool stored = false;
     };
     FollowedCell *m_followed = nullptr;
-    // A leave found the analysis deleted by another session, and said so.
-    bool m_goneShown = false;
     // Ties the saves undid with their lines, while an undo may bring them back.
     QVector<ZylCartoLineTie> m_untiedTies;
     // The ties the page's cuts and clears change, for the next save.

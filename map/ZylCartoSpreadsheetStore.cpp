@@ -124,7 +124,6 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     table->clearContents();
     m_grid->clearAllSpans();
     m_heldAnalyse = -1;
-    m_goneShown = false;
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     m_shownAnalyse = idAnalyse;
@@ -142,7 +141,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     bool whole = idAnalyse >= 0 && read;
     // Another session deleted the analysis (or replaced it by an import):
     // said, and its empty place is no map to type into.
-    const bool gone = cells.isEmpty() && read && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(tr("la cartographie"));
+    const bool gone = cells.isEmpty() && read && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(pageName());
     table->setEnabled(!gone);
     if (cells.isEmpty()) {
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
@@ -437,6 +436,11 @@ void ZylCartoSpreadsheet::markWritten()
 // False only when changes to the map of the current analysis could not be
 // written: an unchanged page writes nothing (nor stamps the analysis), and a
 // page that shows no map of the current analysis has nothing to write.
+QString ZylCartoSpreadsheet::pageName()
+{
+    return tr("la page du tableau de la cartographie des situations dangereuses");
+}
+
 bool ZylCartoSpreadsheet::saveToBdd()
 {
     return saveChanges(true) == Saved::Done;
@@ -469,7 +473,8 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     // took the user's write right: said as every page says it, the page's
     // values kept to be exported or copied.
     if (saved == Saved::Failed
-        && ZylOtherSessionPrompt::tellIfRefused(tr("la cartographie"), !property("automaticSave").toBool()))
+        && ZylOtherSessionPrompt::tellIfRefused(pageName(),
+                                                mayAsk && !property("automaticSave").toBool()))
         return Saved::AnalyseGone;
     return saved;
 }
@@ -481,7 +486,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
     if (!mayAsk) {
         qCWarning(lcMap) << "another session changed cells of the analysis" << m_heldAnalyse
                          << "that the map page changed too: not written over";
-        ZylOtherSessionPrompt::tellNotWritten(tr("la cartographie"), m_clashText);
+        ZylOtherSessionPrompt::tellNotWritten(pageName(), m_clashText);
         return Saved::Failed;
     }
     m_asking = true;

@@ -630,9 +630,9 @@ private slots:
     }
 
     // Another session deleted the analysis, or replaced it by an import:
-    // the map's save and its leave say so as every page does, nothing is
-    // written, and the page keeps its values to be exported or copied;
-    // leaving a second time leaves.
+    // the map's save says so as every page does, nothing is written, and
+    // the page keeps its values to be exported or copied. Leaving asks
+    // every time, its question the only word said.
     void aSaveIntoADeletedAnalyseSaysSo_data()
     {
         QTest::addColumn<bool>("replaced");
@@ -655,15 +655,16 @@ private slots:
         if (leave) {
             page->closeRequired();
             QVERIFY(page->calls.isEmpty());
+            page->leaveAnswer = true;
             page->closeRequired();
             QCOMPARE(page->calls, (QStringList{"loadCartoPageSignal", "showMainApp"}));
         } else {
             page->saveAction->trigger();
         }
-        QCOMPARE(analyseGoneTold(told), leave ? 2 : 1);
+        QCOMPARE(analyseGoneTold(told), leave ? 0 : 1);
         QCOMPARE(told.count(), analyseGoneTold(told));
         QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
-        QCOMPARE(page->leaveQuestions, 0);
+        QCOMPARE(page->leaveQuestions, leave ? 2 : 0);
         QCOMPARE(text(page->cartoTable(), 6, 6), QStringLiteral("10"));
         QCOMPARE(page->cartoTable()->rowCount(), 16);
         QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '10'")

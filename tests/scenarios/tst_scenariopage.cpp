@@ -1455,9 +1455,10 @@ void TestScenarioPage::savesRaiseTheRowRevision()
 
 // Another session deletes the analysis (or replaces it by an import) while
 // the page holds edits; the page then saves, is left, or goes with the
-// program. Nothing is written and the user is told why, each time once,
-// never asked to drop his edits; the rows stay on the page to be exported or
-// copied, and leaving a second time leaves.
+// program. Nothing is written and the user is told why once: by the save, or
+// by the question of leaving, which asks every time and is not followed by
+// the backup's saves saying it again; the rows stay on the page to be
+// exported or copied.
 void TestScenarioPage::analyseDeletedUnderThePage_data()
 {
     QTest::addColumn<bool>("replaced");
@@ -1477,10 +1478,10 @@ void TestScenarioPage::analyseDeletedUnderThePage()
     StoreFixture db;
     const int id = db.createAnalyse();
     StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
-    int dropQuestions = 0;
-    ZylPageLeave::setAnswerForTests([&dropQuestions](const QString &) {
-        ++dropQuestions;
-        return true;
+    QStringList dropQuestions; // the first one is answered "stay"
+    ZylPageLeave::setAnswerForTests([&dropQuestions](const QString &question) {
+        dropQuestions << question;
+        return dropQuestions.size() > 1;
     });
     const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
     auto page = std::make_unique<ScenarioTestPage>();
@@ -1495,6 +1496,7 @@ void TestScenarioPage::analyseDeletedUnderThePage()
     } else if (way == 1) {
         page->closeRequired();
         QVERIFY(page->calls.isEmpty());
+        QVERIFY(!page->automaticSaveToBdd()); // the backup's, while the user stays
         page->closeRequired();
         QCOMPARE(page->calls.size(), 2);
     } else if (way == 2) {
@@ -1506,9 +1508,13 @@ void TestScenarioPage::analyseDeletedUnderThePage()
         else
             page->deleteEntireRows();
     }
-    QCOMPARE(analyseGoneTold(told), way == 1 ? 2 : 1);
+    QCOMPARE(analyseGoneTold(told), way == 1 ? 0 : 1);
     QCOMPARE(told.count(), analyseGoneTold(told));
-    QCOMPARE(dropQuestions, 0);
+    QCOMPARE(dropQuestions.size(), way == 1 ? 2 : 0);
+    for (const QString &question : qAsConst(dropQuestions))
+        QVERIFY2(question.contains(QStringLiteral("n'a pas pu être enregistré : une autre session"))
+                     && question.contains(QStringLiteral("a supprimé cette analyse")),
+                 qPrintable(question));
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddscenario"), q("remarques") + QStringLiteral(" = ?"),
                                          {QStringLiteral("B")}),
              0);
@@ -1694,7 +1700,7 @@ void TestScenarioPage::questionNamesTheRowsThatClashed()
     QCOMPARE(questions.size(), 1);
     const QString sentence = QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named);
     QVERIFY2(questions.first().endsWith(sentence), qPrintable(questions.first()));
-    QVERIFY(questions.first().contains(QStringLiteral("la page des scénarios")));
+    QVERIFY(questions.first().contains(QStringLiteral("la page du tableau des scénarios")));
     pageA.populateFromBdd();
     pageB.populateFromBdd();
 }

@@ -19,6 +19,7 @@
 #include "ZylGestionFichesTable.h"
 #include "ZylBddStatus.h"
 #include "ZylOtherSessionPrompt.h"
+#include "ZylPageLeave.h"
 #include "ZylFicheKind.h"
 #include "ZylBddSql.h"
 #include "ZylSheetsPrompts.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -1306,8 +1308,9 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
 
 // Another session deletes the analysis (or replaces it by an import), or
 // takes B's write right, while B has the page open; B then saves or leaves.
-// Nothing is written, B is told why, never "saved", and B's rows stay on the
-// page to be exported or copied; leaving a second time leaves.
+// Nothing is written, B is told why once, never "saved": by the save, or by
+// the question of leaving, which asks every time; B's rows stay on the page
+// to be exported or copied.
 void TestGestionFiches::analyseDeletedUnderThePage_data()
 {
     QTest::addColumn<QString>("lost"); // "deleted", "replaced" (by an import), or "rights"
@@ -1332,6 +1335,12 @@ void TestGestionFiches::analyseDeletedUnderThePage()
     else
         QVERIFY(removeOpenAnalyse(lost == QLatin1String("replaced")));
 
+    QStringList asked; // the first question is answered "stay"
+    ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+        asked << question;
+        return asked.size() > 1;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     setName(*page, 4, "Bname");
     select(t, 5, 5);
@@ -1347,8 +1356,13 @@ void TestGestionFiches::analyseDeletedUnderThePage()
         QVERIFY(!page->saveToBdd());
     }
     const int said = lost == QLatin1String("rights") ? rightsTakenTold(told) : analyseGoneTold(told);
-    QCOMPARE(said, close ? 2 : 1);
+    QCOMPARE(said, close ? 0 : 1);
     QCOMPARE(told.count(), said);
+    QCOMPARE(asked.size(), close ? 2 : 0);
+    const QString reason = lost == QLatin1String("rights") ? rightsTakenReason() : QStringLiteral("une autre session a supprimé cette analyse");
+    for (const QString &question : qAsConst(asked))
+        QVERIFY2(question.contains(QStringLiteral("« %1 » n'a pas pu être enregistrée : %2").arg(page->windowTitle(), reason)),
+                 qPrintable(question));
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(m_otherQuestions, 0);
     const QString entriesTable = SheetsFixture::entryTable(true);
