@@ -1,6 +1,7 @@
 #include "ZylCartoSpreadsheet.h"
 
 #include "ZylBddCartoExtent.h"
+#include "ZylBddCartoLoad.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoTies.h"
 #include "ZylBddGridTransaction.h"
@@ -127,21 +128,17 @@ bool ZylCartoSpreadsheet::populateFromBdd()
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     m_shownAnalyse = idAnalyse;
-    // Counted before a cell is read: a map past the largest is refused
-    // without the long read of its cells.
-    qint64 storedRows = 0;
-    qint64 storedColumns = 0;
-    if (idAnalyse >= 0 && ZylBddCartoExtent::countStored(idAnalyse, storedRows, storedColumns)
-        && !ZylCartoExtent::fits(storedRows, storedColumns))
-        return refuseOversizedMap(idAnalyse, storedRows, storedColumns);
+    // One state of the store: another session's save is wholly in what the
+    // page reads or wholly out of it, never its rows without their lines.
+    const ZylBddCartoLoad stored = ZylBddCartoLoad::read(idAnalyse);
+    if (stored.oversized)
+        return refuseOversizedMap(idAnalyse, stored.countedRows, stored.countedColumns);
     m_read = ZylBddCartoMerge::Map();
-    bool read = false;
-    const ZylBddCartoManager::CartoGrid cells =
-        idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse, &read) : ZylBddCartoManager::CartoGrid();
-    bool whole = idAnalyse >= 0 && read;
+    const ZylBddCartoManager::CartoGrid &cells = stored.map.cells;
+    const bool whole = stored.whole;
     // Another session deleted the analysis (or replaced it by an import):
     // said, and its empty place is no map to type into.
-    const bool gone = cells.isEmpty() && read && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(pageName());
+    const bool gone = cells.isEmpty() && whole && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(pageName());
     table->setEnabled(!gone);
     if (cells.isEmpty()) {
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
@@ -156,12 +153,9 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     ZylBddCartoManager::extent(cells, &rows, &columns);
     if (!ZylCartoExtent::fits(rows, columns))
         return refuseOversizedMap(idAnalyse, rows, columns);
-    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse, &read);
-    whole = whole && read;
-    const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &read);
-    whole = whole && read;
-    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &read);
-    whole = whole && read;
+    const QVector<ZylCartoHeaderSize> &widths = stored.map.widths;
+    const QVector<ZylCartoHeaderSize> &heights = stored.map.heights;
+    const QVector<ZylCartoSpanRect> &spans = stored.map.spans;
 
     table->setRowCount(rows);
     table->setColumnCount(columns);
@@ -174,11 +168,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
 
     // One grouped count for every situation cell, from the ties as read:
     // another session's later ones are its changes.
-    QVector<ZylCartoLineTie> ties;
-    if (!ZylBddCartoTies::onLines(idAnalyse, &ties, &m_loadCounts)) {
-        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not read";
-        whole = false;
-    }
+    m_loadCounts = stored.tieCounts;
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
@@ -209,7 +199,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "was read in part: it is not written over";
     m_heldAnalyse = whole ? idAnalyse : -1;
     if (whole)
-        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells, ties};
+        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells, stored.map.ties};
     holdLineIds(m_read);
     markWritten();
     // Counters stored out of date (another session's types) are the page's to write.

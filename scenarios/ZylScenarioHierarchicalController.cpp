@@ -6,6 +6,7 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddScenario.h"
 #include "ZylBddSql.h"
 
@@ -33,9 +34,12 @@ int gravityOf(const QString &consequence)
 
 } // namespace
 
+// The lists of one state of the analysis: a map save names its dangers and
+// systems together.
 ZylScenarioHierarchicalController::ZylScenarioHierarchicalController(QObject *parent)
     : QObject(parent)
 {
+    ZylBddReadTransaction oneState;
     m_systemeList = codes(ZylBddIndexSystemeManager::getIndexSysteme());
     m_dangerList = codes(ZylBddIndexDangerManager::getIndexDanger());
     for (const ZylGridRow &row : ZylBddGraviteManager::getGravite()) {

@@ -11,6 +11,7 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddRights.h"
 #include "ZylBddUser.h"
 #include "ZylBddUserRows.h"
@@ -503,15 +504,18 @@ ZylBddRevisedRows ZylBddUserManager::heldRights()
                               QStringLiteral("isUserTheCreator")});
 }
 
+// The users and their rights rows as one state: a user deleted between two
+// reads would be shown without the right he held.
 ZylGrid ZylBddUserManager::readUsersRights(int idAnalyse, ZylBddRevisedRows &held, bool *ok)
 {
     held.reset(idAnalyse);
+    ZylBddReadTransaction oneState;
     ZylGrid grid = getUsersRights(idAnalyse);
-    *ok = ZylBddRights::mayChangeRights(idAnalyse) && held.read(idAnalyse);
+    *ok = ZylBddRights::mayChangeRights(idAnalyse) && held.read(idAnalyse) && oneState.end();
     if (!*ok)
         return grid;
-    // The flags shown are those held: a change made between the two reads
-    // is then another session's, told by the save, not taken for the page's.
+    // The flags shown are those held, each user's first row: what the save
+    // compares the page's with.
     QHash<int, QVariantList> firstOfUser;
     for (int id : held.ids()) {
         const QVariantList values = rightsValues(held.values(id));
