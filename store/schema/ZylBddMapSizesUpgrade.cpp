@@ -75,6 +75,7 @@ bool ZylBddMapSizesUpgrade::mapsToMend(QVector<int> *analyses)
 
 // The analysis is stamped first, as a map save does: no save of its map
 // runs until this transaction ends, and what is read next is what stands.
+// Its modification date stays: the map shows as it did.
 bool ZylBddMapSizesUpgrade::mend(int idAnalyse)
 {
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
@@ -85,7 +86,7 @@ bool ZylBddMapSizesUpgrade::mend(int idAnalyse)
     int columns = 0;
     bool addedRows = false;
     bool addedColumns = false;
-    const bool ok = ZylBddAnalyseStamp::stamp(idAnalyse, &revision) && extent(idAnalyse, &rows, &columns)
+    const bool ok = ZylBddAnalyseStamp::stampKeepingDate(idAnalyse, &revision) && extent(idAnalyse, &rows, &columns)
                     && addMissing(idAnalyse, kRows, false, rows, revision, &addedRows)
                     && addMissing(idAnalyse, kColumns, true, columns, revision, &addedColumns);
     // Another program saved the map meanwhile: nothing is left to write.

@@ -137,8 +137,9 @@ private slots:
     // A map with lines past its size records (an older writer's, or a
     // project file's whose lists stop short) gets a record for each such
     // line, at the size the page shows it, after those it has, which stay
-    // as they were; the page then knows every line by its record. The next
-    // opening writes nothing, nor does any opening into a whole map.
+    // as they were; the page then knows every line by its record, and the
+    // analysis shows the date its user last changed it. The next opening
+    // writes nothing, nor does any opening into a whole map.
     void everyLineOfAnOlderMapGetsItsRecord_data()
     {
         QTest::addColumn<QString>("how");
@@ -160,8 +161,12 @@ private slots:
         const qint64 wholeRevision = revisionOf(whole);
         const QVector<ZylCartoHeaderSize> heightsBefore = ZylBddCartoManager::getCartoVheaders(m_analyse);
         const QVector<ZylCartoHeaderSize> widthsBefore = ZylBddCartoManager::getCartoHheaders(m_analyse);
+        StoreFixture::age(m_analyse);
+        const QDateTime modified = StoreFixture::modified(m_analyse);
         const int analyse = olderMap(how, m_analyse, rows, columns);
         QVERIFY(analyse >= 0);
+        if (analyse == m_analyse)
+            QCOMPARE(StoreFixture::modified(analyse), modified);
         const bool sameRows = analyse == m_analyse;
         const qint64 revision = revisionOf(analyse);
         for (bool heights : {true, false}) {
