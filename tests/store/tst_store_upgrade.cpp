@@ -51,20 +51,32 @@ struct Server
 {
     QString label;
     QString prefix;
+    bool pooled = false; // PostgreSQL through pgbouncer in transaction mode
     bool pg() const { return label == QLatin1String("PostgreSQL"); }
     QString driver() const { return pg() ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"); }
     QString env(const char *name) const { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); }
-    bool missing() const { return env("HOST").isEmpty() || !QSqlDatabase::isDriverAvailable(driver()); }
+    int port() const
+    {
+        return pooled ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
+    }
+    bool missing() const
+    {
+        return env("HOST").isEmpty() || !QSqlDatabase::isDriverAvailable(driver())
+               || (pooled && qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT"));
+    }
     bool open(const QString &database, const QString &user = QString(), const QString &password = QString()) const
     {
-        return ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), database,
+        return ZylBddConnection::connectWithParams(label, env("HOST"), port(), database,
                                                    user.isEmpty() ? env("USER") : user,
                                                    user.isEmpty() ? env("PASSWORD") : password);
     }
 };
 
+// "PostgreSQL", "MySQL", or "pgbouncer" for PostgreSQL behind the pooler.
 Server serverOf(const QString &label)
 {
+    if (label == QLatin1String("pgbouncer"))
+        return {QStringLiteral("PostgreSQL"), QStringLiteral("QUORVANE_PG_"), true};
     return {label,
         label == QLatin1String("PostgreSQL") ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_")};
 }
@@ -173,7 +185,7 @@ bool openEarlierDatabase(const Server &server, const QString &database, bool old
         || !ZylStoreTestDatabase::logInIfAsked() || !server.open(database))
         return false;
     ZylStoreTestDatabase::resetSchema();
-    if (olderMap && !addOlderMap())
+    if (olderMap && !(ZylStoreTestDatabase::logInIfAsked() && addOlderMap()))
         return false;
     return missingColumns().isEmpty() && makeEarlierVersion(server)
         && missingColumns().size() == ZylBddSchema::revisedTables().size();
@@ -257,6 +269,7 @@ int openAsAnotherProgram(int argc, char **argv)
 void TestStoreUpgrade::programsOpeningAnEarlierDatabaseAtOnce_data()
 {
     serverLabels();
+    QTest::newRow("PostgreSQL behind pgbouncer") << "pgbouncer";
 }
 
 // Each program adds what the others may be adding at the same moment; none
