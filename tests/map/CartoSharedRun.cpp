@@ -3,6 +3,7 @@
 #include "CartoPageFixture.h"
 #include "CartoSharedMerge.h"
 #include "CartoSharedSession.h"
+#include "ZylBddConnection.h"
 #include "ZylBddScenarioRecords.h"
 #include "ZylBddStatus.h"
 #include "ZylCartoScenarioDialog.h"
@@ -106,7 +107,10 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed, bool recordless)
         }
         if (!page.writeMap())
             return false;
-        if (recordless && !dropLastRecords(idAnalyse, seed, grid->rowCount(), grid->columnCount()))
+        // The database then opened again, as maps of older writers now come.
+        if (recordless
+            && !(dropLastRecords(idAnalyse, seed, grid->rowCount(), grid->columnCount())
+                 && ZylBddConnection::initDatabase()))
             return false;
     }
     for (int i = 0; i < kScenarios; ++i) {
@@ -120,8 +124,8 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed, bool recordless)
 }
 
 // Some maps keep no size record for their last rows or columns, as an
-// older writer left them: such a line is known by its place until a save
-// gives it one. Drawn apart from the map's ties, which stay as they were.
+// older writer left them, until the next opening gives them theirs. Drawn
+// apart from the map's ties, which stay as they were.
 bool CartoSharedRun::dropLastRecords(int idAnalyse, quint32 seed, int rows, int columns)
 {
     QRandomGenerator random(seed ^ 0x5a17u);

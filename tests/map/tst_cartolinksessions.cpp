@@ -1,3 +1,4 @@
+#include "CartoOlderMap.h"
 #include "CartoPageFixture.h"
 
 #include "ZylAssociatedScenarioWidget.h"
@@ -176,19 +177,26 @@ private slots:
     // B moved lines and saved; A (its own lines moved too, or not) works on
     // the cell it shows as D10 / S5: the dialogs list, and tie or untie,
     // the scenarios of that danger and system, wherever they are stored now.
+    // So on a cell of the last rows and columns of a map an older writer
+    // left without their size records, once opened again or imported.
     void tiesGoByTheCellsLines_data()
     {
         QTest::addColumn<QString>("theirs"); // B's change, saved
         QTest::addColumn<QString>("mine");   // A's change, not saved
         QTest::addColumn<QPoint>("target");  // A's cell (column, row)
         QTest::addColumn<QString>("cell");   // its danger and system
-        QTest::newRow("row inserted above") << "+row 10" << "" << QPoint(5, 10) << "D10/S5";
-        QTest::newRow("row deleted above") << "-row 8" << "" << QPoint(5, 10) << "D10/S5";
-        QTest::newRow("column inserted left") << "+column 5" << "" << QPoint(6, 10) << "D10/S6";
-        QTest::newRow("column deleted left") << "-column 4" << "" << QPoint(5, 10) << "D10/S5";
-        QTest::newRow("last row, a row deleted above") << "-row 8" << "" << QPoint(5, 14) << "D14/S5";
-        QTest::newRow("a row each") << "+row 10" << "+row 5" << QPoint(5, 11) << "D10/S5";
-        QTest::newRow("their column, my row") << "-column 4" << "+row 5" << QPoint(5, 11) << "D10/S5";
+        QTest::addColumn<QString>("map");    // how an older map came (CartoOlderMap.h)
+        QTest::newRow("row inserted above") << "+row 10" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("row deleted above") << "-row 8" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("column inserted left") << "+column 5" << "" << QPoint(6, 10) << "D10/S6" << "";
+        QTest::newRow("column deleted left") << "-column 4" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("last row, a row deleted above") << "-row 8" << "" << QPoint(5, 14) << "D14/S5" << "";
+        QTest::newRow("a row each") << "+row 10" << "+row 5" << QPoint(5, 11) << "D10/S5" << "";
+        QTest::newRow("their column, my row") << "-column 4" << "+row 5" << QPoint(5, 11) << "D10/S5" << "";
+        QTest::newRow("older map opened again, row inserted above")
+            << "+row 10" << "" << QPoint(11, 13) << "D13/S11" << "upgraded";
+        QTest::newRow("older map imported, column inserted left")
+            << "+column 5" << "" << QPoint(11, 13) << "D13/S11" << "imported";
     }
 
     void tiesGoByTheCellsLines()
@@ -197,6 +205,9 @@ private slots:
         QFETCH(QString, mine);
         QFETCH(QPoint, target);
         QFETCH(QString, cell);
+        QFETCH(QString, map);
+        m_analyse = olderMap(map, m_analyse, 12, 10);
+        QVERIFY(m_analyse >= 0);
         const QString danger = cell.section('/', 0, 0);
         const QString system = cell.section('/', 1);
         const int row = danger.mid(1).toInt();
@@ -351,9 +362,15 @@ private slots:
         QTest::addColumn<QString>("during"); // B's change, saved while it is open
         QTest::addColumn<QString>("mine");   // A's change, not saved
         QTest::addColumn<QPoint>("target");
-        QTest::newRow("row inserted above before") << "+row 10" << "" << "" << QPoint(5, 10);
-        QTest::newRow("column deleted left while open") << "" << "-column 4" << "" << QPoint(5, 10);
-        QTest::newRow("a row each") << "-row 8" << "+row 6" << "+row 5" << QPoint(5, 11);
+        QTest::addColumn<QString>("cell"); // its danger and system
+        QTest::addColumn<QString>("map");  // how an older map came (CartoOlderMap.h)
+        QTest::newRow("row inserted above before") << "+row 10" << "" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("column deleted left while open") << "" << "-column 4" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("a row each") << "-row 8" << "+row 6" << "+row 5" << QPoint(5, 11) << "D10/S5" << "";
+        QTest::newRow("older map opened again, row inserted above before")
+            << "+row 10" << "" << "" << QPoint(11, 13) << "D13/S11" << "upgraded";
+        QTest::newRow("older map imported, column deleted left while open")
+            << "" << "-column 4" << "" << QPoint(11, 13) << "D13/S11" << "imported";
     }
 
     void newScenarioGoesToTheCellsLines()
@@ -362,6 +379,10 @@ private slots:
         QFETCH(QString, during);
         QFETCH(QString, mine);
         QFETCH(QPoint, target);
+        QFETCH(QString, cell);
+        QFETCH(QString, map);
+        m_analyse = olderMap(map, m_analyse, 12, 10);
+        QVERIFY(m_analyse >= 0);
         LinkPage a;
         LinkPage b;
         QVERIFY(readAndMove(a, b, mine, before));
@@ -381,10 +402,51 @@ private slots:
                                                 .arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario"),
                                                      StoreFixture::q("situationDanger")))
                            .toInt();
-        QCOMPARE(storedCell(id), QStringLiteral("D10/S5"));
+        QCOMPARE(storedCell(id), cell);
         // The page counts it where it shows the cell.
         a.recalculateAssociationSlot();
-        QCOMPARE(shownCount(a.cartoTable(), shownAt(a.cartoTable(), "D10", "S5")), 1);
+        QCOMPARE(shownCount(a.cartoTable(), shownAt(a.cartoTable(), cell.section('/', 0, 0), cell.section('/', 1))), 1);
+    }
+
+    // "Recharger", answered to the save a window makes first: the window
+    // opens on the cell the user chose, where the map read again shows it,
+    // on a map whose last lines an older writer left without size records.
+    void aWindowAfterAReloadOpensOnItsCell_data()
+    {
+        QTest::addColumn<QString>("map"); // how the older map came (CartoOlderMap.h)
+        QTest::newRow("opened again") << "upgraded";
+        QTest::newRow("imported") << "imported";
+    }
+
+    void aWindowAfterAReloadOpensOnItsCell()
+    {
+        QFETCH(QString, map);
+        m_analyse = olderMap(map, m_analyse, 12, 10);
+        QVERIFY(m_analyse >= 0);
+        const int free = tied(-1, -1);
+        LinkPage a;
+        LinkPage b;
+        Boxes boxes;
+        a.otherSessionAnswer = TestPage::OtherSessionChoice::Reload;
+        QVERIFY(a.populateFromBdd());
+        QVERIFY(b.populateFromBdd());
+        moveLines(b, QStringLiteral("+row 5"));
+        edit(b, 11, 5, QStringLiteral("theirs")); // D10 / S5
+        QVERIFY(b.saveToBdd());
+        select(a.cartoTable(), QRect(5, 10, 1, 1));
+        a.deleteContents();
+        select(a.cartoTable(), QRect(11, 13, 1, 1));
+        a.showScenarioChooserSlot();
+        QCOMPARE(a.otherSessionQuestions, 1);
+        auto *link = a.last<ZylLinkScenarioWidget>();
+        QVERIFY2(link, qPrintable((a.messages + boxes.texts).join('\n')));
+        QCOMPARE(QPoint(link->mapColumn(), link->mapRow()), QPoint(11, 14));
+        link->scenarioTable()->selectAll();
+        QPointer<QDialog> open = link;
+        link->buttons()->buttons().first()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+        QCOMPARE(storedCell(free), QStringLiteral("D13/S11"));
+        QCOMPARE(text(a.cartoTable(), 11, 5), QStringLiteral("theirs"));
     }
 
     // B deleted the cell's row or column since A opened a window on it:

@@ -29,6 +29,13 @@ const char *const kFormerKinds = "type,remark,insertrow,insertcolumn,deleterows,
                                  "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                  "tie,untie,see,editor,save,autosave,deletescenario";
 
+// The mix of the long runs that found the faults on maps an older writer
+// left without size records: the sequences kept from them run on it.
+const char *const kOlderMapKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
+                                   "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
+                                   "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
+                                   "unremark,bandformat";
+
 struct Settings
 {
     quint32 firstSeed = 1;
@@ -275,6 +282,16 @@ private slots:
         keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, all, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
+        // Maps an older writer left without size records, opened again since:
+        // the dialogs and the editor on the cell the user sees once another
+        // session moved it, after "Recharger" too, and the undo of a saved
+        // deletion of such lines.
+        const QString older = QLatin1String(kOlderMapKinds);
+        keep("a window after a reload opens on its cell of an older map", 93103, 2, 40, older, true);
+        keep("an undone deletion of an older map's lines ties back", 94693, 3, 40, older, true);
+        keep("the untie dialog lists the ties of its cell of an older map", 93057, 2, 40, older, true);
+        keep("the see dialog opens on its cell of an older map", 94683, 2, 40, older, true);
+        keep("the editor ties on its cell of an older map", 93182, 2, 40, older, true);
     }
 
     void sessionsKeepEachOthersWork()

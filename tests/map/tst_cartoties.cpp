@@ -1,4 +1,5 @@
 #include "CartoMergeFixture.h"
+#include "CartoOlderMap.h"
 
 #include "HeldWrite.h"
 #include "ZylBddStatus.h"
@@ -491,6 +492,34 @@ private slots:
         QVERIFY(page.saveToBdd());
         QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{5, 5}, {4, 9}}));
         QCOMPARE(page.otherSessionQuestions, 0);
+    }
+
+    // The undo of a saved deletion of lines an older writer left without
+    // size records (the database opened again since) ties their scenarios
+    // back on them.
+    void undoingASavedDeletionOfOlderLinesTiesBack_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("rows once without records") << "delete rows 12-13";
+        QTest::newRow("a column once without record") << "delete column 11";
+    }
+
+    void undoingASavedDeletionOfOlderLinesTiesBack()
+    {
+        QFETCH(QString, deleted);
+        QVERIFY(dropRecordsFrom(m_analyse, 12, 10) && reopenStore());
+        const QVector<int> ids = {tied(12, 11), tied(13, 11), tied(13, 4), tied(10, 11)};
+        const QVector<QPoint> before = tiesOf(ids);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        act(page, deleted);
+        QVERIFY(page.saveToBdd());
+        QVERIFY(tiesOf(ids) != before);
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), before);
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QVERIFY2(page.messages.isEmpty(), qPrintable(page.messages.join('\n')));
     }
 
 private:
