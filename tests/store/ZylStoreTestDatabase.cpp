@@ -105,6 +105,10 @@ bool ZylStoreTestDatabase::switchToServer()
         m_error = QStringLiteral("%1 did not open").arg(serverLabel());
         return false;
     }
+    if (!binaryLogAsAsked()) {
+        m_error = QStringLiteral("%1 is not the server asked for").arg(serverLabel());
+        return false;
+    }
     // A MariaDB table built writes files: seconds per test where deleting
     // the rows takes milliseconds.
     if (pg)
@@ -225,6 +229,20 @@ QString ZylStoreTestDatabase::odbcConnection(const QString &name)
     return QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=%1;PORT=%2;DATABASE=%3;UID=%4")
         .arg(qEnvironmentVariable("QUORVANE_PG_HOST"), qEnvironmentVariable("QUORVANE_PG_PORT"), name,
              qEnvironmentVariable("QUORVANE_PG_USER"));
+}
+
+bool ZylStoreTestDatabase::binaryLogAsAsked()
+{
+    const QSqlDatabase db = QDjango::database();
+    if (db.driverName() != QLatin1String("QMYSQL") || !binaryLogByStatementAsked())
+        return true;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT @@log_bin, @@GLOBAL.binlog_format")) && query.next()
+        && query.value(0).toBool() && query.value(1).toString() == QLatin1String("STATEMENT"))
+        return true;
+    qWarning("the run asked for a server that keeps a binary log by statement: port %d keeps none",
+             db.port());
+    return false;
 }
 
 void ZylStoreTestDatabase::resetSchema()

@@ -81,6 +81,16 @@ public:
     // (unixODBC's PostgreSQL driver): the data source's database is another
     // test's.
     static QString odbcConnection(const QString &name);
+    // Whether the store's MySQL database is on the server the run asked
+    // for: one that keeps a binary log by statement where
+    // QUORVANE_MYSQL_BINLOG is "STATEMENT" (tools/on-binlog-server.sh), any
+    // server where it is unset. True on other drivers; false, said, else.
+    static bool binaryLogAsAsked();
+    // The run is on the MariaDB server that keeps a binary log by statement.
+    static bool binaryLogByStatementAsked()
+    {
+        return qEnvironmentVariable("QUORVANE_MYSQL_BINLOG") == QLatin1String("STATEMENT");
+    }
     // Drops the 28 tables of the mapper's database and builds them again.
     static void resetSchema();
     // The same where this program has not built them in that database yet;
