@@ -122,6 +122,7 @@ private:
 
 void TestScaleModels::initTestCase()
 {
+    ZYL_SKIP_WITHOUT_WANTED_SERVER();
     qRegisterMetaType<Factory>();
 }
 

@@ -34,6 +34,7 @@ class TestScenarioPage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void construction();
     void loadOrderAndImpactColumns();
     void classTextReadsOnItsColour_data();

@@ -59,11 +59,20 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
 {
     ZylPasswordDigest::setIterationsForTests(testDigestIterations);
     m_previousDir = QDir::currentPath();
-    // Never SQLite in place of the server asked for: the test would pass
-    // without having run where it says.
+    m_ok = open(fresh);
+    // A run on a server that goes on without it would pass on the SQLite
+    // file the switch starts from, whatever its test checks: the run stops
+    // there, failed. Without the server's variables, its initTestCase
+    // skipped before (ZYL_SKIP_WITHOUT_WANTED_SERVER).
+    if (!m_ok && serverWanted())
+        qFatal("%s: the run on %s stops", qPrintable(m_error), qPrintable(serverLabel()));
+}
+
+bool ZylStoreTestDatabase::open(bool fresh)
+{
     if (serverWanted() && !onServer()) {
         m_error = QStringLiteral("%1 asked for, but its test server is not configured").arg(serverLabel());
-        return;
+        return false;
     }
     // On a server the local file is only where the switch starts.
     if (!fresh || onServer())
@@ -73,20 +82,21 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
     ZylCurrentSession::setCurrentAnalyseId(-1);
     if (!ZylBddConnection::openDefault()) {
         m_error = QStringLiteral("default database did not open");
-        return;
+        return false;
     }
     if (onServer()) {
         // Nobody logged in makes no switch to a server.
         if (!logInDefault()) {
             m_error = QStringLiteral("Default could not log in to the default database");
-            return;
+            return false;
         }
         if (!switchToServer())
-            return;
+            return false;
     }
-    m_ok = logInDefault();
-    if (!m_ok)
-        m_error = QStringLiteral("Default could not log in");
+    if (logInDefault())
+        return true;
+    m_error = QStringLiteral("Default could not log in");
+    return false;
 }
 
 // The emptied database of this program on the server asked for.

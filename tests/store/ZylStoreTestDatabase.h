@@ -12,7 +12,8 @@
 // or QUORVANE_STORE_DB=mariadb (and the server variables of
 // tools/test-servers.sh) the test then runs on an emptied PostgreSQL or
 // MariaDB database instead; without those variables, or with a server that
-// does not answer, it is not open (isOk() is false).
+// does not answer, the program stops there, failed: a run on a server never
+// goes on on SQLite.
 class ZylStoreTestDatabase
 {
 public:
@@ -101,6 +102,7 @@ public:
     static void emptySchema();
 
 private:
+    bool open(bool fresh);
     bool switchToServer();
 
     QTemporaryDir m_dir;
