@@ -124,6 +124,7 @@ private:
 
 void TestScaleModels::initTestCase()
 {
+    ZYL_SKIP_WITHOUT_WANTED_SERVER();
     qRegisterMetaType<Factory>();
 }
 

@@ -1206,16 +1206,23 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks_data()
     QTest::addColumn<bool>("reduc"); // the kind of sheet
     QTest::addColumn<bool>("swap");  // B moves e1's link to another scenario: as many links
     QTest::addColumn<bool>("held");  // B's link waits uncommitted while A removes
+    // Or B changes nothing, e1 linked to two scenarios when A reads: 1, s0
+    // then s1; 2, s1 then s0 (the later link to the smaller id).
+    QTest::addColumn<int>("twoLinks");
     for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), poolerLabel,
                                  QStringLiteral("MySQL"), QStringLiteral("ODBC")}) {
         for (bool reduc : {true, false}) {
             const QByteArray name = label.toUtf8() + (reduc ? ", risk sheet: " : ", safety sheet: ");
-            QTest::newRow(name + "linked before") << label << reduc << false << false;
-            QTest::newRow(name + "swapped before") << label << reduc << true << false;
+            QTest::newRow(name + "linked before") << label << reduc << false << false << 0;
+            QTest::newRow(name + "swapped before") << label << reduc << true << false << 0;
             if (label != QLatin1String("SQLite")) {
-                QTest::newRow(name + "linking while removed") << label << reduc << false << true;
-                QTest::newRow(name + "swapping while removed") << label << reduc << true << true;
+                QTest::newRow(name + "linking while removed") << label << reduc << false << true << 0;
+                QTest::newRow(name + "swapping while removed") << label << reduc << true << true << 0;
             }
+            if (reduc)
+                QTest::newRow(name + "nothing since, two links") << label << reduc << false << false << 1;
+            QTest::newRow(name + "nothing since, two links, the later to the smaller")
+                << label << reduc << false << false << 2;
         }
     }
 }
@@ -1225,13 +1232,15 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks_data()
 // does (or moves the link from s0 to s1): committed before A removes e1, or
 // still open when A's removal starts (A waits for it under e1's lock, then
 // finds it). A's removal writes nothing and names e1; "keep mine" removes
-// e1 with its link, as A alone could.
+// e1 with its link, as A alone could. With nothing changed since, e1's links
+// as A read them, in whatever order they were made, are no change.
 void TestGestionFiches::removalOverALinkMadeSinceAsks()
 {
     QFETCH(QString, label);
     QFETCH(bool, reduc);
     QFETCH(bool, swap);
     QFETCH(bool, held);
+    QFETCH(int, twoLinks);
     if (label != QLatin1String("SQLite")) {
         if (serverMissing(label))
             ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
@@ -1248,12 +1257,29 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
     const int scenario = StoreFixture::scenario(analyse, {}, 1);
     if (swap)
         QVERIFY(SheetsFixture::link(reduc, s0, e1));
+    if (twoLinks == 2)
+        QVERIFY(SheetsFixture::link(reduc, scenario, e1));
+    if (twoLinks > 0)
+        QVERIFY(SheetsFixture::link(reduc, s0, e1));
+    if (twoLinks == 1)
+        QVERIFY(SheetsFixture::link(reduc, scenario, e1));
 
     ZylBddRevisedRows entriesRead = ZylGestionFichesStore::heldEntries(kind);
     bool read = false;
     ZylGestionFichesStore::readEntries(kind, analyse, entriesRead, &read);
     QVERIFY(read);
     ZylGestionFichesStore::LinksRead links{ZylGestionFichesStore::linkedScenarios(kind, analyse), {}};
+    using Outcome = ZylBddRevisedSave::Outcome;
+    ZylBddRevisedSave::Conflicts clashed;
+    if (twoLinks > 0) {
+        QCOMPARE(ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links),
+                 Outcome::Written);
+        QVERIFY(clashed.isEmpty());
+        QVERIFY(links.changed.isEmpty());
+        QCOMPARE(SheetsFixture::entryCount(reduc, analyse), 1);
+        QCOMPARE(SheetsFixture::linkCount(reduc, e1), 0);
+        return;
+    }
 
     const QString table = StoreFixture::q(SheetsFixture::linkTable(reduc));
     const QString unlink = QStringLiteral("DELETE FROM %1 WHERE %2 = %3 AND %4 = %5")
@@ -1264,8 +1290,6 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
     const QString link = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
                              .arg(table, StoreFixture::q("scenario_id"), StoreFixture::q("fiche_id"))
                              .arg(e1);
-    using Outcome = ZylBddRevisedSave::Outcome;
-    ZylBddRevisedSave::Conflicts clashed;
     Outcome outcome = Outcome::Failed;
     if (held) {
         // B holds the entry shared before it links, as the store's link does.
