@@ -45,11 +45,18 @@ quorvane_as() {
   fi
 }
 
+# A port below the kernel's range for outgoing connections (a client's own
+# port there is no listener, yet it takes the port from a server's bind),
+# that no socket of any state holds now.
 quorvane_free_port() {
-  local port
+  local port low=32768 hex
+  read -r low _ </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || true
+  [ "$low" -gt 21000 ] || low=60000
   for _ in $(seq 1 50); do
-    port=$((20000 + RANDOM % 30000))
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+    port=$((20000 + RANDOM % (low - 20000)))
+    printf -v hex ':%04X ' "$port"
+    if ! grep -q "$hex" /proc/net/tcp /proc/net/tcp6 2>/dev/null \
+      && ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
       echo "$port"
       return 0
     fi
