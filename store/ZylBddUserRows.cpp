@@ -40,9 +40,12 @@ bool ZylBddUserRows::readAllLocked(QHash<int, bool> *superUsers)
     return read(QString(), {}, superUsers);
 }
 
-// Locked, then read by a statement of its own: PostgreSQL's locking read
-// that waited still answers from the state it began in, without the users
-// another session added meanwhile (a super-user made while this waited).
+// On PostgreSQL locked, then read by a statement of its own: its locking
+// read that waited still answers from the state it began in, without the
+// users another session added meanwhile (a super-user made while this
+// waited). InnoDB's locking read answers with the rows committed last, which
+// a plain read of a session kept at repeatable read (a server logging by
+// statement) would not: its snapshot may be older than the wait.
 bool ZylBddUserRows::read(const QString &where, const QVariantList &values, QHash<int, bool> *superUsers)
 {
     superUsers->clear();
@@ -51,14 +54,15 @@ bool ZylBddUserRows::read(const QString &where, const QVariantList &values, QHas
                             .arg(id, ZylBddSql::name(QStringLiteral("isSuperUser")),
                                  ZylBddSql::table(QStringLiteral("zylbdduser")), where);
     const QString lock = lockClause();
+    const bool lockedAnswers = !lock.isEmpty() && ZylBddServerKind::current() != ZylBddServerKind::PostgreSQL;
     bool ok = true;
-    if (!lock.isEmpty()) {
+    if (!lock.isEmpty() && !lockedAnswers) {
         QSqlQuery locked = ZylBddSql::select(sql + lock, values, &ok);
         while (ok && locked.next())
             continue;
         ok = ok && ZylBddSql::fetched(locked);
     }
-    QSqlQuery query = ok ? ZylBddSql::select(sql, values, &ok) : QSqlQuery();
+    QSqlQuery query = ok ? ZylBddSql::select(lockedAnswers ? sql + lock : sql, values, &ok) : QSqlQuery();
     while (ok && query.next())
         superUsers->insert(query.value(0).toInt(), query.value(1).toBool());
     if (ok && ZylBddSql::fetched(query))
