@@ -11,9 +11,11 @@
 
 #include "CartoSharedRun.h"
 #include "StoreFixture.h"
+#include "ZylScenarioHierarchicalController.h"
 #include "../support/ZylModalGuard.h"
 
 #include <QApplication>
+#include <QQmlEngine>
 #include <QtTest>
 
 #include <cstdio>
@@ -299,6 +301,9 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    // The new-scenario editor runs with its own controller, which the page hears.
+    qmlRegisterType<ZylScenarioHierarchicalController>("com.zyl.scenarioHierarchicalController", 1, 0,
+                                                       "ZylScenarioHierarchicalController");
     Settings settings;
     QString error;
     if (longSettings(application.arguments(), &settings, &error)) {
