@@ -388,7 +388,7 @@ private slots:
         const QString question = a.clashTexts.value(0);
         QVERIFY2(question.contains(QStringLiteral("associé par l'autre session à la cellule ") + named),
                  qPrintable(question));
-        QVERIFY2(!question.contains(QStringLiteral("ligne 13, colonne 9")), qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("(D12 / S8)")), qPrintable(question));
         const bool untied = answer == int(TestPage::OtherSessionChoice::KeepMine);
         QCOMPARE(storedCell(theirs), untied ? QStringLiteral("-") : QStringLiteral("D10/S6"));
         QCOMPARE(storedCell(made), untied ? QStringLiteral("-") : QStringLiteral("D12/S8"));
