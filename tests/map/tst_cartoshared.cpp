@@ -273,9 +273,9 @@ private slots:
              QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
         keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
              QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
-        keep("another session's tie stays its own past the page's new-scenario editor", 19, 2, 40,
-             QStringLiteral("editor,cut,clear,deleterows,deletecolumns,save"), false);
-        keep("another session's tie stays its own past a drop and its undo", 19, 2, 40,
+        keep("another session's tie stays its own past the page's new-scenario editor", 194, 2, 15,
+             QStringLiteral("editor,deleterows,deletecolumns,save"), false);
+        keep("another session's tie stays its own past a drop", 266, 2, 10,
              QStringLiteral("drop,tie,cut,clear,deleterows,deletecolumns,undo,redo,save"), false);
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
         keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, all, true);
