@@ -156,10 +156,10 @@ QString ZylCartoSpreadsheet::cellName(int row, int column) const
 void ZylCartoSpreadsheet::recalculateAssociationSlot()
 {
     qCDebug(lcMap, "recalculateAssociationSlot()");
+    // Counts only: a tie another session made since the read, counted now,
+    // stays that session's, and a cut or deletion of its cell asks about it.
     if (!ZylCartoLinkCounts::refreshFromScenarios(table, ZylCurrentSession::currentAnalyseId().toInt()))
         qCWarning(lcMap) << "the scenario ties were not recounted";
-    // The ties the page now shows are known to it.
-    learnTies();
 }
 
 void ZylCartoSpreadsheet::recalculateLinkSlot()

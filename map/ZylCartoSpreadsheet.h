@@ -84,10 +84,9 @@ public slots:
     bool saveIndexes();
     // Writes the index lists from the header bands, and says so when it cannot.
     void refreshIndexes();
-    // After the page's own dialogs tied scenarios: the ties on the lines it
-    // shows are known to it, no other session's change.
-    void learnTies();
-    // After its tie dialog: only the scenarios it tied are the page's own.
+    // After its tie dialog or its new-scenario editor: the ties it knew
+    // that still stand, and those of the scenarios in ids, are the page's
+    // own; any other tie on its lines, even one it counts, is another's.
     void learnScenariosTied(const QVector<int> &ids);
 
 protected slots:
@@ -121,6 +120,10 @@ protected slots:
     void deleteEntireRows() override;
     void deleteEntireColumns() override;
     void hierarchicalEditorSlot();
+
+private slots:
+    // The new-scenario editor wrote its scenario, tied to the cell.
+    void learnScenarioWritten(int scenario);
 
 protected:
     void createActions() override;
@@ -179,8 +182,6 @@ private:
     // when they could not be read.
     bool readStoredTies(QVector<ZylCartoLineTie> *stored) const;
     void forgetUntiedAt(int row, int column);
-    // made: the scenarios the page tied; null: every tie on its lines.
-    void learnTiesMade(const QSet<int> *made);
     // Before a write of scenario ties: the page's inserted or deleted lines
     // and its cuts' ties are saved first, and the cell at (row, column) is
     // followed across that save to where the page then shows it; false when

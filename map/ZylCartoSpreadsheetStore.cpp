@@ -263,40 +263,28 @@ bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
     return false;
 }
 
-// After the page's own tie dialogs: what it knew and still stands, and the
-// ties now stored on its lines. A tie it knew and no longer stored is gone,
-// whichever session undid it: made there again, it is another session's.
-void ZylCartoSpreadsheet::learnTies()
-{
-    learnTiesMade(nullptr);
-}
-
-// After its tie dialog: what it knew and still stands, and the scenarios the
-// dialog tied, wherever the store placed them; another session's tie made
-// meanwhile on the page's lines stays that session's.
+// What the page knew and still stands, and the scenarios its dialog or
+// editor tied, wherever the store placed them. A tie it knew and no longer
+// stored is gone, whichever session undid it: made there again, it is
+// another session's, as is any tie made meanwhile on the page's lines.
 void ZylCartoSpreadsheet::learnScenariosTied(const QVector<int> &ids)
-{
-    const QSet<int> made(ids.cbegin(), ids.cend());
-    learnTiesMade(&made);
-}
-
-void ZylCartoSpreadsheet::learnTiesMade(const QSet<int> *made)
 {
     QVector<ZylCartoLineTie> stored;
     if (!readStoredTies(&stored))
         return;
-    const QSet<qint64> rows(m_rowIds.cbegin(), m_rowIds.cend());
-    const QSet<qint64> columns(m_columnIds.cbegin(), m_columnIds.cend());
-    const auto mine = [&](const ZylCartoLineTie &tie) {
-        return made ? made->contains(tie.id) : rows.contains(tie.row) && columns.contains(tie.column);
-    };
+    const QSet<int> made(ids.cbegin(), ids.cend());
     QSet<QPair<int, QPair<qint64, qint64>>> known;
     for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
         known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
     m_read.ties.clear();
     for (const ZylCartoLineTie &tie : qAsConst(stored))
-        if (mine(tie) || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
+        if (made.contains(tie.id) || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
             m_read.ties.append(tie);
+}
+
+void ZylCartoSpreadsheet::learnScenarioWritten(int scenario)
+{
+    learnScenariosTied({scenario});
 }
 
 // After the page's own unlink dialog: a tie the page knew at the cell and

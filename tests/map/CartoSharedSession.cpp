@@ -282,16 +282,6 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
     m_base.ties = known;
 }
 
-void CartoSharedSession::learnTies(const CartoSharedMap &stored)
-{
-    for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
-        const CartoSharedMap::Cell &cell = it.value();
-        if (m_rows.contains(cell.first) && m_columns.contains(cell.second) && m_base.rows.contains(cell.first)
-            && m_base.columns.contains(cell.second))
-            m_base.ties.insert(it.key(), cell);
-    }
-}
-
 void CartoSharedSession::learnTied(const CartoSharedMap &stored, int scenario)
 {
     QHash<int, CartoSharedMap::Cell> known;
@@ -465,7 +455,6 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
         m_columns = undo ? entry.columnsBefore : entry.columnsAfter;
         if (entry.cut >= 0)
             toggle(entry.cut, !undo);
-        m_recounted = entry.recounts;
         m_index = index;
     }
     if (stack->index() != m_index || stack->count() != m_entries.size()) {
@@ -531,7 +520,6 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
 {
     using Kind = CartoSharedAction::Kind;
     ZylCartoMainTable *table = m_page->cartoTable();
-    m_recounted = false;
     if (action.kind == Kind::Undo || action.kind == Kind::Redo)
         return undoOrRedo(action.kind == Kind::Undo, problem);
     const QRect area = block(action);
@@ -652,8 +640,9 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
         QMimeData dragged;
         table->copyCellMime(&dragged);
         const QPoint to = block(target(action)).topLeft();
+        // Done, undone or redone, the page counts every stored tie again;
+        // no tie moves with the cells, and none becomes the session's.
         m_page->dragDropSlot(dragged, to.y(), to.x());
-        entry.recounts = true;
         break;
     }
     case Kind::Unmerge:
@@ -686,7 +675,6 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     }
     m_rows = entry.rowsAfter;
     m_columns = entry.columnsAfter;
-    m_recounted = entry.recounts;
     record(entry);
     if (table->rowCount() != m_rows.size() || table->columnCount() != m_columns.size()) {
         *problem = QStringLiteral("the page shows %1 x %2 lines, the test knows %3 x %4")

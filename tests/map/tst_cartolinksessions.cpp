@@ -335,6 +335,87 @@ private slots:
         QCOMPARE(storedCell(mine), QStringLiteral("D12/S8"));
     }
 
+    // The new-scenario editor makes the scenario it wrote the page's own,
+    // and only it: another session's tie made since the read, on a cell the
+    // page shows, stays that session's. A cut, clear, row or column deletion
+    // of its cell asks, naming it; the editor's scenario goes unasked.
+    void theEditorMakesOnlyItsScenarioThePages_data()
+    {
+        QTest::addColumn<QString>("mine"); // on the other session's cell, D10 / S6
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("named"); // how the question names that cell
+        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
+        const int reload = int(TestPage::OtherSessionChoice::Reload);
+        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
+        const QString emptied = QStringLiteral("ligne 11, colonne 7 (D10 / S6) que vous avez vidée");
+        const QString deleted = QStringLiteral("ligne 11, colonne 7 (D10 / S6) que vous avez supprimée");
+        QTest::newRow("cut, keep mine") << "cut" << keep << emptied;
+        QTest::newRow("clear, reload") << "clear" << reload << emptied;
+        QTest::newRow("row deleted, cancel") << "-row 10" << cancel << deleted;
+        QTest::newRow("column deleted, keep mine") << "-column 6" << keep << deleted;
+        QTest::newRow("row deleted, reload") << "-row 10" << reload << deleted;
+    }
+
+    void theEditorMakesOnlyItsScenarioThePages()
+    {
+        QFETCH(QString, mine);
+        QFETCH(int, answer);
+        QFETCH(QString, named);
+        const int theirs = tied(-1, -1);
+        LinkPage a;
+        a.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(a.populateFromBdd());
+        OtherClient other;
+        QVERIFY(other.write(m_analyse,
+                            QStringLiteral("UPDATE %1 SET %2 = 10, %3 = 6 WHERE %4 = ?")
+                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
+                            {theirs}));
+        select(a.cartoTable(), QRect(8, 12, 1, 1));
+        a.hierarchicalEditorSlot();
+        QPointer<QQuickWidget> editor = a.last<QQuickWidget>();
+        QVERIFY(editor);
+        editor->rootObject()->property("od").value<QObject *>()->setProperty("sd", QStringLiteral("nouveau"));
+        QVERIFY(QMetaObject::invokeMethod(diagramOf(editor), "validated"));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor, kClosing);
+        const int made = StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'nouveau'")
+                                                  .arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario"),
+                                                       StoreFixture::q("situationDanger")))
+                             .toInt();
+        QCOMPARE(storedCell(made), QStringLiteral("D12/S8"));
+        // Closed, the editor has the page count every stored tie: theirs too.
+        QCOMPARE(shownCount(a.cartoTable(), QStringLiteral("10,6")), 1);
+
+        select(a.cartoTable(), QRect(8, 12, 1, 1));
+        a.cut();
+        if (mine == QLatin1String("cut") || mine == QLatin1String("clear")) {
+            select(a.cartoTable(), QRect(6, 10, 1, 1));
+            mine == QLatin1String("cut") ? a.cut() : a.deleteContents();
+        } else {
+            moveLines(a, mine);
+        }
+        QCOMPARE(a.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(a.otherSessionQuestions, 1);
+        const QString question = a.clashTexts.value(0);
+        QVERIFY2(question.contains(QStringLiteral("associé par l'autre session à la cellule ") + named),
+                 qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("(D12 / S8)")), qPrintable(question));
+        const bool untied = answer == int(TestPage::OtherSessionChoice::KeepMine);
+        QCOMPARE(storedCell(theirs), untied ? QStringLiteral("-") : QStringLiteral("D10/S6"));
+        QCOMPARE(storedCell(made), untied ? QStringLiteral("-") : QStringLiteral("D12/S8"));
+        QCOMPARE(a.messages.size(), untied ? 1 : 0);
+        if (untied)
+            QVERIFY2(a.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
+                                                                  "scénario 1 du tableau des scénarios")),
+                     qPrintable(a.messages.first()));
+        if (answer != int(TestPage::OtherSessionChoice::Reload))
+            return;
+        // Read again, the page shows what is stored, and its cut is gone.
+        QCOMPARE(shownCount(a.cartoTable(), QStringLiteral("10,6")), 1);
+        QCOMPARE(shownCount(a.cartoTable(), QStringLiteral("12,8")), 1);
+        QCOMPARE(text(a.cartoTable(), 12, 8), QStringLiteral("1"));
+    }
+
     // A cell of A's own new row: its lines get their ids from the save
     // before the window, which reads B's row above too; the tie goes there.
     void aCellOfTheSavedNewRowKeepsItsTie()

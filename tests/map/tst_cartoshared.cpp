@@ -11,9 +11,11 @@
 
 #include "CartoSharedRun.h"
 #include "StoreFixture.h"
+#include "ZylScenarioHierarchicalController.h"
 #include "../support/ZylModalGuard.h"
 
 #include <QApplication>
+#include <QQmlEngine>
 #include <QtTest>
 
 #include <cstdio>
@@ -278,6 +280,10 @@ private slots:
              QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
         keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
              QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
+        keep("another session's tie stays its own past the page's new-scenario editor", 194, 2, 15,
+             QStringLiteral("editor,deleterows,deletecolumns,save"), false);
+        keep("another session's tie stays its own past a drop", 266, 2, 10,
+             QStringLiteral("drop,tie,cut,clear,deleterows,deletecolumns,undo,redo,save"), false);
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
         keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, all, true);
         // Another session's save gives such lines records and moves them.
@@ -316,6 +322,9 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    // The new-scenario editor runs with its own controller, which the page hears.
+    qmlRegisterType<ZylScenarioHierarchicalController>("com.zyl.scenarioHierarchicalController", 1, 0,
+                                                       "ZylScenarioHierarchicalController");
     Settings settings;
     QString error;
     if (longSettings(application.arguments(), &settings, &error)) {
