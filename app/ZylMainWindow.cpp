@@ -4,10 +4,12 @@
 #include "ZylFicheLinkDialogs.h"
 #include "ZylInterfaceLanguage.h"
 #include "ZylMainWindowHolder.h"
+#include "ZylOtherSessionPrompt.h"
 #include "ZylPageLeave.h"
 #include "ZylWinSparkle.h"
 
 #include "ZylAllocationSpreadSheet.h"
+#include "ZylBddRefusal.h"
 #include "ZylBaseTreeSheet.h"
 #include "ZylBddDangerTreeSheet.h"
 #include "ZylBddEvtRedouteTreeSheet.h"
@@ -30,9 +32,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMetaMethod>
-#include <QPushButton>
 #include <QProgressDialog>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -536,7 +536,8 @@ void ZylMainWindow::saveProgressSlot()
 {
     if (saveStepDone < saveSteps.size()) {
         const SaveStep &step = saveSteps.at(saveStepDone++);
-        if (!step.save() && !unsavedPages.contains(step.page))
+        // A refusal met here is said once, by the question that ends the close.
+        if (!ZylPageLeave::saveToLeave(step.save) && !unsavedPages.contains(step.page))
             unsavedPages.append(step.page);
     }
     const int total = saveSteps.size();
@@ -557,7 +558,10 @@ void ZylMainWindow::finishClosing()
         progressDialog->hide();
     if (!unsavedPages.isEmpty()) {
         qWarning() << "Pages not saved while closing:" << unsavedPages;
-        if (!confirmQuitAfterFailedSave(unsavedPages)) {
+        const QString reason = ZylOtherSessionPrompt::refusalReason();
+        if (!reason.isEmpty())
+            ZylBddRefusal::markTold();
+        if (!confirmQuitAfterFailedSave(unsavedPages, reason)) {
             delete progressDialog;
             closing = false; // the user stays; a later close saves again
             return;
@@ -566,16 +570,12 @@ void ZylMainWindow::finishClosing()
     QCoreApplication::quit();
 }
 
-bool ZylMainWindow::confirmQuitAfterFailedSave(const QStringList &pages)
+bool ZylMainWindow::confirmQuitAfterFailedSave(const QStringList &pages, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Enregistrement impossible"),
-                    tr("Ces pages n'ont pas pu être enregistrées :\n%1\n\n"
-                       "En quittant maintenant, leurs modifications seront perdues.")
-                        .arg(QStringLiteral("- ") + pages.join(QStringLiteral("\n- "))),
-                    QMessageBox::NoButton, this);
-    QPushButton *quit = box.addButton(tr("Quitter quand même"), QMessageBox::DestructiveRole);
-    QPushButton *stay = box.addButton(tr("Rester"), QMessageBox::RejectRole);
-    box.setDefaultButton(stay);
-    box.exec();
-    return box.clickedButton() == quit;
+    const QString list = QStringLiteral("- ") + pages.join(QStringLiteral("\n- "));
+    const QString failed = reason.isEmpty() ? tr("Ces pages n'ont pas pu être enregistrées :\n%1").arg(list)
+                                            : tr("Ces pages n'ont pas pu être enregistrées : %1.\n%2").arg(reason, list);
+    return ZylPageLeave::askDropEdits(failed + QStringLiteral("\n\n")
+                                          + tr("En quittant maintenant, leurs modifications seront perdues."),
+                                      tr("Quitter quand même"), this);
 }

@@ -93,9 +93,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Asked when pages could not be saved while closing: true quits all the
-    // same, false keeps the window open. A message box unless replaced.
-    virtual bool confirmQuitAfterFailedSave(const QStringList &pages);
+    // Asked when pages could not be saved while closing, with the reason of
+    // a refusal (empty when none): true quits all the same, false keeps the
+    // window open. A message box unless replaced.
+    virtual bool confirmQuitAfterFailedSave(const QStringList &pages, const QString &reason);
 
 private:
     void addAndShow(QWidget *page);

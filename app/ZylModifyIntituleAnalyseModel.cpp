@@ -109,7 +109,7 @@ bool ZylModifyIntituleAnalyseModel::saveToBdd()
 
 QString ZylModifyIntituleAnalyseModel::pageName()
 {
-    return tr("la page des titres des analyses");
+    return tr("la page « Modifier une analyse »");
 }
 
 // A title or details that another session changed since the page read them,

@@ -39,7 +39,7 @@ bool ZylRightUsersModel::saveToBdd()
 
 QString ZylRightUsersModel::pageName()
 {
-    return tr("la page des droits sur l'analyse");
+    return tr("la page « Partager l'analyse avec d'autres utilisateurs »");
 }
 
 // A user is known by his name, in the page's order.

@@ -147,6 +147,21 @@ function(quorvane_mark_server_skips)
   endforeach()
 endfunction()
 
+# quorvane_binlog_test(<name> <program> [GUILESS] [LABELS <labels...>] ROWS <function:row...>)
+# The rows given of a test program of the calling folder run again, as the
+# test <name> (labels "servers" and "binlog"), on the MariaDB test server
+# that keeps a binary log by statement (tools/on-binlog-server.sh): their
+# MySQL rows meet a server where InnoDB refuses writes at read committed.
+function(quorvane_binlog_test name program)
+  cmake_parse_arguments(ARG "GUILESS" "" "LABELS;ROWS" ${ARGN})
+  add_test(NAME ${name} COMMAND "${CMAKE_SOURCE_DIR}/tools/on-binlog-server.sh" $<TARGET_FILE:${program}> ${ARG_ROWS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "${ARG_LABELS};servers;binlog"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(ARG_GUILESS)
+    set_property(TEST ${name} PROPERTY QUORVANE_GUILESS TRUE)
+  endif()
+endfunction()
+
 # quorvane_test_reads_translation(<target> [TESTS <tests...>])
 # The test program <target> reads the English translation of its own build
 # (QUORVANE_TRANSLATION), built before it. tst_app_language deletes that file

@@ -85,5 +85,5 @@ void ZylFinancementCoutController::write(int &member, int value, const char *col
 
 QString ZylFinancementCoutController::pageName()
 {
-    return tr("la page des coûts");
+    return tr("la page des coûts des pertes et des efforts");
 }

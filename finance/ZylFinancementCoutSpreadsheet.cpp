@@ -161,7 +161,7 @@ void ZylFinancementCoutSpreadsheet::cellDataChangedSlot(int row, int column, QSt
 
 QString ZylFinancementCoutSpreadsheet::pageName()
 {
-    return tr("la page des coûts");
+    return tr("la page des coûts des pertes et des efforts");
 }
 
 ZylFinancementCoutSpreadsheet::Written ZylFinancementCoutSpreadsheet::writeWeight(int ficheId, const QString &label,

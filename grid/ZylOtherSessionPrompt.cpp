@@ -131,11 +131,12 @@ void ZylOtherSessionPrompt::tellNotWritten(const QString &page, const QString &c
                            + (clashed.isEmpty() ? QString() : QStringLiteral("\n\n") + clashed));
 }
 
-bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)
+bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page, bool sayAgain)
 {
     if (!ZylBddAnalyseGone::isOpenGone())
         return false;
-    ZylBddRefusal::markTold();
+    if (!sayingNow(sayAgain))
+        return true;
     ZylBddStatus::tell(ZylBddStatus::OthersKept,
                        tr("Les modifications de %1 n'ont pas été enregistrées : une autre session (un autre "
                           "utilisateur, ou un autre Quorvane VNX ouvert sur la même base de données) a supprimé "
@@ -147,18 +148,27 @@ bool ZylOtherSessionPrompt::tellIfAnalyseGone(const QString &page)
 
 bool ZylOtherSessionPrompt::tellIfRefused(const QString &page, bool sayAgain)
 {
-    if (tellIfAnalyseGone(page))
+    if (tellIfAnalyseGone(page, sayAgain))
         return true;
     const QString reason = ZylBddRefusal::reason();
     if (reason.isEmpty())
         return false;
-    if ((!sayAgain && ZylBddRefusal::isTold()) || ZylPageLeave::isSavingQmlPageToLeave())
+    if (!sayingNow(sayAgain))
         return true;
-    ZylBddRefusal::markTold();
     ZylBddStatus::tell(ZylBddStatus::OthersKept,
                        tr("Les modifications de %1 n'ont pas été enregistrées : %2. Elles restent affichées : "
                           "exportez-les ou copiez-les pour les garder.")
                            .arg(page, reason));
+    return true;
+}
+
+// A page being left says it by the question that follows; a save nobody
+// asked for says only what nobody said yet.
+bool ZylOtherSessionPrompt::sayingNow(bool sayAgain)
+{
+    if ((!sayAgain && ZylBddRefusal::isTold()) || ZylPageLeave::isSavingToLeave())
+        return false;
+    ZylBddRefusal::markTold();
     return true;
 }
 

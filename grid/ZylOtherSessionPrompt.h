@@ -59,13 +59,13 @@ public:
     // was opened, or took the user's write right. The changes of `page`
     // were not written, and stay on it to be exported or copied. True (and
     // said, with the reason, through the store's status, which the window
-    // holding the page shows) when the save was refused; while a QML page is
-    // left, its question says the rights taken. A save the user did not ask
-    // for (the backup's, the page closing) passes sayAgain false: a refusal
-    // for the rights already said is not said again.
+    // holding the page shows) when the save was refused. A save the user
+    // did not ask for (the backup's, the page closing) passes sayAgain
+    // false: a refusal already said is not said again. Nothing is said
+    // while a page is left: its question gives the reason.
     static bool tellIfRefused(const QString &page, bool sayAgain = true);
     // The same for the analysis gone only.
-    static bool tellIfAnalyseGone(const QString &page);
+    static bool tellIfAnalyseGone(const QString &page, bool sayAgain = true);
     // Why the store refused the last save, completing "not saved: ...";
     // empty when nothing refused holds.
     static QString refusalReason();
@@ -81,6 +81,8 @@ public:
 
 private:
     static Ask &askHook();
+    // Whether a refusal is to be said now; marks it said when it is.
+    static bool sayingNow(bool sayAgain);
     static Choice askInBox(QWidget *parent, const QString &question);
 };
 

@@ -66,7 +66,7 @@ QString titleBelow(const QObject *top)
     return QString();
 }
 
-bool &savingQmlPageToLeave()
+bool &savingToLeave()
 {
     static bool saving = false;
     return saving;
@@ -79,14 +79,11 @@ bool leaveQml(QQuickItem *page, QWidget *askParent)
     ZylPageLeave::commitOpenEditor(page);
     bool editsLost = false;
     const auto models = page->findChildren<ZylTableModel *>();
-    {
-        const QScopedValueRollback<bool> saving(savingQmlPageToLeave(), true);
-        for (ZylTableModel *model : models) {
-            // A failed save of what the user did not touch loses nothing: no question.
-            const bool edited = model->hasUnsavedEdits();
-            if (!model->saveOnLeave() && edited)
-                editsLost = true;
-        }
+    for (ZylTableModel *model : models) {
+        // A failed save of what the user did not touch loses nothing: no question.
+        const bool edited = model->hasUnsavedEdits();
+        if (!ZylPageLeave::saveToLeave([model] { return model->saveOnLeave(); }) && edited)
+            editsLost = true;
     }
     return !editsLost || ZylPageLeave::askLeaveAnyway(ZylPageLeave::qmlPageName(page), askParent);
 }
@@ -149,7 +146,7 @@ bool ZylPageLeave::leaveQmlPage(QQuickItem *page)
 bool ZylPageLeave::leaveWidgetPage(QWidget *page, const std::function<bool()> &save, const std::function<bool()> &ask)
 {
     commitOpenEditor(page);
-    if (save())
+    if (saveToLeave(save))
         return true;
     return ask ? ask() : askLeaveAnyway(page->windowTitle(), page);
 }
@@ -210,9 +207,15 @@ QString ZylPageLeave::qmlPageName(const QObject *inside)
     return own.isEmpty() && inside->parent() ? titleBelow(inside->parent()) : own;
 }
 
-bool ZylPageLeave::isSavingQmlPageToLeave()
+bool ZylPageLeave::saveToLeave(const std::function<bool()> &save)
 {
-    return savingQmlPageToLeave();
+    const QScopedValueRollback<bool> saving(savingToLeave(), true);
+    return save();
+}
+
+bool ZylPageLeave::isSavingToLeave()
+{
+    return savingToLeave();
 }
 
 void ZylPageLeave::setAnswerForTests(const Answer &answer)

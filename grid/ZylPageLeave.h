@@ -34,10 +34,11 @@ public:
     // A QML page: commits, saves its table models, asks after a failure.
     static bool leaveQmlPage(QQuickItem *page);
     // A widget page: commits, saves, and after a failure asks through ask
-    // (the shared question when ask is empty).
+    // (the shared question when ask is empty); the save is one to leave.
     static bool leaveWidgetPage(QWidget *page, const std::function<bool()> &save,
                                 const std::function<bool()> &ask = {});
-    // The question after a failed save as a page is left: true leaves.
+    // The question after a failed save as a page is left, with the reason
+    // of a refusal, which it says (it is not said again): true leaves.
     static bool askLeaveAnyway(const QString &pageName, QWidget *parent);
     // The same for any step that would drop edits that could not be written:
     // message says what failed, go names the button that goes on.
@@ -50,9 +51,11 @@ public:
     static QList<QQuickItem *> windowPages(const QObject *top);
     // The title a QML page shows in its internal window, for the messages.
     static QString qmlPageName(const QObject *inside);
-    // True while the models of a QML page being left save: a refusal for
-    // the rights is said by the question of leaving, not before it.
-    static bool isSavingQmlPageToLeave();
+    // Runs a save made to leave a page (or to close the program): a refusal
+    // found meanwhile is said by the question that follows, not before it.
+    static bool saveToLeave(const std::function<bool()> &save);
+    // True while such a save runs.
+    static bool isSavingToLeave();
 
     static void setAnswerForTests(const Answer &answer);
 };

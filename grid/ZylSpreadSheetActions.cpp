@@ -283,6 +283,10 @@ void ZylSpreadSheet::createToolBar()
     spacer->setFixedWidth(20);
     titleBar->addWidget(spacer);
     auto *titleLabel = new QLabel(title, titleBar);
+    // What the page is called where it is named: its questions, the list of
+    // pages not saved as the program closes.
+    if (windowTitle().isEmpty())
+        setWindowTitle(title);
     QFont titleFont(QStringLiteral("sans-serif"));
     titleFont.setPixelSize(16);
     titleFont.setWeight(75);

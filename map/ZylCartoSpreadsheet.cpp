@@ -156,10 +156,10 @@ QString ZylCartoSpreadsheet::cellName(int row, int column) const
 void ZylCartoSpreadsheet::recalculateAssociationSlot()
 {
     qCDebug(lcMap, "recalculateAssociationSlot()");
+    // Counts only: a tie another session made since the read, counted now,
+    // stays that session's, and a cut or deletion of its cell asks about it.
     if (!ZylCartoLinkCounts::refreshFromScenarios(table, ZylCurrentSession::currentAnalyseId().toInt()))
         qCWarning(lcMap) << "the scenario ties were not recounted";
-    // The ties the page now shows are known to it.
-    learnTies();
 }
 
 void ZylCartoSpreadsheet::recalculateLinkSlot()
@@ -392,19 +392,12 @@ bool ZylCartoSpreadsheet::leavePage()
             saved = saveChanges(true);
             return saved == Saved::Done;
         },
-        [this, &saved] {
-            if (saved != Saved::AnalyseGone)
-                return saved != Saved::Cancelled && confirmLeaveAfterFailedSave();
-            // Said, and the values stay to be exported or copied; leaving again leaves.
-            const bool shown = m_goneShown;
-            m_goneShown = true;
-            return shown;
-        });
+        // Refused (the analysis gone, the rights taken): the question says
+        // why, every time the user leaves, and nothing says it before.
+        [this, &saved] { return saved != Saved::Cancelled && confirmLeaveAfterFailedSave(); });
 }
 
 bool ZylCartoSpreadsheet::confirmLeaveAfterFailedSave()
 {
-    return ZylPageLeave::askDropEdits(tr("La cartographie n'a pas pu être enregistrée.\n\n"
-                                         "En quittant la page maintenant, ses modifications seront perdues."),
-                                      tr("Quitter la page quand même"), this);
+    return ZylPageLeave::askLeaveAnyway(windowTitle(), this);
 }

@@ -84,10 +84,9 @@ public slots:
     bool saveIndexes();
     // Writes the index lists from the header bands, and says so when it cannot.
     void refreshIndexes();
-    // After the page's own dialogs tied scenarios: the ties on the lines it
-    // shows are known to it, no other session's change.
-    void learnTies();
-    // After its tie dialog: only the scenarios it tied are the page's own.
+    // After its tie dialog or its new-scenario editor: the ties it knew
+    // that still stand, and those of the scenarios in ids, are the page's
+    // own; any other tie on its lines, even one it counts, is another's.
     void learnScenariosTied(const QVector<int> &ids);
 
 protected slots:
@@ -122,6 +121,10 @@ protected slots:
     void deleteEntireColumns() override;
     void hierarchicalEditorSlot();
 
+private slots:
+    // The new-scenario editor wrote its scenario, tied to the cell.
+    void learnScenarioWritten(int scenario);
+
 protected:
     void createActions() override;
     void createMenus() override;
@@ -130,13 +133,16 @@ protected:
     // Windows the page opens, so that tests can take them instead.
     virtual void runModal(QDialog *dialog);
     virtual void showWindow(QWidget *window);
-    // Asked when the map could not be saved as the user leaves the page: true
-    // leaves all the same (the changes are lost), false stays on the map.
+    // Asked when the map could not be saved as the user leaves the page, with
+    // the reason of a refusal: true leaves all the same (the changes are
+    // lost), false stays on the map.
     virtual bool confirmLeaveAfterFailedSave();
     // Asked when another session changed the analysis since the map was read.
     virtual OtherSessionChoice askAfterOtherSession();
     // The question's first words when the automatic save (the backup) raises it.
     QString byAutomaticSave() const;
+    // The page as its user is told of it, after its title.
+    static QString pageName();
     // What the last clash asked about named (the question's last sentence).
     const QString &clashText() const { return m_clashText; }
     // Commits the open cell, saves, and asks after a failed save: true leaves.
@@ -176,8 +182,6 @@ private:
     // when they could not be read.
     bool readStoredTies(QVector<ZylCartoLineTie> *stored) const;
     void forgetUntiedAt(int row, int column);
-    // made: the scenarios the page tied; null: every tie on its lines.
-    void learnTiesMade(const QSet<int> *made);
     // Before a write of scenario ties: the page's inserted or deleted lines
     // and its cuts' ties are saved first, and the cell at (row, column) is
     // followed across that save to where the page then shows it; false when
@@ -266,8 +270,6 @@ private:
         bool stored = false;
     };
     FollowedCell *m_followed = nullptr;
-    // A leave found the analysis deleted by another session, and said so.
-    bool m_goneShown = false;
     // Ties the saves undid with their lines, while an undo may bring them back.
     QVector<ZylCartoLineTie> m_untiedTies;
     // The ties the page's cuts and clears change, for the next save.

@@ -291,12 +291,12 @@ void ZylCartoSpreadsheet::hierarchicalEditorSlot()
         connect(root, SIGNAL(close()), this, SLOT(recalculateAssociationSlot()));
         connect(root, SIGNAL(close()), editor, SLOT(close()));
     }
-    // The scenario it ties is the page's own.
-    connect(editor, &QObject::destroyed, this, &ZylCartoSpreadsheet::learnTies);
     // The page's own save may store the cell's lines anew (an undone
     // deletion): the editor's cell follows them; or remove them: the editor
     // then says so.
     if (QObject *od = root ? root->property("od").value<QObject *>() : nullptr) {
+        // The scenario it writes is the page's own, and no other tie it then counts.
+        connect(od, SIGNAL(scenarioWritten(int)), this, SLOT(learnScenarioWritten(int)));
         connect(this, &ZylCartoSpreadsheet::linesRenamed, od,
                 [od](const QHash<qint64, qint64> &rows, const QHash<qint64, qint64> &columns) {
                     const qint64 row = od->property("assoCartoRowLine").toLongLong();

@@ -1,6 +1,7 @@
 #include "ZylCartoSpreadsheet.h"
 
 #include "ZylBddCartoExtent.h"
+#include "ZylBddCartoLoad.h"
 #include "ZylBddCartoManager.h"
 #include "ZylBddCartoTies.h"
 #include "ZylBddGridTransaction.h"
@@ -131,25 +132,20 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     table->clearContents();
     m_grid->clearAllSpans();
     m_heldAnalyse = -1;
-    m_goneShown = false;
 
     const int idAnalyse = ZylCurrentSession::currentAnalyseId().toInt();
     m_shownAnalyse = idAnalyse;
-    // Counted before a cell is read: a map past the largest is refused
-    // without the long read of its cells.
-    qint64 storedRows = 0;
-    qint64 storedColumns = 0;
-    if (idAnalyse >= 0 && ZylBddCartoExtent::countStored(idAnalyse, storedRows, storedColumns)
-        && !ZylCartoExtent::fits(storedRows, storedColumns))
-        return refuseOversizedMap(idAnalyse, storedRows, storedColumns);
+    // One state of the store: another session's save is wholly in what the
+    // page reads or wholly out of it, never its rows without their lines.
+    const ZylBddCartoLoad stored = ZylBddCartoLoad::read(idAnalyse);
+    if (stored.oversized)
+        return refuseOversizedMap(idAnalyse, stored.countedRows, stored.countedColumns);
     m_read = ZylBddCartoMerge::Map();
-    bool read = false;
-    const ZylBddCartoManager::CartoGrid cells =
-        idAnalyse >= 0 ? ZylBddCartoManager::getCartoCells(idAnalyse, &read) : ZylBddCartoManager::CartoGrid();
-    bool whole = idAnalyse >= 0 && read;
+    const ZylBddCartoManager::CartoGrid &cells = stored.map.cells;
+    const bool whole = stored.whole;
     // Another session deleted the analysis (or replaced it by an import):
     // said, and its empty place is no map to type into.
-    const bool gone = cells.isEmpty() && read && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(tr("la cartographie"));
+    const bool gone = cells.isEmpty() && whole && ZylOtherSessionPrompt::tellIfAnalyseGoneOnRead(pageName());
     table->setEnabled(!gone);
     if (cells.isEmpty()) {
         qCWarning(lcMap) << "no map to load for the analysis" << idAnalyse;
@@ -164,12 +160,9 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     ZylBddCartoManager::extent(cells, &rows, &columns);
     if (!ZylCartoExtent::fits(rows, columns))
         return refuseOversizedMap(idAnalyse, rows, columns);
-    const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(idAnalyse, &read);
-    whole = whole && read;
-    const QVector<ZylCartoHeaderSize> heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &read);
-    whole = whole && read;
-    const QVector<ZylCartoSpanRect> spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &read);
-    whole = whole && read;
+    const QVector<ZylCartoHeaderSize> &widths = stored.map.widths;
+    const QVector<ZylCartoHeaderSize> &heights = stored.map.heights;
+    const QVector<ZylCartoSpanRect> &spans = stored.map.spans;
 
     table->setRowCount(rows);
     table->setColumnCount(columns);
@@ -182,11 +175,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
 
     // One grouped count for every situation cell, from the ties as read:
     // another session's later ones are its changes.
-    QVector<ZylCartoLineTie> ties;
-    if (!ZylBddCartoTies::onLines(idAnalyse, &ties, &m_loadCounts)) {
-        qCWarning(lcMap) << "the scenario ties of the analysis" << idAnalyse << "were not read";
-        whole = false;
-    }
+    m_loadCounts = stored.tieCounts;
     QAbstractItemModel *model = table->model();
     const bool blocked = model->blockSignals(true);
     table->setUpdatesEnabled(false);
@@ -224,7 +213,7 @@ bool ZylCartoSpreadsheet::populateFromBdd()
         qCWarning(lcMap) << "the map of the analysis" << idAnalyse << "was read in part: it is not written over";
     m_heldAnalyse = whole ? idAnalyse : -1;
     if (whole)
-        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells, ties};
+        m_read = ZylBddCartoMerge::Map{cells, widths, heights, spans, shownCells, stored.map.ties};
     holdLineIds(m_read);
     markWritten();
     // Counters stored out of date (another session's types) are the page's to write.
@@ -288,40 +277,28 @@ bool ZylCartoSpreadsheet::readStoredTies(QVector<ZylCartoLineTie> *stored) const
     return false;
 }
 
-// After the page's own tie dialogs: what it knew and still stands, and the
-// ties now stored on its lines. A tie it knew and no longer stored is gone,
-// whichever session undid it: made there again, it is another session's.
-void ZylCartoSpreadsheet::learnTies()
-{
-    learnTiesMade(nullptr);
-}
-
-// After its tie dialog: what it knew and still stands, and the scenarios the
-// dialog tied, wherever the store placed them; another session's tie made
-// meanwhile on the page's lines stays that session's.
+// What the page knew and still stands, and the scenarios its dialog or
+// editor tied, wherever the store placed them. A tie it knew and no longer
+// stored is gone, whichever session undid it: made there again, it is
+// another session's, as is any tie made meanwhile on the page's lines.
 void ZylCartoSpreadsheet::learnScenariosTied(const QVector<int> &ids)
-{
-    const QSet<int> made(ids.cbegin(), ids.cend());
-    learnTiesMade(&made);
-}
-
-void ZylCartoSpreadsheet::learnTiesMade(const QSet<int> *made)
 {
     QVector<ZylCartoLineTie> stored;
     if (!readStoredTies(&stored))
         return;
-    const QSet<qint64> rows(m_rowIds.cbegin(), m_rowIds.cend());
-    const QSet<qint64> columns(m_columnIds.cbegin(), m_columnIds.cend());
-    const auto mine = [&](const ZylCartoLineTie &tie) {
-        return made ? made->contains(tie.id) : rows.contains(tie.row) && columns.contains(tie.column);
-    };
+    const QSet<int> made(ids.cbegin(), ids.cend());
     QSet<QPair<int, QPair<qint64, qint64>>> known;
     for (const ZylCartoLineTie &tie : qAsConst(m_read.ties))
         known.insert(qMakePair(tie.id, qMakePair(tie.row, tie.column)));
     m_read.ties.clear();
     for (const ZylCartoLineTie &tie : qAsConst(stored))
-        if (mine(tie) || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
+        if (made.contains(tie.id) || known.contains(qMakePair(tie.id, qMakePair(tie.row, tie.column))))
             m_read.ties.append(tie);
+}
+
+void ZylCartoSpreadsheet::learnScenarioWritten(int scenario)
+{
+    learnScenariosTied({scenario});
 }
 
 // After the page's own unlink dialog: a tie the page knew at the cell and
@@ -451,6 +428,11 @@ void ZylCartoSpreadsheet::markWritten()
 // False only when changes to the map of the current analysis could not be
 // written: an unchanged page writes nothing (nor stamps the analysis), and a
 // page that shows no map of the current analysis has nothing to write.
+QString ZylCartoSpreadsheet::pageName()
+{
+    return tr("la page du tableau de la cartographie des situations dangereuses");
+}
+
 bool ZylCartoSpreadsheet::saveToBdd()
 {
     return saveChanges(true) == Saved::Done;
@@ -483,7 +465,8 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::saveChanges(bool mayAsk)
     // took the user's write right: said as every page says it, the page's
     // values kept to be exported or copied.
     if (saved == Saved::Failed
-        && ZylOtherSessionPrompt::tellIfRefused(tr("la cartographie"), !property("automaticSave").toBool()))
+        && ZylOtherSessionPrompt::tellIfRefused(pageName(),
+                                                mayAsk && !property("automaticSave").toBool()))
         return Saved::AnalyseGone;
     return saved;
 }
@@ -495,7 +478,7 @@ ZylCartoSpreadsheet::Saved ZylCartoSpreadsheet::settleClash(bool mayAsk)
     if (!mayAsk) {
         qCWarning(lcMap) << "another session changed cells of the analysis" << m_heldAnalyse
                          << "that the map page changed too: not written over";
-        ZylOtherSessionPrompt::tellNotWritten(tr("la cartographie"), m_clashText);
+        ZylOtherSessionPrompt::tellNotWritten(pageName(), m_clashText);
         return Saved::Failed;
     }
     m_asking = true;

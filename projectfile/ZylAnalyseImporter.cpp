@@ -6,6 +6,7 @@
 #include "ZylBddCartoCell.h"
 #include "ZylBddCartoExtent.h"
 #include "ZylBddCartoHheader.h"
+#include "ZylBddCartoLines.h"
 #include "ZylBddCartoSpan.h"
 #include "ZylBddCartoVheader.h"
 #include "ZylBddCibleImpact.h"
@@ -142,18 +143,50 @@ bool ZylAnalyseImporter::indexes()
     return true;
 }
 
+// The rows and columns the file's cells reach, as the map page reads them;
+// none for a map larger than the page shows.
+void ZylAnalyseImporter::mapExtent(int *rows, int *columns) const
+{
+    *rows = 0;
+    *columns = 0;
+    for (const QVector<ZylCartoCellSerialiser> &row : m_record.cartoCells) {
+        for (const ZylCartoCellSerialiser &c : row) {
+            *rows = qMax(*rows, c.row + 1);
+            *columns = qMax(*columns, c.column + 1);
+        }
+    }
+    if (!ZylCartoExtent::fits(*rows, *columns)) {
+        *rows = 0;
+        *columns = 0;
+    }
+}
+
+// The file's size records as they are, then one for each line of the map
+// past them: a line without its record would be known by its place only,
+// which another session's save that moves it does not follow.
 bool ZylAnalyseImporter::carto()
 {
-    const auto sizes = [this](ZylSerialiserInserter in, const QVector<ZylHeaderSerialiser> &rows) {
+    const auto sizes = [this](ZylSerialiserInserter in, const QVector<ZylHeaderSerialiser> &rows, int extent,
+                              bool widths) {
+        qint64 lastPosition = 0;
         for (const ZylHeaderSerialiser &h : rows) {
             Row{in}("analyse_id", m_analyse)("width", h.width)("height", h.height)("position", h.position);
+            in.add();
+            lastPosition = qMax<qint64>(lastPosition, h.position);
+        }
+        for (const ZylCartoHeaderSize &size : ZylBddCartoLines::recordsPast(rows.size(), lastPosition, extent, widths)) {
+            Row{in}("analyse_id", m_analyse)("width", size.width())("height", size.height())(
+                "position", size.position());
             in.add();
         }
         return in.flush();
     };
-    if (!sizes(ZylSerialiserInserter::of<ZylBddCartoVheader>(), m_record.cartoVheaders)
-        || !sizes(ZylSerialiserInserter::of<ZylBddCartoHheader>(), m_record.cartoHheaders)
-        || !sizes(ZylSerialiserInserter::of<ZylBddScenariosHheader>(), m_record.scenariosHheaders))
+    int rows = 0;
+    int columns = 0;
+    mapExtent(&rows, &columns);
+    if (!sizes(ZylSerialiserInserter::of<ZylBddCartoVheader>(), m_record.cartoVheaders, rows, false)
+        || !sizes(ZylSerialiserInserter::of<ZylBddCartoHheader>(), m_record.cartoHheaders, columns, true)
+        || !sizes(ZylSerialiserInserter::of<ZylBddScenariosHheader>(), m_record.scenariosHheaders, 0, false))
         return false;
     auto spans = ZylSerialiserInserter::of<ZylBddCartoSpan>();
     for (const ZylSpansSerialiser &s : m_record.cartoSpans) {

@@ -26,6 +26,7 @@ private:
     bool rights();
     bool indexes();
     bool carto();
+    void mapExtent(int *rows, int *columns) const;
     bool scales();
     bool perteEffort();
     bool scenarios();

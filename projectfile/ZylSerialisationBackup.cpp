@@ -177,22 +177,22 @@ bool ZylSerialisationBackup::unchangedSinceLastBackup(int id, const QByteArray &
 // said as its save was refused is not said again: the backups stop with it.
 void ZylSerialisationBackup::failedToGather(const QString &description)
 {
-    if (ZylBddAnalyseGone::isOpenGone()) {
-        failed(description, tr("une autre session a supprimé cette analyse, ou l'a remplacée par l'import d'un "
-                               "fichier de projet, depuis qu'elle a été ouverte."));
-        return;
-    }
+    const bool gone = ZylBddAnalyseGone::isOpenGone();
     const QString refused = ZylBddRefusal::reason();
-    if (refused.isEmpty()) {
+    if (!gone && refused.isEmpty()) {
         failed(description, tr("l'analyse n'a pas pu être lue dans la base de données."));
         return;
     }
     if (ZylBddRefusal::isTold()) {
-        qCWarning(zylSerialiserLog).noquote() << "backup not written:" << refused;
+        qCWarning(zylSerialiserLog).noquote() << "backup not written: refused, already said";
         m_failing = true;
         return;
     }
-    failed(description, refused + QLatin1Char('.'));
+    // Said here, it is not said again by a page's save that nobody asked for.
+    ZylBddRefusal::markTold();
+    failed(description, gone ? tr("une autre session a supprimé cette analyse, ou l'a remplacée par l'import d'un "
+                                  "fichier de projet, depuis qu'elle a été ouverte.")
+                             : refused + QLatin1Char('.'));
 }
 
 // Every two minutes the same cause would fail again: the user hears of it

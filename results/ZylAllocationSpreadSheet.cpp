@@ -349,7 +349,7 @@ ZylAllocationInputs ZylAllocationSpreadSheet::inputsToSave() const
 
 QString ZylAllocationSpreadSheet::pageName() const
 {
-    return tr("la feuille des allocations de sécurité");
+    return tr("la feuille des allocations quantitatives de sécurité");
 }
 
 QStringList ZylAllocationSpreadSheet::clashNames(const ZylAllocationInputs &mine) const
@@ -420,7 +420,7 @@ ZylAllocationSpreadSheet::Saved ZylAllocationSpreadSheet::saveChanges(bool mayAs
     if (outcome != Outcome::Written) {
         // The open analysis deleted by another session: said, and the inputs
         // stay on the sheet to be exported or copied.
-        if (ZylBddSql::openAnalyseId() == m_analyseId && ZylOtherSessionPrompt::tellIfRefused(pageName()))
+        if (ZylBddSql::openAnalyseId() == m_analyseId && ZylOtherSessionPrompt::tellIfRefused(pageName(), mayAsk))
             return Saved::Failed;
         // An analysis left, then deleted, has nothing left to receive the inputs.
         ZylAllocationInputs probe;

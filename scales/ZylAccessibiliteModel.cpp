@@ -3,7 +3,7 @@
 #include "ZylBddAcceptabiliteManager.h"
 
 ZylAccessibiliteModel::ZylAccessibiliteModel(QObject *parent)
-    : ZylScaleTableModel(ZylBddAcceptabiliteManager::layout(), tr("la grille d'acceptabilité"), 13, parent)
+    : ZylScaleTableModel(ZylBddAcceptabiliteManager::layout(), tr("la page du référentiel d'acceptabilité"), 13, parent)
 {
     load();
 }

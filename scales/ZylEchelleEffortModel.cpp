@@ -3,7 +3,7 @@
 #include "ZylEchelleEffortManager.h"
 
 ZylEchelleEffortModel::ZylEchelleEffortModel(QObject *parent)
-    : ZylScaleTableModel(ZylEchelleEffortManager::layout(), tr("l'échelle des efforts"), 5, parent)
+    : ZylScaleTableModel(ZylEchelleEffortManager::layout(), tr("l'échelle d'effort"), 5, parent)
 {
     load();
 }

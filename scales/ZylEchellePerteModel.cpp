@@ -3,7 +3,7 @@
 #include "ZylEchellePerteManager.h"
 
 ZylEchellePerteModel::ZylEchellePerteModel(QObject *parent)
-    : ZylScaleTableModel(ZylEchellePerteManager::layout(), tr("l'échelle des pertes"), 8, parent)
+    : ZylScaleTableModel(ZylEchellePerteManager::layout(), tr("l'échelle de perte"), 8, parent)
 {
     load();
 }

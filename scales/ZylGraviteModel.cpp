@@ -1,6 +1,7 @@
 #include "ZylGraviteModel.h"
 
 #include "ZylBddGraviteManager.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddSql.h"
 
 #include <QHash>
@@ -31,8 +32,12 @@ int ZylGraviteModel::unidentifiedRate(int rated, int identified)
     return int(std::lround(100.0 * (rated - identified) / rated));
 }
 
+// The scenarios are counted as they stood with the rows read: counted in
+// another state, they would fall under codes the page does not show, and
+// its save would write those counts.
 void ZylGraviteModel::populate()
 {
+    ZylBddReadTransaction oneState;
     ZylScaleTableModel::populate();
     countConsequences();
 }

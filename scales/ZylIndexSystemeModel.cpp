@@ -3,7 +3,7 @@
 #include "ZylBddIndexStore.h"
 
 ZylIndexSystemeModel::ZylIndexSystemeModel(QObject *parent)
-    : ZylIndexModel(ZylBddIndexStore::systeme(), tr("la liste des index des systèmes"), 2, parent)
+    : ZylIndexModel(ZylBddIndexStore::systeme(), tr("l'index système"), 2, parent)
 {
     load();
 }

@@ -15,7 +15,7 @@ constexpr int defaultUncertainty = 50;
 } // namespace
 
 ZylPerteEffortModel::ZylPerteEffortModel(QObject *parent)
-    : ZylScaleTableModel(tr("la page des valeurs de perte et d'effort"), 12, parent)
+    : ZylScaleTableModel(tr("la page des échelles de perte et d'effort"), 12, parent)
 {
     const std::unique_ptr<ZylBddAnalyse> analyse(ZylBddAnalyseManager::getCurrentAnalyse());
     if (analyse)

@@ -81,7 +81,9 @@ ZylScaleTableModel::Saved ZylScaleTableModel::saveChanges(bool mayAsk)
     // page left untouched has nothing of its user's to lose, nor to say.
     if (outcome != Outcome::Written && !hasUnsavedEdits() && ZylBddAnalyseGone::isOpenGone())
         return Saved::Done;
-    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfRefused(page))
+    // Saved as the page goes (mayAsk false), a refusal its leave question
+    // or an earlier save said is not said again over the next page.
+    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfRefused(page, mayAsk))
         return Saved::Failed;
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {

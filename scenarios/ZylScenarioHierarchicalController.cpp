@@ -6,6 +6,7 @@
 #include "ZylBddGridTransaction.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddScenario.h"
 #include "ZylBddSql.h"
 
@@ -33,9 +34,12 @@ int gravityOf(const QString &consequence)
 
 } // namespace
 
+// The lists of one state of the analysis: a map save names its dangers and
+// systems together.
 ZylScenarioHierarchicalController::ZylScenarioHierarchicalController(QObject *parent)
     : QObject(parent)
 {
+    ZylBddReadTransaction oneState;
     m_systemeList = codes(ZylBddIndexSystemeManager::getIndexSysteme());
     m_dangerList = codes(ZylBddIndexDangerManager::getIndexDanger());
     for (const ZylGridRow &row : ZylBddGraviteManager::getGravite()) {
@@ -77,7 +81,7 @@ bool ZylScenarioHierarchicalController::cellPlace(int idAnalyse, int *row, int *
     return false;
 }
 
-bool ZylScenarioHierarchicalController::writeScenario(int idAnalyse)
+bool ZylScenarioHierarchicalController::writeScenario(int idAnalyse, int *scenario)
 {
     int row = -1;
     int column = -1;
@@ -113,6 +117,7 @@ bool ZylScenarioHierarchicalController::writeScenario(int idAnalyse)
         record.setGi(gravityOf(m_consequences));
     if (!record.save())
         return false;
+    *scenario = record.pk().toInt();
     // The cell counts the new scenario, or the write did not hold.
     return ZylBddCartoTies::countAt(idAnalyse, row, column) > 0;
 }
@@ -127,11 +132,13 @@ bool ZylScenarioHierarchicalController::save_quit()
         return false;
     }
     ZylBddGridTransaction transaction;
-    if (!transaction.finish(writeScenario(idAnalyse))) {
+    int scenario = -1;
+    if (!transaction.finish(writeScenario(idAnalyse, &scenario))) {
         qCWarning(lcScenarios) << "the new scenario of the cell" << m_assoCartoRow << m_assoCartoColum
                                << "was not written";
         return false;
     }
+    emit scenarioWritten(scenario);
     // The map page, which opened the editor, recounts its cells when it closes.
     return true;
 }

@@ -44,8 +44,13 @@ public:
     Q_INVOKABLE bool save_quit();
     QString failure() const { return m_failure; }
 
+signals:
+    // The new scenario is stored, tied to the cell: the map page that
+    // opened the editor takes that tie, and only it, as its own.
+    void scenarioWritten(int scenario);
+
 private:
-    bool writeScenario(int idAnalyse);
+    bool writeScenario(int idAnalyse, int *scenario);
     // The stored place of the cell, within the save's transaction.
     bool cellPlace(int idAnalyse, int *row, int *column);
 

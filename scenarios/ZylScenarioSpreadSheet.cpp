@@ -698,20 +698,12 @@ void ZylScenarioSpreadSheet::dragDropSlot(const QMimeData &mimeData, int row, in
 // loses the edits, so the user chooses.
 bool ZylScenarioSpreadSheet::leavePage()
 {
-    const auto save = [this] {
-        const bool was = std::exchange(m_leaving, true);
-        const bool saved = saveToBdd();
-        m_leaving = was;
-        return saved;
-    };
-    return ZylPageLeave::leaveWidgetPage(this, save, [this] {
+    return ZylPageLeave::leaveWidgetPage(this, [this] { return saveToBdd(); }, [this] {
         // Cancelled over another session's change: the user stays, asked once.
         if (m_saveCancelled)
             return false;
-        // The analysis gone, said by the save: the rows stay to be exported
-        // or copied, and leaving again leaves.
-        if (m_analyseGone)
-            return std::exchange(m_goneShown, true);
+        // Refused (the analysis gone, the rights taken): said here, every
+        // time the user leaves, and nowhere before.
         const QString reason = ZylOtherSessionPrompt::refusalReason();
         ZylBddRefusal::markTold();
         const QString failed = reason.isEmpty()

@@ -326,13 +326,6 @@ private:
     bool m_automaticSave = false;
     // The last save stopped at the user's cancel over another session's change.
     bool m_saveCancelled = false;
-    // The last save found the analysis deleted (or replaced) by another
-    // session, and said so; the first leaving after it stays on the page.
-    bool m_analyseGone = false;
-    bool m_goneShown = false;
-    // The save running is the one of leaving the page: a refusal for the
-    // rights is said by the question it asks, not before it.
-    bool m_leaving = false;
     // While every row's markers are rebuilt, coherence is checked once at the end.
     bool m_relinking = false;
 };

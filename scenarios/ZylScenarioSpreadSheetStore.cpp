@@ -5,7 +5,6 @@
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddReadTransaction.h"
-#include "ZylBddRefusal.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddSql.h"
 #include "ZylScenarioColumn.h"
@@ -194,7 +193,6 @@ void ZylScenarioSpreadSheet::populateFromBdd()
     saveRowHeights();
 
     m_loadedAnalyse = idAnalyse;
-    m_goneShown = false;
     rememberLoaded(rows, revisions);
     m_storedWidths = widths;
     // A reload keeps the filter in force over the new rows.
@@ -500,7 +498,7 @@ bool ZylScenarioSpreadSheet::writeChanges()
 
 QString ZylScenarioSpreadSheet::pageName() const
 {
-    return tr("la page des scénarios");
+    return tr("la page du tableau des scénarios");
 }
 
 void ZylScenarioSpreadSheet::updatesWritten(const QVector<ZylScenarioUpdate> &updates,
@@ -743,23 +741,15 @@ bool ZylScenarioSpreadSheet::automaticSaveToBdd()
 bool ZylScenarioSpreadSheet::saveToBdd()
 {
     m_saveCancelled = false;
-    m_analyseGone = false;
     if (writeChanges())
         return true;
-    // The rows went with their analysis: nothing is written, and the page
-    // keeps them, said so, to be exported or copied.
-    if (!m_saveCancelled && ZylOtherSessionPrompt::tellIfAnalyseGone(pageName())) {
-        m_analyseGone = true;
+    // Refused (the analysis deleted or replaced by another session, the
+    // rights taken): nothing is written, and the page keeps its rows to be
+    // exported or copied. Said once where the user is, by this save or by
+    // the question of leaving, not again by the backup's saves nor as the
+    // page closes.
+    if (!m_saveCancelled && ZylOtherSessionPrompt::tellIfRefused(pageName(), !(m_closing || m_automaticSave)))
         return false;
-    }
-    // Refused for the rights: said once where the user is, by this save or
-    // by the question of leaving, and not again by the backup's saves or as
-    // the page closes.
-    if (!m_saveCancelled && !ZylBddRefusal::reason().isEmpty()) {
-        if (!m_leaving)
-            (void)ZylOtherSessionPrompt::tellIfRefused(pageName(), !(m_closing || m_automaticSave));
-        return false;
-    }
     if (!m_rowsNotSaved.isEmpty()) {
         QStringList numbers;
         for (int row : qAsConst(m_rowsNotSaved))

@@ -27,7 +27,7 @@ void ZylFicheRisquesController::setPk(int id)
 
 QString ZylFicheRisquesController::pageName()
 {
-    return tr("la fiche de réduction des risques");
+    return tr("la fiche du plan d'actions de réduction des risques");
 }
 
 bool ZylFicheRisquesController::save()

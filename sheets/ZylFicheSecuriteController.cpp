@@ -28,7 +28,7 @@ void ZylFicheSecuriteController::setPk(int id)
 
 QString ZylFicheSecuriteController::pageName()
 {
-    return tr("la fiche de paramètre de sécurité");
+    return tr("la fiche du catalogue des paramètres de sécurité");
 }
 
 bool ZylFicheSecuriteController::save()

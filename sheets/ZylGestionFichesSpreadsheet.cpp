@@ -11,6 +11,7 @@
 #include "ZylGestionFichesStore.h"
 #include "ZylGestionFichesTable.h"
 #include "ZylOtherSessionPrompt.h"
+#include "ZylPageLeave.h"
 #include "ZylSheetsLog.h"
 #include "ZylSheetsPrompts.h"
 #include "ZylTopFichesTable.h"
@@ -329,7 +330,7 @@ ZylGestionFichesSpreadsheet::Saved ZylGestionFichesSpreadsheet::saveChanges(bool
                                                          m_layout.saveEntry, false, nullptr, &clashed,
                                                          &gridTable->linksRead());
     // Its entries went with it: nothing to ask about, the rows stay shown.
-    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfRefused(pageName()))
+    if (outcome != Outcome::Written && ZylOtherSessionPrompt::tellIfRefused(pageName(), mayAsk))
         return Saved::AnalyseGone;
     if (outcome == Outcome::OthersChanged) {
         if (!mayAsk) {
@@ -400,26 +401,21 @@ bool ZylGestionFichesSpreadsheet::saveToBdd()
 }
 
 // Leaving the page saves as its save does: over another session's change of
-// the same entries its user is asked, and "Cancel" stays on the page.
+// the same entries its user is asked, and "Cancel" stays on the page. Not
+// saved otherwise (refused, failed), the user chooses, told why: every time
+// he leaves, and nothing says it before.
 void ZylGestionFichesSpreadsheet::closeRequired()
 {
-    switch (saveChanges(true)) {
-    case Saved::Done:
-    case Saved::OthersKept:
-        break;
-    case Saved::AnalyseGone:
-        // Said, and the rows stay to be exported or copied; leaving again leaves.
-        if (!m_goneShown) {
-            m_goneShown = true;
-            return;
-        }
-        break;
-    case Saved::Cancelled:
+    Saved saved = Saved::Done;
+    const bool leave = ZylPageLeave::leaveWidgetPage(
+        this,
+        [this, &saved] {
+            saved = saveChanges(true);
+            return saved == Saved::Done || saved == Saved::OthersKept;
+        },
+        [this, &saved] { return saved != Saved::Cancelled && ZylPageLeave::askLeaveAnyway(windowTitle(), this); });
+    if (!leave)
         return;
-    case Saved::Failed:
-        ZylSheetsPrompts::warn(this, tr("Le tableau n'a pas pu être enregistré."));
-        return;
-    }
     QMetaObject::invokeMethod(window(), "loadScenarioPageSignal");
     QMetaObject::invokeMethod(window(), "showMainApp");
 }

@@ -80,7 +80,6 @@ private:
 
     const ZylGestionFichesLayout &m_layout;
     QString m_backText;
-    bool m_goneShown = false; // a leave found the analysis deleted, and said so
     // Rates as read, per entry: a rate that no band shows keeps its value.
     QHash<int, QVector<int>> m_storedRates;
 };

@@ -336,8 +336,8 @@ bool ZylGestionFichesTable::removeEntries()
 
 QString ZylGestionFichesTable::pageName() const
 {
-    return m_layout.reduc ? tr("la gestion des fiches de réduction des risques")
-                          : tr("la gestion des fiches de paramètres de sécurité");
+    return m_layout.reduc ? tr("la gestion des fiches du plan d'action de réduction des risques initiaux")
+                          : tr("la gestion des fiches du catalogue des paramètres de sécurité");
 }
 
 // A sheet is known by its title; one without, by its row among the sheets.

@@ -27,6 +27,7 @@
 #include "ZylBddGraviteManager.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddScenariosManager.h"
 #include "ZylBddStatistics.h"
 #include "ZylBddSql.h"
@@ -315,7 +316,9 @@ static QSet<int> currentFamilyIds()
 ZylGrid ZylBddAnalyseManager::getDeletableAnalyses()
 {
     // Deleting an analysis deletes its whole family: with a version open,
-    // its working copy must not be offered either.
+    // its working copy must not be offered either. The list and the family
+    // of one state: the open analysis never offered.
+    ZylBddReadTransaction oneState;
     const ZylGrid all = getAnalysesList();
     const QSet<int> family = currentFamilyIds();
     ZylGrid grid;

@@ -114,6 +114,36 @@ QString marks(int count)
         list << QStringLiteral("?");
     return list.join(QStringLiteral(", "));
 }
+
+// The working analyses these users may open (a), locked in id order as a
+// save of each locks it (PostgreSQL's lock leaves alone the key checks of
+// rows others add into them). A locking read takes no snapshot: a MySQL
+// session kept at repeatable read takes its own at the holders' read, once
+// these locks are held. On MySQL the rights rows read are locked too: the
+// users' own, which their deletion removes. SQLite's writer holds the file.
+bool lockHeldAnalyses(const QVariantList &userIds)
+{
+    QString lock;
+    switch (ZylBddServerKind::current()) {
+    case ZylBddServerKind::SQLite:
+        return true;
+    case ZylBddServerKind::PostgreSQL:
+        lock = QStringLiteral(" FOR NO KEY UPDATE OF a");
+        break;
+    default:
+        lock = QStringLiteral(" FOR UPDATE");
+    }
+    const QString sql = QStringLiteral("SELECT a.%1 FROM %2 a JOIN %3 r ON r.%4 = a.%1 "
+                                       "WHERE r.%5 IN (%6) AND (r.%7 = ? OR r.%8 = ?) AND a.%9 = ? ORDER BY a.%1")
+                            .arg(n("id"), t("zylbddanalyse"), t("zylbddanalyserights"), n("analyse_id"), n("user_id"),
+                                 marks(userIds.size()), n("readWrite"), n("isUserTheCreator"), n("version"));
+    bool ok = false;
+    QSqlQuery query = ZylBddSql::select(sql + lock, userIds + QVariantList{true, true, 0}, &ok);
+    // Read to the end: a server failing while it sends the rows fails the lock.
+    while (ok && query.next())
+        continue;
+    return ok && ZylBddSql::fetched(query);
+}
 }
 
 ZylBddRights *ZylBddRights::instance()
@@ -153,7 +183,12 @@ bool ZylBddRights::mayStillChangeRights(int idAnalyse, bool *unread)
     return judge(idAnalyse, changingRowsLocked(idAnalyse), unread);
 }
 
-bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread)
+bool ZylBddRights::mayStillOpenUnasked(int idAnalyse)
+{
+    return judge(idAnalyse, openingRowsLocked(idAnalyse), nullptr, false);
+}
+
+bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread, bool told)
 {
     if (unread)
         *unread = rows < 0;
@@ -165,7 +200,11 @@ bool ZylBddRights::judge(int idAnalyse, int rows, bool *unread)
         qCWarning(lcStore) << "save refused: the rights on analysis" << idAnalyse << "could not be read";
         return false;
     }
-    refuse(idAnalyse);
+    if (told)
+        refuse(idAnalyse);
+    else
+        qCInfo(lcStore) << "nothing written unasked: user" << ZylCurrentSession::currentUserId()
+                        << "no longer has write rights on analysis" << idAnalyse;
     return false;
 }
 
@@ -195,6 +234,10 @@ bool ZylBddRights::analysesHeldOnlyBy(const QVariantList &userIds, QStringList *
     titles->clear();
     if (userIds.isEmpty())
         return true;
+    if (!lockHeldAnalyses(userIds)) {
+        qCWarning(lcStore) << "the analyses held by users" << userIds << "could not be locked";
+        return false;
+    }
     const QString sql =
         QStringLiteral("SELECT a.%1, a.%2 FROM %3 a JOIN %4 r ON r.%5 = a.%1 "
                        "WHERE r.%6 IN (%7) AND (r.%8 = ? OR r.%9 = ?) AND a.%10 = ? AND NOT EXISTS ("

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] static bool mayStillOpen(int idAnalyse, bool *unread = nullptr);
     // The same for changing who shares the analysis (mayChangeRights).
     [[nodiscard]] static bool mayStillChangeRights(int idAnalyse, bool *unread = nullptr);
+    // The same as mayStillOpen for a write that no user asked for (the
+    // default values a read found missing): a refusal is only logged, since
+    // no save of the user's failed; rights unread are said as a failed read.
+    [[nodiscard]] static bool mayStillOpenUnasked(int idAnalyse);
     // After a save refused because its rights could not be read, rolled
     // back: reads them again, out of its transaction, and announces the
     // refusal when the user may no longer write. In a snapshot, PostgreSQL
@@ -48,8 +52,12 @@ public:
     static QString refusedReason();
 
     // Titles of the working analyses that nobody but these users may open:
-    // deleting the users would leave them to nobody. False when they could
-    // not be read.
+    // deleting the users would leave them to nobody. In the deletion's
+    // transaction: the analyses these users may open are locked first, in id
+    // order, as a save of each locks it, and the holders read then, as
+    // committed: two deletions at once, or a deletion beside a rights page's
+    // save, come one after the other, the later one reading what the other
+    // left. False when they could not be locked or read.
     [[nodiscard]] static bool analysesHeldOnlyBy(const QVariantList &userIds, QStringList *titles);
 
 signals:
@@ -60,7 +68,8 @@ signals:
 private:
     ZylBddRights() = default;
     // A write's rights read once its locks are taken: rows read, -1 unread.
-    [[nodiscard]] static bool judge(int idAnalyse, int rows, bool *unread);
+    // A refusal is told unless the write was nobody's asking.
+    [[nodiscard]] static bool judge(int idAnalyse, int rows, bool *unread, bool told = true);
     static void refuse(int idAnalyse);
 };
 

@@ -117,6 +117,17 @@ bool ZylBddSql::run(const QString &sql, const QVariantList &values)
     return ok;
 }
 
+static ZylBddSql::ReadHook &readHook()
+{
+    static ZylBddSql::ReadHook hook;
+    return hook;
+}
+
+void ZylBddSql::setReadHookForTests(ReadHook hook)
+{
+    readHook() = std::move(hook);
+}
+
 QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool *ok)
 {
     bool done = false;
@@ -124,6 +135,8 @@ QSqlQuery ZylBddSql::select(const QString &sql, const QVariantList &values, bool
     if (!done && ZylBddConnection::regainLostConnection())
         query = runQuery(sql, values, &done);
     readDone(done, query.lastError().text());
+    if (done && readHook())
+        readHook()(sql);
     if (ok)
         *ok = done;
     return query;

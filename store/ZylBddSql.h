@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 struct sqlite3;
 
 // Raw statements on the mapper's connection, for the bulk paths of the
@@ -41,6 +43,11 @@ public:
     // once more on the connection opened again. A read that fails is said
     // to the user (see readDone), not only to the caller.
     static QSqlQuery select(const QString &sql, const QVariantList &values, bool *ok = nullptr);
+    // For tests alone: called with the statement after each read of select()
+    // that ran, so that a test commits another session's save between two
+    // reads, in order and without timing. None in the program.
+    using ReadHook = std::function<void(const QString &sql)>;
+    static void setReadHookForTests(ReadHook hook);
     // Every read of the store ends here: a failure is announced once per run
     // of failures (unless the connection itself is known gone, which was
     // said already), a success ends the run.

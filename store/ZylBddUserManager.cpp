@@ -11,8 +11,10 @@
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddAnalyseRights.h"
 #include "ZylBddGridTransaction.h"
+#include "ZylBddReadTransaction.h"
 #include "ZylBddRights.h"
 #include "ZylBddUser.h"
+#include "ZylBddUserRows.h"
 #include "ZylBddSql.h"
 #include "ZylCurrentSession.h"
 #include "ZylPasswordDigest.h"
@@ -56,6 +58,20 @@ bool ZylBddUserManager::mayCreateSuperUser()
     return super || QDjangoQuerySet<ZylBddUser>().filter(equals("isSuperUser", true)).count() == 0;
 }
 
+// Every user row locked first, so that the users are read as committed
+// once the sessions deleting one of them, or making a super-user, are done:
+// the maker is still stored and a super-user, or none is stored yet.
+bool ZylBddUserManager::mayStillCreateSuperUser()
+{
+    QHash<int, bool> users;
+    if (!ZylBddUserRows::readAllLocked(&users))
+        return false;
+    const int me = ZylCurrentSession::currentUserId().toInt();
+    if (!users.contains(me))
+        return false;
+    return users.value(me) || !users.values().contains(true);
+}
+
 // Two users of one name lock each other out of the login: compared as the
 // login list shows them, without surrounding spaces. Users are few.
 bool ZylBddUserManager::nameTaken(const QString &trimmedName, bool *ok)
@@ -77,6 +93,7 @@ bool ZylBddUserManager::addUser(const QString &name, const QString &password, bo
         qCWarning(lcStore) << "addUser: a user name must not be empty";
         return false;
     }
+    // Asked early, before the slow digest; decided under the insert's locks.
     if (isSuperUser && !mayCreateSuperUser()) {
         qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
         return false;
@@ -91,13 +108,13 @@ bool ZylBddUserManager::addUserWithDigest(const QString &name, const QString &di
         qCWarning(lcStore) << "addUser: a user needs a name and a digest of a password";
         return false;
     }
-    if (isSuperUser && !mayCreateSuperUser()) {
-        qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
-        return false;
-    }
     const QString trimmed = name.trimmed();
     // Checked and written together: another program on the server may be adding the same name.
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+    if (isSuperUser && !mayStillCreateSuperUser()) {
+        qCWarning(lcStore) << "addUser: only a super-user may create a super-user";
+        return false;
+    }
     bool read = false;
     if (nameTaken(trimmed, &read)) {
         qCWarning(lcStore) << "addUser: a user is already named" << trimmed;
@@ -188,8 +205,28 @@ bool ZylBddUserManager::mayDeleteUser(const QString &name)
     return may;
 }
 
+// The current user's row and the deleted ones locked, after the analyses
+// they hold (as a rights page's save takes its analysis, then its user):
+// the current user is still stored, and deletes their own account or is a
+// super-user, as committed now.
+bool ZylBddUserManager::mayStillDelete(const QVariantList &ids)
+{
+    const QVariant me = ZylCurrentSession::currentUserId();
+    QHash<int, bool> users;
+    if (!ZylBddUserRows::readLocked(ids + QVariantList{me}, &users) || !users.contains(me.toInt()))
+        return false;
+    if (users.value(me.toInt()))
+        return true;
+    for (const QVariant &id : ids)
+        if (id.toInt() != me.toInt())
+            return false;
+    return true;
+}
+
 // Deleting the last user who may open an analysis would leave it to nobody:
-// the data would stay in the file, out of everyone's reach.
+// the data would stay in the file, out of everyone's reach. Both rules are
+// read under the deletion's locks: two deletions at once, or a deletion of
+// the user who deletes, cannot together break what each checks alone.
 bool ZylBddUserManager::deleteUsers(const QVariantList &ids, QStringList *heldAlone)
 {
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
@@ -200,6 +237,10 @@ bool ZylBddUserManager::deleteUsers(const QVariantList &ids, QStringList *heldAl
         qCWarning(lcStore) << "user not deleted: the only one with rights on" << titles;
         if (heldAlone)
             *heldAlone = titles;
+        return false;
+    }
+    if (!mayStillDelete(ids)) {
+        qCWarning(lcStore) << "user not deleted: only the user or a super-user may delete" << ids;
         return false;
     }
     bool ok = true;
@@ -463,15 +504,18 @@ ZylBddRevisedRows ZylBddUserManager::heldRights()
                               QStringLiteral("isUserTheCreator")});
 }
 
+// The users and their rights rows as one state: a user deleted between two
+// reads would be shown without the right he held.
 ZylGrid ZylBddUserManager::readUsersRights(int idAnalyse, ZylBddRevisedRows &held, bool *ok)
 {
     held.reset(idAnalyse);
+    ZylBddReadTransaction oneState;
     ZylGrid grid = getUsersRights(idAnalyse);
-    *ok = ZylBddRights::mayChangeRights(idAnalyse) && held.read(idAnalyse);
+    *ok = ZylBddRights::mayChangeRights(idAnalyse) && held.read(idAnalyse) && oneState.end();
     if (!*ok)
         return grid;
-    // The flags shown are those held: a change made between the two reads
-    // is then another session's, told by the save, not taken for the page's.
+    // The flags shown are those held, each user's first row: what the save
+    // compares the page's with.
     QHash<int, QVariantList> firstOfUser;
     for (int id : held.ids()) {
         const QVariantList values = rightsValues(held.values(id));

@@ -20,8 +20,9 @@ class ZylBddUserManager : public QObject
 public:
     // False, writing nothing, for a name that is empty or only spaces or that
     // a user already has (spaces around it left aside), for a super-user asked
-    // by someone who may not make one (mayCreateSuperUser), or when the insert
-    // fails. The name is stored without its surrounding spaces.
+    // by someone who may not make one (mayCreateSuperUser, read again under
+    // the insert's locks), or when the insert fails. The name is stored
+    // without its surrounding spaces.
     [[nodiscard]] static bool addUser(const QString &name, const QString &password, bool isSuperUser);
     // The same with a password already digested (ZylPasswordDigest).
     [[nodiscard]] static bool addUserWithDigest(const QString &name, const QString &digest, bool isSuperUser);
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] static bool changeCurrentUserPass(const QString &password);
     // Refused unless the current user is that user or a super-user, and
     // while the user is the only one who may open an analysis: its titles
-    // then go to heldAlone.
+    // then go to heldAlone. Both are read under the deletion's locks.
     [[nodiscard]] static bool deleteUser(const QString &name, QStringList *heldAlone = nullptr);
     [[nodiscard]] static bool deleteCurrentUser(QStringList *heldAlone = nullptr);
     static bool mayDeleteUser(const QString &name);
@@ -84,6 +85,8 @@ private:
     static bool checkUser(ZylBddUser *user, const QString &password);
     static bool nameTaken(const QString &trimmedName, bool *ok);
     static bool deleteUsers(const QVariantList &ids, QStringList *heldAlone);
+    [[nodiscard]] static bool mayStillDelete(const QVariantList &ids);
+    [[nodiscard]] static bool mayStillCreateSuperUser();
     static bool replaceRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite,
                               bool *found);
     static bool insertRights(ZylBddAnalyse *analyse, const QVariant &userId, bool readOnly, bool readWrite);

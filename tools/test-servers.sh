@@ -1,4 +1,4 @@
-# Sourced by test.sh before ctest: starts a PostgreSQL and a MariaDB server
+# Sourced by test.sh before ctest: starts PostgreSQL and MariaDB servers
 # on loopback, in temporary folders, for the tests that switch databases,
 # and stops them when the calling shell exits. Tests that need a server
 # skip when its variables are not set, so a server that does not start
@@ -7,7 +7,9 @@
 #
 # Exports: QUORVANE_PG_HOST, QUORVANE_PG_PORT, QUORVANE_PG_USER;
 #          QUORVANE_MYSQL_HOST, QUORVANE_MYSQL_PORT, QUORVANE_MYSQL_USER,
-#          QUORVANE_MYSQL_PASSWORD; ODBCINI and QUORVANE_ODBC_DSN (a
+#          QUORVANE_MYSQL_PASSWORD; QUORVANE_MYSQL_BINLOG_PORT (another
+#          MariaDB, same account, that keeps a binary log by statement:
+#          tools/on-binlog-server.sh); ODBCINI and QUORVANE_ODBC_DSN (a
 #          PostgreSQL data source through unixODBC); QUORVANE_PGBOUNCER_PORT
 #          (pgbouncer in transaction mode in front of that PostgreSQL, with
 #          two server connections per database and user, so that clients
@@ -28,6 +30,7 @@ mkdir -p "$QUORVANE_SPARE_DIR"
 quorvane_pg_ctl=""
 quorvane_pg_data=""
 quorvane_my_pid=""
+quorvane_binlog_pid=""
 quorvane_bouncer_pid=""
 quorvane_statement_bouncer_pid=""
 
@@ -42,11 +45,18 @@ quorvane_as() {
   fi
 }
 
+# A port below the kernel's range for outgoing connections (a client's own
+# port there is no listener, yet it takes the port from a server's bind),
+# that no socket of any state holds now.
 quorvane_free_port() {
-  local port
+  local port low=32768 hex
+  read -r low _ </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || true
+  [ "$low" -gt 21000 ] || low=60000
   for _ in $(seq 1 50); do
-    port=$((20000 + RANDOM % 30000))
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+    port=$((20000 + RANDOM % (low - 20000)))
+    printf -v hex ':%04X ' "$port"
+    if ! grep -q "$hex" /proc/net/tcp /proc/net/tcp6 2>/dev/null \
+      && ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
       echo "$port"
       return 0
     fi
@@ -136,8 +146,27 @@ BOUNCER
   fi
 }
 
+# Starts mariadbd on the data folder of dir, made before, on the port given,
+# and makes the tests' account there; extra arguments go to the server. Its
+# pid goes to quorvane_mariadb_pid as soon as it runs, so that it is stopped
+# at the end even when it never answers.
+quorvane_run_mariadb() {
+  local dir="$1" port="$2"; shift 2
+  quorvane_as mysql mariadbd --no-defaults --datadir="$dir/data" --socket="$dir/sock" \
+    --port="$port" --bind-address=127.0.0.1 --pid-file="$dir/pid" \
+    --innodb-flush-log-at-trx-commit=0 "$@" >"$dir/server.log" 2>&1 &
+  quorvane_mariadb_pid=$!
+  for _ in $(seq 1 240); do
+    mariadb-admin --no-defaults -S "$dir/sock" -u root ping >/dev/null 2>&1 && break
+    sleep 0.25
+  done
+  mariadb --no-defaults -S "$dir/sock" -u root -e \
+    "CREATE USER 'quorvane'@'127.0.0.1' IDENTIFIED BY 'quorvane';
+     GRANT ALL PRIVILEGES ON *.* TO 'quorvane'@'127.0.0.1';" >/dev/null 2>&1
+}
+
 quorvane_start_mariadb() {
-  local port dir
+  local port dir status=0
   command -v mariadbd >/dev/null || return 1
   port="$(quorvane_free_port)" || return 1
   dir="$quorvane_servers_dir/my"
@@ -145,24 +174,47 @@ quorvane_start_mariadb() {
   [ "$(id -u)" -eq 0 ] && chown mysql: "$dir"
   quorvane_as mysql mariadb-install-db --no-defaults --datadir="$dir/data" --skip-test-db \
     --auth-root-authentication-method=normal >"$dir/install.log" 2>&1 || return 1
-  # The spare: a copy of the data folder before it first runs.
-  mkdir -p "$QUORVANE_SPARE_DIR/my"
-  [ "$(id -u)" -eq 0 ] && chown mysql: "$QUORVANE_SPARE_DIR/my"
+  # The spare, and the server that keeps a binary log: copies of the data
+  # folder before it first runs, cheaper than an installation each.
+  mkdir -p "$QUORVANE_SPARE_DIR/my" "$quorvane_servers_dir/my-binlog"
+  [ "$(id -u)" -eq 0 ] && chown mysql: "$QUORVANE_SPARE_DIR/my" "$quorvane_servers_dir/my-binlog"
   cp -a "$dir/data" "$QUORVANE_SPARE_DIR/my/data" && QUORVANE_MYSQL_SPARE_PORT="$(quorvane_free_port)" \
     && export QUORVANE_MYSQL_SPARE_PORT
-  quorvane_as mysql mariadbd --no-defaults --datadir="$dir/data" --socket="$dir/sock" \
-    --port="$port" --bind-address=127.0.0.1 --pid-file="$dir/pid" --skip-log-bin \
-    --innodb-flush-log-at-trx-commit=0 >"$dir/server.log" 2>&1 &
-  quorvane_my_pid=$!
-  for _ in $(seq 1 120); do
-    mariadb-admin --no-defaults -S "$dir/sock" -u root ping >/dev/null 2>&1 && break
-    sleep 0.5
-  done
-  mariadb --no-defaults -S "$dir/sock" -u root -e \
-    "CREATE USER 'quorvane'@'127.0.0.1' IDENTIFIED BY 'quorvane';
-     GRANT ALL PRIVILEGES ON *.* TO 'quorvane'@'127.0.0.1';" >/dev/null 2>&1 || return 1
+  cp -a "$dir/data" "$quorvane_servers_dir/my-binlog/data"
+  quorvane_run_mariadb "$dir" "$port" --skip-log-bin || status=1
+  quorvane_my_pid="$quorvane_mariadb_pid"
+  [ "$status" -eq 0 ] || return 1
   export QUORVANE_MYSQL_HOST=127.0.0.1 QUORVANE_MYSQL_PORT="$port" QUORVANE_MYSQL_USER=quorvane \
     QUORVANE_MYSQL_PASSWORD=quorvane
+}
+
+# A MariaDB server that keeps a binary log by statement, as a replicated
+# site may: InnoDB refuses every write at read committed there. Same host
+# and account as the other one; tools/on-binlog-server.sh runs a test
+# program on it.
+quorvane_start_mariadb_binlog() {
+  local port dir="$quorvane_servers_dir/my-binlog" status=0
+  [ -n "${QUORVANE_MYSQL_HOST:-}" ] && [ -d "$dir/data" ] || return 1
+  port="$(quorvane_free_port)" || return 1
+  quorvane_run_mariadb "$dir" "$port" --log-bin="$dir/binlog" --binlog-format=STATEMENT --server-id=1 \
+    || status=1
+  quorvane_binlog_pid="$quorvane_mariadb_pid"
+  [ "$status" -eq 0 ] || return 1
+  export QUORVANE_MYSQL_BINLOG_PORT="$port"
+}
+
+# Stops a MariaDB server started here: runuser does not pass signals on, so
+# by the server's own pid, then its starter.
+quorvane_stop_mariadb() {
+  local dir="$1" starter="$2" pid
+  pid="$(cat "$dir/pid" 2>/dev/null || true)"
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  for _ in $(seq 1 60); do
+    kill -0 "$starter" 2>/dev/null || break
+    sleep 0.5
+  done
+  kill "$starter" 2>/dev/null || true
+  wait "$starter" 2>/dev/null || true
 }
 
 quorvane_stop_servers() {
@@ -181,18 +233,8 @@ quorvane_stop_servers() {
   if [ -n "$quorvane_pg_ctl" ]; then
     quorvane_as postgres "$quorvane_pg_ctl" -D "$quorvane_pg_data" -m immediate stop >/dev/null 2>&1 || true
   fi
-  if [ -n "$quorvane_my_pid" ]; then
-    # runuser does not pass signals on: stop the server by its own pid.
-    local pidfile="$quorvane_servers_dir/my/pid" pid
-    pid="$(cat "$pidfile" 2>/dev/null || true)"
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    for _ in $(seq 1 60); do
-      kill -0 "$quorvane_my_pid" 2>/dev/null || break
-      sleep 0.5
-    done
-    kill "$quorvane_my_pid" 2>/dev/null || true
-    wait "$quorvane_my_pid" 2>/dev/null || true
-  fi
+  [ -z "$quorvane_my_pid" ] || quorvane_stop_mariadb "$quorvane_servers_dir/my" "$quorvane_my_pid"
+  [ -z "$quorvane_binlog_pid" ] || quorvane_stop_mariadb "$quorvane_servers_dir/my-binlog" "$quorvane_binlog_pid"
   rm -rf "$quorvane_servers_dir"
 }
 trap quorvane_stop_servers EXIT
@@ -233,4 +275,11 @@ else
   echo "test servers: MariaDB did not start; its tests will skip"
   quorvane_require_servers
   unset QUORVANE_MYSQL_HOST QUORVANE_MYSQL_PORT QUORVANE_MYSQL_USER QUORVANE_MYSQL_PASSWORD QUORVANE_MYSQL_SPARE_PORT
+fi
+if quorvane_start_mariadb_binlog; then
+  echo "test servers: MariaDB with a statement binary log on 127.0.0.1:$QUORVANE_MYSQL_BINLOG_PORT"
+else
+  echo "test servers: MariaDB with a statement binary log did not start; its tests will skip"
+  quorvane_require_servers
+  unset QUORVANE_MYSQL_BINLOG_PORT
 fi

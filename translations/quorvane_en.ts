@@ -2026,8 +2026,8 @@ Delete these columns too?</translation>
 “Keep my changes” saves yours in their place. “Reload” shows the saved map: the changes made here since the last save are then lost.</translation>
     </message>
     <message>
-        <source>la cartographie</source>
-        <translation>the map</translation>
+        <source>la page du tableau de la cartographie des situations dangereuses</source>
+        <translation>the map of hazardous situations page</translation>
     </message>
     <message>
         <source>Garder mes modifications</source>
@@ -2066,14 +2066,6 @@ Leave the page and come back to it to read it again.</translation>
     <message>
         <source>Enregistrement impossible</source>
         <translation>Cannot save</translation>
-    </message>
-    <message>
-        <source>La cartographie n&apos;a pas pu être enregistrée.
-
-En quittant la page maintenant, ses modifications seront perdues.</source>
-        <translation>The map could not be saved.
-
-If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
         <source>Quitter la page quand même</source>
@@ -2934,8 +2926,8 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylFicheRisquesController</name>
     <message>
-        <source>la fiche de réduction des risques</source>
-        <translation>the risk-reduction sheet</translation>
+        <source>la fiche du plan d&apos;actions de réduction des risques</source>
+        <translation>the risk reduction action plan sheet</translation>
     </message>
     <message>
         <source>Action</source>
@@ -2945,8 +2937,8 @@ If you leave the page now, its changes will be lost.</translation>
 <context>
     <name>ZylFicheSecuriteController</name>
     <message>
-        <source>la fiche de paramètre de sécurité</source>
-        <translation>the safety-parameter sheet</translation>
+        <source>la fiche du catalogue des paramètres de sécurité</source>
+        <translation>the safety parameter catalogue sheet</translation>
     </message>
     <message>
         <source>Paramètre</source>
@@ -3212,12 +3204,12 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>%1, whose links to the scenarios changed</translation>
     </message>
     <message>
-        <source>la gestion des fiches de réduction des risques</source>
-        <translation>the management of the risk-reduction sheets</translation>
+        <source>la gestion des fiches du plan d&apos;action de réduction des risques initiaux</source>
+        <translation>the initial risk reduction action plan sheets</translation>
     </message>
     <message>
-        <source>la gestion des fiches de paramètres de sécurité</source>
-        <translation>the management of the safety-parameter sheets</translation>
+        <source>la gestion des fiches du catalogue des paramètres de sécurité</source>
+        <translation>the safety parameter catalogue sheets</translation>
     </message>
     <message>
         <source>Copier</source>
@@ -3362,26 +3354,24 @@ If you leave the page now, its changes will be lost.</translation>
         <translation>a page of the analysis</translation>
     </message>
     <message>
-        <source>Enregistrement impossible</source>
-        <translation>Cannot save</translation>
-    </message>
-    <message>
         <source>Ces pages n&apos;ont pas pu être enregistrées :
-%1
-
-En quittant maintenant, leurs modifications seront perdues.</source>
+%1</source>
         <translation>These pages could not be saved:
-%1
-
-If you quit now, their changes will be lost.</translation>
+%1</translation>
     </message>
     <message>
         <source>Quitter quand même</source>
         <translation>Quit anyway</translation>
     </message>
     <message>
-        <source>Rester</source>
-        <translation>Stay</translation>
+        <source>Ces pages n&apos;ont pas pu être enregistrées : %1.
+%2</source>
+        <translation>These pages could not be saved: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>En quittant maintenant, leurs modifications seront perdues.</source>
+        <translation>If you quit now, their changes will be lost.</translation>
     </message>
 </context>
 <context>
@@ -3502,8 +3492,8 @@ If you quit now, their changes will be lost.</translation>
 <context>
     <name>ZylRightUsersModel</name>
     <message>
-        <source>la page des droits sur l&apos;analyse</source>
-        <translation>the page of the rights on the analysis</translation>
+        <source>la page « Partager l&apos;analyse avec d&apos;autres utilisateurs »</source>
+        <translation>the page “Share the analysis with other users”</translation>
     </message>
 </context>
 <context>
@@ -3640,8 +3630,8 @@ If you quit now, their changes will be lost.</translation>
 <context>
     <name>ZylPerteEffortModel</name>
     <message>
-        <source>la page des valeurs de perte et d&apos;effort</source>
-        <translation>the loss and effort values page</translation>
+        <source>la page des échelles de perte et d&apos;effort</source>
+        <translation>the loss and effort scales page</translation>
     </message>
     <message>
         <source>Les valeurs de perte et d&apos;effort n&apos;ont pas pu être enregistrées.
@@ -5089,8 +5079,8 @@ The next backups will be attempted as usual; this message will only come back af
         <translation>If you leave the page now, its changes will be lost.</translation>
     </message>
     <message>
-        <source>la page des scénarios</source>
-        <translation>the scenario page</translation>
+        <source>la page du tableau des scénarios</source>
+        <translation>the scenario table page</translation>
     </message>
     <message>
         <source>%1, dont les liens vers les fiches ont changé</source>
@@ -5685,8 +5675,8 @@ Delete the scenarios?</translation>
 <context>
     <name>ZylAllocationSpreadSheet</name>
     <message>
-        <source>la feuille des allocations de sécurité</source>
-        <translation>the safety allocation sheet</translation>
+        <source>la feuille des allocations quantitatives de sécurité</source>
+        <translation>the quantitative safety allocations sheet</translation>
     </message>
     <message>
         <source>Allocations Quantitatives de Sécurité</source>
@@ -6282,8 +6272,8 @@ Delete the scenarios?</translation>
 <context>
     <name>ZylFinancementCoutSpreadsheet</name>
     <message>
-        <source>la page des coûts</source>
-        <translation>the cost page</translation>
+        <source>la page des coûts des pertes et des efforts</source>
+        <translation>the costs of losses and efforts page</translation>
     </message>
     <message>
         <source>Le poids « %1 » saisi pour la fiche « %2 » sur %3 n&apos;a pas été enregistré : une autre session a supprimé cette fiche, avec ses liens vers les scénarios, depuis qu&apos;elle a été ouverte.</source>
@@ -6533,15 +6523,15 @@ post-processing</translation>
 <context>
     <name>ZylModifyIntituleAnalyseModel</name>
     <message>
-        <source>la page des titres des analyses</source>
-        <translation>the analysis titles page</translation>
+        <source>la page « Modifier une analyse »</source>
+        <translation>the page “Edit an analysis”</translation>
     </message>
 </context>
 <context>
     <name>ZylFinancementCoutController</name>
     <message>
-        <source>la page des coûts</source>
-        <translation>the cost page</translation>
+        <source>la page des coûts des pertes et des efforts</source>
+        <translation>the costs of losses and efforts page</translation>
     </message>
     <message>
         <source>l&apos;incertitude (%) des fiches de réduction des risques</source>
@@ -6560,7 +6550,7 @@ post-processing</translation>
     <name>ZylGraviteModel</name>
     <message>
         <source>l&apos;échelle de gravité</source>
-        <translation>the gravity scale</translation>
+        <translation>the severity scale</translation>
     </message>
 </context>
 <context>
@@ -6573,8 +6563,8 @@ post-processing</translation>
 <context>
     <name>ZylAccessibiliteModel</name>
     <message>
-        <source>la grille d&apos;acceptabilité</source>
-        <translation>the acceptability grid</translation>
+        <source>la page du référentiel d&apos;acceptabilité</source>
+        <translation>the acceptability reference page</translation>
     </message>
 </context>
 <context>
@@ -6594,14 +6584,14 @@ post-processing</translation>
 <context>
     <name>ZylEchellePerteModel</name>
     <message>
-        <source>l&apos;échelle des pertes</source>
+        <source>l&apos;échelle de perte</source>
         <translation>the loss scale</translation>
     </message>
 </context>
 <context>
     <name>ZylEchelleEffortModel</name>
     <message>
-        <source>l&apos;échelle des efforts</source>
+        <source>l&apos;échelle d&apos;effort</source>
         <translation>the effort scale</translation>
     </message>
 </context>
@@ -6615,8 +6605,8 @@ post-processing</translation>
 <context>
     <name>ZylIndexSystemeModel</name>
     <message>
-        <source>la liste des index des systèmes</source>
-        <translation>the system index list</translation>
+        <source>l&apos;index système</source>
+        <translation>the system index</translation>
     </message>
 </context>
 <context>

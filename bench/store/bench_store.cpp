@@ -3,7 +3,9 @@
 // transaction, on a temporary SQLite file: the store's batch statements must
 // not cost more than writing row by row (on SQLite the cost of a statement
 // grows with the square of its values, see ZylBddStatementSize). Each figure
-// is the best of a few runs taken in turns with its baseline.
+// is the best of a few runs taken in turns with its baseline. The check of
+// the maps' size records that every opening runs, on a database of many
+// maps, against reading every cell's place once.
 
 #include <QCoreApplication>
 #include <QDjango.h>
@@ -17,6 +19,7 @@
 #include "ZylBenchDatabase.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddCartoManager.h"
+#include "ZylBddMapSizesUpgrade.h"
 #include "ZylBddSchema.h"
 #include "ZylCartoHeaderSize.h"
 #include "ZylCartoSpanRect.h"
@@ -26,6 +29,8 @@ namespace {
 // Creating is quick and the machine's load shows in it: more runs.
 const int kCreateRuns = 15;
 const int kVersionRuns = 5;
+// Versions of the large analysis beside it: maps the opening checks.
+const int kOpeningVersions = 20;
 
 struct TableRows
 {
@@ -184,6 +189,37 @@ bool measureVersion()
     return saved;
 }
 
+// The opening's check that every map line has its size record, on a
+// database of many maps all up to date (the common case, run at every
+// opening), against reading every cell's place once.
+bool measureOpeningCheck()
+{
+    ZylBenchDatabase database;
+    const int id = database.isOpen() ? database.createAnalyse(QStringLiteral("Banc")) : -1;
+    if (id < 0) {
+        std::fprintf(stderr, "the analysis could not be created\n");
+        return false;
+    }
+    fillLargeAnalyse();
+    bool ok = true;
+    for (int version = 1; ok && version <= kOpeningVersions; ++version)
+        ok = ZylBddAnalyseManager::saveVersion(version, QStringLiteral("banc"));
+    qint64 places = 0;
+    const QVector<double> best = ZylBench::bestOfEach(kVersionRuns, {[&] { ok = ok && ZylBddMapSizesUpgrade::run(); },
+                                                                     [&] {
+                                                                         QSqlQuery query(QDjango::database());
+                                                                         query.exec(QStringLiteral(
+                                                                             "SELECT \"row\", \"column\" FROM "
+                                                                             "zylbddcartocell"));
+                                                                         while (query.next())
+                                                                             places += query.value(0).toInt();
+                                                                     }});
+    ZylBench::reportGoal(QStringLiteral("opening's size-record check (%1 maps of 100x100) / every cell's place read")
+                             .arg(kOpeningVersions + 1),
+                         ok ? best.at(0) : -1, best.at(1), 1.5);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -191,5 +227,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const bool created = measureCreate();
     const bool saved = measureVersion();
-    return created && saved ? 0 : 1;
+    const bool checked = measureOpeningCheck();
+    return created && saved && checked ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <climits>
+
 ZylBddCartoLines::ZylBddCartoLines(const QString &table, bool widths)
     : m_table(table)
     , m_widths(widths)
@@ -24,6 +26,20 @@ QVector<qint64> ZylBddCartoLines::idsOf(const QVector<ZylCartoHeaderSize> &sizes
     while (ids.size() < extent)
         ids << -1 - ids.size();
     return ids;
+}
+
+QVector<ZylCartoHeaderSize> ZylBddCartoLines::recordsPast(int recorded, qint64 lastPosition, int extent, bool widths)
+{
+    QVector<ZylCartoHeaderSize> records;
+    const int size = unrecordedSize(widths);
+    qint64 next = recorded > 0 ? lastPosition + 1 : 0;
+    for (int place = qMax(recorded, 0); place < extent; ++place) {
+        // A position past the largest int leaves the order to the ids, which grow.
+        const int position = int(qMin<qint64>(qMax<qint64>(place, next), INT_MAX));
+        records << ZylCartoHeaderSize(size, size, position);
+        next = qint64(position) + 1;
+    }
+    return records;
 }
 
 void ZylBddCartoLines::setRead(const QVector<ZylCartoHeaderSize> &sizes, int extent)

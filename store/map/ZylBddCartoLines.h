@@ -44,7 +44,12 @@ public:
     const QString &table() const { return m_table; }
     bool widths() const { return m_widths; }
     // The page's size of a line without record.
-    int unrecordedSize() const { return m_widths ? 100 : 30; }
+    static int unrecordedSize(bool widths) { return widths ? 100 : 30; }
+    int unrecordedSize() const { return unrecordedSize(m_widths); }
+    // The records that give the lines past the recorded ones, up to extent,
+    // the size the page shows them at, ordered after those records (the
+    // largest of their positions given): each at its place where it can.
+    static QVector<ZylCartoHeaderSize> recordsPast(int recorded, qint64 lastPosition, int extent, bool widths);
     int readCount() const { return m_read.size(); }
     int mineCount() const { return m_mine.size(); }
     int storedCount() const { return m_stored.size(); }

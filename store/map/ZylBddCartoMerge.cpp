@@ -94,8 +94,11 @@ qint64 ZylBddCartoMerge::StoredCells::revisionAt(int row, int column) const
     return row >= 0 && row < rows && column >= 0 && column < columns ? revisions.at(row * columns + column) : -1;
 }
 
-bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
+// A row is known by the record of its line at its place: the cells and the
+// records read in two states would give a row another's line.
+bool ZylBddCartoMerge::read(int idAnalyse, Map *map, ZylBddCartoTies::Counts *counts)
 {
+    ZylBddReadTransaction oneState;
     bool cells = false;
     bool widths = false;
     bool heights = false;
@@ -104,7 +107,8 @@ bool ZylBddCartoMerge::read(int idAnalyse, Map *map)
     map->widths = ZylBddCartoManager::getCartoHheaders(idAnalyse, &widths);
     map->heights = ZylBddCartoManager::getCartoVheaders(idAnalyse, &heights);
     map->spans = ZylBddCartoManager::getCartoSpans(idAnalyse, &spans);
-    return cells && widths && heights && spans && ZylBddCartoTies::onLines(idAnalyse, &map->ties);
+    return cells && widths && heights && spans && ZylBddCartoTies::onLines(idAnalyse, &map->ties, counts)
+           && oneState.end();
 }
 
 // The lines are read as far as the cells and the ties reach, as a save reads them.

@@ -61,8 +61,9 @@ public:
         int scenario = -1;
     };
 
-    // The stored map of the analysis; false when a part of it was not read.
-    [[nodiscard]] static bool read(int idAnalyse, Map *map);
+    // The stored map of the analysis, as one state; false when a part of it
+    // was not read. With counts, its ties counted per cell too.
+    [[nodiscard]] static bool read(int idAnalyse, Map *map, ZylBddCartoTies::Counts *counts = nullptr);
     // The scenario ties stored now, by the lines of the map read: a line
     // read by its place that a save since gave a record keeps that id.
     [[nodiscard]] static bool tiesOnLinesRead(int idAnalyse, const Map &read, QVector<ZylCartoLineTie> *out);

@@ -94,16 +94,28 @@ bool ZylBddAnalyseStamp::changesByOthers(int idAnalyse, int *count)
 // than the one written, as on PostgreSQL.
 bool ZylBddAnalyseStamp::stamp(int idAnalyse, qint64 *revision)
 {
+    return write(idAnalyse, revision, true);
+}
+
+bool ZylBddAnalyseStamp::stampKeepingDate(int idAnalyse, qint64 *revision)
+{
+    return write(idAnalyse, revision, false);
+}
+
+bool ZylBddAnalyseStamp::write(int idAnalyse, qint64 *revision, bool dated)
+{
     if (ZylBddSql::database().driverName() == QLatin1String("QPSQL"))
-        return stampReturning(idAnalyse, revision);
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ?")
-                            .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision), ZylBddSql::name(kDate),
+        return stampReturning(idAnalyse, revision, dated);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1%3 WHERE %4 = ?")
+                            .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision),
+                                 dated ? QStringLiteral(", %1 = ?").arg(ZylBddSql::name(kDate)) : QString(),
                                  ZylBddSql::name(kId));
     // A write: its failure is the save's to report, not a read's.
     QSqlQuery update = ZylBddSql::keptQuery();
     if (!update.prepare(sql))
         return false;
-    update.addBindValue(QDateTime::currentDateTime());
+    if (dated)
+        update.addBindValue(QDateTime::currentDateTime());
     update.addBindValue(idAnalyse);
     if (!update.exec())
         return false;
@@ -129,13 +141,17 @@ bool ZylBddAnalyseStamp::stamp(int idAnalyse, qint64 *revision)
 // One statement on PostgreSQL: the stamp and whether the analysis is still
 // there (a row comes back); the revision written comes back with it, the one
 // before is one less.
-bool ZylBddAnalyseStamp::stampReturning(int idAnalyse, qint64 *revision)
+bool ZylBddAnalyseStamp::stampReturning(int idAnalyse, qint64 *revision, bool dated)
 {
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1, %3 = ? WHERE %4 = ? RETURNING %2, %5")
-                            .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision), ZylBddSql::name(kDate),
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = COALESCE(%2, 0) + 1%3 WHERE %4 = ? RETURNING %2, %5")
+                            .arg(ZylBddSql::table(kAnalyses), ZylBddSql::name(kRevision),
+                                 dated ? QStringLiteral(", %1 = ?").arg(ZylBddSql::name(kDate)) : QString(),
                                  ZylBddSql::name(kId), ZylBddSql::name(kUuid));
+    QVariantList values;
+    if (dated)
+        values << QDateTime::currentDateTime();
     bool ok = false;
-    QSqlQuery query = ZylBddSql::select(sql, {QDateTime::currentDateTime(), idAnalyse}, &ok);
+    QSqlQuery query = ZylBddSql::select(sql, values << idAnalyse, &ok);
     if (!ok)
         return false;
     if (!query.next()) {

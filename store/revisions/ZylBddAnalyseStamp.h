@@ -23,11 +23,15 @@ public:
     // when the analysis is gone. The rights are not read here: the save's
     // transaction reads them once all its locks are taken, as it commits.
     [[nodiscard]] static bool stamp(int idAnalyse, qint64 *revision = nullptr);
+    // The same for a write that changes nothing its users see (records a
+    // map's lines lacked): the modification date shown stays as it was.
+    [[nodiscard]] static bool stampKeepingDate(int idAnalyse, qint64 *revision = nullptr);
 
 private:
     ZylBddAnalyseStamp() = delete;
     [[nodiscard]] static bool read(int idAnalyse, qint64 *revision, QString *uuid);
-    [[nodiscard]] static bool stampReturning(int idAnalyse, qint64 *revision);
+    [[nodiscard]] static bool write(int idAnalyse, qint64 *revision, bool dated);
+    [[nodiscard]] static bool stampReturning(int idAnalyse, qint64 *revision, bool dated);
     static void gone(int idAnalyse);
 };
 

@@ -79,6 +79,12 @@ public:
     // rows went with it.
     [[nodiscard]] Outcome write(int idAnalyse, bool keepMine = false);
 
+    // In the caller's transaction, the analysis's row under the lock every
+    // save of it takes on a server, before the save reads what it decides
+    // on; false when it is gone (said in the log) or could not be locked.
+    // -1 locks nothing.
+    [[nodiscard]] static bool lockAnalyse(int idAnalyse);
+
     const Conflicts &conflicts() const { return m_conflicts; }
     // Ids of the added rows, in the order added.
     const QVector<int> &addedIds() const { return m_addedIds; }
@@ -96,7 +102,6 @@ private:
     [[nodiscard]] static bool readRevisions(const QString &sql, const QVariantList &values, const QSet<int> &wanted,
                                             QHash<int, qint64> *stored);
     void findConflicts(const QHash<int, qint64> &stored);
-    [[nodiscard]] static bool lockAnalyse(int idAnalyse);
     [[nodiscard]] bool findAddedElsewhere(QHash<int, qint64> *stored, bool keepMine);
     [[nodiscard]] bool writeUpdates(const QHash<int, qint64> &stored, bool keepMine);
     [[nodiscard]] bool writeAdded();

@@ -2,6 +2,7 @@
 
 #include "ZylBddGridTransaction.h"
 #include "ZylBddReadTransaction.h"
+#include "ZylBddRights.h"
 #include "ZylBddRowReader.h"
 #include "ZylBddSql.h"
 #include "ZylStoreLog.h"
@@ -188,7 +189,14 @@ bool ZylPerteEffortManager::writeMissingDefaults(bool danger, int idAnalyse)
         return false;
     }
     const IndexTables tables = indexTables(danger);
+    // The analysis locked first, as every save of it locks it: the right to
+    // write it, and the rows without values, are then read as committed. A
+    // gathering reads its snapshot's rows, where PostgreSQL refuses a lock of
+    // the analysis once another session stamped it since: its right alone.
+    const bool gathering = ZylBddGridTransaction::isGathering();
     ZylBddGridTransaction transaction(ZylBddGridTransaction::OtherWork);
+    if ((!gathering && !ZylBddRevisedSave::lockAnalyse(idAnalyse)) || !ZylBddRights::mayStillOpenUnasked(idAnalyse))
+        return transaction.finish(false);
     bool ok = false;
     QSqlQuery missing = ZylBddSql::select(
         QStringLiteral("SELECT i.%1 FROM %2 i WHERE i.%3 = ? AND NOT EXISTS (SELECT 1 FROM %4 v WHERE v.%5 = i.%1)")

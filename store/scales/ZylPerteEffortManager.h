@@ -47,7 +47,9 @@ public:
                                                                     ZylBddRevisedSave::Conflicts *clashed = nullptr);
 
     // Writes the default values of every danger (or system) of the analysis
-    // that has none, in a transaction of its own; never inside a read.
+    // that has none, in a transaction of its own; never inside a read. False,
+    // nothing written, when the current user may no longer write the
+    // analysis (read under the write's locks; only logged: no user asked it).
     [[nodiscard]] static bool writeMissingDefaults(bool danger, int idAnalyse);
     // Whether a grid of the loads above has rows not stored (no id).
     static bool hasUnstoredRows(const ZylGrid &grid);

@@ -24,6 +24,7 @@
 #include "ZylBddEchelleVraisemblance.h"
 #include "ZylBddFicheParamSecu.h"
 #include "ZylBddFicheReducRisques.h"
+#include "ZylBddMapSizesUpgrade.h"
 #include "ZylBddPerteEffortDanger.h"
 #include "ZylBddPerteEffortGravite.h"
 #include "ZylBddPerteEffortSysteme.h"
@@ -197,6 +198,9 @@ bool ZylBddSchema::createMissingTables()
     if (!ZylBddServerText::widen())
         qCWarning(lcStore) << "the text columns keep the server's limits";
     ZylBddVersionNumber::ensureUniqueIndex();
+    // A map left as it was keeps working as before: it refuses no opening.
+    if (ok && !ZylBddMapSizesUpgrade::run())
+        qCWarning(lcStore) << "some maps keep lines known by their place only";
     return ok;
 }
 

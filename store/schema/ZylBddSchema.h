@@ -15,7 +15,8 @@ public:
     // mapper's database, with its foreign-key indexes, and every column
     // added to a table since, its decimal columns widened to doubles (see
     // ZylBddSchemaUpgrade); false when one could not be created. On a
-    // MySQL server, the text columns are then widened (ZylBddServerText).
+    // MySQL server, the text columns are then widened (ZylBddServerText);
+    // the maps' lines then get their size records (ZylBddMapSizesUpgrade).
     [[nodiscard]] static bool createMissingTables();
     // Why the last createMissingTables() could not bring the tables up to
     // date, for the user; empty after a success or another failure.

@@ -91,6 +91,14 @@ private:
     QTimer m_poll;
 };
 
+// Runs what the calls before it queued: the report of a refusal that no page said.
+void settle()
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    QTRY_VERIFY(ran);
+}
+
 void ageModificationDates()
 {
     QSqlQuery query(QDjango::database());
@@ -283,6 +291,12 @@ void TestControllers::versionOfADeletedAnalysisSaysWhy()
         QVERIFY(!project->saveVersionAnalyse(1, QStringLiteral("trop tard")));
         QCOMPARE(failed.count(), 1);
         QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("a supprimé cette analyse")));
+        // Said once: neither the shell nor a save nobody asked for says it again.
+        settle();
+        QCOMPARE(failed.count(), 1);
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        QVERIFY(ZylOtherSessionPrompt::tellIfRefused(QStringLiteral("la page des coûts"), false));
+        QCOMPARE(told.count(), 0);
     }
     QCOMPARE(ZylCurrentSession::currentAnalyseId().toInt(), working);
     QSignalSpy failed(project, &ZylProjectController::project_failed);
@@ -519,6 +533,16 @@ void TestControllers::withdrawnRightsAreSaidOnceWhenSavesAreRefused()
 
     QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
     QVERIFY(project->setProject(id));
+    QVERIFY(project->saveVersionAnalyse(8, QStringLiteral("à supprimer")));
+    QVariant versionId;
+    {
+        const ZylVersionningModel versions;
+        for (int row = 0; row < versions.rowCount(); ++row) {
+            if (versions.getCellText(1, row).toInt() == 8)
+                versionId = versions.getCellText(0, row);
+        }
+    }
+    QVERIFY(versionId.isValid());
     {
         ZylRightUsersModel rights;
         rights.setIdAnalyse(id.toInt());
@@ -535,28 +559,41 @@ void TestControllers::withdrawnRightsAreSaidOnceWhenSavesAreRefused()
     QCOMPARE(failed.first().at(0).toString(),
              QStringLiteral("Vos droits d'écriture sur cette analyse vous ont été retirés : "
                             "la modification n'a pas été enregistrée."));
-    QTest::qWait(0);
+    settle();
     QCOMPARE(failed.count(), 1);
+    // Said here, a page's save that nobody asked for (the backup's) says it no more.
+    QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+    QVERIFY(ZylOtherSessionPrompt::tellIfRefused(QStringLiteral("la page des coûts"), false));
+    QCOMPARE(told.count(), 0);
 
     // Said by the page whose save was refused, it is not said again here.
     ZylCurrentSession::setCurrentAnalyseId(id); // a refusal of its own
     QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
     QVERIFY(ZylOtherSessionPrompt::tellIfRefused(QStringLiteral("la page des coûts")));
-    QTest::qWait(0);
+    settle();
     QCOMPARE(failed.count(), 1);
-    // A version refused for the right taken before it was asked says why, once.
-    ZylCurrentSession::setCurrentAnalyseId(id);
-    QVERIFY(!project->saveVersionAnalyse(7, QStringLiteral("refusée")));
-    QCOMPARE(failed.count(), 2);
-    QCOMPARE(failed.last().at(0).toString(),
-             QStringLiteral("La version n'a pas pu être enregistrée. Raison : vos droits d'écriture sur cette "
-                            "analyse vous ont été retirés."));
-    QTest::qWait(0);
-    QCOMPARE(failed.count(), 2);
+    // A version refused for the right taken before it was asked says why, once,
+    // and so does a version deleted: neither is said again after them.
+    for (const bool version : {true, false}) {
+        ZylCurrentSession::setCurrentAnalyseId(id);
+        QVERIFY(version ? !project->saveVersionAnalyse(7, QStringLiteral("refusée"))
+                        : !project->deleteVersion(versionId));
+        QCOMPARE(failed.count(), version ? 2 : 3);
+        QCOMPARE(failed.last().at(0).toString(),
+                 QStringLiteral("La version n'a pas pu être %1. Raison : vos droits d'écriture sur cette "
+                                "analyse vous ont été retirés.")
+                     .arg(version ? QStringLiteral("enregistrée") : QStringLiteral("supprimée")));
+        settle();
+        QCOMPARE(failed.count(), version ? 2 : 3);
+        told.clear();
+        QVERIFY(ZylOtherSessionPrompt::tellIfRefused(QStringLiteral("la page des coûts"), false));
+        QCOMPARE(told.count(), 0);
+    }
 
     // Shared again for what follows.
     QVERIFY(auth.checkPass(QStringLiteral("Default"), QStringLiteral("brunelka")));
     QVERIFY(project->setProject(id));
+    QVERIFY(project->deleteVersion(versionId));
     ZylRightUsersModel rights;
     rights.setIdAnalyse(id.toInt());
     rights.setCellText(3, 0, true);

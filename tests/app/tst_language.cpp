@@ -25,6 +25,8 @@ private slots:
     void englishFileTranslatesTheShell();
     void oneEnglishNameForEachThing_data();
     void oneEnglishNameForEachThing();
+    void everyPageIsNamedByItsTitle_data();
+    void everyPageIsNamedByItsTitle();
     void everySourceTextHasItsEnglish();
     void oneEnglishNameForEachFrenchText();
 };
@@ -191,6 +193,74 @@ void TestLanguage::oneEnglishNameForEachThing()
         const QString english = translator.translate(place.at(0).toUtf8().constData(), place.at(1).toUtf8().constData());
         QVERIFY2(english.contains(name), qPrintable(text + QStringLiteral(" -> ") + english));
     }
+}
+
+void TestLanguage::everyPageIsNamedByItsTitle_data()
+{
+    // "context|French text" of the name its messages give the page, and of its title
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    const QList<std::pair<const char *, const char *>> pages{
+        {"ZylGraviteModel|l'échelle de gravité", "ZylGravite|Echelle de Gravité"},
+        {"ZylVraisemblanceModel|l'échelle de vraisemblance", "ZylVraisemblance|Echelle de Vraisemblance"},
+        {"ZylCriticiteModel|l'échelle de criticité", "ZylCriticite|Echelle de Criticité"},
+        {"ZylEchellePerteModel|l'échelle de perte", "ZylFinancement|Echelle de Perte"},
+        {"ZylEchelleEffortModel|l'échelle d'effort", "ZylFinancement|Echelle d'Effort"},
+        {"ZylAccessibiliteModel|la page du référentiel d'acceptabilité", "ZylAcceptabilite|Référentiel d'Acceptabilité"},
+        {"ZylCibleImpactModel|la liste des cibles d'impact", "ZylCiblesImpact|Cibles d'Impact"},
+        {"ZylIndexDangerModel|la liste des index des dangers", "ZylIndex|Index des Dangers"},
+        {"ZylIndexSystemeModel|l'index système", "ZylIndex|Index Système"},
+        {"ZylPerteEffortModel|la page des échelles de perte et d'effort", "ZylPerteEffort|Echelles de Perte et d'Effort"},
+        {"ZylCartoSpreadsheet|la page du tableau de la cartographie des situations dangereuses",
+         "ZylCartoSpreadsheet|Tableau de la Cartographie des Situations Dangereuses"},
+        {"ZylScenarioSpreadSheet|la page du tableau des scénarios", "ZylScenarioSpreadSheet|Tableau des scénarios"},
+        {"ZylGestionFichesTable|la gestion des fiches du plan d'action de réduction des risques initiaux",
+         "ZylGestionFichesRisqueSpreadsheet|Gestion des fiches du plan d'Action de Réduction des Risques Initiaux"},
+        {"ZylGestionFichesTable|la gestion des fiches du catalogue des paramètres de sécurité",
+         "ZylGestionFichesSecuSpreadsheet|Gestion des fiches du catalogue des paramètres de sécurité"},
+        {"ZylFicheRisquesController|la fiche du plan d'actions de réduction des risques",
+         "ZylFicheReducRisque|Plan d'Actions de Réduction des Risques"},
+        {"ZylFicheSecuriteController|la fiche du catalogue des paramètres de sécurité",
+         "ZylFicheParamSecu|Catalogue des Paramètres de Sécurité"},
+        {"ZylAllocationSpreadSheet|la feuille des allocations quantitatives de sécurité",
+         "ZylAllocationSpreadSheet|Allocations Quantitatives de Sécurité"},
+        {"ZylFinancementCoutController|la page des coûts des pertes et des efforts",
+         "ZylFinancementCoutView|Coûts des Pertes et des Efforts"},
+        {"ZylFinancementCoutSpreadsheet|la page des coûts des pertes et des efforts",
+         "ZylFinancementCoutView|Coûts des Pertes et des Efforts"},
+        {"ZylRightUsersModel|la page « Partager l'analyse avec d'autres utilisateurs »",
+         "ZylChangeRightsByUser|Partager l'analyse avec d'autres utilisateurs"},
+        {"ZylModifyIntituleAnalyseModel|la page « Modifier une analyse »", "ZylModifyAnalyse|Modifier une analyse"},
+    };
+    for (const auto &page : pages)
+        QTest::newRow(page.second) << QString::fromUtf8(page.first) << QString::fromUtf8(page.second);
+}
+
+// What a message names a page by holds the page's title, in French and in
+// English: "the gravity scale" names no page titled "Severity Scale".
+void TestLanguage::everyPageIsNamedByItsTitle()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(QUORVANE_TRANSLATION)));
+    // Case and accents aside: a title capitalises, "Echelle" drops its accent.
+    const auto folded = [](const QString &text) {
+        QString plain;
+        for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+            if (c.category() != QChar::Mark_NonSpacing)
+                plain.append(c == QChar(0x2019) ? QLatin1Char('\'') : c);
+        }
+        return plain.toCaseFolded();
+    };
+    const QStringList named = name.split(QLatin1Char('|'));
+    const QStringList titled = title.split(QLatin1Char('|'));
+    QVERIFY2(folded(named.at(1)).contains(folded(titled.at(1))), qPrintable(name + QStringLiteral(" / ") + title));
+    const QString englishName = english.translate(named.at(0).toUtf8().constData(), named.at(1).toUtf8().constData());
+    const QString englishTitle =
+        english.translate(titled.at(0).toUtf8().constData(), titled.at(1).toUtf8().constData());
+    QVERIFY2(!englishName.isEmpty() && !englishTitle.isEmpty(), qPrintable(name + QStringLiteral(" / ") + title));
+    QVERIFY2(folded(englishName).contains(folded(englishTitle)), qPrintable(englishName + QStringLiteral(" / ") + englishTitle));
 }
 
 // The translation of the message the reader stands in: its text, or each of

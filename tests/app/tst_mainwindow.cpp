@@ -84,7 +84,7 @@ public:
     int questions = 0;
 
 protected:
-    bool confirmQuitAfterFailedSave(const QStringList &pages) override
+    bool confirmQuitAfterFailedSave(const QStringList &pages, const QString &) override
     {
         ++questions;
         askedFor = pages;

@@ -110,6 +110,7 @@ private:
 
 void TestCostView::initTestCase()
 {
+    ZYL_SKIP_WITHOUT_WANTED_SERVER();
     zylRegisterQmlTypes();
 }
 

@@ -3,6 +3,7 @@
 #include "CartoPageFixture.h"
 #include "CartoSharedMerge.h"
 #include "CartoSharedSession.h"
+#include "ZylBddConnection.h"
 #include "ZylBddIndexDangerManager.h"
 #include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenarioRecords.h"
@@ -11,7 +12,7 @@
 #include "ZylScenarioHierarchicalController.h"
 
 #include <QApplication>
-#include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWidget>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -108,7 +109,10 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed, bool recordless)
         }
         if (!page.writeMap())
             return false;
-        if (recordless && !dropLastRecords(idAnalyse, seed, grid->rowCount(), grid->columnCount()))
+        // The database then opened again, as maps of older writers now come.
+        if (recordless
+            && !(dropLastRecords(idAnalyse, seed, grid->rowCount(), grid->columnCount())
+                 && ZylBddConnection::initDatabase()))
             return false;
     }
     for (int i = 0; i < kScenarios; ++i) {
@@ -122,8 +126,8 @@ bool CartoSharedRun::prepare(int idAnalyse, quint32 seed, bool recordless)
 }
 
 // Some maps keep no size record for their last rows or columns, as an
-// older writer left them: such a line is known by its place until a save
-// gives it one. Drawn apart from the map's ties, which stay as they were.
+// older writer left them, until the next opening gives them theirs. Drawn
+// apart from the map's ties, which stay as they were.
 bool CartoSharedRun::dropLastRecords(int idAnalyse, quint32 seed, int rows, int columns)
 {
     QRandomGenerator random(seed ^ 0x5a17u);
@@ -219,9 +223,6 @@ bool CartoSharedRun::step(const CartoSharedAction &action)
     QString problem;
     if (!session.run(action, &m_nextLine, &problem))
         return fail(problem);
-    // The page shows every stored tie on its lines, and knows them.
-    if (session.recounted())
-        session.learnTies(m_stored);
     return true;
 }
 
@@ -718,7 +719,7 @@ QVector<CartoSharedMap::Cell> CartoSharedRun::wantedCells(const CartoSharedSessi
 }
 
 // The editor writes a new scenario tied to its cell, by the lines the page
-// gave it; closed, the page knows the ties on its lines.
+// gave it; written, that scenario is the page's own, and no other tie.
 bool CartoSharedRun::newScenario(CartoSharedSession &session, QQuickWidget *editor, bool opens,
                                  const CartoSharedMap::Cell &cell)
 {
@@ -727,42 +728,33 @@ bool CartoSharedRun::newScenario(CartoSharedSession &session, QQuickWidget *edit
         return fail(opens ? QStringLiteral("no editor opened") : QStringLiteral("an editor opened on a cell gone"));
     if (!editor)
         return true;
-    ZylScenarioHierarchicalController controller;
-    const QQmlContext *context = editor->rootContext();
-    for (const char *name : {"Row", "Column", "RowLine", "ColumnLine", "Name"}) {
-        const QString property = QStringLiteral("associationCarto") + QLatin1String(name);
-        QString member = QStringLiteral("assoCarto") + QLatin1String(name);
-        if (member == QLatin1String("assoCartoColumn"))
-            member = QStringLiteral("assoCartoColum");
-        controller.setProperty(member.toLatin1().constData(), context->contextProperty(property));
-    }
+    // The editor's own controller, which the page heard.
+    QObject *od = editor->rootObject() ? editor->rootObject()->property("od").value<QObject *>() : nullptr;
+    auto *controller = qobject_cast<ZylScenarioHierarchicalController *>(od);
+    if (!controller)
+        return fail(QStringLiteral("the editor on %1 has no controller").arg(m_stored.cellName(cell)));
     const QVector<int> before = scenarioIds();
     // A cell whose line another session deleted since the page read: said gone, nothing written.
     if (!(m_stored.rows.contains(cell.first) && m_stored.columns.contains(cell.second))) {
-        if (controller.save_quit() || !saysGone({controller.failure()}))
+        if (controller->save_quit() || !saysGone({controller->failure()}))
             return fail(QStringLiteral("the editor on %1, whose line another session deleted, did not say it is gone")
                             .arg(m_stored.cellName(cell)));
-        if (!checkStored(m_stored))
-            return false;
-        // Closed, written or not, the editor has the page read the ties again.
-        owned.reset();
-        session.learnTies(m_stored);
-        return true;
+        return checkStored(m_stored);
     }
-    if (!controller.save_quit())
+    if (!controller->save_quit())
         return fail(QStringLiteral("the editor did not write its scenario on %1: %2")
-                        .arg(m_stored.cellName(cell), controller.failure()));
+                        .arg(m_stored.cellName(cell), controller->failure()));
     CartoSharedMap expected = m_stored;
     QSqlQuery query(QDjango::database());
     query.prepare(QStringLiteral("SELECT MAX(%1) FROM %2").arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario")));
     if (!query.exec() || !query.next() || before.contains(query.value(0).toInt()))
         return fail(QStringLiteral("the editor's new scenario was not found"));
-    expected.ties.insert(query.value(0).toInt(), cell);
-    m_done.last() += QStringLiteral(" (scenario %1)").arg(query.value(0).toInt());
+    const int scenario = query.value(0).toInt();
+    expected.ties.insert(scenario, cell);
+    m_done.last() += QStringLiteral(" (scenario %1)").arg(scenario);
     if (!checkStored(expected))
         return false;
-    owned.reset();
-    session.learnTies(m_stored);
+    session.learnTied(m_stored, scenario);
     return true;
 }
 

@@ -23,7 +23,8 @@ class CartoSharedRun
 {
 public:
     // A map whose cells tell their lines apart, scenarios tied to some;
-    // recordless: some of its last lines without a size record.
+    // recordless: some of its last lines left without a size record, as an
+    // older writer left them, then the database opened again.
     static bool prepare(int idAnalyse, quint32 seed, bool recordless = false);
     static bool dropLastRecords(int idAnalyse, quint32 seed, int rows, int columns);
 

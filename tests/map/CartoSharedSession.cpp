@@ -279,16 +279,6 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
     m_base.ties = known;
 }
 
-void CartoSharedSession::learnTies(const CartoSharedMap &stored)
-{
-    for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
-        const CartoSharedMap::Cell &cell = it.value();
-        if (m_rows.contains(cell.first) && m_columns.contains(cell.second) && m_base.rows.contains(cell.first)
-            && m_base.columns.contains(cell.second))
-            m_base.ties.insert(it.key(), cell);
-    }
-}
-
 void CartoSharedSession::learnTied(const CartoSharedMap &stored, int scenario)
 {
     QHash<int, CartoSharedMap::Cell> known;
@@ -486,7 +476,6 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
         if (entry.cut >= 0)
             toggle(entry.cut, !undo);
         m_zoom = undo ? entry.zoomBefore : entry.zoomAfter;
-        m_recounted = entry.recounts;
         m_index = index;
     }
     if (stack->index() != m_index || stack->count() != m_entries.size()) {
@@ -551,7 +540,6 @@ void CartoSharedSession::chooseColour(int value)
 bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QString *problem)
 {
     using Kind = CartoSharedAction::Kind;
-    m_recounted = false;
     if (action.kind == Kind::Undo || action.kind == Kind::Redo)
         return undoOrRedo(action.kind == Kind::Undo, problem);
     const QRect area = block(action);
@@ -728,8 +716,9 @@ bool CartoSharedSession::command(const CartoSharedAction &action, const QRect &a
         // Cells from elsewhere: pasted, their source left as it is.
         QMimeData dragged;
         table->copyCellMime(&dragged);
+        // Done, undone or redone, the page counts every stored tie again;
+        // no tie moves with the cells, and none becomes the session's.
         m_page->dragDropSlot(dragged, to.y(), to.x());
-        entry.recounts = true;
         break;
     }
     case Kind::Move: {
@@ -737,7 +726,6 @@ bool CartoSharedSession::command(const CartoSharedAction &action, const QRect &a
         const std::unique_ptr<QMimeData> dragged(table->model()->mimeData(table->selectionModel()->selectedIndexes()));
         if (dragged)
             m_page->dragDropSlot(*dragged, to.y(), to.x());
-        entry.recounts = true;
         break;
     }
     case Kind::Unmerge:
@@ -770,7 +758,6 @@ bool CartoSharedSession::command(const CartoSharedAction &action, const QRect &a
     }
     m_rows = entry.rowsAfter;
     m_columns = entry.columnsAfter;
-    m_recounted = entry.recounts;
     record(entry);
     if (table->rowCount() != m_rows.size() || table->columnCount() != m_columns.size()) {
         *problem = QStringLiteral("the page shows %1 x %2 lines, the test knows %3 x %4")

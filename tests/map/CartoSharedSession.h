@@ -37,8 +37,6 @@ public:
     // new lines take their numbers from nextLine. False with the reason
     // when the page did not do what the test knows of the command.
     bool run(const CartoSharedAction &action, int *nextLine, QString *problem);
-    // Whether the last command counted the ties again, reading them all.
-    bool recounted() const { return m_recounted; }
     // Selects the cell of a step; false when the map has no situation cell.
     bool selectCell(const CartoSharedAction &action, CartoSharedMap::Cell *cell);
     // Selects one of the cells, for most actions; false for the others.
@@ -82,11 +80,9 @@ public:
                  const QHash<int, CartoSharedMap::Cell> &tiesBefore);
     // An untie the page made through its dialog: known to it.
     void tiedHere(int scenario, const CartoSharedMap::Cell &cell) { m_base.ties.insert(scenario, cell); }
-    // After the new-scenario editor, or a recount, the page counts the ties
-    // again: it knows every stored one on its stored lines.
-    void learnTies(const CartoSharedMap &stored);
-    // After its tie dialog: the ties it knew that still stand, and the one
-    // the dialog made; another session's tie on its lines stays unknown.
+    // After its tie dialog or its new-scenario editor: the ties it knew that
+    // still stand, and the one the dialog or editor made; another session's
+    // tie on its lines stays unknown, even once the page counts it.
     void learnTied(const CartoSharedMap &stored, int scenario);
     // After a save: whether the page read the map again by itself (its
     // history is gone), and the page read it again.
@@ -107,8 +103,7 @@ private:
         QVector<int> rowsAfter;
         QVector<int> columnsAfter;
         int cut = -1; // the cut or clear it is
-        bool recounts = false; // a drop: done or undone, the page counts the ties again
-        bool zooms = false;    // a zoom or fit, from zoomBefore to zoomAfter
+        bool zooms = false; // a zoom or fit, from zoomBefore to zoomAfter
         Zoom zoomBefore = {};
         Zoom zoomAfter = {};
     };
@@ -175,7 +170,6 @@ private:
     QVector<CartoSharedTie> m_untiedByLines;
     int m_reads = 0; // of the map by the page
     int m_readsKnown = 0;
-    bool m_recounted = false;
     QFont m_font;    // the last one chosen in the font dialog
     QColor m_colour; // and in the colour dialog
     // Each line's size at 100 %, which a zoom scales; the zoom shown.

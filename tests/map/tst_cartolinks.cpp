@@ -495,7 +495,8 @@ private slots:
         page.insertRows();
         QVERIFY(page.saveToBdd());
         QCOMPARE(tie(below), QPoint(4, 7));
-        const int onNewRow = tied(6, 4);
+        const int onNewRow = tied(6, 4); // as the page's tie dialog writes it
+        page.learnScenariosTied({onNewRow});
         page.recalculateAssociationSlot();
         page.getUndoStack()->undo();
         QVERIFY(page.saveToBdd());

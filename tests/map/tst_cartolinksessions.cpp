@@ -1,3 +1,4 @@
+#include "CartoOlderMap.h"
 #include "CartoPageFixture.h"
 
 #include "ZylAssociatedScenarioWidget.h"
@@ -176,19 +177,26 @@ private slots:
     // B moved lines and saved; A (its own lines moved too, or not) works on
     // the cell it shows as D10 / S5: the dialogs list, and tie or untie,
     // the scenarios of that danger and system, wherever they are stored now.
+    // So on a cell of the last rows and columns of a map an older writer
+    // left without their size records, once opened again or imported.
     void tiesGoByTheCellsLines_data()
     {
         QTest::addColumn<QString>("theirs"); // B's change, saved
         QTest::addColumn<QString>("mine");   // A's change, not saved
         QTest::addColumn<QPoint>("target");  // A's cell (column, row)
         QTest::addColumn<QString>("cell");   // its danger and system
-        QTest::newRow("row inserted above") << "+row 10" << "" << QPoint(5, 10) << "D10/S5";
-        QTest::newRow("row deleted above") << "-row 8" << "" << QPoint(5, 10) << "D10/S5";
-        QTest::newRow("column inserted left") << "+column 5" << "" << QPoint(6, 10) << "D10/S6";
-        QTest::newRow("column deleted left") << "-column 4" << "" << QPoint(5, 10) << "D10/S5";
-        QTest::newRow("last row, a row deleted above") << "-row 8" << "" << QPoint(5, 14) << "D14/S5";
-        QTest::newRow("a row each") << "+row 10" << "+row 5" << QPoint(5, 11) << "D10/S5";
-        QTest::newRow("their column, my row") << "-column 4" << "+row 5" << QPoint(5, 11) << "D10/S5";
+        QTest::addColumn<QString>("map");    // how an older map came (CartoOlderMap.h)
+        QTest::newRow("row inserted above") << "+row 10" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("row deleted above") << "-row 8" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("column inserted left") << "+column 5" << "" << QPoint(6, 10) << "D10/S6" << "";
+        QTest::newRow("column deleted left") << "-column 4" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("last row, a row deleted above") << "-row 8" << "" << QPoint(5, 14) << "D14/S5" << "";
+        QTest::newRow("a row each") << "+row 10" << "+row 5" << QPoint(5, 11) << "D10/S5" << "";
+        QTest::newRow("their column, my row") << "-column 4" << "+row 5" << QPoint(5, 11) << "D10/S5" << "";
+        QTest::newRow("older map opened again, row inserted above")
+            << "+row 10" << "" << QPoint(11, 13) << "D13/S11" << "upgraded";
+        QTest::newRow("older map imported, column inserted left")
+            << "+column 5" << "" << QPoint(11, 13) << "D13/S11" << "imported";
     }
 
     void tiesGoByTheCellsLines()
@@ -197,6 +205,9 @@ private slots:
         QFETCH(QString, mine);
         QFETCH(QPoint, target);
         QFETCH(QString, cell);
+        QFETCH(QString, map);
+        m_analyse = olderMap(map, m_analyse, 12, 10);
+        QVERIFY(m_analyse >= 0);
         const QString danger = cell.section('/', 0, 0);
         const QString system = cell.section('/', 1);
         const int row = danger.mid(1).toInt();
@@ -324,6 +335,87 @@ private slots:
         QCOMPARE(storedCell(mine), QStringLiteral("D12/S8"));
     }
 
+    // The new-scenario editor makes the scenario it wrote the page's own,
+    // and only it: another session's tie made since the read, on a cell the
+    // page shows, stays that session's. A cut, clear, row or column deletion
+    // of its cell asks, naming it; the editor's scenario goes unasked.
+    void theEditorMakesOnlyItsScenarioThePages_data()
+    {
+        QTest::addColumn<QString>("mine"); // on the other session's cell, D10 / S6
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("named"); // how the question names that cell
+        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
+        const int reload = int(TestPage::OtherSessionChoice::Reload);
+        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
+        const QString emptied = QStringLiteral("ligne 11, colonne 7 (D10 / S6) que vous avez vidée");
+        const QString deleted = QStringLiteral("ligne 11, colonne 7 (D10 / S6) que vous avez supprimée");
+        QTest::newRow("cut, keep mine") << "cut" << keep << emptied;
+        QTest::newRow("clear, reload") << "clear" << reload << emptied;
+        QTest::newRow("row deleted, cancel") << "-row 10" << cancel << deleted;
+        QTest::newRow("column deleted, keep mine") << "-column 6" << keep << deleted;
+        QTest::newRow("row deleted, reload") << "-row 10" << reload << deleted;
+    }
+
+    void theEditorMakesOnlyItsScenarioThePages()
+    {
+        QFETCH(QString, mine);
+        QFETCH(int, answer);
+        QFETCH(QString, named);
+        const int theirs = tied(-1, -1);
+        LinkPage a;
+        a.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(a.populateFromBdd());
+        OtherClient other;
+        QVERIFY(other.write(m_analyse,
+                            QStringLiteral("UPDATE %1 SET %2 = 10, %3 = 6 WHERE %4 = ?")
+                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
+                            {theirs}));
+        select(a.cartoTable(), QRect(8, 12, 1, 1));
+        a.hierarchicalEditorSlot();
+        QPointer<QQuickWidget> editor = a.last<QQuickWidget>();
+        QVERIFY(editor);
+        editor->rootObject()->property("od").value<QObject *>()->setProperty("sd", QStringLiteral("nouveau"));
+        QVERIFY(QMetaObject::invokeMethod(diagramOf(editor), "validated"));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor, kClosing);
+        const int made = StoreFixture::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 'nouveau'")
+                                                  .arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario"),
+                                                       StoreFixture::q("situationDanger")))
+                             .toInt();
+        QCOMPARE(storedCell(made), QStringLiteral("D12/S8"));
+        // Closed, the editor has the page count every stored tie: theirs too.
+        QCOMPARE(shownCount(a.cartoTable(), QStringLiteral("10,6")), 1);
+
+        select(a.cartoTable(), QRect(8, 12, 1, 1));
+        a.cut();
+        if (mine == QLatin1String("cut") || mine == QLatin1String("clear")) {
+            select(a.cartoTable(), QRect(6, 10, 1, 1));
+            mine == QLatin1String("cut") ? a.cut() : a.deleteContents();
+        } else {
+            moveLines(a, mine);
+        }
+        QCOMPARE(a.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(a.otherSessionQuestions, 1);
+        const QString question = a.clashTexts.value(0);
+        QVERIFY2(question.contains(QStringLiteral("associé par l'autre session à la cellule ") + named),
+                 qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("(D12 / S8)")), qPrintable(question));
+        const bool untied = answer == int(TestPage::OtherSessionChoice::KeepMine);
+        QCOMPARE(storedCell(theirs), untied ? QStringLiteral("-") : QStringLiteral("D10/S6"));
+        QCOMPARE(storedCell(made), untied ? QStringLiteral("-") : QStringLiteral("D12/S8"));
+        QCOMPARE(a.messages.size(), untied ? 1 : 0);
+        if (untied)
+            QVERIFY2(a.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
+                                                                  "scénario 1 du tableau des scénarios")),
+                     qPrintable(a.messages.first()));
+        if (answer != int(TestPage::OtherSessionChoice::Reload))
+            return;
+        // Read again, the page shows what is stored, and its cut is gone.
+        QCOMPARE(shownCount(a.cartoTable(), QStringLiteral("10,6")), 1);
+        QCOMPARE(shownCount(a.cartoTable(), QStringLiteral("12,8")), 1);
+        QCOMPARE(text(a.cartoTable(), 12, 8), QStringLiteral("1"));
+    }
+
     // A cell of A's own new row: its lines get their ids from the save
     // before the window, which reads B's row above too; the tie goes there.
     void aCellOfTheSavedNewRowKeepsItsTie()
@@ -351,9 +443,15 @@ private slots:
         QTest::addColumn<QString>("during"); // B's change, saved while it is open
         QTest::addColumn<QString>("mine");   // A's change, not saved
         QTest::addColumn<QPoint>("target");
-        QTest::newRow("row inserted above before") << "+row 10" << "" << "" << QPoint(5, 10);
-        QTest::newRow("column deleted left while open") << "" << "-column 4" << "" << QPoint(5, 10);
-        QTest::newRow("a row each") << "-row 8" << "+row 6" << "+row 5" << QPoint(5, 11);
+        QTest::addColumn<QString>("cell"); // its danger and system
+        QTest::addColumn<QString>("map");  // how an older map came (CartoOlderMap.h)
+        QTest::newRow("row inserted above before") << "+row 10" << "" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("column deleted left while open") << "" << "-column 4" << "" << QPoint(5, 10) << "D10/S5" << "";
+        QTest::newRow("a row each") << "-row 8" << "+row 6" << "+row 5" << QPoint(5, 11) << "D10/S5" << "";
+        QTest::newRow("older map opened again, row inserted above before")
+            << "+row 10" << "" << "" << QPoint(11, 13) << "D13/S11" << "upgraded";
+        QTest::newRow("older map imported, column deleted left while open")
+            << "" << "-column 4" << "" << QPoint(11, 13) << "D13/S11" << "imported";
     }
 
     void newScenarioGoesToTheCellsLines()
@@ -362,6 +460,10 @@ private slots:
         QFETCH(QString, during);
         QFETCH(QString, mine);
         QFETCH(QPoint, target);
+        QFETCH(QString, cell);
+        QFETCH(QString, map);
+        m_analyse = olderMap(map, m_analyse, 12, 10);
+        QVERIFY(m_analyse >= 0);
         LinkPage a;
         LinkPage b;
         QVERIFY(readAndMove(a, b, mine, before));
@@ -381,10 +483,51 @@ private slots:
                                                 .arg(StoreFixture::q("id"), StoreFixture::q("zylbddscenario"),
                                                      StoreFixture::q("situationDanger")))
                            .toInt();
-        QCOMPARE(storedCell(id), QStringLiteral("D10/S5"));
+        QCOMPARE(storedCell(id), cell);
         // The page counts it where it shows the cell.
         a.recalculateAssociationSlot();
-        QCOMPARE(shownCount(a.cartoTable(), shownAt(a.cartoTable(), "D10", "S5")), 1);
+        QCOMPARE(shownCount(a.cartoTable(), shownAt(a.cartoTable(), cell.section('/', 0, 0), cell.section('/', 1))), 1);
+    }
+
+    // "Recharger", answered to the save a window makes first: the window
+    // opens on the cell the user chose, where the map read again shows it,
+    // on a map whose last lines an older writer left without size records.
+    void aWindowAfterAReloadOpensOnItsCell_data()
+    {
+        QTest::addColumn<QString>("map"); // how the older map came (CartoOlderMap.h)
+        QTest::newRow("opened again") << "upgraded";
+        QTest::newRow("imported") << "imported";
+    }
+
+    void aWindowAfterAReloadOpensOnItsCell()
+    {
+        QFETCH(QString, map);
+        m_analyse = olderMap(map, m_analyse, 12, 10);
+        QVERIFY(m_analyse >= 0);
+        const int free = tied(-1, -1);
+        LinkPage a;
+        LinkPage b;
+        Boxes boxes;
+        a.otherSessionAnswer = TestPage::OtherSessionChoice::Reload;
+        QVERIFY(a.populateFromBdd());
+        QVERIFY(b.populateFromBdd());
+        moveLines(b, QStringLiteral("+row 5"));
+        edit(b, 11, 5, QStringLiteral("theirs")); // D10 / S5
+        QVERIFY(b.saveToBdd());
+        select(a.cartoTable(), QRect(5, 10, 1, 1));
+        a.deleteContents();
+        select(a.cartoTable(), QRect(11, 13, 1, 1));
+        a.showScenarioChooserSlot();
+        QCOMPARE(a.otherSessionQuestions, 1);
+        auto *link = a.last<ZylLinkScenarioWidget>();
+        QVERIFY2(link, qPrintable((a.messages + boxes.texts).join('\n')));
+        QCOMPARE(QPoint(link->mapColumn(), link->mapRow()), QPoint(11, 14));
+        link->scenarioTable()->selectAll();
+        QPointer<QDialog> open = link;
+        link->buttons()->buttons().first()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!open, kClosing);
+        QCOMPARE(storedCell(free), QStringLiteral("D13/S11"));
+        QCOMPARE(text(a.cartoTable(), 11, 5), QStringLiteral("theirs"));
     }
 
     // B deleted the cell's row or column since A opened a window on it:
@@ -630,9 +773,9 @@ private slots:
     }
 
     // Another session deleted the analysis, or replaced it by an import:
-    // the map's save and its leave say so as every page does, nothing is
-    // written, and the page keeps its values to be exported or copied;
-    // leaving a second time leaves.
+    // the map's save says so as every page does, nothing is written, and
+    // the page keeps its values to be exported or copied. Leaving asks
+    // every time, its question the only word said.
     void aSaveIntoADeletedAnalyseSaysSo_data()
     {
         QTest::addColumn<bool>("replaced");
@@ -655,15 +798,16 @@ private slots:
         if (leave) {
             page->closeRequired();
             QVERIFY(page->calls.isEmpty());
+            page->leaveAnswer = true;
             page->closeRequired();
             QCOMPARE(page->calls, (QStringList{"loadCartoPageSignal", "showMainApp"}));
         } else {
             page->saveAction->trigger();
         }
-        QCOMPARE(analyseGoneTold(told), leave ? 2 : 1);
+        QCOMPARE(analyseGoneTold(told), leave ? 0 : 1);
         QCOMPARE(told.count(), analyseGoneTold(told));
         QVERIFY2(page->messages.isEmpty(), qPrintable(page->messages.join('\n')));
-        QCOMPARE(page->leaveQuestions, 0);
+        QCOMPARE(page->leaveQuestions, leave ? 2 : 0);
         QCOMPARE(text(page->cartoTable(), 6, 6), QStringLiteral("10"));
         QCOMPARE(page->cartoTable()->rowCount(), 16);
         QCOMPARE(StoreFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '10'")

@@ -1,7 +1,10 @@
 #include "CartoMergeFixture.h"
+#include "CartoOlderMap.h"
 
 #include "ZylBddStatus.h"
 #include "../support/ZylModalGuard.h"
+
+#include <QScopeGuard>
 
 // Two sessions on one map where lines move: the page's own insertions and
 // deletions, another session's, both; the scenario ties that follow the
@@ -80,7 +83,7 @@ private slots:
         QTest::addColumn<QString>("theirs");
         QTest::addColumn<QString>("mine");
         QTest::addColumn<int>("questions");
-        QTest::addColumn<QString>("stored"); // "C,R=text" once saved, mine kept; "h R=H", "w C=W" sizes
+        QTest::addColumn<QString>("stored"); // "C,R=text" once saved, mine kept; "hR=H", "wC=W" sizes, "#h=N" rows
         QTest::newRow("texts") << "type 11,13 theirs" << "type 12,14 mine" << 0 << "11,13=theirs 12,14=mine";
         QTest::newRow("sizes") << "type 11,13 theirs" << "height 13 45 + width 12 140" << 0
                                << "11,13=theirs h13=45 w12=140";
@@ -88,6 +91,9 @@ private slots:
                                      << "11,14=theirs 12,15=mine h14=45";
         QTest::newRow("deleted and made anew there") << "delete row 13 + insert row 13 + type 11,13 theirs"
                                                      << "type 12,13 mine" << 1 << "11,13=theirs 12,13=";
+        // The record goes with the line: the map keeps 14 rows, the next
+        // one's height at its place.
+        QTest::newRow("deleted here") << "height 14 55" << "delete row 13" << 0 << "#h=14 h13=55 h12=30";
     }
 
     void linesGivenRecordsThereStayThePages()
@@ -115,7 +121,9 @@ private slots:
         const QVector<ZylCartoHeaderSize> widths = ZylBddCartoManager::getCartoHheaders(m_analyse);
         for (const QString &expected : stored.split(' ')) {
             const QString value = expected.section('=', 1);
-            if (expected.startsWith('h'))
+            if (expected.startsWith(QLatin1String("#h")))
+                QCOMPARE(heights.size(), value.toInt());
+            else if (expected.startsWith('h'))
                 QCOMPARE(heights.value(expected.mid(1).section('=', 0, 0).toInt()).height(), value.toInt());
             else if (expected.startsWith('w'))
                 QCOMPARE(widths.value(expected.mid(1).section('=', 0, 0).toInt()).width(), value.toInt());
@@ -124,6 +132,110 @@ private slots:
                                     point(expected.section('=', 0, 0)).x()),
                          value);
         }
+    }
+
+    // A map with lines past its size records (an older writer's, or a
+    // project file's whose lists stop short) gets a record for each such
+    // line, at the size the page shows it, after those it has, which stay
+    // as they were; the page then knows every line by its record, and the
+    // analysis shows the date its user last changed it. The next opening
+    // writes nothing, nor does any opening into a whole map.
+    void everyLineOfAnOlderMapGetsItsRecord_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("rows"); // the first row, and column, without a record
+        QTest::addColumn<int>("columns");
+        QTest::newRow("opened again") << "upgraded" << 12 << 10;
+        QTest::newRow("opened again, rows only") << "upgraded" << 2 << 13;
+        QTest::newRow("opened again, no record at all") << "upgraded" << 0 << 0;
+        QTest::newRow("imported") << "imported" << 12 << 10;
+    }
+
+    void everyLineOfAnOlderMapGetsItsRecord()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        const int whole = m_store->createAnalyse(QStringLiteral("Entière"));
+        m_store->setCurrent(m_analyse);
+        const qint64 wholeRevision = revisionOf(whole);
+        const QVector<ZylCartoHeaderSize> heightsBefore = ZylBddCartoManager::getCartoVheaders(m_analyse);
+        const QVector<ZylCartoHeaderSize> widthsBefore = ZylBddCartoManager::getCartoHheaders(m_analyse);
+        StoreFixture::age(m_analyse);
+        const QDateTime modified = StoreFixture::modified(m_analyse);
+        const int analyse = olderMap(how, m_analyse, rows, columns);
+        QVERIFY(analyse >= 0);
+        if (analyse == m_analyse)
+            QCOMPARE(StoreFixture::modified(analyse), modified);
+        const bool sameRows = analyse == m_analyse;
+        const qint64 revision = revisionOf(analyse);
+        for (bool heights : {true, false}) {
+            const QVector<ZylCartoHeaderSize> before = heights ? heightsBefore : widthsBefore;
+            const QVector<ZylCartoHeaderSize> now = heights ? ZylBddCartoManager::getCartoVheaders(analyse)
+                                                            : ZylBddCartoManager::getCartoHheaders(analyse);
+            const int kept = heights ? rows : columns;
+            QCOMPARE(now.size(), heights ? 15 : 13);
+            for (int i = 0; i < now.size(); ++i) {
+                const ZylCartoHeaderSize &size = now.at(i);
+                QCOMPARE(size.position(), i);
+                if (i < kept) {
+                    QCOMPARE(heights ? size.height() : size.width(),
+                             heights ? before.at(i).height() : before.at(i).width());
+                    if (sameRows)
+                        QCOMPARE(size.id(), before.at(i).id());
+                } else {
+                    QCOMPARE(heights ? size.height() : size.width(), heights ? 30 : 100);
+                    if (sameRows)
+                        QCOMPARE(size.revision(), revision);
+                }
+            }
+        }
+        const std::unique_ptr<TestPage> page = reread();
+        QVERIFY(page->cellLines(14, 12).row > 0 && page->cellLines(14, 12).column > 0);
+
+        const QString all = storedMap(analyse);
+        QVERIFY(reopenStore());
+        QCOMPARE(revisionOf(analyse), revision);
+        QCOMPARE(storedMap(analyse), all);
+        QCOMPARE(revisionOf(whole), wholeRevision);
+    }
+
+    // A map the database refuses to give records to (here a trigger) stays
+    // as it was, and the opening goes on.
+    void aRefusedRecordLeavesTheMapAndTheOpening()
+    {
+        const QString refuse = StoreFixture::q("zyl_refuse");
+        const QString table = StoreFixture::q("zylbddcartohheader");
+        QStringList make;
+        QStringList drop;
+        if (ZylStoreTestDatabase::onPostgres()) {
+            make << QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                                   "EXCEPTION 'refused'; END $$").arg(refuse)
+                 << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+                        .arg(refuse, table);
+            drop << QStringLiteral("DROP TRIGGER %1 ON %2").arg(refuse, table)
+                 << QStringLiteral("DROP FUNCTION %1()").arg(refuse);
+        } else if (ZylStoreTestDatabase::onMariaDb()) {
+            make << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW SIGNAL SQLSTATE '45000' "
+                                   "SET MESSAGE_TEXT = 'refused'").arg(refuse, table);
+            drop << QStringLiteral("DROP TRIGGER %1").arg(refuse);
+        } else {
+            make << QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(refuse, table);
+            drop << QStringLiteral("DROP TRIGGER %1").arg(refuse);
+        }
+        const auto dropped = qScopeGuard([&drop] {
+            for (const QString &sql : qAsConst(drop))
+                ZylStoreTestDatabase::exec(sql);
+        });
+        for (const QString &sql : qAsConst(make))
+            QVERIFY2(ZylStoreTestDatabase::exec(sql), qPrintable(sql));
+        QVERIFY(dropRecordsFrom(m_analyse, 12, 10));
+        const qint64 revision = revisionOf(m_analyse);
+        const QString all = storedMap(m_analyse);
+        QVERIFY(reopenStore());
+        QCOMPARE(storedMap(m_analyse), all);
+        QCOMPARE(revisionOf(m_analyse), revision);
     }
 
     // Two insertions: the lines between them move by one, those after by
@@ -695,6 +807,10 @@ private slots:
     }
 
 private:
+    static qint64 revisionOf(int idAnalyse)
+    {
+        return StoreFixture::value(QStringLiteral("zylbddanalyse"), QStringLiteral("revision"), idAnalyse).toLongLong();
+    }
     QString storedNote(int row, int column) const
     {
         const ZylBddCartoManager::CartoGrid cells = ZylBddCartoManager::getCartoCells(m_analyse);

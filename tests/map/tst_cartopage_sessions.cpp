@@ -7,6 +7,7 @@
 #include "../support/ZylModalGuard.h"
 #include "../support/ZylRowsRead.h"
 #include "../support/ZylStatementsRun.h"
+#include "SaveBetweenReads.h"
 
 #include <QTemporaryDir>
 
@@ -15,6 +16,70 @@
 #include <future>
 #include <thread>
 #include <memory>
+
+namespace {
+
+// A row inserted at 5 as another program would: cells and row sizes moved
+// down, the new row's cells, the analysis stamped first. `id` is the
+// analysis's id as the statements name it (its number, or "?" bound).
+QStringList rowInsertedAt5(const QString &id)
+{
+    const QString cells = StoreFixture::q("zylbddcartocell");
+    const QString heights = StoreFixture::q("zylbddcartovheader");
+    const QString analyse = StoreFixture::q("analyse_id");
+    const QString revision = StoreFixture::q("revision");
+    QStringList columns;
+    QStringList copied;
+    for (const QString &column : ZylBddCartoManager::cellColumns()) {
+        columns << StoreFixture::q(column);
+        copied << (column == QLatin1String("row") ? QStringLiteral("5")
+                   : column == QLatin1String("text") ? QStringLiteral("''")
+                                                     : StoreFixture::q(column));
+    }
+    return {QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4")
+                .arg(StoreFixture::q("zylbddanalyse"), revision, StoreFixture::q("id"), id),
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
+                .arg(cells, StoreFixture::q("row"), revision, analyse, id),
+            QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, 1000 FROM %1 WHERE %5 = %6 AND %7 = 4")
+                .arg(cells, columns.join(", "), revision, copied.join(", "), analyse, id, StoreFixture::q("row")),
+            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
+                .arg(heights, StoreFixture::q("position"), revision, analyse, id),
+            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (30, 30, 5, %7, 1000)")
+                .arg(heights, StoreFixture::q("width"), StoreFixture::q("height"), StoreFixture::q("position"),
+                     analyse, revision, id)};
+}
+
+
+// The read of the map's cells, as a load reads them: where another
+// session's save commits between the load's reads.
+bool mapCellsRead(const QString &sql)
+{
+    return sql.contains(QLatin1String("zylbddcartocell")) && sql.contains(QLatin1String("ORDER BY"));
+}
+
+// The map stored with a text on each row's cell of column 5 ("a3" to "a14").
+bool storeRowTexts()
+{
+    TestPage made;
+    if (!made.populateFromBdd())
+        return false;
+    for (int r = 3; r < 15; ++r)
+        made.cartoTable()->item(r, 5)->setText(QStringLiteral("a%1").arg(r));
+    return made.writeMap();
+}
+
+// The cells stored, each with its revision, by place.
+QHash<QPair<int, int>, QString> storedCells(int idAnalyse)
+{
+    QHash<QPair<int, int>, QString> cells;
+    for (const QVector<ZylCartoCell> &line : ZylBddCartoManager::getCartoCells(idAnalyse))
+        for (const ZylCartoCell &cell : line)
+            cells.insert(qMakePair(cell.row(), cell.column()),
+                         cell.value().toString() + QLatin1Char('#') + QString::number(cell.revision()));
+    return cells;
+}
+
+} // namespace
 
 // The map page's saves and reads: what a save writes, maps read in part or
 // past the largest, and two sessions on one map.
@@ -446,44 +511,12 @@ private slots:
     {
         if (!ZylStoreTestDatabase::onServer())
             QSKIP("Two connections at once: on the test servers (tst_cartopage_postgres, _mariadb)");
-        {
-            TestPage made;
-            QVERIFY(made.populateFromBdd());
-            for (int r = 3; r < 15; ++r)
-                made.cartoTable()->item(r, 5)->setText(QStringLiteral("a%1").arg(r));
-            QVERIFY(made.writeMap());
-        }
+        QVERIFY(storeRowTexts());
         TestPage page;
         QVERIFY(page.populateFromBdd());
         edit(page, 10, 5, QStringLiteral("1"));
 
-        // A row inserted at 5 as another program would: cells and row sizes
-        // moved down, the new row's cells, the analysis stamped first.
-        const QString cells = StoreFixture::q("zylbddcartocell");
-        const QString heights = StoreFixture::q("zylbddcartovheader");
-        const QString analyse = StoreFixture::q("analyse_id");
-        const QString revision = StoreFixture::q("revision");
-        QStringList columns;
-        QStringList copied;
-        for (const QString &column : ZylBddCartoManager::cellColumns()) {
-            columns << StoreFixture::q(column);
-            copied << (column == QLatin1String("row") ? QStringLiteral("5")
-                       : column == QLatin1String("text") ? QStringLiteral("''")
-                                                         : StoreFixture::q(column));
-        }
-        const QString id = QString::number(m_analyse);
-        const QStringList statements = {
-            QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = %4")
-                .arg(StoreFixture::q("zylbddanalyse"), revision, StoreFixture::q("id"), id),
-            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
-                .arg(cells, StoreFixture::q("row"), revision, analyse, id),
-            QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %4, 1000 FROM %1 WHERE %5 = %6 AND %7 = 4")
-                .arg(cells, columns.join(", "), revision, copied.join(", "), analyse, id, StoreFixture::q("row")),
-            QStringLiteral("UPDATE %1 SET %2 = %2 + 1, %3 = %3 + 1 WHERE %4 = %5 AND %2 >= 5")
-                .arg(heights, StoreFixture::q("position"), revision, analyse, id),
-            QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (30, 30, 5, %7, 1000)")
-                .arg(heights, StoreFixture::q("width"), StoreFixture::q("height"), StoreFixture::q("position"),
-                     analyse, revision, id)};
+        const QStringList statements = rowInsertedAt5(QString::number(m_analyse));
         const QSqlDatabase mine = QDjango::database();
         const QString driver = mine.driverName();
         const QString host = mine.hostName();
@@ -528,6 +561,104 @@ private slots:
         QCOMPARE(storedText(m_analyse, 5, 5), QString());
         QCOMPARE(page.cartoTable()->rowCount(), 16);
         QCOMPARE(text(page.cartoTable(), 11, 5), QStringLiteral("1"));
+    }
+
+    // Another session's row insertion commits while the page loads the map,
+    // after it read the cells: the page holds the map as it stood before
+    // (its rows and their lines agree) when it loads, when it reloads itself
+    // after a save that met another session's change, and on "Recharger".
+    // An edit far away then saves without a question, where its line stands
+    // now, and nothing else: no row deleted, no scenario untied.
+    void loadReadsOneStateBesideAnotherSessionsSave_data()
+    {
+        QTest::addColumn<QString>("load");
+        QTest::newRow("load") << "load";
+        QTest::newRow("reload after a save beside another session's") << "saved";
+        QTest::newRow("reload on the user's word") << "reload";
+    }
+
+    void loadReadsOneStateBesideAnotherSessionsSave()
+    {
+        QFETCH(QString, load);
+        if (!ZylStoreTestDatabase::onServer())
+            QSKIP("SQLite: the store's connection holds the file alone, nobody commits between its reads");
+        QVERIFY(storeRowTexts());
+        // A scenario tied on the map's last row, which the insertion moves too.
+        const int scenario = StoreFixture::scenario(m_analyse, {{"assoCartoRow", 14}, {"assoCartoColumn", 7}});
+        QVERIFY(scenario > 0);
+        QStringList statements = rowInsertedAt5(QStringLiteral("?"));
+        statements << QStringLiteral("UPDATE %1 SET %2 = %2 + 1 WHERE %3 = ? AND %2 >= 5")
+                          .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                               StoreFixture::q("analyse_id"));
+        std::unique_ptr<SaveBetweenReads> theirs;
+        const auto arm = [&] { theirs = std::make_unique<SaveBetweenReads>(mapCellsRead, statements, m_analyse); };
+
+        TestPage page;
+        if (load == QLatin1String("load")) {
+            arm();
+            QVERIFY(page.populateFromBdd());
+        } else {
+            QVERIFY(page.populateFromBdd());
+            OtherClient other;
+            QVERIFY(other.isOpen());
+            QVERIFY(other.saveCell(m_analyse, 4, 4, QStringLiteral("theirs")));
+            page.otherSessionAnswer = TestPage::OtherSessionChoice::Reload;
+            edit(page, load == QLatin1String("saved") ? 3 : 4, load == QLatin1String("saved") ? 3 : 4,
+                 QStringLiteral("mine"));
+            arm();
+            QVERIFY(page.saveToBdd());
+            QCOMPARE(page.otherSessionQuestions, load == QLatin1String("saved") ? 0 : 1);
+        }
+        QVERIFY(theirs->isOpen());
+        QVERIFY(theirs->committed());
+        theirs.reset();
+
+        // The rows read, each on its own line as stored now.
+        const QVector<ZylCartoHeaderSize> lines = ZylBddCartoManager::getCartoVheaders(m_analyse);
+        QCOMPARE(lines.size(), 16);
+        ZylCartoMainTable *grid = page.cartoTable();
+        QCOMPARE(grid->rowCount(), 15);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            QCOMPARE(page.cellLines(r, 5).row, lines.at(r < 5 ? r : r + 1).id());
+        QCOMPARE(text(grid, 12, 5), QStringLiteral("a12"));
+
+        const int questions = page.otherSessionQuestions;
+        QHash<QPair<int, int>, QString> expected = storedCells(m_analyse);
+        edit(page, 12, 8, QStringLiteral("far"));
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, questions);
+        QVERIFY2(page.messages.isEmpty(), qPrintable(page.messages.join('\n')));
+        QHash<QPair<int, int>, QString> stored = storedCells(m_analyse);
+        QVERIFY(stored.value(qMakePair(13, 8)).startsWith(QStringLiteral("far#")));
+        expected.remove(qMakePair(13, 8));
+        stored.remove(qMakePair(13, 8));
+        QCOMPARE(stored, expected);
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 16);
+        QCOMPARE(StoreFixture::value(QStringLiteral("zylbddscenario"), QStringLiteral("assoCartoRow"), scenario).toInt(),
+                 15);
+    }
+
+    // The empty map made on a page that holds none is compared at its save
+    // with the map read then, as one state: another session's row inserted
+    // meanwhile is a change of its own, never a line the page removed.
+    void emptyMapComparesWithOneStateBesideAnotherSessionsSave()
+    {
+        if (!ZylStoreTestDatabase::onServer())
+            QSKIP("SQLite: the store's connection holds the file alone, nobody commits between its reads");
+        QVERIFY(storeRowTexts());
+        SaveBetweenReads theirs(mapCellsRead, rowInsertedAt5(QStringLiteral("?")), m_analyse);
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice::KeepMine;
+        page.createEmptyTable(5, 5);
+        QVERIFY(theirs.isOpen());
+        QVERIFY(theirs.committed());
+        QCOMPARE(page.heldAnalyse(), m_analyse);
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(page.otherSessionQuestions, 0);
+        // The page's five rows and the other session's new one, shown.
+        QCOMPARE(ZylBddCartoManager::getCartoVheaders(m_analyse).size(), 6);
+        QCOMPARE(ZylBddCartoManager::getCartoCells(m_analyse).size(), 6);
+        QCOMPARE(page.cartoTable()->rowCount(), 6);
     }
 
     // A row stored in part (a cell lost, or written by an older save) shows

@@ -11,9 +11,11 @@
 
 #include "CartoSharedRun.h"
 #include "StoreFixture.h"
+#include "ZylScenarioHierarchicalController.h"
 #include "../support/ZylModalGuard.h"
 
 #include <QApplication>
+#include <QQmlEngine>
 #include <QtTest>
 
 #include <cstdio>
@@ -28,7 +30,9 @@ const char *const kSuiteKinds = "all";
 const char *const kFormerKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
                                  "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                  "tie,untie,see,editor,save,autosave,deletescenario";
-// The mix before zoom and fit, moves, drops from the bases, notes and band layouts.
+// The mix before zoom and fit, moves, drops from the bases, notes and band
+// layouts; the long runs on maps an older writer left without size records
+// found their faults on it.
 const char *const kKindsBeforeZoom = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
                                      "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                      "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
@@ -289,11 +293,24 @@ private slots:
              QStringLiteral("untie,tie,cut,clear,deleterows,deletecolumns,save"), false);
         keep("another session's tie stays its own past the page's tie dialog", 6, 2, 40,
              QStringLiteral("tie,cut,clear,deleterows,deletecolumns,save"), false);
+        keep("another session's tie stays its own past the page's new-scenario editor", 194, 2, 15,
+             QStringLiteral("editor,deleterows,deletecolumns,save"), false);
+        keep("another session's tie stays its own past a drop", 266, 2, 10,
+             QStringLiteral("drop,tie,cut,clear,deleterows,deletecolumns,undo,redo,save"), false);
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
         keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, beforeZoom, true);
         keep("rows known by place, deleted, saved and undone, hold what was stored", 93030, 2, 40, beforeZoom, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
+        // Maps an older writer left without size records, opened again since:
+        // the dialogs and the editor on the cell the user sees once another
+        // session moved it, after "Recharger" too, and the undo of a saved
+        // deletion of such lines.
+        keep("a window after a reload opens on its cell of an older map", 93103, 2, 40, beforeZoom, true);
+        keep("an undone deletion of an older map's lines ties back", 94693, 3, 40, beforeZoom, true);
+        keep("the untie dialog lists the ties of its cell of an older map", 93057, 2, 40, beforeZoom, true);
+        keep("the see dialog opens on its cell of an older map", 94683, 2, 40, beforeZoom, true);
+        keep("the editor ties on its cell of an older map", 93182, 2, 40, beforeZoom, true);
         keep("sizes a zoom saved are read back as saved", 8, 2, 20, withZoom, false);
         keep("a deleted column undone keeps its size at 100 %", 57, 2, 40, withZoom, false);
         keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
@@ -321,6 +338,9 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    // The new-scenario editor runs with its own controller, which the page hears.
+    qmlRegisterType<ZylScenarioHierarchicalController>("com.zyl.scenarioHierarchicalController", 1, 0,
+                                                       "ZylScenarioHierarchicalController");
     Settings settings;
     QString error;
     if (longSettings(application.arguments(), &settings, &error)) {

@@ -1,4 +1,5 @@
 #include "CartoMergeFixture.h"
+#include "CartoOlderMap.h"
 
 #include "HeldWrite.h"
 #include "ZylBddStatus.h"
@@ -237,7 +238,7 @@ private slots:
             page.linkSLot(10, 6);
         } else {
             QVERIFY(StoreFixture::tieAsStored(scenario, 12, 8));
-            page.learnTies();
+            page.learnScenariosTied({scenario});
         }
         QVERIFY(StoreFixture::tieAsStored(scenario, 10, 6)); // the other session's
         act(page, QStringLiteral("cut 6,10"));
@@ -308,7 +309,7 @@ private slots:
         QVERIFY(other.populateFromBdd());
         act(other, QStringLiteral("type 8,13 theirs"));
         QVERIFY(other.saveToBdd());
-        page.learnTies();
+        page.learnScenariosTied({});
         act(page, mine);
         QVERIFY(page.saveToBdd());
         QCOMPARE(page.otherSessionQuestions, 0);
@@ -361,7 +362,7 @@ private slots:
             QVERIFY(page.saveToBdd());
         } else {
             QVERIFY(StoreFixture::tieAsStored(own, 12, 8)); // as the page's tie dialog writes it
-            page.learnTies();
+            page.learnScenariosTied({own});
         }
         QCOMPARE(page.otherSessionQuestions, 0);
         QVERIFY(StoreFixture::tieAsStored(scenario, 10, 6)); // and its tie back
@@ -380,6 +381,76 @@ private slots:
             QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
                                                                      "scénario 1 du tableau des scénarios")),
                      qPrintable(page.messages.first()));
+    }
+
+    // A drop of cells, its undo and its redo count the stored ties again:
+    // a count the page then shows is no tie of its own. Another session's
+    // tie made since the read stays that session's, asked about and named
+    // when the page cuts, clears or deletes its cell.
+    void aTieMadeSinceTheReadStaysTheirsPastADrop_data()
+    {
+        QTest::addColumn<int>("undos"); // after the drop: 1 undoes it, 2 undoes and redoes it
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("named"); // the end of the cell's name in the question
+        const int keep = int(TestPage::OtherSessionChoice::KeepMine);
+        const int reload = int(TestPage::OtherSessionChoice::Reload);
+        const int cancel = int(TestPage::OtherSessionChoice::Cancel);
+        const QString emptied = QStringLiteral("(D7 / S3) que vous avez vidée");
+        const QString deleted = QStringLiteral("(D10 / S6) que vous avez supprimée");
+        QTest::newRow("drop, cut, keep mine") << 0 << "cut 6,10" << keep << emptied;
+        QTest::newRow("drop, clear, reload") << 0 << "clear 6,10" << reload << emptied;
+        QTest::newRow("drop undone, row deleted, keep mine") << 1 << "delete row 10" << keep << deleted;
+        QTest::newRow("drop undone, cut, cancel") << 1 << "cut 6,10" << cancel << emptied;
+        QTest::newRow("drop redone, column deleted, cancel") << 2 << "delete column 6" << cancel << deleted;
+        QTest::newRow("drop redone, clear, keep mine") << 2 << "clear 6,10" << keep << emptied;
+    }
+
+    void aTieMadeSinceTheReadStaysTheirsPastADrop()
+    {
+        QFETCH(int, undos);
+        QFETCH(QString, mine);
+        QFETCH(int, answer);
+        QFETCH(QString, named);
+        const int read = tied(10, 6);
+        const int theirs = tied(-1, -1);
+        TestPage page;
+        page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
+        QVERIFY(page.populateFromBdd());
+        OtherClient other;
+        QVERIFY(other.write(m_analyse,
+                            QStringLiteral("UPDATE %1 SET %2 = 10, %3 = 6 WHERE %4 = ?")
+                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
+                            {theirs}));
+        ZylCartoMainTable *grid = page.cartoTable();
+        std::unique_ptr<QMimeData> dragged(grid->model()->mimeData({grid->model()->index(4, 4)}));
+        page.dragDropSlot(*dragged, 8, 7);
+        QCOMPARE(grid->item(10, 6)->data(ZylExtendedItem::PageIntRole).toInt(), 2);
+        if (undos > 0)
+            page.getUndoStack()->undo();
+        if (undos > 1)
+            page.getUndoStack()->redo();
+        act(page, mine);
+        QCOMPARE(page.saveToBdd(), answer != int(TestPage::OtherSessionChoice::Cancel));
+        QCOMPARE(page.otherSessionQuestions, 1);
+        QVERIFY2(page.clashTexts.value(0).contains(QStringLiteral("le scénario 2 du tableau des scénarios, associé "
+                                                                  "par l'autre session à la cellule ligne 11, "
+                                                                  "colonne 7 ")
+                                                   + named),
+                 qPrintable(page.clashTexts.value(0)));
+        QVERIFY2(!page.clashTexts.value(0).contains(QStringLiteral("scénario 1 ")), qPrintable(page.clashTexts.value(0)));
+        const bool untied = answer == int(TestPage::OtherSessionChoice::KeepMine);
+        const QPoint none(-1, -1);
+        QCOMPARE(tiesOf({read, theirs}),
+                 untied ? QVector<QPoint>({none, none}) : QVector<QPoint>({{6, 10}, {6, 10}}));
+        QCOMPARE(page.messages.size(), untied ? 1 : 0);
+        if (untied)
+            QVERIFY2(page.messages.first().startsWith(QStringLiteral("Ne sont plus associés à la cartographie : le "
+                                                                     "scénario 2 du tableau des scénarios")),
+                     qPrintable(page.messages.first()));
+        if (answer == int(TestPage::OtherSessionChoice::Reload))
+            QCOMPARE(shownCounts(page), shownCounts(*reread()));
     }
 
     // The page's own unlink dialog undoes one of two scenarios of a cell:
@@ -491,6 +562,34 @@ private slots:
         QVERIFY(page.saveToBdd());
         QCOMPARE(tiesOf({cut, onRow}), (QVector<QPoint>{{5, 5}, {4, 9}}));
         QCOMPARE(page.otherSessionQuestions, 0);
+    }
+
+    // The undo of a saved deletion of lines an older writer left without
+    // size records (the database opened again since) ties their scenarios
+    // back on them.
+    void undoingASavedDeletionOfOlderLinesTiesBack_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("rows once without records") << "delete rows 12-13";
+        QTest::newRow("a column once without record") << "delete column 11";
+    }
+
+    void undoingASavedDeletionOfOlderLinesTiesBack()
+    {
+        QFETCH(QString, deleted);
+        QVERIFY(dropRecordsFrom(m_analyse, 12, 10) && reopenStore());
+        const QVector<int> ids = {tied(12, 11), tied(13, 11), tied(13, 4), tied(10, 11)};
+        const QVector<QPoint> before = tiesOf(ids);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        act(page, deleted);
+        QVERIFY(page.saveToBdd());
+        QVERIFY(tiesOf(ids) != before);
+        page.getUndoStack()->undo();
+        QVERIFY(page.saveToBdd());
+        QCOMPARE(tiesOf(ids), before);
+        QCOMPARE(page.otherSessionQuestions, 0);
+        QVERIFY2(page.messages.isEmpty(), qPrintable(page.messages.join('\n')));
     }
 
 private:

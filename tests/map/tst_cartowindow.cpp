@@ -16,6 +16,8 @@
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiserTypes.h"
 #include "ZylTableModel.h"
+#include "../support/ZylAnalyseGone.h"
+#include "../support/ZylRightsTaken.h"
 #include "../support/ZylSafetyNet.h"
 
 #include <QAction>
@@ -146,6 +148,7 @@ class TestCartoWindow : public QObject
 private slots:
     void initTestCase()
     {
+        ZYL_SKIP_WITHOUT_WANTED_SERVER();
         QCoreApplication::setOrganizationName(QStringLiteral("Zylandis"));
         QCoreApplication::setApplicationName(QStringLiteral("QUORVANE VNX"));
         QSettings().setValue(QStringLiteral("updateFeedUrl"), QString()); // no network in tests
@@ -438,6 +441,95 @@ private slots:
         window->cartoSpreadsheet()->cartoTable()->item(4, 4)->setText(QStringLiteral("10"));
         closeAndDestroy(window);
         QCOMPARE(storedText(analyse, 4, 4), QStringLiteral("10"));
+    }
+
+    void leavingTheMapAfterARefusalAsksEveryTime_data() { refusals(); }
+
+    // Another session took the user's right or deleted the analysis while the
+    // map holds an edit: leaving asks, naming the page by its title and
+    // giving the reason, every time; nothing says it before the question,
+    // nor after it the backup that saves the page while the user stays.
+    void leavingTheMapAfterARefusalAsksEveryTime()
+    {
+        QFETCH(bool, deleted);
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        QTemporaryDir documents;
+        ZylSerialisationBackup backup(documents.path());
+        ZylMainWindow window;
+        ZylSerialisationBackup::setCurrentPageProvider([&window] { return window.currentPage(); });
+        const auto noPage = qScopeGuard([] { ZylSerialisationBackup::setCurrentPageProvider({}); });
+        window.createGetShowCarto();
+        ZylCartoSpreadsheet *page = window.cartoSpreadsheet();
+        page->cartoTable()->item(6, 6)->setText(QStringLiteral("2"));
+        QVERIFY(deleted ? removeOpenAnalyse(false) : takeWriteRightsAsAnotherSession(analyse));
+        QStringList asked;
+        ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+            asked << question;
+            return false;
+        });
+        const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        QSignalSpy backupTold(&backup, &ZylSerialisationBackup::backupFailed);
+        QAction *back = actionOf(page, QStringLiteral("&Revenir à la page Cartographie des SD"));
+        QVERIFY(back);
+
+        back->trigger();
+        tick(backup);
+        back->trigger();
+        QCOMPARE(window.currentPage(), page);
+        QCOMPARE(asked.size(), 2);
+        const QString failed = QStringLiteral("La page « Tableau de la Cartographie des Situations Dangereuses » n'a "
+                                              "pas pu être enregistrée : %1")
+                                   .arg(reasonOf(deleted));
+        for (const QString &question : qAsConst(asked))
+            QVERIFY2(question.startsWith(failed), qPrintable(question));
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(backupTold.count(), 0);
+        QCOMPARE(page->cartoTable()->item(6, 6)->text(), QStringLiteral("2"));
+    }
+
+    void closingAfterARefusalAsksOnceWithTheReason_data() { refusals(); }
+
+    // The same refusal met as the program closes: the closing question names
+    // the map by its title with the reason, and nothing says it again, before
+    // it or as the pages go.
+    void closingAfterARefusalAsksOnceWithTheReason()
+    {
+        QFETCH(bool, deleted);
+        StoreFixture store;
+        const int analyse = store.createAnalyse();
+        auto *window = new ZylMainWindow;
+        window->createGetShowCarto();
+        window->cartoSpreadsheet()->cartoTable()->item(4, 4)->setText(QStringLiteral("10"));
+        QVERIFY(deleted ? removeOpenAnalyse(false) : takeWriteRightsAsAnotherSession(analyse));
+        QStringList asked;
+        ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+            asked << question;
+            return true;
+        });
+        const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
+        QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
+        closeAndDestroy(window);
+        QCOMPARE(asked.size(), 1);
+        const QString question = asked.first();
+        QVERIFY2(question.startsWith(QStringLiteral("Ces pages n'ont pas pu être enregistrées : ") + reasonOf(deleted))
+                     && question.contains(QStringLiteral(".\n- Tableau de la Cartographie des Situations Dangereuses\n")),
+                 qPrintable(question));
+        QCOMPARE(told.count(), 0);
+    }
+
+private:
+    static void refusals()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("rights taken") << false;
+        QTest::newRow("analysis deleted") << true;
+    }
+
+    static QString reasonOf(bool deleted)
+    {
+        return deleted ? QStringLiteral("une autre session a supprimé cette analyse") : rightsTakenReason();
     }
 };
 

@@ -30,7 +30,7 @@ private slots:
     void cleanup();
 
     void exportGivesTheHandWrittenBytes();
-    void exportImportExportDiffersOnlyInUuidsAndSourceIds();
+    void exportImportExportDiffersOnlyInUuidsAndLineRecords();
     void importRebuildsEveryLink();
     void importTwiceKeepsTheLinksOfBothCopies();
     void importedVersionIsAWorkingAnalyse();
@@ -142,7 +142,12 @@ void TestProjectFile::exportGivesTheHandWrittenBytes()
 }
 
 
-void TestProjectFile::exportImportExportDiffersOnlyInUuidsAndSourceIds()
+// The small map's size lists stop short of its cells (one record for three
+// columns, one for two rows): the import keeps the file's records and gives
+// each line past them its own, at the size the page shows such a line,
+// ordered after the file's (a row record at position 1 already). Else the
+// analysis comes back as it went, but for its new keys.
+void TestProjectFile::exportImportExportDiffersOnlyInUuidsAndLineRecords()
 {
     const QString first = exportSmall();
     QVERIFY(!first.isEmpty());
@@ -157,7 +162,23 @@ void TestProjectFile::exportImportExportDiffersOnlyInUuidsAndSourceIds()
     ZylSerialiser exporter;
     QVERIFY(exporter.serializeAnalyse(imported, second, empty, false));
     QVERIFY(readAll(first) != readAll(second));
-    const QByteArray a = ZylProjectRecordFile::comparable(first, ZylProjectRecordFile::Blank::Keys),
+    ZylSerialiser reader;
+    QVERIFY(reader.readFile(first));
+    ZylAnalyseSerialiser expected = reader.record();
+    const auto record = [](qint16 size, qint16 position) {
+        ZylHeaderSerialiser header;
+        header.width = size;
+        header.height = size;
+        header.position = position;
+        return header;
+    };
+    QCOMPARE(expected.cartoHheaders.size(), 1);
+    QCOMPARE(expected.cartoVheaders.size(), 1);
+    expected.cartoHheaders << record(100, 1) << record(100, 2);
+    expected.cartoVheaders << record(30, 2);
+    const QString withRecords = m_files.filePath(QStringLiteral("expected.quorvane"));
+    QVERIFY(ZylProjectRecordFile::write(withRecords, expected));
+    const QByteArray a = ZylProjectRecordFile::comparable(withRecords, ZylProjectRecordFile::Blank::Keys),
                      b = ZylProjectRecordFile::comparable(second, ZylProjectRecordFile::Blank::Keys);
     for (int i = 0; i < qMin(a.size(), b.size()); ++i)
         QVERIFY2(a.at(i) == b.at(i), qPrintable(QStringLiteral("first difference at byte %1: %2").arg(i).arg(QString::fromLatin1(a.mid(i - 40, 80).toHex()))));

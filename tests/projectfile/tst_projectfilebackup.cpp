@@ -6,9 +6,9 @@
 #include "StoreFixture.h"
 #include "ZylBddAnalyseManager.h"
 #include "ZylBddGridTransaction.h"
-#include "ZylBddRefusal.h"
 #include "ZylBddStatus.h"
 #include "ZylCurrentSession.h"
+#include "ZylBddRefusal.h"
 #include "ZylSerialisationBackup.h"
 #include "ZylSerialiser.h"
 #include "ZylSerialiserTypes.h"
@@ -281,7 +281,8 @@ void TestProjectFileBackup::failedReadIsSaidAndWritesNoFile()
 
 // An analysis this session may no longer read is refused, not unreadable:
 // another session took the user's rights, which a refused save of the open
-// analysis learnt. A refusal its page said is not said again.
+// analysis learnt. A refusal its page said is not said again;
+// one the backup said is marked said, for the pages' saves nobody asked for.
 void TestProjectFileBackup::refusedAnalysisIsSaidAsRefused_data()
 {
     QTest::addColumn<bool>("toldByThePage");
@@ -296,7 +297,7 @@ void TestProjectFileBackup::refusedAnalysisIsSaidAsRefused()
     QFETCH(QString, cause);
     const int id = m_store->createAnalyse(QStringLiteral("Retirée"));
     QVERIFY(id >= 0);
-    QVERIFY(takeWriteRights(id));
+    QVERIFY(takeWriteRightsAsAnotherSession(id));
     QVERIFY(!ZylBddAnalyseManager::updateCurrentAnalyse({{QStringLiteral("financementCheckBox"), 2}}));
     if (toldByThePage)
         ZylBddRefusal::markTold();
@@ -306,6 +307,8 @@ void TestProjectFileBackup::refusedAnalysisIsSaidAsRefused()
     tick(backup);
     QVERIFY(backup.lastFile().isEmpty());
     QCOMPARE(said.count(), cause.isEmpty() ? 0 : 1);
+    // Said by the backup, a page's save that nobody asked for says it no more.
+    QVERIFY(ZylBddRefusal::isTold());
     if (cause.isEmpty())
         return;
     const QString message = said.at(0).at(0).toString();

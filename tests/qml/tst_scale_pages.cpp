@@ -1,3 +1,4 @@
+#include "../support/ZylAnalyseGone.h"
 #include "../support/ZylRightsTaken.h"
 #include "../support/ZylRefusedUpdates.h"
 #include "StoreFixture.h"
@@ -108,6 +109,7 @@ private slots:
     void valuesPageShowsTheTableTheFinancingReads();
     void refusedBasisShowsTheStoredOne();
     void closingAPageWindowAfterAFailedSaveAsks();
+    void leavingAfterTheRightsAreTakenAsksWhy_data();
     void leavingAfterTheRightsAreTakenAsksWhy();
     void cellOfAPageWindowTakesWhatIsTyped();
 
@@ -132,6 +134,7 @@ private:
 
 void TestScalePages::initTestCase()
 {
+    ZYL_SKIP_WITHOUT_WANTED_SERVER();
     zylRegisterQmlTypes();
 }
 
@@ -758,30 +761,73 @@ void TestScalePages::closingAPageWindowAfterAFailedSaveAsks()
     QCOMPARE(stored(table, QStringLiteral("title"), id).toString(), QStringLiteral("Rien à faire"));
 }
 
-// The user's write right taken while a page holds his edit: leaving it asks,
-// naming why the save was refused, and nothing is said before the question.
+// The user's write right taken by another session, or the analysis deleted,
+// while a page holds his edit: leaving it asks, naming why the save was
+// refused, every time, and nothing says it before the question. Left all
+// the same, the page goes without a word after it over the next page.
+void TestScalePages::leavingAfterTheRightsAreTakenAsksWhy_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("leaveAnyway");
+    // The values page shows the values by gravity class, which a new analysis has.
+    const QList<std::tuple<const char *, const char *, const char *, int>> pages{
+        {"gravity", "ZylGravite.qml", "gravite", 4}, {"loss and effort values", "ZylPerteEffort.qml", "values", 6}};
+    for (const auto &page : pages) {
+        for (const bool deleted : {false, true}) {
+            for (const bool leaveAnyway : {false, true}) {
+                const QString row = QStringLiteral("%1, %2, %3")
+                                        .arg(QLatin1String(std::get<0>(page)),
+                                             deleted ? QStringLiteral("analysis deleted") : QStringLiteral("rights taken"),
+                                             leaveAnyway ? QStringLiteral("left anyway") : QStringLiteral("stays"));
+                QTest::newRow(qPrintable(row)) << scales + QLatin1String(std::get<1>(page))
+                                               << QString::fromLatin1(std::get<2>(page)) << std::get<3>(page)
+                                               << deleted << leaveAnyway;
+            }
+        }
+    }
+}
+
 void TestScalePages::leavingAfterTheRightsAreTakenAsksWhy()
 {
-    QQuickItem *page = open(scales + "ZylCriticite.qml");
-    QVERIFY(page);
-    auto *criticite = qobject_cast<ZylTableModel *>(modelOf(page, "criticite"));
-    QVERIFY(criticite);
-    criticite->setCellText(3, 0, QStringLiteral("Rien à faire"));
-    QVERIFY(takeWriteRights(idAnalyse));
+    QFETCH(QString, page);
+    QFETCH(QString, model);
+    QFETCH(int, column);
+    QFETCH(bool, deleted);
+    QFETCH(bool, leaveAnyway);
+    QQuickItem *item = open(page);
+    QVERIFY(item);
+    auto *table = qobject_cast<ZylTableModel *>(modelOf(item, model.toLatin1().constData()));
+    QVERIFY(table);
+    if (model == QLatin1String("values")) {
+        find(item, QStringLiteral("kindChooser"))->setProperty("currentIndex", 2);
+        QTRY_COMPARE(table->property("typeIndex").toInt(), 2);
+    }
+    QVERIFY(table->rowCount() > 0);
+    table->setCellText(column, 0, QStringLiteral("7"));
+    QVERIFY(deleted ? removeOpenAnalyse(false) : takeWriteRightsAsAnotherSession(idAnalyse));
     QStringList asked;
-    ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+    ZylPageLeave::setAnswerForTests([&asked, leaveAnyway](const QString &question) {
         asked << question;
-        return false;
+        return leaveAnyway;
     });
     const auto answerBack = qScopeGuard([] { ZylPageLeave::setAnswerForTests([](const QString &) { return true; }); });
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
 
-    QVERIFY(!ZylPageLeave::leaveQmlPage(page));
-    QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().contains(QStringLiteral(" n'a pas pu être enregistrée : ") + rightsTakenReason()),
-             qPrintable(asked.first()));
+    QCOMPARE(ZylPageLeave::leaveQmlPage(item), leaveAnyway);
+    if (leaveAnyway) {
+        view.reset(); // the page goes, its models with it
+    } else {
+        QVERIFY(!ZylPageLeave::leaveQmlPage(item));
+        QCOMPARE(table->getCellText(column, 0).toString(), QStringLiteral("7"));
+    }
+    QCOMPARE(asked.size(), leaveAnyway ? 1 : 2);
+    const QString reason = deleted ? QStringLiteral("une autre session a supprimé cette analyse") : rightsTakenReason();
+    for (const QString &question : qAsConst(asked))
+        QVERIFY2(question.contains(QStringLiteral(" n'a pas pu être enregistrée : ") + reason), qPrintable(question));
     QCOMPARE(told.count(), 0);
-    QCOMPARE(criticite->getCellText(3, 0).toString(), QStringLiteral("Rien à faire"));
 }
 
 // A page shown in a window of its own (from the map or the scenario pages)

@@ -76,6 +76,7 @@ class TestIndexModels : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void twoSessionsOnOneIndexList_data();
     void twoSessionsOnOneIndexList();
     void oneSessionsSavesNeverAsk();

@@ -1,6 +1,7 @@
 #include "../support/ZylAnalyseGone.h"
 #include "../support/ZylRightsTaken.h"
 #include "../support/ZylRefusedUpdates.h"
+#include "SaveBetweenReads.h"
 #include "StoreFixture.h"
 
 #include "ZylAccessibiliteModel.h"
@@ -85,6 +86,7 @@ private slots:
     void undoneEditIsNotStored();
     void importanceNeverWrites();
     void gravityStatistics();
+    void gravityCountsReadWithItsRows();
     void unidentifiedRate_data();
     void unidentifiedRate();
     void exportSavesFirstAndWritesTheEdit();
@@ -122,6 +124,7 @@ private:
 
 void TestScaleModels::initTestCase()
 {
+    ZYL_SKIP_WITHOUT_WANTED_SERVER();
     qRegisterMetaType<Factory>();
 }
 
@@ -252,6 +255,42 @@ void TestScaleModels::gravityStatistics()
     QCOMPARE(analyseField(idAnalyse, QStringLiteral("nbConsequencesNSI")).toInt(), 3);
     QCOMPARE(analyseField(idAnalyse, QStringLiteral("nbScenariosNSI")).toInt(), 4);
     QCOMPARE(analyseField(idAnalyse, QStringLiteral("rateConsequencesNSI")).toInt(), 25);
+}
+
+// Another session re-codes a consequence and the scenarios that name it,
+// committed while the page loads, after it read the scale's rows: the page
+// counts the scenarios as they stood with those rows, never against a code
+// it does not show (and would write those counts at its save).
+void TestScaleModels::gravityCountsReadWithItsRows()
+{
+    StoreFixture db;
+    if (!ZylStoreTestDatabase::onServer())
+        QSKIP("SQLite: the store's connection holds the file alone, nobody commits between its reads");
+    const int idAnalyse = db.createAnalyse();
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QStringLiteral("12-Panne")}}, 0);
+    StoreFixture::scenario(idAnalyse, {{QStringLiteral("consequences"), QStringLiteral("12-Panne")}}, 1);
+    const QString subIndex = StoreFixture::q(QStringLiteral("subIndex"));
+    const QString analyse = StoreFixture::q(QStringLiteral("analyse_id"));
+    const QStringList recoded = {
+        QStringLiteral("UPDATE %1 SET %2 = 19 WHERE %3 = ? AND %2 = 12")
+            .arg(StoreFixture::q(QStringLiteral("zylbddechellegravite")), subIndex, analyse),
+        QStringLiteral("UPDATE %1 SET %2 = '19-Panne' WHERE %3 = ?")
+            .arg(StoreFixture::q(QStringLiteral("zylbddscenario")), StoreFixture::q(QStringLiteral("consequences")),
+                 analyse)};
+    SaveBetweenReads theirs([](const QString &sql) { return sql.contains(QLatin1String("zylbddechellegravite")); },
+                            recoded, idAnalyse);
+    ZylGraviteModel model;
+    QVERIFY(theirs.isOpen());
+    QVERIFY(theirs.committed());
+    int counted = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString sub = model.getCellText(3, row).toString();
+        if (sub == QLatin1String("12") || sub == QLatin1String("19"))
+            counted += model.getCellText(5, row).toInt();
+    }
+    QCOMPARE(counted, 2);
+    QCOMPARE(model.property("nbIntitule").toInt(), 2);
+    QCOMPARE(model.property("tauxConsequences").toInt(), 0);
 }
 
 void TestScaleModels::unidentifiedRate_data()

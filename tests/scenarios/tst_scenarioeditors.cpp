@@ -3,6 +3,7 @@
 // database and their QML pages driven headless as a user would.
 
 #include "ScenarioTestPage.h"
+#include "SaveBetweenReads.h"
 
 #include "ZylBaseTableWidget.h"
 #include "ZylCartoMainTable.h"
@@ -163,6 +164,7 @@ class TestScenarioEditors : public QObject
 private slots:
     void initTestCase();
     void newScenarioChoices();
+    void newScenarioChoicesOfOneState();
     void newScenarioPosition_data();
     void newScenarioPosition();
     void newScenarioGravity_data();
@@ -201,6 +203,33 @@ void TestScenarioEditors::newScenarioChoices()
     QVERIFY(!controller.property("dangerList").toStringList().isEmpty());
     QVERIFY(!controller.property("systemeList").toStringList().isEmpty());
     QVERIFY(controller.property("systeme").toString().isEmpty());
+}
+
+// Another session's save adds a system and a danger to the index lists (as
+// a map save names a new column and a new row) and commits while the editor
+// opens, after it read the systems: the editor offers the codes of one state
+// of the analysis, never the dangers of one and the systems of another.
+void TestScenarioEditors::newScenarioChoicesOfOneState()
+{
+    StoreFixture db;
+    if (!ZylStoreTestDatabase::onServer())
+        QSKIP("SQLite: the store's connection holds the file alone, nobody commits between its reads");
+    const int analyse = db.createAnalyse();
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5%6) VALUES ('%7', '%7', 99, ?%8)");
+    const QStringList named = {
+        insert.arg(StoreFixture::q("zylbddindexsysteme"), StoreFixture::q("index"), StoreFixture::q("name"),
+                   StoreFixture::q("position"), StoreFixture::q("analyse_id"), QStringLiteral(", ") + StoreFixture::q("tij"),
+                   QStringLiteral("S-new"), QStringLiteral(", 1")),
+        insert.arg(StoreFixture::q("zylbddindexdanger"), StoreFixture::q("index"), StoreFixture::q("name"),
+                   StoreFixture::q("position"), StoreFixture::q("analyse_id"), QString(), QStringLiteral("D-new"),
+                   QString())};
+    SaveBetweenReads theirs([](const QString &sql) { return sql.contains(QLatin1String("zylbddindexsysteme")); },
+                            named, analyse);
+    ZylScenarioHierarchicalController controller;
+    QVERIFY(theirs.isOpen());
+    QVERIFY(theirs.committed());
+    QCOMPARE(controller.property("dangerList").toStringList().contains(QStringLiteral("D-new")),
+             controller.property("systemeList").toStringList().contains(QStringLiteral("S-new")));
 }
 
 void TestScenarioEditors::newScenarioPosition_data()

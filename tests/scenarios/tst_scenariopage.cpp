@@ -34,6 +34,7 @@ class TestScenarioPage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void construction();
     void loadOrderAndImpactColumns();
     void classTextReadsOnItsColour_data();
@@ -1024,27 +1025,35 @@ void TestScenarioPage::twoSessionsDeleteRows_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("left"); // scenarios stored afterwards
+    // Row 0's sheets of the kind: 1, "lue"; 2, "lue" then "autre"; 3,
+    // "autre" then "lue" (the later link to the smaller id)
+    QTest::addColumn<int>("sheets");
     const int cancel = int(ZylOtherSessionPrompt::Choice::Cancel);
     const int keep = int(ZylOtherSessionPrompt::Choice::KeepMine);
     const int reload = int(ZylOtherSessionPrompt::Choice::Reload);
-    QTest::newRow("other row edited") << 0 << 0 << cancel << 0 << 1;
-    QTest::newRow("row deleted already") << 2 << 0 << cancel << 0 << 1;
-    QTest::newRow("row edited, delete anyway") << 1 << 0 << keep << 1 << 1;
-    QTest::newRow("row edited, reload") << 1 << 0 << reload << 1 << 3;
-    QTest::newRow("row edited, cancel") << 1 << 0 << cancel << 1 << 3;
+    QTest::newRow("other row edited") << 0 << 0 << cancel << 0 << 1 << 1;
+    QTest::newRow("row deleted already") << 2 << 0 << cancel << 0 << 1 << 1;
+    QTest::newRow("row edited, delete anyway") << 1 << 0 << keep << 1 << 1 << 1;
+    QTest::newRow("row edited, reload") << 1 << 0 << reload << 1 << 3 << 1;
+    QTest::newRow("row edited, cancel") << 1 << 0 << cancel << 1 << 3 << 1;
     for (int kind : {0, 1}) {
         const QByteArray sheet = kind == 0 ? " (risk sheet)" : " (safety sheet)";
-        QTest::newRow("row linked, delete anyway" + sheet) << 3 << kind << keep << 1 << 1;
-        QTest::newRow("row linked, reload" + sheet) << 3 << kind << reload << 1 << 3;
-        QTest::newRow("row linked, cancel" + sheet) << 3 << kind << cancel << 1 << 3;
-        QTest::newRow("row's sheet swapped, delete anyway" + sheet) << 4 << kind << keep << 1 << 1;
-        QTest::newRow("row's sheet swapped, reload" + sheet) << 4 << kind << reload << 1 << 3;
+        QTest::newRow("row linked, delete anyway" + sheet) << 3 << kind << keep << 1 << 1 << 1;
+        QTest::newRow("row linked, reload" + sheet) << 3 << kind << reload << 1 << 3 << 1;
+        QTest::newRow("row linked, cancel" + sheet) << 3 << kind << cancel << 1 << 3 << 1;
+        QTest::newRow("row's sheet swapped, delete anyway" + sheet) << 4 << kind << keep << 1 << 1 << 1;
+        QTest::newRow("row's sheet swapped, reload" + sheet) << 4 << kind << reload << 1 << 3 << 1;
+        // Its own links, however they were made, are no other session's.
+        if (kind == 0)
+            QTest::newRow("other row edited, row linked to two sheets" + sheet) << 0 << kind << cancel << 0 << 1 << 2;
+        QTest::newRow("other row edited, row linked to two sheets, the later to the smaller" + sheet)
+            << 0 << kind << cancel << 0 << 1 << 3;
     }
-    QTest::newRow("row tied to the map, delete anyway") << 5 << 0 << keep << 1 << 1;
-    QTest::newRow("row tied to the map, cancel") << 5 << 0 << cancel << 1 << 3;
+    QTest::newRow("row tied to the map, delete anyway") << 5 << 0 << keep << 1 << 1 << 1;
+    QTest::newRow("row tied to the map, cancel") << 5 << 0 << cancel << 1 << 3 << 1;
 }
 
-// Both pages read three scenarios, row 0 linked to a sheet of each kind (the
+// Both pages read three scenarios, row 0 linked to sheets of each kind (the
 // page's own links, which never ask); A changes, B deletes the three rows.
 void TestScenarioPage::twoSessionsDeleteRows()
 {
@@ -1053,6 +1062,7 @@ void TestScenarioPage::twoSessionsDeleteRows()
     QFETCH(int, answer);
     QFETCH(int, questions);
     QFETCH(int, left);
+    QFETCH(int, sheets);
     StoreFixture db;
     const int id = db.createAnalyse();
     QList<int> scenarios;
@@ -1064,7 +1074,11 @@ void TestScenarioPage::twoSessionsDeleteRows()
     // The other kind's sheet of another id: a page that took one kind for
     // the other would see other sheets.
     sheet(1 - kind, 3, QStringLiteral("non liée"));
+    if (sheets == 3)
+        linkSheet(kind, scenarios.at(0), other);
     linkSheet(kind, scenarios.at(0), read);
+    if (sheets == 2)
+        linkSheet(kind, scenarios.at(0), other);
     linkSheet(1 - kind, scenarios.at(0), sheet(1 - kind, 4, QStringLiteral("propre")));
     if (aChange == 4)
         linkSheet(kind, scenarios.at(1), read);
@@ -1122,6 +1136,7 @@ void TestScenarioPage::twoSessionsDeleteRows()
             QCOMPARE(StoreFixture::count(QStringLiteral("zylbddscenario"), id), aChange == 2 ? 2 : 3);
             if (aChange == 3 || aChange == 4)
                 QCOMPARE(links(kind, scenarios.at(1)), 1);
+            QCOMPARE(links(kind, scenarios.at(0)), aChange == 2 ? 0 : qMin(sheets, 2));
         }
     }
     ZylOtherSessionPrompt::setAsk({});
@@ -1455,9 +1470,10 @@ void TestScenarioPage::savesRaiseTheRowRevision()
 
 // Another session deletes the analysis (or replaces it by an import) while
 // the page holds edits; the page then saves, is left, or goes with the
-// program. Nothing is written and the user is told why, each time once,
-// never asked to drop his edits; the rows stay on the page to be exported or
-// copied, and leaving a second time leaves.
+// program. Nothing is written and the user is told why once: by the save, or
+// by the question of leaving, which asks every time and is not followed by
+// the backup's saves saying it again; the rows stay on the page to be
+// exported or copied.
 void TestScenarioPage::analyseDeletedUnderThePage_data()
 {
     QTest::addColumn<bool>("replaced");
@@ -1477,10 +1493,10 @@ void TestScenarioPage::analyseDeletedUnderThePage()
     StoreFixture db;
     const int id = db.createAnalyse();
     StoreFixture::scenario(id, {{"remarques", "r0"}}, 0);
-    int dropQuestions = 0;
-    ZylPageLeave::setAnswerForTests([&dropQuestions](const QString &) {
-        ++dropQuestions;
-        return true;
+    QStringList dropQuestions; // the first one is answered "stay"
+    ZylPageLeave::setAnswerForTests([&dropQuestions](const QString &question) {
+        dropQuestions << question;
+        return dropQuestions.size() > 1;
     });
     const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
     auto page = std::make_unique<ScenarioTestPage>();
@@ -1495,6 +1511,7 @@ void TestScenarioPage::analyseDeletedUnderThePage()
     } else if (way == 1) {
         page->closeRequired();
         QVERIFY(page->calls.isEmpty());
+        QVERIFY(!page->automaticSaveToBdd()); // the backup's, while the user stays
         page->closeRequired();
         QCOMPARE(page->calls.size(), 2);
     } else if (way == 2) {
@@ -1506,9 +1523,13 @@ void TestScenarioPage::analyseDeletedUnderThePage()
         else
             page->deleteEntireRows();
     }
-    QCOMPARE(analyseGoneTold(told), way == 1 ? 2 : 1);
+    QCOMPARE(analyseGoneTold(told), way == 1 ? 0 : 1);
     QCOMPARE(told.count(), analyseGoneTold(told));
-    QCOMPARE(dropQuestions, 0);
+    QCOMPARE(dropQuestions.size(), way == 1 ? 2 : 0);
+    for (const QString &question : qAsConst(dropQuestions))
+        QVERIFY2(question.contains(QStringLiteral("n'a pas pu être enregistré : une autre session"))
+                     && question.contains(QStringLiteral("a supprimé cette analyse")),
+                 qPrintable(question));
     QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddscenario"), q("remarques") + QStringLiteral(" = ?"),
                                          {QStringLiteral("B")}),
              0);
@@ -1694,7 +1715,7 @@ void TestScenarioPage::questionNamesTheRowsThatClashed()
     QCOMPARE(questions.size(), 1);
     const QString sentence = QStringLiteral("\n\nModifié des deux côtés : %1.").arg(named);
     QVERIFY2(questions.first().endsWith(sentence), qPrintable(questions.first()));
-    QVERIFY(questions.first().contains(QStringLiteral("la page des scénarios")));
+    QVERIFY(questions.first().contains(QStringLiteral("la page du tableau des scénarios")));
     pageA.populateFromBdd();
     pageB.populateFromBdd();
 }

@@ -57,7 +57,8 @@ bool openRaceDatabase(const QString &label, const QString &database)
                                                     database + QStringLiteral(".db"), 0,
                                                     pg ? QString() : QStringLiteral("utf8mb4"))
         || !ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), database, env("USER"),
-                                                env("PASSWORD")))
+                                                env("PASSWORD"))
+        || !ZylStoreTestDatabase::binaryLogAsAsked())
         return false;
     ZylStoreTestDatabase::resetSchema();
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));

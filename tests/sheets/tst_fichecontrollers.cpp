@@ -23,6 +23,7 @@ class TestFicheControllers : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ZYL_SKIP_WITHOUT_WANTED_SERVER(); }
     void newSheetIsNumberedInCreationOrder();
     void saveRenamesTheEntryAndWritesItsRates();
     void safetySaveRenamesAndWritesItsRates();

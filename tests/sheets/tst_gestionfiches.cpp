@@ -19,6 +19,7 @@
 #include "ZylGestionFichesTable.h"
 #include "ZylBddStatus.h"
 #include "ZylOtherSessionPrompt.h"
+#include "ZylPageLeave.h"
 #include "ZylFicheKind.h"
 #include "ZylBddSql.h"
 #include "ZylSheetsPrompts.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -1204,16 +1206,23 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks_data()
     QTest::addColumn<bool>("reduc"); // the kind of sheet
     QTest::addColumn<bool>("swap");  // B moves e1's link to another scenario: as many links
     QTest::addColumn<bool>("held");  // B's link waits uncommitted while A removes
+    // Or B changes nothing, e1 linked to two scenarios when A reads: 1, s0
+    // then s1; 2, s1 then s0 (the later link to the smaller id).
+    QTest::addColumn<int>("twoLinks");
     for (const QString &label : {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL"), poolerLabel,
                                  QStringLiteral("MySQL"), QStringLiteral("ODBC")}) {
         for (bool reduc : {true, false}) {
             const QByteArray name = label.toUtf8() + (reduc ? ", risk sheet: " : ", safety sheet: ");
-            QTest::newRow(name + "linked before") << label << reduc << false << false;
-            QTest::newRow(name + "swapped before") << label << reduc << true << false;
+            QTest::newRow(name + "linked before") << label << reduc << false << false << 0;
+            QTest::newRow(name + "swapped before") << label << reduc << true << false << 0;
             if (label != QLatin1String("SQLite")) {
-                QTest::newRow(name + "linking while removed") << label << reduc << false << true;
-                QTest::newRow(name + "swapping while removed") << label << reduc << true << true;
+                QTest::newRow(name + "linking while removed") << label << reduc << false << true << 0;
+                QTest::newRow(name + "swapping while removed") << label << reduc << true << true << 0;
             }
+            if (reduc)
+                QTest::newRow(name + "nothing since, two links") << label << reduc << false << false << 1;
+            QTest::newRow(name + "nothing since, two links, the later to the smaller")
+                << label << reduc << false << false << 2;
         }
     }
 }
@@ -1223,13 +1232,15 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks_data()
 // does (or moves the link from s0 to s1): committed before A removes e1, or
 // still open when A's removal starts (A waits for it under e1's lock, then
 // finds it). A's removal writes nothing and names e1; "keep mine" removes
-// e1 with its link, as A alone could.
+// e1 with its link, as A alone could. With nothing changed since, e1's links
+// as A read them, in whatever order they were made, are no change.
 void TestGestionFiches::removalOverALinkMadeSinceAsks()
 {
     QFETCH(QString, label);
     QFETCH(bool, reduc);
     QFETCH(bool, swap);
     QFETCH(bool, held);
+    QFETCH(int, twoLinks);
     if (label != QLatin1String("SQLite")) {
         if (serverMissing(label))
             ZYL_SKIP_WITHOUT_SERVER("test server not running (see tools/test-servers.sh)");
@@ -1246,12 +1257,29 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
     const int scenario = StoreFixture::scenario(analyse, {}, 1);
     if (swap)
         QVERIFY(SheetsFixture::link(reduc, s0, e1));
+    if (twoLinks == 2)
+        QVERIFY(SheetsFixture::link(reduc, scenario, e1));
+    if (twoLinks > 0)
+        QVERIFY(SheetsFixture::link(reduc, s0, e1));
+    if (twoLinks == 1)
+        QVERIFY(SheetsFixture::link(reduc, scenario, e1));
 
     ZylBddRevisedRows entriesRead = ZylGestionFichesStore::heldEntries(kind);
     bool read = false;
     ZylGestionFichesStore::readEntries(kind, analyse, entriesRead, &read);
     QVERIFY(read);
     ZylGestionFichesStore::LinksRead links{ZylGestionFichesStore::linkedScenarios(kind, analyse), {}};
+    using Outcome = ZylBddRevisedSave::Outcome;
+    ZylBddRevisedSave::Conflicts clashed;
+    if (twoLinks > 0) {
+        QCOMPARE(ZylGestionFichesStore::removeHeldEntries(kind, analyse, entriesRead, {e1}, false, &clashed, &links),
+                 Outcome::Written);
+        QVERIFY(clashed.isEmpty());
+        QVERIFY(links.changed.isEmpty());
+        QCOMPARE(SheetsFixture::entryCount(reduc, analyse), 1);
+        QCOMPARE(SheetsFixture::linkCount(reduc, e1), 0);
+        return;
+    }
 
     const QString table = StoreFixture::q(SheetsFixture::linkTable(reduc));
     const QString unlink = QStringLiteral("DELETE FROM %1 WHERE %2 = %3 AND %4 = %5")
@@ -1262,8 +1290,6 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
     const QString link = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, %4)")
                              .arg(table, StoreFixture::q("scenario_id"), StoreFixture::q("fiche_id"))
                              .arg(e1);
-    using Outcome = ZylBddRevisedSave::Outcome;
-    ZylBddRevisedSave::Conflicts clashed;
     Outcome outcome = Outcome::Failed;
     if (held) {
         // B holds the entry shared before it links, as the store's link does.
@@ -1306,8 +1332,9 @@ void TestGestionFiches::removalOverALinkMadeSinceAsks()
 
 // Another session deletes the analysis (or replaces it by an import), or
 // takes B's write right, while B has the page open; B then saves or leaves.
-// Nothing is written, B is told why, never "saved", and B's rows stay on the
-// page to be exported or copied; leaving a second time leaves.
+// Nothing is written, B is told why once, never "saved": by the save, or by
+// the question of leaving, which asks every time; B's rows stay on the page
+// to be exported or copied.
 void TestGestionFiches::analyseDeletedUnderThePage_data()
 {
     QTest::addColumn<QString>("lost"); // "deleted", "replaced" (by an import), or "rights"
@@ -1332,6 +1359,12 @@ void TestGestionFiches::analyseDeletedUnderThePage()
     else
         QVERIFY(removeOpenAnalyse(lost == QLatin1String("replaced")));
 
+    QStringList asked; // the first question is answered "stay"
+    ZylPageLeave::setAnswerForTests([&asked](const QString &question) {
+        asked << question;
+        return asked.size() > 1;
+    });
+    const auto noAnswer = qScopeGuard([] { ZylPageLeave::setAnswerForTests({}); });
     QSignalSpy told(ZylBddStatus::instance(), &ZylBddStatus::problemFound);
     setName(*page, 4, "Bname");
     select(t, 5, 5);
@@ -1347,8 +1380,13 @@ void TestGestionFiches::analyseDeletedUnderThePage()
         QVERIFY(!page->saveToBdd());
     }
     const int said = lost == QLatin1String("rights") ? rightsTakenTold(told) : analyseGoneTold(told);
-    QCOMPARE(said, close ? 2 : 1);
+    QCOMPARE(said, close ? 0 : 1);
     QCOMPARE(told.count(), said);
+    QCOMPARE(asked.size(), close ? 2 : 0);
+    const QString reason = lost == QLatin1String("rights") ? rightsTakenReason() : QStringLiteral("une autre session a supprimé cette analyse");
+    for (const QString &question : qAsConst(asked))
+        QVERIFY2(question.contains(QStringLiteral("« %1 » n'a pas pu être enregistrée : %2").arg(page->windowTitle(), reason)),
+                 qPrintable(question));
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(m_otherQuestions, 0);
     const QString entriesTable = SheetsFixture::entryTable(true);

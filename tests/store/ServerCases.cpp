@@ -63,7 +63,8 @@ bool openEmptiedDatabase(const QString &label, const QString &database, const QS
         || !ZylBddConnection::connectWithParams(odbc || !pg ? label : QStringLiteral("PostgreSQL"),
                                                 odbc ? QString() : env("HOST"), odbc ? 0 : port,
                                                 odbc ? ZylStoreTestDatabase::odbcConnection(serverName) : database,
-                                                env("USER"), env("PASSWORD")))
+                                                env("USER"), env("PASSWORD"))
+        || !ZylStoreTestDatabase::binaryLogAsAsked())
         return false;
     ZylStoreTestDatabase::emptySchema();
     return ZylBddUserManager::checkPass(QStringLiteral("Default"), QStringLiteral("brunelka"));

@@ -59,11 +59,20 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
 {
     ZylPasswordDigest::setIterationsForTests(testDigestIterations);
     m_previousDir = QDir::currentPath();
-    // Never SQLite in place of the server asked for: the test would pass
-    // without having run where it says.
+    m_ok = open(fresh);
+    // A run on a server that goes on without it would pass on the SQLite
+    // file the switch starts from, whatever its test checks: the run stops
+    // there, failed. Without the server's variables, its initTestCase
+    // skipped before (ZYL_SKIP_WITHOUT_WANTED_SERVER).
+    if (!m_ok && serverWanted())
+        qFatal("%s: the run on %s stops", qPrintable(m_error), qPrintable(serverLabel()));
+}
+
+bool ZylStoreTestDatabase::open(bool fresh)
+{
     if (serverWanted() && !onServer()) {
         m_error = QStringLiteral("%1 asked for, but its test server is not configured").arg(serverLabel());
-        return;
+        return false;
     }
     // On a server the local file is only where the switch starts.
     if (!fresh || onServer())
@@ -73,20 +82,21 @@ ZylStoreTestDatabase::ZylStoreTestDatabase(bool fresh)
     ZylCurrentSession::setCurrentAnalyseId(-1);
     if (!ZylBddConnection::openDefault()) {
         m_error = QStringLiteral("default database did not open");
-        return;
+        return false;
     }
     if (onServer()) {
         // Nobody logged in makes no switch to a server.
         if (!logInDefault()) {
             m_error = QStringLiteral("Default could not log in to the default database");
-            return;
+            return false;
         }
         if (!switchToServer())
-            return;
+            return false;
     }
-    m_ok = logInDefault();
-    if (!m_ok)
-        m_error = QStringLiteral("Default could not log in");
+    if (logInDefault())
+        return true;
+    m_error = QStringLiteral("Default could not log in");
+    return false;
 }
 
 // The emptied database of this program on the server asked for.
@@ -103,6 +113,10 @@ bool ZylStoreTestDatabase::switchToServer()
     if (!ZylBddConnection::connectWithParams(pg ? QStringLiteral("PostgreSQL") : QStringLiteral("MySQL"), env("HOST"),
                                              env("PORT").toInt(), name, env("USER"), env("PASSWORD"))) {
         m_error = QStringLiteral("%1 did not open").arg(serverLabel());
+        return false;
+    }
+    if (!binaryLogAsAsked()) {
+        m_error = QStringLiteral("%1 is not the server asked for").arg(serverLabel());
         return false;
     }
     // A MariaDB table built writes files: seconds per test where deleting
@@ -225,6 +239,20 @@ QString ZylStoreTestDatabase::odbcConnection(const QString &name)
     return QStringLiteral("DRIVER={PostgreSQL Unicode};SERVER=%1;PORT=%2;DATABASE=%3;UID=%4")
         .arg(qEnvironmentVariable("QUORVANE_PG_HOST"), qEnvironmentVariable("QUORVANE_PG_PORT"), name,
              qEnvironmentVariable("QUORVANE_PG_USER"));
+}
+
+bool ZylStoreTestDatabase::binaryLogAsAsked()
+{
+    const QSqlDatabase db = QDjango::database();
+    if (db.driverName() != QLatin1String("QMYSQL") || !binaryLogByStatementAsked())
+        return true;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT @@log_bin, @@GLOBAL.binlog_format")) && query.next()
+        && query.value(0).toBool() && query.value(1).toString() == QLatin1String("STATEMENT"))
+        return true;
+    qWarning("the run asked for a server that keeps a binary log by statement: port %d keeps none",
+             db.port());
+    return false;
 }
 
 void ZylStoreTestDatabase::resetSchema()

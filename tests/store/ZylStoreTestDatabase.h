@@ -12,7 +12,8 @@
 // or QUORVANE_STORE_DB=mariadb (and the server variables of
 // tools/test-servers.sh) the test then runs on an emptied PostgreSQL or
 // MariaDB database instead; without those variables, or with a server that
-// does not answer, it is not open (isOk() is false).
+// does not answer, the program stops there, failed: a run on a server never
+// goes on on SQLite.
 class ZylStoreTestDatabase
 {
 public:
@@ -81,6 +82,16 @@ public:
     // (unixODBC's PostgreSQL driver): the data source's database is another
     // test's.
     static QString odbcConnection(const QString &name);
+    // Whether the store's MySQL database is on the server the run asked
+    // for: one that keeps a binary log by statement where
+    // QUORVANE_MYSQL_BINLOG is "STATEMENT" (tools/on-binlog-server.sh), any
+    // server where it is unset. True on other drivers; false, said, else.
+    static bool binaryLogAsAsked();
+    // The run is on the MariaDB server that keeps a binary log by statement.
+    static bool binaryLogByStatementAsked()
+    {
+        return qEnvironmentVariable("QUORVANE_MYSQL_BINLOG") == QLatin1String("STATEMENT");
+    }
     // Drops the 28 tables of the mapper's database and builds them again.
     static void resetSchema();
     // The same where this program has not built them in that database yet;
@@ -91,6 +102,7 @@ public:
     static void emptySchema();
 
 private:
+    bool open(bool fresh);
     bool switchToServer();
 
     QTemporaryDir m_dir;

@@ -51,20 +51,32 @@ struct Server
 {
     QString label;
     QString prefix;
+    bool pooled = false; // PostgreSQL through pgbouncer in transaction mode
     bool pg() const { return label == QLatin1String("PostgreSQL"); }
     QString driver() const { return pg() ? QStringLiteral("QPSQL") : QStringLiteral("QMYSQL"); }
     QString env(const char *name) const { return qEnvironmentVariable(qPrintable(prefix + QLatin1String(name))); }
-    bool missing() const { return env("HOST").isEmpty() || !QSqlDatabase::isDriverAvailable(driver()); }
+    int port() const
+    {
+        return pooled ? qEnvironmentVariableIntValue("QUORVANE_PGBOUNCER_PORT") : env("PORT").toInt();
+    }
+    bool missing() const
+    {
+        return env("HOST").isEmpty() || !QSqlDatabase::isDriverAvailable(driver())
+               || (pooled && qEnvironmentVariableIsEmpty("QUORVANE_PGBOUNCER_PORT"));
+    }
     bool open(const QString &database, const QString &user = QString(), const QString &password = QString()) const
     {
-        return ZylBddConnection::connectWithParams(label, env("HOST"), env("PORT").toInt(), database,
+        return ZylBddConnection::connectWithParams(label, env("HOST"), port(), database,
                                                    user.isEmpty() ? env("USER") : user,
                                                    user.isEmpty() ? env("PASSWORD") : password);
     }
 };
 
+// "PostgreSQL", "MySQL", or "pgbouncer" for PostgreSQL behind the pooler.
 Server serverOf(const QString &label)
 {
+    if (label == QLatin1String("pgbouncer"))
+        return {QStringLiteral("PostgreSQL"), QStringLiteral("QUORVANE_PG_"), true};
     return {label,
         label == QLatin1String("PostgreSQL") ? QStringLiteral("QUORVANE_PG_") : QStringLiteral("QUORVANE_MYSQL_")};
 }
@@ -152,14 +164,29 @@ QStringList missingColumns()
     return missing;
 }
 
+// An analysis whose map's last rows and columns have no size record, as
+// older writers left them.
+bool addOlderMap()
+{
+    const QString drop = QStringLiteral("DELETE FROM %1 WHERE %2 >= %3");
+    return ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ancienne"), QString())
+           && exec(drop.arg(ZylBddSql::table(QStringLiteral("zylbddcartovheader")),
+                            ZylBddSql::name(QStringLiteral("position")), QStringLiteral("12")))
+           && exec(drop.arg(ZylBddSql::table(QStringLiteral("zylbddcartohheader")),
+                            ZylBddSql::name(QStringLiteral("position")), QStringLiteral("10")));
+}
+
 // An emptied database of the server, made again as the previous version
-// made it, the owner's connection on it.
-bool openEarlierDatabase(const Server &server, const QString &database)
+// made it (with a map left without some size records, when asked), the
+// owner's connection on it.
+bool openEarlierDatabase(const Server &server, const QString &database, bool olderMap = false)
 {
     if (!ZylStoreTestDatabase::ensureServerDatabase(server.driver(), database + QStringLiteral(".db"))
         || !ZylStoreTestDatabase::logInIfAsked() || !server.open(database))
         return false;
     ZylStoreTestDatabase::resetSchema();
+    if (olderMap && !(ZylStoreTestDatabase::logInIfAsked() && addOlderMap()))
+        return false;
     return missingColumns().isEmpty() && makeEarlierVersion(server)
         && missingColumns().size() == ZylBddSchema::revisedTables().size();
 }
@@ -242,10 +269,12 @@ int openAsAnotherProgram(int argc, char **argv)
 void TestStoreUpgrade::programsOpeningAnEarlierDatabaseAtOnce_data()
 {
     serverLabels();
+    QTest::newRow("PostgreSQL behind pgbouncer") << "pgbouncer";
 }
 
 // Each program adds what the others may be adding at the same moment; none
-// is refused. Several rounds: a race does not show every time.
+// is refused, and the lines of a map without their size records get one
+// each, not one per program. Several rounds: a race does not show every time.
 void TestStoreUpgrade::programsOpeningAnEarlierDatabaseAtOnce()
 {
     QFETCH(QString, label);
@@ -257,7 +286,7 @@ void TestStoreUpgrade::programsOpeningAnEarlierDatabaseAtOnce()
     const int rounds = 3;
     const int programs = 6;
     for (int round = 0; round < rounds; ++round) {
-        QVERIFY2(openEarlierDatabase(server, database), qPrintable(ZylBddConnection::lastError()));
+        QVERIFY2(openEarlierDatabase(server, database, true), qPrintable(ZylBddConnection::lastError()));
         QVERIFY(backToSqlite());
         const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500;
         QVector<QProcess *> started;
@@ -279,6 +308,8 @@ void TestStoreUpgrade::programsOpeningAnEarlierDatabaseAtOnce()
             qPrintable(QStringLiteral("round %1: %2").arg(round).arg(refused.join(QStringLiteral(" | ")))));
         QVERIFY(server.open(database));
         QCOMPARE(missingColumns(), QStringList());
+        QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddcartovheader")), 15);
+        QCOMPARE(ZylStoreTestDatabase::count(QStringLiteral("zylbddcartohheader")), 13);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ZylBddUser.h"
 #include "ZylCurrentSession.h"
 #include "ZylStoreTestDatabase.h"
+#include "SaveBetweenReads.h"
 
 namespace {
 int addUser(const QString &name, bool super = false)
@@ -78,6 +79,7 @@ private slots:
     void createRollsBackWhenAStepFails_data();
     void createRollsBackWhenAStepFails();
     void listsFollowRights();
+    void deleteListOfOneState();
     void operationsRefusedWithoutRights();
     void updateCurrentAnalyseTakesColumnsOnly_data();
     void updateCurrentAnalyseTakesColumnsOnly();
@@ -205,6 +207,27 @@ void TestStoreAnalyses::listsFollowRights()
     QCOMPARE(ids(ZylBddAnalyseManager::getDeletableAnalyses()), QList<int>{other});
     ZylCurrentSession::setCurrentAnalyseId(-1);
     QCOMPARE(ZylBddAnalyseManager::getDeletableAnalyses().size(), 2);
+}
+
+// Another session deletes the open analysis and commits while the deletion
+// list loads, after it listed the analyses: the list is of one state of the
+// store, and never offers the analysis open here.
+void TestStoreAnalyses::deleteListOfOneState()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    if (!ZylStoreTestDatabase::onServer())
+        QSKIP("SQLite: the store's connection holds the file alone, nobody commits between its reads");
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Autre"), QString()));
+    const int other = current();
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Ouverte"), QString()));
+    const int open = current();
+    SaveBetweenReads deletion([](const QString &sql) { return sql.contains(QLatin1String("zylbddanalyserights")); },
+                              {QStringLiteral("DELETE FROM zylbddanalyse WHERE id = ?")}, open);
+    const QList<int> offered = ids(ZylBddAnalyseManager::getDeletableAnalyses());
+    QVERIFY(deletion.isOpen());
+    QVERIFY(deletion.committed());
+    QCOMPARE(offered, QList<int>{other});
 }
 
 void TestStoreAnalyses::operationsRefusedWithoutRights()

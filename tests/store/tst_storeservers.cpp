@@ -1,4 +1,5 @@
 #include <QDjango.h>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,36 +97,9 @@ private:
     quint16 m_port = 0;
 };
 
-// Environment variables set (or unset, for a null value) for one test, as they were after.
-class EnvironmentOverride
-{
-public:
-    explicit EnvironmentOverride(const QMap<QByteArray, QByteArray> &values)
-    {
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            m_saved.insert(it.key(), qEnvironmentVariableIsSet(it.key().constData()) ? qgetenv(it.key().constData())
-                                                                                      : QByteArray());
-            set(it.key(), it.value());
-        }
-    }
-    ~EnvironmentOverride()
-    {
-        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
-            set(it.key(), it.value());
-    }
-    EnvironmentOverride(const EnvironmentOverride &) = delete;
-    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
-
-private:
-    static void set(const QByteArray &name, const QByteArray &value)
-    {
-        if (value.isNull())
-            qunsetenv(name.constData());
-        else
-            qputenv(name.constData(), value);
-    }
-    QMap<QByteArray, QByteArray> m_saved;
-};
+// Set in the copy of this program that makes a store fixture whose server
+// cannot be reached.
+const char *const fixtureChild = "QUORVANE_TEST_FIXTURE_CHILD";
 
 }
 
@@ -284,23 +258,40 @@ void TestStoreServers::fixtureNeverRunsOnSQLiteForAServer_data()
     QTest::newRow("server not answering") << true;
 }
 
-// A run asked for on PostgreSQL that cannot reach it does not open: passing
-// on SQLite instead would claim what was never tried.
+// A run asked for on PostgreSQL that cannot reach it stops where its store
+// fixture is made, failed: going on, it would pass on the SQLite file the
+// switch starts from, whatever its test checks. A copy of this program makes
+// the fixture.
 void TestStoreServers::fixtureNeverRunsOnSQLiteForAServer()
 {
+    if (qEnvironmentVariableIsSet(fixtureChild)) {
+        ZylStoreTestDatabase db;
+        QVERIFY(!db.isOk());
+        return;
+    }
     QFETCH(bool, configured);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         ZYL_SKIP_WITHOUT_SERVER("Qt driver not installed");
     LoopbackPort refusing(false);
     if (refusing.port() == 0)
         QSKIP("no loopback socket on this platform");
-    const EnvironmentOverride environment(
-        {{"QUORVANE_STORE_DB", "postgres"},
-         {"QUORVANE_PG_HOST", configured ? QByteArray("127.0.0.1") : QByteArray()},
-         {"QUORVANE_PG_PORT", QByteArray::number(refusing.port())}});
-    ZylStoreTestDatabase db;
-    QVERIFY(!db.isOk());
-    QVERIFY(!db.error().isEmpty());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(fixtureChild), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QUORVANE_STORE_DB"), QStringLiteral("postgres"));
+    environment.insert(QStringLiteral("QUORVANE_PG_PORT"), QString::number(refusing.port()));
+    if (configured)
+        environment.insert(QStringLiteral("QUORVANE_PG_HOST"), QStringLiteral("127.0.0.1"));
+    else
+        environment.remove(QStringLiteral("QUORVANE_PG_HOST"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("fixtureNeverRunsOnSQLiteForAServer:") + QString::fromUtf8(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
+    QVERIFY2(output.contains("the run on PostgreSQL stops"), output.constData());
 }
 
 QTEST_MAIN(TestStoreServers)

@@ -198,17 +198,20 @@ void TestStoreServerSessions::readsOfOneTransactionSeeOneState_data()
 // MariaDB session): a scenario another session deletes meanwhile is counted
 // until the reads end. A snapshot asked inside a caller's transaction has
 // one within the reads' own, and is refused within one begun plainly on a
-// server that reads committed rows.
+// server that reads committed rows. A MariaDB that keeps a binary log by
+// statement refuses InnoDB's writes at read committed: there the session
+// keeps repeatable read, and a transaction begun plainly reads one state.
 void TestStoreServerSessions::readsOfOneTransactionSeeOneState()
 {
     QFETCH(QString, label);
     const bool mySql = label == QLatin1String("MySQL");
+    const bool repeatable = mySql && ZylStoreTestDatabase::binaryLogByStatementAsked();
     const QString program = QCoreApplication::applicationName() + QLatin1Char('_');
     ZYL_OPEN_DATABASE(label, program + (mySql ? QStringLiteral("utf8mb4") : QStringLiteral("exact")),
                       mySql ? QStringLiteral("utf8mb4") : QString());
     if (mySql)
         QCOMPARE(ZylStoreTestDatabase::scalar(QStringLiteral("SELECT @@SESSION.tx_isolation")).toString(),
-                 QStringLiteral("READ-COMMITTED"));
+                 repeatable ? QStringLiteral("REPEATABLE-READ") : QStringLiteral("READ-COMMITTED"));
     QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("Lectures"), QString()));
     const int id = ZylCurrentSession::currentAnalyseId().toInt();
     QVERIFY(StoreFixture::scenario(id, {}, 0) > 0);
@@ -249,7 +252,8 @@ void TestStoreServerSessions::readsOfOneTransactionSeeOneState()
     QVERIFY(store.transaction());
     {
         const ZylBddGridTransaction inner(ZylBddGridTransaction::Gather, ZylBddGridTransaction::Snapshot);
-        QVERIFY(inner.isRefused());
+        QCOMPARE(inner.isRefused(), !repeatable);
+        QCOMPARE(inner.isActive(), repeatable);
     }
     QVERIFY(store.rollback());
 }

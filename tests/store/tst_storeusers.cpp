@@ -13,6 +13,7 @@
 #include "ZylCurrentSession.h"
 #include "ZylSerialiser.h"
 #include "ZylStoreTestDatabase.h"
+#include "SaveBetweenReads.h"
 
 namespace {
 QString storedPassword(const QString &name)
@@ -101,6 +102,7 @@ private slots:
     void rightsOfTwoSessions_data();
     void rightsOfTwoSessions();
     void aRightsPageWhoseRightWentAsksNothing();
+    void rightsReadWithTheirUsers();
     void blankUserNamesAreRefused_data();
     void blankUserNamesAreRefused();
     void onlyASuperUserMakesASuperUser();
@@ -782,6 +784,43 @@ void TestStoreUsers::aRightsPageWhoseRightWentAsksNothing()
     QCOMPARE(ZylBddUserManager::saveUsersRights(grid, id, held, false, &clashed), ZylBddRevisedSave::Outcome::Failed);
     QCOMPARE(refused.count(), 1);
     QCOMPARE(storedRights(userX, id), QStringList{"r"});
+}
+
+// Another session deletes user x, who may read the analysis, and commits
+// while the rights page loads, after it listed the users: the page shows x
+// with the right he held, as one state of the store, never a user without
+// it; its save then finds his row gone.
+void TestStoreUsers::rightsReadWithTheirUsers()
+{
+    ZylStoreTestDatabase db;
+    QVERIFY2(db.isOk(), qPrintable(db.error()));
+    if (!ZylStoreTestDatabase::onServer())
+        QSKIP("SQLite: the store's connection holds the file alone, nobody commits between its reads");
+    QVERIFY(ZylBddAnalyseManager::createAnalyse(QStringLiteral("A"), QString()));
+    const int id = ZylCurrentSession::currentAnalyseId().toInt();
+    const int userX = insertPlainUser(QStringLiteral("x"), QStringLiteral("p"));
+    giveRights(userX, id, true, false);
+    SaveBetweenReads deletion([](const QString &sql) { return sql.contains(QLatin1String("LEFT JOIN")); },
+                              {QStringLiteral("DELETE FROM zylbddanalyserights WHERE %1 = ?").arg(db.q("user_id")),
+                               QStringLiteral("DELETE FROM zylbdduser WHERE id = ?")},
+                              userX);
+    ZylBddRevisedRows held = ZylBddUserManager::heldRights();
+    bool ok = false;
+    ZylGrid grid = ZylBddUserManager::readUsersRights(id, held, &ok);
+    QVERIFY(deletion.isOpen());
+    QVERIFY(deletion.committed());
+    QVERIFY(ok);
+    QStringList shown;
+    for (const ZylGridRow &line : grid)
+        if (line.at(0).value().toInt() == userX)
+            shown << QString(line.at(2).value().toBool() ? "r" : "") + (line.at(3).value().toBool() ? "w" : "");
+    QCOMPARE(shown, QStringList{"r"});
+    setRights(grid, userX, "w");
+    QVector<int> clashed;
+    QCOMPARE(ZylBddUserManager::saveUsersRights(grid, id, held, false, &clashed),
+             ZylBddRevisedSave::Outcome::OthersChanged);
+    QCOMPARE(clashed, QVector<int>{userX});
+    QCOMPARE(storedRights(userX, id), QStringList());
 }
 
 QTEST_MAIN(TestStoreUsers)

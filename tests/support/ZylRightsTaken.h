@@ -1,10 +1,13 @@
 #ifndef ZYLRIGHTSTAKEN_H
 #define ZYLRIGHTSTAKEN_H
 
+#include "ZylBddSql.h"
 #include "ZylBddStatus.h"
 #include "ZylStoreTestDatabase.h"
 
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 // Another session takes every write right on the analysis of that id, the
@@ -17,6 +20,35 @@ inline bool takeWriteRights(int idAnalyse)
                                                ZylStoreTestDatabase::q(QStringLiteral("isUserTheCreator")),
                                                ZylStoreTestDatabase::q(QStringLiteral("analyse_id"))),
                                       {false, false, idAnalyse});
+}
+
+// The same by another session: on a server through a connection of its own,
+// committed at once; on SQLite, which this program holds alone, through
+// this session's connection.
+inline bool takeWriteRightsAsAnotherSession(int idAnalyse)
+{
+    if (ZylBddSql::database().driverName() == QLatin1String("QSQLITE"))
+        return takeWriteRights(idAnalyse);
+    const QString name = QStringLiteral("otherSessionTakesRights");
+    bool taken = false;
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(ZylBddSql::database().connectionName(), name);
+        QSqlQuery query(other);
+        taken = other.open()
+                && query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                                     .arg(ZylStoreTestDatabase::q(QStringLiteral("zylbddanalyserights")),
+                                          ZylStoreTestDatabase::q(QStringLiteral("readWrite")),
+                                          ZylStoreTestDatabase::q(QStringLiteral("isUserTheCreator")),
+                                          ZylStoreTestDatabase::q(QStringLiteral("analyse_id"))));
+        if (taken) {
+            query.addBindValue(false);
+            query.addBindValue(false);
+            query.addBindValue(idAnalyse);
+            taken = query.exec() && query.numRowsAffected() > 0;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return taken;
 }
 
 // The words that give a refusal for the rights as its reason.
