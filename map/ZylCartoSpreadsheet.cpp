@@ -253,8 +253,8 @@ void ZylCartoSpreadsheet::deleteEntireRows()
     }
     if (!confirmLinesBeyondSelection(Qt::Vertical, range.top(), range.height()))
         return;
-    undoStack->push(new DeleteCartoEntireRows(table, range.top(), range.height(), &m_rowIds));
-    referenceLinesRemoved(Qt::Vertical, range.top(), range.height());
+    // The command takes the lines' sizes at 100 % with them, and gives them back.
+    undoStack->push(new DeleteCartoEntireRows(table, range.top(), range.height(), &m_rowIds, &referenceRowHeights));
     recount();
 }
 
@@ -269,8 +269,8 @@ void ZylCartoSpreadsheet::deleteEntireColumns()
     }
     if (!confirmLinesBeyondSelection(Qt::Horizontal, range.left(), range.width()))
         return;
-    undoStack->push(new DeleteCartoEntireColumns(table, range.left(), range.width(), &m_columnIds));
-    referenceLinesRemoved(Qt::Horizontal, range.left(), range.width());
+    undoStack->push(
+        new DeleteCartoEntireColumns(table, range.left(), range.width(), &m_columnIds, &referenceColumnWidths));
     recount();
 }
 
@@ -320,7 +320,7 @@ void ZylCartoSpreadsheet::insertRows()
         return;
     }
     // The new row comes below the selection's top row.
-    undoStack->push(new InsertCartoRowsCommand(table, range.top(), 1, &m_rowIds));
+    undoStack->push(new InsertCartoRowsCommand(table, range.top(), 1, &m_rowIds, &referenceRowHeights));
     referenceLinesInserted(Qt::Vertical, range.top() + 1, 1);
     recount();
 }
@@ -334,7 +334,7 @@ void ZylCartoSpreadsheet::insertColumns()
         refuseLargerMap(Qt::Horizontal);
         return;
     }
-    undoStack->push(new InsertCartoColumnsCommand(table, range.left(), 1, &m_columnIds));
+    undoStack->push(new InsertCartoColumnsCommand(table, range.left(), 1, &m_columnIds, &referenceColumnWidths));
     referenceLinesInserted(Qt::Horizontal, range.left() + 1, 1);
     recount();
 }

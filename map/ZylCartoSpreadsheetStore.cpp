@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include <QHash>
+#include <QHeaderView>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +32,12 @@
 Q_DECLARE_LOGGING_CATEGORY(lcMap)
 
 namespace {
+
+void allowSectionSize(QHeaderView *header, int size)
+{
+    if (size < header->minimumSectionSize())
+        header->setMinimumSectionSize(qMax(0, size));
+}
 
 const int kDefaultColumnWidth = 100;
 const int kDefaultRowHeight = 30;
@@ -182,11 +189,18 @@ bool ZylCartoSpreadsheet::populateFromBdd()
     emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
     table->setUpdatesEnabled(true);
 
-    // Missing size records leave their lines at the default size.
-    for (int c = 0; c < columns; ++c)
-        table->setColumnWidth(c, c < widths.size() ? widths.at(c).width() : kDefaultColumnWidth);
-    for (int r = 0; r < rows; ++r)
-        table->setRowHeight(r, r < heights.size() ? heights.at(r).height() : kDefaultRowHeight);
+    // Missing size records leave their lines at the default size. A zoom or
+    // a fit saves sizes under the headers' smallest: shown as saved.
+    for (int c = 0; c < columns; ++c) {
+        const int width = c < widths.size() ? widths.at(c).width() : kDefaultColumnWidth;
+        allowSectionSize(table->horizontalHeader(), width);
+        table->setColumnWidth(c, width);
+    }
+    for (int r = 0; r < rows; ++r) {
+        const int height = r < heights.size() ? heights.at(r).height() : kDefaultRowHeight;
+        allowSectionSize(table->verticalHeader(), height);
+        table->setRowHeight(r, height);
+    }
     saveColumnWidths();
     saveRowHeights();
     // Before the counters are worked out again: those stored are what the page read.

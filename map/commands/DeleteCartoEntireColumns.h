@@ -7,12 +7,14 @@ class ZylBaseTableWidget;
 
 // Removal of whole columns of the map; undo puts them back as the grid's own
 // command does, every cell, fill, size and merged block, with the ids of
-// the stored lines they were and the tie counts their cells showed. The
-// scenario ties are the save's: it unties those of lines it removes.
+// the stored lines they were, the tie counts their cells showed and their
+// sizes at 100 % for the page's zooms. The scenario ties are the save's: it
+// unties those of lines it removes.
 class DeleteCartoEntireColumns : public DeleteEntireColumns
 {
 public:
-    DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids);
+    DeleteCartoEntireColumns(ZylBaseTableWidget *grid, int index, int count, QVector<qint64> *ids,
+                             QList<int> *references);
 
     void undo() override;
     void redo() override;

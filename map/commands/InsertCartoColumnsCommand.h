@@ -9,11 +9,12 @@ class ZylBaseTableWidget;
 // Insertion of columns of the map. The new columns are no stored lines; the
 // scenario ties after them follow at the save. Undone then redone, the columns
 // come back as the lines they were when saved, with the tie counts their
-// cells showed.
+// cells showed and their sizes at 100 % for the page's zooms.
 class InsertCartoColumnsCommand : public QUndoCommand
 {
 public:
-    InsertCartoColumnsCommand(ZylBaseTableWidget *grid, int column, int count, QVector<qint64> *ids);
+    InsertCartoColumnsCommand(ZylBaseTableWidget *grid, int column, int count, QVector<qint64> *ids,
+                              QList<int> *references);
 
     void undo() override;
     void redo() override;

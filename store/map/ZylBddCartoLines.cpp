@@ -55,6 +55,8 @@ void ZylBddCartoLines::setRead(const QVector<ZylCartoHeaderSize> &sizes, int ext
 }
 
 // The page's lines carry the ids they were read as (0 for its own new ones).
+// An id the read does not hold is a line a save removed and an undo brought
+// back, one known by its place (negative) as well as one with its record.
 void ZylBddCartoLines::setMine(const QVector<ZylCartoHeaderSize> &sizes)
 {
     m_mine.clear();
@@ -65,9 +67,9 @@ void ZylBddCartoLines::setMine(const QVector<ZylCartoHeaderSize> &sizes)
         const bool known = id != 0 && m_readPlace.contains(id) && !m_mineIds.contains(id);
         if (known)
             m_mineIds.insert(id, m_mine.size());
-        else if (id > 0 && !m_former.contains(id))
+        else if (id != 0 && !m_former.contains(id))
             m_former.insert(id, m_mine.size());
-        if (!known && id > 0)
+        if (!known && id != 0)
             m_formerPlaces.insert(m_mine.size());
         m_mine << (known ? id : 0);
         m_mineSize << (m_widths ? size.width() : size.height());

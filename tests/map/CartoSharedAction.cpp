@@ -9,11 +9,13 @@ const char *const kNames[] = {"type",  "remark", "insertrow", "insertcolumn", "d
                               "merge", "unmerge", "height",   "width",        "cut",        "clear",
                               "align", "border", "paste", "drop", "bandtext", "deleteband",
                               "undo",  "redo",    "tie",      "untie",        "see",        "editor",        "save", "autosave", "deletescenario",
-                              "font",  "colour", "borderwidth", "unremark", "bandformat"};
+                              "font",  "colour", "borderwidth", "unremark", "bandformat",
+                              "zoom",  "move",   "treedrop",    "notes",    "bandlayout", "blocklayout"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == CartoSharedAction::KindCount, "a name for every kind");
 
 // How often each kind comes, saves often enough for the sessions to meet.
-const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 1, 4, 1, 1, 1, 1, 1, 1, 1};
+const int kWeights[] = {5, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 3, 2, 3, 2, 2, 1, 4, 1, 1, 1, 1, 1, 1, 1,
+                        1, 1, 1, 1, 1, 1};
 static_assert(sizeof(kWeights) / sizeof(kWeights[0]) == CartoSharedAction::KindCount, "a weight for every kind");
 
 } // namespace
@@ -79,7 +81,20 @@ QString CartoSharedAction::text() const
     case BorderWidth: detail = block + QStringLiteral(" kind %1").arg(value); break;
     case Paste:
     case Drop: detail = block + QStringLiteral(" to %1,%2").arg(toRow()).arg(toColumn()); break;
-    case BandFormat: detail = where + QStringLiteral(" %1 kind %2").arg(value % 2 ? "column" : "row").arg(value); break;
+    case BandFormat:
+    case BandLayout: detail = where + QStringLiteral(" %1 kind %2").arg(value % 2 ? "column" : "row").arg(value); break;
+    case Zoom:
+        detail = fits() ? QStringLiteral(" to the window") : QStringLiteral(" %1%").arg(zoomOf(value));
+        break;
+    case Move: detail = block + QStringLiteral(" to %1,%2").arg(toRow()).arg(toColumn()); break;
+    case TreeDrop:
+        detail = where + QStringLiteral(" %1 with %2 child(ren)%3")
+                             .arg(value % 2 ? "system" : "danger")
+                             .arg(value / 2 % 4)
+                             .arg(value / 8 % 3 ? "" : ", cancelled if asked");
+        break;
+    case Notes:
+    case BlockLayout: detail = where + QStringLiteral(" kind %1").arg(value); break;
     case BandText: detail = where + QStringLiteral(" %1 'b%2'").arg(value % 2 ? "column" : "row").arg(value); break;
     case DeleteBand: detail = where + QStringLiteral(" %1").arg(value % 2 ? "row" : "column"); break;
     case Height:

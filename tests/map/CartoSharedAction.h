@@ -44,6 +44,12 @@ struct CartoSharedAction
         BorderWidth, // 0.5, 1, 1.5 or 2
         Unremark,    // "Supprimer le commentaire": the first cell's notes
         BandFormat,  // a font, text colour or border width on a band cell (as BandText)
+        Zoom,        // one of the nine zooms, or the fit to the window
+        Move,        // the block dragged from the map itself and dropped at the place of value
+        TreeDrop,    // a sub-tree of the danger base (value even) or the system base on a band cell
+        Notes,       // the sub-system, dangerous item and situation, through the cell's note editor
+        BandLayout,  // an alignment or a border on a band cell (as BandText)
+        BlockLayout, // an unmerge, a border or an alignment on a merged block, picked by value
         KindCount
     };
     // The user's answer when the page asks.
@@ -66,6 +72,14 @@ struct CartoSharedAction
     static QVector<CartoSharedAction> sequence(quint32 seed, int steps, int sessions, const QVector<Kind> &kinds);
     static QString textOf(int value);
     static int sizeOf(int value) { return 24 + (value % 6) * 9; }
+    // A Zoom step fits the map to the window, or zooms to a percent.
+    bool fits() const { return value % 5 == 4; }
+    // The percent of one that zooms.
+    static int zoomOf(int value)
+    {
+        static const int percents[] = {25, 50, 75, 100, 125, 150, 175, 200, 300};
+        return percents[value / 5 % 9];
+    }
     // The place of a paste or a drop.
     int toRow() const { return value % 16; }
     int toColumn() const { return value / 16 % 14; }

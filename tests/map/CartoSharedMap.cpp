@@ -3,6 +3,9 @@
 #include "ZylBddCartoManager.h"
 #include "ZylCartoCell.h"
 #include "ZylCartoCellFormat.h"
+#include "ZylExtendedItem.h"
+
+#include <QRect>
 
 #include <algorithm>
 
@@ -44,6 +47,34 @@ QString CartoSharedMap::content(const QString &text, const QString &remark)
     cell.setValue(text);
     cell.setRemarque(remark);
     return contentOf(cell);
+}
+
+ZylCartoCell CartoSharedMap::recordOf(const QTableWidgetItem &item)
+{
+    ZylCartoCell record;
+    record.setValue(item.data(Qt::EditRole));
+    ZylCartoCellFormat::setFont(record, qvariant_cast<QFont>(item.data(Qt::FontRole)));
+    ZylCartoCellFormat::setForeground(record, qvariant_cast<QBrush>(item.data(Qt::ForegroundRole)));
+    const int alignment = item.data(Qt::TextAlignmentRole).toInt();
+    record.setAlignment((alignment & Qt::AlignHCenter) ? 1 : (alignment & Qt::AlignRight) ? 2 : 0);
+    ZylCartoCellFormat::setFill(record, item.data(ZylExtendedItem::FillColorRole).value<QColor>());
+    record.setBorderLeft(item.data(ZylExtendedItem::BorderLeftRole).toBool());
+    record.setBorderRight(item.data(ZylExtendedItem::BorderRightRole).toBool());
+    record.setBorderTop(item.data(ZylExtendedItem::BorderTopRole).toBool());
+    record.setBorderBottom(item.data(ZylExtendedItem::BorderBottomRole).toBool());
+    record.setBorderAll(item.data(ZylExtendedItem::BorderAllRole).toBool());
+    record.setBorderWidth(item.data(ZylExtendedItem::BorderWidthRole).toFloat());
+    record.setSousSysteme(item.data(ZylExtendedItem::Note2Role).toString());
+    record.setItemRisque(item.data(ZylExtendedItem::Note3Role).toString());
+    record.setSituationRisque(item.data(ZylExtendedItem::Note4Role).toString());
+    record.setRemarque(item.data(ZylExtendedItem::Note1Role).toString());
+    return record;
+}
+
+QString CartoSharedMap::freshContent()
+{
+    static const QString fresh = contentOf(recordOf(ZylExtendedItem()));
+    return fresh;
 }
 
 // Text, remark, the other notes, then the format.
@@ -120,6 +151,31 @@ QString CartoSharedMap::withoutNotes(const QString &content)
            + content.section(kSeparator, 3);
 }
 
+QString CartoSharedMap::withNotes(const QString &content, const QStringList &notes)
+{
+    return content.section(kSeparator, 0, 1) + kSeparator + notes.join(kNoteSeparator) + kSeparator
+           + content.section(kSeparator, 3);
+}
+
+QString CartoSharedMap::withAlignment(const QString &content, int code)
+{
+    ZylCartoCell aligned;
+    aligned.setAlignment(code);
+    return withField(content, Alignment, aligned);
+}
+
+QString CartoSharedMap::withBorder(const QString &content, int flag, bool on)
+{
+    QStringList fields = formatFields(content);
+    fields[Borders][flag] = on ? QLatin1Char('1') : QLatin1Char('0');
+    return content.section(kSeparator, 0, 2) + kSeparator + fields.join(QLatin1Char(' '));
+}
+
+QString CartoSharedMap::withoutFill(const QString &content)
+{
+    return withField(content, Fill, recordOf(ZylExtendedItem()));
+}
+
 bool CartoSharedMap::holdsNotes(const QString &content)
 {
     return content.section(kSeparator, 1, 2) != kSeparator + QString(2, kNoteSeparator);
@@ -190,6 +246,22 @@ QString CartoSharedMap::lineName(int line) const
     if (column >= 0)
         return QStringLiteral("column %1 (L%2)").arg(column).arg(line);
     return QStringLiteral("L%1 (gone)").arg(line);
+}
+
+QRect CartoSharedMap::placeOf(const CartoSharedBlock &block) const
+{
+    return QRect(QPoint(columns.indexOf(block.left), rows.indexOf(block.top)),
+                 QPoint(columns.indexOf(block.right), rows.indexOf(block.bottom)));
+}
+
+QRect CartoSharedMap::blockAt(int row, int column) const
+{
+    for (const CartoSharedBlock &block : blocks) {
+        const QRect place = placeOf(block);
+        if (place.contains(column, row))
+            return place;
+    }
+    return QRect(column, row, 1, 1);
 }
 
 QString CartoSharedMap::cellName(const Cell &cell) const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QRect;
+class QTableWidgetItem;
 class ZylCartoCell;
 
 // A merged block by its four lines.
@@ -50,6 +52,10 @@ public:
     QHash<int, Cell> ties;          // by scenario; (0, 0) untied
 
     static QString content(const QString &text, const QString &remark);
+    // A grid cell as the store takes it.
+    static ZylCartoCell recordOf(const QTableWidgetItem &item);
+    // What a new grid cell holds: a cleared cell, a new line's cell.
+    static QString freshContent();
     // The whole of a stored cell, its font and colours in one form whether
     // stored as text or shown by the page.
     static QString contentOf(const ZylCartoCell &cell);
@@ -66,6 +72,14 @@ public:
     static QString withField(const QString &content, Field field, const ZylCartoCell &from);
     // The content with no remark nor other notes.
     static QString withoutNotes(const QString &content);
+    // The content with its other notes (sub-system, dangerous item and situation).
+    static QString withNotes(const QString &content, const QStringList &notes);
+    // The alignment code of the store: 0 left, 1 centred, 2 right.
+    static QString withAlignment(const QString &content, int code);
+    // One border flag (0 left, 1 right, 2 top, 3 bottom, 4 all) set or cleared.
+    static QString withBorder(const QString &content, int flag, bool on);
+    // As a cell record carries it: no fill.
+    static QString withoutFill(const QString &content);
     // A remark or another note.
     static bool holdsNotes(const QString &content);
     // Text, remark and notes empty, whatever its format: a cell cleared.
@@ -79,6 +93,10 @@ public:
     // What differs from the state expected, each line named by its place here.
     QStringList differencesFrom(const CartoSharedMap &expected) const;
     QString lineName(int line) const;
+    // A block by its places here (x the column).
+    QRect placeOf(const CartoSharedBlock &block) const;
+    // The block holding a cell at these places, 1 x 1 outside any.
+    QRect blockAt(int row, int column) const;
     QString cellName(const Cell &cell) const;
     static QString shown(const QString &content);
     // The same state with some lines under other numbers.

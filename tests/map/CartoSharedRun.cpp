@@ -4,6 +4,8 @@
 #include "CartoSharedMerge.h"
 #include "CartoSharedSession.h"
 #include "ZylBddConnection.h"
+#include "ZylBddIndexDangerManager.h"
+#include "ZylBddIndexSystemeManager.h"
 #include "ZylBddScenarioRecords.h"
 #include "ZylBddStatus.h"
 #include "ZylCartoScenarioDialog.h"
@@ -342,6 +344,39 @@ bool CartoSharedRun::checkStored(const CartoSharedMap &expected)
     return true;
 }
 
+bool CartoSharedRun::checkIndexes()
+{
+    const int band = 3;
+    // A danger on column 0 of a row, a system on row 0 of a column: the
+    // text of the block that holds it.
+    const auto names = [this, band](bool dangers) {
+        QStringList texts;
+        const int count = dangers ? m_stored.rows.size() : m_stored.columns.size();
+        for (int i = band; i < count; ++i) {
+            const QRect block = dangers ? m_stored.blockAt(i, 0) : m_stored.blockAt(0, i);
+            const QString text = CartoSharedMap::textOf(
+                m_stored.cell(m_stored.rows.value(block.top()), m_stored.columns.value(block.left())));
+            if (!text.isEmpty() && !texts.contains(text))
+                texts << text;
+        }
+        return texts;
+    };
+    const auto stored = [](const ZylGrid &grid) {
+        QStringList texts;
+        for (const QVector<ZylCell> &row : grid)
+            texts << row.value(1).value().toString();
+        return texts;
+    };
+    const QStringList dangers = stored(ZylBddIndexDangerManager::getIndexDanger(m_idAnalyse));
+    const QStringList systems = stored(ZylBddIndexSystemeManager::getIndexSysteme(m_idAnalyse));
+    if (dangers == names(true) && systems == names(false))
+        return true;
+    return fail(QStringLiteral("the index lists are not those of the stored map's bands:\n"
+                               "  dangers %1, expected %2\n  systems %3, expected %4")
+                    .arg(dangers.join(QLatin1Char('|')), names(true).join(QLatin1Char('|')),
+                         systems.join(QLatin1Char('|')), names(false).join(QLatin1Char('|'))));
+}
+
 // After any answer the page shows what is stored.
 bool CartoSharedRun::checkShown(CartoSharedSession &session)
 {
@@ -443,6 +478,8 @@ bool CartoSharedRun::settle(CartoSharedSession &session, const Expected &expecte
         ++m_saves;
     const QHash<int, CartoSharedMap::Cell> tiesBefore = m_stored.ties;
     if (!checkStored(expected.stored))
+        return false;
+    if (expected.written && !checkIndexes())
         return false;
     if (expected.written)
         session.written(expected.untiedByLines, expected.stepsUntied, expected.renamed, m_stored, tiesBefore);

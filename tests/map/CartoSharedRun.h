@@ -65,6 +65,9 @@ private:
     Expected expect(CartoSharedSession &session, CartoSharedAction::Answer answer);
     bool settle(CartoSharedSession &session, const Expected &expected, int questionsBefore, int toldBefore);
     bool checkStored(const CartoSharedMap &expected);
+    // The index lists a save rewrites: the texts of the bands' first
+    // blocks, each once, in the map's order.
+    bool checkIndexes();
     bool checkShown(CartoSharedSession &session);
     bool checkCounts(CartoSharedSession &session);
     bool checkTold(const QString &told, const Expected &expected);

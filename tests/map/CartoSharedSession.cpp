@@ -1,8 +1,10 @@
 #include "CartoSharedSession.h"
 
+#include "CartoSharedEffect.h"
 #include "CartoPageFixture.h"
 #include "ZylCartoCell.h"
 #include "ZylCartoCellFormat.h"
+#include "ZylCartoCommentsBottomRight.h"
 #include "ZylCartoScenarioDialog.h"
 #include "ZylExtendedItem.h"
 
@@ -10,8 +12,10 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QQuickWidget>
 #include <QMimeData>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -22,8 +26,16 @@ class CartoSharedPage : public TestPage
 public:
     QPointer<QDialog> dialog;
     QPointer<QQuickWidget> editor; // the new-scenario editor
+    // The answer to a sub-tree that does not fit the band, and how often it was asked.
+    bool placementAnswer = true;
+    int placementQuestions = 0;
 
 protected:
+    bool confirmPlacement(const QString &, const QString &) override
+    {
+        ++placementQuestions;
+        return placementAnswer;
+    }
     void runModal(QDialog *window) override
     {
         if (qobject_cast<ZylCartoScenarioDialog *>(window))
@@ -55,28 +67,6 @@ namespace {
 
 const int kBand = 3;
 
-// A grid cell as the store would take it.
-ZylCartoCell recordOf(const QTableWidgetItem &item)
-{
-    ZylCartoCell record;
-    record.setValue(item.data(Qt::EditRole));
-    ZylCartoCellFormat::setFont(record, qvariant_cast<QFont>(item.data(Qt::FontRole)));
-    ZylCartoCellFormat::setForeground(record, qvariant_cast<QBrush>(item.data(Qt::ForegroundRole)));
-    const int alignment = item.data(Qt::TextAlignmentRole).toInt();
-    record.setAlignment((alignment & Qt::AlignHCenter) ? 1 : (alignment & Qt::AlignRight) ? 2 : 0);
-    ZylCartoCellFormat::setFill(record, item.data(ZylExtendedItem::FillColorRole).value<QColor>());
-    record.setBorderLeft(item.data(ZylExtendedItem::BorderLeftRole).toBool());
-    record.setBorderRight(item.data(ZylExtendedItem::BorderRightRole).toBool());
-    record.setBorderTop(item.data(ZylExtendedItem::BorderTopRole).toBool());
-    record.setBorderBottom(item.data(ZylExtendedItem::BorderBottomRole).toBool());
-    record.setBorderAll(item.data(ZylExtendedItem::BorderAllRole).toBool());
-    record.setBorderWidth(item.data(ZylExtendedItem::BorderWidthRole).toFloat());
-    record.setSousSysteme(item.data(ZylExtendedItem::Note2Role).toString());
-    record.setItemRisque(item.data(ZylExtendedItem::Note3Role).toString());
-    record.setSituationRisque(item.data(ZylExtendedItem::Note4Role).toString());
-    record.setRemarque(item.data(ZylExtendedItem::Note1Role).toString());
-    return record;
-}
 
 } // namespace
 
@@ -122,6 +112,9 @@ bool CartoSharedSession::load(const CartoSharedMap &stored)
 void CartoSharedSession::reloaded(const CartoSharedMap &stored)
 {
     m_readsKnown = m_reads;
+    // Read, the page takes the sizes shown as those at 100 %.
+    m_references = stored.sizes;
+    m_zoom = Zoom();
     m_base = stored;
     m_rows = stored.rows;
     m_columns = stored.columns;
@@ -184,7 +177,7 @@ CartoSharedMap CartoSharedSession::shown() const
         for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c) {
             const QTableWidgetItem *item = table.item(r, c);
             map.cells.insert({m_rows.at(r), m_columns.at(c)},
-                             item ? CartoSharedMap::contentOf(recordOf(*item)) : CartoSharedMap::emptyContent());
+                             item ? CartoSharedMap::contentOf(CartoSharedMap::recordOf(*item)) : CartoSharedMap::emptyContent());
         }
     }
     for (int c = 0; c < m_columns.size() && c < table.columnCount(); ++c)
@@ -267,6 +260,10 @@ void CartoSharedSession::written(const QVector<CartoSharedTie> &untiedByLines,
             rename(lines, renamed);
     rename(&m_rows, renamed);
     rename(&m_columns, renamed);
+    QHash<int, int> references;
+    for (auto it = m_references.cbegin(); it != m_references.cend(); ++it)
+        references.insert(renamed.value(it.key(), it.key()), it.value());
+    m_references = references;
     QHash<int, CartoSharedMap::Cell> known;
     for (auto it = stored.ties.cbegin(); it != stored.ties.cend(); ++it) {
         const bool changedHere = tiesBefore.value(it.key()) != it.value();
@@ -328,6 +325,27 @@ CartoSharedAction CartoSharedSession::target(const CartoSharedAction &action)
     to.height = 1;
     to.width = 1;
     return to;
+}
+
+QPoint CartoSharedSession::dropPlace(const CartoSharedAction &action, const QRect &range) const
+{
+    if (action.kind != CartoSharedAction::Move || action.value % 3 != 0)
+        return block(target(action)).topLeft();
+    const QPoint beside = range.topLeft() + QPoint(action.value / 3 % 3 - 1, action.value / 9 % 3 - 1);
+    return QPoint(qMax(kBand, beside.x()), qMax(kBand, beside.y()));
+}
+
+QRect CartoSharedSession::pickedBlock(const CartoSharedAction &action, const CartoSharedMap &map) const
+{
+    QVector<QRect> places;
+    for (const CartoSharedBlock &block : map.blocks)
+        places << map.placeOf(block);
+    if (places.isEmpty())
+        return QRect();
+    std::sort(places.begin(), places.end(), [](const QRect &a, const QRect &b) {
+        return qMakePair(a.top(), a.left()) < qMakePair(b.top(), b.left());
+    });
+    return places.at(action.value % places.size());
 }
 
 // A cell of a row's band (its danger) or of a column's band (its system),
@@ -433,6 +451,8 @@ bool CartoSharedSession::pushed(int before, QString *problem)
 // have to tie their scenarios again.
 void CartoSharedSession::record(Entry entry)
 {
+    if (!entry.zooms)
+        entry.zoomBefore = entry.zoomAfter = m_zoom;
     m_entries.resize(m_index);
     m_entries << entry;
     m_index = m_entries.size();
@@ -455,6 +475,7 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
         m_columns = undo ? entry.columnsBefore : entry.columnsAfter;
         if (entry.cut >= 0)
             toggle(entry.cut, !undo);
+        m_zoom = undo ? entry.zoomBefore : entry.zoomAfter;
         m_index = index;
     }
     if (stack->index() != m_index || stack->count() != m_entries.size()) {
@@ -519,76 +540,133 @@ void CartoSharedSession::chooseColour(int value)
 bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QString *problem)
 {
     using Kind = CartoSharedAction::Kind;
-    ZylCartoMainTable *table = m_page->cartoTable();
     if (action.kind == Kind::Undo || action.kind == Kind::Redo)
         return undoOrRedo(action.kind == Kind::Undo, problem);
     const QRect area = block(action);
     if (area.isEmpty())
         return true; // no situation cell left
-    if (action.kind == Kind::Height || action.kind == Kind::Width) {
-        const CartoSharedMap shownBefore = shown();
-        if (action.kind == Kind::Height)
-            table->setRowHeight(area.top(), CartoSharedAction::sizeOf(action.value));
-        else
-            table->setColumnWidth(area.left(), CartoSharedAction::sizeOf(action.value));
-        return didWhatWasAsked(effectOf(action, shownBefore, area, area), action, problem);
-    }
-    if (action.kind == Kind::DeleteBand)
+    switch (action.kind) {
+    case Kind::Height:
+    case Kind::Width:
+        return resize(action, area, problem);
+    case Kind::DeleteBand:
         return deleteBand(action, problem);
-    if (action.kind == Kind::Type || action.kind == Kind::Remark || action.kind == Kind::BandText) {
-        // Typed where the user can type: in the block's first cell.
-        const QPoint at = action.kind == Kind::BandText ? bandPlace(action) : area.topLeft();
-        const QRect cell = table->cellBlock(at.y(), at.x());
-        if (action.kind == Kind::Remark) {
-            // As the remark's editor hands it over.
-            const CartoSharedMap shownBefore = shown();
-            select(table, cell);
-            QString remark = QStringLiteral("r%1").arg(action.value);
-            table->commentTextChanged(remark);
-            return didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
-        }
-        const int before = m_page->getUndoStack()->index();
-        const QString typed = action.kind == Kind::BandText ? QStringLiteral("b%1").arg(action.value)
-                                                            : CartoSharedAction::textOf(action.value);
-        const CartoSharedMap shownBefore = shown();
-        const bool same = text(table, cell.top(), cell.left()) == typed;
-        edit(*m_page, cell.top(), cell.left(), typed);
-        if (pushed(before, problem))
-            record({m_rows, m_columns, m_rows, m_columns});
-        else if (problem->isEmpty() && !same)
-            *problem = QStringLiteral("the page refused the text");
-        return problem->isEmpty()
-               && didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
+    case Kind::Type:
+    case Kind::Remark:
+    case Kind::BandText:
+        return typeText(action, area, problem);
+    case Kind::Zoom:
+        return zoom(action, problem);
+    case Kind::Notes:
+        return notes(action, area, problem);
+    case Kind::TreeDrop:
+        return treeDrop(action, problem);
+    default:
+        return command(action, area, nextLine, problem);
     }
-    // A band cell's format: the format command it is, on that cell.
+}
+
+// A size set by the user is the line's own, whatever the zoom; one the line
+// already has changes nothing.
+bool CartoSharedSession::resize(const CartoSharedAction &action, const QRect &area, QString *problem)
+{
+    ZylCartoMainTable *table = m_page->cartoTable();
+    const bool row = action.kind == CartoSharedAction::Height;
+    const CartoSharedMap shownBefore = shown();
+    const int line = row ? m_rows.at(area.top()) : m_columns.at(area.left());
+    const QHeaderView *header = row ? table->verticalHeader() : table->horizontalHeader();
+    const int size = qMax(CartoSharedAction::sizeOf(action.value), header->minimumSectionSize());
+    if (row)
+        table->setRowHeight(area.top(), CartoSharedAction::sizeOf(action.value));
+    else
+        table->setColumnWidth(area.left(), CartoSharedAction::sizeOf(action.value));
+    if (size != shownBefore.sizes.value(line))
+        m_references.insert(line, size);
+    return didWhatWasAsked(effectOf(action, shownBefore, area, area), action, problem);
+}
+
+bool CartoSharedSession::typeText(const CartoSharedAction &action, const QRect &area, QString *problem)
+{
+    using Kind = CartoSharedAction::Kind;
+    ZylCartoMainTable *table = m_page->cartoTable();
+    const CartoSharedMap shownBefore = shown();
+    // Typed where the user can type: in the block's first cell.
+    const QPoint at = action.kind == Kind::BandText ? bandPlace(action) : area.topLeft();
+    const QRect cell = shownBefore.blockAt(at.y(), at.x());
+    if (action.kind == Kind::Remark) {
+        // As the remark's editor hands it over.
+        select(table, cell);
+        QString remark = QStringLiteral("r%1").arg(action.value);
+        table->commentTextChanged(remark);
+        return didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
+    }
+    const int before = m_page->getUndoStack()->index();
+    const QString typed = action.kind == Kind::BandText ? QStringLiteral("b%1").arg(action.value)
+                                                        : CartoSharedAction::textOf(action.value);
+    const bool same = text(table, cell.top(), cell.left()) == typed;
+    edit(*m_page, cell.top(), cell.left(), typed);
+    if (pushed(before, problem))
+        record({m_rows, m_columns, m_rows, m_columns});
+    else if (problem->isEmpty() && !same)
+        *problem = QStringLiteral("the page refused the text");
+    return problem->isEmpty() && didWhatWasAsked(effectOf(action, shownBefore, cell, cell), action, problem);
+}
+
+// A command on the selection, as the menus and the grid's context menu give it.
+bool CartoSharedSession::command(const CartoSharedAction &action, const QRect &area, int *nextLine, QString *problem)
+{
+    using Kind = CartoSharedAction::Kind;
+    ZylCartoMainTable *table = m_page->cartoTable();
+    const CartoSharedMap shownBefore = shown();
+    // A band cell's format or layout: the command it is, on that cell.
     CartoSharedAction command = action;
     QRect selection = area;
     if (action.kind == Kind::Unremark) {
         selection = notedCell(action, area);
-    } else if (action.kind == Kind::BandFormat) {
+    } else if (action.kind == Kind::BlockLayout) {
+        static const Kind layouts[] = {Kind::Unmerge, Kind::Border, Kind::Border, Kind::Align, Kind::Border};
+        const int layout = action.value / 2 % 5;
+        command.kind = layouts[layout];
+        // A right or bottom border, or any of the seven.
+        command.value = layout == 1 ? 1 : layout == 2 ? 3 : action.value / 10;
+        selection = pickedBlock(action, shownBefore);
+        if (selection.isEmpty())
+            return true;
+        // Now and then with the cells left of it or above it: the block ends on the selection's edge.
+        if (action.value / 50 % 3 == 1)
+            selection.setLeft(qMax(0, selection.left() - 1));
+        else if (action.value / 50 % 3 == 2)
+            selection.setTop(qMax(0, selection.top() - 1));
+    } else if (action.kind == Kind::BandFormat || action.kind == Kind::BandLayout) {
         static const Kind formats[] = {Kind::Font, Kind::Colour, Kind::BorderWidth};
-        command.kind = formats[action.value / 2 % 3];
+        const int layout = action.value / 2 % 10;
+        command.kind = action.kind == Kind::BandFormat ? formats[action.value / 2 % 3]
+                       : layout < 3                    ? Kind::Align
+                                                       : Kind::Border;
+        if (action.kind == Kind::BandLayout)
+            command.value = layout < 3 ? layout : layout - 3;
         const QPoint at = bandPlace(action);
-        selection = table->cellBlock(at.y(), at.x());
+        selection = shownBefore.blockAt(at.y(), at.x());
     }
     select(table, selection);
-    const QRect range = table->selectedRange();
+    const QRect range = CartoSharedEffect::widened(shownBefore, selection);
     Entry entry{m_rows, m_columns, m_rows, m_columns};
     const int before = m_page->getUndoStack()->index();
-    const CartoSharedMap shownBefore = shown();
     // Only a merge of one cell is refused, and a paste past the map's end.
-    const QRect pasted(block(target(action)).topLeft(), range.size());
+    const QPoint to = dropPlace(action, range);
     const bool refusable = (action.kind == Kind::Merge && range.width() * range.height() < 2)
                            || (action.kind == Kind::Paste
-                               && !QRect(0, 0, table->columnCount(), table->rowCount()).contains(pasted));
+                               && !QRect(0, 0, table->columnCount(), table->rowCount()).contains(QRect(to, range.size())));
     switch (command.kind) {
     case Kind::InsertRow:
         m_page->insertRows();
         entry.rowsAfter.insert(range.top() + 1, (*nextLine)++);
+        m_references.insert(entry.rowsAfter.at(range.top() + 1), table->verticalHeader()->defaultSectionSize());
         break;
     case Kind::InsertColumn:
         m_page->insertColumns();
         entry.columnsAfter.insert(range.left() + 1, (*nextLine)++);
+        m_references.insert(entry.columnsAfter.at(range.left() + 1), table->horizontalHeader()->defaultSectionSize());
         break;
     case Kind::DeleteRows:
         m_page->deleteEntireRows();
@@ -603,14 +681,14 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
         break;
     case Kind::Align: {
         static const char *const members[] = {"alignLeft", "alignRight", "alignCenter"};
-        QMetaObject::invokeMethod(m_page.get(), members[action.value % 3]);
+        QMetaObject::invokeMethod(m_page.get(), members[command.value % 3]);
         break;
     }
     case Kind::Border: {
         static const char *const members[] = {"borderLeftSlot", "borderRightSlot", "borderTopSlot",
                                             "borderBottomSlot", "borderAllSlot", "borderNoneSlot",
                                             "borderWidth1_5Slot"};
-        QMetaObject::invokeMethod(m_page.get(), members[action.value % 7]);
+        QMetaObject::invokeMethod(m_page.get(), members[command.value % 7]);
         break;
     }
     case Kind::BorderWidth: {
@@ -628,21 +706,26 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     case Kind::Unremark:
         QMetaObject::invokeMethod(m_page.get(), "removeCommentaire");
         break;
-    case Kind::Paste: {
+    case Kind::Paste:
         m_page->copy();
         // Clicked: the current cell, where the paste goes.
-        const QPoint to = block(target(action)).topLeft();
         table->setCurrentCell(to.y(), to.x());
         m_page->paste();
         break;
-    }
     case Kind::Drop: {
+        // Cells from elsewhere: pasted, their source left as it is.
         QMimeData dragged;
         table->copyCellMime(&dragged);
-        const QPoint to = block(target(action)).topLeft();
         // Done, undone or redone, the page counts every stored tie again;
         // no tie moves with the cells, and none becomes the session's.
         m_page->dragDropSlot(dragged, to.y(), to.x());
+        break;
+    }
+    case Kind::Move: {
+        // Dragged from the map itself, as the view starts a drag: moved.
+        const std::unique_ptr<QMimeData> dragged(table->model()->mimeData(table->selectionModel()->selectedIndexes()));
+        if (dragged)
+            m_page->dragDropSlot(*dragged, to.y(), to.x());
         break;
     }
     case Kind::Unmerge:
@@ -687,93 +770,258 @@ bool CartoSharedSession::run(const CartoSharedAction &action, int *nextLine, QSt
     return didWhatWasAsked(effectOf(command, shownBefore, range, range), action, problem);
 }
 
-QSet<CartoSharedMap::Cell> CartoSharedSession::cellsOf(const QRect &range, const QVector<int> &rows,
-                                                       const QVector<int> &columns) const
+// A zoom scales every line's size at 100 %; the fit shrinks the sizes shown
+// until the map fits the window, or does nothing when it fits.
+bool CartoSharedSession::zoom(const CartoSharedAction &action, QString *problem)
 {
-    QSet<CartoSharedMap::Cell> cells;
-    for (int r = qMax(0, range.top()); r <= range.bottom() && r < rows.size(); ++r)
-        for (int c = qMax(0, range.left()); c <= range.right() && c < columns.size(); ++c)
-            cells.insert({rows.at(r), columns.at(c)});
-    return cells;
+    static const char *const members[] = {"resizeTo25p",  "resizeTo50p",  "resizeTo75p",
+                                          "resizeTo100p", "resizeTo125p", "resizeTo150p",
+                                          "resizeTo175p", "resizeTo200p", "resizeTo300p"};
+    const bool fit = action.fits();
+    const CartoSharedMap shownBefore = shown();
+    CartoSharedMap wanted = shownBefore;
+    Entry entry{m_rows, m_columns, m_rows, m_columns};
+    entry.zooms = true;
+    entry.zoomBefore = m_zoom;
+    const int before = m_page->getUndoStack()->index();
+    bool pushes = true;
+    if (fit) {
+        pushes = fitted(shownBefore, &wanted);
+        entry.zoomAfter = pushes ? Zoom{0, 0} : m_zoom;
+        QMetaObject::invokeMethod(m_page.get(), "resizeToViewPort");
+    } else {
+        // Undone, a zoom gives back the sizes at 100 %, whatever it zoomed from.
+        entry.zoomBefore = Zoom();
+        const int percent = CartoSharedAction::zoomOf(action.value);
+        for (const QVector<int> *lines : {&m_rows, &m_columns})
+            for (int line : *lines)
+                wanted.sizes.insert(line, percent * m_references.value(line) / 100);
+        entry.zoomAfter = Zoom{percent, percent};
+        QMetaObject::invokeMethod(m_page.get(), members[action.value / 5 % 9]);
+    }
+    if (!pushed(before, problem)) {
+        if (problem->isEmpty() && pushes)
+            *problem = QStringLiteral("the page did not zoom");
+        return problem->isEmpty() && unchanged(shownBefore, problem);
+    }
+    if (!pushes) {
+        *problem = QStringLiteral("the page fitted a map that fits its window");
+        return false;
+    }
+    m_zoom = entry.zoomAfter;
+    record(entry);
+    return didWhatWasAsked(wanted, action, problem);
+}
+
+bool CartoSharedSession::fitted(const CartoSharedMap &before, CartoSharedMap *after) const
+{
+    const ZylCartoMainTable *table = m_page->cartoTable();
+    const auto shrink = [&](const QVector<int> &lines, int available) {
+        int total = 0;
+        for (int line : lines)
+            total += before.sizes.value(line);
+        const bool over = total > available;
+        // Each pass takes 1 % off every size above 1, until the lines fit or none shrinks.
+        for (bool changed = true; total > available && changed && !lines.isEmpty();) {
+            changed = false;
+            for (int line : lines) {
+                const int size = after->sizes.value(line);
+                if (size <= 1)
+                    continue;
+                const int smaller = int(float(size) / 1.01f);
+                total -= size - smaller;
+                changed = changed || smaller != size;
+                after->sizes.insert(line, smaller);
+            }
+        }
+        return over;
+    };
+    const bool wide = shrink(m_columns, table->horizontalHeader()->width());
+    const bool high = shrink(m_rows, table->verticalHeader()->height());
+    if (!wide && !high)
+        *after = before;
+    return wide || high;
+}
+
+int CartoSharedSession::newLineSize(bool row) const
+{
+    const QHeaderView *header = row ? m_page->cartoTable()->verticalHeader() : m_page->cartoTable()->horizontalHeader();
+    const int zoom = row ? m_zoom.rows : m_zoom.columns;
+    const int size = header->defaultSectionSize();
+    return zoom <= 0 || zoom == 100 ? size : zoom * size / 100;
+}
+
+// Notes through the note editor of a situation cell, opened by "Ajouter" a
+// comment: its sub-system, dangerous item and situation; its remark as it was.
+bool CartoSharedSession::notes(const CartoSharedAction &action, const QRect &area, QString *problem)
+{
+    ZylCartoMainTable *table = m_page->cartoTable();
+    const CartoSharedMap shownBefore = shown();
+    const QRect cell = shownBefore.blockAt(area.top(), area.left());
+    const int value = action.value;
+    const QStringList texts = value % 4 == 0 ? QStringList{QString(), QString(), QString()}
+                                             : QStringList{QStringLiteral("s%1").arg(value),
+                                                           value % 3 ? QStringLiteral("i%1").arg(value) : QString(),
+                                                           QStringLiteral("d%1").arg(value)};
+    select(table, cell);
+    const int before = m_page->getUndoStack()->index();
+    m_page->insertCommentaire();
+    ZylCartoCommentsBottomRight *editor = table->commentsBottomRight();
+    if (!editor->isVisible()) {
+        *problem = QStringLiteral("the note editor did not open");
+        return false;
+    }
+    editor->sousSystemeEdit()->setText(texts.at(0));
+    editor->itemRisqueEdit()->setText(texts.at(1));
+    editor->situationRisqueEdit()->setText(texts.at(2));
+    editor->validateSlot();
+    if (!pushed(before, problem)) {
+        if (problem->isEmpty())
+            *problem = QStringLiteral("the page added no comment");
+        return false;
+    }
+    record({m_rows, m_columns, m_rows, m_columns});
+    CartoSharedEffect effect(shownBefore, m_rows, m_columns);
+    effect.setCell(cell.top(), cell.left(), CartoSharedMap::withNotes(effect.cell(cell.top(), cell.left()), texts));
+    return didWhatWasAsked(effect.map(), action, problem);
+}
+
+// A sub-tree of a reference base dropped on a band cell: the dragged item
+// in the drop cell, its children beside it, one per cell or block of the
+// next band line; asked first when they are not as many as those.
+bool CartoSharedSession::treeDrop(const CartoSharedAction &action, QString *problem)
+{
+    QPoint at = bandPlace(action);
+    if (at.x() < 0)
+        return true;
+    const bool danger = action.value % 2 == 0;
+    // Most often on the band's first line, where the children have a line to go to.
+    if (action.value / 32 % 2 == 0)
+        danger ? at.setX(0) : at.setY(0);
+    const int children = action.value / 2 % 4;
+    const bool goesOn = action.value / 8 % 3 != 0;
+    QStandardItemModel base;
+    auto *top = new QStandardItem(QStringLiteral("T%1").arg(action.value));
+    QStringList texts;
+    for (int i = 0; i < children; ++i) {
+        texts << QStringLiteral("T%1.%2").arg(action.value).arg(i + 1);
+        top->appendRow(new QStandardItem(texts.last()));
+    }
+    base.appendRow(top);
+    const std::unique_ptr<QMimeData> dragged(base.mimeData({base.index(0, 0)}));
+    dragged->setData(danger ? QStringLiteral("bdd-danger") : QStringLiteral("bdd-systeme"), QByteArray());
+
+    const CartoSharedMap shownBefore = shown();
+    CartoSharedEffect effect(shownBefore, m_rows, m_columns);
+    const int levels = qMin(kBand - (danger ? at.x() : at.y()), children > 0 ? 2 : 1);
+    const QVector<QPoint> childCells = levels == 2 ? effect.childSlots(danger, at.y(), at.x()) : QVector<QPoint>();
+    const bool asks = levels == 2 && childCells.size() != children;
+    const int questions = m_page->placementQuestions;
+    const int before = m_page->getUndoStack()->index();
+    m_page->placementAnswer = goesOn;
+    m_page->dragDropSlot(*dragged, at.y(), at.x());
+    if ((m_page->placementQuestions - questions == 1) != asks) {
+        *problem = QStringLiteral("the page asked %1 time(s) about the placement, the rules %2")
+                       .arg(m_page->placementQuestions - questions)
+                       .arg(asks ? 1 : 0);
+        return false;
+    }
+    const bool done = pushed(before, problem);
+    if (!problem->isEmpty())
+        return false;
+    if (done != (!asks || goesOn)) {
+        *problem = done ? QStringLiteral("the page placed a sub-tree the user cancelled")
+                        : QStringLiteral("the page placed nothing");
+        return false;
+    }
+    if (!done)
+        return unchanged(shownBefore, problem);
+    record({m_rows, m_columns, m_rows, m_columns});
+    effect.setText(at.y(), at.x(), top->text());
+    for (int i = 0; i < childCells.size() && i < texts.size(); ++i) {
+        const QPoint slot = childCells.at(i);
+        const bool inBand = (danger ? slot.x() : slot.y()) < kBand;
+        const bool inMap = danger ? slot.y() < m_rows.size() : slot.x() < m_columns.size();
+        if (inBand && inMap)
+            effect.setText(slot.y(), slot.x(), texts.at(i));
+    }
+    return didWhatWasAsked(effect.map(), action, problem);
 }
 
 // The command's effect on the map before it, by its kind and the places
-// it was given (range: the selection; cell: where the text goes).
-CartoSharedSession::Effect CartoSharedSession::effectOf(const CartoSharedAction &action, const CartoSharedMap &before,
-                                                        const QRect &range, const QRect &cell) const
+// it was given (range: the selection with its blocks; cell: where the text goes).
+CartoSharedMap CartoSharedSession::effectOf(const CartoSharedAction &action, const CartoSharedMap &before,
+                                            const QRect &range, const QRect &cell) const
 {
     using Kind = CartoSharedAction::Kind;
-    Effect effect{before, {}, {}, false};
-    CartoSharedMap &map = effect.map;
-    const CartoSharedMap::Cell first(before.rows.value(cell.top()), before.columns.value(cell.left()));
-    // The first cell: the anchor of a merge or an unmerge.
-    const CartoSharedMap::Cell anchor(before.rows.value(range.top()), before.columns.value(range.left()));
+    CartoSharedEffect effect(before, m_rows, m_columns);
+    const QPoint to = dropPlace(action, range);
     switch (action.kind) {
     case Kind::Type:
-        map.cells.insert(first, CartoSharedMap::withText(before.cell(first.first, first.second),
-                                                         CartoSharedAction::textOf(action.value)));
+        effect.setText(cell.top(), cell.left(), CartoSharedAction::textOf(action.value));
         break;
     case Kind::BandText:
-        map.cells.insert(first, CartoSharedMap::withText(before.cell(first.first, first.second),
-                                                         QStringLiteral("b%1").arg(action.value)));
+        effect.setText(cell.top(), cell.left(), QStringLiteral("b%1").arg(action.value));
         break;
     case Kind::Remark:
-        map.cells.insert(first, CartoSharedMap::withRemark(before.cell(first.first, first.second),
-                                                           QStringLiteral("r%1").arg(action.value)));
+        effect.setCell(cell.top(), cell.left(),
+                       CartoSharedMap::withRemark(effect.cell(cell.top(), cell.left()), QStringLiteral("r%1").arg(action.value)));
         break;
     // No smaller than the grid's headers allow.
     case Kind::Height:
-        map.sizes.insert(first.first, qMax(CartoSharedAction::sizeOf(action.value),
-                                           m_page->cartoTable()->verticalHeader()->minimumSectionSize()));
+        effect.setSize(before.rows.value(cell.top()),
+                       qMax(CartoSharedAction::sizeOf(action.value),
+                            m_page->cartoTable()->verticalHeader()->minimumSectionSize()));
         break;
     case Kind::Width:
-        map.sizes.insert(first.second, qMax(CartoSharedAction::sizeOf(action.value),
-                                            m_page->cartoTable()->horizontalHeader()->minimumSectionSize()));
+        effect.setSize(before.columns.value(cell.left()),
+                       qMax(CartoSharedAction::sizeOf(action.value),
+                            m_page->cartoTable()->horizontalHeader()->minimumSectionSize()));
         break;
+    // The new line below the selection's top row, right of its left column.
     case Kind::InsertRow:
+        effect.insertLine(true, m_rows.value(range.top() + 1), newLineSize(true));
+        break;
     case Kind::InsertColumn:
-        // The new line's cells and size are the page's; a block across it may grow.
-        for (int line : m_rows + m_columns)
-            if (!before.rows.contains(line) && !before.columns.contains(line))
-                effect.freeLines.insert(line);
-        effect.freeBlocks = true;
+        effect.insertLine(false, m_columns.value(range.left() + 1), newLineSize(false));
         break;
     case Kind::DeleteRows:
     case Kind::DeleteColumns:
-        effect.freeBlocks = true; // a block across them shrinks
+        effect.removeLines(m_rows, m_columns);
         break;
     case Kind::Merge:
-    case Kind::Unmerge: {
-        // The selection's cells past its first row and column as new ones;
-        // the first cell keeps its text and some of its format.
-        ZylExtendedItem fresh;
-        const QRect emptied = range.adjusted(1, 1, 0, 0);
-        for (const CartoSharedMap::Cell &at : cellsOf(emptied, before.rows, before.columns))
-            map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
-        effect.free.insert(anchor);
-        // A block the selection splits is spanned anew: its first cell's
-        // fill is not carried over.
-        for (const CartoSharedBlock &block : before.blocks) {
-            const QRect place(QPoint(before.columns.indexOf(block.left), before.rows.indexOf(block.top)),
-                              QPoint(before.columns.indexOf(block.right), before.rows.indexOf(block.bottom)));
-            if (place.intersects(range))
-                effect.free.insert({block.top, block.left});
-        }
-        effect.freeBlocks = true;
+        effect.merge(range);
         break;
-    }
+    case Kind::Unmerge:
+        effect.unmerge(range);
+        break;
     case Kind::Paste:
     case Kind::Drop:
-        effect.freeBlocks = true;
+        effect.paste(effect.copied(range), range.size(), to);
         break;
-    case Kind::Cut:
-    case Kind::Clear: {
-        // Every cell of the selection as a new one: no text, notes nor format of its own.
-        ZylExtendedItem fresh;
-        for (const CartoSharedMap::Cell &at : cellsOf(range, before.rows, before.columns))
-            map.cells.insert(at, CartoSharedMap::contentOf(recordOf(fresh)));
+    case Kind::Move: {
+        // A block dropped on itself stays; the source is cleared, then the block pasted.
+        const QVector<QString> payload = effect.copied(range);
+        const QRect target(to, range.size());
+        if (target != range && QRect(0, 0, m_columns.size(), m_rows.size()).contains(target)) {
+            effect.clear(range);
+            effect.paste(payload, range.size(), to);
+        }
         break;
     }
+    case Kind::Cut:
+    case Kind::Clear:
+        // Every cell of the selection as a new one: no text, notes nor format of its own.
+        effect.clear(range);
+        break;
+    case Kind::Align: {
+        static const int codes[] = {0, 2, 1}; // left, right, centre
+        effect.align(range, codes[action.value % 3]);
+        break;
+    }
+    case Kind::Border:
+        effect.border(range, CartoSharedEffect::Edge(action.value % 7));
+        break;
     case Kind::Font:
     case Kind::Colour:
     case Kind::BorderWidth: {
@@ -790,63 +1038,31 @@ CartoSharedSession::Effect CartoSharedSession::effectOf(const CartoSharedAction 
         } else {
             format.setBorderWidth(widths[action.value % 4]);
         }
-        for (const CartoSharedMap::Cell &at : cellsOf(range, before.rows, before.columns))
-            map.cells.insert(at, CartoSharedMap::withField(before.cell(at.first, at.second), field, format));
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            for (int c = range.left(); c <= range.right(); ++c)
+                effect.setCell(r, c, CartoSharedMap::withField(effect.cell(r, c), field, format));
         break;
     }
     case Kind::Unremark:
         // The selection's first cell loses its remark and its other notes.
-        map.cells.insert(anchor, CartoSharedMap::withoutNotes(before.cell(anchor.first, anchor.second)));
+        effect.setCell(range.top(), range.left(), CartoSharedMap::withoutNotes(effect.cell(range.top(), range.left())));
         break;
     default:
         break;
     }
-    switch (action.kind) {
-    case Kind::Align:
-    case Kind::Border:
-        effect.free = cellsOf(range, before.rows, before.columns);
-        break;
-    case Kind::Paste:
-    case Kind::Drop: {
-        const QRect to(block(target(action)).topLeft(), range.size());
-        effect.free = cellsOf(to, before.rows, before.columns);
-        if (action.kind == Kind::Drop)
-            effect.free += cellsOf(range, before.rows, before.columns);
-        break;
-    }
-    default:
-        break;
-    }
-    return effect;
+    return effect.map();
 }
 
 // The page did what the command asks, and nothing else: every cell, size
 // and block the test works out, the counters as the map's types give them.
-bool CartoSharedSession::didWhatWasAsked(Effect effect, const CartoSharedAction &action, QString *problem) const
+bool CartoSharedSession::didWhatWasAsked(CartoSharedMap wanted, const CartoSharedAction &action,
+                                         QString *problem) const
 {
     const CartoSharedMap now = shown();
-    CartoSharedMap &wanted = effect.map;
     wanted.rows = m_rows;
     wanted.columns = m_columns;
-    for (int r : now.rows)
-        for (int c : now.columns)
-            if (effect.free.contains({r, c}) || effect.freeLines.contains(r) || effect.freeLines.contains(c))
-                wanted.cells.insert({r, c}, now.cell(r, c));
-    for (int line : qAsConst(effect.freeLines))
-        wanted.sizes.insert(line, now.sizes.value(line));
-    if (effect.freeBlocks)
-        wanted.blocks = now.blocks;
     wanted.setCounters();
-    QStringList differences = now.differencesFrom(wanted);
-    const QRect range = m_page->cartoTable()->selectedRange();
-    const CartoSharedBlock selected{m_rows.value(range.top()), m_columns.value(range.left()),
-                                    m_rows.value(range.bottom()), m_columns.value(range.right())};
-    if (action.kind == CartoSharedAction::Merge && !now.blocks.contains(selected))
-        differences << QStringLiteral("no block over the selection");
-    if (action.kind == CartoSharedAction::Unmerge)
-        for (const CartoSharedBlock &block : now.blocks)
-            if (range.contains(m_columns.indexOf(block.left), m_rows.indexOf(block.top)))
-                differences << QStringLiteral("a block left in the selection");
+    const QStringList differences = now.differencesFrom(wanted);
     if (!differences.isEmpty())
         *problem = QStringLiteral("the page did something else than %1:\n  ").arg(action.text())
                    + differences.join(QStringLiteral("\n  "));

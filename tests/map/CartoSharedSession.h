@@ -90,6 +90,12 @@ public:
     void reloaded(const CartoSharedMap &stored);
 
 private:
+    // The zoom of the rows and of the columns, in percent; 0 once fitted to the window.
+    struct Zoom
+    {
+        int rows = 100;
+        int columns = 100;
+    };
     struct Entry
     {
         QVector<int> rowsBefore;
@@ -97,6 +103,9 @@ private:
         QVector<int> rowsAfter;
         QVector<int> columnsAfter;
         int cut = -1; // the cut or clear it is
+        bool zooms = false; // a zoom or fit, from zoomBefore to zoomAfter
+        Zoom zoomBefore = {};
+        Zoom zoomAfter = {};
     };
     struct Cut
     {
@@ -107,20 +116,24 @@ private:
         int order = 0; // of its last undo or redo
     };
 
-    // What a command did as the test works it out from the map before it:
-    // the parts left free are those it does not (a new line's cells, what
-    // a paste or a format brings).
-    struct Effect
-    {
-        CartoSharedMap map;
-        QSet<CartoSharedMap::Cell> free;
-        QSet<int> freeLines;
-        bool freeBlocks = false;
-    };
-    Effect effectOf(const CartoSharedAction &action, const CartoSharedMap &before, const QRect &range,
-                    const QRect &cell) const;
-    bool didWhatWasAsked(Effect effect, const CartoSharedAction &action, QString *problem) const;
-    QSet<CartoSharedMap::Cell> cellsOf(const QRect &range, const QVector<int> &rows, const QVector<int> &columns) const;
+    // What a command did, worked out by its rules from the map before it
+    // (range: the selection with its blocks; cell: where a text goes).
+    CartoSharedMap effectOf(const CartoSharedAction &action, const CartoSharedMap &before, const QRect &range,
+                            const QRect &cell) const;
+    bool didWhatWasAsked(CartoSharedMap wanted, const CartoSharedAction &action, QString *problem) const;
+
+    // The steps by what they drive: a size set, a text typed, a command
+    // on the selection, a zoom or fit, the note editor, a base's sub-tree.
+    bool resize(const CartoSharedAction &action, const QRect &area, QString *problem);
+    bool typeText(const CartoSharedAction &action, const QRect &area, QString *problem);
+    bool command(const CartoSharedAction &action, const QRect &area, int *nextLine, QString *problem);
+    bool zoom(const CartoSharedAction &action, QString *problem);
+    bool notes(const CartoSharedAction &action, const QRect &area, QString *problem);
+    bool treeDrop(const CartoSharedAction &action, QString *problem);
+    // The size of a new line: the header's default, at the page's zoom.
+    int newLineSize(bool row) const;
+    // The sizes a fit to the window gives, or none when the map fits.
+    bool fitted(const CartoSharedMap &before, CartoSharedMap *after) const;
 
     QVector<int> changedCuts() const;
     QPoint place(const CartoSharedAction &action) const;
@@ -128,6 +141,11 @@ private:
     // Where a remark is removed: mostly a cell that holds notes.
     QRect notedCell(const CartoSharedAction &action, const QRect &area) const;
     static CartoSharedAction target(const CartoSharedAction &action);
+    // Where a paste, a drop or a move of the range goes: a move goes most
+    // often beside its source, over it.
+    QPoint dropPlace(const CartoSharedAction &action, const QRect &range) const;
+    // The merged block a BlockLayout step works on, empty when the map has none.
+    QRect pickedBlock(const CartoSharedAction &action, const CartoSharedMap &map) const;
     QPoint bandPlace(const CartoSharedAction &action) const;
     bool unchanged(const CartoSharedMap &before, QString *problem) const;
     bool deleteBand(const CartoSharedAction &action, QString *problem);
@@ -154,4 +172,7 @@ private:
     int m_readsKnown = 0;
     QFont m_font;    // the last one chosen in the font dialog
     QColor m_colour; // and in the colour dialog
+    // Each line's size at 100 %, which a zoom scales; the zoom shown.
+    QHash<int, int> m_references;
+    Zoom m_zoom;
 };

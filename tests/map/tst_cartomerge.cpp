@@ -480,9 +480,22 @@ private slots:
     }
 
     // A column the page brought back by an undo holds what was stored: its
-    // cell on a row another session deleted goes without a word.
+    // cell on a row another session deleted goes without a word, whether
+    // the column had a size record or was known by its place.
+    void aColumnBroughtBackAsksNothingOfARowDeletedThere_data()
+    {
+        QTest::addColumn<bool>("byPlace");
+        QTest::newRow("with its size record") << false;
+        QTest::newRow("known by its place") << true;
+    }
+
     void aColumnBroughtBackAsksNothingOfARowDeletedThere()
     {
+        QFETCH(bool, byPlace);
+        QSqlQuery drop(QDjango::database());
+        QVERIFY(!byPlace
+                || drop.exec(QStringLiteral("DELETE FROM %1 WHERE %2 >= 5")
+                                 .arg(StoreFixture::q("zylbddcartohheader"), StoreFixture::q("position"))));
         TestPage page;
         TestPage other;
         QVERIFY(page.populateFromBdd());

@@ -595,6 +595,89 @@ private slots:
         QCOMPARE(sizes(), expected);
     }
 
+    // Lines a deletion or an insertion takes away and its undo or redo
+    // brings back keep their 100 % sizes, whatever the zoom: a zoom then
+    // scales each line's own, and a line inserted after it is zoomed too.
+    void undoneLineChangesKeepTheReferenceSizes_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("zoom"); // before the command
+        QTest::addColumn<bool>("redo");
+        QTest::newRow("rows deleted, undone") << "delete rows" << 100 << false;
+        QTest::newRow("rows deleted at 50 %, undone") << "delete rows" << 50 << false;
+        QTest::newRow("rows deleted, undone, redone") << "delete rows" << 100 << true;
+        QTest::newRow("column deleted at 50 %, undone") << "delete column" << 50 << false;
+        QTest::newRow("row inserted, undone") << "insert row" << 100 << false;
+        QTest::newRow("column inserted at 50 %, undone, redone") << "insert column" << 50 << true;
+    }
+
+    void undoneLineChangesKeepTheReferenceSizes()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, zoom);
+        QFETCH(bool, redo);
+        TestPage page;
+        QVERIFY(page.populateFromBdd());
+        ZylCartoMainTable *grid = page.cartoTable();
+        QList<int> heights;
+        QList<int> widths;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            grid->setRowHeight(r, 30 + r);
+            heights << 30 + r;
+        }
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            grid->setColumnWidth(c, 60 + c);
+            widths << 60 + c;
+        }
+        page.resizeToPercent(zoom);
+        const bool rows = command.endsWith(QLatin1String("row")) || command.endsWith(QLatin1String("rows"));
+        QList<int> &sizes = rows ? heights : widths;
+        select(grid, QRect(4, 6, 1, 2));
+        if (command == QLatin1String("delete rows")) {
+            page.deleteEntireRows();
+            if (redo)
+                sizes.erase(sizes.begin() + 6, sizes.begin() + 8);
+        } else if (command == QLatin1String("delete column")) {
+            page.deleteEntireColumns();
+            if (redo)
+                sizes.removeAt(4);
+        } else {
+            command == QLatin1String("insert row") ? page.insertRows() : page.insertColumns();
+            const QHeaderView *header = rows ? grid->verticalHeader() : grid->horizontalHeader();
+            if (redo)
+                sizes.insert(rows ? 7 : 5, header->defaultSectionSize());
+        }
+        page.getUndoStack()->undo();
+        if (redo)
+            page.getUndoStack()->redo();
+        page.resizeTo200p();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            QCOMPARE(grid->rowHeight(r), 2 * heights.value(r));
+        for (int c = 0; c < grid->columnCount(); ++c)
+            QCOMPARE(grid->columnWidth(c), 2 * widths.value(c));
+        select(grid, QRect(4, 4, 1, 1));
+        page.insertRows();
+        QCOMPARE(grid->rowHeight(5), 2 * grid->verticalHeader()->defaultSectionSize());
+    }
+
+    // Sizes a zoom or a fit saved, under the headers' smallest size, are
+    // read back as they were saved: nothing for the next page to write.
+    void zoomedSizesLoadAsSaved()
+    {
+        TestPage zoomed;
+        QVERIFY(zoomed.populateFromBdd());
+        zoomed.resizeTo25p();
+        QVERIFY(zoomed.saveToBdd());
+        const int height = zoomed.cartoTable()->rowHeight(5);
+        const int width = zoomed.cartoTable()->columnWidth(5);
+        TestPage page;
+        QVERIFY(height < page.cartoTable()->verticalHeader()->minimumSectionSize());
+        QVERIFY(page.populateFromBdd());
+        QCOMPARE(page.cartoTable()->rowHeight(5), height);
+        QCOMPARE(page.cartoTable()->columnWidth(5), width);
+        QVERIFY(!page.hasUnsavedChanges());
+    }
+
     // The map's destructive actions, each undone, saved and loaded again:
     // the store holds the map as it was. Deletions that touch the header
     // bands are refused, with a message, and change nothing.

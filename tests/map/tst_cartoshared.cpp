@@ -7,7 +7,7 @@
 // its lines, and the question by what clashed. The suite runs a few fixed seeds; a longer run is a mode of
 // the program (docs/DEVELOPING.md):
 //   tst_cartoshared --seeds 1-500 [--steps 60] [--sessions 1|2|3] [--kinds all|type,save,...]
-//                   [--only 3,7,12] [--shrink]
+//                   [--only 3,7,12] [--shrink] [--recordless]
 
 #include "CartoSharedRun.h"
 #include "StoreFixture.h"
@@ -30,13 +30,18 @@ const char *const kSuiteKinds = "all";
 const char *const kFormerKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
                                  "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                  "tie,untie,see,editor,save,autosave,deletescenario";
-
-// The mix of the long runs that found the faults on maps an older writer
-// left without size records: the sequences kept from them run on it.
-const char *const kOlderMapKinds = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
+// The mix before zoom and fit, moves, drops from the bases, notes and band
+// layouts; the long runs on maps an older writer left without size records
+// found their faults on it.
+const char *const kKindsBeforeZoom = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
+                                     "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
+                                     "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
+                                     "unremark,bandformat";
+// With them.
+const char *const kKindsWithZoom = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
                                    "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                    "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
-                                   "unremark,bandformat";
+                                   "unremark,bandformat,zoom,move,treedrop,notes,bandlayout";
 
 struct Settings
 {
@@ -262,15 +267,23 @@ private slots:
 #endif
         const QString all = QLatin1String(kSuiteKinds);
         const QString former = QLatin1String(kFormerKinds);
+        const QString beforeZoom = QLatin1String(kKindsBeforeZoom);
+        const QString withZoom = QLatin1String(kKindsWithZoom);
+        // The program runs as two tests, each in its time (tests/map/CMakeLists.txt):
+        // the suite's seeds on every kind ("mix"), and the sequences kept ("kept").
+        const QByteArray part = qgetenv("QUORVANE_CARTOSHARED_PART");
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
-            QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
+            if (part != "kept")
+                QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
         for (uint seed : {1u, 2u, 3u, 4u, 6u})
-            QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps << all << false;
+            if (part != "kept")
+                QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps << all << false;
         // Sequences kept whole for what they catch.
-        const auto keep = [](const char *name, uint seed, int sessions, int steps, const QString &kinds,
-                             bool recordless) {
-            QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
+        const auto keep = [&part](const char *name, uint seed, int sessions, int steps, const QString &kinds,
+                                  bool recordless) {
+            if (part != "mix")
+                QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
         };
         keep("a line deleted here, resized there, asks", 10, 2, 60, former, false);
         keep("a new row across a column deleted there is dropped and told", 129, 2, 60, former, false);
@@ -285,19 +298,22 @@ private slots:
         keep("another session's tie stays its own past a drop", 266, 2, 10,
              QStringLiteral("drop,tie,cut,clear,deleterows,deletecolumns,undo,redo,save"), false);
         keep("ties on lines without size record, placed and known by place", 73, 1, 60, former, true);
-        keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, all, true);
+        keep("a saved deletion undone ties back on lines given their record", 72007, 1, 60, beforeZoom, true);
+        keep("rows known by place, deleted, saved and undone, hold what was stored", 93030, 2, 40, beforeZoom, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
         // Maps an older writer left without size records, opened again since:
         // the dialogs and the editor on the cell the user sees once another
         // session moved it, after "Recharger" too, and the undo of a saved
         // deletion of such lines.
-        const QString older = QLatin1String(kOlderMapKinds);
-        keep("a window after a reload opens on its cell of an older map", 93103, 2, 40, older, true);
-        keep("an undone deletion of an older map's lines ties back", 94693, 3, 40, older, true);
-        keep("the untie dialog lists the ties of its cell of an older map", 93057, 2, 40, older, true);
-        keep("the see dialog opens on its cell of an older map", 94683, 2, 40, older, true);
-        keep("the editor ties on its cell of an older map", 93182, 2, 40, older, true);
+        keep("a window after a reload opens on its cell of an older map", 93103, 2, 40, beforeZoom, true);
+        keep("an undone deletion of an older map's lines ties back", 94693, 3, 40, beforeZoom, true);
+        keep("the untie dialog lists the ties of its cell of an older map", 93057, 2, 40, beforeZoom, true);
+        keep("the see dialog opens on its cell of an older map", 94683, 2, 40, beforeZoom, true);
+        keep("the editor ties on its cell of an older map", 93182, 2, 40, beforeZoom, true);
+        keep("sizes a zoom saved are read back as saved", 8, 2, 20, withZoom, false);
+        keep("a deleted column undone keeps its size at 100 %", 57, 2, 40, withZoom, false);
+        keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
     }
 
     void sessionsKeepEachOthersWork()
@@ -335,6 +351,9 @@ int main(int argc, char **argv)
         ZylModalGuard::install()->setFailsTheTest(false);
         return runLong(settings);
     }
+    // Each test of the program has a server database of its own: ctest runs them side by side.
+    if (qgetenv("QUORVANE_CARTOSHARED_PART") == "kept")
+        application.setApplicationName(QStringLiteral("tst_cartoshared_kept"));
     TestCartoShared test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
