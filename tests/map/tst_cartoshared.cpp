@@ -42,6 +42,11 @@ const char *const kKindsWithZoom = "type,remark,insertrow,insertcolumn,deleterow
                                    "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
                                    "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
                                    "unremark,bandformat,zoom,move,treedrop,notes,bandlayout";
+// With the layouts of merged blocks too: the kinds of the long runs since.
+const char *const kKindsWithLayouts = "type,remark,insertrow,insertcolumn,deleterows,deletecolumns,merge,unmerge,"
+                                      "height,width,cut,clear,align,border,paste,drop,bandtext,deleteband,undo,redo,"
+                                      "tie,untie,see,editor,save,autosave,deletescenario,font,colour,borderwidth,"
+                                      "unremark,bandformat,zoom,move,treedrop,notes,bandlayout,blocklayout";
 
 struct Settings
 {
@@ -269,6 +274,7 @@ private slots:
         const QString former = QLatin1String(kFormerKinds);
         const QString beforeZoom = QLatin1String(kKindsBeforeZoom);
         const QString withZoom = QLatin1String(kKindsWithZoom);
+        const QString withLayouts = QLatin1String(kKindsWithLayouts);
         // The program runs as two tests, each in its time (tests/map/CMakeLists.txt):
         // the suite's seeds on every kind ("mix"), and the sequences kept ("kept").
         const QByteArray part = qgetenv("QUORVANE_CARTOSHARED_PART");
