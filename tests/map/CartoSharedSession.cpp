@@ -451,8 +451,6 @@ bool CartoSharedSession::pushed(int before, QString *problem)
 // have to tie their scenarios again.
 void CartoSharedSession::record(Entry entry)
 {
-    if (!entry.zooms)
-        entry.zoomBefore = entry.zoomAfter = m_zoom;
     m_entries.resize(m_index);
     m_entries << entry;
     m_index = m_entries.size();
@@ -475,7 +473,10 @@ bool CartoSharedSession::undoOrRedo(bool undo, QString *problem)
         m_columns = undo ? entry.columnsBefore : entry.columnsAfter;
         if (entry.cut >= 0)
             toggle(entry.cut, !undo);
-        m_zoom = undo ? entry.zoomBefore : entry.zoomAfter;
+        // Only a zoom or fit changes the zoom shown: another command's undo or
+        // redo leaves it as it is (an undone zoom may have left 100 % since).
+        if (entry.zooms)
+            m_zoom = undo ? entry.zoomBefore : entry.zoomAfter;
         m_index = index;
     }
     if (stack->index() != m_index || stack->count() != m_entries.size()) {

@@ -320,6 +320,8 @@ private slots:
         keep("sizes a zoom saved are read back as saved", 8, 2, 20, withZoom, false);
         keep("a deleted column undone keeps its size at 100 %", 57, 2, 40, withZoom, false);
         keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
+        keep("a line inserted once a command is undone past an undone zoom comes at 100 %", 300025, 2, 44,
+             withLayouts, false);
     }
 
     void sessionsKeepEachOthersWork()
