@@ -320,6 +320,9 @@ private slots:
         keep("sizes a zoom saved are read back as saved", 8, 2, 20, withZoom, false);
         keep("a deleted column undone keeps its size at 100 %", 57, 2, 40, withZoom, false);
         keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
+        // Rows a fit shrank to a pixel, saved there and zoomed out to 50 % here, have no height.
+        keep("a deletion on rows of no height takes the blocks it crosses, no more", 300192, 2, 56, withLayouts,
+             false);
     }
 
     void sessionsKeepEachOthersWork()
