@@ -423,6 +423,13 @@ QRect ZylBaseTableWidget::cellBlock(int row, int column) const
         if (block.contains(column, row))
             return block;
     }
+    // A line of no size (a far zoom rounds small lines down to 0) holds no
+    // point: the top-left cell is then the one near the cell that the view
+    // does not hide and that spans as much; no other block's can be there.
+    for (int r = qMax(0, row - rows + 1); r <= row; ++r)
+        for (int c = qMax(0, column - columns + 1); c <= column; ++c)
+            if (rowSpan(r, c) == rows && columnSpan(r, c) == columns && !isIndexHidden(model()->index(r, c)))
+                return QRect(c, r, columns, rows);
     return QRect(column, row, columns, rows);
 }
 

@@ -398,24 +398,32 @@ void TestZylBaseTableWidget::selectedRange_data()
 {
     QTest::addColumn<QRect>("selection");
     QTest::addColumn<QRect>("other"); // another merged block, if any
+    QTest::addColumn<int>("flat"); // lines of no size: 1 the rows, 2 the columns, 3 both
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("nothing") << QRect() << QRect() << QRect(0, 0, 0, 0);
-    QTest::newRow("one cell") << QRect(2, 3, 1, 1) << QRect() << QRect(2, 3, 1, 1);
-    QTest::newRow("block") << QRect(1, 1, 3, 2) << QRect() << QRect(1, 1, 3, 2);
+    QTest::newRow("nothing") << QRect() << QRect() << 0 << QRect(0, 0, 0, 0);
+    QTest::newRow("one cell") << QRect(2, 3, 1, 1) << QRect() << 0 << QRect(2, 3, 1, 1);
+    QTest::newRow("block") << QRect(1, 1, 3, 2) << QRect() << 0 << QRect(1, 1, 3, 2);
     // The merged block (4,4)-(6,6) belongs whole to a selection that touches it.
-    QTest::newRow("merged anchor") << QRect(4, 4, 1, 1) << QRect() << QRect(4, 4, 3, 3);
-    QTest::newRow("inside merged block") << QRect(5, 5, 1, 1) << QRect() << QRect(4, 4, 3, 3);
-    QTest::newRow("crossing merged block") << QRect(2, 5, 3, 1) << QRect() << QRect(2, 4, 5, 3);
+    QTest::newRow("merged anchor") << QRect(4, 4, 1, 1) << QRect() << 0 << QRect(4, 4, 3, 3);
+    QTest::newRow("inside merged block") << QRect(5, 5, 1, 1) << QRect() << 0 << QRect(4, 4, 3, 3);
+    QTest::newRow("crossing merged block") << QRect(2, 5, 3, 1) << QRect() << 0 << QRect(2, 4, 5, 3);
     // And so does a block that the range grown by the first one crosses:
     // a merge over the range never overlaps a block it left out.
     QTest::newRow("crossing a block that crosses another")
-        << QRect(3, 5, 2, 1) << QRect(2, 6, 2, 2) << QRect(2, 4, 5, 4);
+        << QRect(3, 5, 2, 1) << QRect(2, 6, 2, 2) << 0 << QRect(2, 4, 5, 4);
+    // A far zoom rounds small lines down to no size: the blocks are the same.
+    QTest::newRow("inside merged block, rows of no height") << QRect(5, 5, 1, 1) << QRect() << 1 << QRect(4, 4, 3, 3);
+    QTest::newRow("crossing merged block, columns of no width")
+        << QRect(5, 3, 1, 3) << QRect() << 2 << QRect(4, 3, 3, 4);
+    QTest::newRow("crossing blocks, lines of no size")
+        << QRect(3, 5, 2, 1) << QRect(2, 6, 2, 2) << 3 << QRect(2, 4, 5, 4);
 }
 
 void TestZylBaseTableWidget::selectedRange()
 {
     QFETCH(QRect, selection);
     QFETCH(QRect, other);
+    QFETCH(int, flat);
     QFETCH(QRect, expected);
     ZylBaseTableWidget table;
     fillNumbered(table, 10, 10);
@@ -423,6 +431,12 @@ void TestZylBaseTableWidget::selectedRange()
     if (other.isValid())
         table.setSpan(other.top(), other.left(), other.height(), other.width());
     table.resize(600, 400);
+    for (int line = 0; line < 10; ++line) {
+        if (flat & 1)
+            table.setRowHeight(line, 0);
+        if (flat & 2)
+            table.setColumnWidth(line, 0);
+    }
     if (selection.isValid())
         table.selectionModel()->select(QItemSelection(table.model()->index(selection.top(), selection.left()),
                                                       table.model()->index(selection.bottom(), selection.right())),

@@ -322,6 +322,9 @@ private slots:
         keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
         keep("a line inserted once a command is undone past an undone zoom comes at 100 %", 300025, 2, 44,
              withLayouts, false);
+        // Rows a fit shrank to a pixel, saved there and zoomed out to 50 % here, have no height.
+        keep("a deletion on rows of no height takes the blocks it crosses, no more", 300192, 2, 56, withLayouts,
+             false);
     }
 
     void sessionsKeepEachOthersWork()
