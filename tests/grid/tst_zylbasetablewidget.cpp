@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDataStream>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
@@ -399,17 +400,26 @@ void TestZylBaseTableWidget::selectedRange_data()
     QTest::addColumn<QRect>("selection");
     QTest::addColumn<QRect>("other"); // another merged block, if any
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("nothing") << QRect() << QRect() << QRect(0, 0, 0, 0);
-    QTest::newRow("one cell") << QRect(2, 3, 1, 1) << QRect() << QRect(2, 3, 1, 1);
-    QTest::newRow("block") << QRect(1, 1, 3, 2) << QRect() << QRect(1, 1, 3, 2);
+    QTest::addColumn<bool>("flat"); // every row and column of no size
+    QTest::newRow("nothing") << QRect() << QRect() << QRect(0, 0, 0, 0) << false;
+    QTest::newRow("one cell") << QRect(2, 3, 1, 1) << QRect() << QRect(2, 3, 1, 1) << false;
+    QTest::newRow("block") << QRect(1, 1, 3, 2) << QRect() << QRect(1, 1, 3, 2) << false;
     // The merged block (4,4)-(6,6) belongs whole to a selection that touches it.
-    QTest::newRow("merged anchor") << QRect(4, 4, 1, 1) << QRect() << QRect(4, 4, 3, 3);
-    QTest::newRow("inside merged block") << QRect(5, 5, 1, 1) << QRect() << QRect(4, 4, 3, 3);
-    QTest::newRow("crossing merged block") << QRect(2, 5, 3, 1) << QRect() << QRect(2, 4, 5, 3);
+    QTest::newRow("merged anchor") << QRect(4, 4, 1, 1) << QRect() << QRect(4, 4, 3, 3) << false;
+    QTest::newRow("inside merged block") << QRect(5, 5, 1, 1) << QRect() << QRect(4, 4, 3, 3) << false;
+    QTest::newRow("crossing merged block") << QRect(2, 5, 3, 1) << QRect() << QRect(2, 4, 5, 3) << false;
     // And so does a block that the range grown by the first one crosses:
     // a merge over the range never overlaps a block it left out.
     QTest::newRow("crossing a block that crosses another")
-        << QRect(3, 5, 2, 1) << QRect(2, 6, 2, 2) << QRect(2, 4, 5, 4);
+        << QRect(3, 5, 2, 1) << QRect(2, 6, 2, 2) << QRect(2, 4, 5, 4) << false;
+    // Lines of no size (a small zoom) show no cell where a block's cells
+    // are: the block is still the one it is, not one beside it.
+    QTest::newRow("block beside one of its size, no line shown")
+        << QRect(4, 4, 1, 1) << QRect(7, 4, 3, 3) << QRect(4, 4, 3, 3) << true;
+    QTest::newRow("inside a block beside one of its size, no line shown")
+        << QRect(6, 5, 1, 1) << QRect(7, 4, 3, 3) << QRect(4, 4, 3, 3) << true;
+    QTest::newRow("crossing blocks, no line shown")
+        << QRect(3, 5, 2, 1) << QRect(2, 6, 2, 2) << QRect(2, 4, 5, 4) << true;
 }
 
 void TestZylBaseTableWidget::selectedRange()
@@ -417,12 +427,20 @@ void TestZylBaseTableWidget::selectedRange()
     QFETCH(QRect, selection);
     QFETCH(QRect, other);
     QFETCH(QRect, expected);
+    QFETCH(bool, flat);
     ZylBaseTableWidget table;
     fillNumbered(table, 10, 10);
     table.setSpan(4, 4, 3, 3);
     if (other.isValid())
         table.setSpan(other.top(), other.left(), other.height(), other.width());
     table.resize(600, 400);
+    for (QHeaderView *header : {table.horizontalHeader(), table.verticalHeader()}) {
+        if (!flat)
+            continue;
+        header->setMinimumSectionSize(0);
+        for (int line = 0; line < header->count(); ++line)
+            header->resizeSection(line, 0);
+    }
     if (selection.isValid())
         table.selectionModel()->select(QItemSelection(table.model()->index(selection.top(), selection.left()),
                                                       table.model()->index(selection.bottom(), selection.right())),
