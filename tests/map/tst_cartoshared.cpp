@@ -320,6 +320,7 @@ private slots:
         keep("sizes a zoom saved are read back as saved", 8, 2, 20, withZoom, false);
         keep("a deleted column undone keeps its size at 100 %", 57, 2, 40, withZoom, false);
         keep("a line inserted after an undone one takes the zoom", 78, 2, 40, withZoom, false);
+        keep("a border on a block at a small zoom stays on the selection", 300068, 2, 40, withLayouts, false);
     }
 
     void sessionsKeepEachOthersWork()
