@@ -416,21 +416,33 @@ QRect ZylBaseTableWidget::cellBlock(int row, int column) const
     const int columns = columnSpan(row, column);
     if (rows <= 1 && columns <= 1)
         return QRect(column, row, 1, 1);
-    // The view answers the top-left cell of a span for any point inside it.
-    const QModelIndex anchor = indexAt(QPoint(columnViewportPosition(column), rowViewportPosition(row)));
-    if (anchor.isValid()) {
+    // The view answers the top-left cell of a span for any point inside it,
+    // where the point lies on the cell: a line of no size (a small zoom) or
+    // a hidden one gives another cell there.
+    const QPoint point(columnViewportPosition(column), rowViewportPosition(row));
+    if (rowAt(point.y()) == row && columnAt(point.x()) == column) {
+        const QModelIndex anchor = indexAt(point);
         const QRect block(anchor.column(), anchor.row(), columns, rows);
-        if (block.contains(column, row))
+        if (anchor.isValid() && block.contains(column, row))
             return block;
     }
-    // A line of no size (a far zoom rounds small lines down to 0) holds no
-    // point: the top-left cell is then the one near the cell that the view
-    // does not hide and that spans as much; no other block's can be there.
-    for (int r = qMax(0, row - rows + 1); r <= row; ++r)
-        for (int c = qMax(0, column - columns + 1); c <= column; ++c)
-            if (rowSpan(r, c) == rows && columnSpan(r, c) == columns && !isIndexHidden(model()->index(r, c)))
-                return QRect(c, r, columns, rows);
-    return QRect(column, row, columns, rows);
+    return QRect(blockStart(row, column, false), blockStart(row, column, true), columns, rows);
+}
+
+// Along one row (or column) the blocks are runs of cells that do not
+// overlap: from a cell that starts one (the first, or one past a cell no
+// block widens there), each run's length gives the start of the next.
+int ZylBaseTableWidget::blockStart(int row, int column, bool down) const
+{
+    const auto length = [&](int line) { return down ? rowSpan(line, column) : columnSpan(row, line); };
+    const int line = down ? row : column;
+    int start = line - 1;
+    while (start >= 0 && length(start) > 1)
+        --start;
+    ++start;
+    while (start + length(start) <= line)
+        start += length(start);
+    return start;
 }
 
 QRect ZylBaseTableWidget::selectedRange() const

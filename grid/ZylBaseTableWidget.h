@@ -114,6 +114,9 @@ private:
     QString blockText(const QRect &block, int role, bool quoted) const;
     QRect boundingBlock(const QList<QTableWidgetItem *> &items) const;
     QList<QRect> spansIn(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
+    // The first column (or, down, row) of the block holding a cell, found
+    // from the spans alone.
+    int blockStart(int row, int column, bool down) const;
     void spanAgain();
     bool inTable(int row, int column) const;
     bool beginBulkChange();

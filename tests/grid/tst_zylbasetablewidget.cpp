@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDataStream>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
@@ -417,6 +418,10 @@ void TestZylBaseTableWidget::selectedRange_data()
         << QRect(5, 3, 1, 3) << QRect() << 2 << QRect(4, 3, 3, 4);
     QTest::newRow("crossing blocks, lines of no size")
         << QRect(3, 5, 2, 1) << QRect(2, 6, 2, 2) << 3 << QRect(2, 4, 5, 4);
+    QTest::newRow("block beside one of its size, no line shown")
+        << QRect(4, 4, 1, 1) << QRect(7, 4, 3, 3) << 3 << QRect(4, 4, 3, 3);
+    QTest::newRow("inside a block beside one of its size, no line shown")
+        << QRect(6, 5, 1, 1) << QRect(7, 4, 3, 3) << 3 << QRect(4, 4, 3, 3);
 }
 
 void TestZylBaseTableWidget::selectedRange()
@@ -431,6 +436,9 @@ void TestZylBaseTableWidget::selectedRange()
     if (other.isValid())
         table.setSpan(other.top(), other.left(), other.height(), other.width());
     table.resize(600, 400);
+    // As a zoom does: the style's minimum would keep the lines apart.
+    table.horizontalHeader()->setMinimumSectionSize(0);
+    table.verticalHeader()->setMinimumSectionSize(0);
     for (int line = 0; line < 10; ++line) {
         if (flat & 1)
             table.setRowHeight(line, 0);

@@ -325,6 +325,7 @@ private slots:
         // Rows a fit shrank to a pixel, saved there and zoomed out to 50 % here, have no height.
         keep("a deletion on rows of no height takes the blocks it crosses, no more", 300192, 2, 56, withLayouts,
              false);
+        keep("a border on a block at a small zoom stays on the selection", 300068, 2, 40, withLayouts, false);
     }
 
     void sessionsKeepEachOthersWork()
