@@ -275,20 +275,23 @@ private slots:
         const QString beforeZoom = QLatin1String(kKindsBeforeZoom);
         const QString withZoom = QLatin1String(kKindsWithZoom);
         const QString withLayouts = QLatin1String(kKindsWithLayouts);
-        // The program runs as two tests, each in its time (tests/map/CMakeLists.txt):
-        // the suite's seeds on every kind ("mix"), and the sequences kept ("kept").
+        // The program runs as three tests, each in its time (tests/map/CMakeLists.txt):
+        // the suite's seeds on every kind ("mix"), and the sequences kept, by subject:
+        // shared work and ties ("kept"), line sizes, older maps and zooms ("keptsizes").
         const QByteArray part = qgetenv("QUORVANE_CARTOSHARED_PART");
+        const bool mix = part.isEmpty() || part == "mix";
         for (uint seed : {1u, 2u, 3u, 4u, 5u, 6u})
-            if (part != "kept")
+            if (mix)
                 QTest::addRow("two sessions, seed %u", seed) << seed << 2 << steps << all << false;
         // Seed 6 makes a save clash on more than five things.
         for (uint seed : {1u, 2u, 3u, 4u, 6u})
-            if (part != "kept")
+            if (mix)
                 QTest::addRow("three sessions, seed %u", seed) << seed << 3 << steps << all << false;
         // Sequences kept whole for what they catch.
-        const auto keep = [&part](const char *name, uint seed, int sessions, int steps, const QString &kinds,
-                                  bool recordless) {
-            if (part != "mix")
+        QByteArray group = "kept";
+        const auto keep = [&part, &group](const char *name, uint seed, int sessions, int steps,
+                                          const QString &kinds, bool recordless) {
+            if (part.isEmpty() || part == group)
                 QTest::newRow(name) << seed << sessions << steps << kinds << recordless;
         };
         keep("a line deleted here, resized there, asks", 10, 2, 60, former, false);
@@ -308,6 +311,7 @@ private slots:
         keep("rows known by place, deleted, saved and undone, hold what was stored", 93030, 2, 40, beforeZoom, true);
         // Another session's save gives such lines records and moves them.
         keep("lines given records and moved there stay the page's", 8, 2, 60, former, true);
+        group = "keptsizes";
         // Maps an older writer left without size records, opened again since:
         // the dialogs and the editor on the cell the user sees once another
         // session moved it, after "Recharger" too, and the undo of a saved
@@ -364,8 +368,9 @@ int main(int argc, char **argv)
         return runLong(settings);
     }
     // Each test of the program has a server database of its own: ctest runs them side by side.
-    if (qgetenv("QUORVANE_CARTOSHARED_PART") == "kept")
-        application.setApplicationName(QStringLiteral("tst_cartoshared_kept"));
+    const QByteArray part = qgetenv("QUORVANE_CARTOSHARED_PART");
+    if (part.startsWith("kept"))
+        application.setApplicationName(QStringLiteral("tst_cartoshared_") + QString::fromLatin1(part));
     TestCartoShared test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
