@@ -159,15 +159,10 @@ void CartoSharedEffect::split(const QRect &place)
     setCell(place.top(), place.left(), CartoSharedMap::withoutFill(cell(place.top(), place.left())));
 }
 
+// A merge clears the range as an unmerge does, then makes it one block.
 void CartoSharedEffect::merge(const QRect &range)
 {
-    const QString first = CartoSharedMap::withAlignment(cell(range.top(), range.left()), 1);
-    for (const QRect &place : blocksIn(range))
-        split(place);
-    for (int r = range.top() + 1; r <= range.bottom(); ++r)
-        for (int c = range.left() + 1; c <= range.right(); ++c)
-            setCell(r, c, CartoSharedMap::freshContent());
-    setCell(range.top(), range.left(), first);
+    unmerge(range);
     if (range.width() * range.height() > 1)
         m_map.blocks.insert({m_map.rows.value(range.top()), m_map.columns.value(range.left()),
                              m_map.rows.value(range.bottom()), m_map.columns.value(range.right())});
