@@ -166,16 +166,25 @@ bool measureCreate()
     return ok;
 }
 
+// A database holding one large analysis; its id, or -1 when it could not be made.
+int openLargeAnalyse(ZylBenchDatabase &database)
+{
+    const int id = database.isOpen() ? database.createAnalyse(QStringLiteral("Banc")) : -1;
+    if (id < 0) {
+        std::fprintf(stderr, "the analysis could not be created\n");
+        return -1;
+    }
+    fillLargeAnalyse();
+    return id;
+}
+
 // Saving a version of a large analysis, against writing its rows raw.
 bool measureVersion()
 {
     ZylBenchDatabase database;
-    const int id = database.isOpen() ? database.createAnalyse(QStringLiteral("Banc")) : -1;
-    if (id < 0) {
-        std::fprintf(stderr, "the analysis could not be created\n");
+    const int id = openLargeAnalyse(database);
+    if (id < 0)
         return false;
-    }
-    fillLargeAnalyse();
     const QVector<TableRows> large = rowsOf(id);
     int version = 0;
     bool saved = true;
@@ -195,12 +204,8 @@ bool measureVersion()
 bool measureOpeningCheck()
 {
     ZylBenchDatabase database;
-    const int id = database.isOpen() ? database.createAnalyse(QStringLiteral("Banc")) : -1;
-    if (id < 0) {
-        std::fprintf(stderr, "the analysis could not be created\n");
+    if (openLargeAnalyse(database) < 0)
         return false;
-    }
-    fillLargeAnalyse();
     bool ok = true;
     for (int version = 1; ok && version <= kOpeningVersions; ++version)
         ok = ZylBddAnalyseManager::saveVersion(version, QStringLiteral("banc"));
