@@ -293,6 +293,16 @@ public:
                      {value, idAnalyse, row, column});
     }
 
+    // Ties a scenario on a cell, as another session's tie dialog saves it.
+    bool tie(int idAnalyse, int scenario, int row, int column)
+    {
+        return write(idAnalyse,
+                     QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 = ?")
+                         .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
+                              StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
+                     {row, column, scenario});
+    }
+
     // A write of the map's rows (raising their revisions, as the program
     // does), then the analysis stamped. The store holds an SQLite file for
     // itself alone: there the other session's writes go through the store's

@@ -366,11 +366,7 @@ private slots:
         a.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
         QVERIFY(a.populateFromBdd());
         OtherClient other;
-        QVERIFY(other.write(m_analyse,
-                            QStringLiteral("UPDATE %1 SET %2 = 10, %3 = 6 WHERE %4 = ?")
-                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
-                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
-                            {theirs}));
+        QVERIFY(other.tie(m_analyse, theirs, 10, 6));
         select(a.cartoTable(), QRect(8, 12, 1, 1));
         a.hierarchicalEditorSlot();
         QPointer<QQuickWidget> editor = a.last<QQuickWidget>();

@@ -418,11 +418,7 @@ private slots:
         page.otherSessionAnswer = TestPage::OtherSessionChoice(answer);
         QVERIFY(page.populateFromBdd());
         OtherClient other;
-        QVERIFY(other.write(m_analyse,
-                            QStringLiteral("UPDATE %1 SET %2 = 10, %3 = 6 WHERE %4 = ?")
-                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
-                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
-                            {theirs}));
+        QVERIFY(other.tie(m_analyse, theirs, 10, 6));
         ZylCartoMainTable *grid = page.cartoTable();
         std::unique_ptr<QMimeData> dragged(grid->model()->mimeData({grid->model()->index(4, 4)}));
         page.dragDropSlot(*dragged, 8, 7);
@@ -528,11 +524,7 @@ private slots:
         QVERIFY(page.saveToBdd());
         QCOMPARE(tiesOf(ids), (QVector<QPoint>{{-1, -1}, {-1, -1}}));
         OtherClient other;
-        QVERIFY(other.write(m_analyse,
-                            QStringLiteral("UPDATE %1 SET %2 = 7, %3 = 8 WHERE %4 = ?")
-                                .arg(StoreFixture::q("zylbddscenario"), StoreFixture::q("assoCartoRow"),
-                                     StoreFixture::q("assoCartoColumn"), StoreFixture::q("id")),
-                            {ids.at(1)}));
+        QVERIFY(other.tie(m_analyse, ids.at(1), 7, 8));
         page.getUndoStack()->undo();
         QVERIFY(page.saveToBdd());
         QCOMPARE(tiesOf(ids), (QVector<QPoint>{{5, 5}, {8, 7}}));
